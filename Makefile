@@ -1,0 +1,31 @@
+# The front door: `make run` starts the program, `make test` builds and runs the tests.
+JOBS ?= $(shell nproc)
+SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 2>/dev/null)
+
+.PHONY: run test build-release build-test deps format check-format clean
+
+deps:
+	@scripts/install-deps.sh
+
+build-release: deps
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIB_TESTS=OFF >/dev/null
+	@cmake --build build/release -j $(JOBS)
+
+run: build-release
+	build/release/zib
+
+build-test: deps
+	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIB_SANITIZE=ON -DZIB_WERROR=ON >/dev/null
+	@cmake --build build/test -j $(JOBS)
+
+test: check-format build-test
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/test --output-on-failure -j $(JOBS)
+
+format: deps
+	@clang-format -i $(SOURCES)
+
+check-format: deps
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build

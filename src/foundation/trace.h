@@ -1,0 +1,28 @@
+#pragma once
+// The developer trace (shown in the debug console while tracing is on), the error beep and the two
+// file-error message boxes.
+
+#include <vector>
+
+#include "platform/FolderItem.h"
+
+class ListBox;
+class StaticText;
+
+namespace trace {
+// True when tracing is off.
+inline bool PUTTRACEOFF = false;
+// The console's trace list; nil until the console has opened.
+inline Ref<ListBox> putplace;
+// The console's status lines, in the order they registered.
+inline std::vector<Ref<StaticText>> caption;
+
+void put(const String& text);
+void pyt(Integer line, const String& text);
+void saveTrace();
+void clear();
+void beepError();
+void beepOK();
+void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code);
+void msgReadError(const Ref<FolderItem>& file, Integer language, const String& code);
+}  // namespace trace

@@ -1,0 +1,40 @@
+#pragma once
+// The application object: the Qt runtime under the program's own events.
+
+#include <functional>
+
+#include "platform/Object.h"
+
+class Application {
+ public:
+  Application(int& argc, char** argv);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application* instance();
+  // Runs the event loop until Quit; the value is the exit code.
+  int exec();
+  void Quit(int code = 0);
+
+  // Reports an exception that reached the event loop instead of letting it unwind through Qt.
+  static void reportUnhandled(const char* where, const std::exception* e);
+  // Tests and the shell may replace the report.
+  static inline std::function<void(const String&)> unhandledHandler;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+// Runs f as an entry from Qt into the system: any exception goes to Application::reportUnhandled.
+template <class F>
+void guardedCall(const char* where, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Application::reportUnhandled(where, &e);
+  } catch (...) {
+    Application::reportUnhandled(where, nullptr);
+  }
+}

@@ -1,0 +1,290 @@
+#include "platform/BinaryStream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+Integer gLastOpenError = 0;
+
+bool readWholeFile(const String& path, String& out, Integer& err) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    err = errno;
+    return false;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return false;
+  }
+  out.clear();
+  char buf[65536];
+  while (true) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    out.append(buf, size_t(n));
+  }
+  ::close(fd);
+  err = 0;
+  return true;
+}
+}  // namespace
+
+Integer writeFileAtomically(const String& path, std::string_view bytes) {
+  size_t slash = path.rfind('/');
+  String folder = slash == String::npos ? String(".") : (slash == 0 ? String("/") : path.substr(0, slash));
+  String name = slash == String::npos ? path : path.substr(slash + 1);
+  String tmpl = folder + "/." + name + ".saving-XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  int fd = ::mkstemp(buf.data());
+  if (fd < 0) return errno;
+  String tmp(buf.data());
+  // Keep the old file's permissions when there is one.
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) {
+    (void)::fchmod(fd, st.st_mode & 07777);
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    (void)::fchmod(fd, 0666 & ~mask);
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return e;
+    }
+    done += size_t(n);
+  }
+  if (::fsync(fd) != 0 && errno != EINVAL) {
+    int e = errno;
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return e;
+  }
+  if (::close(fd) != 0) {
+    int e = errno;
+    ::unlink(tmp.c_str());
+    return e;
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    int e = errno;
+    ::unlink(tmp.c_str());
+    return e;
+  }
+  return 0;
+}
+
+Integer BinaryStream::lastOpenError() {
+  return gLastOpenError;
+}
+
+Ref<BinaryStream> BinaryStream::Open(const Ref<FolderItem>& file, bool readWrite) {
+  if (!file) return nullptr;
+  auto s = make<BinaryStream>();
+  Integer err = 0;
+  if (!readWholeFile(file->AbsolutePath(), s->data_, err)) {
+    gLastOpenError = err;
+    return nullptr;
+  }
+  if (readWrite && !file->IsWriteable()) {
+    gLastOpenError = EACCES;
+    return nullptr;
+  }
+  gLastOpenError = 0;
+  s->file_ = file;
+  s->writeable_ = readWrite;
+  return s;
+}
+
+Ref<BinaryStream> BinaryStream::Create(const Ref<FolderItem>& file) {
+  if (!file) return nullptr;
+  if (file->IsFolder()) {
+    gLastOpenError = EISDIR;
+    return nullptr;
+  }
+  if (!file->IsWriteable()) {
+    gLastOpenError = EACCES;
+    return nullptr;
+  }
+  gLastOpenError = 0;
+  auto s = make<BinaryStream>();
+  s->file_ = file;
+  s->writeable_ = true;
+  s->dirty_ = true;  // creating replaces the file even when nothing is written
+  return s;
+}
+
+Ref<BinaryStream> BinaryStream::fromBytes(String bytes, bool writeable) {
+  auto s = make<BinaryStream>();
+  s->data_ = std::move(bytes);
+  s->writeable_ = writeable;
+  return s;
+}
+
+BinaryStream::~BinaryStream() {
+  if (!closed_) Flush();
+}
+
+void BinaryStream::setPosition(int64_t p) {
+  pos_ = p < 0 ? 0 : p;
+  eof_ = false;
+}
+
+void BinaryStream::setLength(int64_t n) {
+  if (!writeable_) return;
+  if (n < 0) n = 0;
+  data_.resize(size_t(n));
+  dirty_ = true;
+}
+
+void BinaryStream::put(const void* p, size_t n) {
+  if (!writeable_ || closed_) return;
+  if (pos_ > int64_t(data_.size())) data_.resize(size_t(pos_));
+  size_t at = size_t(pos_);
+  if (at + n > data_.size()) data_.resize(at + n);
+  std::memcpy(&data_[at], p, n);
+  pos_ += int64_t(n);
+  dirty_ = true;
+}
+
+bool BinaryStream::get(void* p, size_t n) {
+  if (pos_ < 0 || pos_ + int64_t(n) > int64_t(data_.size())) {
+    std::memset(p, 0, n);
+    pos_ = int64_t(data_.size());
+    eof_ = true;
+    return false;
+  }
+  std::memcpy(p, data_.data() + pos_, n);
+  pos_ += int64_t(n);
+  return true;
+}
+
+uint64_t BinaryStream::getBig(size_t n) {
+  unsigned char b[8] = {};
+  get(b, n);
+  uint64_t v = 0;
+  for (size_t i = 0; i < n; ++i) {
+    size_t k = LittleEndian ? n - 1 - i : i;
+    v = (v << 8) | b[k];
+  }
+  return v;
+}
+
+void BinaryStream::putBig(uint64_t v, size_t n) {
+  unsigned char b[8];
+  for (size_t i = 0; i < n; ++i) {
+    size_t k = LittleEndian ? i : n - 1 - i;
+    b[k] = static_cast<unsigned char>(v & 0xFF);
+    v >>= 8;
+  }
+  put(b, n);
+}
+
+int8_t BinaryStream::ReadInt8() {
+  return int8_t(uint8_t(getBig(1)));
+}
+uint8_t BinaryStream::ReadUInt8() {
+  return uint8_t(getBig(1));
+}
+int16_t BinaryStream::ReadInt16() {
+  return int16_t(uint16_t(getBig(2)));
+}
+uint16_t BinaryStream::ReadUInt16() {
+  return uint16_t(getBig(2));
+}
+int32_t BinaryStream::ReadInt32() {
+  return int32_t(uint32_t(getBig(4)));
+}
+uint32_t BinaryStream::ReadUInt32() {
+  return uint32_t(getBig(4));
+}
+int64_t BinaryStream::ReadInt64() {
+  return int64_t(getBig(8));
+}
+double BinaryStream::ReadDouble() {
+  uint64_t v = getBig(8);
+  double d;
+  std::memcpy(&d, &v, 8);
+  return d;
+}
+bool BinaryStream::ReadBoolean() {
+  return getBig(1) != 0;
+}
+
+String BinaryStream::Read(int64_t n) {
+  if (n <= 0) return String();
+  int64_t avail = remaining();
+  if (n > avail) {
+    n = avail;
+    eof_ = true;
+  }
+  String out = data_.substr(size_t(pos_), size_t(n));
+  pos_ += n;
+  return out;
+}
+
+void BinaryStream::WriteInt8(int8_t v) {
+  putBig(uint8_t(v), 1);
+}
+void BinaryStream::WriteUInt8(uint8_t v) {
+  putBig(v, 1);
+}
+void BinaryStream::WriteInt16(int16_t v) {
+  putBig(uint16_t(v), 2);
+}
+void BinaryStream::WriteUInt16(uint16_t v) {
+  putBig(v, 2);
+}
+void BinaryStream::WriteInt32(int32_t v) {
+  putBig(uint32_t(v), 4);
+}
+void BinaryStream::WriteUInt32(uint32_t v) {
+  putBig(v, 4);
+}
+void BinaryStream::WriteInt64(int64_t v) {
+  putBig(uint64_t(v), 8);
+}
+void BinaryStream::WriteDouble(double d) {
+  uint64_t v;
+  std::memcpy(&v, &d, 8);
+  putBig(v, 8);
+}
+void BinaryStream::WriteBoolean(bool v) {
+  putBig(v ? 1 : 0, 1);
+}
+void BinaryStream::Write(std::string_view bytes) {
+  put(bytes.data(), bytes.size());
+}
+
+bool BinaryStream::Flush() {
+  if (!dirty_ || !file_ || closed_) return lastError_ == 0;
+  lastError_ = writeFileAtomically(file_->AbsolutePath(), data_);
+  if (lastError_ == 0) dirty_ = false;
+  return lastError_ == 0;
+}
+
+bool BinaryStream::Close() {
+  if (closed_) return lastError_ == 0;
+  bool ok = Flush();
+  closed_ = true;
+  return ok;
+}

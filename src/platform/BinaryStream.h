@@ -1,0 +1,79 @@
+#pragma once
+// The framework's BinaryStream, big-endian by default. A file stream holds the file's bytes in memory;
+// whatever was written goes to the file at Close (or Flush) as a whole: a temporary file in the same
+// folder, renamed over the old one, so a failed save leaves the old file whole. Reads past the end give 0
+// (or the bytes that remain) and set EOF, never throwing.
+
+#include "platform/FolderItem.h"
+
+class BinaryStream : public Object {
+ public:
+  // Nil when the file cannot be read (LastErrorCode tells why). Open never empties the file.
+  static Ref<BinaryStream> Open(const Ref<FolderItem>& file, bool readWrite = false);
+  // An empty stream that replaces the file at Close. Nil when the folder cannot take the file.
+  static Ref<BinaryStream> Create(const Ref<FolderItem>& file);
+  // A stream over bytes in memory (no file).
+  static Ref<BinaryStream> fromBytes(String bytes, bool writeable = true);
+  static Integer lastOpenError();
+
+  BinaryStream() = default;
+  ~BinaryStream() override;
+
+  bool LittleEndian = false;
+
+  int8_t ReadInt8();
+  uint8_t ReadUInt8();
+  int16_t ReadInt16();
+  uint16_t ReadUInt16();
+  int32_t ReadInt32();
+  uint32_t ReadUInt32();
+  int64_t ReadInt64();
+  double ReadDouble();
+  bool ReadBoolean();
+  // Up to n bytes (fewer at the end).
+  String Read(int64_t n);
+
+  void WriteInt8(int8_t v);
+  void WriteUInt8(uint8_t v);
+  void WriteInt16(int16_t v);
+  void WriteUInt16(uint16_t v);
+  void WriteInt32(int32_t v);
+  void WriteUInt32(uint32_t v);
+  void WriteInt64(int64_t v);
+  void WriteDouble(double v);
+  void WriteBoolean(bool v);
+  void Write(std::string_view bytes);
+
+  int64_t Position() const { return pos_; }
+  void setPosition(int64_t p);
+  int64_t Length() const { return int64_t(data_.size()); }
+  // Cuts (or extends with zeros) the stream.
+  void setLength(int64_t n);
+  bool isEOF() const { return eof_ || pos_ >= int64_t(data_.size()); }
+  int64_t remaining() const { return pos_ >= int64_t(data_.size()) ? 0 : int64_t(data_.size()) - pos_; }
+
+  // Writes the bytes to the file when anything was written; false (and LastErrorCode) on failure.
+  bool Flush();
+  // Flushes and closes; false when the file could not be written.
+  bool Close();
+  Integer LastErrorCode() const { return lastError_; }
+  const String& bytes() const { return data_; }
+
+ private:
+  void put(const void* p, size_t n);
+  bool get(void* p, size_t n);
+  uint64_t getBig(size_t n);
+  void putBig(uint64_t v, size_t n);
+
+  Ref<FolderItem> file_;
+  String data_;
+  int64_t pos_ = 0;
+  bool eof_ = false;
+  bool writeable_ = false;
+  bool dirty_ = false;
+  bool closed_ = false;
+  Integer lastError_ = 0;
+};
+
+// Writes bytes to a file as a whole (temporary file beside it, then rename). Answers the errno, 0 on success.
+Integer writeFileAtomically(const String& path, std::string_view bytes);

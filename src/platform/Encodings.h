@@ -1,0 +1,20 @@
+#pragma once
+// Text encodings. Text in memory is UTF-8; plain-text exports are Mac Roman.
+
+#include <string_view>
+
+#include "platform/Object.h"
+
+namespace Encodings {
+bool isValidUTF8(std::string_view s);
+// Every invalid byte is read as Latin-1 (so old 8-bit texts keep their accents).
+String repairUTF8(std::string_view s);
+// UTF-16 in the platform's byte order of choice: big-endian unless littleEndian.
+String utf8ToUTF16(std::string_view s, bool littleEndian = false);
+String utf16ToUTF8(std::string_view bytes, bool littleEndian = false);
+std::u16string utf8ToU16(std::string_view s);
+String u16ToUTF8(std::u16string_view s);
+// Characters that Mac Roman lacks become "?".
+String utf8ToMacRoman(std::string_view s);
+String macRomanToUTF8(std::string_view bytes);
+}  // namespace Encodings

@@ -1,0 +1,66 @@
+#pragma once
+// The framework's FolderItem: a path that need not exist. Two items are the same file when their absolute
+// paths are equal byte for byte.
+
+#include <vector>
+
+#include "platform/Object.h"
+
+class FolderItem : public Object {
+ public:
+  explicit FolderItem(String absolutePath);
+
+  String Name() const;
+  String DisplayName() const { return Name(); }
+  const String& AbsolutePath() const { return path_; }
+  // Nil at the root.
+  Ref<FolderItem> Parent() const;
+  // Nil for "", ".", ".." or a name holding "/".
+  Ref<FolderItem> Child(const String& name) const;
+  // Children from 1, sorted case-blind, hidden entries skipped; nil outside 1..Count.
+  Integer Count() const;
+  Ref<FolderItem> Item(Integer index) const;
+
+  bool Exists() const;
+  bool IsFolder() const;
+  bool IsReadable() const;
+  // For a missing file: whether its folder is writeable.
+  bool IsWriteable() const;
+  int64_t Length() const;
+  bool CreateAsFolder();
+  bool Delete();
+  // The errno of the last failure, 0 after success.
+  Integer LastErrorCode() const { return lastError_; }
+
+  // Kept as extended attributes where the file system allows; never required to read a file.
+  String MacType() const;
+  String MacCreator() const;
+  void setMacType(const String& code);
+  void setMacCreator(const String& code);
+
+  bool equals(const Object& other) const override;
+  std::optional<String> toText() const override { return path_; }
+
+ private:
+  std::vector<String> childNames() const;
+  String path_;
+  mutable Integer lastError_ = 0;
+};
+
+// An absolute path gives an item even when nothing exists there; a relative path gives nil; "" gives the
+// application folder.
+Ref<FolderItem> GetFolderItem(const String& path);
+
+namespace SpecialFolder {
+// The folder of the executable.
+Ref<FolderItem> ApplicationFolder();
+// The XDG config home.
+Ref<FolderItem> Preferences();
+Ref<FolderItem> Desktop();
+Ref<FolderItem> Temporary();
+// Tests point every special folder at folders of their own; an empty path restores the default.
+void setApplicationFolder(const String& path);
+void setPreferences(const String& path);
+void setDesktop(const String& path);
+void setTemporary(const String& path);
+}  // namespace SpecialFolder

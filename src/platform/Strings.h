@@ -1,0 +1,88 @@
+#pragma once
+// The framework's string functions over UTF-8. Positions and lengths count characters (code points),
+// 1-based; an invalid UTF-8 byte counts as one character and is kept. Text comparison is case-blind, by
+// simple per-code-point folding, so a match found case-blind has the same positions in the original text.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Object.h"
+
+// Characters
+Integer Len(std::string_view s);
+String Mid(std::string_view s, Integer start);
+String Mid(std::string_view s, Integer start, Integer length);
+String Left(std::string_view s, Integer count);
+String Right(std::string_view s, Integer count);
+// Code of the first character, 0 for the empty text.
+Integer Asc(std::string_view s);
+// The character of a code point (code points outside Unicode give the empty text).
+String Chr(Integer code);
+// The code points of a text; an invalid byte gives its own value.
+std::vector<char32_t> codePoints(std::string_view s);
+String fromCodePoints(const std::vector<char32_t>& cps);
+// The characters of a text as separate strings (an invalid byte stays one raw byte).
+std::vector<String> characters(std::string_view s);
+
+// Case-blind search: the position of find in s from start, 0 when absent or when find is empty.
+Integer InStr(std::string_view s, std::string_view find);
+Integer InStr(Integer start, std::string_view s, std::string_view find);
+inline Integer inStrCI(std::string_view s, std::string_view find) {
+  return InStr(s, find);
+}
+// Byte-exact search (1-based character position).
+Integer InStrExact(std::string_view s, std::string_view find);
+
+String ReplaceAll(std::string_view s, std::string_view find, std::string_view with);
+String Replace(std::string_view s, std::string_view find, std::string_view with);
+
+// Fields: separators match case-blind; fields count from 1.
+Integer CountFields(std::string_view s, std::string_view sep);
+String NthField(std::string_view s, std::string_view sep, Integer n);
+// Keeps empty pieces; the empty text gives no piece; an empty separator splits into characters.
+std::vector<String> Split(std::string_view s, std::string_view sep);
+String Join(const std::vector<String>& pieces, std::string_view sep);
+
+String Uppercase(std::string_view s);
+String Lowercase(std::string_view s);
+// First letter of each word in upper case, the others in lower case.
+String Titlecase(std::string_view s);
+// Unicode blanks, tab, CR and LF.
+String Trim(std::string_view s);
+String LTrim(std::string_view s);
+String RTrim(std::string_view s);
+
+// Case-blind equality and ordering (folded text first, then bytes).
+bool sameText(std::string_view a, std::string_view b);
+int compareText(std::string_view a, std::string_view b);
+// The case-folded text, character for character.
+String foldCase(std::string_view s);
+char32_t foldCase(char32_t c);
+
+// The platform's line end (LF). Styled text separates paragraphs with CR.
+inline const String& EndOfLine() {
+  static const String eol = "\n";
+  return eol;
+}
+// Every CR, LF and CRLF replaced by the given line end.
+String ReplaceLineEndings(std::string_view s, std::string_view eol);
+
+// Numbers in text, locale-independent: "." as decimal separator, shortest round-trip form, no trailing ".0".
+String Str(double v);
+String Str(Integer v);
+String Str(int64_t v);
+String CStr(double v);
+String CStr(Integer v);
+// The number a text begins with (blanks skipped; sign, digits, ".", exponent; &h, &o, &b prefixes), 0 when
+// none.
+double Val(std::string_view s);
+// A sign, digits and a fraction (and an exponent), with at least one digit.
+bool IsNumeric(std::string_view s);
+// Display formatting with a pattern ("#", "0", ".", ",", "-", "+", "%", literals), with the system's
+// decimal separator.
+String Format(double v, std::string_view pattern);
+
+// Double to Integer: truncates toward zero; NaN gives 0; out-of-range values saturate.
+Integer toInteger(double v);
+// Round: halves away from zero, as an Integer.
+Integer Round(double v);

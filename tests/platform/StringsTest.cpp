@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Strings.h"
+
+TEST(Strings, PositionsCountCharactersNotBytes) {
+  const String s = "le « mot »";
+  EXPECT_EQ(Len(s), 10);
+  EXPECT_EQ(Mid(s, 4, 1), "«");
+  EXPECT_EQ(Mid(s, 6), "mot »");
+  EXPECT_EQ(Mid(s, 0, 2), "le");
+  EXPECT_EQ(Left(s, 4), "le «");
+  EXPECT_EQ(Right(s, 1), "»");
+  EXPECT_EQ(Right(s, 50), s);
+  EXPECT_EQ(Asc("é"), 233);
+  EXPECT_EQ(Chr(233), "é");
+  EXPECT_EQ(Chr(0x1F600), "\xF0\x9F\x98\x80");
+  EXPECT_EQ(Asc(""), 0);
+}
+
+TEST(Strings, InvalidBytesCountAsOneCharacterAndAreKept) {
+  const String s("a\xffz\xc3", 4);
+  EXPECT_EQ(Len(s), 4);
+  EXPECT_EQ(Mid(s, 2, 1), String("\xff", 1));
+  EXPECT_EQ(Mid(s, 4, 1), String("\xc3", 1));
+  EXPECT_EQ(Uppercase(s), String("A\xffZ\xc3", 4));
+}
+
+TEST(Strings, CaseBlindSearchKeepsPositions) {
+  EXPECT_EQ(InStr("Élève ÉLÈVE", "élève"), 1);
+  EXPECT_EQ(InStr(2, "Élève ÉLÈVE", "élève"), 7);
+  EXPECT_EQ(InStr("abc", ""), 0);
+  EXPECT_EQ(InStr("abc", "d"), 0);
+  EXPECT_EQ(ReplaceAll("Chat chat CHAT", "chat", "x"), "x x x");
+  EXPECT_EQ(Replace("Chat chat", "CHAT", "x"), "x chat");
+  EXPECT_TRUE(sameText("MESSshouldsave", "MESSshouldSave"));
+  EXPECT_FALSE(sameText("abc", "abcd"));
+  EXPECT_LT(compareText("apple", "Banana"), 0);
+  EXPECT_EQ(compareText("abc", "ABC") != 0, true);  // same folded text, different bytes
+}
+
+TEST(Strings, SplitKeepsEmptyPiecesAndFieldsCountFromOne) {
+  EXPECT_EQ(Split("a,,b", ","), (std::vector<String>{"a", "", "b"}));
+  EXPECT_TRUE(Split("", ",").empty());
+  EXPECT_EQ(Split("éa", ""), (std::vector<String>{"é", "a"}));
+  EXPECT_EQ(Split("aXbxc", "x"), (std::vector<String>{"a", "b", "c"}));
+  EXPECT_EQ(Join({"a", "b"}, "--"), "a--b");
+  EXPECT_EQ(CountFields("a;b;c", ";"), 3);
+  EXPECT_EQ(NthField("a;b;c", ";", 2), "b");
+  EXPECT_EQ(NthField("a;b;c", ";", 4), "");
+}
+
+TEST(Strings, CaseMappingAndTrimming) {
+  EXPECT_EQ(Titlecase("histoire DE france"), "Histoire De France");
+  EXPECT_EQ(Uppercase("élève"), "ÉLÈVE");
+  EXPECT_EQ(Lowercase("ÉLÈVE"), "élève");
+  EXPECT_EQ(Trim(" \t\r\n\u00A0mot\u2003 "), "mot");
+  EXPECT_EQ(LTrim("  a "), "a ");
+  EXPECT_EQ(RTrim("  a "), "  a");
+  EXPECT_EQ(ReplaceLineEndings("a\r\nb\rc\nd", "\r"), "a\rb\rc\rd");
+}
+
+TEST(Numbers, StrGivesTheShortestRoundTripForm) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  const Case cases[] = {{1, "1"},     {1.5, "1.5"}, {-0.0, "0"},
+                        {0.1, "0.1"}, {-42, "-42"}, {1234567, "1234567"}};
+  for (auto c : cases) EXPECT_EQ(Str(c.v), c.text);
+  EXPECT_EQ(Str(Integer(-7)), "-7");
+  EXPECT_EQ(Val(Str(0.1 + 0.2)), 0.1 + 0.2);
+}
+
+TEST(Numbers, ValReadsTheNumberATextBeginsWith) {
+  struct Case {
+    const char* text;
+    double v;
+  };
+  const Case cases[] = {
+      {"12", 12}, {"  -57#2", -57}, {"3.25kg", 3.25}, {"1e3", 1000}, {"abc", 0},
+      {"", 0},    {"+4", 4},        {"-.5", -0.5},    {"&hFF", 255}, {"&h00FF8000", 0xFF8000},
+      {"2e", 2},  {".", 0}};
+  for (auto c : cases) EXPECT_EQ(Val(c.text), c.v) << c.text;
+}
+
+TEST(Numbers, IsNumeric) {
+  for (const char* yes : {"007", "-3", "+2.5", "1e5", " 4 ", ".5"}) EXPECT_TRUE(IsNumeric(yes)) << yes;
+  for (const char* no : {"", "-", ".", "1a", "a1", "1e", "1.2.3"}) EXPECT_FALSE(IsNumeric(no)) << no;
+}
+
+TEST(Numbers, FormatPatterns) {
+  struct Case {
+    double v;
+    const char* pattern;
+    const char* text;
+  };
+  const Case cases[] = {{2.5, "-#.####", "2.5"},  {3, "-#.####", "3."}, {-1.25, "-#.####", "-1.25"},
+                        {5, "-00#.", "005."},     {0.5, "#.##", ".5"},  {1234.5, "#,##0.00", "1,234.50"},
+                        {-0.00001, "-#.##", "."}, {0.25, "0%", "25%"},  {7, "00", "07"}};
+  for (auto c : cases) EXPECT_EQ(Format(c.v, c.pattern), c.text) << c.v << " " << c.pattern;
+}
+
+TEST(Numbers, ToIntegerTruncatesAndSaturates) {
+  EXPECT_EQ(toInteger(2.9), 2);
+  EXPECT_EQ(toInteger(-2.9), -2);
+  EXPECT_EQ(toInteger(std::nan("")), 0);
+  EXPECT_EQ(toInteger(1e20), 2147483647);
+  EXPECT_EQ(toInteger(-1e20), -2147483647 - 1);
+  EXPECT_EQ(Round(2.5), 3);
+  EXPECT_EQ(Round(-2.5), -3);
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "platform/Dictionary.h"
+
+namespace {
+struct Named : Object {
+  explicit Named(String n) : name(std::move(n)) {}
+  String name;
+  std::optional<String> toText() const override { return name; }
+};
+}  // namespace
+
+TEST(Variant, OnlyNilIsNil) {
+  EXPECT_TRUE(Variant().isNil());
+  EXPECT_FALSE(Variant(0).isNil());
+  EXPECT_FALSE(Variant("").isNil());
+  EXPECT_FALSE(Variant(false).isNil());
+  EXPECT_TRUE(Variant(Ref<Object>()).isNil());
+}
+
+TEST(Variant, EqualityRules) {
+  struct Case {
+    Variant a, b;
+    bool equal;
+  };
+  auto obj = make<Named>("x");
+  const Case cases[] = {
+      {Variant(), Variant(), true},
+      {Variant(), Variant(0), false},
+      {Variant(), Variant(""), false},
+      {Variant(0), Variant("TAB"), false},
+      {Variant(0), Variant("0"), false},
+      {Variant(0), Variant(false), true},
+      {Variant(1), Variant(1.0), true},
+      {Variant(1), Variant(true), true},
+      {Variant(2.5), Variant(2), false},
+      {Variant("MESSshouldsave"), Variant("MESSshouldSave"), true},
+      {Variant("École"), Variant("école"), true},
+      {Variant("a"), Variant("b"), false},
+      {Variant(Color(0x102030)), Variant(Color(0x102030)), true},
+      {Variant(Color(0x102030)), Variant(0x102030), false},
+      {Variant(obj), Variant(obj), true},
+      {Variant(obj), Variant(make<Named>("x")), false},
+      {Variant(obj), Variant("x"), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.a == c.b, c.equal) << c.a.stringValue() << " vs " << c.b.stringValue();
+    EXPECT_EQ(c.b == c.a, c.equal) << c.b.stringValue() << " vs " << c.a.stringValue();
+  }
+}
+
+TEST(Variant, ConversionsNeverThrow) {
+  EXPECT_EQ(Variant(2.9).integerValue(), 2);
+  EXPECT_EQ(Variant(-2.9).integerValue(), -2);
+  EXPECT_EQ(Variant(1e300).integerValue(), 2147483647);
+  EXPECT_EQ(Variant("12abc").integerValue(), 12);
+  EXPECT_EQ(Variant(true).integerValue(), 1);
+  EXPECT_EQ(Variant().integerValue(), 0);
+  EXPECT_EQ(Variant(make<Named>("n")).integerValue(), 0);
+  EXPECT_EQ(Variant(7).stringValue(), "7");
+  EXPECT_EQ(Variant(1.5).stringValue(), "1.5");
+  EXPECT_EQ(Variant(1.0).stringValue(), "1");
+  EXPECT_EQ(Variant(true).stringValue(), "True");
+  EXPECT_EQ(Variant(false).stringValue(), "False");
+  EXPECT_EQ(Variant(Color(0xFF8000)).stringValue(), "&h00FF8000");
+  EXPECT_EQ(Variant().stringValue(), "");
+  EXPECT_EQ(Variant(make<Named>("Bob")).stringValue(), "Bob");
+  EXPECT_EQ(Variant(make<Dictionary>()).stringValue(), "<Object>");
+}
+
+TEST(Variant, TruthFollowsTheSystemsRule) {
+  EXPECT_FALSE(Variant().booleanValue());
+  EXPECT_FALSE(Variant(0).booleanValue());
+  EXPECT_FALSE(Variant(0.4).booleanValue());
+  EXPECT_FALSE(Variant("").booleanValue());
+  EXPECT_FALSE(Variant(false).booleanValue());
+  EXPECT_TRUE(Variant(true).booleanValue());
+  EXPECT_TRUE(Variant(7).booleanValue());
+  EXPECT_TRUE(Variant("3 apples").booleanValue());
+  EXPECT_FALSE(Variant("apples").booleanValue());
+}
+
+TEST(Variant, RawBytesStayUntouched) {
+  String bytes("\xff\x00\x80z", 4);
+  Variant v = Variant::rawBytes(bytes);
+  EXPECT_TRUE(v.isRaw());
+  EXPECT_EQ(v.stringValue(), bytes);
+  EXPECT_FALSE(Variant("z").isRaw());
+}
+
+TEST(Dictionary, TextKeysMatchCaseBlindAndKeepTheFirstSpelling) {
+  Dictionary d;
+  d.setValue("MESSshouldsave", "first");
+  d.setValue("MESSshouldSave", "second");
+  EXPECT_EQ(d.Count(), 1);
+  EXPECT_EQ(d.Key(0).stringValue(), "MESSshouldsave");
+  EXPECT_EQ(d.Value("messSHOULDsave").stringValue(), "second");
+}
+
+TEST(Dictionary, IntegerAndTextKeysDiffer) {
+  Dictionary d;
+  d.setValue(5, "number");
+  d.setValue("5", "text");
+  EXPECT_EQ(d.Count(), 2);
+  EXPECT_EQ(d.Value(5).stringValue(), "number");
+  EXPECT_EQ(d.Value("5").stringValue(), "text");
+}
+
+TEST(Dictionary, EnumeratesInInsertionOrderAndSurvivesRemoval) {
+  Dictionary d;
+  for (const char* k : {"zeta", "alpha", "mid", "beta"}) d.setValue(k, k);
+  d.Remove("mid");
+  d.Remove("absent");
+  std::vector<String> keys;
+  for (auto& k : d.Keys()) keys.push_back(k.stringValue());
+  EXPECT_EQ(keys, (std::vector<String>{"zeta", "alpha", "beta"}));
+  EXPECT_EQ(d.Value("BETA").stringValue(), "beta");
+  EXPECT_THROW(d.Value("mid"), KeyNotFoundException);
+  EXPECT_EQ(d.Lookup("mid", 9).integerValue(), 9);
+}
+
+TEST(Dictionary, ObjectAndColourKeys) {
+  Dictionary d;
+  auto a = make<Named>("a"), b = make<Named>("a");
+  d.setValue(a, 1);
+  d.setValue(b, 2);
+  d.setValue(Color(0x010203), 3);
+  EXPECT_EQ(d.Count(), 3);
+  EXPECT_EQ(d.Value(a).integerValue(), 1);
+  EXPECT_EQ(d.Value(b).integerValue(), 2);
+  EXPECT_EQ(d.Value(Color(0x010203)).integerValue(), 3);
+  EXPECT_FALSE(d.HasKey(0x010203));
+}

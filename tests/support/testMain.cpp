@@ -1,0 +1,20 @@
+// Every test program runs with one QApplication made before anything else, headless, and with the
+// special folders pointed away from the user's home.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/Application.h"
+#include "platform/FolderItem.h"
+#include "support/testSupport.h"
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  String home = testSupport::makeTempFolder("zibhome");
+  setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+  setenv("HOME", home.c_str(), 1);
+  Application app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

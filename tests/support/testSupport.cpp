@@ -1,0 +1,52 @@
+#include "support/testSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Folders made by the tests, removed when the test program ends.
+struct Cleanup {
+  std::vector<String> folders;
+  ~Cleanup() {
+    std::error_code ec;
+    for (auto& f : folders) fs::remove_all(f, ec);
+  }
+};
+std::vector<String>& madeFolders() {
+  static Cleanup cleanup;
+  return cleanup.folders;
+}
+}  // namespace
+
+namespace testSupport {
+String makeTempFolder(const String& prefix) {
+  String tmpl = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  char* made = ::mkdtemp(buf.data());
+  if (!made) return String();
+  madeFolders().push_back(made);
+  return made;
+}
+}  // namespace testSupport
+
+void FolderTest::SetUp() {
+  root = testSupport::makeTempFolder();
+  for (const char* sub : {"app", "prefs", "desktop", "tmp"}) fs::create_directories(root + "/" + sub);
+  SpecialFolder::setApplicationFolder(root + "/app");
+  SpecialFolder::setPreferences(root + "/prefs");
+  SpecialFolder::setDesktop(root + "/desktop");
+  SpecialFolder::setTemporary(root + "/tmp");
+}
+
+void FolderTest::TearDown() {
+  SpecialFolder::setApplicationFolder("");
+  SpecialFolder::setPreferences("");
+  SpecialFolder::setDesktop("");
+  SpecialFolder::setTemporary("");
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
