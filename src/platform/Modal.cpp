@@ -1,0 +1,106 @@
+#include "platform/Modal.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/Strings.h"
+
+namespace {
+
+QString q(const String& s) {
+  return QString::fromStdString(s);
+}
+
+QString filterText(const String& filter) {
+  if (filter.empty()) return QString();
+  QStringList patterns;
+  for (const String& ext : Split(filter, ";")) {
+    String e = Trim(ext);
+    if (e.empty()) continue;
+    if (e[0] != '.') e = "." + e;
+    // The file dialog matches case-sensitively on some desktops.
+    patterns << q("*" + e) << q("*" + Uppercase(e));
+  }
+  return QString("(%1)").arg(patterns.join(' '));
+}
+
+class QtResponder : public ModalResponder {
+ public:
+  void msgBox(const String& message, Integer style, const String& title) override {
+    QMessageBox box;
+    box.setIcon((style & 16)         ? QMessageBox::Critical
+                : (style & 48) == 48 ? QMessageBox::Warning
+                                     : QMessageBox::Information);
+    box.setWindowTitle(q(title));
+    box.setText(q(message));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+  }
+
+  DialogButton messageDialog(const MessageDialogSpec& spec) override {
+    QMessageBox box;
+    box.setIcon(spec.icon == 1   ? QMessageBox::Warning
+                : spec.icon == 2 ? QMessageBox::Critical
+                                 : QMessageBox::Information);
+    box.setWindowTitle(q(spec.title));
+    box.setText(q(spec.message));
+    box.setInformativeText(q(spec.explanation));
+    QPushButton* action = box.addButton(q(spec.actionCaption), QMessageBox::AcceptRole);
+    box.setDefaultButton(action);
+    QPushButton* cancel = nullptr;
+    QPushButton* alternate = nullptr;
+    if (spec.alternateVisible)
+      alternate = box.addButton(q(spec.alternateCaption), QMessageBox::DestructiveRole);
+    if (spec.cancelVisible) {
+      cancel = box.addButton(q(spec.cancelCaption), QMessageBox::RejectRole);
+      box.setEscapeButton(cancel);
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == action) return DialogButton::Action;
+    if (cancel && clicked == cancel) return DialogButton::Cancel;
+    if (alternate && clicked == alternate) return DialogButton::Alternate;
+    return DialogButton::None;
+  }
+
+  Ref<FolderItem> openFile(const String& title, const String& filter) override {
+    QString f = QFileDialog::getOpenFileName(nullptr, q(title), QString(), filterText(filter));
+    return f.isEmpty() ? nullptr : make<FolderItem>(f.toStdString());
+  }
+
+  Ref<FolderItem> saveFile(const String& title, const String& defaultName, const String& filter) override {
+    QString f = QFileDialog::getSaveFileName(nullptr, q(title), q(defaultName), filterText(filter));
+    return f.isEmpty() ? nullptr : make<FolderItem>(f.toStdString());
+  }
+
+  Ref<FolderItem> selectFolder(const String& title) override {
+    QString f = QFileDialog::getExistingDirectory(nullptr, q(title));
+    return f.isEmpty() ? nullptr : make<FolderItem>(f.toStdString());
+  }
+
+  bool selectColor(const String& prompt, Color initial, Color& chosen) override {
+    QColor c =
+        QColorDialog::getColor(QColor(initial.Red(), initial.Green(), initial.Blue()), nullptr, q(prompt));
+    if (!c.isValid()) return false;
+    chosen = RGB(c.red(), c.green(), c.blue());
+    return true;
+  }
+};
+
+std::shared_ptr<ModalResponder>& current() {
+  static std::shared_ptr<ModalResponder> r = std::make_shared<QtResponder>();
+  return r;
+}
+
+}  // namespace
+
+namespace Modal {
+ModalResponder& responder() {
+  return *current();
+}
+void setResponder(std::shared_ptr<ModalResponder> r) {
+  current() = r ? std::move(r) : std::make_shared<QtResponder>();
+}
+}  // namespace Modal

@@ -1,0 +1,49 @@
+#pragma once
+// Every modal question goes through one replaceable responder: the program shows Qt dialogs, tests install
+// a scripted responder that answers and records each question.
+
+#include <memory>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/FolderItem.h"
+
+// The framework's three-button dialog.
+struct MessageDialogSpec {
+  Integer icon = 0;  // 0 note, 1 caution, 2 stop
+  String title;
+  String message;
+  String explanation;
+  String actionCaption = "OK";  // the default button (Return)
+  String cancelCaption = "Cancel";
+  bool cancelVisible = false;  // Escape when shown
+  String alternateCaption;
+  bool alternateVisible = false;
+};
+
+enum class DialogButton { None, Action, Cancel, Alternate };
+
+class ModalResponder {
+ public:
+  virtual ~ModalResponder() = default;
+  // style 16: stop icon and OK.
+  virtual void msgBox(const String& message, Integer style, const String& title) = 0;
+  virtual DialogButton messageDialog(const MessageDialogSpec& spec) = 0;
+  // Nil when cancelled. filter: ";"-separated extensions such as ".vyx;.agda", empty for all files.
+  virtual Ref<FolderItem> openFile(const String& title, const String& filter) = 0;
+  virtual Ref<FolderItem> saveFile(const String& title, const String& defaultName, const String& filter) = 0;
+  virtual Ref<FolderItem> selectFolder(const String& title) = 0;
+  // False when cancelled.
+  virtual bool selectColor(const String& prompt, Color initial, Color& chosen) = 0;
+};
+
+namespace Modal {
+// The responder in force (the Qt dialogs unless one was installed).
+ModalResponder& responder();
+// Installs a responder; nil restores the Qt dialogs.
+void setResponder(std::shared_ptr<ModalResponder> r);
+}  // namespace Modal
+
+inline void MsgBox(const String& message, Integer style = 0, const String& title = String()) {
+  Modal::responder().msgBox(message, style, title);
+}

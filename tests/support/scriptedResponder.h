@@ -1,0 +1,82 @@
+#pragma once
+// A modal responder for tests: it answers from a queue and records every question. A question with no
+// answer queued fails the test and is answered as cancelled; no test ever blocks on a dialog.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "platform/Modal.h"
+
+struct AskedQuestion {
+  String kind;  // "msgBox", "messageDialog", "openFile", "saveFile", "selectFolder", "selectColor"
+  String message;
+  String title;
+  Integer style = 0;
+  MessageDialogSpec dialog;
+};
+
+class ScriptedResponder : public ModalResponder {
+ public:
+  std::vector<AskedQuestion> asked;
+  std::deque<DialogButton> buttons;
+  std::deque<Ref<FolderItem>> files;
+  std::deque<std::pair<bool, Color>> colors;
+
+  void msgBox(const String& message, Integer style, const String& title) override {
+    asked.push_back({"msgBox", message, title, style, {}});
+  }
+  DialogButton messageDialog(const MessageDialogSpec& spec) override {
+    asked.push_back({"messageDialog", spec.message, spec.title, 0, spec});
+    if (buttons.empty()) {
+      ADD_FAILURE() << "unexpected dialog: " << spec.message;
+      return DialogButton::Cancel;
+    }
+    auto b = buttons.front();
+    buttons.pop_front();
+    return b;
+  }
+  Ref<FolderItem> openFile(const String& title, const String& filter) override {
+    asked.push_back({"openFile", filter, title, 0, {}});
+    return nextFile();
+  }
+  Ref<FolderItem> saveFile(const String& title, const String& defaultName, const String&) override {
+    asked.push_back({"saveFile", defaultName, title, 0, {}});
+    return nextFile();
+  }
+  Ref<FolderItem> selectFolder(const String& title) override {
+    asked.push_back({"selectFolder", "", title, 0, {}});
+    return nextFile();
+  }
+  bool selectColor(const String& prompt, Color, Color& chosen) override {
+    asked.push_back({"selectColor", prompt, "", 0, {}});
+    if (colors.empty()) {
+      ADD_FAILURE() << "unexpected colour picker: " << prompt;
+      return false;
+    }
+    auto [ok, c] = colors.front();
+    colors.pop_front();
+    if (ok) chosen = c;
+    return ok;
+  }
+
+ private:
+  Ref<FolderItem> nextFile() {
+    if (files.empty()) {
+      ADD_FAILURE() << "unexpected file dialog";
+      return nullptr;
+    }
+    auto f = files.front();
+    files.pop_front();
+    return f;
+  }
+};
+
+// Installs a scripted responder for the life of a test.
+class ScriptedDialogs {
+ public:
+  ScriptedDialogs() : r(std::make_shared<ScriptedResponder>()) { Modal::setResponder(r); }
+  ~ScriptedDialogs() { Modal::setResponder(nullptr); }
+  ScriptedResponder* operator->() const { return r.get(); }
+  std::shared_ptr<ScriptedResponder> r;
+};
