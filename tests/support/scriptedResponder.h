@@ -76,7 +76,7 @@ class ScriptedResponder : public ModalResponder {
 class ScriptedDialogs {
  public:
   ScriptedDialogs() : r(std::make_shared<ScriptedResponder>()) { Modal::setResponder(r); }
-  ~ScriptedDialogs() { Modal::setResponder(nullptr); }
+  ~ScriptedDialogs() { Modal::setResponder(std::make_shared<ScriptedResponder>()); }
   ScriptedResponder* operator->() const { return r.get(); }
   std::shared_ptr<ScriptedResponder> r;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
+#include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
   setenv("HOME", home.c_str(), 1);
   Application app(argc, argv);
+  // No test ever opens a real dialog.
+  Modal::setResponder(std::make_shared<ScriptedResponder>());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
