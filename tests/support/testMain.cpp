@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
+#include "platform/Opener.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   Application app(argc, argv);
   // No test ever opens a real dialog.
   Modal::setResponder(std::make_shared<ScriptedResponder>());
+  // Nor opens a file browser or a web page.
+  Opener::startRecording();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

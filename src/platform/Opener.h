@@ -1,0 +1,27 @@
+#pragma once
+// Opening files, folders and web addresses with the system's programs, through one replaceable opener:
+// the program hands them to the desktop, tests record them instead. Only the safe forms go through:
+// web and mail addresses (http, https, mailto), and files or folders that are not programs.
+
+#include <vector>
+
+#include "platform/FolderItem.h"
+
+namespace Opener {
+struct Request {
+  String kind;    // "file" or "url"
+  String target;  // the absolute path or the URL
+};
+// Tests: from now on requests are recorded, not carried out; earlier records are forgotten.
+void startRecording();
+// Back to the system's programs.
+void stopRecording();
+bool isRecording();
+const std::vector<Request>& recorded();
+}  // namespace Opener
+
+// Opens a file with its application, or a folder in the file browser. False when the item is missing, is a
+// program (an executable file or a desktop launcher), or the system could not open it.
+bool openWithSystem(const Ref<FolderItem>& item);
+// Opens a web page or a mail address. False for any other kind of address, or when the system failed.
+bool ShowURL(const String& url);
