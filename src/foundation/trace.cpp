@@ -1,19 +1,101 @@
 #include "foundation/trace.h"
 
+#include <algorithm>
+
 #include "platform/Beep.h"
+#include "platform/ListBox.h"
+#include "platform/Modal.h"
+#include "platform/Opener.h"
+#include "platform/StaticText.h"
+#include "platform/Strings.h"
+#include "platform/TextStream.h"
 
 namespace trace {
+
 void put(const String& text) {
   if (PUTTRACEOFF || !putplace) return;
-  (void)text;
+  putplace->AddRow(text);
+  // Keep the newest rows in view; the list shows one row per 20 pixels.
+  Integer visible = putplace->Height() / 20;
+  putplace->setScrollPosition(std::max<Integer>(0, putplace->RowCount() - visible));
 }
-void pyt(Integer, const String&) {}
-void saveTrace() {}
-void clear() {}
+
+void pyt(Integer line, const String& text) {
+  size_t index = size_t(std::max<Integer>(0, line - 1));
+  if (index < caption.size() && caption[index]) caption[index]->setText(text);
+}
+
+void saveTrace() {
+  if (!putplace) return;
+  auto folder = SpecialFolder::ApplicationFolder();
+  auto file = folder ? folder->Child("trace.out") : Ref<FolderItem>();
+  if (!file) return;
+  std::vector<String> rows;
+  rows.reserve(size_t(putplace->RowCount()));
+  for (Integer i = 0; i < putplace->RowCount(); ++i) rows.push_back(putplace->List(i));
+  // The new file replaces the old one only once it is whole.
+  auto out = TextOutputStream::Create(file);
+  bool saved = false;
+  if (out) {
+    out->Write(Join(rows, EndOfLine()));
+    saved = out->Close();
+  }
+  if (!saved) {
+    // A developer tool: say so in the trace and leave the folder closed.
+    Integer code = out ? out->LastErrorCode() : BinaryStream::lastOpenError();
+    put("saveTrace: trace.out not written (" + Str(code) + ")");
+    beepError();
+    return;
+  }
+  openWithSystem(folder);
+}
+
+void clear() {
+  if (!putplace) return;
+  putplace->DeleteAllRows();
+  put("EMPTY!");
+}
+
 void beepError() {
   Beep::sound();
 }
+
 void beepOK() {}
-void msgWriteError(const Ref<FolderItem>&, Integer, const String&) {}
-void msgReadError(const Ref<FolderItem>&, Integer, const String&) {}
+
+namespace {
+const char* const reasonEN =
+    "Possibly caused by access restrictions or because the file is owned by another user.";
+const char* const reasonFR =
+    "Possiblement causé par des restrictions d'accès ou parce que le fichier appartient à un autre "
+    "usager.";
+
+void showFileError(const Ref<FolderItem>& file, Integer language, const String& code, bool writing) {
+  bool english = language == 0;
+  String name = file ? file->Name() : String();
+  String shown = code.empty() ? Str(file ? file->LastErrorCode() : Integer(0)) : code;
+  String first;
+  String advice;
+  if (writing) {
+    first = english ? "Impossible to write file [" : "Impossible d'écrire dans le fichier [";
+    advice = english ? "Please try saving it under another name or location..."
+                     : "Veuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit...";
+  } else {
+    first = english ? "Impossible to read file [" : "Impossible de lire le fichier [";
+    advice = english ? "Please choose another file..." : "Veuillez choisir un autre fichier...";
+  }
+  const String& eol = EndOfLine();
+  String message =
+      first + name + "]" + eol + eol + (english ? reasonEN : reasonFR) + " (" + shown + ")" + eol + advice;
+  MsgBox(message);
+}
+}  // namespace
+
+void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code) {
+  showFileError(file, language, code, true);
+}
+
+void msgReadError(const Ref<FolderItem>& file, Integer language, const String& code) {
+  showFileError(file, language, code, false);
+}
+
 }  // namespace trace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "foundation/trace.h"
+#include "platform/Beep.h"
+#include "platform/ListBox.h"
+#include "platform/Opener.h"
+#include "platform/StaticText.h"
+#include "platform/TextStream.h"
+#include "support/scriptedResponder.h"
+#include "support/testSupport.h"
+
+// A console as the debug window registers it: the trace list and two status lines.
+class Trace : public FolderTest {
+ protected:
+  void SetUp() override {
+    FolderTest::SetUp();
+    Opener::startRecording();
+    list = make<ListBox>();
+    list->setSize(472, 604);
+    trace::putplace = list;
+    trace::caption = {make<StaticText>("Label:"), make<StaticText>("Label:")};
+    trace::PUTTRACEOFF = false;
+  }
+  void TearDown() override {
+    trace::putplace = nullptr;
+    trace::caption.clear();
+    trace::PUTTRACEOFF = false;
+    FolderTest::TearDown();
+  }
+  String traceOut() {
+    auto in = TextInputStream::Open(appFolder()->Child("trace.out"));
+    return in ? in->ReadAll() : String("<missing>");
+  }
+  Ref<ListBox> list;
+};
+
+TEST_F(Trace, PutAddsRowsOnlyWhileTracingIsOn) {
+  trace::put("un");
+  trace::PUTTRACEOFF = true;
+  trace::put("deux");
+  trace::PUTTRACEOFF = false;
+  trace::put("trois");
+  ASSERT_EQ(list->RowCount(), 2);
+  EXPECT_EQ(list->List(0), "un");
+  EXPECT_EQ(list->List(1), "trois");
+}
+
+TEST_F(Trace, WithoutConsoleNothingHappens) {
+  trace::putplace = nullptr;
+  trace::caption.clear();
+  trace::put("lost");
+  trace::pyt(1, "lost");
+  trace::clear();
+  trace::saveTrace();
+  EXPECT_EQ(list->RowCount(), 0);
+  EXPECT_FALSE(appFolder()->Child("trace.out")->Exists());
+  EXPECT_TRUE(Opener::recorded().empty());
+}
+
+TEST_F(Trace, ScrollKeepsTheLastRowsInView) {
+  // 604 pixels show 30 rows.
+  for (int i = 0; i < 25; ++i) trace::put("row " + std::to_string(i));
+  EXPECT_EQ(list->ScrollPosition(), 0);
+  for (int i = 25; i < 40; ++i) trace::put("row " + std::to_string(i));
+  EXPECT_EQ(list->ScrollPosition(), 10);
+}
+
+TEST_F(Trace, StatusLinesFollowTheirNumberWhateverTracing) {
+  trace::PUTTRACEOFF = true;
+  trace::pyt(1, "first");
+  EXPECT_EQ(trace::caption[0]->Text(), "first");
+  trace::pyt(0, "zero");
+  EXPECT_EQ(trace::caption[0]->Text(), "zero");
+  trace::pyt(-4, "negative");
+  EXPECT_EQ(trace::caption[0]->Text(), "negative");
+  trace::pyt(2, "second");
+  EXPECT_EQ(trace::caption[1]->Text(), "second");
+  trace::pyt(3, "none");
+  EXPECT_EQ(trace::caption[0]->Text(), "negative");
+  EXPECT_EQ(trace::caption[1]->Text(), "second");
+  // An entry that was never set is skipped.
+  trace::caption.push_back(nullptr);
+  trace::pyt(3, "nil");
+}
+
+TEST_F(Trace, ClearLeavesEmptyMarkOnlyWhileTracing) {
+  trace::put("a");
+  trace::put("b");
+  trace::clear();
+  ASSERT_EQ(list->RowCount(), 1);
+  EXPECT_EQ(list->List(0), "EMPTY!");
+  trace::PUTTRACEOFF = true;
+  trace::clear();
+  EXPECT_EQ(list->RowCount(), 0);
+}
+
+TEST_F(Trace, SaveWritesRowsAndOpensTheFolder) {
+  trace::put("première ligne");
+  trace::put("");
+  trace::put("dernière");
+  trace::saveTrace();
+  EXPECT_EQ(traceOut(), "première ligne\n\ndernière");
+  ASSERT_EQ(Opener::recorded().size(), 1u);
+  EXPECT_EQ(Opener::recorded()[0].target, appFolder()->AbsolutePath());
+  // A second save replaces the file.
+  trace::clear();
+  trace::saveTrace();
+  EXPECT_EQ(traceOut(), "EMPTY!");
+}
+
+TEST_F(Trace, SaveOfEmptyListWritesEmptyFile) {
+  auto old = TextOutputStream::Create(appFolder()->Child("trace.out"));
+  old->Write("old trace");
+  ASSERT_TRUE(old->Close());
+  trace::saveTrace();
+  EXPECT_EQ(traceOut(), "");
+}
+
+TEST_F(Trace, SaveFailureKeepsTheFolderClosed) {
+  SpecialFolder::setApplicationFolder(root + "/missing/app");
+  int beeps = Beep::count();
+  trace::put("x");
+  trace::saveTrace();
+  EXPECT_TRUE(Opener::recorded().empty());
+  EXPECT_GT(Beep::count(), beeps);
+  EXPECT_EQ(list->RowCount(), 2);  // the row and the failure note
+}
+
+TEST_F(Trace, BeepErrorSoundsAndBeepOKStaysSilent) {
+  int before = Beep::count();
+  trace::beepOK();
+  EXPECT_EQ(Beep::count(), before);
+  trace::beepError();
+  EXPECT_EQ(Beep::count(), before + 1);
+}
+
+TEST_F(Trace, FileErrorBoxesCarryTheirLanguageAndCode) {
+  ScriptedDialogs dialogs;
+  auto file = rootItem()->Child("notes.vyx");
+  file->Delete();  // fails: the file does not exist, so its last error is set
+  ASSERT_NE(file->LastErrorCode(), 0);
+  String lastError = std::to_string(file->LastErrorCode());
+
+  trace::msgReadError(file, 0, "");
+  trace::msgWriteError(file, 1, "ZQLA001");
+  trace::msgWriteError(file, 0, "ZQLA-101");
+  trace::msgReadError(file, 7, "ZQLA001");
+
+  ASSERT_EQ(dialogs->asked.size(), 4u);
+  for (auto& q : dialogs->asked) EXPECT_EQ(q.kind, "msgBox");
+  EXPECT_EQ(dialogs->asked[0].message,
+            "Impossible to read file [notes.vyx]\n\nPossibly caused by access restrictions or because the "
+            "file is owned by another user. (" +
+                lastError + ")\nPlease choose another file...");
+  EXPECT_EQ(dialogs->asked[1].message,
+            "Impossible d'écrire dans le fichier [notes.vyx]\n\nPossiblement causé par des restrictions "
+            "d'accès ou parce que le fichier appartient à un autre usager. (ZQLA001)\nVeuillez plutôt "
+            "l'enregistrer sous un autre nom ou à un autre endroit...");
+  EXPECT_EQ(dialogs->asked[2].message,
+            "Impossible to write file [notes.vyx]\n\nPossibly caused by access restrictions or because the "
+            "file is owned by another user. (ZQLA-101)\nPlease try saving it under another name or "
+            "location...");
+  EXPECT_EQ(dialogs->asked[3].message,
+            "Impossible de lire le fichier [notes.vyx]\n\nPossiblement causé par des restrictions d'accès "
+            "ou parce que le fichier appartient à un autre usager. (ZQLA001)\nVeuillez choisir un autre "
+            "fichier...");
+}
