@@ -24,4 +24,26 @@ Ref<Dictionary> MUdictionary(Integer language);
 bool MUisDictionaryExist(Integer language);
 Variant MUval2tag(const String& text, Integer language);
 
+// --- Value conversions and text scanning
+// 0 until maxInt is first called, then 2 to the power 32.
+inline double privMaxInt = 0;
+
+bool asBool(const Variant& value);
+Integer asInt(bool value);
+String asUTF8(const String& text);
+// To Mac Roman, for plain text files.
+String convertEncodingAuto(const String& text);
+Integer codeFour2int(const String& code);
+String fill0(const String& text, Integer width);
+String fill0(Integer value, Integer width);
+String float2string(double value, Integer minDigits, Integer decimals);
+double maxInt();
+String intoShortCode(const String& phrase);
+// Direction below 0: start of the word at position; 0 or above: its end.
+Integer findWordLimit(const String& text, Integer position, Integer direction);
+Integer findWrapChar(const String& text);
+void copyIntegerArray(std::vector<Integer>& destination, const std::vector<Integer>& source);
+// Point i (from 1) of a flat polygon array: x at 2i - 1, y at 2i; index 0 carries no point.
+void fastPolygon(std::vector<double>& points, Integer i, double x, double y);
+
 }  // namespace generalUtils
