@@ -20,7 +20,7 @@ bool isProgram(const String& path) {
   return sameText(Right(path, 8), ".desktop");
 }
 
-bool open(const String& kind, const String& target, const QUrl& url) {
+bool carryOut(const String& kind, const String& target, const QUrl& url) {
   if (recording) {
     requests.push_back({kind, target});
     return true;
@@ -50,7 +50,7 @@ bool openWithSystem(const Ref<FolderItem>& item) {
   if (!item || !item->Exists()) return false;
   const String& path = item->AbsolutePath();
   if (isProgram(path)) return false;
-  return open("file", path, QUrl::fromLocalFile(QString::fromStdString(path)));
+  return carryOut("file", path, QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 bool ShowURL(const String& url) {
@@ -62,5 +62,5 @@ bool ShowURL(const String& url) {
   } else if (scheme != "mailto") {
     return false;
   }
-  return open("url", url, u);
+  return carryOut("url", url, u);
 }
