@@ -61,7 +61,7 @@ double maxInt() {
 
 String intoShortCode(const String& phrase) {
   String code;
-  for (const String& piece : Split(phrase, " ")) code += Titlecase(Left(piece, 4));
+  for (const String& word : Split(phrase, " ")) code += Titlecase(Left(word, 4));
   return code;
 }
 
