@@ -50,6 +50,8 @@ String float2string(double value, Integer minDigits, Integer decimals) {
   String pattern = "-" + Left("000000", minDigits - 1) + "#." + Left("######", decimals);
   String result = Format(value, pattern);
   if (!result.empty() && (result.back() == '.' || result.back() == ',')) result.pop_back();
+  // Zero (or a value that rounds to it) has no digit in the pattern; a scale label must still read "0".
+  if (result.empty() || result == "-") result = "0";
   if (Len(result) - decimals < 12) return result;
   return CStr(value);
 }

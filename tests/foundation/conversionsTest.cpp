@@ -65,6 +65,8 @@ TEST(Conversions, ScaleLabels) {
       {7, 10, 2, "0000007"},            // at most six zeros before the digit
       {1.123456789, 1, 9, "1.123457"},  // at most six decimals
       {123456789012345.0, 1, 4, "123456789012345"},
+      {0, 1, 4, "0"},
+      {-0.00001, 1, 4, "0"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(float2string(c.value, c.minDigits, c.decimals), c.text) << c.value << " " << c.decimals;
