@@ -2,7 +2,6 @@
 // Progress of long tasks, shown as one line of text on a single progress display: the message, a bar of
 // dots and a percentage when the total is known, or a message that grows by a dot per step when not.
 
-
 #include "platform/Object.h"
 
 // Whatever shows the progress line; it shows a new text at once.

@@ -1,6 +1,7 @@
 #include "platform/FontList.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <optional>
 
 namespace {

@@ -50,8 +50,8 @@ PrinterSetup::PrinterSetup(Integer horizontalResolution, Integer verticalResolut
       pageTop_(pageTop) {}
 
 Ref<PrinterSetup> PrinterSetup::withValues(Integer horizontalResolution, Integer verticalResolution,
-                                           Integer width, Integer height, Integer pageWidth, Integer pageHeight,
-                                           Integer pageLeft, Integer pageTop) {
+                                           Integer width, Integer height, Integer pageWidth,
+                                           Integer pageHeight, Integer pageLeft, Integer pageTop) {
   return make<PrinterSetup>(horizontalResolution, verticalResolution, width, height, pageWidth, pageHeight,
                             pageLeft, pageTop);
 }
@@ -90,9 +90,9 @@ QPrinter* PrinterSetup::newPrinter() const {
 }
 
 String PrinterSetup::SetupString() const {
-  return setupTag + ";hres=" + Str(hRes_) + ";vres=" + Str(vRes_) + ";w=" + Str(width_) + ";h=" +
-         Str(height_) + ";pw=" + Str(pageWidth_) + ";ph=" + Str(pageHeight_) + ";pl=" + Str(pageLeft_) +
-         ";pt=" + Str(pageTop_);
+  return setupTag + ";hres=" + Str(hRes_) + ";vres=" + Str(vRes_) + ";w=" + Str(width_) +
+         ";h=" + Str(height_) + ";pw=" + Str(pageWidth_) + ";ph=" + Str(pageHeight_) +
+         ";pl=" + Str(pageLeft_) + ";pt=" + Str(pageTop_);
 }
 
 void PrinterSetup::setSetupString(const String& text) {
