@@ -79,11 +79,16 @@ String checkIfFontAvailable(const String& wanted, const String& fallback) {
 
 void waitJustAWhile(double milliseconds) {
   double endTime = Microseconds() + milliseconds * 1000;
-  while (!Wait::userCancelled()) {
+  // Each pass lasts at least its slice, so the slices also end the wait when the clock stands still (a
+  // test clock).
+  double slept = 0;
+  while (!Wait::userCancelled() && slept < milliseconds) {
     double left = endTime - Microseconds();
     if (left <= 0) break;
     // Short passes, so that the clock and the cancel keys are looked at often.
-    Wait::runEventsWithoutInput(std::min(left / 1000, 10.0));
+    double slice = std::min(left / 1000, 10.0);
+    Wait::runEventsWithoutInput(slice);
+    slept += slice;
   }
 }
 

@@ -216,6 +216,13 @@ TEST_F(Waiting, WaitsForTheTimeAsked) {
   EXPECT_LT(Microseconds() - t0, 100000);
 }
 
+TEST_F(Waiting, EndsEvenWhenTheClockStandsStill) {
+  Clock::setTestMicroseconds(1000);
+  waitJustAWhile(30);
+  Clock::useRealClock();
+  SUCCEED();
+}
+
 TEST_F(Waiting, TheCancelKeysEndAnyWait) {
   Wait::setUserCancelled(true);
   double t0 = Microseconds();
