@@ -47,3 +47,46 @@ void copyIntegerArray(std::vector<Integer>& destination, const std::vector<Integ
 void fastPolygon(std::vector<double>& points, Integer i, double x, double y);
 
 }  // namespace generalUtils
+
+// ===== Files, folders, fonts and waiting (generalUtils_files.cpp) =====
+class FolderItem;
+
+namespace generalUtils {
+
+// The application's name (the text of "appName"); it names the preferences folder.
+inline String theApplicationName;
+// major.minor.revision, stamped into saved documents.
+inline String theApplicationVersion;
+// Never set: saved documents store it empty.
+inline String theUsername;
+// Every installed font family, in the platform's order.
+inline std::vector<String> textFontChoices;
+inline String theFontSystem = "Verdana";
+inline String theFontWriting = "times new roman";
+// Microseconds within which a further click makes a double or triple click.
+inline double multipleClickDelay = 333000;
+// Pixels by which a further click may miss the first one.
+inline Integer multipleClickMarge = 4;
+// The interface picture library by name.
+inline Ref<Dictionary> appLibrary;
+// Counted down by the window canvas; at 0 the application clipboard takes in the system clipboard.
+inline Integer OS9clipboardCheck = 0;
+
+// "<theApplicationName> préférences" in the system preferences folder, made when missing; nil when it
+// cannot be had.
+Ref<FolderItem> myPreferencesFolder();
+// "T_" + yyyymmddhhmmss of now + the extension (a leading "." added when missing).
+String inventTemporaryFileName(const String& extension);
+String withoutExtension(const String& fileName);
+// Writes the text in Mac Roman, replacing the file only once the new one is whole.
+void saveAsTXT(const Ref<FolderItem>& file, const String& text);
+void initFontAndSizeMenus();
+// The first installed font whose name contains wanted (case-blind), else the fallback.
+String checkIfFontAvailable(const String& wanted, const String& fallback);
+// Lets timers and repaints run for that long, holding back clicks and keys; the cancel keys end it.
+void waitJustAWhile(double milliseconds);
+// With tracing on, writes the missed message keys to "unKnownMU.txt" in the application folder.
+void saveUnKnownMU();
+
+}  // namespace generalUtils
+// ===== end of files, folders, fonts and waiting =====

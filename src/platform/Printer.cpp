@@ -1,0 +1,133 @@
+#include "platform/Printer.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <map>
+#include <memory>
+
+#include "platform/Strings.h"
+
+namespace {
+String pdfPath;
+
+// The version tag of the stored setup text.
+const String setupTag = "ZPS1";
+
+std::unique_ptr<QPrinter> makePrinter() {
+  auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!pdfPath.empty()) {
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(QString::fromStdString(pdfPath));
+  }
+  return p;
+}
+
+// Dots to points at a resolution (72 dpi when none is known).
+double toPoints(Integer dots, Integer resolution) {
+  return double(dots) * 72.0 / double(resolution > 0 ? resolution : 72);
+}
+}  // namespace
+
+PrinterSetup::PrinterSetup() {
+  setDefaults();
+}
+
+void PrinterSetup::setDefaults() {
+  auto p = makePrinter();
+  setFromLayout(p->pageLayout(), p->resolution());
+}
+
+PrinterSetup::PrinterSetup(Integer horizontalResolution, Integer verticalResolution, Integer width,
+                           Integer height, Integer pageWidth, Integer pageHeight, Integer pageLeft,
+                           Integer pageTop)
+    : hRes_(horizontalResolution),
+      vRes_(verticalResolution),
+      width_(width),
+      height_(height),
+      pageWidth_(pageWidth),
+      pageHeight_(pageHeight),
+      pageLeft_(pageLeft),
+      pageTop_(pageTop) {}
+
+Ref<PrinterSetup> PrinterSetup::withValues(Integer horizontalResolution, Integer verticalResolution,
+                                           Integer width, Integer height, Integer pageWidth,
+                                           Integer pageHeight, Integer pageLeft, Integer pageTop) {
+  return make<PrinterSetup>(horizontalResolution, verticalResolution, width, height, pageWidth, pageHeight,
+                            pageLeft, pageTop);
+}
+
+void PrinterSetup::setFromLayout(const QPageLayout& layout, Integer resolution) {
+  hRes_ = vRes_ = resolution;
+  QRect paper = layout.fullRectPixels(resolution);
+  QRect paint = layout.paintRectPixels(resolution);
+  pageWidth_ = paper.width();
+  pageHeight_ = paper.height();
+  width_ = paint.width();
+  height_ = paint.height();
+  pageLeft_ = -paint.left();
+  pageTop_ = -paint.top();
+}
+
+QPageLayout PrinterSetup::pageLayout() const {
+  QSizeF paper(toPoints(pageWidth_, hRes_), toPoints(pageHeight_, vRes_));
+  QPageSize size(paper, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+  // The printable area never reaches beyond the paper.
+  auto margin = [](double v) { return v > 0 ? v : 0.0; };
+  QMarginsF margins(margin(toPoints(-pageLeft_, hRes_)), margin(toPoints(-pageTop_, vRes_)),
+                    margin(toPoints(pageWidth_ - width_ + pageLeft_, hRes_)),
+                    margin(toPoints(pageHeight_ - height_ + pageTop_, vRes_)));
+  QPageLayout layout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
+  layout.setMode(QPageLayout::StandardMode);
+  layout.setMargins(margins);
+  return layout;
+}
+
+QPrinter* PrinterSetup::newPrinter() const {
+  auto p = makePrinter();
+  if (hRes_ > 0) p->setResolution(hRes_);
+  p->setPageLayout(pageLayout());
+  return p.release();
+}
+
+String PrinterSetup::SetupString() const {
+  return setupTag + ";hres=" + Str(hRes_) + ";vres=" + Str(vRes_) + ";w=" + Str(width_) +
+         ";h=" + Str(height_) + ";pw=" + Str(pageWidth_) + ";ph=" + Str(pageHeight_) +
+         ";pl=" + Str(pageLeft_) + ";pt=" + Str(pageTop_);
+}
+
+void PrinterSetup::setSetupString(const String& text) {
+  std::vector<String> parts = Split(text, ";");
+  std::map<String, Integer> v;
+  bool ok = !parts.empty() && parts[0] == setupTag;
+  for (size_t i = 1; ok && i < parts.size(); ++i) {
+    String key = NthField(parts[i], "=", 1);
+    String value = Mid(parts[i], Len(key) + 2);
+    if (CountFields(parts[i], "=") != 2 || !IsNumeric(value) || value.find('.') != String::npos) {
+      ok = false;
+    } else {
+      v[key] = Integer(Val(value));
+    }
+  }
+  for (const char* k : {"hres", "vres", "w", "h", "pw", "ph", "pl", "pt"}) ok = ok && v.count(k);
+  if (!ok || v["hres"] <= 0 || v["vres"] <= 0) {
+    setDefaults();
+    return;
+  }
+  hRes_ = v["hres"];
+  vRes_ = v["vres"];
+  width_ = v["w"];
+  height_ = v["h"];
+  pageWidth_ = v["pw"];
+  pageHeight_ = v["ph"];
+  pageLeft_ = v["pl"];
+  pageTop_ = v["pt"];
+}
+
+namespace Printer {
+void usePdfPrinter(const String& path) {
+  pdfPath = path;
+}
+String pdfPrinterPath() {
+  return pdfPath;
+}
+}  // namespace Printer

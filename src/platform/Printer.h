@@ -1,0 +1,56 @@
+#pragma once
+// The printer setup: resolutions and the paper and printable area in printer dots, kept as a value so that
+// it has its numbers without any dialog. Tests print to a PDF file.
+
+#include "platform/Object.h"
+
+class QPageLayout;
+class QPrinter;
+
+class PrinterSetup : public Object {
+ public:
+  // The current printer's default page.
+  PrinterSetup();
+  PrinterSetup(Integer horizontalResolution, Integer verticalResolution, Integer width, Integer height,
+               Integer pageWidth, Integer pageHeight, Integer pageLeft, Integer pageTop);
+  // A setup with the given numbers, in dots (dots per inch for the resolutions).
+  static Ref<PrinterSetup> withValues(Integer horizontalResolution, Integer verticalResolution, Integer width,
+                                      Integer height, Integer pageWidth, Integer pageHeight, Integer pageLeft,
+                                      Integer pageTop);
+
+  Integer HorizontalResolution() const { return hRes_; }
+  Integer VerticalResolution() const { return vRes_; }
+  // The printable area.
+  Integer Width() const { return width_; }
+  Integer Height() const { return height_; }
+  // The paper.
+  Integer PageWidth() const { return pageWidth_; }
+  Integer PageHeight() const { return pageHeight_; }
+  // The paper's top-left corner relative to the printable area (zero or negative).
+  Integer PageLeft() const { return pageLeft_; }
+  Integer PageTop() const { return pageTop_; }
+  // The printable area's top-left corner on the paper.
+  Integer Left() const { return -pageLeft_; }
+  Integer Top() const { return -pageTop_; }
+
+  // The settings as text to store; reading back a text that is not one gives the current printer's defaults.
+  String SetupString() const;
+  void setSetupString(const String& text);
+
+  // For other platform classes: the page as Qt sees it, and a printer set to it (the test PDF printer when
+  // one is in force); the caller owns the printer.
+  void setFromLayout(const QPageLayout& layout, Integer resolution);
+  QPageLayout pageLayout() const;
+  QPrinter* newPrinter() const;
+
+ private:
+  void setDefaults();
+  Integer hRes_ = 72, vRes_ = 72;
+  Integer width_ = 0, height_ = 0, pageWidth_ = 0, pageHeight_ = 0, pageLeft_ = 0, pageTop_ = 0;
+};
+
+namespace Printer {
+// Tests: every printer is a PDF file at that path; the empty path restores the system's printer.
+void usePdfPrinter(const String& path);
+String pdfPrinterPath();
+}  // namespace Printer

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+#include "platform/BinaryStream.h"
+#include "platform/Printer.h"
+#include "platform/Strings.h"
+#include "support/testSupport.h"
+
+class Printing : public FolderTest {
+ protected:
+  void SetUp() override {
+    FolderTest::SetUp();
+    pdf = root + "/out.pdf";
+    Printer::usePdfPrinter(pdf);
+  }
+  void TearDown() override {
+    Printer::usePdfPrinter("");
+    FolderTest::TearDown();
+  }
+  String pdf;
+};
+
+TEST_F(Printing, ASetupWithGivenNumbers) {
+  auto ps = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
+  EXPECT_EQ(ps->HorizontalResolution(), 300);
+  EXPECT_EQ(ps->VerticalResolution(), 300);
+  EXPECT_EQ(ps->Width(), 2400);
+  EXPECT_EQ(ps->Height(), 3200);
+  EXPECT_EQ(ps->PageWidth(), 2550);
+  EXPECT_EQ(ps->PageHeight(), 3300);
+  EXPECT_EQ(ps->PageLeft(), -75);
+  EXPECT_EQ(ps->PageTop(), -50);
+  EXPECT_EQ(ps->Left(), 75);
+  EXPECT_EQ(ps->Top(), 50);
+}
+
+TEST_F(Printing, TheNumbersComeFromThePageLayout) {
+  // Letter with margins of a quarter inch at the left and right and a sixth of an inch at the top and bottom.
+  QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 12, 18, 12),
+                     QPageLayout::Point);
+  PrinterSetup ps;
+  ps.setFromLayout(layout, 300);
+  EXPECT_EQ(ps.PageWidth(), 2550);
+  EXPECT_EQ(ps.PageHeight(), 3300);
+  EXPECT_EQ(ps.Width(), 2400);
+  EXPECT_EQ(ps.Height(), 3200);
+  EXPECT_EQ(ps.PageLeft(), -75);
+  EXPECT_EQ(ps.PageTop(), -50);
+
+  // And back again: the printer gets the same page.
+  auto round = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
+  QPageLayout back = round->pageLayout();
+  EXPECT_EQ(back.pageSize().id(), QPageSize::Letter);
+  EXPECT_EQ(back.paintRectPixels(300), QRect(75, 50, 2400, 3200));
+}
+
+TEST_F(Printing, TheDefaultSetupIsTheCurrentPrintersPage) {
+  PrinterSetup ps;
+  EXPECT_GT(ps.HorizontalResolution(), 0);
+  EXPECT_EQ(ps.HorizontalResolution(), ps.VerticalResolution());
+  EXPECT_GT(ps.Width(), 0);
+  EXPECT_GE(ps.PageWidth(), ps.Width());
+  EXPECT_GE(ps.PageHeight(), ps.Height());
+  EXPECT_LE(ps.PageLeft(), 0);
+  EXPECT_LE(ps.PageTop(), 0);
+}
+
+TEST_F(Printing, SetupStringRestoresTheSetup) {
+  auto ps = PrinterSetup::withValues(600, 300, 4800, 3200, 5100, 3300, -150, -50);
+  String text = ps->SetupString();
+  PrinterSetup other;
+  other.setSetupString(text);
+  EXPECT_EQ(other.SetupString(), text);
+  EXPECT_EQ(other.HorizontalResolution(), 600);
+  EXPECT_EQ(other.VerticalResolution(), 300);
+  EXPECT_EQ(other.PageLeft(), -150);
+
+  // Text that is not ours (another platform's settings, damage) gives the printer's defaults.
+  PrinterSetup defaults;
+  for (const String& bad : {String(""), String("<?xml version=\"1.0\"?><dict/>"), Left(text, 20), text + ";x",
+                            Replace(text, "hres=600", "hres=0"), Replace(text, "w=4800", "w=48.5")}) {
+    auto s = PrinterSetup::withValues(1, 1, 1, 1, 1, 1, 0, 0);
+    s->setSetupString(bad);
+    EXPECT_EQ(s->SetupString(), defaults.SetupString()) << bad;
+  }
+}
+
+TEST_F(Printing, PrintsToThePDFFile) {
+  auto ps = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
+  std::unique_ptr<QPrinter> printer(ps->newPrinter());
+  EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(printer->resolution(), 300);
+  EXPECT_EQ(printer->pageLayout().paintRectPixels(300), QRect(75, 50, 2400, 3200));
+  {
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(printer.get()));
+    painter.drawLine(0, 0, 2400, 3200);
+    printer->newPage();
+    painter.drawText(100, 100, "page 2");
+    painter.end();
+  }
+  auto f = make<FolderItem>(pdf);
+  ASSERT_TRUE(f->Exists());
+  EXPECT_EQ(BinaryStream::Open(f)->Read(5), "%PDF-");
+}
