@@ -3,8 +3,8 @@
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "platform/FolderItem.h"
-#include "platform/Launcher.h"
 #include "platform/Modal.h"
+#include "platform/Opener.h"
 #include "platform/Strings.h"
 
 namespace filePDF {
@@ -56,7 +56,7 @@ bool openAcrobatPDF(const String& name) {
     MsgBox(generalUtils::MU("docNotFound") + EndOfLine() + "[" + name + "]", 16);
     return false;
   }
-  if (!Launcher::launchFile(found)) {
+  if (!openWithSystem(found)) {
     trace::put("<!> openAcrobatPDF: the system did not open [" + found->AbsolutePath() + "]");
     return false;
   }

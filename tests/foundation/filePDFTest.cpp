@@ -5,7 +5,7 @@
 #include "foundation/filePDF.h"
 #include "foundation/generalUtils.h"
 #include "platform/BinaryStream.h"
-#include "platform/Launcher.h"
+#include "platform/Opener.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -13,17 +13,13 @@ class UserGuides : public FolderTest {
  protected:
   void SetUp() override {
     FolderTest::SetUp();
-    Launcher::setOpener([this](const String& path) {
-      opened.push_back(path);
-      return true;
-    });
+    Opener::startRecording();
     savedLanguage = generalUtils::theApplicationLanguage;
     generalUtils::theApplicationLanguage = 0;
     generalUtils::MUdef("docNotFound", "Requested document not found.",
                         "Le document demandé est introuvable.");
   }
   void TearDown() override {
-    Launcher::setOpener(nullptr);
     generalUtils::theApplicationLanguage = savedLanguage;
     filePDF::APPhasFolderPDF = false;
     filePDF::ErrorOpeningPDF = 0;
@@ -41,7 +37,12 @@ class UserGuides : public FolderTest {
     if (!d->Exists()) d->CreateAsFolder();
     return d;
   }
-  std::vector<String> opened;
+  // The paths handed to the system's opener.
+  std::vector<String> opened() const {
+    std::vector<String> paths;
+    for (const auto& r : Opener::recorded()) paths.push_back(r.target);
+    return paths;
+  }
   Integer savedLanguage = 1;
 };
 
@@ -65,7 +66,7 @@ TEST_F(UserGuides, TheGuideBesideTheProgramComesFirst) {
   EXPECT_TRUE(filePDF::openAcrobatPDF("ZibQuarn Guide.pdf"));
   EXPECT_EQ(filePDF::ErrorOpeningPDF, 0);
   EXPECT_TRUE(filePDF::openAcrobatPDF("Other.PDF"));
-  EXPECT_EQ(opened, (std::vector<String>{beside->AbsolutePath(), inside->AbsolutePath()}));
+  EXPECT_EQ(opened(), (std::vector<String>{beside->AbsolutePath(), inside->AbsolutePath()}));
   EXPECT_TRUE(dialogs->asked.empty());
 }
 
@@ -82,7 +83,7 @@ TEST_F(UserGuides, AMissingGuideIsShownAndAnswersFalse) {
   EXPECT_EQ(dialogs->asked[0].style, 16);
   EXPECT_EQ(dialogs->asked[0].title, "");
   EXPECT_EQ(dialogs->asked[0].message, "Requested document not found.\n[Guide.pdf]");
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(opened().empty());
 
   // Put back to 0 by the next success.
   put(pdfFolder(), "Guide.pdf");
@@ -102,9 +103,9 @@ TEST_F(UserGuides, OnlyABarePDFNameIsOpened) {
   }
   // An executable is never started, even under a PDF name.
   EXPECT_FALSE(filePDF::openAcrobatPDF("run.pdf"));
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(opened().empty());
   // A folder named like a guide is not a guide.
   appFolder()->Child("Folder.pdf")->CreateAsFolder();
   EXPECT_FALSE(filePDF::openAcrobatPDF("Folder.pdf"));
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(opened().empty());
 }
