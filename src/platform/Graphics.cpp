@@ -221,8 +221,21 @@ void Graphics::penLine(QPainter* p, Integer x1, Integer y1, Integer x2, Integer 
                      {x2 + pw, y2},
                      {x2, y2 + ph},
                      {x2 + pw, y2 + ph}});
+  QPolygonF shape(h);
+  if (!antiAlias_) {
+    // Pixel centres that fall exactly on a slanted edge would be taken on one side of the line and not
+    // on the other; pulling the hull in by a hair takes neither, which is the union of the pen positions.
+    QPointF centre;
+    for (const QPointF& v : shape) centre += v;
+    centre /= shape.size();
+    for (QPointF& v : shape) {
+      QPointF d = centre - v;
+      double len = std::hypot(d.x(), d.y());
+      if (len > 0) v += d * (0.01 / len);
+    }
+  }
   QPainterPath path;
-  path.addPolygon(QPolygonF(h));
+  path.addPolygon(shape);
   path.closeSubpath();
   p->fillPath(path, qcolor(foreColor_));
 }
