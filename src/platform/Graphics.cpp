@@ -15,6 +15,16 @@
 
 namespace {
 
+// Coordinates far outside any device are pulled in, so that the pen arithmetic cannot overflow.
+constexpr Integer kFar = 1 << 24;
+Integer lim(Integer v) {
+  return std::clamp(v, -kFar, kFar);
+}
+template <class... T>
+void limAll(T&... v) {
+  ((v = lim(v)), ...);
+}
+
 QColor qcolor(Color c) {
   return QColor::fromRgb(QRgb(0xFF000000u | c.value));
 }
@@ -45,7 +55,7 @@ QPolygon hull(std::vector<QPoint> pts) {
 
 QPolygon polygonOf(const std::vector<Integer>& points) {
   QPolygon poly;
-  for (size_t i = 1; i + 1 < points.size(); i += 2) poly << QPoint(points[i], points[i + 1]);
+  for (size_t i = 1; i + 1 < points.size(); i += 2) poly << QPoint(lim(points[i]), lim(points[i + 1]));
   return poly;
 }
 
@@ -174,6 +184,7 @@ Integer Graphics::StringHeight(const String& text, Integer wrapWidth) const {
 }
 
 void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrapWidth) {
+  limAll(x, y);
   const FontCache& c = font();
   QPainter* p = begin();
   if (!p) return;
@@ -193,6 +204,7 @@ void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrap
 // One stroke of the w x h pen from (x1, y1) to (x2, y2): every pen position covers the rectangle to the
 // right of and below it, so the stroke is the hull of the pen rectangles at both ends.
 void Graphics::penLine(QPainter* p, Integer x1, Integer y1, Integer x2, Integer y2) {
+  limAll(x1, y1, x2, y2);
   Integer pw = penWidth_, ph = penHeight_;
   if (pw <= 0 || ph <= 0) return;
   if (x1 == x2 || y1 == y2) {
@@ -246,6 +258,7 @@ void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
 }
 
 void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
+  limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
   QPainter* p = begin();
   if (!p) return;
@@ -258,6 +271,7 @@ void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
 }
 
 void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
+  limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
   if (QPainter* p = begin()) p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
 }
@@ -274,6 +288,7 @@ QPainterPath outlineBand(const QPainterPath& outer, const QPainterPath& inner) {
 
 void Graphics::DrawRoundRect(Integer x, Integer y, Integer w, Integer h, Integer ovalWidth,
                              Integer ovalHeight) {
+  limAll(x, y, w, h, ovalWidth, ovalHeight);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
   QPainter* p = begin();
   if (!p) return;
@@ -290,6 +305,7 @@ void Graphics::DrawRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
 
 void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer ovalWidth,
                              Integer ovalHeight) {
+  limAll(x, y, w, h, ovalWidth, ovalHeight);
   if (w <= 0 || h <= 0) return;
   QPainter* p = begin();
   if (!p) return;
@@ -299,6 +315,7 @@ void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
 }
 
 void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
+  limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
   QPainter* p = begin();
   if (!p) return;
@@ -311,6 +328,7 @@ void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
 }
 
 void Graphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
+  limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
   QPainter* p = begin();
   if (!p) return;
@@ -349,6 +367,7 @@ void Graphics::FillPolygon(const std::vector<Integer>& points) {
 }
 
 void Graphics::ClearRect(Integer x, Integer y, Integer w, Integer h) {
+  limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
   QPainter* p = begin();
   if (!p) return;
@@ -367,6 +386,7 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
 
 void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Integer w, Integer h, Integer sx,
                            Integer sy, Integer sw, Integer sh) {
+  limAll(x, y, w, h, sx, sy, sw, sh);
   Picture& source = *pic;
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   // Reading the source ends its painter; a picture drawn into itself is copied first, as the painter

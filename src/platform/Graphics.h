@@ -6,6 +6,7 @@
 // so a 1-pixel DrawRect(x, y, w, h) covers the columns x to x + w - 1. Without antialiasing every pixel
 // is exact, which the finder pictures need to read identifier colours back.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -49,9 +50,9 @@ class Graphics : public Object {
   void setForeColor(Color c) { foreColor_ = c; }
   // Whole pixels; 0 draws no lines.
   Integer PenWidth() const { return penWidth_; }
-  void setPenWidth(Integer w) { penWidth_ = w < 0 ? 0 : w; }
+  void setPenWidth(Integer w) { penWidth_ = w < 0 ? 0 : std::min<Integer>(w, 1 << 16); }
   Integer PenHeight() const { return penHeight_; }
-  void setPenHeight(Integer h) { penHeight_ = h < 0 ? 0 : h; }
+  void setPenHeight(Integer h) { penHeight_ = h < 0 ? 0 : std::min<Integer>(h, 1 << 16); }
   bool AntiAlias() const { return antiAlias_; }
   void setAntiAlias(bool on) { antiAlias_ = on; }
 

@@ -359,3 +359,18 @@ TEST(Fonts, ListsTheInstalledFamiliesFromZero) {
   EXPECT_EQ(Font(-1), "");
   EXPECT_EQ(Font(FontCount()), "");
 }
+
+TEST(Graphics, CoordinatesFarOutsideDrawSafely) {
+  constexpr Integer big = 2147483647;
+  Canvas c;
+  c.g->setPenWidth(3);
+  c.g->setPenHeight(3);
+  c.g->DrawRect(big - 5, 0, big, 10);
+  c.g->FillRect(-big, -big, 5, 5);
+  c.g->DrawOval(big, big, big, big);
+  c.g->DrawPolygon({0, big, big, -big, big, 0, -big});
+  c.g->DrawPicture(Picture::create(2, 2, 32), big, big, big, big, big, big, big, big);
+  EXPECT_TRUE(c.inked().empty());
+  c.g->DrawLine(0, 0, big, big);
+  EXPECT_TRUE(c.inked().count({1, 1}));
+}
