@@ -1,0 +1,421 @@
+#include "platform/Graphics.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+
+namespace {
+
+// Coordinates far outside any device are pulled in, so that the pen arithmetic cannot overflow.
+constexpr Integer kFar = 1 << 24;
+Integer lim(Integer v) {
+  return std::clamp(v, -kFar, kFar);
+}
+template <class... T>
+void limAll(T&... v) {
+  ((v = lim(v)), ...);
+}
+
+QColor qcolor(Color c) {
+  return QColor::fromRgb(QRgb(0xFF000000u | c.value));
+}
+
+// The convex hull of a few integer points, counter-clockwise (monotone chain).
+QPolygon hull(std::vector<QPoint> pts) {
+  std::sort(pts.begin(), pts.end(),
+            [](QPoint a, QPoint b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+  pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+  if (pts.size() < 3) return QPolygon(QList<QPoint>(pts.begin(), pts.end()));
+  auto cross = [](QPoint o, QPoint a, QPoint b) {
+    return int64_t(a.x() - o.x()) * (b.y() - o.y()) - int64_t(a.y() - o.y()) * (b.x() - o.x());
+  };
+  std::vector<QPoint> h(2 * pts.size());
+  size_t k = 0;
+  for (const QPoint& p : pts) {
+    while (k >= 2 && cross(h[k - 2], h[k - 1], p) <= 0) --k;
+    h[k++] = p;
+  }
+  for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+    const QPoint& p = pts[i - 1];
+    while (k >= t && cross(h[k - 2], h[k - 1], p) <= 0) --k;
+    h[k++] = p;
+  }
+  h.resize(k - 1);
+  return QPolygon(QList<QPoint>(h.begin(), h.end()));
+}
+
+QPolygon polygonOf(const std::vector<Integer>& points) {
+  QPolygon poly;
+  for (size_t i = 1; i + 1 < points.size(); i += 2) poly << QPoint(lim(points[i]), lim(points[i + 1]));
+  return poly;
+}
+
+// The paragraphs of a text: CR, LF and CRLF each end one.
+QStringList paragraphs(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QChar('\r'), QChar('\n'));
+  return t.split(QChar('\n'));
+}
+
+}  // namespace
+
+struct Graphics::FontCache {
+  String family;
+  Integer size = -1;
+  bool bold = false, italic = false, underline = false, antiAlias = false;
+  QFont font;
+  int ascent = 0, lineSpacing = 0;
+};
+
+Graphics::Graphics(std::shared_ptr<GraphicsTarget> target) : target_(std::move(target)) {}
+Graphics::~Graphics() = default;
+
+Integer Graphics::Width() const {
+  return target_->width();
+}
+Integer Graphics::Height() const {
+  return target_->height();
+}
+
+QPainter* Graphics::begin() const {
+  QPainter* p = target_->painter();
+  if (!p) return nullptr;
+  p->setRenderHint(QPainter::Antialiasing, antiAlias_);
+  p->setRenderHint(QPainter::SmoothPixmapTransform, antiAlias_);
+  p->setRenderHint(QPainter::TextAntialiasing, antiAlias_);
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p->setPen(Qt::NoPen);
+  p->setBrush(qcolor(foreColor_));
+  return p;
+}
+
+const Graphics::FontCache& Graphics::font() const {
+  if (!fontCache_) fontCache_ = std::make_unique<FontCache>();
+  FontCache& c = *fontCache_;
+  if (c.size == textSize_ && c.family == textFont_ && c.bold == bold_ && c.italic == italic_ &&
+      c.underline == underline_ && c.antiAlias == antiAlias_)
+    return c;
+  QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont f;
+  QString family = QString::fromStdString(textFont_);
+  if (textFont_.empty() || sameText(textFont_, "System"))
+    f = system;
+  else if (QFontDatabase::hasFamily(family))
+    f.setFamilies({family});
+  // A family that is not installed keeps the default one.
+  int px = textSize_;
+  if (px <= 0) {
+    px = system.pixelSize();
+    // Point sizes are taken at 96 dpi, so that no screen resolution leaks into the metrics.
+    if (px <= 0) px = std::max(1, int(std::lround(system.pointSizeF() * 96.0 / 72.0)));
+  }
+  f.setPixelSize(px);
+  f.setBold(bold_);
+  f.setItalic(italic_);
+  f.setUnderline(underline_);
+  f.setStyleStrategy(antiAlias_ ? QFont::PreferAntialias : QFont::NoAntialias);
+  QPaintDevice* dev = target_->device();
+  QFontMetrics fm = dev ? QFontMetrics(f, dev) : QFontMetrics(f);
+  c.family = textFont_;
+  c.size = textSize_;
+  c.bold = bold_;
+  c.italic = italic_;
+  c.underline = underline_;
+  c.antiAlias = antiAlias_;
+  c.font = f;
+  c.ascent = fm.ascent();
+  c.lineSpacing = fm.lineSpacing();
+  return c;
+}
+
+Integer Graphics::TextAscent() const {
+  return font().ascent;
+}
+Integer Graphics::TextHeight() const {
+  return font().lineSpacing;
+}
+
+Integer Graphics::StringWidth(const String& text) const {
+  const FontCache& c = font();
+  QPaintDevice* dev = target_->device();
+  QFontMetrics fm = dev ? QFontMetrics(c.font, dev) : QFontMetrics(c.font);
+  return fm.horizontalAdvance(QString::fromStdString(text));
+}
+
+namespace {
+// Lays out each paragraph at the wrap width and hands every line to `each` with its line number.
+template <class F>
+int layoutLines(const QString& text, const QFont& font, QPaintDevice* dev, int wrap, F each) {
+  int count = 0;
+  for (const QString& para : paragraphs(text)) {
+    QTextLayout layout(para, font, dev);
+    layout.beginLayout();
+    int lines = 0;
+    while (true) {
+      QTextLine line = layout.createLine();
+      if (!line.isValid()) break;
+      line.setLineWidth(wrap);
+      ++lines;
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) each(layout, layout.lineAt(i), count + i);
+    count += std::max(lines, 1);
+  }
+  return count;
+}
+}  // namespace
+
+Integer Graphics::StringHeight(const String& text, Integer wrapWidth) const {
+  const FontCache& c = font();
+  QString t = QString::fromStdString(text);
+  if (wrapWidth <= 0) return Integer(paragraphs(t).size()) * c.lineSpacing;
+  int lines = layoutLines(t, c.font, target_->device(), wrapWidth, [](QTextLayout&, QTextLine, int) {});
+  return lines * c.lineSpacing;
+}
+
+void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrapWidth) {
+  limAll(x, y);
+  const FontCache& c = font();
+  QPainter* p = begin();
+  if (!p) return;
+  p->setFont(c.font);
+  p->setPen(qcolor(foreColor_));
+  QString t = QString::fromStdString(text);
+  if (wrapWidth <= 0) {
+    p->drawText(QPoint(x, y), t);
+    return;
+  }
+  int spacing = c.lineSpacing;
+  layoutLines(t, c.font, target_->device(), wrapWidth, [&](QTextLayout&, QTextLine line, int n) {
+    line.draw(p, QPointF(x, y + n * spacing - line.ascent()) - line.position());
+  });
+}
+
+// One stroke of the w x h pen from (x1, y1) to (x2, y2): every pen position covers the rectangle to the
+// right of and below it, so the stroke is the hull of the pen rectangles at both ends.
+void Graphics::penLine(QPainter* p, Integer x1, Integer y1, Integer x2, Integer y2) {
+  limAll(x1, y1, x2, y2);
+  Integer pw = penWidth_, ph = penHeight_;
+  if (pw <= 0 || ph <= 0) return;
+  if (x1 == x2 || y1 == y2) {
+    p->fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                      QPoint(std::max(x1, x2) + pw - 1, std::max(y1, y2) + ph - 1)),
+                qcolor(foreColor_));
+    return;
+  }
+  if (pw == 1 && ph == 1) {
+    QPen pen(qcolor(foreColor_), 1, Qt::SolidLine, Qt::SquareCap);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    if (antiAlias_)
+      p->drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+    else
+      p->drawLine(QPoint(x1, y1), QPoint(x2, y2));
+    p->setPen(Qt::NoPen);
+    p->setBrush(qcolor(foreColor_));
+    return;
+  }
+  QPolygon h = hull({{x1, y1},
+                     {x1 + pw, y1},
+                     {x1, y1 + ph},
+                     {x1 + pw, y1 + ph},
+                     {x2, y2},
+                     {x2 + pw, y2},
+                     {x2, y2 + ph},
+                     {x2 + pw, y2 + ph}});
+  QPolygonF shape(h);
+  if (!antiAlias_) {
+    // Pixel centres that fall exactly on a slanted edge would be taken on one side of the line and not
+    // on the other; pulling the hull in by a hair takes neither, which is the union of the pen positions.
+    QPointF centre;
+    for (const QPointF& v : shape) centre += v;
+    centre /= shape.size();
+    for (QPointF& v : shape) {
+      QPointF d = centre - v;
+      double len = std::hypot(d.x(), d.y());
+      if (len > 0) v += d * (0.01 / len);
+    }
+  }
+  QPainterPath path;
+  path.addPolygon(shape);
+  path.closeSubpath();
+  p->fillPath(path, qcolor(foreColor_));
+}
+
+void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
+  if (penWidth_ <= 0 || penHeight_ <= 0) return;
+  if (QPainter* p = begin()) penLine(p, x1, y1, x2, y2);
+}
+
+void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
+  limAll(x, y, w, h);
+  if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
+  QPainter* p = begin();
+  if (!p) return;
+  Integer pw = std::min(penWidth_, w), ph = std::min(penHeight_, h);
+  QColor c = qcolor(foreColor_);
+  p->fillRect(QRect(x, y, w, ph), c);
+  p->fillRect(QRect(x, y + h - ph, w, ph), c);
+  p->fillRect(QRect(x, y, pw, h), c);
+  p->fillRect(QRect(x + w - pw, y, pw, h), c);
+}
+
+void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
+  limAll(x, y, w, h);
+  if (w <= 0 || h <= 0) return;
+  if (QPainter* p = begin()) p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
+}
+
+namespace {
+// The band between a shape's box and the same shape inset by the pen.
+QPainterPath outlineBand(const QPainterPath& outer, const QPainterPath& inner) {
+  QPainterPath band = outer;
+  band.addPath(inner);
+  band.setFillRule(Qt::OddEvenFill);
+  return band;
+}
+}  // namespace
+
+void Graphics::DrawRoundRect(Integer x, Integer y, Integer w, Integer h, Integer ovalWidth,
+                             Integer ovalHeight) {
+  limAll(x, y, w, h, ovalWidth, ovalHeight);
+  if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
+  QPainter* p = begin();
+  if (!p) return;
+  double rx = std::abs(ovalWidth) / 2.0, ry = std::abs(ovalHeight) / 2.0;
+  QPainterPath outer;
+  outer.addRoundedRect(QRectF(x, y, w, h), rx, ry);
+  QPainterPath inner;
+  double iw = w - 2.0 * penWidth_, ih = h - 2.0 * penHeight_;
+  if (iw > 0 && ih > 0)
+    inner.addRoundedRect(QRectF(x + penWidth_, y + penHeight_, iw, ih), std::max(0.0, rx - penWidth_),
+                         std::max(0.0, ry - penHeight_));
+  p->fillPath(outlineBand(outer, inner), qcolor(foreColor_));
+}
+
+void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer ovalWidth,
+                             Integer ovalHeight) {
+  limAll(x, y, w, h, ovalWidth, ovalHeight);
+  if (w <= 0 || h <= 0) return;
+  QPainter* p = begin();
+  if (!p) return;
+  QPainterPath path;
+  path.addRoundedRect(QRectF(x, y, w, h), std::abs(ovalWidth) / 2.0, std::abs(ovalHeight) / 2.0);
+  p->fillPath(path, qcolor(foreColor_));
+}
+
+void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
+  limAll(x, y, w, h);
+  if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
+  QPainter* p = begin();
+  if (!p) return;
+  QPainterPath outer;
+  outer.addEllipse(QRectF(x, y, w, h));
+  QPainterPath inner;
+  double iw = w - 2.0 * penWidth_, ih = h - 2.0 * penHeight_;
+  if (iw > 0 && ih > 0) inner.addEllipse(QRectF(x + penWidth_, y + penHeight_, iw, ih));
+  p->fillPath(outlineBand(outer, inner), qcolor(foreColor_));
+}
+
+void Graphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
+  limAll(x, y, w, h);
+  if (w <= 0 || h <= 0) return;
+  QPainter* p = begin();
+  if (!p) return;
+  QPainterPath path;
+  path.addEllipse(QRectF(x, y, w, h));
+  p->fillPath(path, qcolor(foreColor_));
+}
+
+void Graphics::DrawPolygon(const std::vector<Integer>& points) {
+  if (penWidth_ <= 0 || penHeight_ <= 0) return;
+  QPolygon poly = polygonOf(points);
+  if (poly.isEmpty()) return;
+  QPainter* p = begin();
+  if (!p) return;
+  if (poly.size() == 1) {
+    penLine(p, poly[0].x(), poly[0].y(), poly[0].x(), poly[0].y());
+    return;
+  }
+  for (int i = 0; i < poly.size(); ++i) {
+    QPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+    if (poly.size() == 2 && i == 1) break;  // two points: one segment, not the same one twice
+    penLine(p, a.x(), a.y(), b.x(), b.y());
+  }
+}
+
+void Graphics::FillPolygon(const std::vector<Integer>& points) {
+  QPolygon poly = polygonOf(points);
+  if (poly.size() < 3) return;
+  QPainter* p = begin();
+  if (!p) return;
+  QPainterPath path;
+  path.addPolygon(QPolygonF(poly));
+  path.closeSubpath();
+  path.setFillRule(Qt::OddEvenFill);
+  p->fillPath(path, qcolor(foreColor_));
+}
+
+void Graphics::ClearRect(Integer x, Integer y, Integer w, Integer h) {
+  limAll(x, y, w, h);
+  if (w <= 0 || h <= 0) return;
+  QPainter* p = begin();
+  if (!p) return;
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  p->fillRect(QRect(x, y, w, h), Qt::white);
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y) {
+  DrawPicture(pic, x, y, pic->Width(), pic->Height(), 0, 0, pic->Width(), pic->Height());
+}
+
+void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Integer w, Integer h) {
+  DrawPicture(pic, x, y, w, h, 0, 0, pic->Width(), pic->Height());
+}
+
+void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Integer w, Integer h, Integer sx,
+                           Integer sy, Integer sw, Integer sh) {
+  limAll(x, y, w, h, sx, sy, sw, sh);
+  Picture& source = *pic;
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  // Reading the source ends its painter; a picture drawn into itself is copied first, as the painter
+  // must not read the buffer it writes.
+  const QImage& img = source.drawingImage();
+  QImage copy;
+  const QImage* from = &img;
+  if (source.target().get() == target_.get()) {
+    copy = img.copy();
+    from = &copy;
+  }
+  QPainter* p = begin();
+  if (!p) return;
+  p->drawImage(QRect(x, y, w, h), *from, QRect(sx, sy, sw, sh));
+}
+
+Color Graphics::Pixel(Integer x, Integer y) const {
+  QImage* img = target_->pixels();
+  if (!img || x < 0 || y < 0 || x >= img->width() || y >= img->height()) return Color(0);
+  return Color(uint32_t(img->pixel(x, y)) & 0xFFFFFFu);
+}
+
+void Graphics::setPixel(Integer x, Integer y, Color c) {
+  QImage* img = target_->pixels();
+  if (!img || x < 0 || y < 0 || x >= img->width() || y >= img->height()) return;
+  img->setPixel(x, y, 0xFF000000u | c.value);
+  target_->touched();
+}
+
+void Graphics::NextPage() {
+  target_->nextPage();
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The framework's drawing state and operations over one drawing target (a picture now; a canvas or a
+// printer page through their own targets).
+//
+// Pen model: a w x h pen paints to the right of and below its path, and outlines lie inside their box,
+// so a 1-pixel DrawRect(x, y, w, h) covers the columns x to x + w - 1. Without antialiasing every pixel
+// is exact, which the finder pictures need to read identifier colours back.
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Object.h"
+
+class Picture;
+class QPainter;
+class QPaintDevice;
+class QImage;
+
+// What a Graphics draws on. The target owns the one painter of its device: it opens it on demand and
+// ends it before its pixels are read or written directly.
+class GraphicsTarget {
+ public:
+  virtual ~GraphicsTarget() = default;
+  // The open painter, opened when needed; nullptr when the device cannot be painted.
+  virtual QPainter* painter() = 0;
+  virtual void endPainting() = 0;
+  // The device measured for text; nullptr for the default screen metrics.
+  virtual QPaintDevice* device() { return nullptr; }
+  virtual Integer width() const = 0;
+  virtual Integer height() const = 0;
+  // The pixels, with the painter ended; nullptr when the target has none to hand out.
+  virtual QImage* pixels() { return nullptr; }
+  // The contents changed outside the painter (pixel writes).
+  virtual void touched() {}
+  // A printer's page break; other targets ignore it.
+  virtual void nextPage() {}
+};
+
+class Graphics : public Object {
+ public:
+  explicit Graphics(std::shared_ptr<GraphicsTarget> target);
+  ~Graphics() override;
+
+  Integer Width() const;
+  Integer Height() const;
+
+  Color ForeColor() const { return foreColor_; }
+  void setForeColor(Color c) { foreColor_ = c; }
+  // Whole pixels; 0 draws no lines.
+  Integer PenWidth() const { return penWidth_; }
+  void setPenWidth(Integer w) { penWidth_ = w < 0 ? 0 : std::min<Integer>(w, 1 << 16); }
+  Integer PenHeight() const { return penHeight_; }
+  void setPenHeight(Integer h) { penHeight_ = h < 0 ? 0 : std::min<Integer>(h, 1 << 16); }
+  bool AntiAlias() const { return antiAlias_; }
+  void setAntiAlias(bool on) { antiAlias_ = on; }
+
+  // "System" is the interface font; a family that is not installed falls back to the default one.
+  String TextFont() const { return textFont_; }
+  void setTextFont(const String& name) { textFont_ = name; }
+  // Whole pixels; 0 is the system size.
+  Integer TextSize() const { return textSize_; }
+  void setTextSize(Integer px) { textSize_ = px < 0 ? 0 : px; }
+  bool Bold() const { return bold_; }
+  void setBold(bool on) { bold_ = on; }
+  bool Italic() const { return italic_; }
+  void setItalic(bool on) { italic_ = on; }
+  bool Underline() const { return underline_; }
+  void setUnderline(bool on) { underline_ = on; }
+
+  // Whole pixels at the current text settings.
+  Integer TextAscent() const;
+  Integer TextHeight() const;
+  Integer StringWidth(const String& text) const;
+  // Height of the text wrapped at wrapWidth pixels (0 or less: no wrapping); CR and LF break lines.
+  Integer StringHeight(const String& text, Integer wrapWidth) const;
+  // The first baseline is at y. wrapWidth 0 or less draws one line.
+  void DrawString(const String& text, Integer x, Integer y, Integer wrapWidth = 0);
+
+  void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2);
+  void DrawRect(Integer x, Integer y, Integer w, Integer h);
+  void FillRect(Integer x, Integer y, Integer w, Integer h);
+  // Corner width and height are diameters.
+  void DrawRoundRect(Integer x, Integer y, Integer w, Integer h, Integer ovalWidth, Integer ovalHeight);
+  void FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer ovalWidth, Integer ovalHeight);
+  void DrawOval(Integer x, Integer y, Integer w, Integer h);
+  void FillOval(Integer x, Integer y, Integer w, Integer h);
+  // Element 0 is unused; then x1, y1, x2, y2, ... The polygon is closed.
+  void DrawPolygon(const std::vector<Integer>& points);
+  void FillPolygon(const std::vector<Integer>& points);
+  // Paints the rectangle white.
+  void ClearRect(Integer x, Integer y, Integer w, Integer h);
+
+  // The whole picture at its own size, or its part (sx, sy, sw, sh) scaled into (x, y, w, h); the
+  // picture's mask and its white transparency are honoured.
+  void DrawPicture(const Ref<Picture>& pic, Integer x, Integer y);
+  void DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Integer w, Integer h);
+  void DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Integer w, Integer h, Integer sx,
+                   Integer sy, Integer sw, Integer sh);
+
+  // Outside the target a read gives black and a write does nothing.
+  Color Pixel(Integer x, Integer y) const;
+  void setPixel(Integer x, Integer y, Color c);
+
+  void NextPage();
+
+  // For the platform layer: the target drawn on.
+  GraphicsTarget& target() const { return *target_; }
+
+ private:
+  QPainter* begin() const;
+  void penLine(QPainter* p, Integer x1, Integer y1, Integer x2, Integer y2);
+  struct FontCache;
+  const FontCache& font() const;
+
+  std::shared_ptr<GraphicsTarget> target_;
+  Color foreColor_;
+  Integer penWidth_ = 1;
+  Integer penHeight_ = 1;
+  bool antiAlias_ = true;
+  String textFont_ = "System";
+  Integer textSize_ = 0;
+  bool bold_ = false;
+  bool italic_ = false;
+  bool underline_ = false;
+  mutable std::unique_ptr<FontCache> fontCache_;
+};

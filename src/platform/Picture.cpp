@@ -1,0 +1,148 @@
+#include "platform/Picture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+
+#include "platform/Graphics.h"
+#include "platform/RGBSurface.h"
+
+namespace {
+
+// Beyond these a picture is refused rather than allocated: QPainter works in 16-bit-safe coordinates, and
+// 2^27 pixels (512 MB) is far more than any page, layer or print band needs.
+constexpr int64_t kMaxSide = 32767;
+constexpr int64_t kMaxPixels = int64_t(1) << 27;
+
+// The pixels of a picture and their one painter. Every depth is kept as RGB32, which QPainter can paint.
+class PictureTarget : public GraphicsTarget {
+ public:
+  explicit PictureTarget(QImage img) : image_(std::move(img)) {}
+  ~PictureTarget() override { endPainting(); }
+
+  QPainter* painter() override {
+    ++changes;
+    if (!painter_) {
+      painter_ = std::make_unique<QPainter>();
+      if (!painter_->begin(&image_)) {
+        painter_.reset();
+        return nullptr;
+      }
+    }
+    return painter_.get();
+  }
+  void endPainting() override {
+    if (painter_) {
+      painter_->end();
+      painter_.reset();
+    }
+  }
+  Integer width() const override { return image_.width(); }
+  Integer height() const override { return image_.height(); }
+  QPaintDevice* device() override { return &image_; }
+  QImage* pixels() override {
+    endPainting();
+    return &image_;
+  }
+  void touched() override { ++changes; }
+
+  // Counts every opening of the painter and every direct write, so that caches know when to rebuild.
+  uint64_t changes = 0;
+
+ private:
+  QImage image_;
+  std::unique_ptr<QPainter> painter_;
+};
+
+PictureTarget& pictureTarget(const std::shared_ptr<GraphicsTarget>& t) {
+  return static_cast<PictureTarget&>(*t);
+}
+
+}  // namespace
+
+struct Picture::Cache {
+  QImage composed;
+  bool valid = false;
+  uint64_t changes = 0;
+  uint64_t maskChanges = 0;
+  bool masked = false;
+  Integer transparent = 0;
+};
+
+Ref<Picture> Picture::create(Integer width, Integer height, Integer depth) {
+  if (width <= 0 || height <= 0) return nullptr;
+  if (depth != 8 && depth != 24 && depth != 32) return nullptr;
+  if (width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels) return nullptr;
+  QImage img(width, height, QImage::Format_RGB32);
+  if (img.isNull()) return nullptr;
+  img.fill(Qt::white);
+  return make<Picture>(Key{}, std::make_shared<PictureTarget>(std::move(img)), depth);
+}
+
+Picture::Picture(Key, std::shared_ptr<GraphicsTarget> target, Integer depth)
+    : target_(std::move(target)), depth_(depth), cache_(std::make_unique<Cache>()) {}
+
+Picture::~Picture() = default;
+
+Integer Picture::Width() const {
+  return target_->width();
+}
+Integer Picture::Height() const {
+  return target_->height();
+}
+
+Ref<::Graphics> Picture::Graphics() {
+  if (!graphics_) graphics_ = make<::Graphics>(target_);
+  return graphics_;
+}
+
+Ref<::RGBSurface> Picture::RGBSurface() {
+  return make<::RGBSurface>(target_);
+}
+
+Ref<Picture> Picture::Mask() {
+  if (depth_ != 32) return nullptr;
+  if (!mask_) {
+    Ref<Picture> m = create(Width(), Height(), 32);
+    if (!m) return nullptr;
+    m->target_->pixels()->fill(Qt::black);
+    mask_ = m;
+  }
+  return mask_;
+}
+
+const QImage& Picture::image() const {
+  return *target_->pixels();
+}
+
+const QImage& Picture::drawingImage() {
+  const QImage& src = image();
+  if (!drawsWithAlpha()) return src;
+  Cache& c = *cache_;
+  uint64_t changes = pictureTarget(target_).changes;
+  uint64_t maskChanges = mask_ ? pictureTarget(mask_->target_).changes : 0;
+  if (c.valid && c.changes == changes && c.maskChanges == maskChanges && c.masked == (mask_ != nullptr) &&
+      c.transparent == transparent_)
+    return c.composed;
+
+  const QImage* maskImg = mask_ ? &mask_->image() : nullptr;
+  QImage out(src.width(), src.height(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < src.height(); ++y) {
+    auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    auto* m = maskImg ? reinterpret_cast<const QRgb*>(maskImg->constScanLine(y)) : nullptr;
+    auto* d = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < src.width(); ++x) {
+      QRgb px = s[x];
+      int alpha = m ? 255 - qRed(m[x]) : 255;
+      if (transparent_ != 0 && (px & 0xFFFFFFu) == 0xFFFFFFu) alpha = 0;
+      d[x] = qPremultiply(qRgba(qRed(px), qGreen(px), qBlue(px), alpha));
+    }
+  }
+  c.composed = std::move(out);
+  c.valid = true;
+  c.changes = changes;
+  c.maskChanges = maskChanges;
+  c.masked = mask_ != nullptr;
+  c.transparent = transparent_;
+  return c.composed;
+}

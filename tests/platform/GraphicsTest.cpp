@@ -1,0 +1,376 @@
+// Drawing lands on exact pixels without antialiasing, under the pen model: a w x h pen paints right of
+// and below its path, and outlines lie inside their box.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/Fonts.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+namespace {
+
+constexpr Color kInk{0x102030};
+constexpr Color kWhite{0xFFFFFF};
+
+struct Canvas {
+  Ref<Picture> pic;
+  Ref<Graphics> g;
+  explicit Canvas(Integer w = 30, Integer h = 30) : pic(Picture::create(w, h, 24)), g(pic->Graphics()) {
+    g->setAntiAlias(false);
+    g->setForeColor(kInk);
+  }
+  std::set<std::pair<int, int>> inked() const {
+    std::set<std::pair<int, int>> s;
+    for (int y = 0; y < pic->Height(); ++y)
+      for (int x = 0; x < pic->Width(); ++x)
+        if (g->Pixel(x, y) != kWhite) s.insert({x, y});
+    return s;
+  }
+  // Every pixel is either ink or white.
+  bool onlyInkAndWhite() const {
+    for (int y = 0; y < pic->Height(); ++y)
+      for (int x = 0; x < pic->Width(); ++x)
+        if (g->Pixel(x, y) != kWhite && g->Pixel(x, y) != kInk) return false;
+    return true;
+  }
+};
+
+std::set<std::pair<int, int>> box(int x, int y, int w, int h) {
+  std::set<std::pair<int, int>> s;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) s.insert({i, j});
+  return s;
+}
+
+std::set<std::pair<int, int>> minus(std::set<std::pair<int, int>> a, const std::set<std::pair<int, int>>& b) {
+  for (auto& p : b) a.erase(p);
+  return a;
+}
+
+struct Bounds {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+Bounds boundsOf(const std::set<std::pair<int, int>>& s) {
+  Bounds b;
+  for (auto [x, y] : s) {
+    b.left = std::min(b.left, x);
+    b.top = std::min(b.top, y);
+    b.right = std::max(b.right, x);
+    b.bottom = std::max(b.bottom, y);
+  }
+  return b;
+}
+
+}  // namespace
+
+TEST(Graphics, StartsWithTheFrameworkState) {
+  Ref<Picture> pic = Picture::create(7, 5, 32);
+  Ref<Graphics> g = pic->Graphics();
+  EXPECT_EQ(g->Width(), 7);
+  EXPECT_EQ(g->Height(), 5);
+  EXPECT_EQ(g->ForeColor(), Color(0));
+  EXPECT_EQ(g->PenWidth(), 1);
+  EXPECT_EQ(g->PenHeight(), 1);
+  EXPECT_EQ(g->TextFont(), "System");
+  EXPECT_EQ(g->TextSize(), 0);
+  EXPECT_TRUE(g->AntiAlias());
+  EXPECT_EQ(pic->Graphics().get(), g.get());
+}
+
+TEST(Graphics, FillRectCoversExactlyItsBox) {
+  Canvas c;
+  c.g->FillRect(3, 4, 5, 2);
+  EXPECT_EQ(c.inked(), box(3, 4, 5, 2));
+  Canvas empty;
+  empty.g->FillRect(3, 4, 0, 2);
+  empty.g->FillRect(3, 4, 5, -1);
+  EXPECT_TRUE(empty.inked().empty());
+}
+
+TEST(Graphics, DrawRectOutlineLiesInsideItsBox) {
+  struct Case {
+    int pw, ph;
+  };
+  for (Case k : {Case{1, 1}, Case{3, 3}, Case{2, 1}}) {
+    Canvas c;
+    c.g->setPenWidth(k.pw);
+    c.g->setPenHeight(k.ph);
+    c.g->DrawRect(2, 3, 10, 8);
+    EXPECT_EQ(c.inked(), minus(box(2, 3, 10, 8), box(2 + k.pw, 3 + k.ph, 10 - 2 * k.pw, 8 - 2 * k.ph)))
+        << "pen " << k.pw << " x " << k.ph;
+  }
+  // A pen wider than half the box fills it; pen 0 draws nothing.
+  Canvas thick;
+  thick.g->setPenWidth(6);
+  thick.g->setPenHeight(6);
+  thick.g->DrawRect(1, 1, 5, 4);
+  EXPECT_EQ(thick.inked(), box(1, 1, 5, 4));
+  Canvas none;
+  none.g->setPenWidth(0);
+  none.g->DrawRect(1, 1, 5, 4);
+  none.g->DrawLine(1, 1, 9, 9);
+  none.g->DrawOval(1, 1, 9, 9);
+  EXPECT_TRUE(none.inked().empty());
+}
+
+TEST(Graphics, LinesPaintRightOfAndBelowTheirPath) {
+  // Horizontal and vertical lines include both ends; a pen of 3 adds two pixels right and below.
+  Canvas one;
+  one.g->DrawLine(2, 5, 8, 5);
+  one.g->DrawLine(20, 2, 20, 6);
+  EXPECT_EQ(one.inked(), [] {
+    auto s = box(2, 5, 7, 1);
+    s.merge(box(20, 2, 1, 5));
+    return s;
+  }());
+
+  Canvas three;
+  three.g->setPenWidth(3);
+  three.g->setPenHeight(3);
+  three.g->DrawLine(8, 5, 2, 5);  // drawn backwards on purpose
+  EXPECT_EQ(three.inked(), box(2, 5, 9, 3));
+
+  // A single point paints the pen rectangle.
+  Canvas dot;
+  dot.g->setPenWidth(2);
+  dot.g->setPenHeight(3);
+  dot.g->DrawLine(4, 4, 4, 4);
+  EXPECT_EQ(dot.inked(), box(4, 4, 2, 3));
+}
+
+TEST(Graphics, DiagonalLinesWithPensOneAndThree) {
+  Canvas one;
+  one.g->DrawLine(1, 1, 6, 6);
+  std::set<std::pair<int, int>> diagonal;
+  for (int k = 1; k <= 6; ++k) diagonal.insert({k, k});
+  EXPECT_EQ(one.inked(), diagonal);
+
+  Canvas three;
+  three.g->setPenWidth(3);
+  three.g->setPenHeight(3);
+  three.g->DrawLine(1, 1, 11, 11);
+  auto inked = three.inked();
+  // Every pen position is covered ...
+  for (int k = 1; k <= 11; ++k)
+    for (auto p : box(k, k, 3, 3)) EXPECT_TRUE(inked.count(p)) << p.first << "," << p.second;
+  // ... and nothing outside the hull of the end rectangles (|x - y| <= 2, within the two boxes).
+  for (auto [x, y] : inked) {
+    EXPECT_LE(std::abs(x - y), 2) << x << "," << y;
+    EXPECT_GE(std::min(x, y), 1);
+    EXPECT_LE(std::max(x, y), 13);
+  }
+  EXPECT_TRUE(three.onlyInkAndWhite());
+}
+
+TEST(Graphics, OvalsStayInsideTheirBox) {
+  Canvas fill;
+  fill.g->FillOval(4, 2, 20, 10);
+  auto inked = fill.inked();
+  Bounds b = boundsOf(inked);
+  EXPECT_EQ(b.left, 4);
+  EXPECT_EQ(b.right, 23);
+  EXPECT_EQ(b.top, 2);
+  EXPECT_EQ(b.bottom, 11);
+  EXPECT_TRUE(inked.count({14, 7}));
+  for (auto corner : {std::pair{4, 2}, {23, 2}, {4, 11}, {23, 11}}) EXPECT_FALSE(inked.count(corner));
+  EXPECT_TRUE(fill.onlyInkAndWhite());
+
+  Canvas ring;
+  ring.g->setPenWidth(2);
+  ring.g->setPenHeight(2);
+  ring.g->DrawOval(4, 2, 20, 10);
+  auto outline = ring.inked();
+  Bounds rb = boundsOf(outline);
+  EXPECT_EQ(rb.left, 4);
+  EXPECT_EQ(rb.right, 23);
+  EXPECT_EQ(rb.top, 2);
+  EXPECT_EQ(rb.bottom, 11);
+  EXPECT_FALSE(outline.count({14, 7}));
+  // The outline is part of the filled oval.
+  for (auto p : outline) EXPECT_TRUE(inked.count(p)) << p.first << "," << p.second;
+}
+
+TEST(Graphics, RoundRectsHaveCornersOfTheGivenDiameters) {
+  Canvas fill;
+  fill.g->FillRoundRect(2, 2, 20, 16, 12, 12);
+  auto inked = fill.inked();
+  Bounds b = boundsOf(inked);
+  EXPECT_EQ(b.left, 2);
+  EXPECT_EQ(b.right, 21);
+  EXPECT_EQ(b.top, 2);
+  EXPECT_EQ(b.bottom, 17);
+  EXPECT_FALSE(inked.count({2, 2}));
+  EXPECT_FALSE(inked.count({3, 3}));
+  EXPECT_TRUE(inked.count({12, 2}));  // the straight edge
+  EXPECT_TRUE(inked.count({2, 10}));
+  EXPECT_TRUE(fill.onlyInkAndWhite());
+
+  Canvas outline;
+  outline.g->DrawRoundRect(2, 2, 20, 16, 12, 12);
+  auto drawn = outline.inked();
+  EXPECT_EQ(boundsOf(drawn).right, 21);
+  EXPECT_EQ(boundsOf(drawn).bottom, 17);
+  EXPECT_TRUE(drawn.count({12, 2}));
+  EXPECT_TRUE(drawn.count({12, 17}));
+  EXPECT_FALSE(drawn.count({12, 10}));
+  for (auto p : drawn) EXPECT_TRUE(inked.count(p)) << p.first << "," << p.second;
+}
+
+TEST(Graphics, PolygonsUseTheFrameworkArrayLayout) {
+  // Element 0 carries no point.
+  std::vector<Integer> square = {999, 2, 2, 10, 2, 10, 10, 2, 10};
+  Canvas fill;
+  fill.g->FillPolygon(square);
+  EXPECT_EQ(fill.inked(), box(2, 2, 8, 8));
+
+  // The outline is closed, and a 1-pixel pen paints right of and below the path.
+  Canvas outline;
+  outline.g->DrawPolygon(square);
+  EXPECT_EQ(outline.inked(), minus(box(2, 2, 9, 9), box(3, 3, 7, 7)));
+
+  Canvas triangle;
+  triangle.g->FillPolygon({0, 0, 0, 20, 0, 0, 20});
+  auto t = triangle.inked();
+  EXPECT_TRUE(t.count({1, 1}));
+  EXPECT_TRUE(t.count({1, 17}));
+  EXPECT_FALSE(t.count({15, 15}));
+  for (auto [x, y] : t) EXPECT_LE(x + y, 20);
+
+  // Too few points: a fill needs three, an outline of one point is a dot.
+  Canvas few;
+  few.g->FillPolygon({0, 1, 1, 5, 5});
+  few.g->FillPolygon({0});
+  few.g->DrawPolygon({0});
+  EXPECT_TRUE(few.inked().empty());
+  few.g->DrawPolygon({0, 4, 4});
+  EXPECT_EQ(few.inked(), box(4, 4, 1, 1));
+}
+
+TEST(Graphics, PixelsAndClearRect) {
+  Canvas c(10, 10);
+  c.g->FillRect(0, 0, 10, 10);
+  c.g->setPixel(3, 4, Color(0xFF0000));
+  EXPECT_EQ(c.g->Pixel(3, 4), Color(0xFF0000));
+  EXPECT_EQ(c.g->Pixel(4, 4), kInk);
+  c.g->setPixel(-1, 0, kWhite);
+  c.g->setPixel(10, 0, kWhite);
+  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {10, 0}, {0, 10}}) EXPECT_EQ(c.g->Pixel(x, y), Color(0));
+  c.g->ClearRect(2, 2, 3, 3);
+  EXPECT_EQ(c.g->Pixel(3, 3), kWhite);
+  EXPECT_EQ(c.g->Pixel(5, 5), kInk);
+  EXPECT_EQ(c.inked().size(), 100u - 9u);
+}
+
+TEST(Graphics, AntiAliasSwitchDecidesWhetherEdgesBlend) {
+  Canvas aliased;
+  aliased.g->DrawLine(0, 0, 29, 11);
+  aliased.g->FillOval(3, 3, 17, 13);
+  EXPECT_TRUE(aliased.onlyInkAndWhite());
+
+  Canvas smooth;
+  smooth.g->setAntiAlias(true);
+  smooth.g->DrawLine(0, 0, 29, 11);
+  smooth.g->FillOval(3, 3, 17, 13);
+  EXPECT_FALSE(smooth.onlyInkAndWhite());
+}
+
+TEST(Graphics, TextMetricsAreWholePixelsThatScaleWithTheSize) {
+  Canvas c;
+  c.g->setTextSize(20);
+  Integer ascent20 = c.g->TextAscent(), height20 = c.g->TextHeight();
+  EXPECT_GT(ascent20, 0);
+  EXPECT_GT(height20, ascent20);
+  c.g->setTextSize(40);
+  // Sizes are pixels: twice the size is about twice the line, whatever the screen resolution.
+  EXPECT_NEAR(c.g->TextHeight(), 2 * height20, 3);
+  EXPECT_NEAR(c.g->TextAscent(), 2 * ascent20, 3);
+  EXPECT_EQ(c.g->StringWidth(""), 0);
+  EXPECT_GT(c.g->StringWidth("ab"), c.g->StringWidth("a"));
+  Integer wide = c.g->StringWidth("Hello");
+  c.g->setTextSize(20);
+  EXPECT_LT(c.g->StringWidth("Hello"), wide);
+  // The system size, and sizes below zero treated as it.
+  c.g->setTextSize(0);
+  EXPECT_GT(c.g->TextHeight(), 0);
+  c.g->setTextSize(-5);
+  EXPECT_EQ(c.g->TextSize(), 0);
+}
+
+TEST(Graphics, FontsThatAreMissingFallBackToTheDefaultFamily) {
+  Canvas c;
+  c.g->setTextSize(16);
+  for (String name : {"System", "Verdana", "Times New Roman", "No Such Family Here", ""}) {
+    c.g->setTextFont(name);
+    EXPECT_GT(c.g->TextHeight(), 0) << name;
+    EXPECT_GT(c.g->StringWidth("Quarn"), 0) << name;
+  }
+  c.g->setTextFont("No Such Family Here");
+  Integer missing = c.g->StringWidth("Quarn and Vorra");
+  c.g->setTextFont("Another Missing One");
+  EXPECT_EQ(c.g->StringWidth("Quarn and Vorra"), missing);
+}
+
+TEST(Graphics, StringHeightWrapsAtTheWidthAndBreaksAtLineEnds) {
+  Canvas c;
+  c.g->setTextSize(14);
+  Integer line = c.g->TextHeight();
+  EXPECT_EQ(c.g->StringHeight("one line", 0), line);
+  EXPECT_EQ(c.g->StringHeight("a\rb\nc\r\nd", 0), 4 * line);
+  EXPECT_EQ(c.g->StringHeight("a\rb", 500), 2 * line);
+  String words = "alpha beta gamma delta epsilon";
+  Integer wrapAt = c.g->StringWidth("alpha beta") + 2;
+  Integer h = c.g->StringHeight(words, wrapAt);
+  EXPECT_GE(h, 3 * line);
+  EXPECT_EQ(h % line, 0);
+  EXPECT_EQ(c.g->StringHeight(words, c.g->StringWidth(words) + 10), line);
+}
+
+TEST(Graphics, DrawStringPutsTheBaselineAtY) {
+  Canvas c(200, 80);
+  c.g->setTextSize(20);
+  Integer ascent = c.g->TextAscent(), line = c.g->TextHeight();
+  c.g->DrawString("HH", 10, 30);
+  Bounds b = boundsOf(c.inked());
+  ASSERT_GE(b.right, b.left);
+  EXPECT_GE(b.left, 10);
+  EXPECT_LE(b.left, 13);
+  EXPECT_LE(b.right, 10 + c.g->StringWidth("HH"));
+  EXPECT_LE(b.bottom, 29);  // capitals sit on the baseline
+  EXPECT_GE(b.bottom, 28);
+  EXPECT_GE(b.top, 30 - ascent);
+  EXPECT_TRUE(c.onlyInkAndWhite());
+
+  // Wrapped, the second line's baseline is one line height lower.
+  Canvas w(200, 80);
+  w.g->setTextSize(20);
+  w.g->DrawString("HH HH", 10, 30, w.g->StringWidth("HH") + 4);
+  Bounds wb = boundsOf(w.inked());
+  EXPECT_GE(wb.bottom, 28 + line);
+  EXPECT_LE(wb.bottom, 29 + line);
+  EXPECT_LE(wb.right, 10 + w.g->StringWidth("HH") + 4);
+}
+
+TEST(Fonts, ListsTheInstalledFamiliesFromZero) {
+  ASSERT_GT(FontCount(), 0);
+  EXPECT_FALSE(Font(0).empty());
+  EXPECT_FALSE(Font(FontCount() - 1).empty());
+  EXPECT_EQ(Font(-1), "");
+  EXPECT_EQ(Font(FontCount()), "");
+}
+
+TEST(Graphics, CoordinatesFarOutsideDrawSafely) {
+  constexpr Integer big = 2147483647;
+  Canvas c;
+  c.g->setPenWidth(3);
+  c.g->setPenHeight(3);
+  c.g->DrawRect(big - 5, 0, big, 10);
+  c.g->FillRect(-big, -big, 5, 5);
+  c.g->DrawOval(big, big, big, big);
+  c.g->DrawPolygon({0, big, big, -big, big, 0, -big});
+  c.g->DrawPicture(Picture::create(2, 2, 32), big, big, big, big, big, big, big, big);
+  EXPECT_TRUE(c.inked().empty());
+  c.g->DrawLine(0, 0, big, big);
+  EXPECT_TRUE(c.inked().count({1, 1}));
+}
