@@ -14,14 +14,6 @@
 
 namespace generalUtils {
 
-namespace {
-String twoDigits(Integer v) {
-  String s = Str(v);
-  while (Len(s) < 2) s = "0" + s;
-  return s;
-}
-}  // namespace
-
 Ref<FolderItem> myPreferencesFolder() {
   Ref<FolderItem> prefs = SpecialFolder::Preferences();
   if (!prefs) return nullptr;
@@ -38,8 +30,8 @@ String inventTemporaryFileName(const String& extension) {
   Date now;
   String ext = extension;
   if (Left(ext, 1) != ".") ext = "." + ext;
-  return "T_" + Str(now.Year()) + twoDigits(now.Month()) + twoDigits(now.Day()) + twoDigits(now.Hour()) +
-         twoDigits(now.Minute()) + twoDigits(now.Second()) + ext;
+  return "T_" + Str(now.Year()) + fill0(now.Month(), 2) + fill0(now.Day(), 2) + fill0(now.Hour(), 2) +
+         fill0(now.Minute(), 2) + fill0(now.Second(), 2) + ext;
 }
 
 String withoutExtension(const String& fileName) {

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "platform/Fonts.h"
+#include "platform/FontList.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
@@ -353,11 +353,11 @@ TEST(Graphics, DrawStringPutsTheBaselineAtY) {
 }
 
 TEST(Fonts, ListsTheInstalledFamiliesFromZero) {
-  ASSERT_GT(FontCount(), 0);
-  EXPECT_FALSE(Font(0).empty());
-  EXPECT_FALSE(Font(FontCount() - 1).empty());
-  EXPECT_EQ(Font(-1), "");
-  EXPECT_EQ(Font(FontCount()), "");
+  ASSERT_GT(FontList::FontCount(), 0);
+  EXPECT_FALSE(FontList::Font(0).empty());
+  EXPECT_FALSE(FontList::Font(FontList::FontCount() - 1).empty());
+  EXPECT_EQ(FontList::Font(-1), "");
+  EXPECT_EQ(FontList::Font(FontList::FontCount()), "");
 }
 
 TEST(Graphics, CoordinatesFarOutsideDrawSafely) {
