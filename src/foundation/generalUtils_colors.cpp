@@ -24,10 +24,10 @@ String color2str(Color c) {
 
 Color str2color(const String& text) {
   const Color yellow(0xFFFF00u);
-  std::vector<String> pieces = Split(text, ":");
-  if (pieces.size() < 2) return yellow;
+  std::vector<String> fields = Split(text, ":");
+  if (fields.size() < 2) return yellow;
   Color c;
-  if (!readChannels(pieces[1], c)) return yellow;
+  if (!readChannels(fields[1], c)) return yellow;
   return c;
 }
 
