@@ -396,7 +396,8 @@ void bDate::parseDate(const String& input) {
       // Year first when the first part has four characters, day first when the last has; otherwise a
       // year written as the compact form writes it (plain digits, so of any length) comes first, so
       // that every stored date reads back.
-      if (len(0) == 4 || (len(2) != 4 && isPlainWholeNumber(parts[0]))) {
+      // A padded day ("12/9/08") never comes from the compact form: such a text stays refused.
+      if (len(0) == 4 || (len(2) != 4 && isPlainWholeNumber(parts[0]) && isPlainWholeNumber(parts[2]))) {
         year = Val(parts[0]);
         month = whole(1);
         day = whole(2);

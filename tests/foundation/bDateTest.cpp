@@ -267,7 +267,7 @@ TEST(bDateParsing, TableOfTypedTexts) {
     expectDate(d, c.year, c.month, c.day, c.text);
     EXPECT_EQ(d->usingPlatformDate, c.platform) << c.text;
   }
-  for (const char* text : {"08/9/1", "+2008/9/1", "2008.5/1/1", "80/9"})
+  for (const char* text : {"08/9/1", "12/9/08", "+2008/9/1", "2008.5/1/1", "80/9"})
     EXPECT_EQ(parsed(text)->parsingEvaluation, -1) << text;
   EXPECT_EQ(parsed("2008/9/1/5")->parsingEvaluation, -99);
 }
