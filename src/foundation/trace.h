@@ -26,3 +26,9 @@ void beepOK();
 void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code);
 void msgReadError(const Ref<FolderItem>& file, Integer language, const String& code);
 }  // namespace trace
+
+// The debug console's command line.
+namespace trace {
+// Runs a console command: "saveTrace", or "windim" width height for the front document window.
+void actionCommand(const String& command);
+}  // namespace trace

@@ -1,5 +1,6 @@
 #include "platform/ListBox.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPointer>
 #include <algorithm>
@@ -10,24 +11,31 @@ struct ListBox::Impl {
   // The rows as given, byte for byte (the widget shows them decoded).
   std::vector<String> rows;
   Integer scroll = 0;
-  Integer width = 100;
-  Integer height = 100;
+  Integer columnWidth = 0;
+
+  void sizeItem(QListWidgetItem* item) const {
+    if (columnWidth > 0)
+      item->setSizeHint(QSize(columnWidth, QFontMetrics(w->font()).height() + 2));
+    else
+      item->setSizeHint(QSize());
+  }
 };
 
-ListBox::ListBox() : impl_(new Impl) {
-  impl_->w = new QListWidget();
-  impl_->w->resize(impl_->width, impl_->height);
+ListBox::ListBox() : Control(new QListWidget()), impl_(new Impl) {
+  impl_->w = static_cast<QListWidget*>(nativeWidget());
+  setSize(100, 100);
 }
 
 ListBox::~ListBox() {
-  // A window that adopted the widget deletes it with itself; otherwise it is ours.
-  if (impl_->w && !impl_->w->parent()) impl_->w->deleteLater();
   delete impl_;
 }
 
 void ListBox::AddRow(const String& text) {
   impl_->rows.push_back(text);
-  if (impl_->w) impl_->w->addItem(QString::fromStdString(text));
+  if (!impl_->w) return;
+  auto* item = new QListWidgetItem(QString::fromStdString(text));
+  impl_->sizeItem(item);
+  impl_->w->addItem(item);
 }
 
 Integer ListBox::RowCount() const {
@@ -45,18 +53,14 @@ void ListBox::DeleteAllRows() {
   impl_->scroll = 0;
 }
 
-Integer ListBox::Width() const {
-  return impl_->w ? Integer(impl_->w->width()) : impl_->width;
+void ListBox::setColumnWidth(Integer pixels) {
+  impl_->columnWidth = std::max<Integer>(0, pixels);
+  if (!impl_->w) return;
+  for (int i = 0; i < impl_->w->count(); ++i) impl_->sizeItem(impl_->w->item(i));
 }
 
-Integer ListBox::Height() const {
-  return impl_->w ? Integer(impl_->w->height()) : impl_->height;
-}
-
-void ListBox::setSize(Integer width, Integer height) {
-  impl_->width = std::max<Integer>(0, width);
-  impl_->height = std::max<Integer>(0, height);
-  if (impl_->w) impl_->w->resize(impl_->width, impl_->height);
+Integer ListBox::ColumnWidth() const {
+  return impl_->columnWidth;
 }
 
 Integer ListBox::ScrollPosition() const {
@@ -68,8 +72,4 @@ void ListBox::setScrollPosition(Integer row) {
   // A hidden widget has no scroll range yet; the row is kept and shown once it is laid out.
   if (impl_->w && impl_->scroll < impl_->w->count())
     impl_->w->scrollToItem(impl_->w->item(impl_->scroll), QAbstractItemView::PositionAtTop);
-}
-
-void* ListBox::nativeWidget() const {
-  return impl_->w.data();
 }

@@ -2,9 +2,9 @@
 // The framework's list box: rows of text, a scroll position counted in rows. It works whether or not it
 // sits in a shown window.
 
-#include "platform/Object.h"
+#include "platform/Window.h"
 
-class ListBox : public Object {
+class ListBox : public Control {
  public:
   ListBox();
   ~ListBox() override;
@@ -16,17 +16,14 @@ class ListBox : public Object {
   String List(Integer row) const;
   void DeleteAllRows();
 
-  // Size in pixels.
-  Integer Width() const;
-  Integer Height() const;
-  void setSize(Integer width, Integer height);
+  // The width of the one column in pixels; longer rows are cut there and the list scrolls sideways to it.
+  // 0 (the start) makes the column as wide as the longest row.
+  void setColumnWidth(Integer pixels);
+  Integer ColumnWidth() const;
 
   // The first visible row, counted from 0; kept between 0 and the last row.
   Integer ScrollPosition() const;
   void setScrollPosition(Integer row);
-
-  // The Qt widget, for other platform classes only.
-  void* nativeWidget() const;
 
  private:
   struct Impl;

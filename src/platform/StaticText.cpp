@@ -8,15 +8,14 @@ struct StaticText::Impl {
   String text;
 };
 
-StaticText::StaticText(const String& text) : impl_(new Impl) {
-  impl_->w = new QLabel();
+StaticText::StaticText(const String& text) : Control(new QLabel()), impl_(new Impl) {
+  impl_->w = static_cast<QLabel*>(nativeWidget());
   // Plain text: a trace line that looks like markup is still shown as typed.
   impl_->w->setTextFormat(Qt::PlainText);
   setText(text);
 }
 
 StaticText::~StaticText() {
-  if (impl_->w && !impl_->w->parent()) impl_->w->deleteLater();
   delete impl_;
 }
 
@@ -27,8 +26,4 @@ String StaticText::Text() const {
 void StaticText::setText(const String& text) {
   impl_->text = text;
   if (impl_->w) impl_->w->setText(QString::fromStdString(text));
-}
-
-void* StaticText::nativeWidget() const {
-  return impl_->w.data();
 }

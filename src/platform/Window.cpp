@@ -1,30 +1,179 @@
 #include "platform/Window.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/Application.h"
+#include "platform/Strings.h"
+
+// ---- Control ----
+
+struct Control::Impl {
+  QPointer<QWidget> w;
+  // The bounds as last set or laid out; kept when the widget is gone.
+  Integer left = 0, top = 0, width = 100, height = 20;
+  bool lockLeft = true, lockTop = true, lockRight = false, lockBottom = false;
+  // Distances to the window's right and bottom edges, taken when the bounds were set.
+  Integer rightMargin = 0, bottomMargin = 0;
+  String font;
+  Integer size = 0;
+};
+
+Control::Control(void* widget) : impl_(new Impl) {
+  impl_->w = static_cast<QWidget*>(widget);
+  if (impl_->w) impl_->w->setGeometry(impl_->left, impl_->top, impl_->width, impl_->height);
+}
+
+Control::~Control() {
+  // A window that adopted the widget deletes it with itself; otherwise it is ours.
+  if (impl_->w && !impl_->w->parent()) impl_->w->deleteLater();
+  delete impl_;
+}
+
+Integer Control::Left() const {
+  return impl_->left;
+}
+Integer Control::Top() const {
+  return impl_->top;
+}
+Integer Control::Width() const {
+  return impl_->width;
+}
+Integer Control::Height() const {
+  return impl_->height;
+}
+
+void Control::setBounds(Integer left, Integer top, Integer width, Integer height) {
+  impl_->left = left;
+  impl_->top = top;
+  impl_->width = std::max<Integer>(0, width);
+  impl_->height = std::max<Integer>(0, height);
+  if (impl_->w) impl_->w->setGeometry(impl_->left, impl_->top, impl_->width, impl_->height);
+  rememberMargins();
+}
+
+void Control::setSize(Integer width, Integer height) {
+  setBounds(impl_->left, impl_->top, width, height);
+}
+
+void Control::setLocks(bool left, bool top, bool right, bool bottom) {
+  impl_->lockLeft = left;
+  impl_->lockTop = top;
+  impl_->lockRight = right;
+  impl_->lockBottom = bottom;
+}
+
+void Control::rememberMargins() {
+  QWidget* parent = impl_->w ? impl_->w->parentWidget() : nullptr;
+  if (!parent) return;
+  impl_->rightMargin = parent->width() - (impl_->left + impl_->width);
+  impl_->bottomMargin = parent->height() - (impl_->top + impl_->height);
+}
+
+void Control::followWindow(Integer windowWidth, Integer windowHeight) {
+  if (impl_->lockRight) {
+    if (impl_->lockLeft)
+      impl_->width = std::max<Integer>(0, windowWidth - impl_->rightMargin - impl_->left);
+    else
+      impl_->left = windowWidth - impl_->rightMargin - impl_->width;
+  }
+  if (impl_->lockBottom) {
+    if (impl_->lockTop)
+      impl_->height = std::max<Integer>(0, windowHeight - impl_->bottomMargin - impl_->top);
+    else
+      impl_->top = windowHeight - impl_->bottomMargin - impl_->height;
+  }
+  if (impl_->w) impl_->w->setGeometry(impl_->left, impl_->top, impl_->width, impl_->height);
+}
+
+void Control::setFont(const String& family, Integer size) {
+  impl_->font = family;
+  impl_->size = size;
+  if (!impl_->w) return;
+  QFont font = QGuiApplication::font();
+  if (sameText(family, "System")) {
+    font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  } else {
+    // Qt would substitute some other font for a missing family; the default family is what we want.
+    const QStringList families = QFontDatabase::families();
+    QString asked = QString::fromStdString(family);
+    for (const QString& f : families) {
+      if (f.compare(asked, Qt::CaseInsensitive) == 0) {
+        font.setFamily(f);
+        break;
+      }
+    }
+  }
+  // Sizes are pixels, so that the text fits the controls' pixel layout.
+  if (size > 0) font.setPixelSize(size);
+  impl_->w->setFont(font);
+}
+
+String Control::TextFont() const {
+  return impl_->font;
+}
+Integer Control::TextSize() const {
+  return impl_->size;
+}
+String Control::FontFamilyInUse() const {
+  return impl_->w ? impl_->w->font().family().toStdString() : String();
+}
+
+void* Control::nativeWidget() const {
+  return impl_->w.data();
+}
+
+// ---- Window ----
+
+// Hands the Qt events to the window's protected events.
+class WindowEvents {
+ public:
+  static void activate(Window* w) { w->eventActivate(); }
+  static bool cancelClose(Window* w, bool appQuitting) { return w->eventCancelClose(appQuitting); }
+  static void close(Window* w) { w->eventClose(); }
+  static void layout(Window* w) { w->layoutControls(); }
+};
 
 namespace {
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window* owner) : owner_(owner) {}
   Window* owner_;
+  bool quitting_ = false;
 
  protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate && owner_) {
+      // The handler may drop the last reference to the window; keep it until the handler is done.
+      auto keep = owner_->weak_from_this().lock();
+      guardedCall("window activate", [&] { WindowEvents::activate(owner_); });
+    }
+    return QWidget::event(e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    if (owner_) WindowEvents::layout(owner_);
+  }
   void closeEvent(QCloseEvent* e) override {
-    bool keep = false;
-    guardedCall("window close", [&] {
-      if (owner_ && owner_->onCancelClose) keep = owner_->onCancelClose();
-    });
-    if (keep) {
+    if (!owner_) {
+      e->accept();
+      return;
+    }
+    auto keep = owner_->weak_from_this().lock();
+    bool keepOpen = false;
+    bool quitting = quitting_;
+    guardedCall("window close", [&] { keepOpen = WindowEvents::cancelClose(owner_, quitting); });
+    if (keepOpen) {
       e->ignore();
       return;
     }
     e->accept();
     guardedCall("window closed", [&] {
-      if (owner_ && owner_->onClose) owner_->onClose();
+      if (owner_) WindowEvents::close(owner_);
     });
   }
 };
@@ -32,6 +181,7 @@ class WindowWidget : public QWidget {
 
 struct Window::Impl {
   QPointer<WindowWidget> w;
+  std::vector<Ref<Control>> controls;
 };
 
 Window::Window() : impl_(new Impl) {
@@ -60,16 +210,29 @@ Integer Window::Height() const {
   return impl_->w ? impl_->w->height() : 0;
 }
 void Window::setSize(Integer width, Integer height) {
-  if (impl_->w) impl_->w->resize(width, height);
+  if (!impl_->w) return;
+  impl_->w->resize(std::max<Integer>(0, width), std::max<Integer>(0, height));
+  // A hidden window gets its resize event only when shown; its controls follow now.
+  layoutControls();
 }
 void Window::setMinimumSize(Integer width, Integer height) {
-  if (impl_->w) impl_->w->setMinimumSize(width, height);
+  if (!impl_->w) return;
+  impl_->w->setMinimumSize(std::max<Integer>(0, width), std::max<Integer>(0, height));
+  layoutControls();
+}
+Integer Window::MinWidth() const {
+  return impl_->w ? impl_->w->minimumWidth() : 0;
+}
+Integer Window::MinHeight() const {
+  return impl_->w ? impl_->w->minimumHeight() : 0;
 }
 void Window::Show() {
   if (!impl_->w) return;
   impl_->w->show();
   impl_->w->raise();
   impl_->w->activateWindow();
+  // The window system reports the activation later, if at all; the window is in front now.
+  eventActivate();
 }
 void Window::Hide() {
   if (impl_->w) impl_->w->hide();
@@ -77,9 +240,45 @@ void Window::Hide() {
 void Window::Close() {
   if (impl_->w) impl_->w->close();
 }
+bool Window::CloseForQuit() {
+  if (!impl_->w) return true;
+  QPointer<WindowWidget> w = impl_->w;
+  w->quitting_ = true;
+  bool closed = w->close();
+  if (w) w->quitting_ = false;
+  return closed;
+}
 bool Window::Visible() const {
   return impl_->w && impl_->w->isVisible();
 }
+
+void Window::addControl(const Ref<Control>& control) {
+  if (!control || !impl_->w) return;
+  auto* widget = static_cast<QWidget*>(control->nativeWidget());
+  if (widget) {
+    widget->setParent(impl_->w);
+    widget->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
+    widget->show();
+  }
+  control->rememberMargins();
+  impl_->controls.push_back(control);
+}
+
+void Window::layoutControls() {
+  if (!impl_->w) return;
+  for (const auto& c : impl_->controls) c->followWindow(impl_->w->width(), impl_->w->height());
+}
+
+void Window::eventActivate() {
+  if (onActivate) onActivate();
+}
+bool Window::eventCancelClose(bool appQuitting) {
+  return onCancelClose && onCancelClose(appQuitting);
+}
+void Window::eventClose() {
+  if (onClose) onClose();
+}
+
 void* Window::nativeWidget() const {
   return impl_->w.data();
 }

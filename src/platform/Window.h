@@ -1,9 +1,52 @@
 #pragma once
-// A top-level window. Closing it runs the close handler; the program quits when its last window closes.
+// A top-level window and the controls placed in it. Closing asks the cancel-close handler first; a window
+// kept open that way stays as it was.
 
 #include <functional>
+#include <vector>
 
 #include "platform/Object.h"
+
+// A control placed at a pixel position inside a window, from the window's content top left. The locks
+// name the window edges whose distance the control keeps when the window is resized: locked left and
+// right it widens with the window, locked right only it moves along; likewise top and bottom.
+class Control : public Object {
+ public:
+  ~Control() override;
+
+  Integer Left() const;
+  Integer Top() const;
+  Integer Width() const;
+  Integer Height() const;
+  void setBounds(Integer left, Integer top, Integer width, Integer height);
+  void setSize(Integer width, Integer height);
+  // Left and top are locked unless told otherwise.
+  void setLocks(bool left, bool top, bool right, bool bottom);
+
+  // The font by family and size in pixels (0 keeps the default size). "System" is the interface font; a
+  // family that is not installed gives the default family.
+  void setFont(const String& family, Integer size);
+  // The family as asked.
+  String TextFont() const;
+  Integer TextSize() const;
+  // The family the control draws with.
+  String FontFamilyInUse() const;
+
+  // The Qt widget, for other platform classes only.
+  void* nativeWidget() const;
+
+ protected:
+  // Takes over the widget (a QWidget) that the subclass made.
+  explicit Control(void* widget);
+
+ private:
+  friend class Window;
+  // Called by the window each time its size changes.
+  void followWindow(Integer windowWidth, Integer windowHeight);
+  void rememberMargins();
+  struct Impl;
+  Impl* impl_;
+};
 
 class Window : public Object {
  public:
@@ -12,24 +55,45 @@ class Window : public Object {
 
   String Title() const;
   void setTitle(const String& title);
+  // The size of the content, in pixels.
   Integer Width() const;
   Integer Height() const;
   void setSize(Integer width, Integer height);
   void setMinimumSize(Integer width, Integer height);
+  Integer MinWidth() const;
+  Integer MinHeight() const;
+  // Unhides the window and brings it to the front.
   void Show();
   void Hide();
+  // Closes as the user does: the cancel-close handler hears appQuitting false.
   void Close();
+  // Closes as the application's quit does: the cancel-close handler hears appQuitting true. True when the
+  // window closed.
+  bool CloseForQuit();
   bool Visible() const;
 
+  // Places a control in the window at its bounds; the window keeps it.
+  void addControl(const Ref<Control>& control);
+
+  // Runs when the window comes to the front.
+  std::function<void()> onActivate;
+  // Answers true to keep the window open.
+  std::function<bool(bool appQuitting)> onCancelClose;
   // Runs when the window has closed.
   std::function<void()> onClose;
-  // Answers true to keep the window open.
-  std::function<bool()> onCancelClose;
 
   // The Qt widget, for other platform classes only.
   void* nativeWidget() const;
 
+ protected:
+  // The window's events; subclasses extend them. By default each runs its handler above.
+  virtual void eventActivate();
+  virtual bool eventCancelClose(bool appQuitting);
+  virtual void eventClose();
+
  private:
+  friend class WindowEvents;
+  void layoutControls();
   struct Impl;
   Impl* impl_;
 };

@@ -1,0 +1,18 @@
+#pragma once
+// A document window. The window factory knows it from its creation to its close, in front-to-back order.
+
+#include "platform/Window.h"
+
+class qelDocWindow : public Window {
+ public:
+  // A new document window, known to the window factory.
+  static Ref<qelDocWindow> create();
+
+ protected:
+  void eventActivate() override;
+  void eventClose() override;
+
+ private:
+  // A late activation of a closed window must not bring it back into the list.
+  bool closed_ = false;
+};

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/EditField.h"
+#include "platform/ListBox.h"
+#include "platform/PushButton.h"
+#include "platform/StaticText.h"
+#include "platform/Strings.h"
+#include "platform/Window.h"
+
+TEST(Window, TitleSizeAndMinimumSize) {
+  auto w = make<Window>();
+  w->setTitle("CmdLine & Trace");
+  EXPECT_EQ(w->Title(), "CmdLine & Trace");
+  w->setSize(492, 722);
+  EXPECT_EQ(w->Width(), 492);
+  EXPECT_EQ(w->Height(), 722);
+  w->setMinimumSize(300, 250);
+  EXPECT_EQ(w->MinWidth(), 300);
+  EXPECT_EQ(w->MinHeight(), 250);
+  w->setSize(100, 100);
+  EXPECT_EQ(w->Width(), 300);
+  EXPECT_EQ(w->Height(), 250);
+}
+
+TEST(Window, ShowHideAndActivation) {
+  auto w = make<Window>();
+  int activated = 0;
+  w->onActivate = [&] { ++activated; };
+  EXPECT_FALSE(w->Visible());
+  w->Show();
+  EXPECT_TRUE(w->Visible());
+  EXPECT_GE(activated, 1);
+  w->Hide();
+  EXPECT_FALSE(w->Visible());
+}
+
+TEST(Window, CancelCloseHearsWhetherTheApplicationQuits) {
+  auto w = make<Window>();
+  std::vector<bool> asked;
+  bool keep = true;
+  int closed = 0;
+  w->onCancelClose = [&](bool appQuitting) {
+    asked.push_back(appQuitting);
+    return keep;
+  };
+  w->onClose = [&] { ++closed; };
+  w->Show();
+  w->Close();
+  EXPECT_TRUE(w->Visible());
+  EXPECT_FALSE(w->CloseForQuit());
+  EXPECT_TRUE(w->Visible());
+  EXPECT_EQ(closed, 0);
+  keep = false;
+  EXPECT_TRUE(w->CloseForQuit());
+  EXPECT_FALSE(w->Visible());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(asked, (std::vector<bool>{false, true, true}));
+}
+
+TEST(Window, HandlerExceptionsStayOutOfQt) {
+  std::vector<String> reports;
+  Application::unhandledHandler = [&](const String& text) { reports.push_back(text); };
+  auto w = make<Window>();
+  w->onCancelClose = [](bool) -> bool { throw std::runtime_error("close failed"); };
+  w->Show();
+  w->Close();
+  auto button = make<PushButton>("go");
+  button->onAction = [] { throw std::runtime_error("action failed"); };
+  button->Push();
+  auto field = make<EditField>();
+  field->onKeyDown = [](const String&) -> bool { throw std::runtime_error("key failed"); };
+  field->simulateKey("a");
+  Application::unhandledHandler = nullptr;
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_NE(reports[0].find("close failed"), String::npos);
+  EXPECT_NE(reports[1].find("action failed"), String::npos);
+  EXPECT_NE(reports[2].find("key failed"), String::npos);
+}
+
+// Controls keep their distance to the locked window edges when the window is resized.
+TEST(Window, ControlsFollowTheirLockedEdges) {
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "hidden");
+    auto w = make<Window>();
+    w->setSize(492, 722);
+    auto stays = make<StaticText>("stays");
+    stays->setBounds(350, 8, 132, 14);
+    auto widens = make<StaticText>("widens");
+    widens->setBounds(10, 8, 328, 14);
+    widens->setLocks(true, true, true, false);
+    auto grows = make<ListBox>();
+    grows->setBounds(10, 77, 472, 604);
+    grows->setLocks(true, true, true, true);
+    auto bottom = make<EditField>();
+    bottom->setBounds(10, 687, 456, 24);
+    bottom->setLocks(true, false, true, true);
+    for (Ref<Control> c : std::vector<Ref<Control>>{stays, widens, grows, bottom}) w->addControl(c);
+    if (shown) w->Show();
+
+    w->setSize(600, 800);
+    struct Expected {
+      Ref<Control> control;
+      Integer left, top, width, height;
+    };
+    const Expected wide[] = {{stays, 350, 8, 132, 14},
+                             {widens, 10, 8, 436, 14},
+                             {grows, 10, 77, 580, 682},
+                             {bottom, 10, 765, 564, 24}};
+    for (const auto& e : wide) {
+      EXPECT_EQ(e.control->Left(), e.left);
+      EXPECT_EQ(e.control->Top(), e.top);
+      EXPECT_EQ(e.control->Width(), e.width);
+      EXPECT_EQ(e.control->Height(), e.height);
+    }
+    EXPECT_EQ(grows->Height(), 682);
+    // Back to the first size, everything is where it began.
+    w->setSize(300, 250);
+    w->setSize(492, 722);
+    EXPECT_EQ(widens->Width(), 328);
+    EXPECT_EQ(grows->Width(), 472);
+    EXPECT_EQ(grows->Height(), 604);
+    EXPECT_EQ(bottom->Top(), 687);
+    EXPECT_EQ(bottom->Width(), 456);
+    w->Hide();
+  }
+}
+
+TEST(Window, FontsByNameWithTheDefaultFamilyForMissingOnes) {
+  auto plain = make<StaticText>();
+  String defaultFamily = plain->FontFamilyInUse();
+  ASSERT_FALSE(defaultFamily.empty());
+
+  auto label = make<StaticText>();
+  label->setFont("No Such Family Anywhere", 9);
+  EXPECT_EQ(label->TextFont(), "No Such Family Anywhere");
+  EXPECT_EQ(label->TextSize(), 9);
+  EXPECT_EQ(label->FontFamilyInUse(), defaultFamily);
+
+  // "System" is the interface font, whatever its family.
+  auto button = make<PushButton>("b");
+  button->setFont("System", 10);
+  EXPECT_FALSE(button->FontFamilyInUse().empty());
+}
+
+TEST(PushButton, PushRunsTheAction) {
+  auto button = make<PushButton>("trace");
+  EXPECT_EQ(button->Caption(), "trace");
+  int runs = 0;
+  button->Push();  // no handler: nothing happens
+  button->onAction = [&] { ++runs; };
+  button->Push();
+  button->Push();
+  EXPECT_EQ(runs, 2);
+  button->setCaption("EMPTY");
+  EXPECT_EQ(button->Caption(), "EMPTY");
+}
+
+TEST(EditField, KeysReachTheHandlerAsControlCodes) {
+  auto field = make<EditField>();
+  std::vector<String> seen;
+  field->onKeyDown = [&](const String& key) {
+    seen.push_back(key);
+    return false;
+  };
+  const String keys[] = {"\r", "\n", "\t", "\x1b", "\x1c", "\x1f", "\x01", "\x04", "\x7f", "\x08", "x"};
+  for (const auto& k : keys) field->simulateKey(k);
+  ASSERT_EQ(seen.size(), std::size(keys));
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], keys[i]) << i;
+}
+
+TEST(EditField, UnconsumedKeysAreTyped) {
+  auto field = make<EditField>();
+  field->setText("ab");
+  EXPECT_EQ(field->Text(), "ab");
+  field->onKeyDown = [](const String& key) { return key == "z" || key == "\r"; };
+  for (const char* k : {"c", "z", "\r", "d", "é"}) field->simulateKey(k);
+  EXPECT_EQ(field->Text(), "abcdé");
+  field->setText("");
+  EXPECT_EQ(field->Text(), "");
+}
