@@ -229,8 +229,11 @@ Integer Window::MinHeight() const {
 void Window::Show() {
   if (!impl_->w) return;
   impl_->w->show();
-  impl_->w->raise();
-  impl_->w->activateWindow();
+  // The headless platform has no stacking order to change.
+  if (QGuiApplication::platformName() != "offscreen") {
+    impl_->w->raise();
+    impl_->w->activateWindow();
+  }
   // The window system reports the activation later, if at all; the window is in front now.
   eventActivate();
 }
