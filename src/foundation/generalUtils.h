@@ -90,3 +90,27 @@ void saveUnKnownMU();
 
 }  // namespace generalUtils
 // ===== end of files, folders, fonts and waiting =====
+
+// ==== Colours and projector mode (generalUtils_colors.cpp) ====
+class bColor;
+
+namespace generalUtils {
+
+// Projector mode: every finished frame passes through mathAndGraphics::hiContrastMap.
+inline bool usedWithAProjector = false;
+
+// "RGB:r.g.b"; read back by str2color.
+String color2str(Color c);
+// Yellow when the text has no "r.g.b" after a colon.
+Color str2color(const String& text);
+// Debug text of the raw hue, saturation and value fractions.
+String color2strHSL(Color c);
+// "HSB(h, s, b)", the argument form of mathAndGraphics::HSB.
+String color2strHSB(Color c);
+// "r.g.b", or "NIL" for nil; read back by string2bColor.
+String bColor2string(const Ref<bColor>& c);
+// nil for "NIL"; black when the text has fewer than three parts.
+Ref<bColor> string2bColor(const String& text);
+
+}  // namespace generalUtils
+// ==== end of colours and projector mode ====
