@@ -1,6 +1,6 @@
 #include "foundation/bBitmap.h"
 
-#include "foundation/mathAndGraphics_pictures.h"
+#include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "platform/Graphics.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/mathAndGraphics_pictures.h"
+#include "foundation/mathAndGraphics.h"
 
 #include <algorithm>
 #include <cmath>

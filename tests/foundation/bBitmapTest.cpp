@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/bBitmap.h"
-#include "foundation/mathAndGraphics_pictures.h"
+#include "foundation/mathAndGraphics.h"
 #include "graphics/bGraphics.h"
 #include "platform/Graphics.h"
 #include "platform/PNG.h"
