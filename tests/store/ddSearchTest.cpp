@@ -32,27 +32,17 @@ TEST(StoreSearch, ConnectiveTable) {
   };
   Variant A = s.A, x = s.x, one = 1, none;
   const Case cases[] = {
-      {A, x, one, 0, 0, {3, 2, 1}},
-      {A, x, one, 1, 1, {1}},
-      {A, x, one, 0, 1, {3, 1}},
-      {A, x, one, 1, 0, {1}},
-      {A, x, one, 2, 0, {3, 1}},
-      {A, x, one, 2, 1, {1}},  // both at least 1: all three must match
-      {A, x, one, 3, 0, {}},
-      {A, x, one, -1, 0, {}},
-      {A, x, one, 0, -1, {}},
-      {A, none, one, 0, 0, {3, 2, 1}},
-      {A, none, one, 1, 0, {1}},
-      {A, x, none, 0, 0, {3, 2, 1}},
-      {A, x, none, 1, 0, {1}},
-      {A, x, none, 5, 0, {1}},
+      {A, x, one, 0, 0, {3, 2, 1}}, {A, x, one, 1, 1, {1}},
+      {A, x, one, 0, 1, {3, 1}},    {A, x, one, 1, 0, {1}},
+      {A, x, one, 2, 0, {3, 1}},    {A, x, one, 2, 1, {1}},  // both at least 1: all three must match
+      {A, x, one, 3, 0, {}},        {A, x, one, -1, 0, {}},
+      {A, x, one, 0, -1, {}},       {A, none, one, 0, 0, {3, 2, 1}},
+      {A, none, one, 1, 0, {1}},    {A, x, none, 0, 0, {3, 2, 1}},
+      {A, x, none, 1, 0, {1}},      {A, x, none, 5, 0, {1}},
       {A, x, none, -1, 0, {1}},  // two patterns: a negative connective means and
-      {none, x, one, 0, 0, {3, 1}},
-      {none, x, 2, 0, 0, {3, 2, 1}},
-      {none, x, 2, 0, 1, {}},
-      {A, none, none, 0, 0, {2, 1}},
-      {none, s.y, none, 0, 0, {2}},
-      {none, none, one, 0, 0, {3, 1}},
+      {none, x, one, 0, 0, {3, 1}}, {none, x, 2, 0, 0, {3, 2, 1}},
+      {none, x, 2, 0, 1, {}},       {A, none, none, 0, 0, {2, 1}},
+      {none, s.y, none, 0, 0, {2}}, {none, none, one, 0, 0, {3, 1}},
       {none, none, none, 0, 0, {}},
   };
   for (const auto& c : cases) {

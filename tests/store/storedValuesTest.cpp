@@ -118,7 +118,8 @@ TEST(BinaryUtils, FourCharacterCodes) {
     Integer packed;
   };
   const Case cases[] = {
-      {"dIRC", 1682526787}, {"pntS", 1886286931}, {"pHyP", 1883797840}, {"vOBJ", 0x764F424A}, {"ab", 0x61620000},
+      {"dIRC", 1682526787}, {"pntS", 1886286931}, {"pHyP", 1883797840},
+      {"vOBJ", 0x764F424A}, {"ab", 0x61620000},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(binaryUtils::asInteger(c.code), c.packed) << c.code;
@@ -277,7 +278,9 @@ TEST(TypeCodeRegistry, BuiltInCodesAndFactories) {
   auto d = make<ddDepot>();
   ddFIleUtils::ddSerialFactories.reset();
   EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(d, 2), nullptr);
-  auto obj = [](const Ref<ddSerializable>& v) { return Ref<Object>(std::dynamic_pointer_cast<Object>(v.shared())); };
+  auto obj = [](const Ref<ddSerializable>& v) {
+    return Ref<Object>(std::dynamic_pointer_cast<Object>(v.shared()));
+  };
   EXPECT_TRUE(isA<ddID>(obj(ddFIleUtils::ddCreateInstanceFrom(d, -1))));
   EXPECT_TRUE(isA<ddIndiRef>(obj(ddFIleUtils::ddCreateInstanceFrom(d, -2))));
   EXPECT_TRUE(isA<ddArray>(obj(ddFIleUtils::ddCreateInstanceFrom(d, 1))));
