@@ -9,6 +9,7 @@
 #include "store/ddID.h"
 
 class ddRef;
+class BinaryFile;
 
 class ddDepot : public Object {
  public:
@@ -70,6 +71,18 @@ class ddDepot : public Object {
   // --- Search: the live records matching up to three patterns, added to the result list; the match count.
   Integer search(const Ref<ddRef>& scope, const Ref<ddRef>& result, const Variant& objPattern, Integer first,
                  const Variant& prpPattern, Integer second, const Variant& vluPattern);
+
+  // --- The store file
+  // Writes the whole store and closes the stream: the count of writes, 0 when the file could not be
+  // written (the old file is then left whole).
+  Integer fileWriteBin(const Ref<BinaryFile>& file);
+  // Replaces the store's content with the file's and closes the stream: the count of reads; 1 for a file
+  // that is not a store file (the store is then left as it was); -1 for a damaged or truncated file, whose
+  // records read whole before the damage stay in the store.
+  Integer fileReadBin(const Ref<BinaryFile>& file);
+  Ref<ddID> fileReadUniqID(Integer number, const String& name);
+  Ref<ddID> fileReadColumnReference(Integer number);
+  static constexpr const char* magic = "TULMEKddFile 0.3";
 
   // --- Extraction and developer dumps
   Ref<Dictionary> extractObjectsIntoDictionary(const String& name);
