@@ -64,10 +64,13 @@ String ddArray::serializeDUMP() {
   return toStr();
 }
 
-void ddArray::serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>& stream) {
+void ddArray::serializeREAD(const Ref<ddDepot>& store, Integer, const Ref<BinaryStream>& stream) {
   int64_t count = int64_t(stream->ReadInt32()) + 1;
-  // Never more elements than the stream still holds (a damaged last index).
-  count = std::min<int64_t>(count, stream->remaining() / 4);
+  // A count below 0 or beyond the bytes that remain comes only from a damaged file: the elements that are
+  // there are read, and the store's reader is told.
+  int64_t room = stream->remaining() / 4;
+  if ((count < 0 || count > room) && store) store->damagedPayload = true;
+  count = std::min(count, room);
   for (int64_t i = 0; i < count; ++i) aPRIV.push_back(stream->ReadInt32());
 }
 

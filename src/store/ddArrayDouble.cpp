@@ -51,9 +51,11 @@ String ddArrayDouble::serializeDUMP() {
   return toStr();
 }
 
-void ddArrayDouble::serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>& stream) {
+void ddArrayDouble::serializeREAD(const Ref<ddDepot>& store, Integer, const Ref<BinaryStream>& stream) {
   int64_t count = int64_t(stream->ReadInt32()) + 1;
-  count = std::min<int64_t>(count, stream->remaining() / 8);
+  int64_t room = stream->remaining() / 8;
+  if ((count < 0 || count > room) && store) store->damagedPayload = true;
+  count = std::min(count, room);
   for (int64_t i = 0; i < count; ++i) a.push_back(stream->ReadDouble());
 }
 

@@ -83,6 +83,9 @@ class ddDepot : public Object {
   Ref<ddID> fileReadUniqID(Integer number, const String& name);
   Ref<ddID> fileReadColumnReference(Integer number);
   static constexpr const char* magic = "TULMEKddFile 0.3";
+  // Set by a stored value whose payload holds a count it cannot have (only a damaged file does); the
+  // reader then stops with a failure.
+  bool damagedPayload = false;
 
   // --- Extraction and developer dumps
   Ref<Dictionary> extractObjectsIntoDictionary(const String& name);

@@ -64,6 +64,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     return 1;
   }
   directEmptyAll();
+  damagedPayload = false;
   Integer stamp = ddUtils::markChg();
   lastCHANGED = stamp;
   const Ref<BinaryStream> bs = file->bs;
@@ -143,6 +144,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
         // The value reads its own payload and nothing beyond it.
         auto payload = BinaryStream::fromBytes(bs->Read(v), false);
         created->serializeREAD(selfRef(this), v, payload);
+        if (damagedPayload) return dropRow();
         value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
       }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hexBytes.h"
 #include "store/binaryUtils.h"
 #include "store/ddArray.h"
 #include "store/ddArrayDouble.h"
@@ -10,23 +11,6 @@
 #include "store/pPlainString.h"
 
 namespace {
-String hex(const String& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  String out;
-  for (unsigned char c : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
-
-String unhex(const String& text) {
-  String out;
-  for (size_t i = 0; i + 1 < text.size(); i += 3) out += char(std::stoi(text.substr(i, 2), nullptr, 16));
-  return out;
-}
-
 Ref<BinaryStream> out() {
   return BinaryStream::fromBytes("");
 }
