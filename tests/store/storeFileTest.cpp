@@ -401,3 +401,26 @@ TEST(TokenStream, WidthsCountsAndClosedStreams) {
   EXPECT_EQ(b->opened, 0);
   b->close();
 }
+
+// Every input the reader's fuzz target ever failed on stays here as a fixture.
+TEST_F(StoreFile, FuzzFixturesReadSafely) {
+  auto data = make<FolderItem>(ZIB_TEST_DATA);
+  ASSERT_TRUE(data->Exists());
+  Integer fixtures = 0;
+  for (Integer i = 1; i <= data->Count(); ++i) {
+    auto fixture = data->Item(i);
+    if (fixture->Name().size() < 3 || fixture->Name().substr(fixture->Name().size() - 3) != ".dd") continue;
+    fixtures += 1;
+    putBytes(path(), fileBytes(fixture->AbsolutePath()));
+    auto d = make<ddDepot>();
+    Integer answer = load(d);
+    if (answer == 1) continue;
+    Integer kept = 0;
+    for (Integer r = 1; r <= d->rowCount(); ++r) kept += d->getN(r) > ddDepot::deletedNO ? 1 : 0;
+    EXPECT_GT(save(d, "resaved.dd"), 0) << fixture->Name();
+    auto again = make<ddDepot>();
+    EXPECT_GT(load(again, "resaved.dd"), 1) << fixture->Name();
+    EXPECT_EQ(again->rowCount(), kept) << fixture->Name();
+  }
+  EXPECT_GE(fixtures, 1);
+}
