@@ -42,17 +42,16 @@ bool BinaryFile::openWrite(const Ref<FolderItem>& file) {
   damaged_ = false;
   file_ = file;
   if (fileType.empty()) fileType = "application/ddFile";
-  if (!file->Exists()) {
-    bs = BinaryStream::Create(file);
-  } else {
-    bs = BinaryStream::Open(file, true);
-  }
-  if (!bs) {
+  // The new content is gathered in memory and reaches the file only as a whole at close: an error or an
+  // exception half way leaves the old file untouched.
+  bool canWrite = !file->IsFolder() && file->IsWriteable();
+  if (!canWrite) {
     trace::msgWriteError(file, generalUtils::theApplicationLanguage, "");
+    bs = Ref<BinaryStream>();
     opened = 0;
     return false;
   }
-  bs->setPosition(0);
+  bs = BinaryStream::fromBytes(String());
   opened = 2;
   return true;
 }
@@ -116,11 +115,16 @@ void BinaryFile::writeNumber(Integer value, Integer width) {
 bool BinaryFile::close() {
   bool ok = true;
   if (opened != 0 && bs) {
-    if (opened == 2 && bs->Position() < bs->Length()) bs->setLength(bs->Position());
-    ok = bs->Close();
-    if (!ok && opened == 2) {
-      trace::msgWriteError(file_, generalUtils::theApplicationLanguage, Str(bs->LastErrorCode()));
+    if (opened == 2) {
+      if (bs->Position() < bs->Length()) bs->setLength(bs->Position());
+      // Written beside the old file and renamed over it, so a failure leaves the old file whole.
+      Integer error = file_ ? writeFileAtomically(file_->AbsolutePath(), bs->bytes()) : 0;
+      if (error != 0) {
+        ok = false;
+        trace::msgWriteError(file_, generalUtils::theApplicationLanguage, Str(error));
+      }
     }
+    bs->Close();
   }
   opened = 0;
   bs = Ref<BinaryStream>();

@@ -1,7 +1,7 @@
 #pragma once
 // The token stream under a store file: numbers of 1, 2 or 4 bytes (big-endian) and length-prefixed texts
 // (tokens), with a count of the operations since the last open. A written file is cut at the end of what
-// was written when closed, and reaches the disk as a whole or not at all.
+// was written when closed; it reaches the disk at close as a whole, or not at all.
 
 #include "platform/BinaryStream.h"
 

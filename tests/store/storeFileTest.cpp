@@ -51,6 +51,19 @@ String fileBytes(const String& path) {
   return String(std::istreambuf_iterator<char>(in), {});
 }
 
+// A stored value whose owner is gone half way through its payload.
+struct Failing : Object, ddSerializable {
+  String serializeDUMP() override { return ""; }
+  Integer serializTYP() override { return 50; }
+  void serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>&) override {}
+  void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& stream) override {
+    stream->WriteInt32(1);
+    Ref<ddID> gone;
+    stream->WriteInt32(gone->no);
+  }
+  Integer serializeVALUE() override { return 0; }
+};
+
 void putBytes(const String& path, const String& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
@@ -326,6 +339,16 @@ TEST_F(StoreFile, FailedSaveKeepsTheOldFile) {
   putBytes(path(longName), "old bytes");
   EXPECT_EQ(save(workedStore(), longName), 0);
   EXPECT_EQ(fileBytes(path(longName)), "old bytes");
+
+  // An error half way through the writing leaves the old file as it was.
+  putBytes(path(), "old bytes");
+  auto d = workedStore();
+  d->directAdd(d->asIDsystem(), d->asIDsystem("A"), make<Failing>());
+  auto f = make<ddFile>(d);
+  f->linkDirect(item(), "", "");
+  EXPECT_THROW(f->write(), NilObjectException);
+  f = Ref<ddFile>();
+  EXPECT_EQ(fileBytes(path()), "old bytes");
 }
 
 TEST_F(StoreFile, SaveIntoReadOnlyFolderKeepsTheOldFile) {
