@@ -11,6 +11,7 @@ constexpr Integer nameEntryMin = 1 + 4;
 }  // namespace
 
 Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file) {
+  if (file->opened != 2) return 0;
   file->writeToken(magic, 1);
   file->writeNumber(nm2id->Count(), 4);
   for (Integer i = 0; i < nm2id->Count(); ++i) {

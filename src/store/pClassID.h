@@ -25,8 +25,6 @@ class pClassID : public Object, public ddSerializable {
   void serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryStream>& stream) override;
   Integer serializeVALUE() override { return 0; }
 
-  std::optional<String> toText() const override { return k4; }
-
  private:
   // The four bytes written for the code.
   String bytes() const;

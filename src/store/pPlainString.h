@@ -16,6 +16,4 @@ class pPlainString : public Object, public ddSerializable {
   void serializeREAD(const Ref<ddDepot>& store, Integer n, const Ref<BinaryStream>& stream) override;
   void serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryStream>& stream) override;
   Integer serializeVALUE() override { return 0; }
-
-  std::optional<String> toText() const override { return text; }
 };
