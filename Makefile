@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 2>/dev/null)
 
-.PHONY: run test build-release build-test deps format check-format clean
+.PHONY: run test build-release build-test deps format check-format clean fuzz
 
 deps:
 	@scripts/install-deps.sh
@@ -26,6 +26,15 @@ format: deps
 
 check-format: deps
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# The store-file reader under libFuzzer (clang-14, libclang-rt-14-dev), for FUZZ_SECONDS; not part of test.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target storeReaderFuzz
+	@mkdir -p build/fuzz/corpus build/fuzz/crashes
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 build/fuzz/storeReaderFuzz -max_total_time=$(FUZZ_SECONDS) \
+	  -timeout=5 -rss_limit_mb=1024 -malloc_limit_mb=256 -artifact_prefix=build/fuzz/crashes/ build/fuzz/corpus fuzz/seeds
 
 clean:
 	rm -rf build

@@ -1,0 +1,38 @@
+// Feeds arbitrary bytes to the store-file reader, then writes what it read and reads that again: nothing
+// may crash, hang or allocate without bound, and whatever was read must be writable and readable.
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "store/BinaryFile.h"
+#include "store/ddDepot.h"
+
+namespace {
+// A token stream over bytes in memory, open for reading.
+Ref<BinaryFile> readerOver(String bytes) {
+  auto file = make<BinaryFile>();
+  file->bs = BinaryStream::fromBytes(std::move(bytes), false);
+  file->opened = 1;
+  return file;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  auto store = make<ddDepot>();
+  Integer answer = store->fileReadBin(readerOver(String(reinterpret_cast<const char*>(data), size)));
+  if (answer == 1) return 0;
+
+  auto writer = make<BinaryFile>();
+  auto out = BinaryStream::fromBytes(String());
+  writer->bs = out;
+  writer->opened = 2;
+  if (store->fileWriteBin(writer) <= 0) std::abort();
+
+  auto again = make<ddDepot>();
+  if (again->fileReadBin(readerOver(out->bytes())) <= 1) std::abort();
+  // Every row is written again except those whose number marks a deleted record.
+  Integer kept = 0;
+  for (Integer i = 1; i <= store->rowCount(); ++i) kept += store->getN(i) > ddDepot::deletedNO ? 1 : 0;
+  if (again->rowCount() != kept) std::abort();
+  return 0;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The object store: a table of (object, property, value) records in parallel arrays, rows from 1 (row 0 is
+// a placeholder), with the identifiers of its objects and properties. Rows are never moved or removed while
+// the store lives, only marked dead, so record indexes held elsewhere stay valid until it is emptied.
+
+#include <vector>
+
+#include "platform/Dictionary.h"
+#include "store/ddID.h"
+
+class ddRef;
+class BinaryFile;
+
+class ddDepot : public Object {
+ public:
+  ddDepot();
+
+  // Every named identifier by name (case-blind) and every identifier by number.
+  Ref<Dictionary> nm2id;
+  Ref<Dictionary> id2nm;
+  std::vector<Integer> _no;  // record number of each row; -999 once deleted
+  std::vector<Ref<ddID>> _obj;
+  std::vector<Ref<ddID>> _prp;
+  std::vector<Variant> _vlu;
+  std::vector<Integer> _typ;  // 0 for rows made at run time, the file's code for a loaded row
+  Integer nextID = 0;         // highest user identifier number issued
+  std::vector<Integer> _chg;  // change stamp of each row
+  Integer nextNO = 0;         // highest record number issued
+  Integer nextSYSID = 0;      // lowest system identifier number issued
+  std::vector<bool> _dead;
+  Integer lastCHANGED = 0;
+
+  static constexpr Integer deletedNO = -999;
+  static constexpr Integer foreignID = -9999;
+
+  // The number of rows (the arrays' upper bound).
+  Integer rowCount() const { return Integer(_no.size()) - 1; }
+
+  // --- Identifiers
+  Ref<ddID> asID(const Variant& value);
+  Ref<ddID> asIDuser(const Variant& value) { return asID(value); }
+  // With nil, a new unnamed system identifier each time.
+  Ref<ddID> asIDsystem(const Variant& value = Variant());
+  Ref<ddID> asSYSID(const Variant& value = Variant()) { return asIDsystem(value); }
+  Ref<ddID> toID(const Variant& value) const;
+  String toNAME(const Ref<ddID>& id) const;
+  bool isValidNo(Integer number) const;
+  bool isValidName(const String& name) const;
+  bool directChangeID(const String& newName, const Ref<ddID>& id);
+
+  // --- Records
+  Integer directAdd(const Ref<ddID>& obj, const Ref<ddID>& prp, const Variant& value);
+  bool directUpdate(Integer index, const Ref<ddID>& obj, const Ref<ddID>& prp, const Variant& value);
+  void setV(Integer index, const Variant& value);
+  bool directDelete(Integer index);
+  void directEmptyAll();
+
+  // An index outside the rows answers as no record: nil, number -1, code and stamp 0, dead.
+  Ref<ddID> getO(Integer index) const;
+  Ref<ddID> getP(Integer index) const;
+  Variant getV(Integer index) const;
+  Integer getN(Integer index) const;
+  Integer getT(Integer index) const;
+  Integer getC(Integer index) const;
+  bool isDead(Integer index) const;
+  Integer lastMrk() const { return lastCHANGED; }
+  Integer getRECORD(Integer number) const;
+  bool isValidRecord(Integer number) const;
+  bool sameV(Integer index, const Variant& value) const;
+
+  // --- Search: the live records matching up to three patterns, added to the result list; the match count.
+  Integer search(const Ref<ddRef>& scope, const Ref<ddRef>& result, const Variant& objPattern, Integer first,
+                 const Variant& prpPattern, Integer second, const Variant& vluPattern);
+
+  // --- The store file
+  // Writes the whole store and closes the stream: the count of writes, 0 when the file could not be
+  // written (the old file is then left whole).
+  Integer fileWriteBin(const Ref<BinaryFile>& file);
+  // Replaces the store's content with the file's and closes the stream: the count of reads; 1 for a file
+  // that is not a store file (the store is then left as it was); -1 for a damaged or truncated file, whose
+  // records read whole before the damage stay in the store.
+  Integer fileReadBin(const Ref<BinaryFile>& file);
+  Ref<ddID> fileReadUniqID(Integer number, const String& name);
+  Ref<ddID> fileReadColumnReference(Integer number);
+  static constexpr const char* magic = "TULMEKddFile 0.3";
+  // Set by a stored value whose payload holds a count it cannot have (only a damaged file does); the
+  // reader then stops with a failure.
+  bool damagedPayload = false;
+
+  // --- Extraction and developer dumps
+  Ref<Dictionary> extractObjectsIntoDictionary(const String& name);
+  void dump();
+  void dumpLine(Integer index);
+  void dumpDict();
+  String toDUMP(Integer number) const;
+  String dumpV(const Variant& value) const;
+  // The text of one row's trace line.
+  String dumpLineText(Integer index) const;
+
+ private:
+  bool validRow(Integer index) const { return index >= 0 && index <= rowCount(); }
+  bool liveRange(Integer index) const { return index >= 1 && index <= rowCount(); }
+  void addPlaceholder();
+};

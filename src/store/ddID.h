@@ -1,0 +1,39 @@
+#pragma once
+// An identifier of an object or a property in one store: positive numbers for user identifiers, negative
+// for system identifiers. One identifier object is shared by every row, value and owner that names it.
+
+#include "store/ddSerializable.h"
+
+class ddID : public Object, public ddSerializable {
+ public:
+  ddID() = default;
+  ddID(const Ref<ddDepot>& store, Integer number);
+  // The caller supplies the "•" of a system name.
+  ddID(const Ref<ddDepot>& store, Integer number, const String& name);
+
+  Integer no = 0;
+  WeakRef<ddDepot> dd;  // the store it belongs to; not an owner
+  String nm;            // as registered, with its "•" for a named system identifier
+
+  // 0 when equal (same object or same number, whatever the store), -1 otherwise; never an order.
+  Integer operator_compare(const Ref<ddID>& other) const;
+  Integer operator_compare(Integer number) const;
+  String operator_convert() const { return textForm(); }
+  bool isSystem() const { return no < 0; }
+  // The registered name, without its "•" for a system identifier.
+  String name() const;
+  void becomes(const Ref<ddID>& other);
+  // Whether the identifier belongs to that store.
+  bool belongsTo(const ddDepot* store) const { return dd.lock().get() == store; }
+
+  String serializeDUMP() override { return textForm(); }
+  Integer serializTYP() override { return -1; }
+  void serializeREAD(const Ref<ddDepot>& store, Integer n, const Ref<BinaryStream>& stream) override;
+  void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>&) override {}
+  Integer serializeVALUE() override { return no; }
+
+  std::optional<String> toText() const override { return textForm(); }
+
+ private:
+  String textForm() const;
+};

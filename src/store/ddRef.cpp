@@ -1,0 +1,94 @@
+#include "store/ddRef.h"
+
+#include "foundation/trace.h"
+
+String ddRef::obj() {
+  if (!atEntry()) return String();
+  const auto& store = dd[size_t(current)];
+  auto id = store->getO(subset[size_t(current)]);
+  return id ? store->toNAME(id) : String();
+}
+
+String ddRef::prp() {
+  if (!atEntry()) return String();
+  const auto& store = dd[size_t(current)];
+  auto id = store->getP(subset[size_t(current)]);
+  return id ? store->toNAME(id) : String();
+}
+
+Variant ddRef::vlu() {
+  if (!atEntry()) return Variant();
+  return dd[size_t(current)]->getV(subset[size_t(current)]);
+}
+
+Ref<ddID> ddRef::objID() {
+  if (!atEntry()) return Ref<ddID>();
+  return dd[size_t(current)]->getO(subset[size_t(current)]);
+}
+
+Integer ddRef::recNo() {
+  if (!atEntry()) return -1;
+  return subset[size_t(current)];
+}
+
+bool ddRef::noMore() {
+  current += 1;
+  return current > count() - 1;
+}
+
+void ddRef::empty() {
+  dd.clear();
+  subset.clear();
+  current = -1;
+  others = 0;
+}
+
+void ddRef::populate(const Ref<ddDepot>& store, Integer index, Integer stamp) {
+  if (!store) return;
+  if (subset.empty()) {
+    dd.push_back(store);
+    subset.push_back(index);
+  } else {
+    size_t at = size_t(std::min(others, count()));
+    dd.insert(dd.begin() + long(at), store);
+    subset.insert(subset.begin() + long(at), index);
+  }
+  lastUpdate = stamp;
+}
+
+void ddRef::recordInsert(const Ref<ddID>& object, const Ref<ddID>& property, const Variant& value) {
+  Ref<ddDepot> store = object->dd.lock();
+  Integer index = store->directAdd(object, property, value);
+  if (index > 0) populate(store, index, store->getC(index));
+}
+
+bool ddRef::recordDelete(Integer position) {
+  if (position < 0 || position >= count()) return false;
+  if (!dd[size_t(position)]->directDelete(subset[size_t(position)])) return false;
+  if (position < others) others = std::max(0, others - 1);
+  dd.erase(dd.begin() + position);
+  subset.erase(subset.begin() + position);
+  return true;
+}
+
+void ddRef::markDead(bool dead) {
+  if (subset.empty()) return;
+  Integer last = others > 0 ? std::min(others, count()) - 1 : count() - 1;
+  const Ref<ddDepot> first = dd[0];
+  for (Integer i = 0; i <= last; ++i) {
+    const auto& store = dd[size_t(i)];
+    if (store.get() != first.get()) {
+      trace::put("ddREF erreur majeure : bad seq OTHERS vs SELF data");
+      dump();
+      return;
+    }
+    Integer index = subset[size_t(i)];
+    if (index >= 1 && index <= store->rowCount()) store->_dead[size_t(index)] = dead;
+  }
+}
+
+void ddRef::dump() {
+  trace::put("RESULT SET---------");
+  for (size_t i = 0; i < subset.size(); ++i) dd[i]->dumpLine(subset[i]);
+  trace::put("-------------------");
+}

@@ -1,0 +1,168 @@
+#include "store/ddStuff.h"
+
+Ref<ddDepot> ddStuff::ownerStore() const {
+  if (!owner) return Ref<ddDepot>();
+  return owner->dd.lock();
+}
+
+bool ddStuff::entryHasProperty(Integer position, const Ref<ddID>& prop) const {
+  auto p = dd[size_t(position)]->getP(subset[size_t(position)]);
+  return p && prop && p->no == prop->no;
+}
+
+Integer ddStuff::find(const String& property, Ref<ddID>& prop) {
+  auto store = ownerStore();
+  if (!store) return -1;
+  prop = store->asSYSID(property);
+  for (Integer i = 0; i < count(); ++i) {
+    if (entryHasProperty(i, prop)) return i;
+  }
+  return -1;
+}
+
+Variant ddStuff::at(const String& property) {
+  Ref<ddID> prop;
+  Integer i = find(property, prop);
+  if (i < 0) return Variant();
+  return dd[size_t(i)]->getV(subset[size_t(i)]);
+}
+
+void ddStuff::setAt(const String& property, const Variant& value) {
+  auto store = ownerStore();
+  if (!store) return;
+  Ref<ddID> prop;
+  Integer i = find(property, prop);
+  if (i >= 0) {
+    const auto& s = dd[size_t(i)];
+    Integer index = subset[size_t(i)];
+    s->setV(index, value);
+    lastUpdate = s->getC(index);
+    return;
+  }
+  Integer index = store->directAdd(owner, prop, value);
+  if (index > 0) ddRef::populate(store, index, store->getC(index));
+}
+
+Variant ddStuff::at(const String& property, const Variant& defaultValue) {
+  Variant found = at(property);
+  if (found.isNil() && !defaultValue.isNil()) {
+    setAt(property, defaultValue);
+    return defaultValue;
+  }
+  return found;
+}
+
+Ref<ddID> ddStuff::asIDat(const String& property) {
+  auto store = ownerStore();
+  if (!store) return Ref<ddID>();
+  Variant found = at(property);
+  if (auto id = found.objectAs<ddID>()) return id;
+  // Something else stored there is the caller's mistake; it is not overwritten.
+  if (!found.isNil()) return Ref<ddID>();
+  auto id = store->asIDsystem();
+  setAt(property, id);
+  return id;
+}
+
+void ddStuff::setGather(const Ref<ddID>& newOwner) {
+  owner = newOwner;
+  gather();
+}
+
+void ddStuff::gather() {
+  empty();
+  auto store = ownerStore();
+  if (!store) return;
+  store->search(Ref<ddRef>(), selfRef(this), owner, 0, Variant(), 0, Variant());
+}
+
+bool ddStuff::isUpToDate() {
+  Integer newest = 0;
+  for (size_t i = 0; i < subset.size(); ++i) newest = std::max(newest, dd[i]->getC(subset[i]));
+  if (newest <= lastUpdate) return true;
+  lastUpdate = newest;
+  return false;
+}
+
+void ddStuff::populate(const Ref<ddID>& object, Integer index, Integer stamp) {
+  if (!object) return;
+  Ref<ddDepot> store = object->dd.lock();
+  if (!store) return;
+  size_t at = size_t(std::min(others, count()));
+  if (owner && object->no == owner->no) {
+    at = 0;
+    others += 1;
+  }
+  dd.insert(dd.begin() + long(at), store);
+  subset.insert(subset.begin() + long(at), index);
+  lastUpdate = stamp;
+}
+
+void ddStuff::insert(const String& property, const Variant& value) {
+  auto store = ownerStore();
+  if (!store) return;
+  recordInsert(owner, store->asSYSID(property), value);
+}
+
+Variant ddStuff::remove(const String& property) {
+  Ref<ddID> prop;
+  Integer i = find(property, prop);
+  if (i < 0) return Variant();
+  Variant value = dd[size_t(i)]->getV(subset[size_t(i)]);
+  recordDelete(i);
+  return value;
+}
+
+void ddStuff::remove(const String& property, const Variant& value) {
+  auto store = ownerStore();
+  if (!store) return;
+  auto prop = store->asSYSID(property);
+  for (Integer i = 0; i < count(); ++i) {
+    if (entryHasProperty(i, prop) && dd[size_t(i)]->getV(subset[size_t(i)]) == value) {
+      recordDelete(i);
+      return;
+    }
+  }
+}
+
+void ddStuff::loopStart(const String& property) {
+  auto store = ownerStore();
+  if (!store) return;
+  loopTag = store->asSYSID(property);
+  loopIndex = 0;
+}
+
+Variant ddStuff::loopNext() {
+  if (!loopTag) return Variant();
+  if (loopIndex < 0) loopIndex = 0;
+  for (Integer i = loopIndex; i < count(); ++i) {
+    if (entryHasProperty(i, loopTag)) {
+      loopIndex = i + 1;
+      return dd[size_t(i)]->getV(subset[size_t(i)]);
+    }
+  }
+  loopTag = Ref<ddID>();
+  return Variant();
+}
+
+void ddStuff::scanStart() {
+  if (owner) loopIndex = 0;
+}
+
+Variant ddStuff::scanNext() {
+  // A scan ended by scanWhatProp (-999) or never started answers the end.
+  if (loopIndex < 0 || loopIndex >= count()) return Variant();
+  Integer i = loopIndex;
+  loopIndex += 1;
+  return dd[size_t(i)]->getV(subset[size_t(i)]);
+}
+
+Ref<ddID> ddStuff::scanWhatProp() {
+  Integer last = loopIndex - 1;
+  if (last < 0) return Ref<ddID>();
+  if (last >= count()) {
+    loopIndex = -999;
+    return Ref<ddID>();
+  }
+  return dd[size_t(last)]->getP(subset[size_t(last)]);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The property bag of one store object (its owner): lists the owner's records and reads, writes and
+// defaults its properties by name. Names compare case-blind; where a property has several records, the
+// newest one (first in the list) is the property's record.
+
+#include "store/ddRef.h"
+
+class ddStuff : public ddRef {
+ public:
+  ddStuff() = default;
+
+  Ref<ddID> owner;    // nil: an unbound bag
+  Ref<ddID> loopTag;  // the property of the running loop, nil when none runs
+  Integer loopIndex = 0;
+
+  // =at: writes into the property's record, or adds one.
+  virtual void setAt(const String& property, const Variant& value);
+  virtual Variant at(const String& property);
+  // The stored value, or the default stored and answered (itself, for an object); a nil default stores
+  // nothing.
+  virtual Variant at(const String& property, const Variant& defaultValue);
+  // =gather
+  virtual void setGather(const Ref<ddID>& newOwner);
+  virtual void gather();
+  virtual bool isUpToDate();
+  using ddRef::populate;
+  // Keeps the owner's own records ahead of other objects' records.
+  virtual void populate(const Ref<ddID>& object, Integer index, Integer stamp);
+  virtual Variant loopNext();
+  virtual void loopStart(const String& property);
+  // Deletes the property's record and answers the value it held.
+  virtual Variant remove(const String& property);
+  virtual void insert(const String& property, const Variant& value);
+  // Deletes the first record of the property that holds the value.
+  virtual void remove(const String& property, const Variant& value);
+  virtual Ref<ddID> scanWhatProp();
+  virtual void scanStart();
+  virtual Variant scanNext();
+  // The identifier stored under the property, or a new unnamed system identifier stored there.
+  virtual Ref<ddID> asIDat(const String& property);
+
+ private:
+  Ref<ddDepot> ownerStore() const;
+  // The list position of the property's record, -1 when none; the property identifier goes into prop.
+  Integer find(const String& property, Ref<ddID>& prop);
+  bool entryHasProperty(Integer position, const Ref<ddID>& prop) const;
+};

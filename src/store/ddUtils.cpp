@@ -1,0 +1,8 @@
+#include "store/ddUtils.h"
+
+namespace ddUtils {
+Integer markChg() {
+  ddChangeMark += 1;
+  return ddChangeMark;
+}
+}  // namespace ddUtils

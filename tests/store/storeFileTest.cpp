@@ -1,0 +1,449 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <set>
+
+#include "hexBytes.h"
+#include "platform/BinaryStream.h"
+#include "store/BinaryFile.h"
+#include "store/ddArray.h"
+#include "store/ddFIleUtils.h"
+#include "store/ddFile.h"
+#include "store/ddIndiRef.h"
+#include "store/pClassID.h"
+#include "support/testSupport.h"
+
+namespace {
+const String bullet = "\xE2\x80\xA2";
+
+// The reference file: •A (-1), •B (-2), anonymous -3 and -4; records 1, 3 and 4 (2 was deleted).
+const String workedExample =
+    "10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 "
+    "00 00 00 02 "
+    "04 E2 80 A2 41 FF FF FF FF "
+    "04 E2 80 A2 42 FF FF FF FE "
+    "00 00 00 01 FF FF FF FD FF FF FF FF "
+    "00 00 00 05 00 00 00 04 64 6C 44 47 "
+    "00 00 00 03 FF FF FF FD FF FF FF FE "
+    "FF FF FF FF FF FF FF FC "
+    "00 00 00 04 FF FF FF FC FF FF FF FF "
+    "00 00 00 00 00 00 00 03 61 62 63";
+
+Ref<ddDepot> workedStore() {
+  auto d = make<ddDepot>();
+  auto A = d->asIDsystem("A");
+  auto B = d->asIDsystem("B");
+  auto o3 = d->asIDsystem();
+  auto o4 = d->asIDsystem();
+  d->directAdd(o3, A, make<pClassID>("dlDG"));
+  d->directAdd(o3, A, "deleted");
+  d->directDelete(2);
+  d->directAdd(o3, B, o4);
+  d->directAdd(o4, A, "abc");
+  return d;
+}
+
+String fileBytes(const String& path) {
+  std::ifstream in(path, std::ios::binary);
+  return String(std::istreambuf_iterator<char>(in), {});
+}
+
+// A stored value whose owner is gone half way through its payload.
+struct Failing : Object, ddSerializable {
+  String serializeDUMP() override { return ""; }
+  Integer serializTYP() override { return 50; }
+  void serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>&) override {}
+  void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& stream) override {
+    stream->WriteInt32(1);
+    Ref<ddID> gone;
+    stream->WriteInt32(gone->no);
+  }
+  Integer serializeVALUE() override { return 0; }
+};
+
+void putBytes(const String& path, const String& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+}  // namespace
+
+class StoreFile : public FolderTest {
+ protected:
+  String path(const String& name = "doc.dd") const { return root + "/" + name; }
+  Ref<FolderItem> item(const String& name = "doc.dd") const { return make<FolderItem>(path(name)); }
+  Integer save(const Ref<ddDepot>& d, const String& name = "doc.dd") {
+    auto f = make<ddFile>(d);
+    f->linkDirect(item(name), "", "");
+    return f->write();
+  }
+  Integer load(const Ref<ddDepot>& d, const String& name = "doc.dd") {
+    auto f = make<ddFile>(d);
+    f->linkDirect(item(name), "", "");
+    return f->read();
+  }
+};
+
+TEST_F(StoreFile, WorkedExampleByteForByte) {
+  EXPECT_EQ(save(workedStore()), 2 + 2 * 2 + 5 * 3);
+  String bytes = fileBytes(path());
+  EXPECT_EQ(bytes.size(), 106u);
+  EXPECT_EQ(hex(bytes), workedExample);
+
+  auto d = make<ddDepot>();
+  d->asID("left over");
+  EXPECT_EQ(load(d), 2 + 2 * 2 + 5 * 3);
+  ASSERT_EQ(d->rowCount(), 3);
+  EXPECT_EQ(d->getN(1), 1);
+  EXPECT_EQ(d->getN(2), 3);
+  EXPECT_EQ(d->getN(3), 4);
+  EXPECT_EQ(d->nextNO, 4);
+  EXPECT_EQ(d->nextID, 0);
+  EXPECT_EQ(d->nextSYSID, -4);
+  EXPECT_EQ(d->toID("left over"), nullptr);
+  EXPECT_EQ(d->getC(1), d->lastMrk());
+  EXPECT_EQ(d->getC(3), d->lastMrk());
+  auto code = d->getV(1).objectAs<pClassID>();
+  ASSERT_TRUE(code);
+  EXPECT_EQ(code->k4, "dlDG");
+  EXPECT_EQ(d->getT(1), 5);
+  // -4 is rebuilt once, from the value of record 3, and found again as the object of record 4.
+  auto four = d->getV(2).objectAs<ddID>();
+  ASSERT_TRUE(four);
+  EXPECT_EQ(four->no, -4);
+  EXPECT_EQ(d->getO(3), four);
+  EXPECT_EQ(d->getO(1), d->getO(2));
+  EXPECT_EQ(d->getP(1), d->toID(bullet + "A"));
+  EXPECT_EQ(d->getV(3), Variant("abc"));
+  EXPECT_TRUE(d->getV(3).isRaw());
+  EXPECT_EQ(d->directAdd(four, d->asIDsystem("A"), 1), 4);
+  EXPECT_EQ(d->getN(4), 5);  // new numbers follow the highest one read
+
+  // Written again, the same bytes.
+  EXPECT_EQ(d->directDelete(4), true);
+  EXPECT_EQ(save(d, "again.dd"), 21);
+  EXPECT_EQ(hex(fileBytes(path("again.dd"))), workedExample);
+}
+
+TEST_F(StoreFile, UnknownTypeCodeSurvivesByteForByte) {
+  String bytes = unhex(
+      "10 74 75 6C 6D 65 6B 44 44 66 69 6C 65 20 30 2E 33 "  // the magic in other letter case
+      "00 00 00 01 02 E2 80 FF FF FF FF "                    // a name that is not valid UTF-8
+      "00 00 00 07 FF FF FF FE FF FF FF FF "
+      "00 00 00 2A 00 00 00 03 01 02 03 "  // code 42: no factory
+      "00 00 00 09 FF FF FF FE FF FF FF FF "
+      "00 00 00 03 00 00 00 00 "  // code 3: registered nowhere here either
+      "00 00 00 0A FF FF FF FE FF FF FF FF "
+      "FF FF FF FD 00 00 00 01 58");  // a negative code without factory: a long token
+  putBytes(path(), bytes);
+  auto d = make<ddDepot>();
+  EXPECT_EQ(load(d), 2 + 2 + 5 * 3);
+  EXPECT_EQ(d->getT(1), 42);
+  EXPECT_EQ(d->getV(1), Variant::rawBytes("\x01\x02\x03"));
+  EXPECT_EQ(d->getT(3), -3);
+  EXPECT_EQ(save(d, "copy.dd"), 2 + 2 + 5 * 3);
+  EXPECT_EQ(hex(fileBytes(path("copy.dd"))), hex(String("\x10TULMEKddFile 0.3") + bytes.substr(17)));
+}
+
+TEST_F(StoreFile, ValuesAndIdentifierRules) {
+  auto d = make<ddDepot>();
+  auto obj = d->asIDsystem();
+  auto p = d->asIDsystem("P");
+  auto bob = d->asID("Bob");
+  auto list = make<ddArray>();
+  list->append(bob);
+  d->directAdd(obj, p, 12);
+  d->directAdd(obj, p, 2.5);
+  d->directAdd(obj, p, true);
+  d->directAdd(obj, p, Color(0x00FF8000));
+  d->directAdd(obj, p, list);
+  d->directAdd(obj, p, bob);
+  d->directAdd(bob, p, Variant());
+  EXPECT_EQ(save(d), 2 + 2 * 2 + 5 * 7);
+
+  auto back = make<ddDepot>();
+  EXPECT_EQ(load(back), 2 + 2 * 2 + 5 * 7);
+  const char* texts[] = {"12", "2.5", "True", "&h00FF8000"};
+  for (Integer i = 1; i <= 4; ++i) {
+    EXPECT_EQ(back->getV(i).stringValue(), texts[i - 1]);
+    EXPECT_EQ(back->getT(i), 0);
+  }
+  auto readList = back->getV(5).objectAs<ddArray>();
+  ASSERT_TRUE(readList);
+  EXPECT_EQ(readList->get(back, 0), back->toID("Bob"));
+  EXPECT_EQ(back->getV(6).objectAs<ddID>(), back->toID("Bob"));
+  EXPECT_EQ(back->nextID, 1);
+  EXPECT_EQ(back->getO(7), back->toID("bob"));
+  // No value is written as an empty text and comes back as one.
+  EXPECT_EQ(back->getV(7), Variant::rawBytes(""));
+}
+
+TEST_F(StoreFile, DamagedNameTableAndIdentifierValues) {
+  String bytes = unhex(
+      "10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 "
+      "00 00 00 05 "
+      "01 58 00 00 00 00 "  // number 0: no identifier
+      "00 00 00 00 05 "     // no name, positive number: "N/A"
+      "00 00 00 00 06 "     // again: the same "N/A"
+      "04 E2 80 A2 41 FF FF FF FF "
+      "04 E2 80 A2 61 FF FF FF F0 "           // the same name twice: the first identifier
+      "00 00 00 01 FF FF FF FF 00 00 00 63 "  // an unregistered positive property
+      "FF FF FF FF 00 00 00 4D "              // an identifier value the names never registered
+      "00 00 00 02 FF FF FF FF FF FF FF FF "
+      "FF FF FF FF 00 00 00 4E "  // another: the same "<corrupted>"
+      "00 00 00 03 FF FF FF FF FF FF FF FF "
+      "FF FF FF FF 00 00 00 00 "  // identifier value 0: no value, code -1
+      "00 00 00 04 FF FF FF FF FF FF FF FF "
+      "FF FF FF FE 00 00 00 09");  // a reference to a record that does not exist: kept
+  putBytes(path(), bytes);
+  auto d = make<ddDepot>();
+  EXPECT_EQ(load(d), 2 + 2 * 5 + 5 * 4);
+  auto na = d->toID("N/A");
+  ASSERT_TRUE(na);
+  EXPECT_EQ(na->no, 5);
+  EXPECT_EQ(d->toID(bullet + "a")->no, -1);
+  EXPECT_EQ(d->toID(-16), nullptr);
+  EXPECT_EQ(d->getP(1), nullptr);
+  auto corrupted = d->getV(1).objectAs<ddID>();
+  ASSERT_TRUE(corrupted);
+  EXPECT_EQ(corrupted->nm, "<corrupted>");
+  EXPECT_EQ(corrupted->no, 77);
+  EXPECT_EQ(d->getV(2).objectAs<ddID>(), corrupted);
+  EXPECT_TRUE(d->getV(3).isNil());
+  EXPECT_EQ(d->getT(3), -1);
+  auto ref = d->getV(4).objectAs<ddIndiRef>();
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(ref->rec, 9);
+
+  // Identifier value 0 goes back as code -1 with an empty text, and reads back as no value again.
+  EXPECT_GT(save(d, "again.dd"), 0);
+  auto again = make<ddDepot>();
+  EXPECT_GT(load(again, "again.dd"), 0);
+  EXPECT_TRUE(again->getV(3).isNil());
+  EXPECT_EQ(again->getT(3), -1);
+  EXPECT_EQ(
+      hex(fileBytes(path("again.dd"))).find("00 00 00 03 FF FF FF FF FF FF FF FF FF FF FF FF 00 00 00 00") !=
+          String::npos,
+      true);
+}
+
+TEST_F(StoreFile, EmptyStoreGapsAndShrinking) {
+  auto d = make<ddDepot>();
+  d->asIDsystem("Kept");
+  EXPECT_EQ(save(d), 2 + 2);
+  auto back = make<ddDepot>();
+  EXPECT_EQ(load(back), 4);
+  EXPECT_EQ(back->rowCount(), 0);
+  EXPECT_TRUE(back->isValidName(bullet + "kept"));
+
+  // A smaller store saved over a larger file leaves exactly the new bytes.
+  EXPECT_EQ(save(workedStore()), 21);
+  EXPECT_EQ(save(d), 4);
+  EXPECT_EQ(fileBytes(path()).size(), 17u + 4 + 1 + 7 + 4);
+}
+
+TEST_F(StoreFile, WrongMagicLeavesTheStoreAlone) {
+  putBytes(path(), unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 32 00 00 00 00"));
+  auto d = workedStore();
+  EXPECT_EQ(load(d), 1);
+  EXPECT_EQ(d->rowCount(), 4);
+  EXPECT_TRUE(d->isValidName(bullet + "B"));
+}
+
+TEST_F(StoreFile, LongNamesAreCutAtACharacter) {
+  auto d = make<ddDepot>();
+  String name = "a";
+  for (int i = 0; i < 127; ++i) name += "\xC3\xA9";  // 255 bytes
+  auto id = d->asIDsystem(name);                     // 258 bytes with its mark
+  d->directAdd(d->asIDsystem(), id, 1);
+  EXPECT_GT(save(d), 0);
+  auto back = make<ddDepot>();
+  EXPECT_GT(load(back), 0);
+  String cut = back->getP(1)->nm;
+  EXPECT_EQ(cut.size(), 254u);  // 255 would split the last "é"
+  EXPECT_EQ(cut, bullet + name.substr(0, 251));
+}
+
+TEST_F(StoreFile, DamagedFilesNeverCrash) {
+  const String good = unhex(workedExample);
+  struct Case {
+    String name;
+    String bytes;
+  };
+  std::vector<Case> cases;
+  for (size_t cut = 0; cut < good.size(); ++cut)
+    cases.push_back({"cut at " + std::to_string(cut), good.substr(0, cut)});
+  auto patched = [&](size_t at, const String& hexBytes) {
+    String b = good;
+    String p = unhex(hexBytes);
+    b.replace(at, p.size(), p);
+    return b;
+  };
+  cases.push_back({"negative name count", patched(17, "FF FF FF FF")});
+  cases.push_back({"huge name count", patched(17, "7F FF FF FF")});
+  cases.push_back({"name longer than the file", patched(21, "FF")});
+  cases.push_back({"negative payload length", patched(55, "FF FF FF F0")});
+  cases.push_back({"huge payload length", patched(55, "7F FF FF FF")});
+  cases.push_back({"negative text length", patched(99, "80 00 00 00")});
+  cases.push_back({"huge text length", patched(99, "7F FF FF FF")});
+  cases.push_back(
+      {"huge array count", good.substr(0, 51) + unhex("00 00 00 01 00 00 00 08 7F FF FF FF 00 00 00 01")});
+  cases.push_back({"short class code", good.substr(0, 51) + unhex("00 00 00 05 00 00 00 01 64")});
+  std::mt19937 gen(7);
+  for (int i = 0; i < 40; ++i) {
+    String noise = good.substr(0, 39);
+    for (int j = 0; j < 60; ++j) noise += char(gen() & 0xFF);
+    cases.push_back({"random records " + std::to_string(i), noise});
+    String all;
+    for (int j = 0; j < 80; ++j) all += char(gen() & 0xFF);
+    cases.push_back({"random bytes " + std::to_string(i), all});
+  }
+  // Cuts at a record boundary are shorter, sound files.
+  const std::set<size_t> boundaries = {39, 63, 83};
+  for (const auto& c : cases) {
+    putBytes(path(), c.bytes);
+    auto d = workedStore();
+    Integer answer = load(d);
+    if (c.bytes.size() < 17 || c.name.rfind("random bytes", 0) == 0) {
+      if (answer == 1) {
+        EXPECT_EQ(d->rowCount(), 4) << c.name;  // not a store file: left alone
+      }
+    }
+    if (c.name.rfind("cut at", 0) == 0) {
+      size_t cut = c.bytes.size();
+      if (cut < 17) {
+        EXPECT_EQ(answer, 1) << c.name;
+      } else if (boundaries.count(cut)) {
+        EXPECT_GT(answer, 1) << c.name;
+      } else {
+        EXPECT_EQ(answer, -1) << c.name;
+        EXPECT_LE(d->rowCount(), 3) << c.name;
+      }
+    } else if (c.name == "short class code") {
+      EXPECT_GT(answer, 1);
+      EXPECT_EQ(d->getV(1).objectAs<pClassID>()->k4, String("d\0\0\0", 4));
+    } else if (c.name.rfind("random", 0) != 0) {
+      EXPECT_EQ(answer, -1) << c.name;
+    }
+    // Whatever was read can be written and read again.
+    EXPECT_GT(save(d, "resaved.dd"), 0) << c.name;
+    EXPECT_GT(load(make<ddDepot>(), "resaved.dd"), 1) << c.name;
+  }
+}
+
+TEST_F(StoreFile, FailedSaveKeepsTheOldFile) {
+  // A name so long that no temporary file can be made beside it.
+  String longName(250, 'n');
+  putBytes(path(longName), "old bytes");
+  EXPECT_EQ(save(workedStore(), longName), 0);
+  EXPECT_EQ(fileBytes(path(longName)), "old bytes");
+
+  // An error half way through the writing leaves the old file as it was.
+  putBytes(path(), "old bytes");
+  auto d = workedStore();
+  d->directAdd(d->asIDsystem(), d->asIDsystem("A"), make<Failing>());
+  auto f = make<ddFile>(d);
+  f->linkDirect(item(), "", "");
+  EXPECT_THROW(f->write(), NilObjectException);
+  f = Ref<ddFile>();
+  EXPECT_EQ(fileBytes(path()), "old bytes");
+}
+
+TEST_F(StoreFile, SaveIntoReadOnlyFolderKeepsTheOldFile) {
+  // The permissions do not bind a superuser.
+  String folder = root + "/locked";
+  ::mkdir(folder.c_str(), 0755);
+  putBytes(folder + "/doc.dd", "old bytes");
+  ::chmod(folder.c_str(), 0555);
+  bool locked = ::access(folder.c_str(), W_OK) != 0;
+  Integer answer = save(workedStore(), "locked/doc.dd");
+  ::chmod(folder.c_str(), 0755);
+  if (!locked) GTEST_SKIP() << "permissions do not apply to this user";
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(fileBytes(folder + "/doc.dd"), "old bytes");
+}
+
+TEST_F(StoreFile, BindingRules) {
+  auto f = make<ddFile>();
+  ASSERT_TRUE(f->depot);
+  EXPECT_EQ(f->read(), 0);
+  EXPECT_EQ(f->write(), 0);
+  EXPECT_FALSE(f->linkDirect(Ref<FolderItem>(), "", ""));
+  EXPECT_EQ(f->fileExt, ".dd");
+  EXPECT_TRUE(f->linkDirect(item(), "document/vyx", ".vyx"));
+  EXPECT_TRUE(f->linkDirect(item(), "", ""));
+  EXPECT_EQ(f->fileExt, ".vyx");
+  EXPECT_EQ(f->fileType, "document/vyx");
+  EXPECT_EQ(f->tempFileName.rfind("T_", 0), 0u);
+  EXPECT_EQ(f->tempFileName.substr(f->tempFileName.size() - 4), ".vyx");
+  EXPECT_EQ(f->read(), 0);  // no such file yet
+  EXPECT_EQ(f->write(), 2 + 0);
+  EXPECT_TRUE(item()->Exists());
+  f->cleanUp();
+}
+
+TEST(TokenStream, WidthsCountsAndClosedStreams) {
+  String root = testSupport::makeTempFolder();
+  auto file = make<FolderItem>(root + "/t.bin");
+  auto b = make<BinaryFile>();
+  b->writeNumber(1, 4);  // not open: nothing
+  EXPECT_EQ(b->writes, 0);
+  ASSERT_TRUE(b->openWrite(file));
+  EXPECT_EQ(b->fileType, "application/ddFile");
+  for (Integer w : {0, 3, 4}) b->writeNumber(-2, w);
+  b->writeNumber(258, 2);
+  b->writeNumber(513, 1);
+  b->writeToken("ab", 1);
+  b->writeToken("cd", 7);
+  EXPECT_EQ(b->readNumber(4), 0);  // open the other way: nothing
+  EXPECT_EQ(b->writes, 7);
+  EXPECT_TRUE(b->close());
+  EXPECT_TRUE(b->close());
+  std::ifstream in(root + "/t.bin", std::ios::binary);
+  String bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(hex(bytes), "FF FF FF FE FF FF FF FE FF FF FF FE 01 02 01 02 61 62 00 00 00 02 63 64");
+
+  ASSERT_TRUE(b->openRead(file));
+  EXPECT_EQ(b->reads, 0);
+  for (Integer w : {0, 3, 4}) EXPECT_EQ(b->readNumber(w), -2);
+  EXPECT_EQ(b->readNumber(2), 258);
+  EXPECT_EQ(b->readNumber(1), 1);
+  EXPECT_EQ(b->readToken(1, BinaryFile::Encoding::utf8), "ab");
+  EXPECT_EQ(b->readToken(4, BinaryFile::Encoding::none), "cd");
+  EXPECT_TRUE(b->eof());
+  EXPECT_FALSE(b->damaged());
+  EXPECT_EQ(b->readNumber(4), 0);  // past the end
+  EXPECT_TRUE(b->damaged());
+  b->writeToken("x", 1);
+  EXPECT_EQ(b->reads, 8);
+  b->close();
+  EXPECT_EQ(file->Length(), int64_t(bytes.size()));
+  EXPECT_FALSE(b->openRead(make<FolderItem>(root + "/missing.bin")));
+  EXPECT_EQ(b->opened, 0);
+  b->close();
+}
+
+// Every input the reader's fuzz target ever failed on stays here as a fixture.
+TEST_F(StoreFile, FuzzFixturesReadSafely) {
+  auto data = make<FolderItem>(ZIB_TEST_DATA);
+  ASSERT_TRUE(data->Exists());
+  Integer fixtures = 0;
+  for (Integer i = 1; i <= data->Count(); ++i) {
+    auto fixture = data->Item(i);
+    if (fixture->Name().size() < 3 || fixture->Name().substr(fixture->Name().size() - 3) != ".dd") continue;
+    fixtures += 1;
+    putBytes(path(), fileBytes(fixture->AbsolutePath()));
+    auto d = make<ddDepot>();
+    Integer answer = load(d);
+    if (answer == 1) continue;
+    Integer kept = 0;
+    for (Integer r = 1; r <= d->rowCount(); ++r) kept += d->getN(r) > ddDepot::deletedNO ? 1 : 0;
+    EXPECT_GT(save(d, "resaved.dd"), 0) << fixture->Name();
+    auto again = make<ddDepot>();
+    EXPECT_GT(load(again, "resaved.dd"), 1) << fixture->Name();
+    EXPECT_EQ(again->rowCount(), kept) << fixture->Name();
+  }
+  EXPECT_GE(fixtures, 1);
+}
