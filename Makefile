@@ -29,7 +29,8 @@ check-format: deps
 
 # The store-file reader under libFuzzer (clang-14, libclang-rt-14-dev), for FUZZ_SECONDS; not part of test.
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh fuzz
 	@cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target storeReaderFuzz
 	@mkdir -p build/fuzz/corpus build/fuzz/crashes

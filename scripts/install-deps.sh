@@ -3,6 +3,10 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make qt6-base-dev libgtest-dev clang-format fonts-dejavu-core ccache xvfb)
+# `install-deps.sh fuzz`: also the compiler and runtime of the fuzz targets.
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,23 +1,11 @@
 #include "store/ddFile.h"
 
+#include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "platform/Clock.h"
-#include "platform/Date.h"
 #include "platform/Strings.h"
 
 namespace {
-String twoDigits(Integer n) {
-  return n < 10 ? "0" + Str(n) : Str(n);
-}
-
-// "T_" with the date and time, then the extension; no file is made.
-String temporaryFileName(const String& ext) {
-  Date now;
-  String e = ext.empty() || ext[0] == '.' ? ext : "." + ext;
-  return "T_" + Str(now.Year()) + twoDigits(now.Month()) + twoDigits(now.Day()) + twoDigits(now.Hour()) +
-         twoDigits(now.Minute()) + twoDigits(now.Second()) + e;
-}
-
 String seconds(double startMicroseconds) {
   return Str((Microseconds() - startMicroseconds) / 1000000.0);
 }
@@ -31,7 +19,7 @@ bool ddFile::linkDirect(const Ref<FolderItem>& file, const String& type, const S
   if (!type.empty()) fileType = type;
   if (!ext.empty()) fileExt = ext;
   if (fileExt.empty()) fileExt = ".dd";
-  tempFileName = temporaryFileName(fileExt);
+  tempFileName = generalUtils::inventTemporaryFileName(fileExt);
   return bool(file);
 }
 
