@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -352,15 +354,31 @@ TEST_F(StoreFile, FailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(StoreFile, SaveIntoReadOnlyFolderKeepsTheOldFile) {
-  // The permissions do not bind a superuser.
   String folder = root + "/locked";
   ::mkdir(folder.c_str(), 0755);
   putBytes(folder + "/doc.dd", "old bytes");
   ::chmod(folder.c_str(), 0555);
-  bool locked = ::access(folder.c_str(), W_OK) != 0;
-  Integer answer = save(workedStore(), "locked/doc.dd");
+  Integer answer = -1;
+  if (geteuid() == 0) {
+    // Permissions do not bind the superuser: save as an ordinary user in a child process.
+    ::chmod(root.c_str(), 0755);
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+      if (::access(folder.c_str(), W_OK) == 0) _exit(98);
+      _exit(save(workedStore(), "locked/doc.dd") == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 99) << "could not become an ordinary user";
+    ASSERT_NE(WEXITSTATUS(status), 98) << "the folder stayed writeable";
+    answer = WEXITSTATUS(status);
+  } else {
+    ASSERT_NE(::access(folder.c_str(), W_OK), 0);
+    answer = save(workedStore(), "locked/doc.dd");
+  }
   ::chmod(folder.c_str(), 0755);
-  if (!locked) GTEST_SKIP() << "permissions do not apply to this user";
   EXPECT_EQ(answer, 0);
   EXPECT_EQ(fileBytes(folder + "/doc.dd"), "old bytes");
 }
