@@ -1,0 +1,602 @@
+#include "graphics/bGraphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/bBitmap.h"
+#include "foundation/bShape.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/trace.h"
+#include "graphics/paintStyle.h"
+#include "platform/Strings.h"
+
+namespace {
+constexpr Color kWhite{0xFFFFFF};
+constexpr Color kBlack{0x000000};
+
+Integer truncated(double v) {
+  return toInteger(v);
+}
+}  // namespace
+
+bGraphics::bGraphics() {
+  init();
+}
+
+bGraphics::bGraphics(const Ref<Graphics>& gr) : g(gr) {
+  init();
+}
+
+bGraphics::bGraphics(const Ref<Graphics>& gr, const Ref<bGContext>& ctx) : g(gr), c(ctx) {
+  init();
+}
+
+bGraphics::bGraphics(const Ref<bGraphics>& other, const Ref<bGContext>& ctx) : g(other->g), c(ctx) {
+  init();
+}
+
+void bGraphics::init() {
+  penWidth = 1;
+  penHeight = 1;
+  privTextSize = 12;
+  printCurpage = 1;
+  printTotpages = 1;
+  backColor = kWhite;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Binding
+
+void bGraphics::takeTable(const Ref<Dictionary>& table) {
+  if (idALL && idALL != table) trace::put("I AM LOOSING MY OWN IDALL DICT???");
+  idALL = table;
+}
+
+void bGraphics::finderRenderer() {
+  if (g && idALL) g->setAntiAlias(false);
+}
+
+void bGraphics::use(const Ref<bGraphics>& other, const Ref<bGContext>& ctx) {
+  if (!other) {
+    g = nullptr;
+    c = ctx;
+    return;
+  }
+  g = other->g;
+  privTextAscent = other->privTextAscent;
+  privTextHeight = other->privTextHeight;
+  privTextSize = other->privTextSize;
+  if (other->idALL) takeTable(other->idALL);
+  c = ctx;
+  finderRenderer();
+}
+
+void bGraphics::use(const Ref<Picture>& pic, const Ref<bGContext>& ctx, const Ref<bGraphics>& master) {
+  use(pic ? pic->Graphics() : Ref<Graphics>(), ctx, master);
+}
+
+void bGraphics::use(const Ref<Graphics>& gr, const Ref<bGContext>& ctx, const Ref<bGraphics>& master) {
+  g = gr;
+  c = ctx;
+  if (master) takeTable(master->idALL);
+  finderRenderer();
+}
+
+void bGraphics::useGraphics(const Ref<Graphics>& gr, const Ref<bGraphics>& master) {
+  if (gr) g = gr;
+  if (master) idALL = master->idALL;
+  finderRenderer();
+}
+
+void bGraphics::useContext(const Ref<bGContext>& ctx) {
+  c = ctx;
+}
+
+void bGraphics::useNil() {
+  g = nullptr;
+  if (idALL) idALL->Clear();
+}
+
+Ref<bGContext> bGraphics::Context() const {
+  return c ? c : mathAndGraphics::nilGContext();
+}
+
+double bGraphics::z() const {
+  return c ? c->z : 1.0;
+}
+
+double bGraphics::sx() const {
+  return c ? double(c->sx) : 0.0;
+}
+
+double bGraphics::sy() const {
+  return c ? double(c->sy) : 0.0;
+}
+
+Integer bGraphics::width() const {
+  if (!g) return 0;
+  return trickWidth != 0 ? trickWidth : g->Width();
+}
+
+Integer bGraphics::height() const {
+  if (!g) return 0;
+  return trickHeight != 0 ? trickHeight : g->Height();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Colours, pen and style
+
+void bGraphics::setForeColor(Color colour) {
+  if (g) g->setForeColor(colour);
+  thinLineColor_.reset();
+  keptPaint = nullptr;
+}
+
+Color bGraphics::foreColor() const {
+  return g ? g->ForeColor() : kBlack;
+}
+
+void bGraphics::setPen(double w) {
+  penWidth = w;
+  penHeight = w;
+  keptPaint = nullptr;
+}
+
+double bGraphics::adjustTinyPen(double w) {
+  if (isFinder()) {
+    // A lightened or missing finder line would hand a click to no object or to the wrong one.
+    Integer p = std::max<Integer>(1, Round(w));
+    g->setPenWidth(p);
+    g->setPenHeight(p);
+    return std::max(1.0, w);
+  }
+  if (w < 0.1) {
+    g->setPenWidth(Round(w));
+    g->setPenHeight(Round(w));
+    return 0;
+  }
+  if (w < 1) {
+    g->setPenWidth(1);
+    g->setPenHeight(1);
+    Color current = g->ForeColor();
+    if (!thinLineColor_) thinLineColor_ = current;
+    double s = std::max(0.0, current.Saturation() * w);
+    double v = std::min(1.0, current.Value() + (1 - current.Value()) * (1 - w));
+    g->setForeColor(HSV(current.Hue(), s, v));
+    return w;
+  }
+  g->setPenWidth(Round(w));
+  g->setPenHeight(Round(w));
+  return w;
+}
+
+void bGraphics::restoreThinLine() {
+  if (thinLineColor_ && g) g->setForeColor(*thinLineColor_);
+  thinLineColor_.reset();
+}
+
+bool bGraphics::lineRule(double& w) {
+  thinLineColor_.reset();
+  if (keptPaint && keptPaint->noLINE()) return false;
+  double width;
+  if (keptPaint) {
+    g->setForeColor(keptPaint->drawColor->c);
+    width = keptPaint->lineSize * z();
+  } else {
+    width = penWidth * z();
+  }
+  w = adjustTinyPen(width);
+  return g->PenWidth() > 0 && g->PenHeight() > 0;
+}
+
+bool bGraphics::fillRule() {
+  if (!keptPaint) return true;
+  if (keptPaint->noFILL()) return false;
+  g->setForeColor(keptPaint->fillColor->c);
+  return true;
+}
+
+void bGraphics::paintSettings(const Ref<paintStyle>& s) {
+  if (g) keptPaint = s;
+}
+
+void bGraphics::clearAll() {
+  if (idALL) idALL->Clear();
+  if (!g) return;
+  g->setForeColor(kWhite);
+  thinLineColor_.reset();
+  keptPaint = nullptr;
+  g->FillRect(0, 0, g->Width(), g->Height());
+}
+
+bool bGraphics::inView(double x, double y, double w, double h) const {
+  double Z = z();
+  double left = x * Z + sx(), top = y * Z + sy();
+  double right = left + w * Z, bottom = top + h * Z;
+  if (right < 0 || width() < left) return false;
+  double bandTop = 0, bandBottom = height();
+  if (forPrinting) {
+    bandTop = printWorldHeaderHeight * Z;
+    bandBottom = height() - printWorldFooterHeight * Z;
+  }
+  return bottom >= bandTop && bandBottom >= top;
+}
+
+bool bGraphics::inView(const Ref<bRect>& r) const {
+  return inView(r->x(), r->y(), r->w(), r->h());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Identifier colours
+
+void bGraphics::setFindColor(const Ref<CLKIDactivable>& obj) {
+  if (!idALL) idALL = make<Dictionary>();
+  if (g) {
+    Color colour = obj ? obj->activeColor(false) : kWhite;
+    if (colour != kWhite) {
+      // Every clickable object of the system is an Object; the table holds it as one.
+      Ref<Object> asObject(std::dynamic_pointer_cast<Object>(obj.shared()));
+      if (asObject) idALL->setValue(colour, asObject);
+    }
+    g->setForeColor(colour);
+    finderRenderer();
+  }
+  thinLineColor_.reset();
+  keptPaint = nullptr;
+}
+
+Ref<CLKIDactivable> bGraphics::findColor(Color colour) const {
+  if (!idALL || !idALL->HasKey(colour)) return nullptr;
+  Ref<Object> found = idALL->Value(colour).objectValue();
+  return Ref<CLKIDactivable>(std::dynamic_pointer_cast<CLKIDactivable>(found.shared()));
+}
+
+void bGraphics::initIDALL() {
+  idALL = make<Dictionary>();
+  finderRenderer();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Shapes
+
+bool bGraphics::clipToBand(double& py, double& ph) const {
+  double top = 0, bottom = height();
+  if (forPrinting) {
+    top = printWorldHeaderHeight * z();
+    bottom = height() - printWorldFooterHeight * z();
+  }
+  if (py + ph < top || bottom < py) return false;
+  if (py < top) {
+    double d = top - py;
+    py += std::min(ph, d);
+    ph = std::max(0.0, ph - d);
+  }
+  if (bottom < py + ph) ph = std::max(0.0, ph - (py + ph - bottom));
+  return ph >= 1;
+}
+
+void bGraphics::drawRect(double x, double y, double w, double h, double radius, bool oval) {
+  if (!g) return;
+  double Z = z();
+  double px = x * Z + sx(), py = y * Z + sy(), pw = w * Z, ph = h * Z, rad = radius * Z;
+  double lineWidth;
+  if (!lineRule(lineWidth) || !clipToBand(py, ph)) {
+    restoreThinLine();
+    return;
+  }
+  Integer ix = Round(px), iy = Round(py), iw = Round(pw), ih = Round(ph);
+  Integer r = std::abs(Round(rad));
+  if (oval)
+    g->DrawOval(ix, iy, iw, ih);
+  else if (r >= 1)
+    g->DrawRoundRect(ix, iy, iw, ih, r, r);
+  else
+    g->DrawRect(ix, iy, iw, ih);
+  restoreThinLine();
+}
+
+void bGraphics::fillRect(double x, double y, double w, double h, double radius, bool oval) {
+  if (!g || !fillRule()) return;
+  double Z = z();
+  double px = x * Z + sx(), py = y * Z + sy(), pw = w * Z, ph = h * Z, rad = radius * Z;
+  if (!clipToBand(py, ph)) return;
+  Integer ix = Round(px), iy = Round(py), iw = Round(pw), ih = Round(ph);
+  Integer r = std::abs(Round(rad));
+  if (oval)
+    g->FillOval(ix, iy, iw, ih);
+  else if (r >= 1)
+    g->FillRoundRect(ix, iy, iw, ih, r, r);
+  else
+    g->FillRect(ix, iy, iw, ih);
+}
+
+void bGraphics::drawRect(const Ref<bRect>& r, double radius, bool oval) {
+  if (!g) return;
+  drawRect(r->x(), r->y(), r->w(), r->h(), radius, oval);
+}
+
+void bGraphics::fillRect(const Ref<bRect>& r, double radius, bool oval) {
+  if (!r || r->undefined()) return;
+  fillRect(r->x(), r->y(), r->w(), r->h(), radius, oval);
+}
+
+void bGraphics::drawOval(double x, double y, double w, double h) {
+  drawRect(x, y, w, h, 0, true);
+}
+
+void bGraphics::fillOval(double x, double y, double w, double h) {
+  fillRect(x, y, w, h, 0, true);
+}
+
+void bGraphics::drawLine(double x1, double y1, double x2, double y2, bool inWorld) {
+  if (!g) return;
+  double w;
+  if (!inWorld) {
+    w = g->PenWidth();
+  } else {
+    double Z = z();
+    x1 = x1 * Z + sx();
+    y1 = y1 * Z + sy();
+    x2 = x2 * Z + sx();
+    y2 = y2 * Z + sy();
+    if (!lineRule(w)) {
+      restoreThinLine();
+      return;
+    }
+  }
+  if (g->PenWidth() <= 0 || g->PenHeight() <= 0) return;
+  Integer off = w > 1 ? Round(w / 2) : 0;
+  g->DrawLine(Round(x1) - off, Round(y1) - off, Round(x2) - off, Round(y2) - off);
+  restoreThinLine();
+}
+
+void bGraphics::setDrawPoint(double x, double y, Color colour) {
+  if (!g) return;
+  g->setForeColor(colour);
+  double side = c ? std::max(5.0, z()) : 5.0;
+  double px = x * z() + sx(), py = y * z() + sy();
+  g->setPenWidth(1);
+  g->setPenHeight(1);
+  g->DrawRect(truncated(px - 3), truncated(py - 3), truncated(side), truncated(side));
+}
+
+void bGraphics::setFillPoint(double x, double y, Color colour) {
+  if (!g) return;
+  g->setForeColor(colour);
+  double side = c ? std::max(5.0, z()) : 5.0;
+  double px = x * z() + sx(), py = y * z() + sy();
+  g->FillRect(truncated(px - 3), truncated(py - 3), truncated(side), truncated(side));
+}
+
+void bGraphics::setPixel(Integer x, Integer y, Color colour) {
+  if (!g || x < 1 || y < 1 || x >= g->Width() || y >= g->Height()) return;
+  g->setPixel(x, y, colour);
+}
+
+Color bGraphics::pixel(Integer x, Integer y) const {
+  if (!g || x < 1 || y < 1 || x >= g->Width() || y >= g->Height()) return kBlack;
+  return g->Pixel(x, y);
+}
+
+void bGraphics::precalcPolygon(const std::vector<double>& pts, double stamp, bool useContext) {
+  if (c && useContext) {
+    if (pix.empty()) pix.push_back(0);
+    pix.resize(1);
+    double Z = z(), ox = sx(), oy = sy();
+    for (size_t i = 1; i + 1 < pts.size(); i += 2) {
+      Integer px = Round(pts[i] * Z + ox), py = Round(pts[i + 1] * Z + oy);
+      size_t n = pix.size();
+      if (n >= 3 && pix[n - 2] == px && pix[n - 1] == py) continue;
+      pix.push_back(px);
+      pix.push_back(py);
+    }
+  } else {
+    pix.resize(std::max<size_t>(1, pts.size()));
+    for (size_t i = 1; i < pts.size(); ++i) pix[i] = Round(pts[i]);
+  }
+  lastStamp = stamp;
+}
+
+void bGraphics::drawPolygonDirect(const std::vector<Integer>& points, bool usePaint) {
+  if (!g) return;
+  double w;
+  if (!usePaint) {
+    thinLineColor_.reset();
+    w = penWidth;
+    Integer p = Round(penWidth);
+    if (isFinder()) p = std::max<Integer>(1, p);
+    g->setPenWidth(p);
+    g->setPenHeight(p);
+  } else if (!lineRule(w)) {
+    restoreThinLine();
+    return;
+  }
+  if (g->PenWidth() <= 0 || g->PenHeight() <= 0) return;
+  Integer off = std::max<Integer>(0, Round(w / 2) - truncated(w) % 2);
+  for (size_t i = 1; i + 3 < points.size(); i += 2)
+    g->DrawLine(points[i] - off, points[i + 1] - off, points[i + 2] - off, points[i + 3] - off);
+  restoreThinLine();
+}
+
+void bGraphics::fillPolygonDirect(const std::vector<Integer>& points) {
+  if (!g || !fillRule()) return;
+  g->FillPolygon(points);
+}
+
+void bGraphics::drawPolygon(const std::vector<double>& pts, double stamp) {
+  if (!g || (keptPaint && keptPaint->noLINE())) return;
+  precalcPolygon(pts, stamp, true);
+  drawPolygonDirect(pix, true);
+}
+
+void bGraphics::fillPolygon(const std::vector<double>& pts, double stamp) {
+  if (!g || (keptPaint && keptPaint->noFILL())) return;
+  precalcPolygon(pts, stamp, true);
+  fillPolygonDirect(pix);
+}
+
+void bGraphics::drawShape(const Ref<bShape>& shape) {
+  if (!g || (keptPaint && keptPaint->noLINE())) return;
+  precalcPolygon(shape->polygon, shape->stamp(), true);
+  drawPolygonDirect(pix, true);
+}
+
+void bGraphics::fillShape(const Ref<bShape>& shape) {
+  if (!g || (keptPaint && keptPaint->noFILL())) return;
+  precalcPolygon(shape->polygon, shape->stamp(), true);
+  fillPolygonDirect(pix);
+}
+
+namespace {
+// The hit area on the finder: the polygon filled in the finder's colour and outlined findWidth pixels
+// wide whatever the zoom.
+void drawFinderArea(const Ref<bGraphics>& finder, const std::vector<Integer>& points, Integer findWidth) {
+  if (!finder || !finder->g) return;
+  finder->g->FillPolygon(points);
+  finder->penWidth = findWidth;
+  finder->drawPolygonDirect(points, false);
+}
+}  // namespace
+
+void bGraphics::paintShape(const Ref<bShape>& shape, const Ref<bGraphics>& finder, Integer findWidth,
+                           bool noLine) {
+  if (!g) return;
+  precalcPolygon(shape->polygon, shape->stamp(), true);
+  if (!(keptPaint && keptPaint->noFILL())) fillPolygonDirect(pix);
+  if (!(keptPaint && keptPaint->noLINE()) && !noLine) drawPolygonDirect(pix, true);
+  drawFinderArea(finder, pix, findWidth);
+}
+
+void bGraphics::paintPolygon(const std::vector<double>& pts, const Ref<bGraphics>& finder,
+                             Integer findWidth) {
+  if (!g || (keptPaint && keptPaint->noLINE())) return;
+  precalcPolygon(pts, 0, true);
+  fillPolygonDirect(pix);
+  drawPolygonDirect(pix, true);
+  drawFinderArea(finder, pix, findWidth);
+}
+
+void bGraphics::drawPixArray() {
+  if (g) g->DrawPolygon(pix);
+}
+
+void bGraphics::fillPixArray() {
+  if (g) g->FillPolygon(pix);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Pictures
+
+void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y) {
+  if (!p || !g) return;
+  double Z = z();
+  g->DrawPicture(p, Round(x * Z + sx()), Round(y * Z + sy()), Round(p->Width() * Z), Round(p->Height() * Z),
+                 0, 0, p->Width(), p->Height());
+}
+
+void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y, double w, double h) {
+  if (!p) return;
+  drawPicture(p, x, y, w, h, 0, 0, p->Width(), p->Height());
+}
+
+void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y, double w, double h, Integer srcX,
+                            Integer srcY, Integer srcW, Integer srcH) {
+  if (!p || !g) return;
+  double Z = z();
+  g->DrawPicture(p, Round(x * Z + sx()), Round(y * Z + sy()), Round(w * Z), Round(h * Z), srcX, srcY, srcW,
+                 srcH);
+}
+
+void bGraphics::drawCache(const Ref<Picture>& p, double x, double y) {
+  if (!p || !g) return;
+  g->DrawPicture(p, Round(x * z() + sx()), Round(y * z() + sy()));
+}
+
+void bGraphics::drawBitmap(const Ref<bBitmap>& b, Integer x, Integer y, Integer w, Integer h, Integer srcX,
+                           Integer srcY, Integer srcW, Integer srcH) {
+  if (!g || !b || !b->pic) return;
+  g->DrawPicture(b->pic, x, y, w, h, srcX, srcY, srcW, srcH);
+}
+
+void bGraphics::drawBitmapSXSY(const Ref<bBitmap>& b, Integer x, Integer y, Integer w, Integer h,
+                               Integer srcX, Integer srcY, Integer srcW, Integer srcH) {
+  if (!g || !b || !b->pic) return;
+  if (c) {
+    x += c->sx;
+    y += c->sy;
+  }
+  g->DrawPicture(b->pic, x, y, w, h, srcX, srcY, srcW, srcH);
+}
+
+void bGraphics::drawBitmapStretchedW(const Ref<bBitmap>& b, Integer x, Integer y, Integer width) {
+  if (!g || !b || !b->pic) return;
+  if (c) {
+    x += c->sx;
+    y += c->sy;
+  }
+  const Ref<Picture>& p = b->pic;
+  Integer pw = p->Width(), ph = p->Height();
+  if (width < pw) {
+    trace::put("ERROR: picture.width > width demandé");
+    // Both ends keep their size and the middle of the picture is left out, so that the strip is still
+    // exactly the width asked for.
+    Integer left = width / 2, right = width - left;
+    g->DrawPicture(p, x, y, left, ph, 0, 0, left, ph);
+    g->DrawPicture(p, x + left, y, right, ph, pw - right, 0, right, ph);
+    return;
+  }
+  // The left half keeps its size, the centre column fills the gap, the right half keeps its size; the
+  // three cover exactly width pixels for odd and even pictures alike.
+  Integer half = pw / 2, rest = pw - half, mid = width - pw;
+  g->DrawPicture(p, x, y, half, ph, 0, 0, half, ph);
+  g->DrawPicture(p, x + half, y, mid, ph, half, 0, 1, ph);
+  g->DrawPicture(p, x + half + mid, y, rest, ph, half, 0, rest, ph);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Text settings and measures
+
+void bGraphics::setTextFont(const String& font) {
+  if (g) g->setTextFont(font);
+}
+
+void bGraphics::setTextSize(double size) {
+  privTextSize = size;
+  if (!g) return;
+  g->setTextSize(Integer(std::floor(size)));
+  privTextAscent = g->TextAscent();
+  privTextHeight = g->TextHeight();
+  zedifyAscentHeight();
+}
+
+void bGraphics::setBold(bool on) {
+  if (g) g->setBold(on);
+}
+
+void bGraphics::setItalic(bool on) {
+  if (g) g->setItalic(on);
+}
+
+void bGraphics::setUnderline(bool on) {
+  if (g) g->setUnderline(on);
+}
+
+void bGraphics::zedifyAscentHeight() {
+  privTextAscentZED = privTextAscent * z();
+  privTextHeightZED = privTextHeight * z();
+}
+
+double bGraphics::stringWidth(const String& text, bool) {
+  if (!g) return 0;
+  double w;
+  if (c && c->z != 1) {
+    g->setTextSize(Integer(std::floor(privTextSize * c->z)));
+    w = g->StringWidth(text) / c->z;
+  } else {
+    g->setTextSize(Integer(std::floor(privTextSize)));
+    w = g->StringWidth(text);
+  }
+  stringWidthZed = w;
+  stringWidthPlain = w;
+  return w;
+}

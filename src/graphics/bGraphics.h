@@ -1,0 +1,168 @@
+#pragma once
+// The drawing surface every draw call receives: one platform Graphics seen through one world-to-pixel
+// context. Positions and sizes are world units; they become pixels as v * zoom + offset and are rounded
+// only where they are handed to the platform. A surface without Graphics ignores every drawing request.
+//
+// A finder surface (one that holds an identifier table) draws the clickable areas in identifier colours:
+// it draws without antialiasing and its lines are never lightened, so that every pixel it paints reads
+// back as exactly the colour of its object.
+
+#include <optional>
+#include <vector>
+
+#include "foundation/CLKIDactivable.h"
+#include "foundation/bGContext.h"
+#include "foundation/bRect.h"
+#include "platform/Dictionary.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+class paintStyle;
+class bShape;
+class bBitmap;
+
+class bGraphics : public Object {
+ public:
+  bGraphics();
+  explicit bGraphics(const Ref<Graphics>& gr);
+  bGraphics(const Ref<Graphics>& gr, const Ref<bGContext>& ctx);
+  // Draws on the other surface's target (nothing else of it is taken); other must not be nil.
+  bGraphics(const Ref<bGraphics>& other, const Ref<bGContext>& ctx);
+
+  // --- the record ---
+  Ref<Graphics> g;
+  Ref<bGContext> c;
+  double penWidth = 1;
+  double penHeight = 1;
+  double privTextSize = 12;
+  std::vector<Integer> pix = std::vector<Integer>(1, 0);
+  double lastStamp = 0;
+  Integer trickHeight = 0;
+  Integer trickWidth = 0;
+  bool forPrinting = false;
+  Integer printCurpage = 1;
+  Integer printTotpages = 1;
+  double printWorldWidth = 0;
+  double printWorldHeight = 0;
+  double printWorldHeaderHeight = 0;
+  double printWorldFooterHeight = 0;
+  double printWorldContentHeight = 0;
+  Color backColor{0xFFFFFF};
+  double stringWidthPlain = 0;
+  double stringWidthZed = 0;
+  bool aPrintPageNeedsFlushing = false;
+  Ref<Dictionary> idALL;
+  Ref<paintStyle> keptPaint;
+  double privTextAscent = 0;
+  double privTextHeight = 0;
+  bool useLessColor = false;
+  bool forceScaleLowAscii = false;
+  double privTextAscentZED = 0;
+  double privTextHeightZED = 0;
+
+  // --- binding ---
+  virtual void init();
+  virtual void use(const Ref<bGraphics>& other, const Ref<bGContext>& ctx);
+  virtual void use(const Ref<Picture>& pic, const Ref<bGContext>& ctx, const Ref<bGraphics>& master);
+  virtual void use(const Ref<Graphics>& gr, const Ref<bGContext>& ctx, const Ref<bGraphics>& master);
+  // A nil argument leaves that part unchanged.
+  virtual void useGraphics(const Ref<Graphics>& gr, const Ref<bGraphics>& master);
+  virtual void useContext(const Ref<bGContext>& ctx);
+  // Unbinds; the identifier table is emptied for every surface that shares it.
+  virtual void useNil();
+
+  virtual Ref<Graphics> graphics() const { return g; }
+  // Never nil: the shared neutral context stands in for a missing one.
+  virtual Ref<bGContext> Context() const;
+  virtual double z() const;
+  virtual double sx() const;
+  virtual double sy() const;
+  virtual Integer width() const;
+  virtual Integer height() const;
+
+  // --- colours, pen and style ---
+  virtual void setForeColor(Color colour);
+  virtual Color foreColor() const;
+  virtual void setPen(double w);
+  // Sets the platform pen for a line w pixels wide (thin-line rule) and returns the width to centre by.
+  virtual double adjustTinyPen(double w);
+  virtual void paintSettings(const Ref<paintStyle>& s);
+  // Empties the identifier table; when bound, the whole platform picture becomes white.
+  virtual void clearAll();
+  virtual bool inView(double x, double y, double w, double h) const;
+  virtual bool inView(const Ref<bRect>& r) const;
+
+  // --- identifier colours ---
+  // The object's identifier colour becomes the drawing colour and is recorded; nil draws white.
+  virtual void setFindColor(const Ref<CLKIDactivable>& obj);
+  virtual Ref<CLKIDactivable> findColor(Color colour) const;
+  // A new empty table of its own; a shared one stays with the others.
+  virtual void initIDALL();
+  bool isFinder() const { return idALL != nullptr; }
+
+  // --- shapes ---
+  virtual void drawRect(double x, double y, double w, double h, double radius, bool oval);
+  virtual void fillRect(double x, double y, double w, double h, double radius, bool oval);
+  virtual void drawRect(const Ref<bRect>& r, double radius, bool oval);
+  virtual void fillRect(const Ref<bRect>& r, double radius, bool oval);
+  virtual void drawOval(double x, double y, double w, double h);
+  virtual void fillOval(double x, double y, double w, double h);
+  virtual void drawLine(double x1, double y1, double x2, double y2, bool inWorld);
+  virtual void setDrawPoint(double x, double y, Color colour);
+  virtual void setFillPoint(double x, double y, Color colour);
+  virtual void setPixel(Integer x, Integer y, Color colour);
+  virtual Color pixel(Integer x, Integer y) const;
+  virtual void precalcPolygon(const std::vector<double>& pts, double stamp, bool useContext);
+  virtual void drawPolygonDirect(const std::vector<Integer>& points, bool usePaint);
+  virtual void fillPolygonDirect(const std::vector<Integer>& points);
+  virtual void drawPolygon(const std::vector<double>& pts, double stamp);
+  virtual void fillPolygon(const std::vector<double>& pts, double stamp);
+  virtual void drawShape(const Ref<bShape>& shape);
+  virtual void fillShape(const Ref<bShape>& shape);
+  virtual void paintShape(const Ref<bShape>& shape, const Ref<bGraphics>& finder, Integer findWidth,
+                          bool noLine);
+  virtual void paintPolygon(const std::vector<double>& pts, const Ref<bGraphics>& finder, Integer findWidth);
+  virtual void drawPixArray();
+  virtual void fillPixArray();
+
+  // --- pictures ---
+  virtual void drawPicture(const Ref<Picture>& p, double x, double y);
+  virtual void drawPicture(const Ref<Picture>& p, double x, double y, double w, double h);
+  virtual void drawPicture(const Ref<Picture>& p, double x, double y, double w, double h, Integer srcX,
+                           Integer srcY, Integer srcW, Integer srcH);
+  virtual void drawCache(const Ref<Picture>& p, double x, double y);
+  virtual void drawBitmap(const Ref<bBitmap>& b, Integer x, Integer y, Integer w, Integer h, Integer srcX,
+                          Integer srcY, Integer srcW, Integer srcH);
+  virtual void drawBitmapSXSY(const Ref<bBitmap>& b, Integer x, Integer y, Integer w, Integer h, Integer srcX,
+                              Integer srcY, Integer srcW, Integer srcH);
+  virtual void drawBitmapStretchedW(const Ref<bBitmap>& b, Integer x, Integer y, Integer width);
+
+  // --- text settings and measures ---
+  virtual void setTextFont(const String& font);
+  virtual void setTextSize(double size);
+  virtual void setBold(bool on);
+  virtual void setItalic(bool on);
+  virtual void setUnderline(bool on);
+  virtual double textAscent() const { return privTextAscent; }
+  virtual double textHeight() const { return privTextHeight; }
+  virtual void zedifyAscentHeight();
+  // Width of the text in world units as drawn at the current zoom; the flag has no effect.
+  virtual double stringWidth(const String& text, bool flag);
+  virtual double lastStringWidth(bool zed) const { return zed ? stringWidthZed : stringWidthPlain; }
+
+ private:
+  // Takes the master's table, with the developer trace when an own different table is dropped.
+  void takeTable(const Ref<Dictionary>& table);
+  // Finder pictures are drawn without antialiasing.
+  void finderRenderer();
+  // The line rule: colour and pen of an outline in world units; false when nothing is to be drawn.
+  bool lineRule(double& w);
+  // The fill rule: false when nothing is to be filled.
+  bool fillRule();
+  // After a line: the colour a thin line lightened is put back.
+  void restoreThinLine();
+  // The vertical band rectangles and ovals are clipped to; false when nothing is left.
+  bool clipToBand(double& py, double& ph) const;
+
+  std::optional<Color> thinLineColor_;
+};

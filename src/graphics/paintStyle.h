@@ -1,0 +1,37 @@
+#pragma once
+// The line-and-fill style of a drawn object: a line colour, a fill colour and a line width in world
+// units. A missing colour (nil) means no line or no fill. A style owns its colour objects: a colour taken
+// from elsewhere always goes into a new bColor.
+
+#include "foundation/bColor.h"
+#include "foundation/someParams.h"
+
+class bGraphics;
+
+class paintStyle : public Object {
+ public:
+  // The default style.
+  paintStyle();
+  // A copy of other, or the default style when other is nil.
+  explicit paintStyle(const Ref<paintStyle>& other);
+  virtual ~paintStyle() = default;
+
+  Ref<bColor> drawColor;
+  Ref<bColor> fillColor;
+  double lineSize = 1;
+
+  // Black line, white fill, line size 1. (Named with an underscore: "default" is a C++ keyword.)
+  virtual void default_();
+  // Nil changes nothing.
+  virtual void becomes(const Ref<paintStyle>& other);
+  // Hands this very style to the surface; nil does nothing.
+  virtual void applyTo(const Ref<bGraphics>& g);
+  // Writes the style into the bag; the bag then shares the style's colour objects. Nil does nothing.
+  virtual void intoSomeParams(const Ref<someParams>& bag);
+  virtual void set(Color line, Color fill, double size, bool withoutLine, bool withoutFill);
+  virtual String toStr() const;
+  virtual bool noLINE() const { return drawColor == nullptr; }
+  virtual bool noFILL() const { return fillColor == nullptr; }
+  // Changes only the parts the bag names. Nil does nothing.
+  virtual void fromSomeParams(const Ref<someParams>& bag);
+};
