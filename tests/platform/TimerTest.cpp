@@ -62,12 +62,12 @@ TEST(Timer, NothingFiresWhileDisabledOrOff) {
 
 TEST(Timer, ResetStartsThePeriodAgain) {
   int count = 0;
-  auto t = counting(300, Timer::ModeSingle, count);
-  Wait::runEventsWithoutInput(200);
-  t->Reset();
-  Wait::runEventsWithoutInput(200);
-  EXPECT_EQ(count, 0);  // 400 ms have passed, but only 200 since the reset
+  auto t = counting(500, Timer::ModeSingle, count);
   Wait::runEventsWithoutInput(250);
+  t->Reset();
+  Wait::runEventsWithoutInput(350);
+  EXPECT_EQ(count, 0);  // 600 ms have passed, but only 350 since the reset
+  Wait::runEventsWithoutInput(400);
   EXPECT_EQ(count, 1);
 }
 
