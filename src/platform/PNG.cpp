@@ -6,10 +6,13 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
 namespace {
+
+float gammaSeen = 0;
 
 // Decodes to non-premultiplied ARGB, so that the colour of fully transparent pixels survives.
 QImage decode(const String& bytes) {
@@ -59,19 +62,22 @@ Ref<Picture> fromImage(const QImage& img, bool withMask) {
 
 namespace PNGu {
 
-Ref<Picture> GetPicture(const String& bytes, float /*gamma*/) {
+Ref<Picture> GetPicture(const String& bytes, float gamma) {
+  gammaSeen = gamma;
   QImage img = decode(bytes);
   if (img.isNull()) return nullptr;
   return fromImage(img, false);
 }
 
-Ref<Picture> GetPictureWithMask(const String& bytes, float /*gamma*/) {
+Ref<Picture> GetPictureWithMask(const String& bytes, float gamma) {
+  gammaSeen = gamma;
   QImage img = decode(bytes);
   if (img.isNull()) return nullptr;
   return fromImage(img, true);
 }
 
-String GetData(const Ref<Picture>& pic, float /*gamma*/) {
+String GetData(const Ref<Picture>& pic, float gamma) {
+  gammaSeen = gamma;
   if (!pic) return "";
   const QImage& src = pic->image();
   QImage out;
@@ -98,4 +104,20 @@ String GetData(const Ref<Picture>& pic, float /*gamma*/) {
   return String(data.constData(), size_t(data.size()));
 }
 
+float lastGamma() {
+  return gammaSeen;
+}
+
 }  // namespace PNGu
+
+Ref<Picture> OpenAsPicture(const Ref<FolderItem>& file) {
+  if (!file || file->IsFolder()) return nullptr;
+  // The reader keeps Qt's allocation limit, so a damaged size field cannot claim all memory.
+  QImageReader reader(QString::fromStdString(file->AbsolutePath()));
+  QImage img = reader.read();
+  if (img.isNull()) return nullptr;
+  bool withMask = img.hasAlphaChannel();
+  img = img.convertToFormat(QImage::Format_ARGB32);
+  if (img.isNull()) return nullptr;
+  return fromImage(img, withMask);
+}

@@ -5,6 +5,7 @@
 
 #include "platform/Object.h"
 
+class FolderItem;
 class Picture;
 
 namespace PNGu {
@@ -15,4 +16,10 @@ Ref<Picture> GetPicture(const String& bytes, float gamma);
 Ref<Picture> GetPictureWithMask(const String& bytes, float gamma);
 // The PNG file bytes of the picture, its mask written as transparency; empty on failure.
 String GetData(const Ref<Picture>& pic, float gamma);
+// The gamma that the last of the three calls above received, for tests.
+float lastGamma();
 }  // namespace PNGu
+
+// The picture in a JPEG, GIF, TIFF or PNG file (the format is read from the content): 32 bits, with a
+// mask when the file has transparency. Nil when the file cannot be read as a picture.
+Ref<Picture> OpenAsPicture(const Ref<FolderItem>& file);

@@ -1,0 +1,30 @@
+#pragma once
+// The application clipboard: what was copied last (a picture, a plain text, a style, page objects with
+// their offsets) and the view it came from.
+
+#include <vector>
+
+#include "foundation/bGContext.h"
+#include "foundation/someParams.h"
+#include "platform/Picture.h"
+#include "platform/Variant.h"
+
+class bClipboard : public Object {
+ public:
+  // Empties the clipboard and marks it for the next exchange with the system clipboard.
+  virtual void open();
+  // Ends a copy; nothing to do.
+  virtual void close() {}
+
+  std::vector<Variant> cObj;
+  std::vector<Integer> cX;
+  std::vector<Integer> cY;
+  Integer cViewID = 0;
+  String cViewCode;
+  Integer cViewPG = -999;
+  Ref<bGContext> cViewCtx;
+  Ref<someParams> cStyle;
+  Ref<Picture> cPic;
+  String cString;
+  bool closeNeeded = false;
+};

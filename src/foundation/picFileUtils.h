@@ -1,0 +1,42 @@
+#pragma once
+// Pictures to PNG bytes and files and back, the picture chooser used to import a picture, and the
+// developer snapshot of a canvas (a numbered PNG file or the application clipboard). A gamma below -1
+// asks for the codec's default.
+
+#include "platform/FolderItem.h"
+#include "platform/Picture.h"
+
+class uiEvent;
+
+namespace picFileUtils {
+
+// The number from which the next file snapshot looks for a free name.
+inline Integer snapshots = 1;
+
+// The gamma handed to the codec: 0 (its default) for any value below -1.
+float codecGamma(double gamma);
+
+// Nil when the bytes are not a readable PNG. With a mask, the PNG's transparency becomes the mask.
+Ref<Picture> strpng2picture(const String& png, bool withMask, double gamma);
+// Empty when the picture cannot be encoded.
+String picture2strpng(const Ref<Picture>& pic, double gamma);
+
+// Nil, after the read-error box, when the file cannot be read; nil when it holds no readable PNG.
+Ref<Picture> openAsPNG(const Ref<FolderItem>& file, bool withMask, double gamma);
+// Writes the picture as the whole content of the file; the old file stays whole until the new one is
+// complete. A file that cannot be written gets the write-error box. True when the PNG was written;
+// false also when the picture could not be encoded (nothing is written then).
+bool saveAsPNG(const Ref<FolderItem>& file, const Ref<Picture>& pic, double gamma);
+
+// "Screen 0001.PNG" for 1; numbers of four digits or more are not padded.
+String snapshotName(Integer n);
+// Mode 0: the picture goes to the first free "Screen NNNN.PNG" of the application folder (a nil picture
+// throws); any other mode: a copy with its mask goes on the application clipboard.
+void takeSnapShot(const Ref<Picture>& pic, Integer mode);
+
+// Lets the user choose a picture file to import, the event's canvas resting meanwhile. A PNG comes
+// without a mask; any other picture as a 32-bit copy keeping its mask. Nil when nothing was chosen or the
+// file cannot be read. The folder is not consulted.
+Ref<Picture> GetPictureDiaBox(const Ref<uiEvent>& event, const Ref<FolderItem>& folder);
+
+}  // namespace picFileUtils
