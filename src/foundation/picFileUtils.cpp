@@ -4,7 +4,7 @@
 #include "canvas/uiEvent.h"
 #include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
-#include "foundation/mathAndGraphics_pictures.h"
+#include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileType.h"
