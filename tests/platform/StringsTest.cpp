@@ -111,3 +111,54 @@ TEST(Numbers, ToIntegerTruncatesAndSaturates) {
   EXPECT_EQ(Round(2.5), 3);
   EXPECT_EQ(Round(-2.5), -3);
 }
+
+TEST(Strings, InvalidBytesAreNeitherBlanksNorLetters) {
+  // A stray byte is no character: it has no case and is no blank, whatever code point shares its value.
+  const String nbsp("\xA0", 1), nel("\x85", 1), eAcute("\xE9", 1), capitalEAcute("\xC9", 1);
+  EXPECT_EQ(Trim(nbsp + "a" + nel), nbsp + "a" + nel);
+  EXPECT_EQ(LTrim(nel + "a"), nel + "a");
+  EXPECT_EQ(RTrim("a" + nbsp), "a" + nbsp);
+  EXPECT_EQ(Titlecase("x" + nbsp + "yz"), "X" + nbsp + "yz");
+  EXPECT_FALSE(sameText(capitalEAcute, "é"));
+  EXPECT_FALSE(sameText(capitalEAcute, eAcute));
+  EXPECT_FALSE(sameText(eAcute, "é"));
+  EXPECT_EQ(InStr("caf" + eAcute, "é"), 0);
+  EXPECT_EQ(InStr("caf" + eAcute + "s", eAcute + "S"), 4);
+  EXPECT_EQ(ReplaceAll("a" + capitalEAcute + "é", "É", "E"), "a" + capitalEAcute + "E");
+  EXPECT_NE(compareText(capitalEAcute, "é"), 0);
+  // Equal texts fold to equal keys.
+  EXPECT_EQ(foldCase("X" + capitalEAcute), "x" + capitalEAcute);
+}
+
+TEST(Numbers, StrWritesEveryDayNumbersWithoutAnExponent) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  const Case cases[] = {{100000, "100000"},
+                        {1e6, "1000000"},
+                        {-2.5e7, "-25000000"},
+                        {3.8e9, "3800000000"},
+                        {1e20, "100000000000000000000"},
+                        {1e21, "1e+21"},
+                        {0.000001, "0.000001"},
+                        {1.5e-7, "1.5e-07"},
+                        {123.456, "123.456"},
+                        {0.1 + 0.2, "0.30000000000000004"},
+                        {-1e-300, "-1e-300"}};
+  for (auto c : cases) {
+    EXPECT_EQ(Str(c.v), c.text) << c.text;
+    EXPECT_EQ(CStr(c.v), c.text) << c.text;
+    EXPECT_EQ(Val(Str(c.v)), c.v) << c.text;
+  }
+}
+
+TEST(Numbers, ValOfATinyNumberIsZeroAndOfAHugeOneInfinite) {
+  EXPECT_EQ(Val("1e-400"), 0);
+  EXPECT_EQ(Val("-1e-400"), 0);
+  EXPECT_EQ(Val("0.0000e-999"), 0);
+  EXPECT_EQ(Val("1e400"), HUGE_VAL);
+  EXPECT_EQ(Val("-1e400"), -HUGE_VAL);
+  EXPECT_EQ(Val(String(400, '9')), HUGE_VAL);
+  EXPECT_EQ(Val("0." + String(400, '0') + "1"), 0);
+}
