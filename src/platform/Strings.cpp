@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -102,9 +103,21 @@ std::vector<size_t> offsets(std::string_view s) {
 }
 
 // Byte offset of the character at 0-based index k (or the end).
+// Whether the 8 bytes at i are all ASCII (each one character of one byte).
+bool asciiBlock(std::string_view s, size_t i) {
+  uint64_t w;
+  std::memcpy(&w, s.data() + i, 8);
+  return (w & 0x8080808080808080ull) == 0;
+}
+
 size_t byteOfChar(std::string_view s, Integer k) {
   size_t i = 0;
+  while (k >= 8 && i + 8 <= s.size() && asciiBlock(s, i)) i += 8, k -= 8;
   while (k > 0 && i < s.size()) {
+    if (k >= 8 && i + 8 <= s.size() && asciiBlock(s, i)) {
+      i += 8, k -= 8;
+      continue;
+    }
     decodeAt(s, i);
     --k;
   }
@@ -217,6 +230,10 @@ Integer Len(std::string_view s) {
   Integer n = 0;
   size_t i = 0;
   while (i < s.size()) {
+    if (i + 8 <= s.size() && asciiBlock(s, i)) {
+      i += 8, n += 8;
+      continue;
+    }
     decodeAt(s, i);
     ++n;
   }

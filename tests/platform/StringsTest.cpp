@@ -162,3 +162,26 @@ TEST(Numbers, ValOfATinyNumberIsZeroAndOfAHugeOneInfinite) {
   EXPECT_EQ(Val(String(400, '9')), HUGE_VAL);
   EXPECT_EQ(Val("0." + String(400, '0') + "1"), 0);
 }
+
+TEST(Strings, PositionsHoldAcrossLongMixedTexts) {
+  // Long runs of plain letters are counted in blocks: positions must stay exact wherever accents, wide
+  // characters and stray bytes fall among them.
+  const std::vector<String> pieces = {"é", "\xF0\x9F\x98\x80", String("\xFF", 1), "«", String("\xE2\x82", 2)};
+  for (size_t run = 0; run < 20; ++run) {
+    for (const String& odd : pieces) {
+      String s = String(run, 'a') + odd + String(17, 'b') + odd + "c";
+      std::vector<String> chars = characters(s);
+      ASSERT_EQ(Len(s), Integer(chars.size())) << run;
+      for (Integer p = 1; p <= Integer(chars.size()); ++p) {
+        ASSERT_EQ(Mid(s, p, 1), chars[size_t(p - 1)]) << run << " at " << p;
+        ASSERT_EQ(Left(s, p), Join(std::vector<String>(chars.begin(), chars.begin() + p), "")) << run;
+      }
+      ASSERT_EQ(Right(s, 1), "c");
+      ASSERT_EQ(Mid(s, Integer(run) + Len(odd) + 1, 17), String(17, 'b'));
+    }
+  }
+  const String longText(100000, 'x');
+  Integer count = 0;
+  for (Integer p = 1; p <= 2000; ++p) count += Len(Mid(longText, p * 50, 1));
+  EXPECT_EQ(count, 2000);
+}
