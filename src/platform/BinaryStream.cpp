@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -48,7 +49,16 @@ bool readWholeFile(const String& path, String& out, Integer& err) {
 }
 }  // namespace
 
-Integer writeFileAtomically(const String& path, std::string_view bytes) {
+Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes) {
+  // Saving through a link saves the file it points at, and the link stays.
+  String path = linkOrPath;
+  struct stat lst;
+  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      path = real;
+      std::free(real);
+    }
+  }
   size_t slash = path.rfind('/');
   String folder = slash == String::npos ? String(".") : (slash == 0 ? String("/") : path.substr(0, slash));
   String name = slash == String::npos ? path : path.substr(slash + 1);

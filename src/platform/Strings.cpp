@@ -586,15 +586,8 @@ bool IsNumeric(std::string_view sv) {
     ++i;
     while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
   }
-  if (digits == 0) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t ed = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++ed;
-    if (ed == 0) return false;
-  }
-  return i == s.size();
+  // A decimal number only: no exponent ("1e5" is no date part nor a numeric title).
+  return digits > 0 && i == s.size();
 }
 
 String Format(double v, std::string_view pattern) {

@@ -259,3 +259,21 @@ TEST_F(Files, ReadAllKeepsUTF8BytesAndTheByteOrderMark) {
   EXPECT_EQ(TextInputStream::Open(f)->ReadAll(), "\xEF\xBB\xBFl\xE9\r\n");
   EXPECT_EQ(TextInputStream::Open(f)->ReadAll(TextEncoding::MacRoman), "\u00D4\u00AA\u00F8l\u00C8\r\n");
 }
+
+TEST_F(Files, SavingThroughALinkSavesTheFileItPointsAt) {
+  auto real = rootItem()->Child("real.txt");
+  auto w = BinaryStream::Create(real);
+  w->Write("old");
+  ASSERT_TRUE(w->Close());
+  auto link = rootItem()->Child("link.txt");
+  ASSERT_EQ(::symlink(real->AbsolutePath().c_str(), link->AbsolutePath().c_str()), 0);
+  auto rw = BinaryStream::Open(link, true);
+  ASSERT_TRUE(rw);
+  rw->setPosition(3);
+  rw->Write(" and new");
+  ASSERT_TRUE(rw->Close());
+  EXPECT_EQ(BinaryStream::Open(real)->Read(100), "old and new");
+  struct stat st;
+  ASSERT_EQ(::lstat(link->AbsolutePath().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}

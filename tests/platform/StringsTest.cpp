@@ -86,8 +86,9 @@ TEST(Numbers, ValReadsTheNumberATextBeginsWith) {
 }
 
 TEST(Numbers, IsNumeric) {
-  for (const char* yes : {"007", "-3", "+2.5", "1e5", " 4 ", ".5"}) EXPECT_TRUE(IsNumeric(yes)) << yes;
-  for (const char* no : {"", "-", ".", "1a", "a1", "1e", "1.2.3"}) EXPECT_FALSE(IsNumeric(no)) << no;
+  for (const char* yes : {"007", "-3", "+2.5", " 4 ", ".5", "5."}) EXPECT_TRUE(IsNumeric(yes)) << yes;
+  for (const char* no : {"", "-", ".", "1a", "a1", "1e", "1.2.3", "1e5", "2E-3", "+-1", "1 2"})
+    EXPECT_FALSE(IsNumeric(no)) << no;
 }
 
 TEST(Numbers, FormatPatterns) {
