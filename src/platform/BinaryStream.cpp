@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -19,8 +20,13 @@ bool readWholeFile(const String& path, String& out, Integer& err) {
     return false;
   }
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  if (::fstat(fd, &st) != 0) {
+    err = errno;
+    ::close(fd);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    err = EISDIR;
     ::close(fd);
     return false;
   }
@@ -43,10 +49,21 @@ bool readWholeFile(const String& path, String& out, Integer& err) {
 }
 }  // namespace
 
-Integer writeFileAtomically(const String& path, std::string_view bytes) {
+Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes) {
+  // Saving through a link saves the file it points at, and the link stays.
+  String path = linkOrPath;
+  struct stat lst;
+  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      path = real;
+      std::free(real);
+    }
+  }
   size_t slash = path.rfind('/');
   String folder = slash == String::npos ? String(".") : (slash == 0 ? String("/") : path.substr(0, slash));
   String name = slash == String::npos ? path : path.substr(slash + 1);
+  // The temporary name must fit the file system's limit of 255 bytes, whatever the file's name.
+  if (name.size() > 200) name.resize(200);
   String tmpl = folder + "/." + name + ".saving-XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
@@ -102,14 +119,14 @@ Ref<BinaryStream> BinaryStream::Open(const Ref<FolderItem>& file, bool readWrite
   auto s = make<BinaryStream>();
   Integer err = 0;
   if (!readWholeFile(file->AbsolutePath(), s->data_, err)) {
-    gLastOpenError = err;
+    gLastOpenError = file->lastError_ = err;
     return nullptr;
   }
   if (readWrite && !file->IsWriteable()) {
-    gLastOpenError = EACCES;
+    gLastOpenError = file->lastError_ = EACCES;
     return nullptr;
   }
-  gLastOpenError = 0;
+  gLastOpenError = file->lastError_ = 0;
   s->file_ = file;
   s->writeable_ = readWrite;
   return s;
@@ -118,14 +135,15 @@ Ref<BinaryStream> BinaryStream::Open(const Ref<FolderItem>& file, bool readWrite
 Ref<BinaryStream> BinaryStream::Create(const Ref<FolderItem>& file) {
   if (!file) return nullptr;
   if (file->IsFolder()) {
-    gLastOpenError = EISDIR;
+    gLastOpenError = file->lastError_ = EISDIR;
     return nullptr;
   }
   if (!file->IsWriteable()) {
-    gLastOpenError = EACCES;
+    auto folder = file->Parent();
+    gLastOpenError = file->lastError_ = folder && !folder->Exists() ? ENOENT : EACCES;
     return nullptr;
   }
-  gLastOpenError = 0;
+  gLastOpenError = file->lastError_ = 0;
   auto s = make<BinaryStream>();
   s->file_ = file;
   s->writeable_ = true;
@@ -167,7 +185,7 @@ void BinaryStream::put(const void* p, size_t n) {
 }
 
 bool BinaryStream::get(void* p, size_t n) {
-  if (pos_ < 0 || pos_ + int64_t(n) > int64_t(data_.size())) {
+  if (pos_ < 0 || pos_ > int64_t(data_.size()) || int64_t(n) > int64_t(data_.size()) - pos_) {
     std::memset(p, 0, n);
     pos_ = int64_t(data_.size());
     eof_ = true;
@@ -237,9 +255,14 @@ String BinaryStream::Read(int64_t n) {
     n = avail;
     eof_ = true;
   }
+  if (n == 0) return String();
   String out = data_.substr(size_t(pos_), size_t(n));
   pos_ += n;
   return out;
+}
+
+String BinaryStream::Read(int64_t n, TextEncoding encoding) {
+  return Encodings::decode(Read(n), encoding);
 }
 
 void BinaryStream::WriteInt8(int8_t v) {
@@ -277,7 +300,7 @@ void BinaryStream::Write(std::string_view bytes) {
 
 bool BinaryStream::Flush() {
   if (!dirty_ || !file_ || closed_) return lastError_ == 0;
-  lastError_ = writeFileAtomically(file_->AbsolutePath(), data_);
+  lastError_ = file_->lastError_ = writeFileAtomically(file_->AbsolutePath(), data_);
   if (lastError_ == 0) dirty_ = false;
   return lastError_ == 0;
 }

@@ -4,6 +4,7 @@
 // folder, renamed over the old one, so a failed save leaves the old file whole. Reads past the end give 0
 // (or the bytes that remain) and set EOF, never throwing.
 
+#include "platform/Encodings.h"
 #include "platform/FolderItem.h"
 
 class BinaryStream : public Object {
@@ -32,6 +33,8 @@ class BinaryStream : public Object {
   bool ReadBoolean();
   // Up to n bytes (fewer at the end).
   String Read(int64_t n);
+  // Up to n bytes read as text in the encoding, converted to text in memory.
+  String Read(int64_t n, TextEncoding encoding);
 
   void WriteInt8(int8_t v);
   void WriteUInt8(uint8_t v);

@@ -1,5 +1,6 @@
 #include "platform/Date.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -98,7 +99,10 @@ double Date::TotalSeconds() const {
 }
 
 void Date::setTotalSeconds(double s) {
-  if (!std::isfinite(s)) s = 0;
+  if (std::isnan(s)) s = 0;
+  // About thirty million years either way: beyond that the day count would overflow.
+  constexpr double kLimit = 1e15;
+  s = std::clamp(s, -kLimit, kLimit);
   int64_t whole = int64_t(std::floor(s));
   int64_t days = floorDiv(whole, 86400);
   int64_t rest = whole - days * 86400;

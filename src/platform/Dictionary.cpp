@@ -1,15 +1,9 @@
 #include "platform/Dictionary.h"
 
 long Dictionary::find(const Variant& key) const {
-  if (key.isObject()) {
-    for (size_t i = 0; i < entries_.size(); ++i) {
-      if (entries_[i].key.isObject() && entries_[i].key == key) return long(i);
-    }
-    return -1;
-  }
   auto range = index_.equal_range(key.hashKey());
   for (auto it = range.first; it != range.second; ++it) {
-    if (entries_[it->second].key == key) return long(it->second);
+    if (entries_[it->second].key.sameKey(key)) return long(it->second);
   }
   return -1;
 }
@@ -42,7 +36,7 @@ void Dictionary::setValue(const Variant& key, const Variant& value) {
     return;
   }
   entries_.push_back({key, value});
-  if (!key.isObject()) index_.emplace(key.hashKey(), entries_.size() - 1);
+  index_.emplace(key.hashKey(), entries_.size() - 1);
 }
 
 void Dictionary::Remove(const Variant& key) {
@@ -60,7 +54,7 @@ void Dictionary::Clear() {
 void Dictionary::reindex() {
   index_.clear();
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (!entries_[i].key.isObject()) index_.emplace(entries_[i].key.hashKey(), i);
+    index_.emplace(entries_[i].key.hashKey(), i);
   }
 }
 

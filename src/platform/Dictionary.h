@@ -1,7 +1,7 @@
 #pragma once
 // The framework's dictionary: Variant keys to Variant values, enumerated in insertion order. Text keys
 // match case-blind: the first spelling is kept and a later write replaces the value. The Integer 5 and the
-// text "5" are different keys.
+// text "5" are different keys. Object keys are the same key only when they are the same object.
 
 #include <unordered_map>
 #include <vector>
@@ -37,5 +37,5 @@ class Dictionary : public Object {
     Variant value;
   };
   std::vector<Entry> entries_;
-  std::unordered_multimap<size_t, size_t> index_;  // hash -> entry index (objects are scanned)
+  std::unordered_multimap<size_t, size_t> index_;  // hash -> entry index
 };

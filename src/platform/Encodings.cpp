@@ -160,4 +160,26 @@ String macRomanToUTF8(std::string_view bytes) {
   return out;
 }
 
+String decode(std::string_view bytes, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::MacRoman:
+      return macRomanToUTF8(bytes);
+    case TextEncoding::UTF16BE:
+      return utf16ToUTF8(bytes, false);
+    default:
+      return String(bytes);
+  }
+}
+
+String encode(std::string_view text, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::MacRoman:
+      return utf8ToMacRoman(text);
+    case TextEncoding::UTF16BE:
+      return utf8ToUTF16(text, false);
+    default:
+      return String(text);
+  }
+}
+
 }  // namespace Encodings

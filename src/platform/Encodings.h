@@ -5,6 +5,9 @@
 
 #include "platform/Object.h"
 
+// The encodings of text files and of bytes read as text. Raw bytes are kept as they are.
+enum class TextEncoding { UTF8, MacRoman, UTF16BE, Raw };
+
 namespace Encodings {
 bool isValidUTF8(std::string_view s);
 // Every invalid byte is read as Latin-1 (so old 8-bit texts keep their accents).
@@ -17,4 +20,8 @@ String u16ToUTF8(std::u16string_view s);
 // Characters that Mac Roman lacks become "?".
 String utf8ToMacRoman(std::string_view s);
 String macRomanToUTF8(std::string_view bytes);
+// Bytes in the encoding to text in memory (UTF-8 and raw bytes are kept as they are, unvalidated).
+String decode(std::string_view bytes, TextEncoding encoding);
+// Text in memory to bytes in the encoding.
+String encode(std::string_view text, TextEncoding encoding);
 }  // namespace Encodings

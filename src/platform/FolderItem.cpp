@@ -43,7 +43,9 @@ Ref<FolderItem> FolderItem::Parent() const {
 }
 
 Ref<FolderItem> FolderItem::Child(const String& name) const {
-  if (name.empty() || name == "." || name == ".." || name.find('/') != String::npos) return nullptr;
+  if (name.empty() || name == "." || name == ".." || name.find('/') != String::npos ||
+      name.find('\0') != String::npos)
+    return nullptr;
   return make<FolderItem>(path_ == "/" ? "/" + name : path_ + "/" + name);
 }
 
@@ -106,7 +108,10 @@ bool FolderItem::CreateAsFolder() {
 }
 
 bool FolderItem::Delete() {
-  int r = IsFolder() ? ::rmdir(path_.c_str()) : ::unlink(path_.c_str());
+  // A link is removed itself, even when it points at a folder.
+  struct stat st;
+  bool folder = ::lstat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  int r = folder ? ::rmdir(path_.c_str()) : ::unlink(path_.c_str());
   lastError_ = r == 0 ? 0 : errno;
   return r == 0;
 }
@@ -142,7 +147,7 @@ bool FolderItem::equals(const Object& other) const {
 
 Ref<FolderItem> GetFolderItem(const String& path) {
   if (path.empty()) return SpecialFolder::ApplicationFolder();
-  if (path[0] != '/') return nullptr;
+  if (path[0] != '/' || path.find('\0') != String::npos) return nullptr;
   return make<FolderItem>(path);
 }
 

@@ -15,7 +15,7 @@ class FolderItem : public Object {
   const String& AbsolutePath() const { return path_; }
   // Nil at the root.
   Ref<FolderItem> Parent() const;
-  // Nil for "", ".", ".." or a name holding "/".
+  // Nil for "", ".", ".." or a name holding "/" (or a NUL byte, which no file name holds).
   Ref<FolderItem> Child(const String& name) const;
   // Children from 1, sorted case-blind, hidden entries skipped; nil outside 1..Count.
   Integer Count() const;
@@ -42,6 +42,7 @@ class FolderItem : public Object {
   std::optional<String> toText() const override { return path_; }
 
  private:
+  friend class BinaryStream;  // a stream's open and save failures are the file's last error
   std::vector<String> childNames() const;
   String path_;
   mutable Integer lastError_ = 0;

@@ -1,5 +1,9 @@
 #include "platform/Object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "platform/Color.h"
 
 std::optional<Color> Object::colorValue() const {
@@ -8,6 +12,11 @@ std::optional<Color> Object::colorValue() const {
 
 namespace platform_detail {
 void throwNil(const std::type_info& type) {
-  throw NilObjectException(type.name());
+  // The readable name of the type, for the unhandled-exception report.
+  int status = 0;
+  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : type.name();
+  std::free(readable);
+  throw NilObjectException(name);
 }
 }  // namespace platform_detail

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -52,6 +53,24 @@ char32_t decodeAt(std::string_view s, size_t& i) {
   return cp;
 }
 
+// A stray byte b decodes to kStrayByte + b in the comparing and blank-testing code: it is no character,
+// so it has no case, is no blank, and matches only the same byte.
+constexpr char32_t kStrayByte = 0x110000;
+
+// As decodeAt, with stray bytes marked.
+char32_t decodeMarked(std::string_view s, size_t& i) {
+  size_t start = i;
+  char32_t c = decodeAt(s, i);
+  if (c >= 0x80 && i - start == 1) return kStrayByte + c;
+  return c;
+}
+
+// The folded character at byte i (stray bytes stay themselves).
+char32_t foldAt(std::string_view s, size_t& i) {
+  char32_t c = decodeMarked(s, i);
+  return c >= kStrayByte ? c : foldCase(c);
+}
+
 void appendUTF8(String& out, char32_t cp) {
   if (cp < 0x80) {
     out += char(cp);
@@ -84,18 +103,31 @@ std::vector<size_t> offsets(std::string_view s) {
 }
 
 // Byte offset of the character at 0-based index k (or the end).
+// Whether the 8 bytes at i are all ASCII (each one character of one byte).
+bool asciiBlock(std::string_view s, size_t i) {
+  uint64_t w;
+  std::memcpy(&w, s.data() + i, 8);
+  return (w & 0x8080808080808080ull) == 0;
+}
+
 size_t byteOfChar(std::string_view s, Integer k) {
   size_t i = 0;
+  while (k >= 8 && i + 8 <= s.size() && asciiBlock(s, i)) i += 8, k -= 8;
   while (k > 0 && i < s.size()) {
+    if (k >= 8 && i + 8 <= s.size() && asciiBlock(s, i)) {
+      i += 8, k -= 8;
+      continue;
+    }
     decodeAt(s, i);
     --k;
   }
   return i;
 }
 
+// For a character from decodeMarked.
 bool isBlank(char32_t c) {
   if (c == 9 || c == 10 || c == 13 || c == 32) return true;
-  if (c < 0x80) return false;
+  if (c < 0x80 || c >= kStrayByte) return false;
   return QChar::isSpace(c);
 }
 
@@ -109,7 +141,7 @@ Folded foldWithOffsets(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     f.bytes.push_back(i);
-    f.cps.push_back(foldCase(decodeAt(s, i)));
+    f.cps.push_back(foldAt(s, i));
   }
   f.bytes.push_back(s.size());
   return f;
@@ -132,9 +164,10 @@ String mapCase(std::string_view s, bool upper) {
     size_t start = i;
     char32_t c = decodeAt(s, i);
     if (c < 0x80) {
-      char ch = char(c);
-      out += upper ? char(std::toupper(static_cast<unsigned char>(ch)))
-                   : char(std::tolower(static_cast<unsigned char>(ch)));
+      // ASCII by hand: the C library's mapping follows the user's locale.
+      if (upper && c >= 'a' && c <= 'z') c -= 32;
+      if (!upper && c >= 'A' && c <= 'Z') c += 32;
+      out += char(c);
     } else if (i - start == 1 && c >= 0x80 && c < 0x100 && static_cast<unsigned char>(s[start]) == c) {
       out += s[start];  // an invalid byte stays as it is
     } else {
@@ -197,6 +230,10 @@ Integer Len(std::string_view s) {
   Integer n = 0;
   size_t i = 0;
   while (i < s.size()) {
+    if (i + 8 <= s.size() && asciiBlock(s, i)) {
+      i += 8, n += 8;
+      continue;
+    }
     decodeAt(s, i);
     ++n;
   }
@@ -354,7 +391,7 @@ String Titlecase(std::string_view s) {
   bool startOfWord = true;
   for (const String& ch : characters(s)) {
     size_t i = 0;
-    char32_t c = decodeAt(ch, i);
+    char32_t c = decodeMarked(ch, i);
     if (isBlank(c)) {
       out += ch;
       startOfWord = true;
@@ -370,7 +407,7 @@ String LTrim(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     size_t j = i;
-    if (!isBlank(decodeAt(s, j))) break;
+    if (!isBlank(decodeMarked(s, j))) break;
     i = j;
   }
   return String(s.substr(i));
@@ -382,7 +419,7 @@ String RTrim(std::string_view s) {
   for (size_t k = off.size() - 1; k > 0; --k) {
     size_t b = off[k - 1];
     size_t j = b;
-    if (!isBlank(decodeAt(s, j))) break;
+    if (!isBlank(decodeMarked(s, j))) break;
     end = b;
   }
   return String(s.substr(0, end));
@@ -396,7 +433,7 @@ bool sameText(std::string_view a, std::string_view b) {
   if (a.size() == b.size() && a == b) return true;
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
-    if (foldCase(decodeAt(a, i)) != foldCase(decodeAt(b, j))) return false;
+    if (foldAt(a, i) != foldAt(b, j)) return false;
   }
   return i == a.size() && j == b.size();
 }
@@ -404,7 +441,7 @@ bool sameText(std::string_view a, std::string_view b) {
 int compareText(std::string_view a, std::string_view b) {
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
-    char32_t ca = foldCase(decodeAt(a, i)), cb = foldCase(decodeAt(b, j));
+    char32_t ca = foldAt(a, i), cb = foldAt(b, j);
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   if (i < a.size()) return 1;
@@ -433,9 +470,28 @@ String Str(double v) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
   if (v == 0) return "0";
+  // The shortest digits that read back to v; written out in full from 1e-6 up to below 1e21, so that
+  // every-day numbers such as 100000 show no exponent.
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return String(buf, r.ptr);
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string_view sci(buf, size_t(r.ptr - buf));
+  size_t e = sci.find('e');
+  int exponent = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
+  if (exponent < -6 || exponent >= 21) return String(sci);
+  bool negative = sci[0] == '-';
+  String digits;
+  for (char c : sci.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
+    if (c != '.') digits += c;
+  String out = negative ? "-" : "";
+  if (exponent < 0) {
+    out += "0." + String(size_t(-exponent - 1), '0') + digits;
+  } else if (size_t(exponent) + 1 >= digits.size()) {
+    out += digits + String(size_t(exponent) + 1 - digits.size(), '0');
+  } else {
+    out += digits.substr(0, size_t(exponent) + 1) + "." + digits.substr(size_t(exponent) + 1);
+  }
+  return out;
 }
 
 String Str(Integer v) {
@@ -487,7 +543,34 @@ double Val(std::string_view s) {
   double v = 0;
   auto r = std::from_chars(num.data(), num.data() + num.size(), v);
   if (r.ec == std::errc::result_out_of_range) {
-    return (num[0] == '-' ? -1 : 1) * std::numeric_limits<double>::infinity();
+    // Too large or too small: the decimal magnitude of the first significant digit tells which.
+    bool negative = num[0] == '-';
+    std::string_view m = num.substr(negative ? 1 : 0);
+    size_t ePos = m.find_first_of("eE");
+    std::string_view mantissa = m.substr(0, ePos);
+    long long exponent = 0;
+    if (ePos != std::string_view::npos) {
+      std::string_view ex = m.substr(ePos + 1);
+      bool negExp = !ex.empty() && ex[0] == '-';
+      if (!ex.empty() && (ex[0] == '-' || ex[0] == '+')) ex.remove_prefix(1);
+      for (char c : ex) exponent = std::min(exponent * 10 + (c - '0'), 100000LL);
+      if (negExp) exponent = -exponent;
+    }
+    size_t dotPos = mantissa.find('.');
+    std::string_view whole = mantissa.substr(0, dotPos);
+    std::string_view fraction =
+        dotPos == std::string_view::npos ? std::string_view() : mantissa.substr(dotPos + 1);
+    size_t lead = whole.find_first_not_of('0');
+    long long magnitude;
+    if (lead != std::string_view::npos) {
+      magnitude = (long long)(whole.size() - lead);
+    } else {
+      size_t first = fraction.find_first_not_of('0');
+      if (first == std::string_view::npos) return 0;
+      magnitude = -(long long)first;
+    }
+    if (magnitude + exponent > 0) return (negative ? -1 : 1) * std::numeric_limits<double>::infinity();
+    return negative ? -0.0 : 0.0;
   }
   return v;
 }
@@ -503,15 +586,8 @@ bool IsNumeric(std::string_view sv) {
     ++i;
     while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
   }
-  if (digits == 0) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t ed = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++ed;
-    if (ed == 0) return false;
-  }
-  return i == s.size();
+  // A decimal number only: no exponent ("1e5" is no date part nor a numeric title).
+  return digits > 0 && i == s.size();
 }
 
 String Format(double v, std::string_view pattern) {

@@ -76,7 +76,7 @@ String CStr(Integer v);
 // The number a text begins with (blanks skipped; sign, digits, ".", exponent; &h, &o, &b prefixes), 0 when
 // none.
 double Val(std::string_view s);
-// A sign, digits and a fraction (and an exponent), with at least one digit.
+// A sign, digits and a fraction, with at least one digit (blanks around are allowed; no exponent).
 bool IsNumeric(std::string_view s);
 // Display formatting with a pattern ("#", "0", ".", ",", "-", "+", "%", literals), with the system's
 // decimal separator.

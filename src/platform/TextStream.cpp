@@ -9,14 +9,7 @@ Ref<TextInputStream> TextInputStream::Open(const Ref<FolderItem>& file, TextEnco
 }
 
 String TextInputStream::decode(const String& bytes, TextEncoding e) const {
-  switch (e) {
-    case TextEncoding::MacRoman:
-      return Encodings::macRomanToUTF8(bytes);
-    case TextEncoding::UTF16BE:
-      return Encodings::utf16ToUTF8(bytes, false);
-    default:
-      return bytes;
-  }
+  return Encodings::decode(bytes, e);
 }
 
 String TextInputStream::ReadAll() {
@@ -28,18 +21,27 @@ String TextInputStream::ReadAll(TextEncoding encoding) {
 }
 
 String TextInputStream::ReadLine() {
+  // Line ends are looked for in whole code units: in UTF-16 a CR or LF byte may be half of a character.
+  const bool wide = encoding_ == TextEncoding::UTF16BE;
+  const int64_t unit = wide ? 2 : 1;
+  auto next = [&]() -> uint32_t { return wide ? stream_->ReadUInt16() : stream_->ReadUInt8(); };
   String line;
-  while (!stream_->isEOF()) {
-    char c = char(stream_->ReadUInt8());
+  while (true) {
+    if (stream_->remaining() < unit) {
+      line += stream_->Read(unit);  // the end, or an odd last byte
+      break;
+    }
+    uint32_t c = next();
     if (c == '\n') break;
     if (c == '\r') {
-      if (!stream_->isEOF()) {
+      if (stream_->remaining() >= unit) {
         int64_t p = stream_->Position();
-        if (char(stream_->ReadUInt8()) != '\n') stream_->setPosition(p);
+        if (next() != '\n') stream_->setPosition(p);
       }
       break;
     }
-    line += c;
+    if (wide) line += char(c >> 8);
+    line += char(c & 0xFF);
   }
   return decode(line, encoding_);
 }
@@ -51,17 +53,7 @@ Ref<TextOutputStream> TextOutputStream::Create(const Ref<FolderItem>& file, Text
 }
 
 void TextOutputStream::Write(std::string_view text) {
-  switch (encoding_) {
-    case TextEncoding::MacRoman:
-      stream_->Write(Encodings::utf8ToMacRoman(text));
-      break;
-    case TextEncoding::UTF16BE:
-      stream_->Write(Encodings::utf8ToUTF16(text, false));
-      break;
-    default:
-      stream_->Write(text);
-      break;
-  }
+  stream_->Write(Encodings::encode(text, encoding_));
 }
 
 void TextOutputStream::WriteLine(std::string_view text) {

@@ -3,8 +3,7 @@
 // of their own to Write.
 
 #include "platform/BinaryStream.h"
-
-enum class TextEncoding { UTF8, MacRoman, UTF16BE, Raw };
+#include "platform/Encodings.h"
 
 class TextInputStream : public Object {
  public:

@@ -67,27 +67,30 @@ String Variant::stringValue() const {
 }
 
 bool Variant::booleanValue() const {
-  // As the system's truth of a value: false for nil, 0, "" and False.
+  // The system's truth of a value (generalUtils.asBool): false for nil, a zero Integer value (so 0.4, a
+  // black colour and an object), an empty text and False.
   switch (kind()) {
     case Kind::Nil:
       return false;
     case Kind::Boolean:
       return std::get<bool>(v_);
-    case Kind::Integer:
-      return std::get<Integer>(v_) != 0;
-    case Kind::Double:
-      return toInteger(std::get<double>(v_)) != 0;
-    case Kind::Color:
-      return true;
     case Kind::String: {
       const String& s = std::get<Text>(v_).s;
-      return !s.empty() && toInteger(Val(s)) != 0;
+      return !s.empty() && integerValue() != 0;
     }
-    case Kind::Object:
-      return true;
+    default:
+      return integerValue() != 0;
   }
-  return false;
 }
+
+namespace {
+// A number as a colour value, clamped to 0 .. &hFFFFFFFF (the colour keeps the low three bytes).
+Color colorOfNumber(double d) {
+  if (std::isnan(d) || d <= 0) return Color();
+  if (d >= 4294967295.0) return Color(0xFFFFFFFFu);
+  return Color(uint32_t(d));
+}
+}  // namespace
 
 Color Variant::colorValue() const {
   if (auto c = std::get_if<Color>(&v_)) return *c;
@@ -95,11 +98,7 @@ Color Variant::colorValue() const {
     if (auto c = (*o)->colorValue()) return *c;
     return Color();
   }
-  if (kind() == Kind::String) {
-    const String& s = std::get<Text>(v_).s;
-    return Color(uint32_t(Val(s)));
-  }
-  if (isNumber()) return Color(uint32_t(integerValue()));
+  if (kind() == Kind::String || isNumber()) return colorOfNumber(doubleValue());
   return Color();
 }
 
@@ -132,6 +131,12 @@ bool Variant::operator==(const Variant& other) const {
   }
 }
 
+bool Variant::sameKey(const Variant& other) const {
+  if (isObject() || other.isObject())
+    return isObject() && other.isObject() && objectValue() == other.objectValue();
+  return *this == other;
+}
+
 size_t Variant::hashKey() const {
   switch (kind()) {
     case Kind::Nil:
@@ -148,7 +153,7 @@ size_t Variant::hashKey() const {
     case Kind::String:
       return std::hash<String>()(foldCase(std::get<Text>(v_).s));
     case Kind::Object:
-      return 1;
+      return std::hash<const void*>()(std::get<Ref<Object>>(v_).get());
   }
   return 0;
 }

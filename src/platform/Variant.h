@@ -56,8 +56,10 @@ class Variant {
   bool operator==(const Variant& other) const;
   bool operator!=(const Variant& other) const { return !(*this == other); }
 
-  // For Dictionary's index: equal values give equal hashes (objects are left to a scan).
+  // For Dictionary's index: equal keys give equal hashes (an object key hashes its identity).
   size_t hashKey() const;
+  // Dictionary keys: as ==, except that objects are the same key only when they are the same object.
+  bool sameKey(const Variant& other) const;
 
  private:
   struct Text {

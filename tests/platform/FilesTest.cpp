@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 #include <csignal>
+#include <limits>
 
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
@@ -148,4 +149,131 @@ TEST_F(Files, SpecialFoldersPointIntoTheTestFolder) {
   EXPECT_EQ(SpecialFolder::Preferences()->AbsolutePath(), root + "/prefs");
   EXPECT_EQ(SpecialFolder::Desktop()->AbsolutePath(), root + "/desktop");
   EXPECT_EQ(SpecialFolder::Temporary()->AbsolutePath(), root + "/tmp");
+}
+
+TEST_F(Files, ReadsFarPastTheEndGiveZeroAndNeverThrow) {
+  auto s = BinaryStream::fromBytes("0123456789", false);
+  for (int64_t p : {int64_t(11), int64_t(1) << 40, std::numeric_limits<int64_t>::max()}) {
+    s->setPosition(p);
+    EXPECT_NO_THROW(EXPECT_EQ(s->Read(5), "")) << p;
+    EXPECT_TRUE(s->isEOF());
+    s->setPosition(p);
+    EXPECT_EQ(s->ReadInt32(), 0) << p;
+    EXPECT_EQ(s->ReadInt64(), 0) << p;
+    EXPECT_EQ(s->ReadDouble(), 0.0) << p;
+    EXPECT_TRUE(s->isEOF());
+  }
+  s->setPosition(8);
+  EXPECT_EQ(s->ReadInt32(), 0);  // two bytes are not enough for an Int32
+  EXPECT_TRUE(s->isEOF());
+  s->setPosition(7);
+  EXPECT_EQ(s->Read(100), "789");
+  EXPECT_TRUE(s->isEOF());
+}
+
+TEST_F(Files, ReadTakesAnEncoding) {
+  auto s = BinaryStream::fromBytes("\x8E\x74\xC3\xA9", false);
+  EXPECT_EQ(s->Read(2, TextEncoding::MacRoman), "ét");
+  EXPECT_EQ(s->Read(2, TextEncoding::UTF8), "é");
+  s->setPosition(0);
+  EXPECT_EQ(s->Read(4, TextEncoding::Raw), "\x8E\x74\xC3\xA9");
+}
+
+TEST_F(Files, ASaveWorksForTheLongestNames) {
+  auto f = rootItem()->Child(String(255, 'n'));
+  auto w = BinaryStream::Create(f);
+  ASSERT_TRUE(w);
+  w->Write("content");
+  EXPECT_TRUE(w->Close()) << w->LastErrorCode();
+  EXPECT_EQ(BinaryStream::Open(f)->Read(100), "content");
+  auto accented = rootItem()->Child(String(120, 'n') + "é");  // 122 characters, 242 bytes
+  auto w2 = TextOutputStream::Create(accented);
+  w2->Write("x");
+  EXPECT_TRUE(w2->Close());
+  EXPECT_EQ(rootItem()->Count(), 6);  // the four special folders and the two files, no temporary left
+}
+
+TEST_F(Files, StreamFailuresSetTheFilesLastErrorCode) {
+  auto missing = rootItem()->Child("missing");
+  EXPECT_TRUE(BinaryStream::Open(missing).isNil());
+  EXPECT_EQ(missing->LastErrorCode(), ENOENT);
+  auto inMissingFolder = missing->Child("x");
+  EXPECT_TRUE(BinaryStream::Create(inMissingFolder).isNil());
+  EXPECT_NE(inMissingFolder->LastErrorCode(), 0);
+  auto folder = rootItem();
+  EXPECT_TRUE(TextOutputStream::Create(folder).isNil());
+  EXPECT_EQ(folder->LastErrorCode(), EISDIR);
+
+  auto f = rootItem()->Child("ok");
+  auto w = BinaryStream::Create(f);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(f->LastErrorCode(), 0);
+  w->Write("x");
+  ASSERT_TRUE(w->Close());
+  EXPECT_TRUE(BinaryStream::Open(f));
+  EXPECT_EQ(f->LastErrorCode(), 0);
+}
+
+TEST_F(Files, ChildRefusesNamesThatAreNoNames) {
+  auto r = rootItem();
+  for (const String& bad :
+       {String(), String("."), String(".."), String("/"), String("a/"), String("a\0b", 3)}) {
+    EXPECT_TRUE(r->Child(bad).isNil()) << bad;
+  }
+  EXPECT_EQ(r->Child("..x")->Name(), "..x");
+  EXPECT_EQ(r->Child(".hidden")->Name(), ".hidden");
+  EXPECT_EQ(make<FolderItem>("/")->Child("tmp")->AbsolutePath(), "/tmp");
+}
+
+TEST_F(Files, DeletingALinkToAFolderRemovesTheLinkOnly) {
+  auto target = rootItem()->Child("target");
+  ASSERT_TRUE(target->CreateAsFolder());
+  auto link = rootItem()->Child("link");
+  ASSERT_EQ(::symlink(target->AbsolutePath().c_str(), link->AbsolutePath().c_str()), 0);
+  EXPECT_TRUE(link->IsFolder());
+  EXPECT_TRUE(link->Delete()) << link->LastErrorCode();
+  EXPECT_FALSE(link->Exists());
+  EXPECT_TRUE(target->IsFolder());
+}
+
+TEST_F(Files, UTF16LinesSplitOnCharactersNotBytes) {
+  auto f = rootItem()->Child("u16.txt");
+  auto w = TextOutputStream::Create(f, TextEncoding::UTF16BE);
+  ASSERT_TRUE(w);
+  w->Write("a\u010Ab\u0D0A\rc\r\nd\ne");  // U+010A and U+0D0A hold the bytes of LF and CR
+  ASSERT_TRUE(w->Close());
+  auto r = TextInputStream::Open(f, TextEncoding::UTF16BE);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->ReadLine(), "a\u010Ab\u0D0A");
+  EXPECT_EQ(r->ReadLine(), "c");
+  EXPECT_EQ(r->ReadLine(), "d");
+  EXPECT_EQ(r->ReadLine(), "e");
+  EXPECT_TRUE(r->isEOF());
+}
+
+TEST_F(Files, ReadAllKeepsUTF8BytesAndTheByteOrderMark) {
+  auto f = rootItem()->Child("bom.txt");
+  auto w = BinaryStream::Create(f);
+  w->Write("\xEF\xBB\xBFl\xE9\r\n");
+  ASSERT_TRUE(w->Close());
+  EXPECT_EQ(TextInputStream::Open(f)->ReadAll(), "\xEF\xBB\xBFl\xE9\r\n");
+  EXPECT_EQ(TextInputStream::Open(f)->ReadAll(TextEncoding::MacRoman), "\u00D4\u00AA\u00F8l\u00C8\r\n");
+}
+
+TEST_F(Files, SavingThroughALinkSavesTheFileItPointsAt) {
+  auto real = rootItem()->Child("real.txt");
+  auto w = BinaryStream::Create(real);
+  w->Write("old");
+  ASSERT_TRUE(w->Close());
+  auto link = rootItem()->Child("link.txt");
+  ASSERT_EQ(::symlink(real->AbsolutePath().c_str(), link->AbsolutePath().c_str()), 0);
+  auto rw = BinaryStream::Open(link, true);
+  ASSERT_TRUE(rw);
+  rw->setPosition(3);
+  rw->Write(" and new");
+  ASSERT_TRUE(rw->Close());
+  EXPECT_EQ(BinaryStream::Open(real)->Read(100), "old and new");
+  struct stat st;
+  ASSERT_EQ(::lstat(link->AbsolutePath().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }

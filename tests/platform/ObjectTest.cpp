@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Dictionary.h"
 #include "platform/Object.h"
 
 namespace {
@@ -37,4 +38,14 @@ TEST(WeakRef, DoesNotKeepItsTargetAlive) {
   }
   EXPECT_TRUE(w.lock().isNil());
   EXPECT_TRUE(w.expired());
+}
+
+TEST(Ref, NilDereferenceNamesTheType) {
+  Ref<Dictionary> nothing;
+  try {
+    nothing->Count();
+    FAIL() << "no exception";
+  } catch (const NilObjectException& e) {
+    EXPECT_STREQ(e.what(), "NilObjectException: nil Dictionary dereferenced");
+  }
 }

@@ -86,8 +86,9 @@ TEST(Numbers, ValReadsTheNumberATextBeginsWith) {
 }
 
 TEST(Numbers, IsNumeric) {
-  for (const char* yes : {"007", "-3", "+2.5", "1e5", " 4 ", ".5"}) EXPECT_TRUE(IsNumeric(yes)) << yes;
-  for (const char* no : {"", "-", ".", "1a", "a1", "1e", "1.2.3"}) EXPECT_FALSE(IsNumeric(no)) << no;
+  for (const char* yes : {"007", "-3", "+2.5", " 4 ", ".5", "5."}) EXPECT_TRUE(IsNumeric(yes)) << yes;
+  for (const char* no : {"", "-", ".", "1a", "a1", "1e", "1.2.3", "1e5", "2E-3", "+-1", "1 2"})
+    EXPECT_FALSE(IsNumeric(no)) << no;
 }
 
 TEST(Numbers, FormatPatterns) {
@@ -110,4 +111,78 @@ TEST(Numbers, ToIntegerTruncatesAndSaturates) {
   EXPECT_EQ(toInteger(-1e20), -2147483647 - 1);
   EXPECT_EQ(Round(2.5), 3);
   EXPECT_EQ(Round(-2.5), -3);
+}
+
+TEST(Strings, InvalidBytesAreNeitherBlanksNorLetters) {
+  // A stray byte is no character: it has no case and is no blank, whatever code point shares its value.
+  const String nbsp("\xA0", 1), nel("\x85", 1), eAcute("\xE9", 1), capitalEAcute("\xC9", 1);
+  EXPECT_EQ(Trim(nbsp + "a" + nel), nbsp + "a" + nel);
+  EXPECT_EQ(LTrim(nel + "a"), nel + "a");
+  EXPECT_EQ(RTrim("a" + nbsp), "a" + nbsp);
+  EXPECT_EQ(Titlecase("x" + nbsp + "yz"), "X" + nbsp + "yz");
+  EXPECT_FALSE(sameText(capitalEAcute, "é"));
+  EXPECT_FALSE(sameText(capitalEAcute, eAcute));
+  EXPECT_FALSE(sameText(eAcute, "é"));
+  EXPECT_EQ(InStr("caf" + eAcute, "é"), 0);
+  EXPECT_EQ(InStr("caf" + eAcute + "s", eAcute + "S"), 4);
+  EXPECT_EQ(ReplaceAll("a" + capitalEAcute + "é", "É", "E"), "a" + capitalEAcute + "E");
+  EXPECT_NE(compareText(capitalEAcute, "é"), 0);
+  // Equal texts fold to equal keys.
+  EXPECT_EQ(foldCase("X" + capitalEAcute), "x" + capitalEAcute);
+}
+
+TEST(Numbers, StrWritesEveryDayNumbersWithoutAnExponent) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  const Case cases[] = {{100000, "100000"},
+                        {1e6, "1000000"},
+                        {-2.5e7, "-25000000"},
+                        {3.8e9, "3800000000"},
+                        {1e20, "100000000000000000000"},
+                        {1e21, "1e+21"},
+                        {0.000001, "0.000001"},
+                        {1.5e-7, "1.5e-07"},
+                        {123.456, "123.456"},
+                        {0.1 + 0.2, "0.30000000000000004"},
+                        {-1e-300, "-1e-300"}};
+  for (auto c : cases) {
+    EXPECT_EQ(Str(c.v), c.text) << c.text;
+    EXPECT_EQ(CStr(c.v), c.text) << c.text;
+    EXPECT_EQ(Val(Str(c.v)), c.v) << c.text;
+  }
+}
+
+TEST(Numbers, ValOfATinyNumberIsZeroAndOfAHugeOneInfinite) {
+  EXPECT_EQ(Val("1e-400"), 0);
+  EXPECT_EQ(Val("-1e-400"), 0);
+  EXPECT_EQ(Val("0.0000e-999"), 0);
+  EXPECT_EQ(Val("1e400"), HUGE_VAL);
+  EXPECT_EQ(Val("-1e400"), -HUGE_VAL);
+  EXPECT_EQ(Val(String(400, '9')), HUGE_VAL);
+  EXPECT_EQ(Val("0." + String(400, '0') + "1"), 0);
+}
+
+TEST(Strings, PositionsHoldAcrossLongMixedTexts) {
+  // Long runs of plain letters are counted in blocks: positions must stay exact wherever accents, wide
+  // characters and stray bytes fall among them.
+  const std::vector<String> pieces = {"é", "\xF0\x9F\x98\x80", String("\xFF", 1), "«", String("\xE2\x82", 2)};
+  for (size_t run = 0; run < 20; ++run) {
+    for (const String& odd : pieces) {
+      String s = String(run, 'a') + odd + String(17, 'b') + odd + "c";
+      std::vector<String> chars = characters(s);
+      ASSERT_EQ(Len(s), Integer(chars.size())) << run;
+      for (Integer p = 1; p <= Integer(chars.size()); ++p) {
+        ASSERT_EQ(Mid(s, p, 1), chars[size_t(p - 1)]) << run << " at " << p;
+        ASSERT_EQ(Left(s, p), Join(std::vector<String>(chars.begin(), chars.begin() + p), "")) << run;
+      }
+      ASSERT_EQ(Right(s, 1), "c");
+      ASSERT_EQ(Mid(s, Integer(run) + Len(odd) + 1, 17), String(17, 'b'));
+    }
+  }
+  const String longText(100000, 'x');
+  Integer count = 0;
+  for (Integer p = 1; p <= 2000; ++p) count += Len(Mid(longText, p * 50, 1));
+  EXPECT_EQ(count, 2000);
 }

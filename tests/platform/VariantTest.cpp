@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Dictionary.h"
 
 namespace {
@@ -130,4 +132,86 @@ TEST(Dictionary, ObjectAndColourKeys) {
   EXPECT_EQ(d.Value(b).integerValue(), 2);
   EXPECT_EQ(d.Value(Color(0x010203)).integerValue(), 3);
   EXPECT_FALSE(d.HasKey(0x010203));
+}
+
+namespace {
+// A value object with its own equality, like a point.
+struct Spot : Object {
+  explicit Spot(int v) : v(v) {}
+  int v;
+  bool equals(const Object& other) const override {
+    auto o = dynamic_cast<const Spot*>(&other);
+    return o && o->v == v;
+  }
+};
+}  // namespace
+
+TEST(Variant, TruthIsTheSystemsAsBool) {
+  // Nil, a zero Integer value, an empty text and a false Boolean value are false; the rest is true.
+  struct Case {
+    Variant v;
+    bool truth;
+  };
+  const Case cases[] = {
+      {Variant(Color(0)), false},
+      {Variant(Color(0x010203)), true},
+      {Variant(make<Named>("x")), false},
+      {Variant(1e300), true},
+      {Variant(-0.9), false},
+      {Variant("0.5"), false},
+      {Variant(" 2"), true},
+      {Variant(-3), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.v.booleanValue(), c.truth) << c.v.stringValue();
+}
+
+TEST(Variant, ColourFromOutOfRangeNumbersIsDefined) {
+  EXPECT_EQ(Variant("&hFF8000").colorValue(), Color(0xFF8000));
+  EXPECT_EQ(Variant(0x102030).colorValue(), Color(0x102030));
+  EXPECT_EQ(Variant("1e300").colorValue(), Color(0xFFFFFF));
+  EXPECT_EQ(Variant("-5").colorValue(), Color(0));
+  EXPECT_EQ(Variant(std::nan("")).colorValue(), Color(0));
+  EXPECT_EQ(Variant(-1e300).colorValue(), Color(0));
+}
+
+TEST(Dictionary, ObjectKeysMatchByIdentityEvenWithTheirOwnEquality) {
+  auto a = make<Spot>(1), b = make<Spot>(1);
+  EXPECT_TRUE(Variant(a) == Variant(b));  // as values they are equal
+  Dictionary d;
+  d.setValue(a, "a");
+  d.setValue(b, "b");
+  EXPECT_EQ(d.Count(), 2);
+  EXPECT_EQ(d.Value(a).stringValue(), "a");
+  EXPECT_EQ(d.Value(b).stringValue(), "b");
+  d.Remove(a);
+  EXPECT_FALSE(d.HasKey(a));
+  EXPECT_EQ(d.Value(b).stringValue(), "b");
+}
+
+TEST(Dictionary, ManyObjectKeysStayFast) {
+  // Object keys are hashed: ten thousand of them would take seconds with a scan per lookup.
+  Dictionary d;
+  std::vector<Ref<Spot>> spots;
+  for (int i = 0; i < 20000; ++i) spots.push_back(make<Spot>(i));
+  for (int i = 0; i < 20000; ++i) d.setValue(spots[size_t(i)], i);
+  for (int i = 0; i < 20000; i += 1) ASSERT_EQ(d.Value(spots[size_t(i)]).integerValue(), i);
+  EXPECT_EQ(d.Count(), 20000);
+  EXPECT_EQ(d.Key(19999), Variant(spots.back()));
+  EXPECT_EQ(d.valueAt(5).integerValue(), 5);
+}
+
+TEST(Dictionary, NumbersOfEveryKindAreOneKey) {
+  Dictionary d;
+  d.setValue(1, "int");
+  d.setValue(1.0, "double");
+  d.setValue(true, "bool");
+  d.setValue(-0.0, "zero");
+  d.setValue(0, "zero again");
+  EXPECT_EQ(d.Count(), 2);
+  EXPECT_EQ(d.Key(0).kind(), Variant::Kind::Integer);
+  EXPECT_EQ(d.Value(1).stringValue(), "bool");
+  EXPECT_EQ(d.Value(false).stringValue(), "zero again");
+  d.Clear();
+  EXPECT_EQ(d.Count(), 0);
+  EXPECT_FALSE(d.HasKey(1));
 }
