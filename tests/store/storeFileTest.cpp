@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+
 #include <unistd.h>
+#include <csignal>
 
 #include <fstream>
 #include <random>
@@ -336,11 +339,19 @@ TEST_F(StoreFile, DamagedFilesNeverCrash) {
 }
 
 TEST_F(StoreFile, FailedSaveKeepsTheOldFile) {
-  // A name so long that no temporary file can be made beside it.
-  String longName(250, 'n');
-  putBytes(path(longName), "old bytes");
-  EXPECT_EQ(save(workedStore(), longName), 0);
-  EXPECT_EQ(fileBytes(path(longName)), "old bytes");
+  // A file size limit below the new file's size makes the writing fail, even for root.
+  putBytes(path("limited.dd"), "old bytes");
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tiny = old;
+  tiny.rlim_cur = 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  Integer answer = save(workedStore(), "limited.dd");
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(fileBytes(path("limited.dd")), "old bytes");
 
   // An error half way through the writing leaves the old file as it was.
   putBytes(path(), "old bytes");
