@@ -19,31 +19,12 @@ const char16_t kMacRoman[128] = {
     0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC, 0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9,
     0x0131, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7};
 
+// Whether a whole character starts at byte i, and its length in bytes.
 bool isValidAt(std::string_view s, size_t i, size_t& len) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) return len = 1, true;
-  int n;
-  char32_t cp;
-  if ((c & 0xE0) == 0xC0) {
-    n = 1, cp = c & 0x1F;
-  } else if ((c & 0xF0) == 0xE0) {
-    n = 2, cp = c & 0x0F;
-  } else if ((c & 0xF8) == 0xF0) {
-    n = 3, cp = c & 0x07;
-  } else {
-    return false;
-  }
-  if (i + size_t(n) >= s.size()) return false;
-  for (int k = 1; k <= n; ++k) {
-    unsigned char cc = static_cast<unsigned char>(s[i + size_t(k)]);
-    if ((cc & 0xC0) != 0x80) return false;
-    cp = (cp << 6) | (cc & 0x3F);
-  }
-  if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-      (cp >= 0xD800 && cp <= 0xDFFF))
-    return false;
-  len = size_t(n) + 1;
-  return true;
+  size_t j = i;
+  char32_t c = decodeUTF8(s, j);
+  len = j - i;
+  return !(len == 1 && c >= 0x80);
 }
 
 }  // namespace

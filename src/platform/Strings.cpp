@@ -181,6 +181,10 @@ String mapCase(std::string_view s, bool upper) {
 
 }  // namespace
 
+char32_t decodeUTF8(std::string_view s, size_t& i) {
+  return decodeAt(s, i);
+}
+
 char32_t foldCase(char32_t c) {
   if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
   return QChar::toCaseFolded(c);

@@ -18,6 +18,9 @@ String Right(std::string_view s, Integer count);
 Integer Asc(std::string_view s);
 // The character of a code point (code points outside Unicode give the empty text).
 String Chr(Integer code);
+// The character at byte i, advancing i past it; an invalid (stray) byte gives its own value and advances
+// by one, so a stray byte is a result of 0x80 or more after a single byte.
+char32_t decodeUTF8(std::string_view s, size_t& i);
 // The code points of a text; an invalid byte gives its own value.
 std::vector<char32_t> codePoints(std::string_view s);
 String fromCodePoints(const std::vector<char32_t>& cps);
