@@ -150,6 +150,30 @@ class bGraphics : public Object {
   virtual double stringWidth(const String& text, bool flag);
   virtual double lastStringWidth(bool zed) const { return zed ? stringWidthZed : stringWidthPlain; }
 
+  // === halos, target marks, editor backgrounds and printed pages (bGraphics_halos.cpp, bGraphics_print.cpp)
+  // Positions follow the context; halo and mark widths are fixed numbers of pixels at every zoom. The first
+  // colour is a halo's body, the second its thin edge.
+  virtual void drawHalo(double x, double y, double w, double h, Color c1, Color c2);
+  // The segment is in pixels; the halo is the pen (or kept style's line) width plus 6 and plus 4 pixels.
+  virtual void drawHaloLine(double x1, double y1, double x2, double y2, Color c1, Color c2);
+  // A world polygon in the platform layout (element 0 unused, then x, y pairs).
+  virtual void drawHaloPolygon(const std::vector<double>& pts, Color c1, Color c2);
+  // The diameter is in pixels. The finder, when given, receives the inner disc in its own colour; when the
+  // finder is this very surface, only the whole disc is filled.
+  virtual void drawCircleHalo(double x, double y, Integer d, Color c1, Color c2,
+                              const Ref<bGraphics>& finder);
+  // A cross-hair 6 pixels left of and above the point and 7 right of and below it, with a white dot.
+  virtual void drawTarget(double x, double y, Color c, bool world);
+  // The background of an open editor, cut vertically to 50 pixels beyond the surface.
+  virtual void fillEditor(double x, double y, double w, double h, Color c);
+  // The break after a sheet is held back until the next sheet really starts, so that a job never ends with
+  // an empty sheet.
+  virtual void openPage();
+  virtual void closePage();
+  virtual void nextPage();
+  virtual void incrementPage(bool hold);
+  // === end of halos and printed pages
+
  private:
   // Takes the master's table, with the developer trace when an own different table is dropped.
   void takeTable(const Ref<Dictionary>& table);

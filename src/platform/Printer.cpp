@@ -1,10 +1,12 @@
 #include "platform/Printer.h"
 
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <map>
 #include <memory>
 
+#include "platform/Graphics.h"
 #include "platform/Strings.h"
 
 namespace {
@@ -21,6 +23,31 @@ std::unique_ptr<QPrinter> makePrinter() {
   }
   return p;
 }
+
+// One print job: the printer and its painter, open from the start of the job to its end. Ending the painter
+// ends the job, so a request to end painting (made before pixel access, which a printer has none of) keeps
+// it open.
+class PrinterTarget : public GraphicsTarget {
+ public:
+  explicit PrinterTarget(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+  ~PrinterTarget() override {
+    if (painter_.isActive()) painter_.end();
+  }
+  bool begin() { return painter_.begin(printer_.get()); }
+
+  QPainter* painter() override { return painter_.isActive() ? &painter_ : nullptr; }
+  void endPainting() override {}
+  QPaintDevice* device() override { return printer_.get(); }
+  Integer width() const override { return printer_->width(); }
+  Integer height() const override { return printer_->height(); }
+  void nextPage() override {
+    if (painter_.isActive()) printer_->newPage();
+  }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+  QPainter painter_;
+};
 
 // Dots to points at a resolution (72 dpi when none is known).
 double toPoints(Integer dots, Integer resolution) {
@@ -124,6 +151,13 @@ void PrinterSetup::setSetupString(const String& text) {
 }
 
 namespace Printer {
+Ref<Graphics> openPrinter(const Ref<PrinterSetup>& setup) {
+  Ref<PrinterSetup> ps = setup ? setup : make<PrinterSetup>();
+  auto target = std::make_shared<PrinterTarget>(std::unique_ptr<QPrinter>(ps->newPrinter()));
+  if (!target->begin()) return nullptr;
+  return make<Graphics>(target);
+}
+
 void usePdfPrinter(const String& path) {
   pdfPath = path;
 }

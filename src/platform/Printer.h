@@ -49,7 +49,15 @@ class PrinterSetup : public Object {
   Integer width_ = 0, height_ = 0, pageWidth_ = 0, pageHeight_ = 0, pageLeft_ = 0, pageTop_ = 0;
 };
 
+class Graphics;
+
 namespace Printer {
+// A printer Graphics for one job on the setup's page (the current printer's default page for nil): its
+// Width and Height are the printable area, with the origin at its top-left corner, and NextPage starts a
+// new sheet. The job ends, and the document is sent or the PDF written, when the last Ref is released.
+// Nil when the printer cannot be opened.
+Ref<Graphics> openPrinter(const Ref<PrinterSetup>& setup);
+
 // Tests: every printer is a PDF file at that path; the empty path restores the system's printer.
 void usePdfPrinter(const String& path);
 String pdfPrinterPath();

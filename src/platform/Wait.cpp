@@ -24,6 +24,8 @@ void runEventsWithoutInput(double milliseconds) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+void backgroundYield() {}
+
 bool userCancelled() {
   return cancelled;
 }

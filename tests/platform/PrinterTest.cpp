@@ -5,7 +5,10 @@
 #include <QPrinter>
 #include <memory>
 
+#include <regex>
+
 #include "platform/BinaryStream.h"
+#include "platform/Graphics.h"
 #include "platform/Printer.h"
 #include "platform/Strings.h"
 #include "support/testSupport.h"
@@ -106,4 +109,47 @@ TEST_F(Printing, PrintsToThePDFFile) {
   auto f = make<FolderItem>(pdf);
   ASSERT_TRUE(f->Exists());
   EXPECT_EQ(BinaryStream::Open(f)->Read(5), "%PDF-");
+}
+
+namespace {
+// The pages of a PDF file: its page objects (not the page tree).
+int pdfPages(const String& path) {
+  auto f = make<FolderItem>(path);
+  if (!f->Exists()) return -1;
+  auto in = BinaryStream::Open(f);
+  String bytes = in->Read(Integer(f->Length()));
+  std::regex page("/Type\\s*/Page(?![a-zA-Z])");
+  return int(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
+}
+}  // namespace
+
+TEST_F(Printing, PrinterGraphicsDrawsPagesIntoThePDF) {
+  auto ps = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
+  {
+    Ref<Graphics> g = Printer::openPrinter(ps);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Width(), 2400);  // the printable area
+    EXPECT_EQ(g->Height(), 3200);
+    g->setTextSize(40);
+    EXPECT_GT(g->StringWidth("page"), 0);
+    g->DrawString("page 1", 100, 100);
+    g->FillRect(10, 10, 100, 100);
+    g->NextPage();
+    g->DrawString("page 2", 100, 100);
+    g->NextPage();
+    g->DrawLine(0, 0, 2400, 3200);
+    EXPECT_EQ(g->Pixel(5, 5), Color(0));  // a printer has no pixels to read
+    // The job is still open: nothing is written before the Graphics is released.
+  }
+  EXPECT_EQ(pdfPages(pdf), 3);
+}
+
+TEST_F(Printing, AnUntouchedJobIsOneEmptyPage) {
+  { ASSERT_NE(Printer::openPrinter(nullptr), nullptr); }
+  EXPECT_EQ(pdfPages(pdf), 1);
+}
+
+TEST_F(Printing, APrinterThatCannotBeOpenedGivesNil) {
+  Printer::usePdfPrinter(root + "/no such folder/out.pdf");
+  EXPECT_EQ(Printer::openPrinter(nullptr), nullptr);
 }
