@@ -591,10 +591,10 @@ double bGraphics::stringWidth(const String& text, bool) {
   double w;
   if (c && c->z != 1) {
     g->setTextSize(Integer(std::floor(privTextSize * c->z)));
-    w = g->StringWidth(text) / c->z;
+    w = bStringWidth(text) / c->z;
   } else {
     g->setTextSize(Integer(std::floor(privTextSize)));
-    w = g->StringWidth(text);
+    w = bStringWidth(text);
   }
   stringWidthZed = w;
   stringWidthPlain = w;
