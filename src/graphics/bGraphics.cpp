@@ -563,7 +563,7 @@ void bGraphics::setTextFont(const String& font) {
 void bGraphics::setTextSize(double size) {
   privTextSize = size;
   if (!g) return;
-  g->setTextSize(Integer(std::floor(size)));
+  g->setTextSize(toInteger(std::floor(size)));
   privTextAscent = g->TextAscent();
   privTextHeight = g->TextHeight();
   zedifyAscentHeight();
@@ -590,11 +590,11 @@ double bGraphics::stringWidth(const String& text, bool) {
   if (!g) return 0;
   double w;
   if (c && c->z != 1) {
-    g->setTextSize(Integer(std::floor(privTextSize * c->z)));
-    w = g->StringWidth(text) / c->z;
+    g->setTextSize(toInteger(std::floor(privTextSize * c->z)));
+    w = bStringWidth(text) / c->z;
   } else {
-    g->setTextSize(Integer(std::floor(privTextSize)));
-    w = g->StringWidth(text);
+    g->setTextSize(toInteger(std::floor(privTextSize)));
+    w = bStringWidth(text);
   }
   stringWidthZed = w;
   stringWidthPlain = w;

@@ -20,6 +20,7 @@
 class paintStyle;
 class bShape;
 class bBitmap;
+class textMetrics;
 
 class bGraphics : public Object {
  public:
@@ -173,6 +174,32 @@ class bGraphics : public Object {
   virtual void nextPage();
   virtual void incrementPage(bool hold);
   // === end of halos and printed pages
+
+  // ===== Text: settings, drawing, cutting to a width, and the pixel family that draws control
+  // characters as picture glyphs (bGraphics_text.cpp) =====
+  // Only with a platform Graphics: font, size (=textSize), bold, italic, underline.
+  virtual void textSettings(const String& font, double size, bool bold, bool italic, bool underline);
+  virtual void textSettings(double size, bool bold, bool italic, bool underline);
+  // The label's font, size, styles and colour (set on the platform directly, so a kept paint style stays);
+  // nil: "Verdana" 12, plain, black.
+  virtual void textSettings(const Ref<textMetrics>& label);
+  // Height of the text wrapped at wrapWidth world units, in world units.
+  virtual double stringHeight(const String& text, double wrapWidth);
+  // The first characters of the text narrower than maxWidth pixels at the platform's current settings.
+  virtual String cropString(const String& text, Integer maxWidth);
+  // y is the baseline. A wrapWidth of exactly -999 draws one line with picture glyphs; any other goes
+  // to the platform, wrapped at that width (0: not wrapped). Nothing is drawn below 2 pixels.
+  virtual void drawString(const String& text, double x, double y, double wrapWidth);
+  // One line with picture glyphs, cut to maxWidth; maxHeight clips nothing.
+  virtual void drawStringCropped(const String& text, double x, double y, double maxWidth, double maxHeight);
+  // Pixels at the platform's current settings, no zoom. Position of the first control character, or 0.
+  virtual Integer bLocateLowAscii(const String& text) const;
+  virtual Integer bStringENwidth();
+  virtual Integer bStringWidth(const String& text);
+  virtual Integer bSubStringWidth(const String& text, Integer pos);
+  virtual void bDrawString(const String& text, Integer x, Integer y);
+  virtual void bSubDrawString(const String& text, Integer pos, Integer x, Integer y);
+  // ===== end of text =====
 
  private:
   // Takes the master's table, with the developer trace when an own different table is dropped.

@@ -1,0 +1,13 @@
+#pragma once
+// The interface pictures by name, from the picture library read at start-up (generalUtils.appLibrary).
+// An entry may be stored under its name or under "•" followed by its name; both are looked up.
+
+#include "foundation/bBitmap.h"
+
+namespace uiBitmapLibrary {
+// Nil when the library is not loaded, the name is empty, no entry has the name, or the entry is not a
+// picture (the last two are traced).
+Ref<bBitmap> getAppBmp(const String& name);
+// The picture of getAppBmp's entry, nil when it answers nil.
+Ref<Picture> getAppBmpPicture(const String& name);
+}  // namespace uiBitmapLibrary

@@ -1,0 +1,200 @@
+// Text on the drawing surface: the settings, drawing with culling against the surface or the printable
+// band, cutting to a width, and the pixel family in which control characters are picture glyphs.
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/bGraphics.h"
+#include "graphics/lowASCII.h"
+#include "graphics/paintStyle.h"
+#include "graphics/textMetrics.h"
+#include "platform/Strings.h"
+
+namespace {
+// Platform text sizes are floors, never roundings.
+Integer floorSize(double size) {
+  return toInteger(std::floor(size));
+}
+
+// The first characters of the text strictly narrower than maxW pixels (the whole text when it is), or
+// the empty text when nothing fits. Starts from as many characters as letters "n" fit, grows by steps
+// sized by the room left, then shrinks one character at a time.
+String cutToWidth(bGraphics& s, const String& text, double maxW) {
+  Integer n = Len(text);
+  // A font that measures "n" as nothing would leave the first guess without a measure.
+  double en = std::max<Integer>(1, s.bStringENwidth());
+  Integer k = toInteger(std::max(0.0, std::min(double(n), maxW / en)));
+  if (k == 0) return String();
+  String cut = Left(text, k);
+  double cw = s.bStringWidth(cut);
+  if (cw < maxW) {
+    Integer step = toInteger(std::max(1.0, (maxW - cw) / en));
+    while (cw <= maxW && k < n) {
+      k = std::min(n, k + step);
+      cut = Left(text, k);
+      cw = s.bStringWidth(cut);
+    }
+  }
+  while (cw >= maxW) {
+    --k;
+    if (k < 1) return String();
+    cut = Left(text, k);
+    cw = s.bStringWidth(cut);
+  }
+  return cut;
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Settings
+
+void bGraphics::textSettings(const String& font, double size, bool bold, bool italic, bool underline) {
+  if (!g) return;
+  g->setTextFont(font);
+  setTextSize(size);
+  g->setBold(bold);
+  g->setItalic(italic);
+  g->setUnderline(underline);
+}
+
+void bGraphics::textSettings(double size, bool bold, bool italic, bool underline) {
+  if (!g) return;
+  setTextSize(size);
+  g->setBold(bold);
+  g->setItalic(italic);
+  g->setUnderline(underline);
+}
+
+void bGraphics::textSettings(const Ref<textMetrics>& label) {
+  if (!g) return;
+  if (!label) {
+    g->setTextFont("Verdana");
+    setTextSize(12);
+    g->setBold(false);
+    g->setItalic(false);
+    g->setUnderline(false);
+    g->setForeColor(Color(0x000000));
+    return;
+  }
+  g->setTextFont(label->tFont);
+  setTextSize(double(label->tSize));
+  g->setBold(label->tBold);
+  g->setItalic(label->tItalic);
+  g->setUnderline(label->tUnderline);
+  g->setForeColor(label->tColor);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Measuring
+
+double bGraphics::stringHeight(const String& text, double wrapWidth) {
+  if (!g) return 0;
+  if (c && c->z != 1) {
+    g->setTextSize(floorSize(privTextSize * c->z));
+    return g->StringHeight(text, toInteger(wrapWidth * c->z)) / c->z;
+  }
+  return g->StringHeight(text, toInteger(wrapWidth));
+}
+
+String bGraphics::cropString(const String& text, Integer maxWidth) {
+  if (!g || text.empty()) return text;
+  return cutToWidth(*this, text, maxWidth);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Drawing
+
+void bGraphics::drawString(const String& text, double x, double y, double wrapWidth) {
+  if (!g) return;
+  double Z = z();
+  double px = x * Z + sx(), py = y * Z + sy();
+  Integer size = floorSize(privTextSize * Z);
+  if (size < 2) return;
+  double top = 0, bottom = height();
+  if (forPrinting) {
+    top = printWorldHeaderHeight * Z;
+    bottom = height() - printWorldFooterHeight * Z;
+  }
+  g->setTextSize(size);
+  double h = g->TextHeight(), a = g->TextAscent();
+  if (py - a + h < top || bottom < py - a) return;
+  if (keptPaint && !keptPaint->noLINE()) g->setForeColor(keptPaint->drawColor->c);
+  Integer ix = Round(px), iy = Round(py);
+  if (wrapWidth == -999)
+    bDrawString(text, ix, iy);
+  else
+    g->DrawString(text, ix, iy, Round(wrapWidth * Z));
+}
+
+void bGraphics::drawStringCropped(const String& text, double x, double y, double maxWidth, double) {
+  if (!g || text.empty()) return;
+  double Z = z();
+  double px = x * Z + sx(), py = y * Z + sy();
+  Integer size = floorSize(privTextSize * Z);
+  if (size < 2) return;
+  double maxW = std::floor(maxWidth * Z);
+  if (keptPaint && !keptPaint->noLINE()) g->setForeColor(keptPaint->drawColor->c);
+  g->setTextSize(size);
+  String cut = cutToWidth(*this, text, maxW);
+  if (!cut.empty()) bDrawString(cut, Round(px), Round(py));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The pixel family: control characters as picture glyphs
+
+Integer bGraphics::bLocateLowAscii(const String& text) const {
+  // Control codes are single bytes in UTF-8 and never part of another character's bytes.
+  for (size_t i = 0; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) < 32) return Len(std::string_view(text).substr(0, i)) + 1;
+  return 0;
+}
+
+Integer bGraphics::bStringENwidth() {
+  return g->StringWidth("n");
+}
+
+Integer bGraphics::bStringWidth(const String& text) {
+  Integer p = bLocateLowAscii(text);
+  if (p == 0) return g->StringWidth(text);
+  return bSubStringWidth(text, p);
+}
+
+Integer bGraphics::bSubStringWidth(const String& text, Integer pos) {
+  String prefix = Left(text, pos - 1);
+  Integer code = Asc(Mid(text, pos, 1));
+  String rest = Mid(text, pos + 1);
+  Integer w = prefix.empty() ? 0 : g->StringWidth(prefix);
+  if (Ref<imageChar> glyph = lowASCII::getLowAsciiImage(code)) {
+    glyph->setHeight(selfRef(this));
+    w += glyph->deltaXafter();
+  }
+  return w + bStringWidth(rest);
+}
+
+void bGraphics::bDrawString(const String& text, Integer x, Integer y) {
+  Integer p = bLocateLowAscii(text);
+  if (p == 0) {
+    g->DrawString(text, x, y, 0);
+    return;
+  }
+  bSubDrawString(text, p, x, y);
+}
+
+void bGraphics::bSubDrawString(const String& text, Integer pos, Integer x, Integer y) {
+  Integer cx = x;
+  if (pos > 1) {
+    String prefix = Left(text, pos - 1);
+    Integer w = g->StringWidth(prefix);
+    if (w > 0) g->DrawString(prefix, x, y, 0);
+    cx = x + w;
+  }
+  Integer code = Asc(Mid(text, pos, 1));
+  if (Ref<imageChar> glyph = lowASCII::getLowAsciiImage(code)) {
+    Ref<bGraphics> self = selfRef(this);
+    glyph->setHeight(self);
+    Integer advance = glyph->deltaXafter();
+    glyph->vDrawBlindly(self, cx, y);
+    cx += advance;
+  }
+  bDrawString(Mid(text, pos + 1), cx, y);
+}
