@@ -104,10 +104,13 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   lastCHANGED = stamp;
   const Ref<ddDepot> self = selfRef(this);
   // The record numbers read so far, for the check of each record reference, which would otherwise scan
-  // the rows once per reference.
+  // the rows once per reference; dropped however the reading ends.
   numbersRead_.emplace();
+  struct DropNumbers {
+    std::optional<std::unordered_set<Integer>>& numbers;
+    ~DropNumbers() { numbers.reset(); }
+  } dropNumbers{numbersRead_};
   auto done = [&](Integer answer) {
-    numbersRead_.reset();
     file->close();
     return answer;
   };

@@ -499,6 +499,30 @@ TEST_F(StoreFile, NegativeCodeWithAFactoryIsReadAsText) {
   EXPECT_EQ(hex(fileBytes(path("copy.dd"))), hex(bytes));
 }
 
+TEST_F(StoreFile, AValueThatFailsToReadLeavesTheStoreSound) {
+  struct Throwing : Object, ddSerializable {
+    String serializeDUMP() override { return ""; }
+    Integer serializTYP() override { return 60; }
+    void serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>&) override {
+      Ref<ddID> gone;
+      (void)gone->no;
+    }
+    void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>&) override {}
+    Integer serializeVALUE() override { return 0; }
+  };
+  struct Maker : Object, newInstanceCapable {
+    Variant newInstance(Integer) override { return make<Throwing>(); }
+  };
+  ddFIleUtils::ddRegisterSerialFactory(60, make<Maker>());
+  putBytes(path(), unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00 "
+                         "00 00 00 01 FF FF FF FF FF FF FF FE 00 00 00 3C 00 00 00 00"));
+  auto d = make<ddDepot>();
+  EXPECT_THROW(load(d), NilObjectException);
+  ddFIleUtils::ddSerialFactories.reset();
+  Integer row = d->directAdd(d->asIDsystem(), d->asIDsystem("P"), 1);
+  EXPECT_TRUE(d->isValidRecord(d->getN(row)));
+}
+
 TEST_F(StoreFile, NumbersAtTheEndsOfTheRangeLeaveRoomForNewOnes) {
   // Only a damaged file holds them; the next record or identifier issued must not run past the range.
   const String head = "10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 ";
