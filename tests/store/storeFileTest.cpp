@@ -18,6 +18,7 @@
 #include "store/ddFile.h"
 #include "store/ddIndiRef.h"
 #include "store/pClassID.h"
+#include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
 namespace {
@@ -341,8 +342,14 @@ TEST_F(StoreFile, FailedSaveKeepsTheOldFile) {
   // A name so long that no temporary file can be made beside it.
   String longName(250, 'n');
   putBytes(path(longName), "old bytes");
+  auto responder = std::make_shared<ScriptedResponder>();
+  Modal::setResponder(responder);
   EXPECT_EQ(save(workedStore(), longName), 0);
+  Modal::setResponder(std::make_shared<ScriptedResponder>());
   EXPECT_EQ(fileBytes(path(longName)), "old bytes");
+  // The failure is shown once, as the write error.
+  ASSERT_EQ(responder->asked.size(), 1u);
+  EXPECT_NE(responder->asked[0].message.find("[" + longName + "]"), String::npos);
 
   // An error half way through the writing leaves the old file as it was.
   putBytes(path(), "old bytes");
