@@ -61,6 +61,8 @@ String BinaryFile::readToken(Integer width, Encoding) {
   reads += 1;
   Integer n = readNumber(width);
   reads -= 1;  // the length is part of the token
+  // A 2-byte length is unsigned, as it is written.
+  if (widthBytes(width) == 2) n &= 0xFFFF;
   if (n < 0 || int64_t(n) > bs->remaining()) {
     damaged_ = true;
     bs->setPosition(bs->Length());

@@ -199,6 +199,7 @@ Integer ddDepot::getRECORD(Integer number) const {
 
 bool ddDepot::isValidRecord(Integer number) const {
   if (number == 0) return false;
+  if (numbersRead_) return numbersRead_->count(number) > 0;
   return getRECORD(number) >= 0;
 }
 

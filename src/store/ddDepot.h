@@ -3,6 +3,8 @@
 // a placeholder), with the identifiers of its objects and properties. Rows are never moved or removed while
 // the store lives, only marked dead, so record indexes held elsewhere stay valid until it is emptied.
 
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Dictionary.h"
@@ -101,4 +103,6 @@ class ddDepot : public Object {
   bool validRow(Integer index) const { return index >= 0 && index <= rowCount(); }
   bool liveRange(Integer index) const { return index >= 1 && index <= rowCount(); }
   void addPlaceholder();
+  // While a file is read: the record numbers read so far.
+  std::optional<std::unordered_set<Integer>> numbersRead_;
 };

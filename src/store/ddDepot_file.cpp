@@ -1,4 +1,8 @@
+#include <climits>
+
+#include "foundation/progress.h"
 #include "foundation/trace.h"
+#include "platform/Clock.h"
 #include "platform/Strings.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
@@ -8,10 +12,25 @@
 namespace {
 constexpr Integer recordHead = 5 * 4;  // number, object, property, type code, inline value or length
 constexpr Integer nameEntryMin = 1 + 4;
+constexpr double progressEvery = 500000;  // microseconds
+
+// Whether the reader takes what follows a type code as a long token (a plain text or a payload kept raw):
+// code 0, the negative codes other than the identifier and the record reference, and every code without
+// a factory.
+bool readsAsText(const Ref<ddDepot>& store, Integer code) {
+  if (code == 0 || code < -2) return true;
+  return !ddFIleUtils::ddCreateInstanceFrom(store, code);
+}
+
+// An identifier number that leaves no room for the next one issued (only a damaged file holds one).
+bool atRangeEnd(Integer number) {
+  return number == INT_MAX || number == INT_MIN;
+}
 }  // namespace
 
 Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file) {
   if (file->opened != 2) return 0;
+  double deadline = Microseconds() + progressEvery;
   file->writeToken(magic, 1);
   file->writeNumber(nm2id->Count(), 4);
   for (Integer i = 0; i < nm2id->Count(); ++i) {
@@ -20,8 +39,14 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file) {
     file->writeNumber(id ? id->no : 0, 4);
   }
   const Ref<BinaryStream> bs = file->bs;
+  const Ref<ddDepot> self = selfRef(this);
+  progress::theProgressToReach = double(rowCount());
   for (Integer i = 1; i <= rowCount(); ++i) {
     size_t r = size_t(i);
+    if (Microseconds() > deadline) {
+      progress::progressRun(i);
+      deadline = Microseconds() + progressEvery;
+    }
     if (_no[r] <= deletedNO || _dead[r]) continue;
     file->writeNumber(_no[r], 4);
     // Only a damaged file leaves a live row without an identifier; 0 reads back as "none".
@@ -38,7 +63,7 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file) {
           int64_t p0 = bs->Position();
           bs->WriteInt32(0);
           int64_t p1 = bs->Position();
-          s->serializeWRITE(selfRef(this), bs);
+          s->serializeWRITE(self, bs);
           int64_t p2 = bs->Position();
           bs->setPosition(p0);
           bs->WriteInt32(Integer(p2 - p1));
@@ -47,7 +72,13 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file) {
       }
       file->writes += 1;
     } else {
-      file->writeNumber(_typ[r], 4);
+      // The row's code tells how its bytes were read. It is kept for raw bytes read under a code that is
+      // read as text, and for the missing identifier (code -1 with no value, which reads back as no value);
+      // a value set since then goes as plain text, since a reader expecting a stored value would misread
+      // its bytes, or lose the records after it for an inline code.
+      Integer t = _typ[r];
+      bool keep = (value.isNil() && t == -1) || (value.isRaw() && readsAsText(self, t));
+      file->writeNumber(keep ? t : 0, 4);
       file->writeToken(value.stringValue(), 4);
     }
   }
@@ -64,16 +95,28 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     file->close();
     return 1;
   }
+  const Ref<BinaryStream> bs = file->bs;
+  progress::theProgressToReach = double(bs->Length());
+  double deadline = Microseconds() + progressEvery;
   directEmptyAll();
   damagedPayload = false;
   Integer stamp = ddUtils::markChg();
   lastCHANGED = stamp;
-  const Ref<BinaryStream> bs = file->bs;
-
+  const Ref<ddDepot> self = selfRef(this);
+  // The record numbers read so far, for the check of each record reference, which would otherwise scan
+  // the rows once per reference; dropped however the reading ends.
+  numbersRead_.emplace();
+  struct DropNumbers {
+    std::optional<std::unordered_set<Integer>>& numbers;
+    ~DropNumbers() { numbers.reset(); }
+  } dropNumbers{numbersRead_};
+  auto done = [&](Integer answer) {
+    file->close();
+    return answer;
+  };
   auto fail = [&] {
     trace::put("ERREUR: damaged store file, reading stopped at byte " + Str(int64_t(bs->Position())));
-    file->close();
-    return Integer(-1);
+    return done(-1);
   };
 
   Integer names = file->readNumber(4);
@@ -88,11 +131,18 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   }
 
   while (!file->eof()) {
+    if (Microseconds() > deadline) {
+      progress::progressRun(Integer(bs->Position()));
+      deadline = Microseconds() + progressEvery;
+    }
     if (bs->remaining() < recordHead) return fail();
     Integer no = file->readNumber(4);
     Integer objNo = file->readNumber(4);
     Integer prpNo = file->readNumber(4);
+    // A record number after which no new one can be issued.
+    if (no == INT_MAX) return fail();
     if (no > nextNO) nextNO = no;
+    numbersRead_->insert(no);
     // The row is registered before its value is read, so a reference to the record itself checks out.
     _no.push_back(no);
     _obj.push_back(fileReadColumnReference(objNo));
@@ -115,7 +165,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     Integer t = file->readNumber(4);
     Variant value;
     Ref<ddSerializable> created;
-    if (t != 0) created = ddFIleUtils::ddCreateInstanceFrom(selfRef(this), t);
+    if (t != 0 && t >= -2) created = ddFIleUtils::ddCreateInstanceFrom(self, t);
     if (!created) {
       // A plain value, or a code without a factory: the bytes stay raw, with their code.
       String bytes = file->readToken(4, BinaryFile::Encoding::none);
@@ -138,13 +188,13 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
           trace::put("??? TYP is DDID, VAL is NOT:" + Str(v));
         }
       } else if (t < 0) {
-        created->serializeREAD(selfRef(this), v, Ref<BinaryStream>());
+        created->serializeREAD(self, v, Ref<BinaryStream>());
         value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
       } else {
         if (v < 0 || int64_t(v) > bs->remaining()) return dropRow();
         // The value reads its own payload and nothing beyond it.
         auto payload = BinaryStream::fromBytes(bs->Read(v), false);
-        created->serializeREAD(selfRef(this), v, payload);
+        created->serializeREAD(self, v, payload);
         if (damagedPayload) return dropRow();
         value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
       }
@@ -152,13 +202,12 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     _vlu.back() = value;
     _typ.back() = t;
   }
-  Integer count = file->reads;
-  file->close();
-  return count;
+  return done(file->reads);
 }
 
 Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {
-  if (number == 0) return Ref<ddID>();
+  // A number at an end of the range names no identifier, like 0: the next one issued would run past it.
+  if (number == 0 || atRangeEnd(number)) return Ref<ddID>();
   Ref<ddID> id;
   String nm = name;
   if (nm.empty() && number > 0) nm = "N/A";
@@ -181,7 +230,7 @@ Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {
 
 Ref<ddID> ddDepot::fileReadColumnReference(Integer number) {
   if (auto id = id2nm->Lookup(number, Variant()).objectAs<ddID>()) return id;
-  if (number >= 0) return Ref<ddID>();
+  if (number >= 0 || atRangeEnd(number)) return Ref<ddID>();
   auto id = make<ddID>(selfRef(this), number);
   id2nm->setValue(number, id);
   if (number < nextSYSID) nextSYSID = number;

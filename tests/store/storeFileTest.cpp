@@ -7,10 +7,12 @@
 #include <unistd.h>
 #include <csignal>
 
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <set>
 
+#include "foundation/progress.h"
 #include "hexBytes.h"
 #include "platform/BinaryStream.h"
 #include "store/BinaryFile.h"
@@ -19,6 +21,7 @@
 #include "store/ddFile.h"
 #include "store/ddIndiRef.h"
 #include "store/pClassID.h"
+#include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
 namespace {
@@ -341,6 +344,8 @@ TEST_F(StoreFile, DamagedFilesNeverCrash) {
 TEST_F(StoreFile, FailedSaveKeepsTheOldFile) {
   // A file size limit below the new file's size makes the writing fail, even for root.
   putBytes(path("limited.dd"), "old bytes");
+  auto responder = std::make_shared<ScriptedResponder>();
+  Modal::setResponder(responder);
   struct rlimit old;
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   auto oldHandler = signal(SIGXFSZ, SIG_IGN);
@@ -350,8 +355,12 @@ TEST_F(StoreFile, FailedSaveKeepsTheOldFile) {
   Integer answer = save(workedStore(), "limited.dd");
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, oldHandler);
+  Modal::setResponder(std::make_shared<ScriptedResponder>());
   EXPECT_EQ(answer, 0);
   EXPECT_EQ(fileBytes(path("limited.dd")), "old bytes");
+  // The failure is shown once, as the write error.
+  ASSERT_EQ(responder->asked.size(), 1u);
+  EXPECT_NE(responder->asked[0].message.find("[limited.dd]"), String::npos);
 
   // An error half way through the writing leaves the old file as it was.
   putBytes(path(), "old bytes");
@@ -451,6 +460,167 @@ TEST(TokenStream, WidthsCountsAndClosedStreams) {
   EXPECT_EQ(file->Length(), int64_t(bytes.size()));
   EXPECT_FALSE(b->openRead(make<FolderItem>(root + "/missing.bin")));
   EXPECT_EQ(b->opened, 0);
+  b->close();
+}
+
+TEST_F(StoreFile, PlainValueInARowReadWithAnotherCodeReadsBack) {
+  // Rows read with the codes of stored values, then given plain values: each must come back as its text,
+  // and the records after it must stay in place.
+  const String head = "10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00 ";
+  const String tail = "00 00 00 09 FF FF FF FF FF FF FF FE 00 00 00 00 00 00 00 03 61 62 63";
+  struct Case {
+    String name;
+    String record;
+    Variant value;
+    String text;
+  };
+  const Case cases[] = {
+      {"identifier 0", "00 00 00 01 FF FF FF FF FF FF FF FE FF FF FF FF 00 00 00 00 ", "hello", "hello"},
+      {"identifier", "00 00 00 01 FF FF FF FF FF FF FF FE FF FF FF FF FF FF FF FF ", 7, "7"},
+      {"record reference", "00 00 00 01 FF FF FF FF FF FF FF FE FF FF FF FE 00 00 00 01 ", false, "False"},
+      {"array", "00 00 00 01 FF FF FF FF FF FF FF FE 00 00 00 01 00 00 00 08 00 00 00 00 00 00 00 07 ", "",
+       ""},
+      {"class code", "00 00 00 01 FF FF FF FF FF FF FF FE 00 00 00 05 00 00 00 04 64 6C 44 47 ", "dlDGx",
+       "dlDGx"},
+  };
+  for (const auto& c : cases) {
+    putBytes(path(), unhex(head + c.record + tail));
+    auto d = make<ddDepot>();
+    ASSERT_GT(load(d), 1) << c.name;
+    d->setV(1, c.value);
+    ASSERT_GT(save(d), 0) << c.name;
+    auto back = make<ddDepot>();
+    EXPECT_EQ(load(back), 2 + 5 * 2) << c.name;
+    ASSERT_EQ(back->rowCount(), 2) << c.name;
+    EXPECT_FALSE(back->getV(1).isObject()) << c.name;
+    EXPECT_EQ(back->getV(1).stringValue(), c.text) << c.name;
+    EXPECT_EQ(back->getN(2), 9) << c.name;
+    EXPECT_EQ(back->getV(2), Variant("abc")) << c.name;
+  }
+}
+
+TEST_F(StoreFile, NegativeCodeWithAFactoryIsReadAsText) {
+  struct Maker : Object, newInstanceCapable {
+    Variant newInstance(Integer) override { return make<ddArray>(); }
+  };
+  ddFIleUtils::ddRegisterSerialFactory(-7, make<Maker>());
+  const String bytes = unhex(
+      "10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00 "
+      "00 00 00 01 FF FF FF FF FF FF FF FE FF FF FF F9 00 00 00 02 58 59");
+  putBytes(path(), bytes);
+  auto d = make<ddDepot>();
+  EXPECT_EQ(load(d), 2 + 5);
+  ddFIleUtils::ddSerialFactories.reset();
+  EXPECT_EQ(d->getV(1), Variant::rawBytes("XY"));
+  EXPECT_EQ(d->getT(1), -7);
+  EXPECT_GT(save(d, "copy.dd"), 0);
+  EXPECT_EQ(hex(fileBytes(path("copy.dd"))), hex(bytes));
+}
+
+TEST_F(StoreFile, AValueThatFailsToReadLeavesTheStoreSound) {
+  struct Throwing : Object, ddSerializable {
+    String serializeDUMP() override { return ""; }
+    Integer serializTYP() override { return 60; }
+    void serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>&) override {
+      Ref<ddID> gone;
+      (void)gone->no;
+    }
+    void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>&) override {}
+    Integer serializeVALUE() override { return 0; }
+  };
+  struct Maker : Object, newInstanceCapable {
+    Variant newInstance(Integer) override { return make<Throwing>(); }
+  };
+  ddFIleUtils::ddRegisterSerialFactory(60, make<Maker>());
+  putBytes(path(), unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00 "
+                         "00 00 00 01 FF FF FF FF FF FF FF FE 00 00 00 3C 00 00 00 00"));
+  auto d = make<ddDepot>();
+  EXPECT_THROW(load(d), NilObjectException);
+  ddFIleUtils::ddSerialFactories.reset();
+  Integer row = d->directAdd(d->asIDsystem(), d->asIDsystem("P"), 1);
+  EXPECT_TRUE(d->isValidRecord(d->getN(row)));
+}
+
+TEST_F(StoreFile, NumbersAtTheEndsOfTheRangeLeaveRoomForNewOnes) {
+  // Only a damaged file holds them; the next record or identifier issued must not run past the range.
+  const String head = "10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 ";
+  const String record = "00 00 00 01 FF FF FF FF FF FF FF FE 00 00 00 00 00 00 00 01 78 ";
+  struct Case {
+    String name;
+    String bytes;
+    Integer answer;  // -1: damaged, else the count of reads
+    Integer rows;
+  };
+  const Case cases[] = {
+      {"highest record number",
+       head + "00 00 00 00 " + record + "7F FF FF FF FF FF FF FF FF FF FF FE 00 00 00 00 00 00 00 00", -1, 1},
+      {"highest user number", head + "00 00 00 01 01 75 7F FF FF FF " + record, 2 + 2 + 5, 1},
+      {"lowest system number", head + "00 00 00 01 04 E2 80 A2 41 80 00 00 00 " + record, 2 + 2 + 5, 1},
+      {"lowest object number",
+       head + "00 00 00 00 00 00 00 01 80 00 00 00 FF FF FF FE 00 00 00 00 00 00 00 00", 2 + 5, 1},
+      {"lowest identifier value",
+       head + "00 00 00 00 00 00 00 01 FF FF FF FF FF FF FF FE FF FF FF FF 80 00 00 00", 2 + 5, 1},
+      {"highest identifier value",
+       head + "00 00 00 00 00 00 00 01 FF FF FF FF FF FF FF FE FF FF FF FF 7F FF FF FF", 2 + 5, 1},
+  };
+  for (const auto& c : cases) {
+    putBytes(path(), unhex(c.bytes));
+    auto d = make<ddDepot>();
+    EXPECT_EQ(load(d), c.answer) << c.name;
+    EXPECT_EQ(d->rowCount(), c.rows) << c.name;
+    auto user = d->asID("new user");
+    auto system = d->asIDsystem();
+    ASSERT_TRUE(user && system) << c.name;
+    EXPECT_GT(user->no, 0) << c.name;
+    EXPECT_LT(system->no, 0) << c.name;
+    Integer row = d->directAdd(system, d->asIDsystem("P"), 1);
+    EXPECT_GT(d->getN(row), 0) << c.name;
+  }
+}
+
+TEST_F(StoreFile, ManyRecordReferencesReadInLinearTime) {
+  // Each reference is checked against the records read so far; a file full of them must not take
+  // quadratic time.
+  String bytes = unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00");
+  const Integer count = 150000;
+  auto big = [](Integer n) {
+    String b(4, '\0');
+    for (int i = 3; i >= 0; --i, n >>= 8) b[size_t(i)] = char(n & 0xFF);
+    return b;
+  };
+  const String fields = unhex("FF FF FF FF FF FF FF FE FF FF FF FE");
+  for (Integer i = 1; i <= count; ++i) bytes += big(i) + fields + big(i);
+  putBytes(path(), bytes);
+  auto d = make<ddDepot>();
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(load(d), 2 + 5 * count);
+  auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 10.0);
+  EXPECT_EQ(d->getV(count).objectAs<ddIndiRef>()->rec, count);
+  EXPECT_TRUE(d->isValidRecord(count));
+  EXPECT_FALSE(d->isValidRecord(count + 1));
+}
+
+TEST_F(StoreFile, ProgressTotals) {
+  progress::theProgressToReach = 0;
+  auto d = workedStore();
+  EXPECT_GT(save(d), 0);
+  EXPECT_EQ(progress::theProgressToReach, 4.0);  // every record slot, the deleted one too
+  EXPECT_GT(load(make<ddDepot>()), 1);
+  EXPECT_EQ(progress::theProgressToReach, 106.0);  // the file's length in bytes
+}
+
+TEST(TokenStream, TwoByteLengthsReadBackUnsigned) {
+  String root = testSupport::makeTempFolder();
+  auto file = make<FolderItem>(root + "/t.bin");
+  auto b = make<BinaryFile>();
+  const String text(40000, 'x');
+  ASSERT_TRUE(b->openWrite(file));
+  b->writeToken(text, 2);
+  EXPECT_TRUE(b->close());
+  ASSERT_TRUE(b->openRead(file));
+  EXPECT_TRUE(b->readToken(2, BinaryFile::Encoding::none) == text);
+  EXPECT_FALSE(b->damaged());
   b->close();
 }
 
