@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <regex>
 
 #include "foundation/generalUtils.h"
@@ -116,15 +113,7 @@ TEST_F(OwnFiles, SaveAsTXTThatFailsKeepsTheOldFile) {
   auto f = rootItem()->Child("out.txt");
   writeBytes(f, "old");
 
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit tiny = old;
-  tiny.rlim_cur = 8;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  saveAsTXT(f, "a much longer new content");
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  testSupport::withFileSizeLimit(8, [&] { saveAsTXT(f, "a much longer new content"); });
 
   EXPECT_EQ(readBytes(f), "old");
   EXPECT_EQ(rootItem()->Count(), 5);  // app, prefs, desktop, tmp, out.txt: no temporary file left

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
-#include <csignal>
 #include <limits>
 
 #include "platform/BinaryStream.h"
@@ -102,18 +100,14 @@ TEST_F(Files, AFailedSaveLeavesTheOldFileWhole) {
   ASSERT_TRUE(w->Close());
 
   // A file size limit makes the write fail, even for root.
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit tiny = old;
-  tiny.rlim_cur = 8;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  auto w2 = BinaryStream::Open(f, true);
-  ASSERT_TRUE(w2);
-  w2->Write("a much longer new content");
-  bool closed = w2->Close();
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  Ref<BinaryStream> w2;
+  bool closed = false;
+  testSupport::withFileSizeLimit(8, [&] {
+    w2 = BinaryStream::Open(f, true);
+    ASSERT_TRUE(w2);
+    w2->Write("a much longer new content");
+    closed = w2->Close();
+  });
 
   EXPECT_FALSE(closed);
   EXPECT_EQ(w2->LastErrorCode(), EFBIG);

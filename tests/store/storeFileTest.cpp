@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
-#include <csignal>
 
 #include <chrono>
 #include <fstream>
@@ -346,15 +344,8 @@ TEST_F(StoreFile, FailedSaveKeepsTheOldFile) {
   putBytes(path("limited.dd"), "old bytes");
   auto responder = std::make_shared<ScriptedResponder>();
   Modal::setResponder(responder);
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit tiny = old;
-  tiny.rlim_cur = 20;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  Integer answer = save(workedStore(), "limited.dd");
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  Integer answer = -1;
+  testSupport::withFileSizeLimit(20, [&] { answer = save(workedStore(), "limited.dd"); });
   Modal::setResponder(std::make_shared<ScriptedResponder>());
   EXPECT_EQ(answer, 0);
   EXPECT_EQ(fileBytes(path("limited.dd")), "old bytes");

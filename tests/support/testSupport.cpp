@@ -1,5 +1,8 @@
 #include "support/testSupport.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -22,6 +25,18 @@ std::vector<String>& madeFolders() {
 }  // namespace
 
 namespace testSupport {
+void withFileSizeLimit(size_t bytes, const std::function<void()>& f) {
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tiny = old;
+  tiny.rlim_cur = bytes;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  f();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+}
+
 String makeTempFolder(const String& prefix) {
   String tmpl = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
   std::vector<char> buf(tmpl.begin(), tmpl.end());

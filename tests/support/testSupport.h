@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/FolderItem.h"
 
 namespace testSupport {
+// Runs f with writes limited to the given file size, so that any longer write fails (even for root).
+void withFileSizeLimit(size_t bytes, const std::function<void()>& f);
 // A new empty folder under the system's temporary folder, removed at the end of the test program.
 String makeTempFolder(const String& prefix = "zibtest");
 }  // namespace testSupport
