@@ -19,7 +19,7 @@ build-test: deps
 	@cmake --build build/test -j $(JOBS)
 
 test: check-format build-test
-	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/test --output-on-failure -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j $(JOBS)
 
 format: deps
 	@clang-format -i $(SOURCES)
