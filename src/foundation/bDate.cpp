@@ -72,6 +72,10 @@ void bDate::nextMonth() {
     checkLeapYear();
     return;
   }
+  ownFirstOfNextMonth();
+}
+
+void bDate::ownFirstOfNextMonth() {
   Day_ = 1;
   if (Month_ < 12) {
     Month_ += 1;
@@ -106,14 +110,7 @@ void bDate::nextDay(Integer n) {
     if (Day_ < monthLength(Month_)) {
       Day_ += 1;
     } else {
-      Day_ = 1;
-      if (Month_ < 12) {
-        Month_ += 1;
-      } else {
-        Month_ = 1;
-        Year_ += 1;
-        checkLeapYear();
-      }
+      ownFirstOfNextMonth();
     }
   }
 }

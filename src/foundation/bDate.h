@@ -82,6 +82,8 @@ class bDate : public Object {
 
  private:
   void checkLeapYear();
+  // Own arithmetic: the first day of the next month.
+  void ownFirstOfNextMonth();
   double calcDaysBetweenYears(const bDate& o) const;
   void copyBack();
   void copyFrom(const bDate& other);
