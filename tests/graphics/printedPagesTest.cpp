@@ -129,19 +129,7 @@ TEST(PrintedPages, ContentIsKeptInsideThePageBand) {
   EXPECT_EQ(boundsOf(whole.inked()), (Bounds{0, 0, 9, 199}));
 }
 
-class PrintJob : public FolderTest {
- protected:
-  void SetUp() override {
-    FolderTest::SetUp();
-    pdf = root + "/job.pdf";
-    Printer::usePdfPrinter(pdf);
-  }
-  void TearDown() override {
-    Printer::usePdfPrinter("");
-    FolderTest::TearDown();
-  }
-  String pdf;
-};
+class PrintJob : public PdfPrinterTest {};
 
 TEST_F(PrintJob, ThreeSheetsMakeThreePagesWithoutATrailingEmptyOne) {
   auto setup = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);

@@ -13,19 +13,7 @@
 #include "platform/Strings.h"
 #include "support/testSupport.h"
 
-class Printing : public FolderTest {
- protected:
-  void SetUp() override {
-    FolderTest::SetUp();
-    pdf = root + "/out.pdf";
-    Printer::usePdfPrinter(pdf);
-  }
-  void TearDown() override {
-    Printer::usePdfPrinter("");
-    FolderTest::TearDown();
-  }
-  String pdf;
-};
+class Printing : public PdfPrinterTest {};
 
 TEST_F(Printing, ASetupWithGivenNumbers) {
   auto ps = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);

@@ -1,5 +1,7 @@
 #include "support/testSupport.h"
 
+#include "platform/Printer.h"
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -64,4 +66,15 @@ void FolderTest::TearDown() {
   SpecialFolder::setTemporary("");
   std::error_code ec;
   fs::remove_all(root, ec);
+}
+
+void PdfPrinterTest::SetUp() {
+  FolderTest::SetUp();
+  pdf = root + "/print.pdf";
+  Printer::usePdfPrinter(pdf);
+}
+
+void PdfPrinterTest::TearDown() {
+  Printer::usePdfPrinter("");
+  FolderTest::TearDown();
 }

@@ -24,3 +24,11 @@ class FolderTest : public ::testing::Test {
   Ref<FolderItem> rootItem() const { return make<FolderItem>(root); }
   Ref<FolderItem> appFolder() const { return make<FolderItem>(root + "/app"); }
 };
+
+// A file test whose printer draws into the PDF file `pdf` inside the test folder.
+class PdfPrinterTest : public FolderTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  String pdf;
+};
