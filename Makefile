@@ -1,8 +1,8 @@
 # The front door: `make run` starts the program, `make test` builds and runs the tests.
 JOBS ?= $(shell nproc)
-SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 2>/dev/null)
+SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
 
-.PHONY: run test build-release build-test deps format check-format clean fuzz
+.PHONY: run test build-release build-test deps format check-format clean fuzz bench
 
 deps:
 	@scripts/install-deps.sh
@@ -39,3 +39,10 @@ fuzz:
 
 clean:
 	rm -rf build
+
+# Release benchmarks beside their peers (Qt, SQLite, the C++ library); not part of test.
+bench:
+	@scripts/install-deps.sh bench
+	@cmake -S bench -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/bench -j $(JOBS) --target zib_bench
+	QT_QPA_PLATFORM=offscreen build/bench/zib_bench

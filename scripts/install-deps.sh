@@ -7,6 +7,10 @@ packages=(g++ cmake ninja-build make qt6-base-dev libgtest-dev clang-format font
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev)
 fi
+# `install-deps.sh bench`: also SQLite, the peer of the store's benchmarks.
+if [ "${1:-}" = "bench" ]; then
+  packages+=(libsqlite3-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,53 @@
+// Runs every registered group and prints one table.
+#include <QCoreApplication>
+#include <cstdio>
+#include <vector>
+
+#include "benchSupport.h"
+
+namespace bench {
+namespace {
+struct Entry {
+  const char* name;
+  void (*run)();
+};
+std::vector<Entry>& groups() {
+  static std::vector<Entry> all;
+  return all;
+}
+}  // namespace
+
+Group::Group(const char* name, void (*run)()) {
+  groups().push_back({name, run});
+}
+
+double seconds(const std::function<void()>& f, int runs) {
+  double best = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    f();
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (s < best) best = s;
+  }
+  return best;
+}
+
+void row(const std::string& operation, const std::string& size, double ours, const std::string& peer,
+         double theirs) {
+  double ratio = theirs > 0 ? ours / theirs : 0;
+  std::printf("%-48s %-10s %12.6f s  %-34s %12.6f s  %9.2f\n", operation.c_str(), size.c_str(), ours,
+              peer.c_str(), theirs, ratio);
+  std::fflush(stdout);
+}
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::printf("%-48s %-10s %14s  %-34s %14s  %9s\n", "operation", "size", "ours", "peer", "peer time",
+              "ratio");
+  for (auto& g : bench::groups()) {
+    std::printf("-- %s\n", g.name);
+    g.run();
+  }
+  return 0;
+}
