@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
 
-.PHONY: run test build-release build-test deps format check-format clean fuzz bench
+.PHONY: run test build-release build-test deps format check-format check-layers clean fuzz bench
 
 deps:
 	@scripts/install-deps.sh
@@ -18,7 +18,7 @@ build-test: deps
 	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIB_SANITIZE=ON -DZIB_WERROR=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
-test: check-format build-test
+test: check-format check-layers build-test
 	QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j $(JOBS)
 
 format: deps
@@ -26,6 +26,10 @@ format: deps
 
 check-format: deps
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# Includes follow the layer order (scripts/layer-links.txt lists the upward neighbour services).
+check-layers:
+	@scripts/check-layers.sh
 
 # The store-file reader under libFuzzer (clang-14, libclang-rt-14-dev), for FUZZ_SECONDS; not part of test.
 FUZZ_SECONDS ?= 60
