@@ -8,7 +8,7 @@
 #include "foundation/bShape.h"
 #include "foundation/mathAndGraphics.h"
 #include "graphics/paintStyle.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 #include "platform/Strings.h"
 
 TEST(bGraphics, UnboundSurfaceIgnoresDrawingAndReportsNothing) {

@@ -7,7 +7,7 @@
 #include "glyphSupport.h"
 #include "graphics/paintStyle.h"
 #include "graphics/textMetrics.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 
 namespace {
 // A platform Graphics at the given settings, to measure with.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/paintStyle.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 #include "platform/Strings.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "glyphSupport.h"
 #include "graphics/bGraphics.h"
 #include "graphics/multimageChar.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 
 namespace {
 // A bound surface whose platform ascent lies in [low, high].

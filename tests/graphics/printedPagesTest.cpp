@@ -5,7 +5,7 @@
 
 #include <regex>
 
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 #include "platform/BinaryStream.h"
 #include "platform/Printer.h"
 #include "support/testSupport.h"

@@ -5,7 +5,7 @@
 
 #include "glyphSupport.h"
 #include "graphics/textMetrics.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 
 namespace {
 Ref<textMetrics> label(const String& text, Integer align) {
