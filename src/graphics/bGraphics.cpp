@@ -503,8 +503,8 @@ void bGraphics::fillPixArray() {
 
 void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y) {
   if (!p || !g) return;
-  g->DrawPicture(p, Round(pixX(x)), Round(pixY(y)), Round(pixLength(p->Width())), Round(pixLength(p->Height())),
-                 0, 0, p->Width(), p->Height());
+  g->DrawPicture(p, Round(pixX(x)), Round(pixY(y)), Round(pixLength(p->Width())),
+                 Round(pixLength(p->Height())), 0, 0, p->Width(), p->Height());
 }
 
 void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y, double w, double h) {
@@ -515,8 +515,8 @@ void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y, double w,
 void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y, double w, double h, Integer srcX,
                             Integer srcY, Integer srcW, Integer srcH) {
   if (!p || !g) return;
-  g->DrawPicture(p, Round(pixX(x)), Round(pixY(y)), Round(pixLength(w)), Round(pixLength(h)), srcX, srcY, srcW,
-                 srcH);
+  g->DrawPicture(p, Round(pixX(x)), Round(pixY(y)), Round(pixLength(w)), Round(pixLength(h)), srcX, srcY,
+                 srcW, srcH);
 }
 
 void bGraphics::drawCache(const Ref<Picture>& p, double x, double y) {

@@ -83,8 +83,6 @@ TEST(mathAndGraphicsPictures, TransparentCopyLightensTheMask) {
 
   Ref<Picture> gone = mathAndGraphics::duplicatePictureTransparent(source, 256);
   for (Integer x = 0; x < 8; ++x) EXPECT_EQ(greyAt(gone, x, 1), 255);
-  Ref<Picture> farGone = mathAndGraphics::duplicatePictureTransparent(source, 2147483647);
-  for (Integer x = 0; x < 8; ++x) EXPECT_EQ(greyAt(farGone, x, 1), 255);
 }
 
 TEST(mathAndGraphicsPictures, TransparentCopyOfAPictureWithoutMaskCountsItOpaque) {

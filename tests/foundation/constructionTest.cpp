@@ -70,8 +70,10 @@ TEST(Construction, RectanglesNormalizeWithoutTheOverrides) {
     double x, y, w, h;
     double wantX, wantY, wantW, wantH;
   };
-  for (Case k : std::vector<Case>{
-           {1, 2, 3, 4, 1, 2, 3, 4}, {10, 20, -4, -6, 6, 14, 4, 6}, {0, 0, -1, 5, -1, 0, 1, 5}, {0, 0, 0, 0, 0, 0, 0, 0}}) {
+  for (Case k : std::vector<Case>{{1, 2, 3, 4, 1, 2, 3, 4},
+                                  {10, 20, -4, -6, 6, 14, 4, 6},
+                                  {0, 0, -1, 5, -1, 0, 1, 5},
+                                  {0, 0, 0, 0, 0, 0, 0, 0}}) {
     auto r = make<CountingRect>(k.x, k.y, k.w, k.h);
     EXPECT_EQ(r->calls, 0) << k.w << " x " << k.h;
     EXPECT_EQ(r->xy->x, k.wantX);

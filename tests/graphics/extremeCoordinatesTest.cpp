@@ -47,7 +47,8 @@ TEST(WorldToPixel, MapsAndPullsInWhatNoSurfaceShows) {
                                   {0, 1, double(kMax), far},
                                   {0, 1, double(kMin), -far},
                                   {1, 1e300, 0, far}}) {
-    EXPECT_EQ(bGraphics::toPixel(k.v, k.zoom, k.offset), k.want) << k.v << " x " << k.zoom << " + " << k.offset;
+    EXPECT_EQ(bGraphics::toPixel(k.v, k.zoom, k.offset), k.want)
+        << k.v << " x " << k.zoom << " + " << k.offset;
   }
   // Room is left for the pen arithmetic that follows.
   EXPECT_LT(4 * far, double(kMax));
@@ -163,7 +164,10 @@ TEST(WorldToPixel, ExtremeValuesDrawNothingOrClampedWithoutOverflow) {
       {"a text with a control character at 1e300",
        [](Sheet& s) {
          s.surface->setTextSize(12);
-         s.surface->drawString("ab\x01" "cd", 1e300, 20, -999);
+         s.surface->drawString(
+             "ab\x01"
+             "cd",
+             1e300, 20, -999);
          s.surface->drawString("ab", kNaN, 20, 0);
        },
        true},
