@@ -5,10 +5,14 @@
 bPoint::bPoint(double nx, double ny) : x(nx), y(ny) {}
 
 bPoint::bPoint(const Ref<bPoint>& p) {
-  becomes(p);
+  copyFrom(p);
 }
 
 void bPoint::becomes(const Ref<bPoint>& p) {
+  copyFrom(p);
+}
+
+void bPoint::copyFrom(const Ref<bPoint>& p) {
   if (!p) return;
   x = p->x;
   y = p->y;

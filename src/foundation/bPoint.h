@@ -39,4 +39,8 @@ class bPoint : public Object {
   virtual void setCoord(Integer i, double v);
 
   bool equals(const Object& other) const override;
+
+ private:
+  // The constructor's step, also what becomes does.
+  void copyFrom(const Ref<bPoint>& p);
 };

@@ -6,11 +6,11 @@ bRect::bRect() : xy(make<bPoint>()), wh(make<bPoint>()) {}
 
 bRect::bRect(double nx, double ny, double nw, double nh)
     : xy(make<bPoint>(nx, ny)), wh(make<bPoint>(nw, nh)) {
-  normalize();
+  normalizeStored();
 }
 
 bRect::bRect(const Ref<bPoint>& p, const Ref<bPoint>& s) {
-  encapsulate(p, s);
+  adopt(p, s);
 }
 
 void bRect::addRect(const Ref<bRect>& r) {
@@ -71,13 +71,17 @@ String bRect::toStr() const {
 }
 
 void bRect::normalize() {
-  if (w() < 0) {
-    setX(x() + w());
-    setW(-w());
+  normalizeStored();
+}
+
+void bRect::normalizeStored() {
+  if (wh->w() < 0) {
+    xy->x += wh->w();
+    wh->setW(-wh->w());
   }
-  if (h() < 0) {
-    setY(y() + h());
-    setH(-h());
+  if (wh->h() < 0) {
+    xy->y += wh->h();
+    wh->setH(-wh->h());
   }
   unDef = false;
 }
@@ -127,9 +131,13 @@ void bRect::addPtDim(const Ref<bPoint>& p, const Ref<bPoint>& s) {
 }
 
 void bRect::encapsulate(const Ref<bPoint>& p, const Ref<bPoint>& s) {
+  adopt(p, s);
+}
+
+void bRect::adopt(const Ref<bPoint>& p, const Ref<bPoint>& s) {
   xy = p ? p : make<bPoint>();
   wh = s ? s : make<bPoint>();
-  normalize();
+  normalizeStored();
   unDef = !p || !s;
 }
 

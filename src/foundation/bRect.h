@@ -80,4 +80,7 @@ class bRect : public Object {
 
  private:
   bool sameAs(const bRect& r) const;
+  // The constructors' steps, also what normalize and encapsulate do.
+  void normalizeStored();
+  void adopt(const Ref<bPoint>& p, const Ref<bPoint>& s);
 };

@@ -33,4 +33,9 @@ class bVeil : public Object {
   // Takes the colour and opacity; what the veil draws changes only at the next prepare.
   virtual void change(Color c, Integer opacity);
   virtual void drawMany(const Ref<bGraphics>& g, double x, double y, double w, double h);
+
+ private:
+  // The constructor's steps, also what change and prepare do.
+  void takeColour(Color c, Integer opacity);
+  void paintTile();
 };

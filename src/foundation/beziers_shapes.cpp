@@ -2,6 +2,7 @@
 
 #include "foundation/bShape.h"
 #include "foundation/beziers.h"
+#include "platform/Strings.h"
 
 namespace beziers {
 
@@ -67,7 +68,7 @@ controlPoints& changeToSegment(controlPoints& points, const Ref<bPoint>& start,
 
 void changeToFleche(const Ref<bShape>& shape, double length, double width) {
   shape->empty();
-  double t = Integer(length / 3), s = Integer(width / 2);
+  double t = toInteger(length / 3), s = toInteger(width / 2);
   shape->append(point(0, 0));
   shape->append(point(-length, s));
   shape->append(point(-2 * t, 0));

@@ -8,6 +8,7 @@
 #include "graphics/bGraphics.h"
 #include "platform/Graphics.h"
 #include "platform/RGBSurface.h"
+#include "platform/Strings.h"
 
 namespace mathAndGraphics {
 
@@ -70,7 +71,7 @@ Ref<Picture> duplicatePictureTransparent(const Ref<Picture>& source, Integer opa
   std::vector<Integer> table(256);
   for (Integer v = 0; v < 256; ++v) {
     double t = opacity + (256.0 - opacity) / 256.0 * v;
-    table[size_t(v)] = std::clamp<Integer>(Integer(std::floor(t + 0.5)), 0, 255);
+    table[size_t(v)] = std::clamp<Integer>(toInteger(std::floor(t + 0.5)), 0, 255);
   }
   Ref<Picture> copy = Picture::create(source->Width(), source->Height(), 32);
   if (!copy) return nullptr;

@@ -6,17 +6,21 @@
 #include "platform/Strings.h"
 
 textStyle::textStyle() {
-  default_();
+  setDefaults();
 }
 
 textStyle::textStyle(const Ref<textStyle>& other) {
   if (other)
-    becomes(other);
+    copyStyle(other);
   else
-    default_();
+    setDefaults();
 }
 
 void textStyle::default_() {
+  setDefaults();
+}
+
+void textStyle::setDefaults() {
   tFont = "Verdana";
   tSize = 14;
   tColor = Color(0x000000);
@@ -36,6 +40,10 @@ void textStyle::set(const String& font, Integer size, bool bold, bool italic, bo
 }
 
 void textStyle::becomes(const Ref<textStyle>& other) {
+  copyStyle(other);
+}
+
+void textStyle::copyStyle(const Ref<textStyle>& other) {
   const textStyle& o = *other;
   ascent = o.ascent;
   height = o.height;

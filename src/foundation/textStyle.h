@@ -61,6 +61,11 @@ class textStyle : public Object {
   // Writes the six attribute keys into the bag; nil does nothing.
   virtual void intoSomeParams(const Ref<someParams>& bag) const;
 
+ protected:
+  // The constructors' steps, also what default_ and becomes do; a nil other throws.
+  void setDefaults();
+  void copyStyle(const Ref<textStyle>& other);
+
  private:
   struct Locks {
     bool font = false, size = false, color = false, bold = false, italic = false, underline = false;

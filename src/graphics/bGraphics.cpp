@@ -20,28 +20,41 @@ Integer truncated(double v) {
 }  // namespace
 
 bGraphics::bGraphics() {
-  init();
+  resetDrawingState();
 }
 
 bGraphics::bGraphics(const Ref<Graphics>& gr) : g(gr) {
-  init();
+  resetDrawingState();
 }
 
 bGraphics::bGraphics(const Ref<Graphics>& gr, const Ref<bGContext>& ctx) : g(gr), c(ctx) {
-  init();
+  resetDrawingState();
 }
 
 bGraphics::bGraphics(const Ref<bGraphics>& other, const Ref<bGContext>& ctx) : g(other->g), c(ctx) {
-  init();
+  resetDrawingState();
 }
 
 void bGraphics::init() {
+  resetDrawingState();
+}
+
+void bGraphics::resetDrawingState() {
   penWidth = 1;
   penHeight = 1;
   privTextSize = 12;
   printCurpage = 1;
   printTotpages = 1;
   backColor = kWhite;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// World to pixel
+
+double bGraphics::toPixel(double v, double zoom, double offset) {
+  double p = v * zoom + offset;
+  if (std::isnan(p)) return -kFarPixel;
+  return std::clamp(p, -kFarPixel, kFarPixel);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -143,6 +156,7 @@ void bGraphics::setPen(double w) {
 }
 
 double bGraphics::adjustTinyPen(double w) {
+  w = toPixel(w);
   if (isFinder()) {
     // A lightened or missing finder line would hand a click to no object or to the wrong one.
     Integer p = std::max<Integer>(1, Round(w));
@@ -181,9 +195,9 @@ bool bGraphics::lineRule(double& w) {
   double width;
   if (keptPaint) {
     g->setForeColor(keptPaint->drawColor->c);
-    width = keptPaint->lineSize * z();
+    width = pixLength(keptPaint->lineSize);
   } else {
-    width = penWidth * z();
+    width = pixLength(penWidth);
   }
   w = adjustTinyPen(width);
   return g->PenWidth() > 0 && g->PenHeight() > 0;
@@ -210,14 +224,13 @@ void bGraphics::clearAll() {
 }
 
 bool bGraphics::inView(double x, double y, double w, double h) const {
-  double Z = z();
-  double left = x * Z + sx(), top = y * Z + sy();
-  double right = left + w * Z, bottom = top + h * Z;
+  double left = pixX(x), top = pixY(y);
+  double right = left + pixLength(w), bottom = top + pixLength(h);
   if (right < 0 || width() < left) return false;
   double bandTop = 0, bandBottom = height();
   if (forPrinting) {
-    bandTop = printWorldHeaderHeight * Z;
-    bandBottom = height() - printWorldFooterHeight * Z;
+    bandTop = pixLength(printWorldHeaderHeight);
+    bandBottom = height() - pixLength(printWorldFooterHeight);
   }
   return bottom >= bandTop && bandBottom >= top;
 }
@@ -262,8 +275,8 @@ void bGraphics::initIDALL() {
 bool bGraphics::clipToBand(double& py, double& ph) const {
   double top = 0, bottom = height();
   if (forPrinting) {
-    top = printWorldHeaderHeight * z();
-    bottom = height() - printWorldFooterHeight * z();
+    top = pixLength(printWorldHeaderHeight);
+    bottom = height() - pixLength(printWorldFooterHeight);
   }
   if (py + ph < top || bottom < py) return false;
   if (py < top) {
@@ -277,8 +290,7 @@ bool bGraphics::clipToBand(double& py, double& ph) const {
 
 void bGraphics::drawRect(double x, double y, double w, double h, double radius, bool oval) {
   if (!g) return;
-  double Z = z();
-  double px = x * Z + sx(), py = y * Z + sy(), pw = w * Z, ph = h * Z, rad = radius * Z;
+  double px = pixX(x), py = pixY(y), pw = pixLength(w), ph = pixLength(h), rad = pixLength(radius);
   double lineWidth;
   if (!lineRule(lineWidth) || !clipToBand(py, ph)) {
     restoreThinLine();
@@ -297,8 +309,7 @@ void bGraphics::drawRect(double x, double y, double w, double h, double radius, 
 
 void bGraphics::fillRect(double x, double y, double w, double h, double radius, bool oval) {
   if (!g || !fillRule()) return;
-  double Z = z();
-  double px = x * Z + sx(), py = y * Z + sy(), pw = w * Z, ph = h * Z, rad = radius * Z;
+  double px = pixX(x), py = pixY(y), pw = pixLength(w), ph = pixLength(h), rad = pixLength(radius);
   if (!clipToBand(py, ph)) return;
   Integer ix = Round(px), iy = Round(py), iw = Round(pw), ih = Round(ph);
   Integer r = std::abs(Round(rad));
@@ -333,19 +344,22 @@ void bGraphics::drawLine(double x1, double y1, double x2, double y2, bool inWorl
   double w;
   if (!inWorld) {
     w = g->PenWidth();
+    x1 = toPixel(x1);
+    y1 = toPixel(y1);
+    x2 = toPixel(x2);
+    y2 = toPixel(y2);
   } else {
-    double Z = z();
-    x1 = x1 * Z + sx();
-    y1 = y1 * Z + sy();
-    x2 = x2 * Z + sx();
-    y2 = y2 * Z + sy();
+    x1 = pixX(x1);
+    y1 = pixY(y1);
+    x2 = pixX(x2);
+    y2 = pixY(y2);
     if (!lineRule(w)) {
       restoreThinLine();
       return;
     }
   }
   if (g->PenWidth() <= 0 || g->PenHeight() <= 0) return;
-  Integer off = w > 1 ? Round(w / 2) : 0;
+  Integer off = w > 1 ? Round(toPixel(w / 2)) : 0;
   g->DrawLine(Round(x1) - off, Round(y1) - off, Round(x2) - off, Round(y2) - off);
   restoreThinLine();
 }
@@ -353,8 +367,8 @@ void bGraphics::drawLine(double x1, double y1, double x2, double y2, bool inWorl
 void bGraphics::setDrawPoint(double x, double y, Color colour) {
   if (!g) return;
   g->setForeColor(colour);
-  double side = c ? std::max(5.0, z()) : 5.0;
-  double px = x * z() + sx(), py = y * z() + sy();
+  double side = c ? toPixel(std::max(5.0, z())) : 5.0;
+  double px = pixX(x), py = pixY(y);
   g->setPenWidth(1);
   g->setPenHeight(1);
   g->DrawRect(truncated(px - 3), truncated(py - 3), truncated(side), truncated(side));
@@ -363,8 +377,8 @@ void bGraphics::setDrawPoint(double x, double y, Color colour) {
 void bGraphics::setFillPoint(double x, double y, Color colour) {
   if (!g) return;
   g->setForeColor(colour);
-  double side = c ? std::max(5.0, z()) : 5.0;
-  double px = x * z() + sx(), py = y * z() + sy();
+  double side = c ? toPixel(std::max(5.0, z())) : 5.0;
+  double px = pixX(x), py = pixY(y);
   g->FillRect(truncated(px - 3), truncated(py - 3), truncated(side), truncated(side));
 }
 
@@ -382,9 +396,8 @@ void bGraphics::precalcPolygon(const std::vector<double>& pts, double stamp, boo
   if (c && useContext) {
     if (pix.empty()) pix.push_back(0);
     pix.resize(1);
-    double Z = z(), ox = sx(), oy = sy();
     for (size_t i = 1; i + 1 < pts.size(); i += 2) {
-      Integer px = Round(pts[i] * Z + ox), py = Round(pts[i + 1] * Z + oy);
+      Integer px = Round(pixX(pts[i])), py = Round(pixY(pts[i + 1]));
       size_t n = pix.size();
       if (n >= 3 && pix[n - 2] == px && pix[n - 1] == py) continue;
       pix.push_back(px);
@@ -392,7 +405,7 @@ void bGraphics::precalcPolygon(const std::vector<double>& pts, double stamp, boo
     }
   } else {
     pix.resize(std::max<size_t>(1, pts.size()));
-    for (size_t i = 1; i < pts.size(); ++i) pix[i] = Round(pts[i]);
+    for (size_t i = 1; i < pts.size(); ++i) pix[i] = Round(toPixel(pts[i]));
   }
   lastStamp = stamp;
 }
@@ -402,8 +415,8 @@ void bGraphics::drawPolygonDirect(const std::vector<Integer>& points, bool usePa
   double w;
   if (!usePaint) {
     thinLineColor_.reset();
-    w = penWidth;
-    Integer p = Round(penWidth);
+    w = toPixel(penWidth);
+    Integer p = Round(w);
     if (isFinder()) p = std::max<Integer>(1, p);
     g->setPenWidth(p);
     g->setPenHeight(p);
@@ -413,8 +426,9 @@ void bGraphics::drawPolygonDirect(const std::vector<Integer>& points, bool usePa
   }
   if (g->PenWidth() <= 0 || g->PenHeight() <= 0) return;
   Integer off = std::max<Integer>(0, Round(w / 2) - truncated(w) % 2);
+  auto shifted = [off](Integer v) { return Round(toPixel(double(v) - off)); };
   for (size_t i = 1; i + 3 < points.size(); i += 2)
-    g->DrawLine(points[i] - off, points[i + 1] - off, points[i + 2] - off, points[i + 3] - off);
+    g->DrawLine(shifted(points[i]), shifted(points[i + 1]), shifted(points[i + 2]), shifted(points[i + 3]));
   restoreThinLine();
 }
 
@@ -489,9 +503,8 @@ void bGraphics::fillPixArray() {
 
 void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y) {
   if (!p || !g) return;
-  double Z = z();
-  g->DrawPicture(p, Round(x * Z + sx()), Round(y * Z + sy()), Round(p->Width() * Z), Round(p->Height() * Z),
-                 0, 0, p->Width(), p->Height());
+  g->DrawPicture(p, Round(pixX(x)), Round(pixY(y)), Round(pixLength(p->Width())),
+                 Round(pixLength(p->Height())), 0, 0, p->Width(), p->Height());
 }
 
 void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y, double w, double h) {
@@ -502,14 +515,13 @@ void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y, double w,
 void bGraphics::drawPicture(const Ref<Picture>& p, double x, double y, double w, double h, Integer srcX,
                             Integer srcY, Integer srcW, Integer srcH) {
   if (!p || !g) return;
-  double Z = z();
-  g->DrawPicture(p, Round(x * Z + sx()), Round(y * Z + sy()), Round(w * Z), Round(h * Z), srcX, srcY, srcW,
-                 srcH);
+  g->DrawPicture(p, Round(pixX(x)), Round(pixY(y)), Round(pixLength(w)), Round(pixLength(h)), srcX, srcY,
+                 srcW, srcH);
 }
 
 void bGraphics::drawCache(const Ref<Picture>& p, double x, double y) {
   if (!p || !g) return;
-  g->DrawPicture(p, Round(x * z() + sx()), Round(y * z() + sy()));
+  g->DrawPicture(p, Round(pixX(x)), Round(pixY(y)));
 }
 
 void bGraphics::drawBitmap(const Ref<bBitmap>& b, Integer x, Integer y, Integer w, Integer h, Integer srcX,
@@ -522,18 +534,17 @@ void bGraphics::drawBitmapSXSY(const Ref<bBitmap>& b, Integer x, Integer y, Inte
                                Integer srcX, Integer srcY, Integer srcW, Integer srcH) {
   if (!g || !b || !b->pic) return;
   if (c) {
-    x += c->sx;
-    y += c->sy;
+    x = Round(toPixel(x, 1, c->sx));
+    y = Round(toPixel(y, 1, c->sy));
   }
   g->DrawPicture(b->pic, x, y, w, h, srcX, srcY, srcW, srcH);
 }
 
 void bGraphics::drawBitmapStretchedW(const Ref<bBitmap>& b, Integer x, Integer y, Integer width) {
   if (!g || !b || !b->pic) return;
-  if (c) {
-    x += c->sx;
-    y += c->sy;
-  }
+  x = Round(toPixel(x, 1, c ? c->sx : 0));
+  y = Round(toPixel(y, 1, c ? c->sy : 0));
+  width = Round(toPixel(width));
   const Ref<Picture>& p = b->pic;
   Integer pw = p->Width(), ph = p->Height();
   if (width < pw) {

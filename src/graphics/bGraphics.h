@@ -61,6 +61,17 @@ class bGraphics : public Object {
   double privTextAscentZED = 0;
   double privTextHeightZED = 0;
 
+  // --- world to pixel ---
+  // The one place where a world value becomes a pixel value: v * zoom + offset. A value that no surface
+  // shows (±1e300 or ±inf from a damaged file, an offset near the Integer limits) is pulled in to
+  // ±kFarPixel: far outside every surface, yet with room for the pen arithmetic after it. NaN goes to
+  // -kFarPixel, where a position lies off the surface and a size is empty.
+  static constexpr double kFarPixel = 1 << 26;
+  static double toPixel(double v, double zoom = 1, double offset = 0);
+  double pixX(double x) const { return toPixel(x, z(), sx()); }
+  double pixY(double y) const { return toPixel(y, z(), sy()); }
+  double pixLength(double w) const { return toPixel(w, z(), 0); }
+
   // --- binding ---
   virtual void init();
   virtual void use(const Ref<bGraphics>& other, const Ref<bGContext>& ctx);
@@ -202,6 +213,8 @@ class bGraphics : public Object {
   // ===== end of text =====
 
  private:
+  // The constructors' step, also what init does.
+  void resetDrawingState();
   // Takes the master's table, with the developer trace when an own different table is dropped.
   void takeTable(const Ref<Dictionary>& table);
   // Finder pictures are drawn without antialiasing.

@@ -18,8 +18,7 @@ void platformPen(Graphics& g, Integer w) {
 
 void bGraphics::drawHalo(double x, double y, double w, double h, Color c1, Color c2) {
   if (!g) return;
-  double Z = z();
-  Integer px = Round(x * Z + sx()), py = Round(y * Z + sy()), pw = Round(w * Z), ph = Round(h * Z);
+  Integer px = Round(pixX(x)), py = Round(pixY(y)), pw = Round(pixLength(w)), ph = Round(pixLength(h));
   g->setForeColor(c1);
   platformPen(*g, 3);
   g->DrawRect(px, py, pw, ph);
@@ -34,10 +33,10 @@ void bGraphics::drawHaloLine(double x1, double y1, double x2, double y2, Color c
   Ref<paintStyle> kept = keptPaint;
   keptPaint = nullptr;
   g->setForeColor(c2);
-  platformPen(*g, Round(w + 6));
+  platformPen(*g, Round(toPixel(w + 6)));
   drawLine(x1, y1, x2, y2, false);
   g->setForeColor(c1);
-  platformPen(*g, Round(w + 4));
+  platformPen(*g, Round(toPixel(w + 4)));
   drawLine(x1, y1, x2, y2, false);
   keptPaint = kept;
 }
@@ -49,12 +48,12 @@ void bGraphics::drawHaloPolygon(const std::vector<double>& pts, Color c1, Color 
   keptPaint = nullptr;
   precalcPolygon(pts, 0, true);
   g->setForeColor(c2);
-  penWidth = Round(w + 6);
-  platformPen(*g, Round(w + 6));
+  penWidth = Round(toPixel(w + 6));
+  platformPen(*g, Round(toPixel(w + 6)));
   drawPolygonDirect(pix, false);
   g->setForeColor(c1);
-  penWidth = Round(w + 4);
-  platformPen(*g, Round(w + 4));
+  penWidth = Round(toPixel(w + 4));
+  platformPen(*g, Round(toPixel(w + 4)));
   drawPolygonDirect(pix, false);
   keptPaint = kept;
 }
@@ -62,9 +61,9 @@ void bGraphics::drawHaloPolygon(const std::vector<double>& pts, Color c1, Color 
 void bGraphics::drawCircleHalo(double x, double y, Integer d, Color c1, Color c2,
                                const Ref<bGraphics>& finder) {
   if (!g) return;
-  double px = x * z() + sx(), py = y * z() + sy();
-  Integer r = Round(d / 2.0);
-  Integer left = Round(px) - r, top = Round(py) - r, s = d;
+  Integer s = Round(toPixel(d));
+  Integer r = Round(s / 2.0);
+  Integer left = Round(pixX(x)) - r, top = Round(pixY(y)) - r;
   if (finder.get() != this) {
     platformPen(*g, 1);
     g->setForeColor(c2);
@@ -82,8 +81,11 @@ void bGraphics::drawCircleHalo(double x, double y, Integer d, Color c1, Color c2
 void bGraphics::drawTarget(double x, double y, Color c, bool world) {
   if (!g) return;
   if (world && this->c) {
-    x = x * z() + sx();
-    y = y * z() + sy();
+    x = pixX(x);
+    y = pixY(y);
+  } else {
+    x = toPixel(x);
+    y = toPixel(y);
   }
   auto whole = [](double v) { return toInteger(v); };
   setPen(1);
@@ -100,8 +102,7 @@ void bGraphics::drawTarget(double x, double y, Color c, bool world) {
 void bGraphics::fillEditor(double x, double y, double w, double h, Color col) {
   if (!g) return;
   g->setForeColor(col);
-  double Z = z();
-  double px = x * Z + sx(), py = y * Z + sy(), pw = w * Z, ph = h * Z;
+  double px = pixX(x), py = pixY(y), pw = pixLength(w), ph = pixLength(h);
   // An editor much taller than the window never hands the platform a rectangle far beyond the surface.
   const double topLimit = -50, bottomLimit = height() + 50.0;
   if (py + ph < topLimit || py > bottomLimit) return;

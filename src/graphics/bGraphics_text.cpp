@@ -30,7 +30,7 @@ String cutToWidth(bGraphics& s, const String& text, double maxW) {
   if (cw < maxW) {
     Integer step = toInteger(std::max(1.0, (maxW - cw) / en));
     while (cw <= maxW && k < n) {
-      k = std::min(n, k + step);
+      k = step >= n - k ? n : k + step;
       cut = Left(text, k);
       cw = s.bStringWidth(cut);
     }
@@ -106,14 +106,13 @@ String bGraphics::cropString(const String& text, Integer maxWidth) {
 
 void bGraphics::drawString(const String& text, double x, double y, double wrapWidth) {
   if (!g) return;
-  double Z = z();
-  double px = x * Z + sx(), py = y * Z + sy();
-  Integer size = floorSize(privTextSize * Z);
+  double px = pixX(x), py = pixY(y);
+  Integer size = floorSize(privTextSize * z());
   if (size < 2) return;
   double top = 0, bottom = height();
   if (forPrinting) {
-    top = printWorldHeaderHeight * Z;
-    bottom = height() - printWorldFooterHeight * Z;
+    top = pixLength(printWorldHeaderHeight);
+    bottom = height() - pixLength(printWorldFooterHeight);
   }
   g->setTextSize(size);
   double h = g->TextHeight(), a = g->TextAscent();
@@ -123,16 +122,15 @@ void bGraphics::drawString(const String& text, double x, double y, double wrapWi
   if (wrapWidth == -999)
     bDrawString(text, ix, iy);
   else
-    g->DrawString(text, ix, iy, Round(wrapWidth * Z));
+    g->DrawString(text, ix, iy, Round(pixLength(wrapWidth)));
 }
 
 void bGraphics::drawStringCropped(const String& text, double x, double y, double maxWidth, double) {
   if (!g || text.empty()) return;
-  double Z = z();
-  double px = x * Z + sx(), py = y * Z + sy();
-  Integer size = floorSize(privTextSize * Z);
+  double px = pixX(x), py = pixY(y);
+  Integer size = floorSize(privTextSize * z());
   if (size < 2) return;
-  double maxW = std::floor(maxWidth * Z);
+  double maxW = std::floor(pixLength(maxWidth));
   if (keptPaint && !keptPaint->noLINE()) g->setForeColor(keptPaint->drawColor->c);
   g->setTextSize(size);
   String cut = cutToWidth(*this, text, maxW);
@@ -186,7 +184,7 @@ void bGraphics::bSubDrawString(const String& text, Integer pos, Integer x, Integ
     String prefix = Left(text, pos - 1);
     Integer w = g->StringWidth(prefix);
     if (w > 0) g->DrawString(prefix, x, y, 0);
-    cx = x + w;
+    cx = Round(toPixel(double(x) + w));
   }
   Integer code = Asc(Mid(text, pos, 1));
   if (Ref<imageChar> glyph = lowASCII::getLowAsciiImage(code)) {
@@ -194,7 +192,7 @@ void bGraphics::bSubDrawString(const String& text, Integer pos, Integer x, Integ
     glyph->setHeight(self);
     Integer advance = glyph->deltaXafter();
     glyph->vDrawBlindly(self, cx, y);
-    cx += advance;
+    cx = Round(toPixel(double(cx) + advance));
   }
   bDrawString(Mid(text, pos + 1), cx, y);
 }

@@ -8,7 +8,7 @@
 #include "platform/Strings.h"
 
 clippingCache::clippingCache(Integer w, Integer h) : ctx(make<bGContext>()) {
-  resize(w, h);
+  makePicture(w, h);
 }
 
 void clippingCache::prepareContextViewAll(const Ref<bRect>& r, bool fit) {
@@ -38,6 +38,10 @@ void clippingCache::clean(Color c) {
 }
 
 void clippingCache::resize(Integer w, Integer h) {
+  makePicture(w, h);
+}
+
+void clippingCache::makePicture(Integer w, Integer h) {
   picBuffer = Picture::create(w, h, 24);
   bad = picBuffer == nullptr;
   if (!BVG) BVG = make<bGraphics>();

@@ -33,4 +33,8 @@ class clippingCache : public Object {
   virtual void shareFindcolors(const Ref<bGraphics>& master);
   // The cache draws through c itself from now on, so that caches sharing it scroll and zoom together.
   virtual void shareContext(const Ref<bGContext>& c);
+
+ private:
+  // The constructor's step, also what resize does.
+  void makePicture(Integer w, Integer h);
 };

@@ -131,8 +131,8 @@ void gridSystem::draw(const Ref<bGraphics>& g, bool all) {
   gr->setPenWidth(1);
   gr->setPenHeight(1);
   gr->setForeColor(lineColor);
-  auto column = [&](size_t i) { return toInteger(gridX[i] * ctx->z + ctx->sx); };
-  auto row = [&](size_t i) { return toInteger(gridY[i] * ctx->z + ctx->sy); };
+  auto column = [&](size_t i) { return toInteger(bGraphics::toPixel(gridX[i], ctx->z, ctx->sx)); };
+  auto row = [&](size_t i) { return toInteger(bGraphics::toPixel(gridY[i], ctx->z, ctx->sy)); };
   auto valid = [](Integer index, const std::vector<double>& list) {
     return index >= 0 && size_t(index) < list.size();
   };

@@ -7,11 +7,15 @@
 #include "platform/Strings.h"
 
 imageChar::imageChar(const String& name, Integer pseudo) {
-  change(name);
+  loadPicture(name);
   pseudoHeight = pseudo;
 }
 
 void imageChar::change(const String& name) {
+  loadPicture(name);
+}
+
+void imageChar::loadPicture(const String& name) {
   pic = uiBitmapLibrary::getAppBmpPicture(name);
   if (!pic) trace::put("CAN'T LOAD THIS IMAGE: " + name);
 }

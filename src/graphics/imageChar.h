@@ -48,4 +48,8 @@ class imageChar : public Object {
   bool placeAt(double x, double y);
   // Both rectangles exist afterwards.
   void ensureBounds();
+
+ private:
+  // The constructor's step, also what change does.
+  void loadPicture(const String& name);
 };

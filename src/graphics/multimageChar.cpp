@@ -10,10 +10,14 @@ multimageChar::multimageChar(const String& name) {
   multSize = {10, 12, 14, 18, 24};
   multAsc = {12, 15, 17, 22, 29};
   multUbound = 4;
-  change(name);
+  loadSizes(name);
 }
 
 void multimageChar::change(const String& name) {
+  loadSizes(name);
+}
+
+void multimageChar::loadSizes(const String& name) {
   multPic.assign(size_t(multUbound + 1), nullptr);
   for (Integer i = 0; i <= multUbound; ++i)
     multPic[size_t(i)] = uiBitmapLibrary::getAppBmpPicture("i " + name + " " + Str(multSize[size_t(i)]));

@@ -26,4 +26,8 @@ class multimageChar : public imageChar {
   void setHeight(const Ref<bGraphics>& g) override;
   // The base placing, then the smallest picture at least h pixels high (else the largest).
   void setBounds(Integer x, Integer y, Integer w, Integer h) override;
+
+ private:
+  // The constructor's step, also what change does.
+  void loadSizes(const String& name);
 };

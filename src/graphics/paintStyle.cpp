@@ -4,27 +4,34 @@
 #include "platform/Strings.h"
 
 paintStyle::paintStyle() {
-  default_();
+  setDefaults();
 }
 
 paintStyle::paintStyle(const Ref<paintStyle>& other) {
   if (other)
-    becomes(other);
+    copyFrom(*other);
   else
-    default_();
+    setDefaults();
 }
 
 void paintStyle::default_() {
+  setDefaults();
+}
+
+void paintStyle::setDefaults() {
   drawColor = make<bColor>(Color(0x000000));
   fillColor = make<bColor>(Color(0xFFFFFF));
   lineSize = 1;
 }
 
 void paintStyle::becomes(const Ref<paintStyle>& other) {
-  if (!other) return;
-  drawColor = other->drawColor ? make<bColor>(other->drawColor->c) : nullptr;
-  fillColor = other->fillColor ? make<bColor>(other->fillColor->c) : nullptr;
-  lineSize = other->lineSize;
+  if (other) copyFrom(*other);
+}
+
+void paintStyle::copyFrom(const paintStyle& other) {
+  drawColor = other.drawColor ? make<bColor>(other.drawColor->c) : nullptr;
+  fillColor = other.fillColor ? make<bColor>(other.fillColor->c) : nullptr;
+  lineSize = other.lineSize;
 }
 
 void paintStyle::applyTo(const Ref<bGraphics>& g) {

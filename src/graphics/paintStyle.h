@@ -34,4 +34,9 @@ class paintStyle : public Object {
   virtual bool noFILL() const { return fillColor == nullptr; }
   // Changes only the parts the bag names. Nil does nothing.
   virtual void fromSomeParams(const Ref<someParams>& bag);
+
+ private:
+  // The constructors' steps, also what default_ and becomes do.
+  void setDefaults();
+  void copyFrom(const paintStyle& other);
 };

@@ -4,7 +4,7 @@
 #include "platform/Strings.h"
 
 textMetrics::textMetrics(const String& text, const Ref<textStyle>& style) {
-  becomes(style);
+  copyStyle(style);
   tData = text;
 }
 

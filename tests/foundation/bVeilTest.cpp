@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/bVeil.h"
 #include "graphics/bGraphics.h"
 #include "platform/Graphics.h"
 #include "traceCapture.h"
 
 namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr Integer kMax = std::numeric_limits<Integer>::max();
 
 // Records the pictures a veil hands to the surface.
 class PictureRecorder : public bGraphics {
@@ -142,6 +148,14 @@ TEST(bVeil, TilingCutsTheLastTileFromTheCorner) {
        80.5,
        {{0, 0, 10, 80, 0, 0, 10, 10}, {10, 0, 4, 80, 0, 0, 4, 10}}},
       {"stretched both ways", true, true, 33, 44, {{0, 0, 33, 44, 0, 0, 10, 10}}},
+      // Sizes from outside an Integer saturate instead of wrapping round.
+      {"stretched across 1e300", true, false, 1e300, 10, {{0, 0, double(kMax), 10, 0, 0, 10, 10}}},
+      {"stretched across 3e9", true, false, 3e9, 10, {{0, 0, double(kMax), 10, 0, 0, 10, 10}}},
+      {"stretched across NaN", true, false, kNaN, 10, {{0, 0, 0, 10, 0, 0, 10, 10}}},
+      {"stretched down infinity", false, true, 5, kInf, {{0, 0, 5, double(kMax), 0, 0, 5, 10}}},
+      {"tiled over NaN", false, false, kNaN, 10, {}},
+      {"tiled over -1e300", false, false, 20, -1e300, {}},
+      {"tiled over -infinity", false, false, -kInf, 20, {}},
   };
   for (const Case& c : cases) {
     Ref<PictureRecorder> rec = make<PictureRecorder>();

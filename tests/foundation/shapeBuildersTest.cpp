@@ -112,6 +112,8 @@ TEST(ShapeBuilders, ArrowHeadDropsFractionsOfItsThirdAndHalfWidth) {
   std::vector<Case> cases = {
       {14, 8, plain({{0, 0}, {-14, 4}, {-8, 0}, {-14, -4}, {0, 0}})},
       {10, 5, plain({{0, 0}, {-10, 2}, {-6, 0}, {-10, -2}, {0, 0}})},
+      // Beyond an Integer the third and the half width saturate rather than wrap to the other side.
+      {1e10, 5e9, plain({{0, 0}, {-1e10, 2147483647}, {-4294967294, 0}, {-1e10, -2147483647}, {0, 0}})},
   };
   for (const Case& c : cases) {
     Ref<bShape> shape = make<bShape>();

@@ -8,8 +8,8 @@
 #include "foundation/bShape.h"
 #include "foundation/mathAndGraphics.h"
 #include "graphics/paintStyle.h"
-#include "pixelSupport.h"
 #include "platform/Strings.h"
+#include "sheetSupport.h"
 
 TEST(bGraphics, UnboundSurfaceIgnoresDrawingAndReportsNothing) {
   Ref<bGraphics> s = make<bGraphics>();

@@ -7,7 +7,7 @@
 #include "glyphSupport.h"
 #include "graphics/paintStyle.h"
 #include "graphics/textMetrics.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 
 namespace {
 // A platform Graphics at the given settings, to measure with.
@@ -123,6 +123,7 @@ TEST(bGraphicsText, HeightsOfWrappedText) {
 }
 
 TEST(bGraphicsText, WrappedDrawingGoesToThePlatformAtTheZoomedWidth) {
+  GlyphLibraryGuard keep;
   const String text = "several words that need more than one line \x05 to fit";
   freshGlyphTable();
   Sheet sheet(300, 200);
@@ -172,6 +173,7 @@ TEST(bGraphicsText, CroppingKeepsWhatIsStrictlyNarrower) {
 }
 
 TEST(bGraphicsText, PictureGlyphsTakeThePlaceOfControlCharacters) {
+  GlyphLibraryGuard keep;
   freshGlyphTable();
   Sheet sheet(300, 60);
   sheet.surface->setTextSize(12);
@@ -231,6 +233,7 @@ TEST(bGraphicsText, PictureGlyphsTakeThePlaceOfControlCharacters) {
 }
 
 TEST(bGraphicsText, GlyphsFollowTheZoomLikeTheLetters) {
+  GlyphLibraryGuard keep;
   freshGlyphTable();
   Sheet sheet(300, 60);
   sheet.surface->setTextSize(7);

@@ -5,7 +5,7 @@
 
 #include "foundation/traceCapture.h"
 #include "graphics/clippingCache.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 
 namespace {
 struct Clickable : public Object, public CLKIDactivable {

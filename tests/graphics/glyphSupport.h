@@ -14,6 +14,25 @@
 
 inline constexpr Color kGlyphInk{0xCC0000};
 
+// Puts the interface picture library and the glyph table back as they were, whatever the test did.
+class GlyphLibraryGuard {
+ public:
+  GlyphLibraryGuard()
+      : library_(generalUtils::appLibrary), init_(lowASCII::lowASCIIinit), table_(lowASCII::lowASCIItable) {}
+  ~GlyphLibraryGuard() {
+    generalUtils::appLibrary = library_;
+    lowASCII::lowASCIIinit = init_;
+    lowASCII::lowASCIItable = table_;
+  }
+  GlyphLibraryGuard(const GlyphLibraryGuard&) = delete;
+  GlyphLibraryGuard& operator=(const GlyphLibraryGuard&) = delete;
+
+ private:
+  Ref<Dictionary> library_;
+  bool init_;
+  decltype(lowASCII::lowASCIItable) table_;
+};
+
 // A solid w x h picture of the glyph colour.
 inline Ref<Picture> glyphPicture(Integer w, Integer h) {
   Ref<Picture> p = Picture::create(w, h, 32);

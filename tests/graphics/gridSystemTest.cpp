@@ -5,7 +5,7 @@
 
 #include "editing/uiEditor.h"
 #include "graphics/gridSystem.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 
 using Guides = std::vector<double>;
 

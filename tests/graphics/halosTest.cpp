@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "graphics/paintStyle.h"
-#include "pixelSupport.h"
 #include "platform/Strings.h"
+#include "sheetSupport.h"
 
 namespace {
 constexpr Color kBody{0x3399FF};

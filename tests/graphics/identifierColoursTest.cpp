@@ -5,7 +5,7 @@
 
 #include "foundation/bShape.h"
 #include "graphics/paintStyle.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 
 namespace {
 

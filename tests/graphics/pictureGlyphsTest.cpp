@@ -8,7 +8,7 @@
 #include "glyphSupport.h"
 #include "graphics/bGraphics.h"
 #include "graphics/multimageChar.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 
 namespace {
 // A bound surface whose platform ascent lies in [low, high].
@@ -23,6 +23,7 @@ Ref<bGraphics> surfaceWithAscent(Integer low, Integer high, Integer& ascent) {
 }  // namespace
 
 TEST(lowASCII, TableOfControlCodes) {
+  GlyphLibraryGuard keep;
   freshGlyphTable();
   for (Integer code : {-1, 0, 10, 30, 32}) EXPECT_EQ(lowASCII::getLowAsciiImage(code), nullptr) << code;
   Ref<imageChar> folder = lowASCII::getLowAsciiImage(5);
@@ -48,6 +49,7 @@ TEST(lowASCII, TextHelpers) {
 }
 
 TEST(uiBitmapLibrary, LooksUpByNameThenWithTheBullet) {
+  GlyphLibraryGuard keep;
   TraceCapture traces;
   generalUtils::appLibrary = nullptr;
   EXPECT_EQ(uiBitmapLibrary::getAppBmpPicture("x"), nullptr);
@@ -73,6 +75,7 @@ TEST(uiBitmapLibrary, LooksUpByNameThenWithTheBullet) {
 }
 
 TEST(multimageChar, ChoosesTheSmallestSizeNotBelowTheAscent) {
+  GlyphLibraryGuard keep;
   generalUtils::appLibrary = make<Dictionary>();
   registerGlyph("test", {12, 18});
   auto glyph = make<multimageChar>("test");
@@ -103,6 +106,7 @@ TEST(multimageChar, ChoosesTheSmallestSizeNotBelowTheAscent) {
 }
 
 TEST(multimageChar, NaturalOnScreenScaledWhenPrinting) {
+  GlyphLibraryGuard keep;
   freshGlyphTable();
   Integer A = 0;
   Ref<bGraphics> s = surfaceWithAscent(11, 12, A);
@@ -136,6 +140,7 @@ TEST(multimageChar, NaturalOnScreenScaledWhenPrinting) {
 }
 
 TEST(multimageChar, WithoutAnyPictureAdvancesByNothingAndTraces) {
+  GlyphLibraryGuard keep;
   TraceCapture traces;
   generalUtils::appLibrary = make<Dictionary>();
   auto glyph = make<multimageChar>("absent");
@@ -156,6 +161,7 @@ TEST(multimageChar, WithoutAnyPictureAdvancesByNothingAndTraces) {
 }
 
 TEST(imageChar, SingleGlyphFitsTheAscentOrACell) {
+  GlyphLibraryGuard keep;
   TraceCapture traces;
   generalUtils::appLibrary = make<Dictionary>();
   registerPicture("wide", glyphPicture(20, 10));
@@ -186,6 +192,7 @@ TEST(imageChar, SingleGlyphFitsTheAscentOrACell) {
 }
 
 TEST(imageChar, DrawsInPixelsInWorldUnitsAndAsACanvasObject) {
+  GlyphLibraryGuard keep;
   generalUtils::appLibrary = make<Dictionary>();
   registerPicture("box", glyphPicture(6, 4));
   auto glyph = make<imageChar>("box", 0);

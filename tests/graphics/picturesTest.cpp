@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/bBitmap.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 
 namespace {
 

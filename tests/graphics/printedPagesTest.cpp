@@ -5,9 +5,9 @@
 
 #include <regex>
 
-#include "pixelSupport.h"
 #include "platform/BinaryStream.h"
 #include "platform/Printer.h"
+#include "sheetSupport.h"
 #include "support/testSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "glyphSupport.h"
 #include "graphics/textMetrics.h"
-#include "pixelSupport.h"
+#include "sheetSupport.h"
 
 namespace {
 Ref<textMetrics> label(const String& text, Integer align) {
@@ -59,6 +59,7 @@ TEST(textMetrics, CentresTheLineInABoxHeight) {
 }
 
 TEST(textMetrics, TooWideForTheBoxIsWrappedByThePlatform) {
+  GlyphLibraryGuard keep;
   freshGlyphTable();
   const String text = "\x05 a label much wider than its box";
   Sheet sheet(300, 120);
@@ -76,6 +77,7 @@ TEST(textMetrics, TooWideForTheBoxIsWrappedByThePlatform) {
 }
 
 TEST(textMetrics, DrawsAtItsPositionAndUnderlined) {
+  GlyphLibraryGuard keep;
   freshGlyphTable();
   const String text = "mm\x1Dmm";
   auto l = label(text, 0);

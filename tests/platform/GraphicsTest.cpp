@@ -8,10 +8,10 @@
 #include "platform/FontList.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "support/pixelSupport.h"
 
 namespace {
 
-constexpr Color kInk{0x102030};
 constexpr Color kWhite{0xFFFFFF};
 
 struct Canvas {
@@ -21,47 +21,9 @@ struct Canvas {
     g->setAntiAlias(false);
     g->setForeColor(kInk);
   }
-  std::set<std::pair<int, int>> inked() const {
-    std::set<std::pair<int, int>> s;
-    for (int y = 0; y < pic->Height(); ++y)
-      for (int x = 0; x < pic->Width(); ++x)
-        if (g->Pixel(x, y) != kWhite) s.insert({x, y});
-    return s;
-  }
-  // Every pixel is either ink or white.
-  bool onlyInkAndWhite() const {
-    for (int y = 0; y < pic->Height(); ++y)
-      for (int x = 0; x < pic->Width(); ++x)
-        if (g->Pixel(x, y) != kWhite && g->Pixel(x, y) != kInk) return false;
-    return true;
-  }
+  PixelSet inked() const { return inkedPixels(*g); }
+  bool onlyInkAndWhite() const { return ::onlyInkAndWhite(*g); }
 };
-
-std::set<std::pair<int, int>> box(int x, int y, int w, int h) {
-  std::set<std::pair<int, int>> s;
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) s.insert({i, j});
-  return s;
-}
-
-std::set<std::pair<int, int>> minus(std::set<std::pair<int, int>> a, const std::set<std::pair<int, int>>& b) {
-  for (auto& p : b) a.erase(p);
-  return a;
-}
-
-struct Bounds {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-};
-Bounds boundsOf(const std::set<std::pair<int, int>>& s) {
-  Bounds b;
-  for (auto [x, y] : s) {
-    b.left = std::min(b.left, x);
-    b.top = std::min(b.top, y);
-    b.right = std::max(b.right, x);
-    b.bottom = std::max(b.bottom, y);
-  }
-  return b;
-}
 
 }  // namespace
 
