@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
@@ -10,9 +11,30 @@
 #include "study/globTROV.h"
 
 namespace {
-// Years from this one on are kept in own arithmetic, as plusYear does: the platform date holds its year
-// in an Integer.
+// The platform date's range: a date whose year leaves it steps in own arithmetic (the platform date
+// holds its year in an Integer, and carries must not overflow it).
 constexpr double kPlatformYearEnd = 30000;
+constexpr double kPlatformYearStart = -kPlatformYearEnd;
+
+bool inPlatformRange(double year) {
+  return year > kPlatformYearStart && year < kPlatformYearEnd;
+}
+
+// A step count as the platform date takes it: the day number plus n, kept inside an Integer.
+Integer steppedDay(Integer day, int64_t n) {
+  return Integer(std::clamp<int64_t>(int64_t(day) + n, std::numeric_limits<Integer>::min(),
+                                     std::numeric_limits<Integer>::max()));
+}
+
+// Days from 1 January of one year to 1 January of the next in own arithmetic.
+Integer ownYearLength(double year) {
+  double y = std::trunc(year);
+  bool leap = std::fmod(y, 4) == 0 && (std::fmod(y, 100) != 0 || std::fmod(y, 400) == 0);
+  return leap ? 366 : 365;
+}
+
+// Own arithmetic repeats its calendar every 400 years.
+constexpr Integer kDaysIn400Years = 146097;
 
 int64_t floorDiv(int64_t a, int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
@@ -55,6 +77,8 @@ void bDate::copyBack() {
   Year_ = realDate->Year();
   Month_ = realDate->Month();
   Day_ = realDate->Day();
+  // A step that carried the year out of the platform date's range goes on in own arithmetic.
+  if (!inPlatformRange(Year_)) usingPlatformDate = false;
 }
 
 Integer bDate::getNbrDays() {
@@ -101,23 +125,52 @@ void bDate::nextYear() {
 
 void bDate::nextDay(Integer n) {
   if (usingPlatformDate) {
-    realDate->setDay(realDate->Day() + n);
+    realDate->setDay(steppedDay(realDate->Day(), n));
     copyBack();
     checkLeapYear();
     return;
   }
-  for (Integer i = 0; i < n; ++i) {
-    if (Day_ < monthLength(Month_)) {
-      Day_ += 1;
-    } else {
-      ownFirstOfNextMonth();
+  int64_t left = n;
+  // Single steps up to the first of a month; then whole 400-year cycles, years and months at once, which
+  // land where as many single steps would.
+  while (left > 0 && !(Day_ == 1 && Month_ >= 1 && Month_ <= 12)) {
+    ownNextDay();
+    --left;
+  }
+  while (left > 0 && Month_ != 1 && left >= monthLength(Month_)) {
+    left -= monthLength(Month_);
+    ownFirstOfNextMonth();
+  }
+  if (Month_ == 1 && Day_ == 1) {
+    if (left >= kDaysIn400Years) {
+      Year_ += 400 * double(left / kDaysIn400Years);
+      left %= kDaysIn400Years;
+      checkLeapYear();
     }
+    while (left >= ownYearLength(Year_)) {
+      left -= ownYearLength(Year_);
+      Year_ += 1;
+      checkLeapYear();
+    }
+  }
+  while (left > 0 && left >= monthLength(Month_)) {
+    left -= monthLength(Month_);
+    ownFirstOfNextMonth();
+  }
+  for (; left > 0; --left) ownNextDay();
+}
+
+void bDate::ownNextDay() {
+  if (Day_ < monthLength(Month_)) {
+    Day_ += 1;
+  } else {
+    ownFirstOfNextMonth();
   }
 }
 
 void bDate::previousDay(Integer n) {
   if (usingPlatformDate) {
-    realDate->setDay(realDate->Day() - n);
+    realDate->setDay(steppedDay(realDate->Day(), -int64_t(n)));
     copyBack();
     checkLeapYear();
     return;
@@ -154,7 +207,7 @@ double bDate::getNbrYearDifference(const Ref<bDate>& o) const {
 
 void bDate::plusYear(double n) {
   if (usingPlatformDate) {
-    if (Year_ + n >= kPlatformYearEnd) {
+    if (!inPlatformRange(Year_ + n)) {
       usingPlatformDate = false;
     } else {
       realDate->setYear(toInteger(realDate->Year() + n));
@@ -316,6 +369,9 @@ void bDate::setDate(Integer day, Integer month, Integer year) {
 
 void bDate::updatePlatformDate(bool acceptAsValid) {
   checkLeapYear();
+  // A year the platform date cannot hold leaves its mode, as plusYear does: the next step must not go on
+  // from the platform date's old year.
+  if (!inPlatformRange(Year_)) usingPlatformDate = false;
   if (Month_ < 1 || Month_ > 12) {
     parsingEvaluation = -2;
     Month_ = std::clamp<Integer>(Month_, 1, 12);

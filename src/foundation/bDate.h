@@ -84,6 +84,7 @@ class bDate : public Object {
   void checkLeapYear();
   // Own arithmetic: the first day of the next month.
   void ownFirstOfNextMonth();
+  void ownNextDay();
   double calcDaysBetweenYears(const bDate& o) const;
   void copyBack();
   void copyFrom(const bDate& other);

@@ -8,6 +8,7 @@
 #include "pixelSupport.h"
 #include "platform/BinaryStream.h"
 #include "platform/Printer.h"
+#include "platform/internal/Native.h"
 #include "support/testSupport.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/Graphics.h"
 #include "platform/Printer.h"
 #include "platform/Strings.h"
+#include "platform/internal/Native.h"
 #include "support/testSupport.h"
 
 class Printing : public PdfPrinterTest {};
@@ -34,7 +35,7 @@ TEST_F(Printing, TheNumbersComeFromThePageLayout) {
   QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 12, 18, 12),
                      QPageLayout::Point);
   PrinterSetup ps;
-  ps.setFromLayout(layout, 300);
+  Native::setFromLayout(ps, layout, 300);
   EXPECT_EQ(ps.PageWidth(), 2550);
   EXPECT_EQ(ps.PageHeight(), 3300);
   EXPECT_EQ(ps.Width(), 2400);
@@ -44,7 +45,7 @@ TEST_F(Printing, TheNumbersComeFromThePageLayout) {
 
   // And back again: the printer gets the same page.
   auto round = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
-  QPageLayout back = round->pageLayout();
+  QPageLayout back = Native::pageLayout(*round);
   EXPECT_EQ(back.pageSize().id(), QPageSize::Letter);
   EXPECT_EQ(back.paintRectPixels(300), QRect(75, 50, 2400, 3200));
 }
@@ -82,7 +83,7 @@ TEST_F(Printing, SetupStringRestoresTheSetup) {
 
 TEST_F(Printing, PrintsToThePDFFile) {
   auto ps = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
-  std::unique_ptr<QPrinter> printer(ps->newPrinter());
+  std::unique_ptr<QPrinter> printer = Native::newPrinter(*ps);
   EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
   EXPECT_EQ(printer->resolution(), 300);
   EXPECT_EQ(printer->pageLayout().paintRectPixels(300), QRect(75, 50, 2400, 3200));
