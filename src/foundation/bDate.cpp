@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
@@ -18,12 +17,6 @@ constexpr double kPlatformYearStart = -kPlatformYearEnd;
 
 bool inPlatformRange(double year) {
   return year > kPlatformYearStart && year < kPlatformYearEnd;
-}
-
-// A step count as the platform date takes it: the day number plus n, kept inside an Integer.
-Integer steppedDay(Integer day, int64_t n) {
-  return Integer(std::clamp<int64_t>(int64_t(day) + n, std::numeric_limits<Integer>::min(),
-                                     std::numeric_limits<Integer>::max()));
 }
 
 // Days from 1 January of one year to 1 January of the next in own arithmetic.
@@ -50,16 +43,17 @@ bool isPlainWholeNumber(const String& s) {
 
 bDate::bDate() : realDate(make<Date>()) {}
 
+// The constructors run their steps through the private helpers: a subclass's overrides do not exist yet.
 bDate::bDate(const Ref<Date>& d) : bDate() {
-  usePlatformDate(d);
+  adoptPlatformDate(d);
 }
 
 bDate::bDate(Integer day, Integer month, Integer year) : bDate() {
-  setDate(day, month, year);
+  setDayMonthYear(day, month, year);
 }
 
 bDate::bDate(const Ref<bDate>& other) : bDate() {
-  becomes(other);
+  becomeCopyOf(other);
 }
 
 void bDate::checkLeapYear() {
@@ -125,7 +119,7 @@ void bDate::nextYear() {
 
 void bDate::nextDay(Integer n) {
   if (usingPlatformDate) {
-    realDate->setDay(steppedDay(realDate->Day(), n));
+    realDate->addDays(n);
     copyBack();
     checkLeapYear();
     return;
@@ -170,7 +164,7 @@ void bDate::ownNextDay() {
 
 void bDate::previousDay(Integer n) {
   if (usingPlatformDate) {
-    realDate->setDay(steppedDay(realDate->Day(), -int64_t(n)));
+    realDate->addDays(-int64_t(n));
     copyBack();
     checkLeapYear();
     return;
@@ -296,6 +290,10 @@ Integer bDate::getDayofWeek() const {
 }
 
 void bDate::becomes(const Ref<bDate>& o) {
+  becomeCopyOf(o);
+}
+
+void bDate::becomeCopyOf(const Ref<bDate>& o) {
   if (!o) {
     trace::put("ERREUR DATE toClone = NIL!!");
     return;
@@ -317,6 +315,10 @@ void bDate::copyFrom(const bDate& other) {
 }
 
 void bDate::usePlatformDate(const Ref<Date>& d) {
+  adoptPlatformDate(d);
+}
+
+void bDate::adoptPlatformDate(const Ref<Date>& d) {
   const Date& date = *d;
   usingPlatformDate = true;
   realDate = d;
@@ -360,14 +362,22 @@ void bDate::setDate(const String& text) {
 }
 
 void bDate::setDate(Integer day, Integer month, Integer year) {
+  setDayMonthYear(day, month, year);
+}
+
+void bDate::setDayMonthYear(Integer day, Integer month, Integer year) {
   parsingEvaluation = 1;
   Year_ = year;
   Month_ = month;
   Day_ = day;
-  updatePlatformDate(true);
+  normalise(true);
 }
 
 void bDate::updatePlatformDate(bool acceptAsValid) {
+  normalise(acceptAsValid);
+}
+
+void bDate::normalise(bool acceptAsValid) {
   checkLeapYear();
   // A year the platform date cannot hold leaves its mode, as plusYear does: the next step must not go on
   // from the platform date's old year.

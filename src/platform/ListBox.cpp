@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <vector>
+
 #include "platform/internal/Native.h"
 
 struct ListBox::Impl {

@@ -19,7 +19,7 @@ constexpr int64_t kMaxPixels = int64_t(1) << 27;
 class PictureTarget : public GraphicsTarget {
  public:
   explicit PictureTarget(QImage img) : image_(std::move(img)) {}
-  ~PictureTarget() override { endPainting(); }
+  ~PictureTarget() override { endPainter(); }
 
   QPainter* painter() override {
     ++changes;
@@ -32,17 +32,12 @@ class PictureTarget : public GraphicsTarget {
     }
     return painter_.get();
   }
-  void endPainting() override {
-    if (painter_) {
-      painter_->end();
-      painter_.reset();
-    }
-  }
+  void endPainting() override { endPainter(); }
   Integer width() const override { return image_.width(); }
   Integer height() const override { return image_.height(); }
   QPaintDevice* device() override { return &image_; }
   QImage* pixels() override {
-    endPainting();
+    endPainter();
     return &image_;
   }
   void touched() override { ++changes; }
@@ -51,6 +46,13 @@ class PictureTarget : public GraphicsTarget {
   uint64_t changes = 0;
 
  private:
+  // Not virtual: the destructor runs it too.
+  void endPainter() {
+    if (painter_) {
+      painter_->end();
+      painter_.reset();
+    }
+  }
   QImage image_;
   std::unique_ptr<QPainter> painter_;
 };

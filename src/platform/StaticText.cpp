@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPointer>
+
 #include "platform/internal/Native.h"
 
 struct StaticText::Impl {

@@ -81,6 +81,37 @@ TEST_F(Printing, SetupStringRestoresTheSetup) {
   }
 }
 
+TEST_F(Printing, AStoredNumberBeyondAnIntegerGivesTheDefaults) {
+  // Preferences anyone may edit: a number that does not fit an Integer, or that makes no page, never
+  // reaches the setup wrapped round (w=99999999999 once gave a width of -2147483648).
+  auto good = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
+  const String text = good->SetupString();
+  PrinterSetup defaults;
+  struct Case {
+    String from, to;
+  };
+  for (const Case& c : std::vector<Case>{{"w=2400", "w=99999999999"},
+                                         {"h=3200", "h=-99999999999"},
+                                         {"hres=300", "hres=2147483648"},
+                                         {"pl=-75", "pl=-2147483648"},
+                                         {"pt=-50", "pt=1e400"},
+                                         {"pw=2550", "pw=0"},
+                                         {"ph=3300", "ph=-3300"},
+                                         {"pl=-75", "pl=75"}}) {
+    String bad = Replace(text, c.from, c.to);
+    ASSERT_NE(bad, text);
+    auto s = PrinterSetup::withValues(1, 1, 1, 1, 1, 1, 0, 0);
+    s->setSetupString(bad);
+    EXPECT_EQ(s->SetupString(), defaults.SetupString()) << bad;
+  }
+  // The extremes that do fit are kept.
+  auto wide = PrinterSetup::withValues(1, 1, 2147483647, 1, 2147483647, 1, -2147483647, 0);
+  PrinterSetup back;
+  back.setSetupString(wide->SetupString());
+  EXPECT_EQ(back.Width(), 2147483647);
+  EXPECT_EQ(back.PageLeft(), -2147483647);
+}
+
 TEST_F(Printing, PrintsToThePDFFile) {
   auto ps = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
   std::unique_ptr<QPrinter> printer = Native::newPrinter(*ps);
