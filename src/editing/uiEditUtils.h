@@ -4,6 +4,7 @@
 #include "editing/bClipboard.h"
 
 namespace uiEditUtils {
-// The single application clipboard.
-inline Ref<bClipboard> theClipboard = make<bClipboard>();
+// The single application clipboard. It is made when first asked for, never during static initialisation
+// (before the application object exists), and released when the application ends.
+Ref<bClipboard> theClipboard();
 }  // namespace uiEditUtils

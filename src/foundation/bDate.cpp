@@ -10,9 +10,24 @@
 #include "study/globTROV.h"
 
 namespace {
-// Years from this one on are kept in own arithmetic, as plusYear does: the platform date holds its year
-// in an Integer.
+// The platform date's range: a date whose year leaves it steps in own arithmetic (the platform date
+// holds its year in an Integer, and carries must not overflow it).
 constexpr double kPlatformYearEnd = 30000;
+constexpr double kPlatformYearStart = -kPlatformYearEnd;
+
+bool inPlatformRange(double year) {
+  return year > kPlatformYearStart && year < kPlatformYearEnd;
+}
+
+// Days from 1 January of one year to 1 January of the next in own arithmetic.
+Integer ownYearLength(double year) {
+  double y = std::trunc(year);
+  bool leap = std::fmod(y, 4) == 0 && (std::fmod(y, 100) != 0 || std::fmod(y, 400) == 0);
+  return leap ? 366 : 365;
+}
+
+// Own arithmetic repeats its calendar every 400 years.
+constexpr Integer kDaysIn400Years = 146097;
 
 int64_t floorDiv(int64_t a, int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
@@ -28,16 +43,17 @@ bool isPlainWholeNumber(const String& s) {
 
 bDate::bDate() : realDate(make<Date>()) {}
 
+// The constructors run their steps through the private helpers: a subclass's overrides do not exist yet.
 bDate::bDate(const Ref<Date>& d) : bDate() {
-  usePlatformDate(d);
+  adoptPlatformDate(d);
 }
 
 bDate::bDate(Integer day, Integer month, Integer year) : bDate() {
-  setDate(day, month, year);
+  setDayMonthYear(day, month, year);
 }
 
 bDate::bDate(const Ref<bDate>& other) : bDate() {
-  becomes(other);
+  becomeCopyOf(other);
 }
 
 void bDate::checkLeapYear() {
@@ -55,6 +71,8 @@ void bDate::copyBack() {
   Year_ = realDate->Year();
   Month_ = realDate->Month();
   Day_ = realDate->Day();
+  // A step that carried the year out of the platform date's range goes on in own arithmetic.
+  if (!inPlatformRange(Year_)) usingPlatformDate = false;
 }
 
 Integer bDate::getNbrDays() {
@@ -101,23 +119,52 @@ void bDate::nextYear() {
 
 void bDate::nextDay(Integer n) {
   if (usingPlatformDate) {
-    realDate->setDay(realDate->Day() + n);
+    realDate->addDays(n);
     copyBack();
     checkLeapYear();
     return;
   }
-  for (Integer i = 0; i < n; ++i) {
-    if (Day_ < monthLength(Month_)) {
-      Day_ += 1;
-    } else {
-      ownFirstOfNextMonth();
+  int64_t left = n;
+  // Single steps up to the first of a month; then whole 400-year cycles, years and months at once, which
+  // land where as many single steps would.
+  while (left > 0 && !(Day_ == 1 && Month_ >= 1 && Month_ <= 12)) {
+    ownNextDay();
+    --left;
+  }
+  while (left > 0 && Month_ != 1 && left >= monthLength(Month_)) {
+    left -= monthLength(Month_);
+    ownFirstOfNextMonth();
+  }
+  if (Month_ == 1 && Day_ == 1) {
+    if (left >= kDaysIn400Years) {
+      Year_ += 400 * double(left / kDaysIn400Years);
+      left %= kDaysIn400Years;
+      checkLeapYear();
     }
+    while (left >= ownYearLength(Year_)) {
+      left -= ownYearLength(Year_);
+      Year_ += 1;
+      checkLeapYear();
+    }
+  }
+  while (left > 0 && left >= monthLength(Month_)) {
+    left -= monthLength(Month_);
+    ownFirstOfNextMonth();
+  }
+  for (; left > 0; --left) ownNextDay();
+}
+
+void bDate::ownNextDay() {
+  if (Day_ < monthLength(Month_)) {
+    Day_ += 1;
+  } else {
+    ownFirstOfNextMonth();
   }
 }
 
 void bDate::previousDay(Integer n) {
   if (usingPlatformDate) {
-    realDate->setDay(realDate->Day() - n);
+    realDate->addDays(-int64_t(n));
     copyBack();
     checkLeapYear();
     return;
@@ -154,7 +201,7 @@ double bDate::getNbrYearDifference(const Ref<bDate>& o) const {
 
 void bDate::plusYear(double n) {
   if (usingPlatformDate) {
-    if (Year_ + n >= kPlatformYearEnd) {
+    if (!inPlatformRange(Year_ + n)) {
       usingPlatformDate = false;
     } else {
       realDate->setYear(toInteger(realDate->Year() + n));
@@ -243,6 +290,10 @@ Integer bDate::getDayofWeek() const {
 }
 
 void bDate::becomes(const Ref<bDate>& o) {
+  becomeCopyOf(o);
+}
+
+void bDate::becomeCopyOf(const Ref<bDate>& o) {
   if (!o) {
     trace::put("ERREUR DATE toClone = NIL!!");
     return;
@@ -264,6 +315,10 @@ void bDate::copyFrom(const bDate& other) {
 }
 
 void bDate::usePlatformDate(const Ref<Date>& d) {
+  adoptPlatformDate(d);
+}
+
+void bDate::adoptPlatformDate(const Ref<Date>& d) {
   const Date& date = *d;
   usingPlatformDate = true;
   realDate = d;
@@ -307,15 +362,26 @@ void bDate::setDate(const String& text) {
 }
 
 void bDate::setDate(Integer day, Integer month, Integer year) {
+  setDayMonthYear(day, month, year);
+}
+
+void bDate::setDayMonthYear(Integer day, Integer month, Integer year) {
   parsingEvaluation = 1;
   Year_ = year;
   Month_ = month;
   Day_ = day;
-  updatePlatformDate(true);
+  normalise(true);
 }
 
 void bDate::updatePlatformDate(bool acceptAsValid) {
+  normalise(acceptAsValid);
+}
+
+void bDate::normalise(bool acceptAsValid) {
   checkLeapYear();
+  // A year the platform date cannot hold leaves its mode, as plusYear does: the next step must not go on
+  // from the platform date's old year.
+  if (!inPlatformRange(Year_)) usingPlatformDate = false;
   if (Month_ < 1 || Month_ > 12) {
     parsingEvaluation = -2;
     Month_ = std::clamp<Integer>(Month_, 1, 12);

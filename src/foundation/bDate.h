@@ -81,9 +81,15 @@ class bDate : public Object {
   virtual void parseLimits(const Ref<bDate>& minimum, const Ref<bDate>& maximum);
 
  private:
+  // The steps the constructors share with their virtual counterparts.
+  void adoptPlatformDate(const Ref<Date>& d);
+  void setDayMonthYear(Integer day, Integer month, Integer year);
+  void becomeCopyOf(const Ref<bDate>& o);
+  void normalise(bool acceptAsValid);
   void checkLeapYear();
   // Own arithmetic: the first day of the next month.
   void ownFirstOfNextMonth();
+  void ownNextDay();
   double calcDaysBetweenYears(const bDate& o) const;
   void copyBack();
   void copyFrom(const bDate& other);

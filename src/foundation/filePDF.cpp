@@ -11,10 +11,10 @@ namespace filePDF {
 
 namespace {
 // The name comes from help pages: only a plain PDF name beside the program may be opened, never a path or
-// another kind of file.
+// another kind of file. Without a "/" a name cannot leave its folder, so dots inside it ("Guide
+// v2..final.pdf") are harmless.
 bool isBarePDFName(const String& name) {
   if (name.find('/') != String::npos || name.find('\\') != String::npos) return false;
-  if (name.find("..") != String::npos) return false;
   return Len(name) > 4 && sameText(Right(name, 4), ".pdf");
 }
 

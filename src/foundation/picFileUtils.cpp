@@ -77,7 +77,7 @@ String snapshotName(Integer n) {
 void takeSnapShot(const Ref<Picture>& pic, Integer mode) {
   if (mode != 0) {
     trace::put("Trying to put snapshot into clipboard");
-    Ref<bClipboard> clip = uiEditUtils::theClipboard;
+    Ref<bClipboard> clip = uiEditUtils::theClipboard();
     clip->open();
     clip->cPic = mathAndGraphics::duplicatePicture(pic, true, false);
     clip->close();

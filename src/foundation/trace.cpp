@@ -21,7 +21,8 @@ void put(const String& text) {
 }
 
 void pyt(Integer line, const String& text) {
-  size_t index = size_t(std::max<Integer>(0, line - 1));
+  // Line 1 is the first status line, and so is any line below it (line - 1 would overflow at the lowest).
+  size_t index = line > 1 ? size_t(line) - 1 : 0;
   if (index < caption.size() && caption[index]) caption[index]->setText(text);
 }
 

@@ -6,7 +6,8 @@
 #include "framework/qelDocWindow.h"
 
 namespace winFactory {
-// The open document windows, the frontmost first. The list keeps them until they close.
+// The open document windows, the frontmost first. The list keeps them until they close, or until the
+// application ends: they are released before the application object goes.
 inline std::vector<Ref<qelDocWindow>> docWindows;
 
 // The frontmost document window, or nil when none is open.
@@ -16,4 +17,6 @@ Ref<qelDocWindow> frontDocWindow();
 void windowOpened(const Ref<qelDocWindow>& w);
 void windowActivated(const Ref<qelDocWindow>& w);
 void windowClosed(const qelDocWindow* w);
+// Lets go of every document window (the application's end does it).
+void releaseAll();
 }  // namespace winFactory

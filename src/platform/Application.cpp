@@ -27,22 +27,42 @@ class GuardedApplication : public QApplication {
 struct Application::Impl {
   GuardedApplication* qt = nullptr;
   bool owned = false;
+  std::vector<std::function<void()>> endSteps;
+  // The application object made before this one, which becomes the instance again when this one ends.
+  Application* previous = nullptr;
 };
 
-Application::Application(int& argc, char** argv) : impl_(new Impl) {
+Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
   if (QCoreApplication::instance()) {
     impl_->qt = nullptr;
   } else {
     impl_->qt = new GuardedApplication(argc, argv);
     impl_->owned = true;
   }
+  impl_->previous = gApp;
   gApp = this;
 }
 
 Application::~Application() {
-  if (impl_->owned) delete impl_->qt;
-  delete impl_;
-  if (gApp == this) gApp = nullptr;
+  end();
+  if (impl_->owned) {
+    // Windows deleted later need the runtime still there to go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete impl_->qt;
+  }
+  if (gApp == this) gApp = impl_->previous;
+}
+
+void Application::atEnd(std::function<void()> step) {
+  if (step) impl_->endSteps.push_back(std::move(step));
+}
+
+void Application::end() {
+  while (!impl_->endSteps.empty()) {
+    auto step = std::move(impl_->endSteps.back());
+    impl_->endSteps.pop_back();
+    guardedCall("application end", step);
+  }
 }
 
 Application* Application::instance() {

@@ -2,6 +2,8 @@
 // The application object: the Qt runtime under the program's own events.
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/Object.h"
 
@@ -22,9 +24,15 @@ class Application {
   // Tests and the shell may replace the report.
   static inline std::function<void(const String&)> unhandledHandler;
 
+  // Runs when the application ends, before the Qt runtime goes (the last added first): the holders of
+  // windows and other platform objects release them here, while they can still be torn down.
+  void atEnd(std::function<void()> step);
+  // Runs the end steps now (the destructor runs any that remain).
+  void end();
+
  private:
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> const impl_;
 };
 
 // Runs f as an entry from Qt into the system: any exception goes to Application::reportUnhandled.

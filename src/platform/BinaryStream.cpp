@@ -158,9 +158,8 @@ Ref<BinaryStream> BinaryStream::fromBytes(String bytes, bool writeable) {
   return s;
 }
 
-BinaryStream::~BinaryStream() {
-  if (!closed_) Flush();
-}
+// Only Close commits: what a stream holds when it is dropped unclosed is discarded.
+BinaryStream::~BinaryStream() = default;
 
 void BinaryStream::setPosition(int64_t p) {
   pos_ = p < 0 ? 0 : p;
@@ -298,7 +297,7 @@ void BinaryStream::Write(std::string_view bytes) {
   put(bytes.data(), bytes.size());
 }
 
-bool BinaryStream::Flush() {
+bool BinaryStream::commit() {
   if (!dirty_ || !file_ || closed_) return lastError_ == 0;
   lastError_ = file_->lastError_ = writeFileAtomically(file_->AbsolutePath(), data_);
   if (lastError_ == 0) dirty_ = false;
@@ -307,7 +306,7 @@ bool BinaryStream::Flush() {
 
 bool BinaryStream::Close() {
   if (closed_) return lastError_ == 0;
-  bool ok = Flush();
+  bool ok = commit();
   closed_ = true;
   return ok;
 }

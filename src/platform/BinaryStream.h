@@ -1,8 +1,9 @@
 #pragma once
 // The framework's BinaryStream, big-endian by default. A file stream holds the file's bytes in memory;
-// whatever was written goes to the file at Close (or Flush) as a whole: a temporary file in the same
-// folder, renamed over the old one, so a failed save leaves the old file whole. Reads past the end give 0
-// (or the bytes that remain) and set EOF, never throwing.
+// whatever was written goes to the file at Close as a whole: a temporary file in the same folder, renamed
+// over the old one, so a failed save leaves the old file whole. A stream dropped without Close (an
+// exception unwinding through a half-done export) writes nothing: the old file stays as it was. Reads past
+// the end give 0 (or the bytes that remain) and set EOF, never throwing.
 
 #include "platform/Encodings.h"
 #include "platform/FolderItem.h"
@@ -55,9 +56,8 @@ class BinaryStream : public Object {
   bool isEOF() const { return eof_ || pos_ >= int64_t(data_.size()); }
   int64_t remaining() const { return pos_ >= int64_t(data_.size()) ? 0 : int64_t(data_.size()) - pos_; }
 
-  // Writes the bytes to the file when anything was written; false (and LastErrorCode) on failure.
-  bool Flush();
-  // Flushes and closes; false when the file could not be written.
+  // Writes the bytes to the file when anything was written, and closes; false (and LastErrorCode) when
+  // the file could not be written.
   bool Close();
   Integer LastErrorCode() const { return lastError_; }
   const String& bytes() const { return data_; }
@@ -67,6 +67,7 @@ class BinaryStream : public Object {
   bool get(void* p, size_t n);
   uint64_t getBig(size_t n);
   void putBig(uint64_t v, size_t n);
+  bool commit();
 
   Ref<FolderItem> file_;
   String data_;

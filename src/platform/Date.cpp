@@ -78,6 +78,11 @@ void Date::setMinute(Integer v) {
 void Date::setSecond(Integer v) {
   normalize(year_, month_, day_, hour_, minute_, v);
 }
+void Date::addDays(int64_t days) {
+  // About 750 million years either way: the year stays an Integer.
+  constexpr int64_t kLimit = int64_t(1) << 38;
+  normalize(year_, month_, day_ + std::clamp(days, -kLimit, kLimit), hour_, minute_, second_);
+}
 void Date::set(Integer year, Integer month, Integer day) {
   normalize(year, month, day, hour_, minute_, second_);
 }

@@ -25,6 +25,8 @@ class Date : public Object {
   void setHour(Integer v);
   void setMinute(Integer v);
   void setSecond(Integer v);
+  // Moves by that many days either way (any count: the day number itself could not hold it).
+  void addDays(int64_t days);
   // Lands exactly on the date (no carry between the three steps).
   void set(Integer year, Integer month, Integer day);
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "platform/Application.h"
+#include "platform/internal/Native.h"
 
 namespace {
 struct KeyCode {
@@ -57,8 +58,9 @@ struct EditField::Impl {
   String text;
 };
 
-EditField::EditField() : Control(new QLineEdit()), impl_(new Impl) {
-  impl_->w = static_cast<QLineEdit*>(nativeWidget());
+EditField::EditField() : impl_(std::make_unique<Impl>()) {
+  impl_->w = new QLineEdit();
+  Native::adoptWidget(*this, impl_->w);
   impl_->filter = new KeyFilter(this);
   impl_->filter->setParent(impl_->w);
   impl_->w->installEventFilter(impl_->filter);
@@ -67,7 +69,6 @@ EditField::EditField() : Control(new QLineEdit()), impl_(new Impl) {
 EditField::~EditField() {
   // The widget may outlive us inside its window; its filter must not call back.
   if (impl_->w) impl_->filter->owner_ = nullptr;
-  delete impl_;
 }
 
 String EditField::Text() const {

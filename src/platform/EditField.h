@@ -2,6 +2,7 @@
 // The framework's one-line text field, with a key handler that sees each key before the field does.
 
 #include <functional>
+#include <memory>
 
 #include "platform/Color.h"
 #include "platform/Window.h"
@@ -26,5 +27,5 @@ class EditField : public Control {
 
  private:
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> const impl_;
 };

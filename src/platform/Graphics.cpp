@@ -12,6 +12,7 @@
 
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "platform/internal/Native.h"
 
 namespace {
 
@@ -87,15 +88,21 @@ Integer Graphics::Height() const {
   return target_->height();
 }
 
-QPainter* Graphics::begin() const {
-  QPainter* p = target_->painter();
+// The painter steps of a Graphics, kept out of its header (no Qt type there).
+struct GraphicsPainter {
+  static QPainter* begin(const Graphics& g);
+  static void penLine(const Graphics& g, QPainter* p, Integer x1, Integer y1, Integer x2, Integer y2);
+};
+
+QPainter* GraphicsPainter::begin(const Graphics& g) {
+  QPainter* p = g.target_->painter();
   if (!p) return nullptr;
-  p->setRenderHint(QPainter::Antialiasing, antiAlias_);
-  p->setRenderHint(QPainter::SmoothPixmapTransform, antiAlias_);
-  p->setRenderHint(QPainter::TextAntialiasing, antiAlias_);
+  p->setRenderHint(QPainter::Antialiasing, g.antiAlias_);
+  p->setRenderHint(QPainter::SmoothPixmapTransform, g.antiAlias_);
+  p->setRenderHint(QPainter::TextAntialiasing, g.antiAlias_);
   p->setCompositionMode(QPainter::CompositionMode_SourceOver);
   p->setPen(Qt::NoPen);
-  p->setBrush(qcolor(foreColor_));
+  p->setBrush(qcolor(g.foreColor_));
   return p;
 }
 
@@ -186,7 +193,7 @@ Integer Graphics::StringHeight(const String& text, Integer wrapWidth) const {
 void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrapWidth) {
   limAll(x, y);
   const FontCache& c = font();
-  QPainter* p = begin();
+  QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   p->setFont(c.font);
   p->setPen(qcolor(foreColor_));
@@ -203,26 +210,27 @@ void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrap
 
 // One stroke of the w x h pen from (x1, y1) to (x2, y2): every pen position covers the rectangle to the
 // right of and below it, so the stroke is the hull of the pen rectangles at both ends.
-void Graphics::penLine(QPainter* p, Integer x1, Integer y1, Integer x2, Integer y2) {
+void GraphicsPainter::penLine(const Graphics& g, QPainter* p, Integer x1, Integer y1, Integer x2,
+                              Integer y2) {
   limAll(x1, y1, x2, y2);
-  Integer pw = penWidth_, ph = penHeight_;
+  Integer pw = g.penWidth_, ph = g.penHeight_;
   if (pw <= 0 || ph <= 0) return;
   if (x1 == x2 || y1 == y2) {
     p->fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                       QPoint(std::max(x1, x2) + pw - 1, std::max(y1, y2) + ph - 1)),
-                qcolor(foreColor_));
+                qcolor(g.foreColor_));
     return;
   }
   if (pw == 1 && ph == 1) {
-    QPen pen(qcolor(foreColor_), 1, Qt::SolidLine, Qt::SquareCap);
+    QPen pen(qcolor(g.foreColor_), 1, Qt::SolidLine, Qt::SquareCap);
     p->setPen(pen);
     p->setBrush(Qt::NoBrush);
-    if (antiAlias_)
+    if (g.antiAlias_)
       p->drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
     else
       p->drawLine(QPoint(x1, y1), QPoint(x2, y2));
     p->setPen(Qt::NoPen);
-    p->setBrush(qcolor(foreColor_));
+    p->setBrush(qcolor(g.foreColor_));
     return;
   }
   QPolygon h = hull({{x1, y1},
@@ -234,7 +242,7 @@ void Graphics::penLine(QPainter* p, Integer x1, Integer y1, Integer x2, Integer 
                      {x2, y2 + ph},
                      {x2 + pw, y2 + ph}});
   QPolygonF shape(h);
-  if (!antiAlias_) {
+  if (!g.antiAlias_) {
     // Pixel centres that fall exactly on a slanted edge would be taken on one side of the line and not
     // on the other; pulling the hull in by a hair takes neither, which is the union of the pen positions.
     QPointF centre;
@@ -249,18 +257,18 @@ void Graphics::penLine(QPainter* p, Integer x1, Integer y1, Integer x2, Integer 
   QPainterPath path;
   path.addPolygon(shape);
   path.closeSubpath();
-  p->fillPath(path, qcolor(foreColor_));
+  p->fillPath(path, qcolor(g.foreColor_));
 }
 
 void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   if (penWidth_ <= 0 || penHeight_ <= 0) return;
-  if (QPainter* p = begin()) penLine(p, x1, y1, x2, y2);
+  if (QPainter* p = GraphicsPainter::begin(*this)) GraphicsPainter::penLine(*this, p, x1, y1, x2, y2);
 }
 
 void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
-  QPainter* p = begin();
+  QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   Integer pw = std::min(penWidth_, w), ph = std::min(penHeight_, h);
   QColor c = qcolor(foreColor_);
@@ -273,7 +281,7 @@ void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
 void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
-  if (QPainter* p = begin()) p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
+  if (QPainter* p = GraphicsPainter::begin(*this)) p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
 }
 
 namespace {
@@ -290,7 +298,7 @@ void Graphics::DrawRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
                              Integer ovalHeight) {
   limAll(x, y, w, h, ovalWidth, ovalHeight);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
-  QPainter* p = begin();
+  QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   double rx = std::abs(ovalWidth) / 2.0, ry = std::abs(ovalHeight) / 2.0;
   QPainterPath outer;
@@ -307,7 +315,7 @@ void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
                              Integer ovalHeight) {
   limAll(x, y, w, h, ovalWidth, ovalHeight);
   if (w <= 0 || h <= 0) return;
-  QPainter* p = begin();
+  QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   QPainterPath path;
   path.addRoundedRect(QRectF(x, y, w, h), std::abs(ovalWidth) / 2.0, std::abs(ovalHeight) / 2.0);
@@ -317,7 +325,7 @@ void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
 void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
-  QPainter* p = begin();
+  QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   QPainterPath outer;
   outer.addEllipse(QRectF(x, y, w, h));
@@ -330,7 +338,7 @@ void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
 void Graphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
-  QPainter* p = begin();
+  QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   QPainterPath path;
   path.addEllipse(QRectF(x, y, w, h));
@@ -341,23 +349,23 @@ void Graphics::DrawPolygon(const std::vector<Integer>& points) {
   if (penWidth_ <= 0 || penHeight_ <= 0) return;
   QPolygon poly = polygonOf(points);
   if (poly.isEmpty()) return;
-  QPainter* p = begin();
+  QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   if (poly.size() == 1) {
-    penLine(p, poly[0].x(), poly[0].y(), poly[0].x(), poly[0].y());
+    GraphicsPainter::penLine(*this, p, poly[0].x(), poly[0].y(), poly[0].x(), poly[0].y());
     return;
   }
   for (int i = 0; i < poly.size(); ++i) {
     QPoint a = poly[i], b = poly[(i + 1) % poly.size()];
     if (poly.size() == 2 && i == 1) break;  // two points: one segment, not the same one twice
-    penLine(p, a.x(), a.y(), b.x(), b.y());
+    GraphicsPainter::penLine(*this, p, a.x(), a.y(), b.x(), b.y());
   }
 }
 
 void Graphics::FillPolygon(const std::vector<Integer>& points) {
   QPolygon poly = polygonOf(points);
   if (poly.size() < 3) return;
-  QPainter* p = begin();
+  QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   QPainterPath path;
   path.addPolygon(QPolygonF(poly));
@@ -369,7 +377,7 @@ void Graphics::FillPolygon(const std::vector<Integer>& points) {
 void Graphics::ClearRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
-  QPainter* p = begin();
+  QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   p->setCompositionMode(QPainter::CompositionMode_Source);
   p->fillRect(QRect(x, y, w, h), Qt::white);
@@ -391,14 +399,14 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   // Reading the source ends its painter; a picture drawn into itself is copied first, as the painter
   // must not read the buffer it writes.
-  const QImage& img = source.drawingImage();
+  const QImage& img = Native::drawingImage(source);
   QImage copy;
   const QImage* from = &img;
   if (source.target().get() == target_.get()) {
     copy = img.copy();
     from = &copy;
   }
-  QPainter* p = begin();
+  QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   p->drawImage(QRect(x, y, w, h), *from, QRect(sx, sy, sw, sh));
 }

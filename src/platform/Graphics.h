@@ -14,29 +14,8 @@
 #include "platform/Object.h"
 
 class Picture;
-class QPainter;
-class QPaintDevice;
-class QImage;
-
-// What a Graphics draws on. The target owns the one painter of its device: it opens it on demand and
-// ends it before its pixels are read or written directly.
-class GraphicsTarget {
- public:
-  virtual ~GraphicsTarget() = default;
-  // The open painter, opened when needed; nullptr when the device cannot be painted.
-  virtual QPainter* painter() = 0;
-  virtual void endPainting() = 0;
-  // The device measured for text; nullptr for the default screen metrics.
-  virtual QPaintDevice* device() { return nullptr; }
-  virtual Integer width() const = 0;
-  virtual Integer height() const = 0;
-  // The pixels, with the painter ended; nullptr when the target has none to hand out.
-  virtual QImage* pixels() { return nullptr; }
-  // The contents changed outside the painter (pixel writes).
-  virtual void touched() {}
-  // A printer's page break; other targets ignore it.
-  virtual void nextPage() {}
-};
+// What a Graphics draws on: a picture, a canvas or a printer page (its Qt side is the platform's own).
+class GraphicsTarget;
 
 class Graphics : public Object {
  public:
@@ -109,8 +88,7 @@ class Graphics : public Object {
   GraphicsTarget& target() const { return *target_; }
 
  private:
-  QPainter* begin() const;
-  void penLine(QPainter* p, Integer x1, Integer y1, Integer x2, Integer y2);
+  friend struct GraphicsPainter;
   struct FontCache;
   const FontCache& font() const;
 

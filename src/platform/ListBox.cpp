@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/internal/Native.h"
+
 struct ListBox::Impl {
   QPointer<QListWidget> w;
   // The rows as given, byte for byte (the widget shows them decoded).
@@ -21,14 +23,13 @@ struct ListBox::Impl {
   }
 };
 
-ListBox::ListBox() : Control(new QListWidget()), impl_(new Impl) {
-  impl_->w = static_cast<QListWidget*>(nativeWidget());
+ListBox::ListBox() : impl_(std::make_unique<Impl>()) {
+  impl_->w = new QListWidget();
+  Native::adoptWidget(*this, impl_->w);
   setSize(100, 100);
 }
 
-ListBox::~ListBox() {
-  delete impl_;
-}
+ListBox::~ListBox() {}
 
 void ListBox::AddRow(const String& text) {
   impl_->rows.push_back(text);

@@ -2,6 +2,8 @@
 // The framework's list box: rows of text, a scroll position counted in rows. It works whether or not it
 // sits in a shown window.
 
+#include <memory>
+
 #include "platform/Window.h"
 
 class ListBox : public Control {
@@ -27,5 +29,5 @@ class ListBox : public Control {
 
  private:
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> const impl_;
 };

@@ -11,6 +11,7 @@
 #include "platform/Picture.h"
 #include "platform/RGBSurface.h"
 #include "platform/Strings.h"
+#include "platform/internal/Native.h"
 
 namespace {
 
@@ -362,16 +363,21 @@ Integer MouseCursor::Height() const {
   return picture_->Height();
 }
 
-const QCursor& MouseCursor::qCursor() const {
-  if (!cursor_) {
-    QImage img = picture_->drawingImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    cursor_ = std::make_unique<QCursor>(QPixmap::fromImage(img), hotX_, hotY_);
+struct MouseCursor::Shown {
+  QCursor cursor;
+};
+
+const QCursor& Native::cursor(const MouseCursor& c) {
+  if (!c.shown_) {
+    QImage img = drawingImage(*c.picture_).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    c.shown_ = std::make_unique<MouseCursor::Shown>(
+        MouseCursor::Shown{QCursor(QPixmap::fromImage(img), c.hotX_, c.hotY_)});
   }
-  return *cursor_;
+  return c.shown_->cursor;
 }
 
-void MouseCursor::setOn(QWidget* widget) const {
-  if (widget) widget->setCursor(qCursor());
+void Native::showCursor(const MouseCursor& c, QWidget* w) {
+  if (w) w->setCursor(cursor(c));
 }
 
 void MouseCursor::setTestMissingResources(const std::vector<String>& names) {

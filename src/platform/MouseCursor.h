@@ -9,8 +9,6 @@
 #include "platform/Object.h"
 
 class Picture;
-class QCursor;
-class QWidget;
 
 class MouseCursor : public Object {
   struct Key {};
@@ -38,10 +36,6 @@ class MouseCursor : public Object {
   // The cursor's own picture (32 bits, with its mask).
   const Ref<Picture>& Image() const { return picture_; }
 
-  // For the platform layer: the Qt cursor, made when first asked for; and showing it over a widget.
-  const QCursor& qCursor() const;
-  void setOn(QWidget* widget) const;
-
   // Tests: resources the application lacks from now on (an empty list restores them all).
   static void setTestMissingResources(const std::vector<String>& names);
 
@@ -50,5 +44,8 @@ class MouseCursor : public Object {
   Integer hotX_;
   Integer hotY_;
   String name_;
-  mutable std::unique_ptr<QCursor> cursor_;
+  friend struct Native;
+  // The Qt cursor, made when first asked for.
+  struct Shown;
+  mutable std::unique_ptr<Shown> shown_;
 };

@@ -3,11 +3,14 @@
 // throws), weak back references, and the IsA cast.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 using Integer = int32_t;
 using String = std::string;
@@ -79,9 +82,11 @@ class Ref {
   const std::shared_ptr<T>& shared() const { return p_; }
   void reset() { p_.reset(); }
 
+  // One object seen through two of its bases is one object: compare the owners, not the sub-object
+  // addresses, which differ between bases.
   template <class U>
   bool operator==(const Ref<U>& other) const {
-    return static_cast<const void*>(p_.get()) == static_cast<const void*>(other.get());
+    return !p_.owner_before(other.shared()) && !other.shared().owner_before(p_);
   }
   bool operator==(std::nullptr_t) const { return p_ == nullptr; }
 
@@ -132,4 +137,18 @@ Ref<T> selfRef(T* self) {
 template <class T>
 Ref<T> selfRef(const T* self) {
   return Ref<T>(std::const_pointer_cast<T>(std::static_pointer_cast<const T>(self->shared_from_this())));
+}
+
+// A handler for a platform object (a window's onClose, a timer's Action...) that reaches its owner weakly:
+// a handler that held its owner would keep it alive for ever. Once the owner is gone the handler does
+// nothing and answers a default value.
+//   w->onClose = weakHandler(w, &DocWindow::closed);
+//   w->onCancelClose = weakHandler(w, [](DocWindow& d, bool quitting) { return d.mustStay(quitting); });
+template <class T, class F>
+auto weakHandler(const Ref<T>& owner, F f) {
+  return [weak = WeakRef<T>(owner), f](auto&&... args) {
+    using Result = decltype(std::invoke(f, std::declval<T&>(), std::forward<decltype(args)>(args)...));
+    if (auto target = weak.lock()) return std::invoke(f, *target, std::forward<decltype(args)>(args)...);
+    if constexpr (!std::is_void_v<Result>) return Result{};
+  };
 }

@@ -1,9 +1,12 @@
 #include "platform/Opener.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <string_view>
 
 #include "platform/Strings.h"
 
@@ -11,13 +14,52 @@ namespace {
 bool recording = false;
 std::vector<Opener::Request> requests;
 
-// Programs are never started from here: a file with an execute bit, or a launcher that runs one.
+// The first bytes of a file, enough to tell a program.
+String fileStart(const String& path, size_t n) {
+  String bytes(n, '\0');
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return String();
+  ssize_t got = ::read(fd, bytes.data(), n);
+  ::close(fd);
+  bytes.resize(got > 0 ? size_t(got) : 0);
+  return bytes;
+}
+
+bool startsWith(const String& s, std::string_view prefix) {
+  return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A desktop launcher runs the command it names, whatever its permissions.
+bool isLauncher(const String& path, const String& start) {
+  if (sameText(Right(path, 8), ".desktop")) return true;
+  size_t i = 0;
+  while (i < start.size()) {  // comments and blank lines may come first
+    if (start[i] == '#') {
+      size_t eol = start.find('\n', i);
+      if (eol == String::npos) return false;
+      i = eol + 1;
+    } else if (start[i] == '\n' || start[i] == '\r' || start[i] == ' ' || start[i] == '\t') {
+      ++i;
+    } else {
+      break;
+    }
+  }
+  return start.compare(i, 15, "[Desktop Entry]") == 0;
+}
+
+// Programs are never started from here: a launcher, or an executable file whose content is a program (a
+// binary or a script). A document copied with an execute bit (a PDF from a USB stick) still opens.
 bool isProgram(const String& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
   if (!S_ISREG(st.st_mode)) return false;
-  if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return true;
-  return sameText(Right(path, 8), ".desktop");
+  const String start = fileStart(path, 4096);
+  if (isLauncher(path, start)) return true;
+  if (!(st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))) return false;
+  return startsWith(start,
+                    "\x7F"
+                    "ELF") ||
+         startsWith(start, "#!");
 }
 
 bool carryOut(const String& kind, const String& target, const QUrl& url) {

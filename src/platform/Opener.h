@@ -21,7 +21,8 @@ const std::vector<Request>& recorded();
 }  // namespace Opener
 
 // Opens a file with its application, or a folder in the file browser. False when the item is missing, is a
-// program (an executable file or a desktop launcher), or the system could not open it.
+// program (a desktop launcher, or an executable file that holds a binary or a "#!" script), or the system
+// could not open it.
 bool openWithSystem(const Ref<FolderItem>& item);
 // Opens a web page or a mail address. False for any other kind of address, or when the system failed.
 bool ShowURL(const String& url);

@@ -9,6 +9,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/internal/Native.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ Ref<Picture> GetPictureWithMask(const String& bytes, float gamma) {
 String GetData(const Ref<Picture>& pic, float gamma) {
   gammaSeen = gamma;
   if (!pic) return "";
-  const QImage& src = pic->image();
+  const QImage& src = Native::image(*pic);
   QImage out;
   if (pic->HasMask()) {
-    const QImage& mask = pic->Mask()->image();
+    const QImage& mask = Native::image(*pic->Mask());
     out = QImage(src.width(), src.height(), QImage::Format_ARGB32);
     if (out.isNull()) return "";
     for (int y = 0; y < src.height(); ++y) {

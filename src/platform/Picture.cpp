@@ -6,6 +6,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/RGBSurface.h"
+#include "platform/internal/Native.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int64_t kMaxPixels = int64_t(1) << 27;
 class PictureTarget : public GraphicsTarget {
  public:
   explicit PictureTarget(QImage img) : image_(std::move(img)) {}
-  ~PictureTarget() override { endPainting(); }
+  ~PictureTarget() override { endPainter(); }
 
   QPainter* painter() override {
     ++changes;
@@ -31,17 +32,12 @@ class PictureTarget : public GraphicsTarget {
     }
     return painter_.get();
   }
-  void endPainting() override {
-    if (painter_) {
-      painter_->end();
-      painter_.reset();
-    }
-  }
+  void endPainting() override { endPainter(); }
   Integer width() const override { return image_.width(); }
   Integer height() const override { return image_.height(); }
   QPaintDevice* device() override { return &image_; }
   QImage* pixels() override {
-    endPainting();
+    endPainter();
     return &image_;
   }
   void touched() override { ++changes; }
@@ -50,6 +46,13 @@ class PictureTarget : public GraphicsTarget {
   uint64_t changes = 0;
 
  private:
+  // Not virtual: the destructor runs it too.
+  void endPainter() {
+    if (painter_) {
+      painter_->end();
+      painter_.reset();
+    }
+  }
   QImage image_;
   std::unique_ptr<QPainter> painter_;
 };
@@ -111,21 +114,21 @@ Ref<Picture> Picture::Mask() {
   return mask_;
 }
 
-const QImage& Picture::image() const {
-  return *target_->pixels();
+const QImage& Native::image(const Picture& p) {
+  return *p.target_->pixels();
 }
 
-const QImage& Picture::drawingImage() {
-  const QImage& src = image();
-  if (!drawsWithAlpha()) return src;
-  Cache& c = *cache_;
-  uint64_t changes = pictureTarget(target_).changes;
-  uint64_t maskChanges = mask_ ? pictureTarget(mask_->target_).changes : 0;
-  if (c.valid && c.changes == changes && c.maskChanges == maskChanges && c.masked == (mask_ != nullptr) &&
-      c.transparent == transparent_)
+const QImage& Native::drawingImage(Picture& p) {
+  const QImage& src = image(p);
+  if (!p.drawsWithAlpha()) return src;
+  Picture::Cache& c = *p.cache_;
+  uint64_t changes = pictureTarget(p.target_).changes;
+  uint64_t maskChanges = p.mask_ ? pictureTarget(p.mask_->target_).changes : 0;
+  if (c.valid && c.changes == changes && c.maskChanges == maskChanges && c.masked == (p.mask_ != nullptr) &&
+      c.transparent == p.transparent_)
     return c.composed;
 
-  const QImage* maskImg = mask_ ? &mask_->image() : nullptr;
+  const QImage* maskImg = p.mask_ ? &image(*p.mask_) : nullptr;
   QImage out(src.width(), src.height(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < src.height(); ++y) {
     auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
@@ -134,7 +137,7 @@ const QImage& Picture::drawingImage() {
     for (int x = 0; x < src.width(); ++x) {
       QRgb px = s[x];
       int alpha = m ? 255 - qRed(m[x]) : 255;
-      if (transparent_ != 0 && (px & 0xFFFFFFu) == 0xFFFFFFu) alpha = 0;
+      if (p.transparent_ != 0 && (px & 0xFFFFFFu) == 0xFFFFFFu) alpha = 0;
       d[x] = qPremultiply(qRgba(qRed(px), qGreen(px), qBlue(px), alpha));
     }
   }
@@ -142,7 +145,7 @@ const QImage& Picture::drawingImage() {
   c.valid = true;
   c.changes = changes;
   c.maskChanges = maskChanges;
-  c.masked = mask_ != nullptr;
-  c.transparent = transparent_;
+  c.masked = p.mask_ != nullptr;
+  c.transparent = p.transparent_;
   return c.composed;
 }

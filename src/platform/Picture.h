@@ -9,7 +9,6 @@
 class Graphics;
 class GraphicsTarget;
 class RGBSurface;
-class QImage;
 
 class Picture : public Object {
   struct Key {};
@@ -40,15 +39,11 @@ class Picture : public Object {
 
   // For the platform layer.
   const std::shared_ptr<GraphicsTarget>& target() const { return target_; }
-  // The pixels, with any painter on them ended.
-  const QImage& image() const;
-  // What drawing the picture puts down: the pixels themselves, or (with a mask or white transparency)
-  // a premultiplied image whose alpha is 255 - mask, kept until either picture changes.
-  const QImage& drawingImage();
   // Whether drawingImage carries alpha.
   bool drawsWithAlpha() const { return mask_ != nullptr || transparent_ != 0; }
 
  private:
+  friend struct Native;
   std::shared_ptr<GraphicsTarget> target_;
   Integer depth_;
   Integer transparent_ = 0;

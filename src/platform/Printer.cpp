@@ -3,11 +3,13 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <limits>
 #include <map>
 #include <memory>
 
 #include "platform/Graphics.h"
 #include "platform/Strings.h"
+#include "platform/internal/Native.h"
 
 namespace {
 String pdfPath;
@@ -50,7 +52,7 @@ class PrinterTarget : public GraphicsTarget {
 };
 
 // Dots to points at a resolution (72 dpi when none is known).
-double toPoints(Integer dots, Integer resolution) {
+double toPoints(double dots, Integer resolution) {
   return double(dots) * 72.0 / double(resolution > 0 ? resolution : 72);
 }
 }  // namespace
@@ -61,7 +63,7 @@ PrinterSetup::PrinterSetup() {
 
 void PrinterSetup::setDefaults() {
   auto p = makePrinter();
-  setFromLayout(p->pageLayout(), p->resolution());
+  Native::setFromLayout(*this, p->pageLayout(), p->resolution());
 }
 
 PrinterSetup::PrinterSetup(Integer horizontalResolution, Integer verticalResolution, Integer width,
@@ -83,37 +85,39 @@ Ref<PrinterSetup> PrinterSetup::withValues(Integer horizontalResolution, Integer
                             pageLeft, pageTop);
 }
 
-void PrinterSetup::setFromLayout(const QPageLayout& layout, Integer resolution) {
-  hRes_ = vRes_ = resolution;
+void Native::setFromLayout(PrinterSetup& s, const QPageLayout& layout, Integer resolution) {
+  s.hRes_ = s.vRes_ = resolution;
   QRect paper = layout.fullRectPixels(resolution);
   QRect paint = layout.paintRectPixels(resolution);
-  pageWidth_ = paper.width();
-  pageHeight_ = paper.height();
-  width_ = paint.width();
-  height_ = paint.height();
-  pageLeft_ = -paint.left();
-  pageTop_ = -paint.top();
+  s.pageWidth_ = paper.width();
+  s.pageHeight_ = paper.height();
+  s.width_ = paint.width();
+  s.height_ = paint.height();
+  s.pageLeft_ = -paint.left();
+  s.pageTop_ = -paint.top();
 }
 
-QPageLayout PrinterSetup::pageLayout() const {
-  QSizeF paper(toPoints(pageWidth_, hRes_), toPoints(pageHeight_, vRes_));
+QPageLayout Native::pageLayout(const PrinterSetup& s) {
+  QSizeF paper(toPoints(s.pageWidth_, s.hRes_), toPoints(s.pageHeight_, s.vRes_));
   QPageSize size(paper, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
   // The printable area never reaches beyond the paper.
   auto margin = [](double v) { return v > 0 ? v : 0.0; };
-  QMarginsF margins(margin(toPoints(-pageLeft_, hRes_)), margin(toPoints(-pageTop_, vRes_)),
-                    margin(toPoints(pageWidth_ - width_ + pageLeft_, hRes_)),
-                    margin(toPoints(pageHeight_ - height_ + pageTop_, vRes_)));
+  // In Doubles: numbers given through withValues may be anything.
+  QMarginsF margins(margin(toPoints(-double(s.pageLeft_), s.hRes_)),
+                    margin(toPoints(-double(s.pageTop_), s.vRes_)),
+                    margin(toPoints(double(s.pageWidth_) - s.width_ + s.pageLeft_, s.hRes_)),
+                    margin(toPoints(double(s.pageHeight_) - s.height_ + s.pageTop_, s.vRes_)));
   QPageLayout layout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
   layout.setMode(QPageLayout::StandardMode);
   layout.setMargins(margins);
   return layout;
 }
 
-QPrinter* PrinterSetup::newPrinter() const {
+std::unique_ptr<QPrinter> Native::newPrinter(const PrinterSetup& s) {
   auto p = makePrinter();
-  if (hRes_ > 0) p->setResolution(hRes_);
-  p->setPageLayout(pageLayout());
-  return p.release();
+  if (s.hRes_ > 0) p->setResolution(s.hRes_);
+  p->setPageLayout(pageLayout(s));
+  return p;
 }
 
 String PrinterSetup::SetupString() const {
@@ -123,20 +127,28 @@ String PrinterSetup::SetupString() const {
 }
 
 void PrinterSetup::setSetupString(const String& text) {
+  // The text comes from the preferences, which anyone may have edited: a value that is no whole number,
+  // does not fit an Integer or makes no page leaves the whole setup unreadable.
   std::vector<String> parts = Split(text, ";");
   std::map<String, Integer> v;
   bool ok = !parts.empty() && parts[0] == setupTag;
   for (size_t i = 1; ok && i < parts.size(); ++i) {
     String key = NthField(parts[i], "=", 1);
     String value = Mid(parts[i], Len(key) + 2);
-    if (CountFields(parts[i], "=") != 2 || !IsNumeric(value) || value.find('.') != String::npos) {
+    double number = Val(value);
+    if (CountFields(parts[i], "=") != 2 || !IsNumeric(value) || value.find('.') != String::npos ||
+        number < double(std::numeric_limits<Integer>::min()) + 1 ||
+        number > double(std::numeric_limits<Integer>::max())) {
       ok = false;
     } else {
-      v[key] = Integer(Val(value));
+      v[key] = toInteger(number);
     }
   }
   for (const char* k : {"hres", "vres", "w", "h", "pw", "ph", "pl", "pt"}) ok = ok && v.count(k);
-  if (!ok || v["hres"] <= 0 || v["vres"] <= 0) {
+  // Resolutions and sizes are positive; the paper's corner lies at or before the printable area's.
+  ok = ok && v["hres"] > 0 && v["vres"] > 0 && v["w"] > 0 && v["h"] > 0 && v["pw"] > 0 && v["ph"] > 0 &&
+       v["pl"] <= 0 && v["pt"] <= 0;
+  if (!ok) {
     setDefaults();
     return;
   }
@@ -153,7 +165,7 @@ void PrinterSetup::setSetupString(const String& text) {
 namespace Printer {
 Ref<Graphics> openPrinter(const Ref<PrinterSetup>& setup) {
   Ref<PrinterSetup> ps = setup ? setup : make<PrinterSetup>();
-  auto target = std::make_shared<PrinterTarget>(std::unique_ptr<QPrinter>(ps->newPrinter()));
+  auto target = std::make_shared<PrinterTarget>(Native::newPrinter(*ps));
   if (!target->begin()) return nullptr;
   return make<Graphics>(target);
 }

@@ -4,9 +4,6 @@
 
 #include "platform/Object.h"
 
-class QPageLayout;
-class QPrinter;
-
 class PrinterSetup : public Object {
  public:
   // The current printer's default page.
@@ -37,13 +34,8 @@ class PrinterSetup : public Object {
   String SetupString() const;
   void setSetupString(const String& text);
 
-  // For other platform classes: the page as Qt sees it, and a printer set to it (the test PDF printer when
-  // one is in force); the caller owns the printer.
-  void setFromLayout(const QPageLayout& layout, Integer resolution);
-  QPageLayout pageLayout() const;
-  QPrinter* newPrinter() const;
-
  private:
+  friend struct Native;
   void setDefaults();
   Integer hRes_ = 72, vRes_ = 72;
   Integer width_ = 0, height_ = 0, pageWidth_ = 0, pageHeight_ = 0, pageLeft_ = 0, pageTop_ = 0;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/Application.h"
+#include "platform/internal/Native.h"
 
 struct PushButton::Impl {
   QPointer<QPushButton> w;
@@ -11,8 +12,9 @@ struct PushButton::Impl {
   String caption;
 };
 
-PushButton::PushButton(const String& caption) : Control(new QPushButton()), impl_(new Impl) {
-  impl_->w = static_cast<QPushButton*>(nativeWidget());
+PushButton::PushButton(const String& caption) : impl_(std::make_unique<Impl>()) {
+  impl_->w = new QPushButton();
+  Native::adoptWidget(*this, impl_->w);
   impl_->clicked = QObject::connect(impl_->w, &QPushButton::clicked, [this] {
     guardedCall("button action", [this] {
       if (onAction) onAction();
@@ -24,7 +26,6 @@ PushButton::PushButton(const String& caption) : Control(new QPushButton()), impl
 PushButton::~PushButton() {
   // The widget may outlive us inside its window; it must not call back.
   QObject::disconnect(impl_->clicked);
-  delete impl_;
 }
 
 String PushButton::Caption() const {

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include <memory>
+
 #include "platform/Window.h"
 
 class PushButton : public Control {
@@ -20,5 +22,5 @@ class PushButton : public Control {
 
  private:
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> const impl_;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/Graphics.h"
+#include "platform/internal/Native.h"
 
 RGBSurface::RGBSurface(std::shared_ptr<GraphicsTarget> target) : target_(std::move(target)) {}
 

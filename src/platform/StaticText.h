@@ -1,6 +1,8 @@
 #pragma once
 // The framework's label: one line of text. It works whether or not it sits in a shown window.
 
+#include <memory>
+
 #include "platform/Window.h"
 
 class StaticText : public Control {
@@ -13,5 +15,5 @@ class StaticText : public Control {
 
  private:
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> const impl_;
 };

@@ -34,7 +34,7 @@ class Timer : public Object {
   void apply();
   void fire();
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Impl> const impl_;
   Integer period_ = 1000;
   Integer mode_ = ModeOff;
   bool enabled_ = true;

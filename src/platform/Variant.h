@@ -5,6 +5,7 @@
 // unless the object defines its own equality; any other pair of kinds is unequal. Conversions never throw.
 
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "platform/Color.h"
@@ -23,6 +24,10 @@ class Variant {
   Variant(const String& s) : v_(Text{s, false}) {}
   Variant(String&& s) : v_(Text{std::move(s), false}) {}
   Variant(const char* s) : v_(Text{String(s ? s : ""), false}) {}
+  Variant(char* s) : Variant(static_cast<const char*>(s)) {}
+  // Any other pointer would silently become a Boolean: hold objects by Ref.
+  template <class T>
+  Variant(T*) = delete;
   Variant(std::string_view s) : v_(Text{String(s), false}) {}
   template <class T>
   Variant(const Ref<T>& r) {
@@ -66,5 +71,14 @@ class Variant {
     String s;
     bool raw;
   };
-  std::variant<std::monostate, bool, Integer, double, Color, Text, Ref<Object>> v_;
+  using Storage = std::variant<std::monostate, bool, Integer, double, Color, Text, Ref<Object>>;
+  Storage v_;
+
+  // kind() is the index of the alternative: the two lists keep one order.
+  template <Kind k, class T>
+  static constexpr bool holds = std::is_same_v<std::variant_alternative_t<size_t(k), Storage>, T>;
+  static_assert(holds<Kind::Nil, std::monostate> && holds<Kind::Boolean, bool> &&
+                holds<Kind::Integer, Integer> && holds<Kind::Double, double> && holds<Kind::Color, Color> &&
+                holds<Kind::String, Text> && holds<Kind::Object, Ref<Object>> &&
+                std::variant_size_v<Storage> == size_t(Kind::Object) + 1);
 };

@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/Strings.h"
+#include "platform/internal/Native.h"
 
 // ---- Control ----
 
@@ -23,15 +24,16 @@ struct Control::Impl {
   Integer size = 0;
 };
 
-Control::Control(void* widget) : impl_(new Impl) {
-  impl_->w = static_cast<QWidget*>(widget);
-  if (impl_->w) impl_->w->setGeometry(impl_->left, impl_->top, impl_->width, impl_->height);
+Control::Control() : impl_(std::make_unique<Impl>()) {}
+
+void Native::adoptWidget(Control& c, QWidget* w) {
+  c.impl_->w = w;
+  if (w) w->setGeometry(c.impl_->left, c.impl_->top, c.impl_->width, c.impl_->height);
 }
 
 Control::~Control() {
   // A window that adopted the widget deletes it with itself; otherwise it is ours.
   if (impl_->w && !impl_->w->parent()) impl_->w->deleteLater();
-  delete impl_;
 }
 
 Integer Control::Left() const {
@@ -123,8 +125,8 @@ String Control::FontFamilyInUse() const {
   return impl_->w ? impl_->w->font().family().toStdString() : String();
 }
 
-void* Control::nativeWidget() const {
-  return impl_->w.data();
+QWidget* Native::widget(const Control& c) {
+  return c.impl_->w.data();
 }
 
 // ---- Window ----
@@ -132,7 +134,8 @@ void* Control::nativeWidget() const {
 // Hands the Qt events to the window's protected events.
 class WindowEvents {
  public:
-  static void activate(Window* w) { w->eventActivate(); }
+  static void activate(Window* w) { w->becameActive(); }
+  static void deactivate(Window* w) { w->becameInactive(); }
   static bool cancelClose(Window* w, bool appQuitting) { return w->eventCancelClose(appQuitting); }
   static void close(Window* w) { w->eventClose(); }
   static void layout(Window* w) { w->layoutControls(); }
@@ -151,6 +154,8 @@ class WindowWidget : public QWidget {
       // The handler may drop the last reference to the window; keep it until the handler is done.
       auto keep = owner_->weak_from_this().lock();
       guardedCall("window activate", [&] { WindowEvents::activate(owner_); });
+    } else if (e->type() == QEvent::WindowDeactivate && owner_) {
+      WindowEvents::deactivate(owner_);
     }
     return QWidget::event(e);
   }
@@ -172,6 +177,7 @@ class WindowWidget : public QWidget {
       return;
     }
     e->accept();
+    WindowEvents::deactivate(owner_);
     guardedCall("window closed", [&] {
       if (owner_) WindowEvents::close(owner_);
     });
@@ -184,17 +190,33 @@ struct Window::Impl {
   std::vector<Ref<Control>> controls;
 };
 
-Window::Window() : impl_(new Impl) {
+namespace {
+// The window that last became active. Show and the window system both report an activation (the
+// window system later, if at all); only a change of the active window runs the activate event.
+const Window* activeWindow = nullptr;
+}  // namespace
+
+Window::Window() : impl_(std::make_unique<Impl>()) {
   impl_->w = new WindowWidget(this);
   impl_->w->resize(640, 480);
 }
 
 Window::~Window() {
+  if (activeWindow == this) activeWindow = nullptr;
   if (impl_->w) {
     impl_->w->owner_ = nullptr;
     impl_->w->deleteLater();
   }
-  delete impl_;
+}
+
+void Window::becameActive() {
+  if (activeWindow == this) return;
+  activeWindow = this;
+  eventActivate();
+}
+
+void Window::becameInactive() {
+  if (activeWindow == this) activeWindow = nullptr;
 }
 
 String Window::Title() const {
@@ -235,10 +257,12 @@ void Window::Show() {
     impl_->w->activateWindow();
   }
   // The window system reports the activation later, if at all; the window is in front now.
-  eventActivate();
+  becameActive();
 }
 void Window::Hide() {
-  if (impl_->w) impl_->w->hide();
+  if (!impl_->w) return;
+  impl_->w->hide();
+  becameInactive();
 }
 void Window::Close() {
   if (impl_->w) impl_->w->close();
@@ -257,7 +281,7 @@ bool Window::Visible() const {
 
 void Window::addControl(const Ref<Control>& control) {
   if (!control || !impl_->w) return;
-  auto* widget = static_cast<QWidget*>(control->nativeWidget());
+  QWidget* widget = Native::widget(*control);
   if (widget) {
     widget->setParent(impl_->w);
     widget->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
@@ -282,6 +306,6 @@ void Window::eventClose() {
   if (onClose) onClose();
 }
 
-void* Window::nativeWidget() const {
-  return impl_->w.data();
+QWidget* Native::widget(const Window& w) {
+  return w.impl_->w.data();
 }

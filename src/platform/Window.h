@@ -3,6 +3,7 @@
 // kept open that way stays as it was.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/Object.h"
@@ -32,20 +33,18 @@ class Control : public Object {
   // The family the control draws with.
   String FontFamilyInUse() const;
 
-  // The Qt widget, for other platform classes only.
-  void* nativeWidget() const;
-
  protected:
-  // Takes over the widget (a QWidget) that the subclass made.
-  explicit Control(void* widget);
+  // The subclass hands over the widget it made (platform-internal).
+  Control();
 
  private:
   friend class Window;
+  friend struct Native;
   // Called by the window each time its size changes.
   void followWindow(Integer windowWidth, Integer windowHeight);
   void rememberMargins();
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> const impl_;
 };
 
 class Window : public Object {
@@ -75,15 +74,13 @@ class Window : public Object {
   // Places a control in the window at its bounds; the window keeps it.
   void addControl(const Ref<Control>& control);
 
-  // Runs when the window comes to the front.
+  // The handlers reach the window weakly (weakHandler): a handler that held it would keep it for ever.
+  // Runs once each time the window becomes the active one.
   std::function<void()> onActivate;
   // Answers true to keep the window open.
   std::function<bool(bool appQuitting)> onCancelClose;
   // Runs when the window has closed.
   std::function<void()> onClose;
-
-  // The Qt widget, for other platform classes only.
-  void* nativeWidget() const;
 
  protected:
   // The window's events; subclasses extend them. By default each runs its handler above.
@@ -93,7 +90,11 @@ class Window : public Object {
 
  private:
   friend class WindowEvents;
+  friend struct Native;
   void layoutControls();
+  // Runs the activate event unless the window is already the active one.
+  void becameActive();
+  void becameInactive();
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> const impl_;
 };

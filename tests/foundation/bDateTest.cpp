@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <limits>
 
 #include "foundation/bDate.h"
 #include "foundation/generalUtils.h"
@@ -363,4 +365,80 @@ TEST_F(bDateText, DatesWithoutAWeekday) {
     EXPECT_EQ(s.substr(s.size() - strlen(c.ending)), c.ending) << s;
     EXPECT_NE(s.substr(s.size() - strlen(c.ending) - 1, 1), "-") << s;
   }
+}
+
+TEST(bDate, AYearBeyondThePlatformRangeLeavesThePlatformMode) {
+  // 15 June 2008 set to a year the platform date cannot hold: the next step keeps that year.
+  struct Case {
+    const char* what;
+    std::function<void(bDate&)> change;
+    std::function<void(bDate&)> step;
+    double year;
+    Integer month, day;
+  };
+  const std::vector<Case> cases = {
+      {"setYear 40000, nextDay", [](bDate& d) { d.setYear(40000); }, [](bDate& d) { d.nextDay(1); }, 40000, 6,
+       16},
+      {"setYear 40000, nextMonth", [](bDate& d) { d.setYear(40000); }, [](bDate& d) { d.nextMonth(); }, 40000,
+       7, 1},
+      {"setYear 30000, nextYear", [](bDate& d) { d.setYear(30000); }, [](bDate& d) { d.nextYear(); }, 30001,
+       1, 1},
+      {"setYear 40000 beyond the limit",
+       [](bDate& d) {
+         d.parseLimits(nullptr, make<bDate>(1, 1, 2100));
+         d.setYear(40000);
+       },
+       [](bDate& d) { d.nextDay(1); }, 40000, 6, 16},
+      {"far back through plusYear", [](bDate& d) { d.plusYear(-1e12); }, [](bDate& d) { d.nextDay(1); },
+       2008 - 1e12, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = make<bDate>(15, 6, 2008);
+    ASSERT_TRUE(d->usingPlatformDate);
+    c.change(*d);
+    EXPECT_FALSE(d->usingPlatformDate);
+    c.step(*d);
+    expectDate(d, c.year, c.month, c.day);
+  }
+}
+
+TEST(bDate, HugeStepCountsDoNotOverflow) {
+  const Integer most = std::numeric_limits<Integer>::max();
+  // The platform path: the day number plus the count would overflow an Integer.
+  auto d = make<bDate>(15, 6, 2008);
+  d->nextDay(most);
+  EXPECT_EQ(Date::daysFromCivil(int64_t(d->Year()), d->Month(), d->Day()),
+            Date::daysFromCivil(2008, 6, 15) + most);
+  EXPECT_FALSE(d->usingPlatformDate);  // far beyond the platform range now
+  auto back = make<bDate>(15, 6, 2008);
+  back->previousDay(most);
+  EXPECT_EQ(Date::daysFromCivil(int64_t(back->Year()), back->Month(), back->Day()),
+            Date::daysFromCivil(2008, 6, 15) - most);
+  auto lowest = make<bDate>(15, 6, 2008);
+  lowest->previousDay(std::numeric_limits<Integer>::min());  // minus the lowest is no Integer
+  EXPECT_GT(lowest->Year(), 2008);
+
+  // Own arithmetic lands where as many single steps would, and a huge count ends at once.
+  struct Case {
+    Integer day, month, year, steps;
+  };
+  for (const Case& c : std::vector<Case>{{28, 2, 1500, 1},
+                                         {28, 2, 1504, 400},
+                                         {31, 12, 1599, 365},
+                                         {15, 3, 1200, 146097 + 1000},
+                                         {1, 1, 1000, 2 * 146097 + 366},
+                                         {31, 12, 40000, 3000}}) {
+    SCOPED_TRACE(testing::Message() << c.year << "/" << c.month << "/" << c.day << " + " << c.steps);
+    auto fast = make<bDate>(c.day, c.month, c.year);
+    auto slow = make<bDate>(c.day, c.month, c.year);
+    ASSERT_FALSE(fast->usingPlatformDate);
+    fast->nextDay(c.steps);
+    for (Integer i = 0; i < c.steps; ++i) slow->nextDay(1);
+    expectDate(fast, slow->Year(), slow->Month(), slow->Day());
+    EXPECT_EQ(fast->isLeapYear, slow->isLeapYear);
+  }
+  auto own = make<bDate>(1, 1, 1000);
+  own->nextDay(most);
+  EXPECT_GT(own->Year(), 5000000);
 }

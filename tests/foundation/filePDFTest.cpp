@@ -95,17 +95,39 @@ TEST_F(UserGuides, OnlyABarePDFNameIsOpened) {
   ScriptedDialogs dialogs;
   put(appFolder(), "notes.txt");
   put(rootItem(), "outside.pdf");
-  auto script = put(pdfFolder(), "run.pdf");
+  auto script = pdfFolder()->Child("run.pdf");
+  {
+    auto s = BinaryStream::Create(script);
+    s->Write("#!/bin/sh\necho run\n");
+    ASSERT_TRUE(s->Close());
+  }
   ::chmod(script->AbsolutePath().c_str(), 0755);
   for (const String& name : {String("notes.txt"), String("../outside.pdf"), String("pdf/run.pdf"),
                              String(".."), String(""), String(".pdf"), String(root + "/outside.pdf")}) {
     EXPECT_FALSE(filePDF::openAcrobatPDF(name)) << name;
   }
-  // An executable is never started, even under a PDF name.
+  // A program is never started, even under a PDF name.
   EXPECT_FALSE(filePDF::openAcrobatPDF("run.pdf"));
   EXPECT_TRUE(opened().empty());
   // A folder named like a guide is not a guide.
   appFolder()->Child("Folder.pdf")->CreateAsFolder();
   EXPECT_FALSE(filePDF::openAcrobatPDF("Folder.pdf"));
   EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(UserGuides, ANameWithDotsInsideAndAnExecuteBitStillOpens) {
+  // Neither the ".." inside a bare name nor an execute bit from a copied stick makes a guide a program.
+  struct Case {
+    const char* name;
+    mode_t mode;
+  };
+  for (const Case& c : std::vector<Case>{{"Guide v2..final.pdf", 0644}, {"Copied guide.pdf", 0755}}) {
+    SCOPED_TRACE(c.name);
+    Opener::startRecording();
+    auto f = put(pdfFolder(), c.name);
+    ASSERT_EQ(::chmod(f->AbsolutePath().c_str(), c.mode), 0);
+    EXPECT_TRUE(filePDF::openAcrobatPDF(c.name));
+    EXPECT_EQ(filePDF::ErrorOpeningPDF, 0);
+    EXPECT_EQ(opened(), std::vector<String>{f->AbsolutePath()});
+  }
 }

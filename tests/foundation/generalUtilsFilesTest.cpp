@@ -206,9 +206,8 @@ TEST_F(Waiting, WaitsForTheTimeAsked) {
 }
 
 TEST_F(Waiting, EndsEvenWhenTheClockStandsStill) {
-  Clock::setTestMicroseconds(1000);
+  testSupport::ManualClock clock(1000);
   waitJustAWhile(30);
-  Clock::useRealClock();
   SUCCEED();
 }
 

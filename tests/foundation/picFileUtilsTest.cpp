@@ -285,7 +285,7 @@ TEST_F(PicFiles, AFileSnapshotOfNoPictureIsAProgrammingError) {
 }
 
 TEST_F(PicFiles, ClipboardSnapshotEmptiesTheClipboardAndKeepsTheFileCounter) {
-  Ref<bClipboard> clip = uiEditUtils::theClipboard;
+  Ref<bClipboard> clip = uiEditUtils::theClipboard();
   clip->cString = "old text";
   clip->cViewPG = 3;
   clip->cObj.push_back(Variant(Integer(1)));

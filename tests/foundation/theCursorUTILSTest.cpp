@@ -12,6 +12,7 @@
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "platform/RGBSurface.h"
+#include "platform/internal/Native.h"
 
 namespace {
 
@@ -207,16 +208,16 @@ TEST_F(Cursors, TheQtCursorCarriesThePictureAndHotSpot) {
   theCursorUTILS::cursLinkToBuggyRessource();
   for (const Role& r : roles()) {
     SCOPED_TRACE(r.resource);
-    const QCursor& q = (*r.property)->qCursor();
+    const QCursor& q = Native::cursor(**r.property);
     EXPECT_EQ(q.shape(), Qt::BitmapCursor);
     EXPECT_EQ(q.hotSpot(), QPoint((*r.property)->HotSpotX(), (*r.property)->HotSpotY()));
     EXPECT_EQ(q.pixmap().size(), QSize(16, 16));
     EXPECT_TRUE(q.pixmap().hasAlphaChannel());
   }
   QWidget widget;
-  theCursorUTILS::cursDoigt->setOn(&widget);
+  Native::showCursor(*theCursorUTILS::cursDoigt, &widget);
   EXPECT_EQ(widget.cursor().hotSpot(), QPoint(theCursorUTILS::cursDoigt->HotSpotX(), 1));
-  theCursorUTILS::cursDoigt->setOn(nullptr);
+  Native::showCursor(*theCursorUTILS::cursDoigt, nullptr);
 }
 
 TEST_F(Cursors, ACursorFromAPictureKeepsItsOwnCopy) {
@@ -262,6 +263,6 @@ TEST_F(Cursors, ACursorFromAPictureKeepsItsOwnCopy) {
   plain->setTransparent(1);
   auto fromPlain = MouseCursor::create(plain, 0, 0);
   EXPECT_TRUE(fromPlain->Image()->drawsWithAlpha());
-  EXPECT_EQ(qAlpha(fromPlain->qCursor().pixmap().toImage().pixel(3, 0)), 0);
-  EXPECT_EQ(qAlpha(fromPlain->qCursor().pixmap().toImage().pixel(0, 0)), 255);
+  EXPECT_EQ(qAlpha(Native::cursor(*fromPlain).pixmap().toImage().pixel(3, 0)), 0);
+  EXPECT_EQ(qAlpha(Native::cursor(*fromPlain).pixmap().toImage().pixel(0, 0)), 255);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/trace.h"
 #include "platform/Beep.h"
 #include "platform/ListBox.h"
@@ -71,8 +73,11 @@ TEST_F(Trace, StatusLinesFollowTheirNumberWhateverTracing) {
   EXPECT_EQ(trace::caption[0]->Text(), "first");
   trace::pyt(0, "zero");
   EXPECT_EQ(trace::caption[0]->Text(), "zero");
+  trace::pyt(std::numeric_limits<Integer>::min(), "lowest");
+  EXPECT_EQ(trace::caption[0]->Text(), "lowest");
   trace::pyt(-4, "negative");
   EXPECT_EQ(trace::caption[0]->Text(), "negative");
+  trace::pyt(std::numeric_limits<Integer>::max(), "highest");
   trace::pyt(2, "second");
   EXPECT_EQ(trace::caption[1]->Text(), "second");
   trace::pyt(3, "none");

@@ -7,6 +7,7 @@
 
 #include "platform/BinaryStream.h"
 #include "platform/Printer.h"
+#include "platform/internal/Native.h"
 #include "sheetSupport.h"
 #include "support/testSupport.h"
 

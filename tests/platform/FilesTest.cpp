@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <unistd.h>
+#include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
@@ -270,4 +272,46 @@ TEST_F(Files, SavingThroughALinkSavesTheFileItPointsAt) {
   struct stat st;
   ASSERT_EQ(::lstat(link->AbsolutePath().c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(Files, AStreamDroppedWithoutCloseLeavesTheOldFileByteForByte) {
+  // An export that throws half way drops its stream unclosed: nothing of it reaches the file.
+  const String old("old\r\ncontent \x00\xFF", 15);
+  struct Case {
+    const char* what;
+    std::function<void(const Ref<FolderItem>&)> halfDone;
+  };
+  const std::vector<Case> cases = {
+      {"binary create", [](const Ref<FolderItem>& f) { BinaryStream::Create(f)->Write("first line\n"); }},
+      {"binary read-write",
+       [](const Ref<FolderItem>& f) {
+         auto s = BinaryStream::Open(f, true);
+         s->setPosition(0);
+         s->Write("new");
+         s->setLength(3);
+       }},
+      {"text create", [](const Ref<FolderItem>& f) { TextOutputStream::Create(f)->WriteLine("first line"); }},
+      {"exception unwinding",
+       [](const Ref<FolderItem>& f) {
+         try {
+           auto s = TextOutputStream::Create(f, TextEncoding::MacRoman);
+           s->WriteLine("first line");
+           throw std::runtime_error("export failed");
+         } catch (const std::runtime_error&) {
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto f = rootItem()->Child("kept.txt");
+    auto w = BinaryStream::Create(f);
+    w->Write(old);
+    ASSERT_TRUE(w->Close());
+    c.halfDone(f);
+    EXPECT_EQ(BinaryStream::Open(f)->Read(100), old);
+  }
+  // Without a file before, none appears.
+  auto fresh = rootItem()->Child("fresh.txt");
+  TextOutputStream::Create(fresh)->Write("x");
+  EXPECT_FALSE(fresh->Exists());
 }

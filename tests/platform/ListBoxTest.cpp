@@ -100,3 +100,42 @@ TEST_F(OpenerSeam, FilesAndFoldersButNoPrograms) {
   EXPECT_EQ(Opener::recorded()[0].target, root);
   EXPECT_EQ(Opener::recorded()[1].target, doc->AbsolutePath());
 }
+
+TEST_F(OpenerSeam, AProgramIsAnExecutableWhoseContentIsOne) {
+  // An execute bit alone (a PDF copied from a USB stick) makes no program; a launcher is one always.
+  struct Case {
+    const char* name;
+    String content;
+    mode_t mode;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {"guide.pdf", "%PDF-1.4\n", 0755, true},
+      {"notes.txt", "plain words\n", 0700, true},
+      {"run.sh", "#!/bin/sh\necho hi\n", 0644, true},  // a script nobody may run is a text
+      {"run2.sh", "#!/bin/sh\necho hi\n", 0755, false},
+      {"tool",
+       String("\x7F"
+              "ELF\x02\x01\x01",
+              7),
+       0711, false},
+      {"tool.pdf",
+       String("\x7F"
+              "ELF\x02\x01\x01",
+              7),
+       0500, false},
+      {"launcher", "# made by hand\n\n[Desktop Entry]\nExec=sh\n", 0644, false},
+      {"empty", "", 0755, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testSupport::RecordedOpener recorder;
+    auto f = rootItem()->Child(c.name);
+    auto out = BinaryStream::Create(f);
+    out->Write(c.content);
+    ASSERT_TRUE(out->Close());
+    ASSERT_EQ(::chmod(f->AbsolutePath().c_str(), c.mode), 0);
+    EXPECT_EQ(openWithSystem(f), c.opens);
+    EXPECT_EQ(Opener::recorded().size(), c.opens ? 1u : 0u);
+  }
+}

@@ -11,6 +11,7 @@
 #include "platform/Graphics.h"
 #include "platform/Printer.h"
 #include "platform/Strings.h"
+#include "platform/internal/Native.h"
 #include "support/testSupport.h"
 
 class Printing : public PdfPrinterTest {};
@@ -34,7 +35,7 @@ TEST_F(Printing, TheNumbersComeFromThePageLayout) {
   QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 12, 18, 12),
                      QPageLayout::Point);
   PrinterSetup ps;
-  ps.setFromLayout(layout, 300);
+  Native::setFromLayout(ps, layout, 300);
   EXPECT_EQ(ps.PageWidth(), 2550);
   EXPECT_EQ(ps.PageHeight(), 3300);
   EXPECT_EQ(ps.Width(), 2400);
@@ -44,7 +45,7 @@ TEST_F(Printing, TheNumbersComeFromThePageLayout) {
 
   // And back again: the printer gets the same page.
   auto round = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
-  QPageLayout back = round->pageLayout();
+  QPageLayout back = Native::pageLayout(*round);
   EXPECT_EQ(back.pageSize().id(), QPageSize::Letter);
   EXPECT_EQ(back.paintRectPixels(300), QRect(75, 50, 2400, 3200));
 }
@@ -80,9 +81,40 @@ TEST_F(Printing, SetupStringRestoresTheSetup) {
   }
 }
 
+TEST_F(Printing, AStoredNumberBeyondAnIntegerGivesTheDefaults) {
+  // Preferences anyone may edit: a number that does not fit an Integer, or that makes no page, never
+  // reaches the setup wrapped round (w=99999999999 once gave a width of -2147483648).
+  auto good = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
+  const String text = good->SetupString();
+  PrinterSetup defaults;
+  struct Case {
+    String from, to;
+  };
+  for (const Case& c : std::vector<Case>{{"w=2400", "w=99999999999"},
+                                         {"h=3200", "h=-99999999999"},
+                                         {"hres=300", "hres=2147483648"},
+                                         {"pl=-75", "pl=-2147483648"},
+                                         {"pt=-50", "pt=1e400"},
+                                         {"pw=2550", "pw=0"},
+                                         {"ph=3300", "ph=-3300"},
+                                         {"pl=-75", "pl=75"}}) {
+    String bad = Replace(text, c.from, c.to);
+    ASSERT_NE(bad, text);
+    auto s = PrinterSetup::withValues(1, 1, 1, 1, 1, 1, 0, 0);
+    s->setSetupString(bad);
+    EXPECT_EQ(s->SetupString(), defaults.SetupString()) << bad;
+  }
+  // The extremes that do fit are kept.
+  auto wide = PrinterSetup::withValues(1, 1, 2147483647, 1, 2147483647, 1, -2147483647, 0);
+  PrinterSetup back;
+  back.setSetupString(wide->SetupString());
+  EXPECT_EQ(back.Width(), 2147483647);
+  EXPECT_EQ(back.PageLeft(), -2147483647);
+}
+
 TEST_F(Printing, PrintsToThePDFFile) {
   auto ps = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
-  std::unique_ptr<QPrinter> printer(ps->newPrinter());
+  std::unique_ptr<QPrinter> printer = Native::newPrinter(*ps);
   EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
   EXPECT_EQ(printer->resolution(), 300);
   EXPECT_EQ(printer->pageLayout().paintRectPixels(300), QRect(75, 50, 2400, 3200));

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Timer.h"
 #include "platform/Wait.h"
+#include "support/testSupport.h"
 
 namespace {
 Ref<Timer> counting(Integer period, Integer mode, int& count) {
@@ -72,16 +73,14 @@ TEST(Timer, ResetStartsThePeriodAgain) {
 }
 
 TEST(Timer, AnExceptionInTheActionIsReportedNotThrownIntoQt) {
-  auto saved = Application::unhandledHandler;
-  String report;
-  Application::unhandledHandler = [&](const String& text) { report = text; };
+  testSupport::UnhandledReports caught;
   auto t = make<Timer>();
   t->Action = [] { throw std::runtime_error("tick failed"); };
   t->setPeriod(1);
   t->setMode(Timer::ModeSingle);
   Wait::runEventsWithoutInput(40);
-  Application::unhandledHandler = saved;
-  EXPECT_NE(report.find("tick failed"), String::npos) << report;
+  ASSERT_EQ(caught.reports.size(), 1u);
+  EXPECT_NE(caught.reports[0].find("tick failed"), String::npos) << caught.reports[0];
 }
 
 TEST(Timer, AnActionMayDropItsOwnTimer) {

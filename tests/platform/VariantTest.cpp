@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 #include "platform/Dictionary.h"
 
@@ -214,4 +215,20 @@ TEST(Dictionary, NumbersOfEveryKindAreOneKey) {
   d.Clear();
   EXPECT_EQ(d.Count(), 0);
   EXPECT_FALSE(d.HasKey(1));
+}
+
+TEST(Variant, ARawPointerIsNoValue) {
+  // Once a pointer silently became True: `Variant v = dict.get();` must not compile.
+  static_assert(!std::is_constructible_v<Variant, Dictionary*>);
+  static_assert(!std::is_convertible_v<Object*, Variant>);
+  static_assert(!std::is_constructible_v<Variant, const int*>);
+  static_assert(!std::is_constructible_v<Variant, void*>);
+  static_assert(std::is_constructible_v<Variant, const char*>);
+  static_assert(std::is_constructible_v<Variant, char*>);
+  char text[] = "TAB";
+  char* bytes = text;
+  EXPECT_EQ(Variant(bytes).kind(), Variant::Kind::String);
+  EXPECT_EQ(Variant(bytes).stringValue(), "TAB");
+  EXPECT_EQ(Variant(static_cast<const char*>(nullptr)).kind(), Variant::Kind::String);
+  EXPECT_EQ(Variant(make<Dictionary>()).kind(), Variant::Kind::Object);
 }

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <functional>
+
 #include "platform/Application.h"
 #include "platform/EditField.h"
 #include "platform/ListBox.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/Strings.h"
+#include "platform/Timer.h"
+#include "platform/Wait.h"
 #include "platform/Window.h"
+#include "platform/internal/Native.h"
+#include "support/testSupport.h"
 
 TEST(Window, TitleSizeAndMinimumSize) {
   auto w = make<Window>();
@@ -30,7 +39,7 @@ TEST(Window, ShowHideAndActivation) {
   EXPECT_FALSE(w->Visible());
   w->Show();
   EXPECT_TRUE(w->Visible());
-  EXPECT_GE(activated, 1);
+  EXPECT_EQ(activated, 1);
   w->Hide();
   EXPECT_FALSE(w->Visible());
 }
@@ -59,8 +68,8 @@ TEST(Window, CancelCloseHearsWhetherTheApplicationQuits) {
 }
 
 TEST(Window, HandlerExceptionsStayOutOfQt) {
-  std::vector<String> reports;
-  Application::unhandledHandler = [&](const String& text) { reports.push_back(text); };
+  testSupport::UnhandledReports caught;
+  const std::vector<String>& reports = caught.reports;
   auto w = make<Window>();
   w->onCancelClose = [](bool) -> bool { throw std::runtime_error("close failed"); };
   w->Show();
@@ -71,7 +80,6 @@ TEST(Window, HandlerExceptionsStayOutOfQt) {
   auto field = make<EditField>();
   field->onKeyDown = [](const String&) -> bool { throw std::runtime_error("key failed"); };
   field->simulateKey("a");
-  Application::unhandledHandler = nullptr;
   ASSERT_EQ(reports.size(), 3u);
   EXPECT_NE(reports[0].find("close failed"), String::npos);
   EXPECT_NE(reports[1].find("action failed"), String::npos);
@@ -178,4 +186,90 @@ TEST(EditField, UnconsumedKeysAreTyped) {
   EXPECT_EQ(field->Text(), "abcdé");
   field->setText("");
   EXPECT_EQ(field->Text(), "");
+}
+
+namespace {
+// Lets Qt deliver what it reports later (activations, deferred deletes).
+void settle() {
+  Wait::runEventsWithoutInput(30);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}  // namespace
+
+TEST(Window, TheActivateEventRunsOnceEachTimeTheWindowBecomesActive) {
+  auto a = make<Window>();
+  auto b = make<Window>();
+  int activatedA = 0, activatedB = 0;
+  a->onActivate = [&] { ++activatedA; };
+  b->onActivate = [&] { ++activatedB; };
+  a->Show();
+  settle();
+  EXPECT_EQ(activatedA, 1);
+  a->Show();  // already in front
+  settle();
+  EXPECT_EQ(activatedA, 1);
+  b->Show();
+  settle();
+  EXPECT_EQ(activatedA, 1);
+  EXPECT_EQ(activatedB, 1);
+  a->Show();
+  settle();
+  EXPECT_EQ(activatedA, 2);
+  EXPECT_EQ(activatedB, 1);
+  // The window system's own report of an activation already seen changes nothing.
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(Native::widget(*a), &activate);
+  EXPECT_EQ(activatedA, 2);
+  // After leaving the front, the system's activation counts again.
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(Native::widget(*a), &deactivate);
+  QCoreApplication::sendEvent(Native::widget(*a), &activate);
+  EXPECT_EQ(activatedA, 3);
+  a->Hide();
+  a->Show();
+  EXPECT_EQ(activatedA, 4);
+  a->Close();
+  b->Close();
+}
+
+namespace {
+// A window whose handlers and timer all refer back to it, as a document window's do.
+class Watched : public Window {
+ public:
+  Ref<Timer> ticker = make<Timer>();
+  Ref<PushButton> button = make<PushButton>("go");
+  int closes = 0, ticks = 0, activations = 0;
+  void closed() { ++closes; }
+  void tick() { ++ticks; }
+  bool stays(bool) { return false; }
+};
+}  // namespace
+
+TEST(Window, AClosedWindowWhoseHandlersReferToItIsFreed) {
+  WeakRef<Watched> watch;
+  std::function<bool(bool)> keptHandler;
+  {
+    auto w = make<Watched>();
+    watch = w;
+    w->onClose = weakHandler(w, &Watched::closed);
+    w->onCancelClose = weakHandler(w, &Watched::stays);
+    w->onActivate = weakHandler(w, [](Watched& self) { ++self.activations; });
+    w->ticker->Action = weakHandler(w, &Watched::tick);
+    w->button->onAction = weakHandler(w, &Watched::tick);
+    w->addControl(w->button);
+    w->ticker->setPeriod(1);
+    w->ticker->setMode(Timer::ModeMultiple);
+    w->Show();
+    settle();
+    w->button->Push();
+    EXPECT_GE(w->ticks, 1);
+    EXPECT_EQ(w->activations, 1);
+    w->Close();
+    EXPECT_EQ(w->closes, 1);
+    keptHandler = w->onCancelClose;
+  }
+  settle();
+  // LeakSanitizer would report the window at exit; the weak reference says it at once.
+  EXPECT_TRUE(watch.expired());
+  EXPECT_FALSE(keptHandler(false));
 }

@@ -1,5 +1,8 @@
 #include "support/testSupport.h"
 
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Opener.h"
 #include "platform/Printer.h"
 
 #include <sys/resource.h>
@@ -30,13 +33,43 @@ namespace testSupport {
 void withFileSizeLimit(size_t bytes, const std::function<void()>& f) {
   struct rlimit old;
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  // The limit and the signal go back however f ends (a failed assertion, an exception).
+  struct Guard {
+    struct rlimit limit;
+    void (*handler)(int);
+    ~Guard() {
+      setrlimit(RLIMIT_FSIZE, &limit);
+      signal(SIGXFSZ, handler);
+    }
+  } guard{old, signal(SIGXFSZ, SIG_IGN)};
   struct rlimit tiny = old;
   tiny.rlim_cur = bytes;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   f();
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+}
+
+ManualClock::ManualClock(double microseconds) {
+  Clock::setTestMicroseconds(microseconds);
+}
+ManualClock::~ManualClock() {
+  Clock::useRealClock();
+}
+void ManualClock::set(double microseconds) {
+  Clock::setTestMicroseconds(microseconds);
+}
+
+UnhandledReports::UnhandledReports() : saved_(Application::unhandledHandler) {
+  Application::unhandledHandler = [this](const String& text) { reports.push_back(text); };
+}
+UnhandledReports::~UnhandledReports() {
+  Application::unhandledHandler = saved_;
+}
+
+RecordedOpener::RecordedOpener() {
+  Opener::startRecording();
+}
+RecordedOpener::~RecordedOpener() {
+  Opener::startRecording();
 }
 
 String makeTempFolder(const String& prefix) {

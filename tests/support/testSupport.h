@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/FolderItem.h"
 
@@ -12,6 +15,55 @@ namespace testSupport {
 void withFileSizeLimit(size_t bytes, const std::function<void()>& f);
 // A new empty folder under the system's temporary folder, removed at the end of the test program.
 String makeTempFolder(const String& prefix = "zibtest");
+
+// Restores a global value when it goes out of scope, so that a failed assertion cannot leak a test's
+// setting into the next test.
+template <class T>
+class Restore {
+ public:
+  explicit Restore(T& variable) : variable_(variable), saved_(variable) {}
+  Restore(T& variable, T value) : variable_(variable), saved_(variable) { variable_ = std::move(value); }
+  ~Restore() { variable_ = std::move(saved_); }
+  Restore(const Restore&) = delete;
+  Restore& operator=(const Restore&) = delete;
+
+ private:
+  T& variable_;
+  T saved_;
+};
+
+// A manual clock at the given microseconds for the guard's life; the real clock afterwards.
+class ManualClock {
+ public:
+  explicit ManualClock(double microseconds);
+  ~ManualClock();
+  void set(double microseconds);
+  ManualClock(const ManualClock&) = delete;
+  ManualClock& operator=(const ManualClock&) = delete;
+};
+
+// Catches the unhandled-exception reports for the guard's life, and puts the previous handler back.
+class UnhandledReports {
+ public:
+  UnhandledReports();
+  ~UnhandledReports();
+  UnhandledReports(const UnhandledReports&) = delete;
+  UnhandledReports& operator=(const UnhandledReports&) = delete;
+  std::vector<String> reports;
+
+ private:
+  std::function<void(const String&)> saved_;
+};
+
+// The system opener records afresh for the guard's life; afterwards it records as the test program
+// started it (nothing ever reaches the desktop).
+class RecordedOpener {
+ public:
+  RecordedOpener();
+  ~RecordedOpener();
+  RecordedOpener(const RecordedOpener&) = delete;
+  RecordedOpener& operator=(const RecordedOpener&) = delete;
+};
 }  // namespace testSupport
 
 // Base of tests that touch files: each test gets its own folder, and the application, preferences,

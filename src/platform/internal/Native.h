@@ -1,0 +1,65 @@
+#pragma once
+// The Qt side of the platform classes. Only src/platform's own .cpp files include this header: no other
+// folder ever sees a Qt type, so the platform headers name none.
+
+#include <memory>
+
+#include "platform/Object.h"
+
+class QCursor;
+class QImage;
+class QPageLayout;
+class QPaintDevice;
+class QPainter;
+class QPrinter;
+class QWidget;
+
+class Control;
+class MouseCursor;
+class Picture;
+class PrinterSetup;
+class Window;
+
+// What a Graphics draws on. The target owns the one painter of its device: it opens it on demand and
+// ends it before its pixels are read or written directly.
+class GraphicsTarget {
+ public:
+  virtual ~GraphicsTarget() = default;
+  // The open painter, opened when needed; nullptr when the device cannot be painted.
+  virtual QPainter* painter() = 0;
+  virtual void endPainting() = 0;
+  // The device measured for text; nullptr for the default screen metrics.
+  virtual QPaintDevice* device() { return nullptr; }
+  virtual Integer width() const = 0;
+  virtual Integer height() const = 0;
+  // The pixels, with the painter ended; nullptr when the target has none to hand out.
+  virtual QImage* pixels() { return nullptr; }
+  // The contents changed outside the painter (pixel writes).
+  virtual void touched() {}
+  // A printer's page break; other targets ignore it.
+  virtual void nextPage() {}
+};
+
+// The Qt parts of the platform objects, for the other platform classes.
+struct Native {
+  // The widget of a control or window; nullptr once Qt has deleted it.
+  static QWidget* widget(const Control& c);
+  static QWidget* widget(const Window& w);
+  // A control takes over the widget its subclass made.
+  static void adoptWidget(Control& c, QWidget* w);
+
+  // The pixels, with any painter on them ended.
+  static const QImage& image(const Picture& p);
+  // What drawing the picture puts down: the pixels themselves, or (with a mask or white transparency) a
+  // premultiplied image whose alpha is 255 - mask, kept until either picture changes.
+  static const QImage& drawingImage(Picture& p);
+
+  // The Qt cursor, made when first asked for; and showing it over a widget (nullptr: none).
+  static const QCursor& cursor(const MouseCursor& c);
+  static void showCursor(const MouseCursor& c, QWidget* w);
+
+  // The printer page as Qt sees it, and a printer set to it (the test PDF printer when one is in force).
+  static void setFromLayout(PrinterSetup& s, const QPageLayout& layout, Integer resolution);
+  static QPageLayout pageLayout(const PrinterSetup& s);
+  static std::unique_ptr<QPrinter> newPrinter(const PrinterSetup& s);
+};
