@@ -1,18 +1,28 @@
 #include "store/ddDepot.h"
 
+#include <algorithm>
+
 #include "store/ddIndiRef.h"
 #include "store/ddLibraRef.h"
 #include "store/ddUtils.h"
 
 namespace {
 const String systemMark = "\xE2\x80\xA2";  // "•" in front of a system identifier's name
+
+uint64_t pairKey(Integer objectNo, Integer propertyNo) {
+  return (uint64_t(uint32_t(objectNo)) << 32) | uint32_t(propertyNo);
 }
+
+const std::vector<Integer> noRows;
+}  // namespace
 
 ddDepot::ddDepot() : nm2id(make<Dictionary>()), id2nm(make<Dictionary>()) {
-  addPlaceholder();
+  resetRows();
 }
 
-void ddDepot::addPlaceholder() {
+// --- The columns and their index
+
+void ddDepot::resetRows() {
   _no.assign(1, 0);
   _obj.assign(1, Ref<ddID>());
   _prp.assign(1, Ref<ddID>());
@@ -20,6 +30,111 @@ void ddDepot::addPlaceholder() {
   _typ.assign(1, 0);
   _chg.assign(1, 0);
   _dead.assign(1, false);
+  index_ = Index();
+}
+
+void ddDepot::appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value, Integer typ, Integer chg) {
+  _no.push_back(no);
+  _obj.push_back(std::move(obj));
+  _prp.push_back(std::move(prp));
+  _vlu.push_back(std::move(value));
+  _typ.push_back(typ);
+  _chg.push_back(chg);
+  _dead.push_back(false);
+  indexRow(index_, rowCount());
+}
+
+void ddDepot::dropLastRow() {
+  if (rowCount() < 1) return;
+  unindexRow(rowCount());
+  _no.pop_back();
+  _obj.pop_back();
+  _prp.pop_back();
+  _vlu.pop_back();
+  _typ.pop_back();
+  _chg.pop_back();
+  _dead.pop_back();
+}
+
+void ddDepot::addNewest(Index& index, Integer row) const {
+  size_t r = size_t(row);
+  if (!_obj[r] || !_prp[r] || _dead[r]) return;
+  auto [it, added] = index.newest.try_emplace(pairKey(_obj[r]->no, _prp[r]->no), row);
+  if (!added && it->second < row) it->second = row;
+}
+
+void ddDepot::indexRow(Index& index, Integer row) const {
+  const Ref<ddID>& obj = _obj[size_t(row)];
+  if (!obj) return;
+  std::vector<Integer>& rows = index.rows[obj->no];
+  // Rows are mostly appended; an updated row finds its place among the object's rows.
+  if (rows.empty() || rows.back() < row) {
+    rows.push_back(row);
+  } else {
+    rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+  }
+  addNewest(index, row);
+}
+
+void ddDepot::removeNewest(Integer row) {
+  size_t r = size_t(row);
+  if (!_obj[r] || !_prp[r] || _dead[r]) return;
+  Integer o = _obj[r]->no, p = _prp[r]->no;
+  auto it = index_.newest.find(pairKey(o, p));
+  if (it == index_.newest.end() || it->second != row) return;
+  // The next newest live row of the pair, among the object's rows.
+  const std::vector<Integer>& rows = rowsOf(o);
+  for (auto i = rows.rbegin(); i != rows.rend(); ++i) {
+    size_t c = size_t(*i);
+    if (*i != row && !_dead[c] && _prp[c] && _prp[c]->no == p) {
+      it->second = *i;
+      return;
+    }
+  }
+  index_.newest.erase(it);
+}
+
+void ddDepot::unindexRow(Integer row) {
+  const Ref<ddID>& obj = _obj[size_t(row)];
+  if (!obj) return;
+  removeNewest(row);
+  auto it = index_.rows.find(obj->no);
+  if (it == index_.rows.end()) return;
+  std::vector<Integer>& rows = it->second;
+  if (!rows.empty() && rows.back() == row) {
+    rows.pop_back();
+  } else {
+    auto at = std::lower_bound(rows.begin(), rows.end(), row);
+    if (at != rows.end() && *at == row) rows.erase(at);
+  }
+  if (rows.empty()) index_.rows.erase(it);
+}
+
+ddDepot::Index ddDepot::buildIndex() const {
+  Index index;
+  for (Integer i = 1; i <= rowCount(); ++i) indexRow(index, i);
+  return index;
+}
+
+const std::vector<Integer>& ddDepot::rowsOf(Integer objectNo) const {
+  auto it = index_.rows.find(objectNo);
+  return it == index_.rows.end() ? noRows : it->second;
+}
+
+Integer ddDepot::newestRecord(Integer objectNo, Integer propertyNo) const {
+  auto it = index_.newest.find(pairKey(objectNo, propertyNo));
+  return it == index_.newest.end() ? -1 : it->second;
+}
+
+void ddDepot::setDead(Integer index, bool dead) {
+  if (!liveRange(index) || _dead[size_t(index)] == dead) return;
+  removeNewest(index);
+  _dead[size_t(index)] = dead;
+  addNewest(index_, index);
+}
+
+bool ddDepot::indexMatchesRows() const {
+  return buildIndex() == index_;
 }
 
 // --- Identifiers
@@ -95,6 +210,8 @@ bool ddDepot::directChangeID(const String& newName, const Ref<ddID>& id) {
   }
   id2nm->Remove(id->no);
   id->becomes(other);
+  // The rows that held the identifier now name another number; merging is rare, so the index is rebuilt.
+  index_ = buildIndex();
   return true;
 }
 
@@ -105,14 +222,8 @@ Integer ddDepot::directAdd(const Ref<ddID>& obj, const Ref<ddID>& prp, const Var
   if (!prp->belongsTo(this)) foreign = true;
   if (foreign) return foreignID;
   nextNO += 1;
-  _dead.push_back(false);
-  _no.push_back(nextNO);
-  _obj.push_back(obj);
-  _prp.push_back(prp);
-  _vlu.push_back(value);
-  _typ.push_back(0);
   lastCHANGED = ddUtils::markChg();
-  _chg.push_back(lastCHANGED);
+  appendRow(nextNO, obj, prp, value, 0, lastCHANGED);
   return rowCount();
 }
 
@@ -120,10 +231,12 @@ bool ddDepot::directUpdate(Integer index, const Ref<ddID>& obj, const Ref<ddID>&
   if (obj && !obj->belongsTo(this)) return false;
   if (prp && !prp->belongsTo(this)) return false;
   if (!liveRange(index)) return false;
+  unindexRow(index);
   if (obj) _obj[size_t(index)] = obj;
   if (prp) _prp[size_t(index)] = prp;
   if (!value.isNil()) _vlu[size_t(index)] = value;
   _dead[size_t(index)] = false;
+  indexRow(index_, index);
   lastCHANGED = ddUtils::markChg();
   _chg[size_t(index)] = lastCHANGED;
   return true;
@@ -136,12 +249,13 @@ void ddDepot::setV(Integer index, const Variant& value) {
   // sees it.
   lastCHANGED = ddUtils::markChg();
   _chg[size_t(index)] = lastCHANGED;
-  _dead[size_t(index)] = false;
+  setDead(index, false);
 }
 
 bool ddDepot::directDelete(Integer index) {
   if (!liveRange(index)) return false;
   size_t i = size_t(index);
+  unindexRow(index);
   _dead[i] = true;
   _no[i] = deletedNO;
   _obj[i] = Ref<ddID>();
@@ -154,7 +268,7 @@ bool ddDepot::directDelete(Integer index) {
 }
 
 void ddDepot::directEmptyAll() {
-  addPlaceholder();
+  resetRows();
   nm2id = make<Dictionary>();
   id2nm = make<Dictionary>();
   nextID = 0;

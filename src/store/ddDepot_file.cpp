@@ -99,17 +99,20 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   progress::theProgressToReach = double(bs->Length());
   double deadline = Microseconds() + progressEvery;
   directEmptyAll();
-  damagedPayload = false;
   Integer stamp = ddUtils::markChg();
   lastCHANGED = stamp;
   const Ref<ddDepot> self = selfRef(this);
   // The record numbers read so far, for the check of each record reference, which would otherwise scan
-  // the rows once per reference; dropped however the reading ends.
+  // the rows once per reference, and the identifiers met by number; dropped however the reading ends.
   numbersRead_.emplace();
-  struct DropNumbers {
-    std::optional<std::unordered_set<Integer>>& numbers;
-    ~DropNumbers() { numbers.reset(); }
-  } dropNumbers{numbersRead_};
+  idsRead_.emplace();
+  struct DropReadState {
+    ddDepot& store;
+    ~DropReadState() {
+      store.numbersRead_.reset();
+      store.idsRead_.reset();
+    }
+  } dropReadState{*this};
   auto done = [&](Integer answer) {
     file->close();
     return answer;
@@ -144,21 +147,9 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     if (no > nextNO) nextNO = no;
     numbersRead_->insert(no);
     // The row is registered before its value is read, so a reference to the record itself checks out.
-    _no.push_back(no);
-    _obj.push_back(fileReadColumnReference(objNo));
-    _prp.push_back(fileReadColumnReference(prpNo));
-    _vlu.push_back(Variant());
-    _typ.push_back(0);
-    _chg.push_back(stamp);
-    _dead.push_back(false);
+    appendRow(no, fileReadColumnReference(objNo), fileReadColumnReference(prpNo), Variant(), 0, stamp);
     auto dropRow = [&] {
-      _no.pop_back();
-      _obj.pop_back();
-      _prp.pop_back();
-      _vlu.pop_back();
-      _typ.pop_back();
-      _chg.pop_back();
-      _dead.pop_back();
+      dropLastRow();
       return fail();
     };
 
@@ -179,7 +170,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
         if (v < 0) {
           id = fileReadUniqID(v, String());
         } else if (v > 0) {
-          id = id2nm->Lookup(v, Variant()).objectAs<ddID>();
+          id = registeredID(v);
           if (!id) id = fileReadUniqID(v, "<corrupted>");
         }
         if (id) {
@@ -191,18 +182,33 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
         created->serializeREAD(self, v, Ref<BinaryStream>());
         value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
       } else {
+        // A length that runs past the file, or back, breaks the frame.
         if (v < 0 || int64_t(v) > bs->remaining()) return dropRow();
-        // The value reads its own payload and nothing beyond it.
+        // The value reads its own payload and nothing beyond it, whatever its content says; the next
+        // record starts right after the payload.
         auto payload = BinaryStream::fromBytes(bs->Read(v), false);
         created->serializeREAD(self, v, payload);
-        if (damagedPayload) return dropRow();
         value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
       }
     }
-    _vlu.back() = value;
+    _vlu.back() = std::move(value);
     _typ.back() = t;
   }
   return done(file->reads);
+}
+
+Ref<ddID> ddDepot::registeredID(Integer number) {
+  if (idsRead_) {
+    auto it = idsRead_->find(number);
+    if (it != idsRead_->end()) return it->second;
+  }
+  auto id = id2nm->Lookup(number, Variant()).objectAs<ddID>();
+  if (id) remember(number, id);
+  return id;
+}
+
+void ddDepot::remember(Integer number, const Ref<ddID>& id) {
+  if (idsRead_) (*idsRead_)[number] = id;
 }
 
 Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {
@@ -212,7 +218,7 @@ Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {
   String nm = name;
   if (nm.empty() && number > 0) nm = "N/A";
   if (nm.empty()) {
-    id = id2nm->Lookup(number, Variant()).objectAs<ddID>();
+    id = registeredID(number);
     if (id) return id;
     id = make<ddID>(selfRef(this), number);
     id2nm->setValue(number, id);
@@ -223,16 +229,18 @@ Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {
     nm2id->setValue(nm, id);
     id2nm->setValue(number, id);
   }
+  remember(number, id);
   if (number < 0 && number < nextSYSID) nextSYSID = number;
   if (number > 0 && number > nextID) nextID = number;
   return id;
 }
 
 Ref<ddID> ddDepot::fileReadColumnReference(Integer number) {
-  if (auto id = id2nm->Lookup(number, Variant()).objectAs<ddID>()) return id;
+  if (auto id = registeredID(number)) return id;
   if (number >= 0 || atRangeEnd(number)) return Ref<ddID>();
   auto id = make<ddID>(selfRef(this), number);
   id2nm->setValue(number, id);
+  remember(number, id);
   if (number < nextSYSID) nextSYSID = number;
   return id;
 }
