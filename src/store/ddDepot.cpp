@@ -13,7 +13,6 @@ uint64_t pairKey(Integer objectNo, Integer propertyNo) {
   return (uint64_t(uint32_t(objectNo)) << 32) | uint32_t(propertyNo);
 }
 
-const std::vector<Integer> noRows;
 }  // namespace
 
 ddDepot::ddDepot() : nm2id(make<Dictionary>()), id2nm(make<Dictionary>()) {
@@ -31,6 +30,21 @@ void ddDepot::resetRows() {
   _chg.assign(1, 0);
   _dead.assign(1, false);
   index_ = Index();
+  index_.next.assign(1, 0);
+  index_.before.assign(1, 0);
+}
+
+void ddDepot::reserveRows(size_t rows) {
+  rows += _no.size();
+  _no.reserve(rows);
+  _obj.reserve(rows);
+  _prp.reserve(rows);
+  _vlu.reserve(rows);
+  _typ.reserve(rows);
+  _chg.reserve(rows);
+  _dead.reserve(rows);
+  index_.next.reserve(rows);
+  index_.before.reserve(rows);
 }
 
 void ddDepot::appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value, Integer typ, Integer chg) {
@@ -41,6 +55,8 @@ void ddDepot::appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value,
   _typ.push_back(typ);
   _chg.push_back(chg);
   _dead.push_back(false);
+  index_.next.push_back(0);
+  index_.before.push_back(0);
   indexRow(index_, rowCount());
 }
 
@@ -54,76 +70,109 @@ void ddDepot::dropLastRow() {
   _typ.pop_back();
   _chg.pop_back();
   _dead.pop_back();
+  index_.next.pop_back();
+  index_.before.pop_back();
 }
 
 void ddDepot::addNewest(Index& index, Integer row) const {
   size_t r = size_t(row);
-  if (!_obj[r] || !_prp[r] || _dead[r]) return;
-  auto [it, added] = index.newest.try_emplace(pairKey(_obj[r]->no, _prp[r]->no), row);
-  if (!added && it->second < row) it->second = row;
+  if (!index.hasNewest || !_obj[r] || !_prp[r] || _dead[r]) return;
+  bool added = false;
+  Integer& newest = index.newest.get(pairKey(_obj[r]->no, _prp[r]->no), added);
+  if (added || newest < row) newest = row;
 }
 
 void ddDepot::indexRow(Index& index, Integer row) const {
   const Ref<ddID>& obj = _obj[size_t(row)];
   if (!obj) return;
-  std::vector<Integer>& rows = index.rows[obj->no];
-  // Rows are mostly appended; an updated row finds its place among the object's rows.
-  if (rows.empty() || rows.back() < row) {
-    rows.push_back(row);
+  bool added = false;
+  Span& span = index.objects.get(uint64_t(uint32_t(obj->no)), added);
+  auto& next = index.next;
+  auto& before = index.before;
+  if (added) {
+    span.first = span.last = row;
   } else {
-    rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+    // Rows are mostly appended; an updated row finds its place among the object's rows from the end.
+    Integer after = span.last;
+    while (after != 0 && after > row) after = before[size_t(after)];
+    Integer following = after == 0 ? span.first : next[size_t(after)];
+    before[size_t(row)] = after;
+    next[size_t(row)] = following;
+    if (after == 0) {
+      span.first = row;
+    } else {
+      next[size_t(after)] = row;
+    }
+    if (following == 0) {
+      span.last = row;
+    } else {
+      before[size_t(following)] = row;
+    }
   }
   addNewest(index, row);
 }
 
 void ddDepot::removeNewest(Integer row) {
   size_t r = size_t(row);
-  if (!_obj[r] || !_prp[r] || _dead[r]) return;
+  if (!index_.hasNewest || !_obj[r] || !_prp[r] || _dead[r]) return;
   Integer o = _obj[r]->no, p = _prp[r]->no;
-  auto it = index_.newest.find(pairKey(o, p));
-  if (it == index_.newest.end() || it->second != row) return;
+  Integer* newest = index_.newest.find(pairKey(o, p));
+  if (!newest || *newest != row) return;
   // The next newest live row of the pair, among the object's rows.
-  const std::vector<Integer>& rows = rowsOf(o);
-  for (auto i = rows.rbegin(); i != rows.rend(); ++i) {
-    size_t c = size_t(*i);
-    if (*i != row && !_dead[c] && _prp[c] && _prp[c]->no == p) {
-      it->second = *i;
+  for (Integer c = index_.before[r]; c != 0; c = index_.before[size_t(c)]) {
+    size_t i = size_t(c);
+    if (!_dead[i] && _prp[i] && _prp[i]->no == p) {
+      *newest = c;
       return;
     }
   }
-  index_.newest.erase(it);
+  index_.newest.erase(pairKey(o, p));
 }
 
 void ddDepot::unindexRow(Integer row) {
   const Ref<ddID>& obj = _obj[size_t(row)];
   if (!obj) return;
   removeNewest(row);
-  auto it = index_.rows.find(obj->no);
-  if (it == index_.rows.end()) return;
-  std::vector<Integer>& rows = it->second;
-  if (!rows.empty() && rows.back() == row) {
-    rows.pop_back();
+  uint64_t key = uint64_t(uint32_t(obj->no));
+  Span* span = index_.objects.find(key);
+  if (!span) return;
+  size_t r = size_t(row);
+  Integer after = index_.before[r], following = index_.next[r];
+  if (after == 0) {
+    span->first = following;
   } else {
-    auto at = std::lower_bound(rows.begin(), rows.end(), row);
-    if (at != rows.end() && *at == row) rows.erase(at);
+    index_.next[size_t(after)] = following;
   }
-  if (rows.empty()) index_.rows.erase(it);
+  if (following == 0) {
+    span->last = after;
+  } else {
+    index_.before[size_t(following)] = after;
+  }
+  index_.before[r] = index_.next[r] = 0;
+  if (span->first == 0) index_.objects.erase(key);
 }
 
-ddDepot::Index ddDepot::buildIndex() const {
+ddDepot::Index ddDepot::buildIndex(bool withNewest) const {
   Index index;
+  index.hasNewest = withNewest;
+  index.next.assign(_no.size(), 0);
+  index.before.assign(_no.size(), 0);
   for (Integer i = 1; i <= rowCount(); ++i) indexRow(index, i);
   return index;
 }
 
-const std::vector<Integer>& ddDepot::rowsOf(Integer objectNo) const {
-  auto it = index_.rows.find(objectNo);
-  return it == index_.rows.end() ? noRows : it->second;
+std::vector<Integer> ddDepot::rowsOf(Integer objectNo) const {
+  std::vector<Integer> rows;
+  const Span* span = index_.objects.find(uint64_t(uint32_t(objectNo)));
+  if (!span) return rows;
+  for (Integer r = span->first; r != 0; r = index_.next[size_t(r)]) rows.push_back(r);
+  return rows;
 }
 
 Integer ddDepot::newestRecord(Integer objectNo, Integer propertyNo) const {
-  auto it = index_.newest.find(pairKey(objectNo, propertyNo));
-  return it == index_.newest.end() ? -1 : it->second;
+  if (!index_.hasNewest) index_ = buildIndex(true);
+  const Integer* newest = index_.newest.find(pairKey(objectNo, propertyNo));
+  return newest ? *newest : -1;
 }
 
 void ddDepot::setDead(Integer index, bool dead) {
@@ -134,7 +183,7 @@ void ddDepot::setDead(Integer index, bool dead) {
 }
 
 bool ddDepot::indexMatchesRows() const {
-  return buildIndex() == index_;
+  return buildIndex(index_.hasNewest) == index_;
 }
 
 // --- Identifiers
@@ -211,7 +260,7 @@ bool ddDepot::directChangeID(const String& newName, const Ref<ddID>& id) {
   id2nm->Remove(id->no);
   id->becomes(other);
   // The rows that held the identifier now name another number; merging is rare, so the index is rebuilt.
-  index_ = buildIndex();
+  index_ = buildIndex(index_.hasNewest);
   return true;
 }
 
@@ -313,7 +362,10 @@ Integer ddDepot::getRECORD(Integer number) const {
 
 bool ddDepot::isValidRecord(Integer number) const {
   if (number == 0) return false;
-  if (numbersRead_) return numbersRead_->count(number) > 0;
+  if (numbersRead_) {
+    if (!numbersRead_->ascending) return numbersRead_->set.count(number) > 0;
+    return std::binary_search(_no.begin() + 1, _no.end(), number);
+  }
   return getRECORD(number) >= 0;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Dictionary.h"
+#include "store/ddFlatMap.h"
 #include "store/ddID.h"
 
 class ddRef;
@@ -74,7 +75,7 @@ class ddDepot : public Object {
 
   // --- The index, kept by every change of the rows, so that work on one object costs what it holds.
   // The rows whose object identifier has the number, in increasing index, dead-marked ones included.
-  const std::vector<Integer>& rowsOf(Integer objectNo) const;
+  std::vector<Integer> rowsOf(Integer objectNo) const;
   // The newest live row of that object and property (by identifier numbers), or -1.
   Integer newestRecord(Integer objectNo, Integer propertyNo) const;
   // Hides or shows a row without a new stamp and without clearing it (cursors mark their records so).
@@ -111,9 +112,19 @@ class ddDepot : public Object {
   String dumpLineText(Integer index) const;
 
  private:
+  // The first and last row of an object; the rows between are linked in increasing index.
+  struct Span {
+    Integer first = 0, last = 0;
+    bool operator==(const Span&) const = default;
+  };
   struct Index {
-    std::unordered_map<Integer, std::vector<Integer>> rows;  // object number to its rows, ascending
-    std::unordered_map<uint64_t, Integer> newest;            // (object, property) to the newest live row
+    ddFlatMap<Span> objects;  // by object number
+    // By (object, property) numbers: the newest live row. Made at the first question and kept from then
+    // on, so that reading a file does not pay for it.
+    ddFlatMap<Integer> newest;
+    bool hasNewest = false;
+    std::vector<Integer> next;    // per row: the next row of its object, 0 after the last
+    std::vector<Integer> before;  // per row: the previous row of its object, 0 before the first
     bool operator==(const Index&) const = default;
   };
 
@@ -123,15 +134,21 @@ class ddDepot : public Object {
   void appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value, Integer typ, Integer chg);
   void dropLastRow();
   void resetRows();
+  void reserveRows(size_t rows);
   // A row enters the index as it stands, and leaves it before its object, property or dead flag change.
   void indexRow(Index& index, Integer row) const;
   void unindexRow(Integer row);
   void addNewest(Index& index, Integer row) const;
   void removeNewest(Integer row);
-  Index buildIndex() const;
-  Index index_;
+  Index buildIndex(bool withNewest) const;
+  mutable Index index_;
   // While a file is read: the record numbers read so far, and the identifiers met by number.
-  std::optional<std::unordered_set<Integer>> numbersRead_;
+  struct NumbersRead {
+    bool ascending = true;  // then the rows' own numbers serve, searched by halves
+    std::unordered_set<Integer> set;
+  };
+  std::optional<NumbersRead> numbersRead_;
+  void noteNumberRead(Integer number);
   std::optional<std::unordered_map<Integer, Ref<ddID>>> idsRead_;
   Ref<ddID> registeredID(Integer number);
   void remember(Integer number, const Ref<ddID>& id);

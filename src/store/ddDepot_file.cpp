@@ -22,6 +22,28 @@ bool readsAsText(const Ref<ddDepot>& store, Integer code) {
   return !ddFIleUtils::ddCreateInstanceFrom(store, code);
 }
 
+// The records whose frames lie whole in the bytes from the position on, counted ahead so that the columns
+// grow once. An identifier or a record reference is inline; every other code is followed by a length.
+size_t recordsAhead(const String& bytes, size_t at) {
+  auto number = [&](size_t p) {
+    auto b = [&](size_t k) { return uint32_t(uint8_t(bytes[p + k])); };
+    return Integer((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
+  };
+  size_t count = 0;
+  while (bytes.size() - at >= size_t(recordHead)) {
+    Integer t = number(at + 12);
+    Integer v = number(at + 16);
+    size_t size = size_t(recordHead);
+    if (t != -1 && t != -2) {
+      if (v < 0 || size_t(v) > bytes.size() - at - size) break;
+      size += size_t(v);
+    }
+    at += size;
+    count += 1;
+  }
+  return count;
+}
+
 // An identifier number that leaves no room for the next one issued (only a damaged file holds one).
 bool atRangeEnd(Integer number) {
   return number == INT_MAX || number == INT_MIN;
@@ -133,6 +155,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     }
   }
 
+  if (bs->Position() < bs->Length()) reserveRows(recordsAhead(bs->bytes(), size_t(bs->Position())));
   while (!file->eof()) {
     if (Microseconds() > deadline) {
       progress::progressRun(Integer(bs->Position()));
@@ -145,7 +168,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     // A record number after which no new one can be issued.
     if (no == INT_MAX) return fail();
     if (no > nextNO) nextNO = no;
-    numbersRead_->insert(no);
+    noteNumberRead(no);
     // The row is registered before its value is read, so a reference to the record itself checks out.
     appendRow(no, fileReadColumnReference(objNo), fileReadColumnReference(prpNo), Variant(), 0, stamp);
     auto dropRow = [&] {
@@ -195,6 +218,17 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     _typ.back() = t;
   }
   return done(file->reads);
+}
+
+void ddDepot::noteNumberRead(Integer number) {
+  NumbersRead& read = *numbersRead_;
+  if (read.ascending) {
+    // Files list their records in increasing number; only another order needs a set of its own.
+    if (rowCount() == 0 || _no.back() < number) return;
+    read.ascending = false;
+    read.set.insert(_no.begin() + 1, _no.end());
+  }
+  read.set.insert(number);
 }
 
 Ref<ddID> ddDepot::registeredID(Integer number) {

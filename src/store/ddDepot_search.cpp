@@ -104,7 +104,7 @@ Integer ddDepot::search(const Ref<ddRef>& scope, const Ref<ddRef>& result, const
     std::vector<Integer> candidates = scope->subset;
     for (Integer i : candidates) visit(i);
   } else if (needsObject) {
-    // Copied, since a result list may add records while it is filled.
+    // A copy, since a result list may add records while it is filled.
     std::vector<Integer> candidates = rowsOf(o->no);
     for (Integer i : candidates) visit(i);
   } else {

@@ -72,6 +72,8 @@ struct Store {
     d->directAdd(a, x, 4);
     d->directAdd(bob, x, 5);
     d->directAdd(ann, y, 6);
+    // The newest rows are found from here on, so every change below must keep them.
+    d->newestRecord(a->no, x->no);
   }
 };
 }  // namespace
