@@ -30,13 +30,19 @@ namespace testSupport {
 void withFileSizeLimit(size_t bytes, const std::function<void()>& f) {
   struct rlimit old;
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  // Put back however f ends, an exception included.
+  struct Restore {
+    struct rlimit limit;
+    void (*handler)(int);
+    ~Restore() {
+      setrlimit(RLIMIT_FSIZE, &limit);
+      signal(SIGXFSZ, handler);
+    }
+  } restore{old, signal(SIGXFSZ, SIG_IGN)};
   struct rlimit tiny = old;
   tiny.rlim_cur = bytes;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   f();
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
 }
 
 String makeTempFolder(const String& prefix) {
