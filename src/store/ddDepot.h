@@ -149,7 +149,7 @@ class ddDepot : public Object {
   };
   std::optional<NumbersRead> numbersRead_;
   void noteNumberRead(Integer number);
-  std::optional<std::unordered_map<Integer, Ref<ddID>>> idsRead_;
+  std::optional<ddFlatMap<Ref<ddID>>> idsRead_;
   Ref<ddID> registeredID(Integer number);
   void remember(Integer number, const Ref<ddID>& id);
 };

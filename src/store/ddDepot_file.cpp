@@ -24,15 +24,17 @@ bool readsAsText(const Ref<ddDepot>& store, Integer code) {
 
 // The records whose frames lie whole in the bytes from the position on, counted ahead so that the columns
 // grow once. An identifier or a record reference is inline; every other code is followed by a length.
+// The Int32 at a byte offset (the caller checks that four bytes are there).
+Integer int32At(const String& bytes, size_t at) {
+  auto b = [&](size_t k) { return uint32_t(uint8_t(bytes[at + k])); };
+  return Integer((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
+}
+
 size_t recordsAhead(const String& bytes, size_t at) {
-  auto number = [&](size_t p) {
-    auto b = [&](size_t k) { return uint32_t(uint8_t(bytes[p + k])); };
-    return Integer((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
-  };
   size_t count = 0;
   while (bytes.size() - at >= size_t(recordHead)) {
-    Integer t = number(at + 12);
-    Integer v = number(at + 16);
+    Integer t = int32At(bytes, at + 12);
+    Integer v = int32At(bytes, at + 16);
     size_t size = size_t(recordHead);
     if (t != -1 && t != -2) {
       if (v < 0 || size_t(v) > bytes.size() - at - size) break;
@@ -65,7 +67,7 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file) {
   progress::theProgressToReach = double(rowCount());
   for (Integer i = 1; i <= rowCount(); ++i) {
     size_t r = size_t(i);
-    if (Microseconds() > deadline) {
+    if (i % 64 == 0 && Microseconds() > deadline) {
       progress::progressRun(i);
       deadline = Microseconds() + progressEvery;
     }
@@ -156,66 +158,73 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   }
 
   if (bs->Position() < bs->Length()) reserveRows(recordsAhead(bs->bytes(), size_t(bs->Position())));
-  while (!file->eof()) {
-    if (Microseconds() > deadline) {
+  // The clock is asked every few records only: asking costs as much as reading a small record.
+  for (Integer counted = 0; !file->eof(); ++counted) {
+    if (counted % 64 == 0 && Microseconds() > deadline) {
       progress::progressRun(Integer(bs->Position()));
       deadline = Microseconds() + progressEvery;
     }
+    // The record's head is taken from the file's bytes directly: five numbers through the token stream
+    // cost more than the rest of a small record. They count as the stream's five reads.
+    const String& data = bs->bytes();
+    const size_t at = size_t(bs->Position());
     if (bs->remaining() < recordHead) return fail();
-    Integer no = file->readNumber(4);
-    Integer objNo = file->readNumber(4);
-    Integer prpNo = file->readNumber(4);
+    const Integer no = int32At(data, at);
+    const Integer objNo = int32At(data, at + 4);
+    const Integer prpNo = int32At(data, at + 8);
+    const Integer t = int32At(data, at + 12);
+    const Integer v = int32At(data, at + 16);  // the inline value, or the length of what follows
+    const int64_t after = bs->remaining() - recordHead;
+    file->reads += 5;
     // A record number after which no new one can be issued.
     if (no == INT_MAX) return fail();
-    if (no > nextNO) nextNO = no;
-    noteNumberRead(no);
-    // The row is registered before its value is read, so a reference to the record itself checks out.
-    appendRow(no, fileReadColumnReference(objNo), fileReadColumnReference(prpNo), Variant(), 0, stamp);
-    auto dropRow = [&] {
-      dropLastRow();
-      return fail();
-    };
-
-    Integer t = file->readNumber(4);
-    Variant value;
     Ref<ddSerializable> created;
     if (t != 0 && t >= -2) created = ddFIleUtils::ddCreateInstanceFrom(self, t);
+    // A length that runs past the file, or back, breaks the frame.
+    bool inlineValue = created && t < 0;
+    if (!inlineValue && (v < 0 || int64_t(v) > after)) {
+      bs->setPosition(bs->Length());
+      return fail();
+    }
+    bs->setPosition(int64_t(at) + recordHead);
+    if (no > nextNO) nextNO = no;
+    noteNumberRead(no);
+    Ref<ddID> obj = fileReadColumnReference(objNo);
+    Ref<ddID> prp = fileReadColumnReference(prpNo);
     if (!created) {
       // A plain value, or a code without a factory: the bytes stay raw, with their code.
-      String bytes = file->readToken(4, BinaryFile::Encoding::none);
-      if (file->damaged()) return dropRow();
-      value = Variant::rawBytes(std::move(bytes));
-    } else {
-      Integer v = file->readNumber(4);
-      if (file->damaged()) return dropRow();
-      if (t == -1) {
-        Ref<ddID> id;
-        if (v < 0) {
-          id = fileReadUniqID(v, String());
-        } else if (v > 0) {
-          id = registeredID(v);
-          if (!id) id = fileReadUniqID(v, "<corrupted>");
-        }
-        if (id) {
-          value = id;
-        } else if (v != 0) {
-          trace::put("??? TYP is DDID, VAL is NOT:" + Str(v));
-        }
-      } else if (t < 0) {
-        created->serializeREAD(self, v, Ref<BinaryStream>());
-        value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
-      } else {
-        // A length that runs past the file, or back, breaks the frame.
-        if (v < 0 || int64_t(v) > bs->remaining()) return dropRow();
-        // The value reads its own payload and nothing beyond it, whatever its content says; the next
-        // record starts right after the payload.
-        auto payload = BinaryStream::fromBytes(bs->Read(v), false);
-        created->serializeREAD(self, v, payload);
-        value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
+      bs->setPosition(bs->Position() + v);
+      appendRow(no, std::move(obj), std::move(prp),
+                Variant::rawBytes(data.substr(at + recordHead, size_t(v))), t, stamp);
+      continue;
+    }
+    // The row is registered before its value is read, so a reference to the record itself checks out.
+    appendRow(no, std::move(obj), std::move(prp), Variant(), t, stamp);
+    Variant value;
+    if (t == -1) {
+      Ref<ddID> id;
+      if (v < 0) {
+        id = fileReadUniqID(v, String());
+      } else if (v > 0) {
+        id = registeredID(v);
+        if (!id) id = fileReadUniqID(v, "<corrupted>");
       }
+      if (id) {
+        value = id;
+      } else if (v != 0) {
+        trace::put("??? TYP is DDID, VAL is NOT:" + Str(v));
+      }
+    } else if (t < 0) {
+      created->serializeREAD(self, v, Ref<BinaryStream>());
+      value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
+    } else {
+      // The value reads its own payload and nothing beyond it, whatever its content says; the next record
+      // starts right after the payload.
+      auto payload = BinaryStream::fromBytes(bs->Read(v), false);
+      created->serializeREAD(self, v, payload);
+      value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
     }
     _vlu.back() = std::move(value);
-    _typ.back() = t;
   }
   return done(file->reads);
 }
@@ -233,8 +242,7 @@ void ddDepot::noteNumberRead(Integer number) {
 
 Ref<ddID> ddDepot::registeredID(Integer number) {
   if (idsRead_) {
-    auto it = idsRead_->find(number);
-    if (it != idsRead_->end()) return it->second;
+    if (const Ref<ddID>* known = idsRead_->find(uint64_t(uint32_t(number)))) return *known;
   }
   auto id = id2nm->Lookup(number, Variant()).objectAs<ddID>();
   if (id) remember(number, id);
@@ -242,7 +250,8 @@ Ref<ddID> ddDepot::registeredID(Integer number) {
 }
 
 void ddDepot::remember(Integer number, const Ref<ddID>& id) {
-  if (idsRead_) (*idsRead_)[number] = id;
+  bool added = false;
+  if (idsRead_) idsRead_->get(uint64_t(uint32_t(number)), added) = id;
 }
 
 Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {

@@ -85,7 +85,9 @@ class ddFlatMap {
     k ^= k >> 31;
     return k;
   }
-  size_t slot(uint64_t key) const { return size_t(mix(key)) & mask_; }
+  // Sixteen neighbouring keys share a block of neighbouring slots, so that numbers issued in a row (objects,
+  // identifiers) are found near each other in memory; the blocks themselves are scattered.
+  size_t slot(uint64_t key) const { return size_t((mix(key >> 4) << 4) | (key & 15)) & mask_; }
 
   void grow(size_t capacity) {
     std::vector<Slot> old(capacity);
