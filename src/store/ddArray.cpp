@@ -1,7 +1,6 @@
 #include "store/ddArray.h"
 
-#include "platform/Strings.h"
-#include "store/ddDepot.h"
+#include "store/ddArrayFraming.h"
 
 Integer ddArray::get(Integer index) const {
   if (index < 0 || index > uBound()) return 0;
@@ -18,9 +17,7 @@ void ddArray::remove(Integer index) {
 }
 
 Ref<ddID> ddArray::get(const Ref<ddDepot>& store, Integer index) const {
-  Integer number = get(index);
-  if (number == 0) return Ref<ddID>();
-  return store->toID(number);
+  return ddArrayFraming::identifier(store, get(index));
 }
 
 void ddArray::append(const Ref<ddID>& id) {
@@ -28,13 +25,7 @@ void ddArray::append(const Ref<ddID>& id) {
 }
 
 String ddArray::toStr() const {
-  if (aPRIV.empty()) return "ddArray[<empty>]";
-  String s = "ddArray[";
-  for (size_t i = 0; i < aPRIV.size(); ++i) {
-    if (i > 0) s += ",";
-    s += Str(aPRIV[i]);
-  }
-  return s + "]";
+  return ddArrayFraming::dump(aPRIV);
 }
 
 void ddArray::setA(Integer index, Integer value) {
@@ -56,7 +47,7 @@ Integer ddArray::indexOf(Integer value) const {
 }
 
 void ddArray::notifyOwner() {
-  if (auto owner = oups.lock()) owner->prepareSerialize(selfRef(this));
+  ddArrayFraming::notifyOwner(oups, selfRef(this));
 }
 
 String ddArray::serializeDUMP() {
@@ -64,18 +55,11 @@ String ddArray::serializeDUMP() {
   return toStr();
 }
 
-void ddArray::serializeREAD(const Ref<ddDepot>& store, Integer, const Ref<BinaryStream>& stream) {
-  int64_t count = int64_t(stream->ReadInt32()) + 1;
-  // A count below 0 or beyond the bytes that remain comes only from a damaged file: the elements that are
-  // there are read, and the store's reader is told.
-  int64_t room = stream->remaining() / 4;
-  if ((count < 0 || count > room) && store) store->damagedPayload = true;
-  count = std::min(count, room);
-  for (int64_t i = 0; i < count; ++i) aPRIV.push_back(stream->ReadInt32());
+void ddArray::serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>& stream) {
+  ddArrayFraming::read(stream, aPRIV, 4, [&] { return stream->ReadInt32(); });
 }
 
 void ddArray::serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& stream) {
   notifyOwner();
-  stream->WriteInt32(uBound());
-  for (Integer v : aPRIV) stream->WriteInt32(v);
+  ddArrayFraming::write(stream, aPRIV, [&](Integer v) { stream->WriteInt32(v); });
 }

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Strings.h"
-#include "store/ddDepot.h"
+#include "store/ddArrayFraming.h"
 
 double ddArrayDouble::get(Integer index) const {
   if (index < 0 || index > uBound()) return 0;
@@ -23,9 +22,7 @@ Ref<ddID> ddArrayDouble::get(const Ref<ddDepot>& store, Integer index) const {
   // Elements that name identifiers are whole numbers; anything else is cut toward zero.
   double d = get(index);
   if (!std::isfinite(d) || d >= 2147483648.0 || d <= -2147483649.0) return Ref<ddID>();
-  Integer number = Integer(d);
-  if (number == 0) return Ref<ddID>();
-  return store->toID(number);
+  return ddArrayFraming::identifier(store, Integer(d));
 }
 
 void ddArrayDouble::append(const Ref<ddID>& id) {
@@ -33,17 +30,11 @@ void ddArrayDouble::append(const Ref<ddID>& id) {
 }
 
 String ddArrayDouble::toStr() const {
-  if (a.empty()) return "ddArray[<empty>]";
-  String s = "ddArray[";
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (i > 0) s += ",";
-    s += Str(a[i]);
-  }
-  return s + "]";
+  return ddArrayFraming::dump(a);
 }
 
 void ddArrayDouble::notifyOwner() {
-  if (auto owner = oups.lock()) owner->prepareSerialize(selfRef(this));
+  ddArrayFraming::notifyOwner(oups, selfRef(this));
 }
 
 String ddArrayDouble::serializeDUMP() {
@@ -51,16 +42,11 @@ String ddArrayDouble::serializeDUMP() {
   return toStr();
 }
 
-void ddArrayDouble::serializeREAD(const Ref<ddDepot>& store, Integer, const Ref<BinaryStream>& stream) {
-  int64_t count = int64_t(stream->ReadInt32()) + 1;
-  int64_t room = stream->remaining() / 8;
-  if ((count < 0 || count > room) && store) store->damagedPayload = true;
-  count = std::min(count, room);
-  for (int64_t i = 0; i < count; ++i) a.push_back(stream->ReadDouble());
+void ddArrayDouble::serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>& stream) {
+  ddArrayFraming::read(stream, a, 8, [&] { return stream->ReadDouble(); });
 }
 
 void ddArrayDouble::serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& stream) {
   notifyOwner();
-  stream->WriteInt32(uBound());
-  for (double v : a) stream->WriteDouble(v);
+  ddArrayFraming::write(stream, a, [&](double v) { stream->WriteDouble(v); });
 }

@@ -1,18 +1,27 @@
 #include "store/ddDepot.h"
 
+#include <algorithm>
+
 #include "store/ddIndiRef.h"
 #include "store/ddLibraRef.h"
 #include "store/ddUtils.h"
 
 namespace {
 const String systemMark = "\xE2\x80\xA2";  // "•" in front of a system identifier's name
+
+uint64_t pairKey(Integer objectNo, Integer propertyNo) {
+  return (uint64_t(uint32_t(objectNo)) << 32) | uint32_t(propertyNo);
 }
+
+}  // namespace
 
 ddDepot::ddDepot() : nm2id(make<Dictionary>()), id2nm(make<Dictionary>()) {
-  addPlaceholder();
+  resetRows();
 }
 
-void ddDepot::addPlaceholder() {
+// --- The columns and their index
+
+void ddDepot::resetRows() {
   _no.assign(1, 0);
   _obj.assign(1, Ref<ddID>());
   _prp.assign(1, Ref<ddID>());
@@ -20,6 +29,161 @@ void ddDepot::addPlaceholder() {
   _typ.assign(1, 0);
   _chg.assign(1, 0);
   _dead.assign(1, false);
+  index_ = Index();
+  index_.next.assign(1, 0);
+  index_.before.assign(1, 0);
+}
+
+void ddDepot::reserveRows(size_t rows) {
+  rows += _no.size();
+  _no.reserve(rows);
+  _obj.reserve(rows);
+  _prp.reserve(rows);
+  _vlu.reserve(rows);
+  _typ.reserve(rows);
+  _chg.reserve(rows);
+  _dead.reserve(rows);
+  index_.next.reserve(rows);
+  index_.before.reserve(rows);
+}
+
+void ddDepot::appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value, Integer typ, Integer chg) {
+  _no.push_back(no);
+  _obj.push_back(std::move(obj));
+  _prp.push_back(std::move(prp));
+  _vlu.push_back(std::move(value));
+  _typ.push_back(typ);
+  _chg.push_back(chg);
+  _dead.push_back(false);
+  index_.next.push_back(0);
+  index_.before.push_back(0);
+  indexRow(index_, rowCount());
+}
+
+void ddDepot::dropLastRow() {
+  if (rowCount() < 1) return;
+  unindexRow(rowCount());
+  _no.pop_back();
+  _obj.pop_back();
+  _prp.pop_back();
+  _vlu.pop_back();
+  _typ.pop_back();
+  _chg.pop_back();
+  _dead.pop_back();
+  index_.next.pop_back();
+  index_.before.pop_back();
+}
+
+void ddDepot::addNewest(Index& index, Integer row) const {
+  size_t r = size_t(row);
+  if (!index.hasNewest || !_obj[r] || !_prp[r] || _dead[r]) return;
+  bool added = false;
+  Integer& newest = index.newest.get(pairKey(_obj[r]->no, _prp[r]->no), added);
+  if (added || newest < row) newest = row;
+}
+
+void ddDepot::indexRow(Index& index, Integer row) const {
+  const Ref<ddID>& obj = _obj[size_t(row)];
+  if (!obj) return;
+  bool added = false;
+  Span& span = index.objects.get(uint64_t(uint32_t(obj->no)), added);
+  auto& next = index.next;
+  auto& before = index.before;
+  if (added) {
+    span.first = span.last = row;
+  } else {
+    // Rows are mostly appended; an updated row finds its place among the object's rows from the end.
+    Integer after = span.last;
+    while (after != 0 && after > row) after = before[size_t(after)];
+    Integer following = after == 0 ? span.first : next[size_t(after)];
+    before[size_t(row)] = after;
+    next[size_t(row)] = following;
+    if (after == 0) {
+      span.first = row;
+    } else {
+      next[size_t(after)] = row;
+    }
+    if (following == 0) {
+      span.last = row;
+    } else {
+      before[size_t(following)] = row;
+    }
+  }
+  addNewest(index, row);
+}
+
+void ddDepot::removeNewest(Integer row) {
+  size_t r = size_t(row);
+  if (!index_.hasNewest || !_obj[r] || !_prp[r] || _dead[r]) return;
+  Integer o = _obj[r]->no, p = _prp[r]->no;
+  Integer* newest = index_.newest.find(pairKey(o, p));
+  if (!newest || *newest != row) return;
+  // The next newest live row of the pair, among the object's rows.
+  for (Integer c = index_.before[r]; c != 0; c = index_.before[size_t(c)]) {
+    size_t i = size_t(c);
+    if (!_dead[i] && _prp[i] && _prp[i]->no == p) {
+      *newest = c;
+      return;
+    }
+  }
+  index_.newest.erase(pairKey(o, p));
+}
+
+void ddDepot::unindexRow(Integer row) {
+  const Ref<ddID>& obj = _obj[size_t(row)];
+  if (!obj) return;
+  removeNewest(row);
+  uint64_t key = uint64_t(uint32_t(obj->no));
+  Span* span = index_.objects.find(key);
+  if (!span) return;
+  size_t r = size_t(row);
+  Integer after = index_.before[r], following = index_.next[r];
+  if (after == 0) {
+    span->first = following;
+  } else {
+    index_.next[size_t(after)] = following;
+  }
+  if (following == 0) {
+    span->last = after;
+  } else {
+    index_.before[size_t(following)] = after;
+  }
+  index_.before[r] = index_.next[r] = 0;
+  if (span->first == 0) index_.objects.erase(key);
+}
+
+ddDepot::Index ddDepot::buildIndex(bool withNewest) const {
+  Index index;
+  index.hasNewest = withNewest;
+  index.next.assign(_no.size(), 0);
+  index.before.assign(_no.size(), 0);
+  for (Integer i = 1; i <= rowCount(); ++i) indexRow(index, i);
+  return index;
+}
+
+std::vector<Integer> ddDepot::rowsOf(Integer objectNo) const {
+  std::vector<Integer> rows;
+  const Span* span = index_.objects.find(uint64_t(uint32_t(objectNo)));
+  if (!span) return rows;
+  for (Integer r = span->first; r != 0; r = index_.next[size_t(r)]) rows.push_back(r);
+  return rows;
+}
+
+Integer ddDepot::newestRecord(Integer objectNo, Integer propertyNo) const {
+  if (!index_.hasNewest) index_ = buildIndex(true);
+  const Integer* newest = index_.newest.find(pairKey(objectNo, propertyNo));
+  return newest ? *newest : -1;
+}
+
+void ddDepot::setDead(Integer index, bool dead) {
+  if (!liveRange(index) || _dead[size_t(index)] == dead) return;
+  removeNewest(index);
+  _dead[size_t(index)] = dead;
+  addNewest(index_, index);
+}
+
+bool ddDepot::indexMatchesRows() const {
+  return buildIndex(index_.hasNewest) == index_;
 }
 
 // --- Identifiers
@@ -95,6 +259,8 @@ bool ddDepot::directChangeID(const String& newName, const Ref<ddID>& id) {
   }
   id2nm->Remove(id->no);
   id->becomes(other);
+  // The rows that held the identifier now name another number; merging is rare, so the index is rebuilt.
+  index_ = buildIndex(index_.hasNewest);
   return true;
 }
 
@@ -105,14 +271,8 @@ Integer ddDepot::directAdd(const Ref<ddID>& obj, const Ref<ddID>& prp, const Var
   if (!prp->belongsTo(this)) foreign = true;
   if (foreign) return foreignID;
   nextNO += 1;
-  _dead.push_back(false);
-  _no.push_back(nextNO);
-  _obj.push_back(obj);
-  _prp.push_back(prp);
-  _vlu.push_back(value);
-  _typ.push_back(0);
   lastCHANGED = ddUtils::markChg();
-  _chg.push_back(lastCHANGED);
+  appendRow(nextNO, obj, prp, value, 0, lastCHANGED);
   return rowCount();
 }
 
@@ -120,10 +280,12 @@ bool ddDepot::directUpdate(Integer index, const Ref<ddID>& obj, const Ref<ddID>&
   if (obj && !obj->belongsTo(this)) return false;
   if (prp && !prp->belongsTo(this)) return false;
   if (!liveRange(index)) return false;
+  unindexRow(index);
   if (obj) _obj[size_t(index)] = obj;
   if (prp) _prp[size_t(index)] = prp;
   if (!value.isNil()) _vlu[size_t(index)] = value;
   _dead[size_t(index)] = false;
+  indexRow(index_, index);
   lastCHANGED = ddUtils::markChg();
   _chg[size_t(index)] = lastCHANGED;
   return true;
@@ -136,12 +298,13 @@ void ddDepot::setV(Integer index, const Variant& value) {
   // sees it.
   lastCHANGED = ddUtils::markChg();
   _chg[size_t(index)] = lastCHANGED;
-  _dead[size_t(index)] = false;
+  setDead(index, false);
 }
 
 bool ddDepot::directDelete(Integer index) {
   if (!liveRange(index)) return false;
   size_t i = size_t(index);
+  unindexRow(index);
   _dead[i] = true;
   _no[i] = deletedNO;
   _obj[i] = Ref<ddID>();
@@ -154,7 +317,7 @@ bool ddDepot::directDelete(Integer index) {
 }
 
 void ddDepot::directEmptyAll() {
-  addPlaceholder();
+  resetRows();
   nm2id = make<Dictionary>();
   id2nm = make<Dictionary>();
   nextID = 0;
@@ -199,7 +362,10 @@ Integer ddDepot::getRECORD(Integer number) const {
 
 bool ddDepot::isValidRecord(Integer number) const {
   if (number == 0) return false;
-  if (numbersRead_) return numbersRead_->count(number) > 0;
+  if (numbersRead_) {
+    if (!numbersRead_->ascending) return numbersRead_->set.count(number) > 0;
+    return std::binary_search(_no.begin() + 1, _no.end(), number);
+  }
   return getRECORD(number) >= 0;
 }
 

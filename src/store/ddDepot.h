@@ -3,11 +3,14 @@
 // a placeholder), with the identifiers of its objects and properties. Rows are never moved or removed while
 // the store lives, only marked dead, so record indexes held elsewhere stay valid until it is emptied.
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/Dictionary.h"
+#include "store/ddFlatMap.h"
 #include "store/ddID.h"
 
 class ddRef;
@@ -70,6 +73,16 @@ class ddDepot : public Object {
   bool isValidRecord(Integer number) const;
   bool sameV(Integer index, const Variant& value) const;
 
+  // --- The index, kept by every change of the rows, so that work on one object costs what it holds.
+  // The rows whose object identifier has the number, in increasing index, dead-marked ones included.
+  std::vector<Integer> rowsOf(Integer objectNo) const;
+  // The newest live row of that object and property (by identifier numbers), or -1.
+  Integer newestRecord(Integer objectNo, Integer propertyNo) const;
+  // Hides or shows a row without a new stamp and without clearing it (cursors mark their records so).
+  void setDead(Integer index, bool dead);
+  // Rebuilds the index from the rows and answers whether it equals the one kept (a check for tests).
+  bool indexMatchesRows() const;
+
   // --- Search: the live records matching up to three patterns, added to the result list; the match count.
   Integer search(const Ref<ddRef>& scope, const Ref<ddRef>& result, const Variant& objPattern, Integer first,
                  const Variant& prpPattern, Integer second, const Variant& vluPattern);
@@ -79,15 +92,14 @@ class ddDepot : public Object {
   // written (the old file is then left whole).
   Integer fileWriteBin(const Ref<BinaryFile>& file);
   // Replaces the store's content with the file's and closes the stream: the count of reads; 1 for a file
-  // that is not a store file (the store is then left as it was); -1 for a damaged or truncated file, whose
-  // records read whole before the damage stay in the store.
+  // that is not a store file (the store is then left as it was); -1 for a damaged or truncated frame (a
+  // record head or a length running past the file), whose records read whole before it stay in the store.
+  // A value whose payload does not hold what it says damages that value only: its record is kept and the
+  // reading goes on at the next record.
   Integer fileReadBin(const Ref<BinaryFile>& file);
   Ref<ddID> fileReadUniqID(Integer number, const String& name);
   Ref<ddID> fileReadColumnReference(Integer number);
   static constexpr const char* magic = "TULMEKddFile 0.3";
-  // Set by a stored value whose payload holds a count it cannot have (only a damaged file does); the
-  // reader then stops with a failure.
-  bool damagedPayload = false;
 
   // --- Extraction and developer dumps
   Ref<Dictionary> extractObjectsIntoDictionary(const String& name);
@@ -100,9 +112,44 @@ class ddDepot : public Object {
   String dumpLineText(Integer index) const;
 
  private:
+  // The first and last row of an object; the rows between are linked in increasing index.
+  struct Span {
+    Integer first = 0, last = 0;
+    bool operator==(const Span&) const = default;
+  };
+  struct Index {
+    ddFlatMap<Span> objects;  // by object number
+    // By (object, property) numbers: the newest live row. Made at the first question and kept from then
+    // on, so that reading a file does not pay for it.
+    ddFlatMap<Integer> newest;
+    bool hasNewest = false;
+    std::vector<Integer> next;    // per row: the next row of its object, 0 after the last
+    std::vector<Integer> before;  // per row: the previous row of its object, 0 before the first
+    bool operator==(const Index&) const = default;
+  };
+
   bool validRow(Integer index) const { return index >= 0 && index <= rowCount(); }
   bool liveRange(Integer index) const { return index >= 1 && index <= rowCount(); }
-  void addPlaceholder();
-  // While a file is read: the record numbers read so far.
-  std::optional<std::unordered_set<Integer>> numbersRead_;
+  // The seven columns grow, shrink and empty only here, and the index with them.
+  void appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value, Integer typ, Integer chg);
+  void dropLastRow();
+  void resetRows();
+  void reserveRows(size_t rows);
+  // A row enters the index as it stands, and leaves it before its object, property or dead flag change.
+  void indexRow(Index& index, Integer row) const;
+  void unindexRow(Integer row);
+  void addNewest(Index& index, Integer row) const;
+  void removeNewest(Integer row);
+  Index buildIndex(bool withNewest) const;
+  mutable Index index_;
+  // While a file is read: the record numbers read so far, and the identifiers met by number.
+  struct NumbersRead {
+    bool ascending = true;  // then the rows' own numbers serve, searched by halves
+    std::unordered_set<Integer> set;
+  };
+  std::optional<NumbersRead> numbersRead_;
+  void noteNumberRead(Integer number);
+  std::optional<ddFlatMap<Ref<ddID>>> idsRead_;
+  Ref<ddID> registeredID(Integer number);
+  void remember(Integer number, const Ref<ddID>& id);
 };

@@ -22,6 +22,30 @@ bool readsAsText(const Ref<ddDepot>& store, Integer code) {
   return !ddFIleUtils::ddCreateInstanceFrom(store, code);
 }
 
+// The records whose frames lie whole in the bytes from the position on, counted ahead so that the columns
+// grow once. An identifier or a record reference is inline; every other code is followed by a length.
+// The Int32 at a byte offset (the caller checks that four bytes are there).
+Integer int32At(const String& bytes, size_t at) {
+  auto b = [&](size_t k) { return uint32_t(uint8_t(bytes[at + k])); };
+  return Integer((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
+}
+
+size_t recordsAhead(const String& bytes, size_t at) {
+  size_t count = 0;
+  while (bytes.size() - at >= size_t(recordHead)) {
+    Integer t = int32At(bytes, at + 12);
+    Integer v = int32At(bytes, at + 16);
+    size_t size = size_t(recordHead);
+    if (t != -1 && t != -2) {
+      if (v < 0 || size_t(v) > bytes.size() - at - size) break;
+      size += size_t(v);
+    }
+    at += size;
+    count += 1;
+  }
+  return count;
+}
+
 // An identifier number that leaves no room for the next one issued (only a damaged file holds one).
 bool atRangeEnd(Integer number) {
   return number == INT_MAX || number == INT_MIN;
@@ -43,7 +67,7 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file) {
   progress::theProgressToReach = double(rowCount());
   for (Integer i = 1; i <= rowCount(); ++i) {
     size_t r = size_t(i);
-    if (Microseconds() > deadline) {
+    if (i % 64 == 0 && Microseconds() > deadline) {
       progress::progressRun(i);
       deadline = Microseconds() + progressEvery;
     }
@@ -99,17 +123,20 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   progress::theProgressToReach = double(bs->Length());
   double deadline = Microseconds() + progressEvery;
   directEmptyAll();
-  damagedPayload = false;
   Integer stamp = ddUtils::markChg();
   lastCHANGED = stamp;
   const Ref<ddDepot> self = selfRef(this);
   // The record numbers read so far, for the check of each record reference, which would otherwise scan
-  // the rows once per reference; dropped however the reading ends.
+  // the rows once per reference, and the identifiers met by number; dropped however the reading ends.
   numbersRead_.emplace();
-  struct DropNumbers {
-    std::optional<std::unordered_set<Integer>>& numbers;
-    ~DropNumbers() { numbers.reset(); }
-  } dropNumbers{numbersRead_};
+  idsRead_.emplace();
+  struct DropReadState {
+    ddDepot& store;
+    ~DropReadState() {
+      store.numbersRead_.reset();
+      store.idsRead_.reset();
+    }
+  } dropReadState{*this};
   auto done = [&](Integer answer) {
     file->close();
     return answer;
@@ -130,79 +157,101 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     }
   }
 
-  while (!file->eof()) {
-    if (Microseconds() > deadline) {
+  if (bs->Position() < bs->Length()) reserveRows(recordsAhead(bs->bytes(), size_t(bs->Position())));
+  // The clock is asked every few records only: asking costs as much as reading a small record.
+  for (Integer counted = 0; !file->eof(); ++counted) {
+    if (counted % 64 == 0 && Microseconds() > deadline) {
       progress::progressRun(Integer(bs->Position()));
       deadline = Microseconds() + progressEvery;
     }
+    // The record's head is taken from the file's bytes directly: five numbers through the token stream
+    // cost more than the rest of a small record. They count as the stream's five reads.
+    const String& data = bs->bytes();
+    const size_t at = size_t(bs->Position());
     if (bs->remaining() < recordHead) return fail();
-    Integer no = file->readNumber(4);
-    Integer objNo = file->readNumber(4);
-    Integer prpNo = file->readNumber(4);
+    const Integer no = int32At(data, at);
+    const Integer objNo = int32At(data, at + 4);
+    const Integer prpNo = int32At(data, at + 8);
+    const Integer t = int32At(data, at + 12);
+    const Integer v = int32At(data, at + 16);  // the inline value, or the length of what follows
+    const int64_t after = bs->remaining() - recordHead;
+    file->reads += 5;
     // A record number after which no new one can be issued.
     if (no == INT_MAX) return fail();
-    if (no > nextNO) nextNO = no;
-    numbersRead_->insert(no);
-    // The row is registered before its value is read, so a reference to the record itself checks out.
-    _no.push_back(no);
-    _obj.push_back(fileReadColumnReference(objNo));
-    _prp.push_back(fileReadColumnReference(prpNo));
-    _vlu.push_back(Variant());
-    _typ.push_back(0);
-    _chg.push_back(stamp);
-    _dead.push_back(false);
-    auto dropRow = [&] {
-      _no.pop_back();
-      _obj.pop_back();
-      _prp.pop_back();
-      _vlu.pop_back();
-      _typ.pop_back();
-      _chg.pop_back();
-      _dead.pop_back();
-      return fail();
-    };
-
-    Integer t = file->readNumber(4);
-    Variant value;
     Ref<ddSerializable> created;
     if (t != 0 && t >= -2) created = ddFIleUtils::ddCreateInstanceFrom(self, t);
+    // A length that runs past the file, or back, breaks the frame.
+    bool inlineValue = created && t < 0;
+    if (!inlineValue && (v < 0 || int64_t(v) > after)) {
+      bs->setPosition(bs->Length());
+      return fail();
+    }
+    bs->setPosition(int64_t(at) + recordHead);
+    if (no > nextNO) nextNO = no;
+    noteNumberRead(no);
+    Ref<ddID> obj = fileReadColumnReference(objNo);
+    Ref<ddID> prp = fileReadColumnReference(prpNo);
     if (!created) {
       // A plain value, or a code without a factory: the bytes stay raw, with their code.
-      String bytes = file->readToken(4, BinaryFile::Encoding::none);
-      if (file->damaged()) return dropRow();
-      value = Variant::rawBytes(std::move(bytes));
-    } else {
-      Integer v = file->readNumber(4);
-      if (file->damaged()) return dropRow();
-      if (t == -1) {
-        Ref<ddID> id;
-        if (v < 0) {
-          id = fileReadUniqID(v, String());
-        } else if (v > 0) {
-          id = id2nm->Lookup(v, Variant()).objectAs<ddID>();
-          if (!id) id = fileReadUniqID(v, "<corrupted>");
-        }
-        if (id) {
-          value = id;
-        } else if (v != 0) {
-          trace::put("??? TYP is DDID, VAL is NOT:" + Str(v));
-        }
-      } else if (t < 0) {
-        created->serializeREAD(self, v, Ref<BinaryStream>());
-        value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
-      } else {
-        if (v < 0 || int64_t(v) > bs->remaining()) return dropRow();
-        // The value reads its own payload and nothing beyond it.
-        auto payload = BinaryStream::fromBytes(bs->Read(v), false);
-        created->serializeREAD(self, v, payload);
-        if (damagedPayload) return dropRow();
-        value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
-      }
+      bs->setPosition(bs->Position() + v);
+      appendRow(no, std::move(obj), std::move(prp),
+                Variant::rawBytes(data.substr(at + recordHead, size_t(v))), t, stamp);
+      continue;
     }
-    _vlu.back() = value;
-    _typ.back() = t;
+    // The row is registered before its value is read, so a reference to the record itself checks out.
+    appendRow(no, std::move(obj), std::move(prp), Variant(), t, stamp);
+    Variant value;
+    if (t == -1) {
+      Ref<ddID> id;
+      if (v < 0) {
+        id = fileReadUniqID(v, String());
+      } else if (v > 0) {
+        id = registeredID(v);
+        if (!id) id = fileReadUniqID(v, "<corrupted>");
+      }
+      if (id) {
+        value = id;
+      } else if (v != 0) {
+        trace::put("??? TYP is DDID, VAL is NOT:" + Str(v));
+      }
+    } else if (t < 0) {
+      created->serializeREAD(self, v, Ref<BinaryStream>());
+      value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
+    } else {
+      // The value reads its own payload and nothing beyond it, whatever its content says; the next record
+      // starts right after the payload.
+      auto payload = BinaryStream::fromBytes(bs->Read(v), false);
+      created->serializeREAD(self, v, payload);
+      value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
+    }
+    _vlu.back() = std::move(value);
   }
   return done(file->reads);
+}
+
+void ddDepot::noteNumberRead(Integer number) {
+  NumbersRead& read = *numbersRead_;
+  if (read.ascending) {
+    // Files list their records in increasing number; only another order needs a set of its own.
+    if (rowCount() == 0 || _no.back() < number) return;
+    read.ascending = false;
+    read.set.insert(_no.begin() + 1, _no.end());
+  }
+  read.set.insert(number);
+}
+
+Ref<ddID> ddDepot::registeredID(Integer number) {
+  if (idsRead_) {
+    if (const Ref<ddID>* known = idsRead_->find(uint64_t(uint32_t(number)))) return *known;
+  }
+  auto id = id2nm->Lookup(number, Variant()).objectAs<ddID>();
+  if (id) remember(number, id);
+  return id;
+}
+
+void ddDepot::remember(Integer number, const Ref<ddID>& id) {
+  bool added = false;
+  if (idsRead_) idsRead_->get(uint64_t(uint32_t(number)), added) = id;
 }
 
 Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {
@@ -212,7 +261,7 @@ Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {
   String nm = name;
   if (nm.empty() && number > 0) nm = "N/A";
   if (nm.empty()) {
-    id = id2nm->Lookup(number, Variant()).objectAs<ddID>();
+    id = registeredID(number);
     if (id) return id;
     id = make<ddID>(selfRef(this), number);
     id2nm->setValue(number, id);
@@ -223,16 +272,18 @@ Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {
     nm2id->setValue(nm, id);
     id2nm->setValue(number, id);
   }
+  remember(number, id);
   if (number < 0 && number < nextSYSID) nextSYSID = number;
   if (number > 0 && number > nextID) nextID = number;
   return id;
 }
 
 Ref<ddID> ddDepot::fileReadColumnReference(Integer number) {
-  if (auto id = id2nm->Lookup(number, Variant()).objectAs<ddID>()) return id;
+  if (auto id = registeredID(number)) return id;
   if (number >= 0 || atRangeEnd(number)) return Ref<ddID>();
   auto id = make<ddID>(selfRef(this), number);
   id2nm->setValue(number, id);
+  remember(number, id);
   if (number < nextSYSID) nextSYSID = number;
   return id;
 }

@@ -96,9 +96,16 @@ Integer ddDepot::search(const Ref<ddRef>& scope, const Ref<ddRef>& result, const
     if (result) result->populate(self, i, _chg[size_t(i)]);
     found += 1;
   };
+  // Tests that need the object visit only the object's rows, in the same increasing order.
+  bool needsObject = test == Test::O || test == Test::OandP || test == Test::OandV ||
+                     test == Test::OandPandV || test == Test::O_andPorV;
   if (scope) {
     // The scope is copied first: the result list may be the scope itself.
     std::vector<Integer> candidates = scope->subset;
+    for (Integer i : candidates) visit(i);
+  } else if (needsObject) {
+    // A copy, since a result list may add records while it is filled.
+    std::vector<Integer> candidates = rowsOf(o->no);
     for (Integer i : candidates) visit(i);
   } else {
     Integer last = rowCount();

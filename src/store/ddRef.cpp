@@ -82,8 +82,7 @@ void ddRef::markDead(bool dead) {
       dump();
       return;
     }
-    Integer index = subset[size_t(i)];
-    if (index >= 1 && index <= store->rowCount()) store->_dead[size_t(index)] = dead;
+    store->setDead(subset[size_t(i)], dead);
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -15,10 +15,12 @@
 #include "platform/BinaryStream.h"
 #include "store/BinaryFile.h"
 #include "store/ddArray.h"
+#include "store/ddArrayDouble.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddFile.h"
 #include "store/ddIndiRef.h"
 #include "store/pClassID.h"
+#include "storeTestSupport.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -274,79 +276,133 @@ TEST_F(StoreFile, LongNamesAreCutAtACharacter) {
 
 TEST_F(StoreFile, DamagedFilesNeverCrash) {
   const String good = unhex(workedExample);
+  // notAStore: refused (1); whole: read to its end; damaged: stopped at a broken frame (-1), keeping at
+  // most the records before it; anything: only sound, whatever it answers. A refused file always leaves
+  // the store as it was.
+  enum class Expect { notAStore, whole, damaged, anything };
   struct Case {
     String name;
     String bytes;
+    Expect expect;
+    std::function<void(const Ref<ddDepot>&)> check = {};
   };
   std::vector<Case> cases;
-  for (size_t cut = 0; cut < good.size(); ++cut)
-    cases.push_back({"cut at " + std::to_string(cut), good.substr(0, cut)});
+  // Cuts at a record boundary are shorter, sound files.
+  const std::set<size_t> boundaries = {39, 63, 83};
+  for (size_t cut = 0; cut < good.size(); ++cut) {
+    Expect e = cut < 17 ? Expect::notAStore : boundaries.count(cut) ? Expect::whole : Expect::damaged;
+    cases.push_back({"cut at " + std::to_string(cut), good.substr(0, cut), e});
+  }
   auto patched = [&](size_t at, const String& hexBytes) {
     String b = good;
     String p = unhex(hexBytes);
     b.replace(at, p.size(), p);
     return b;
   };
-  cases.push_back({"negative name count", patched(17, "FF FF FF FF")});
-  cases.push_back({"huge name count", patched(17, "7F FF FF FF")});
-  cases.push_back({"name longer than the file", patched(21, "FF")});
-  cases.push_back({"negative payload length", patched(55, "FF FF FF F0")});
-  cases.push_back({"huge payload length", patched(55, "7F FF FF FF")});
-  cases.push_back({"negative text length", patched(99, "80 00 00 00")});
-  cases.push_back({"huge text length", patched(99, "7F FF FF FF")});
+  cases.push_back({"negative name count", patched(17, "FF FF FF FF"), Expect::damaged});
+  cases.push_back({"huge name count", patched(17, "7F FF FF FF"), Expect::damaged});
+  cases.push_back({"name longer than the file", patched(21, "FF"), Expect::damaged});
+  cases.push_back({"negative payload length", patched(55, "FF FF FF F0"), Expect::damaged});
+  cases.push_back({"huge payload length", patched(55, "7F FF FF FF"), Expect::damaged});
+  cases.push_back({"negative text length", patched(99, "80 00 00 00"), Expect::damaged});
+  cases.push_back({"huge text length", patched(99, "7F FF FF FF"), Expect::damaged});
+  // A count the payload cannot hold damages that value only.
+  cases.push_back({"huge array count",
+                   good.substr(0, 51) + unhex("00 00 00 01 00 00 00 08 7F FF FF FF 00 00 00 01"),
+                   Expect::whole, [](const Ref<ddDepot>& d) {
+                     ASSERT_EQ(d->rowCount(), 1);
+                     EXPECT_EQ(d->getV(1).objectAs<ddArray>()->aPRIV, std::vector<Integer>{1});
+                   }});
   cases.push_back(
-      {"huge array count", good.substr(0, 51) + unhex("00 00 00 01 00 00 00 08 7F FF FF FF 00 00 00 01")});
-  cases.push_back({"short class code", good.substr(0, 51) + unhex("00 00 00 05 00 00 00 01 64")});
+      {"short class code", good.substr(0, 51) + unhex("00 00 00 05 00 00 00 01 64"), Expect::whole,
+       [](const Ref<ddDepot>& d) { EXPECT_EQ(d->getV(1).objectAs<pClassID>()->k4, String("d\0\0\0", 4)); }});
   std::mt19937 gen(7);
   for (int i = 0; i < 40; ++i) {
     String noise = good.substr(0, 39);
     for (int j = 0; j < 60; ++j) noise += char(gen() & 0xFF);
-    cases.push_back({"random records " + std::to_string(i), noise});
+    cases.push_back({"random records " + std::to_string(i), noise, Expect::anything});
     String all;
     for (int j = 0; j < 80; ++j) all += char(gen() & 0xFF);
-    cases.push_back({"random bytes " + std::to_string(i), all});
+    cases.push_back({"random bytes " + std::to_string(i), all, Expect::anything});
   }
-  // Cuts at a record boundary are shorter, sound files.
-  const std::set<size_t> boundaries = {39, 63, 83};
   for (const auto& c : cases) {
     putBytes(path(), c.bytes);
     auto d = workedStore();
     Integer answer = load(d);
-    if (c.bytes.size() < 17 || c.name.rfind("random bytes", 0) == 0) {
-      if (answer == 1) {
-        EXPECT_EQ(d->rowCount(), 4) << c.name;  // not a store file: left alone
-      }
+    if (answer == 1) {
+      EXPECT_EQ(d->rowCount(), 4) << c.name;  // not a store file: left alone
     }
-    if (c.name.rfind("cut at", 0) == 0) {
-      size_t cut = c.bytes.size();
-      if (cut < 17) {
+    switch (c.expect) {
+      case Expect::notAStore:
         EXPECT_EQ(answer, 1) << c.name;
-      } else if (boundaries.count(cut)) {
+        break;
+      case Expect::whole:
         EXPECT_GT(answer, 1) << c.name;
-      } else {
+        break;
+      case Expect::damaged:
         EXPECT_EQ(answer, -1) << c.name;
         EXPECT_LE(d->rowCount(), 3) << c.name;
-      }
-    } else if (c.name == "short class code") {
-      EXPECT_GT(answer, 1);
-      EXPECT_EQ(d->getV(1).objectAs<pClassID>()->k4, String("d\0\0\0", 4));
-    } else if (c.name.rfind("random", 0) != 0) {
-      EXPECT_EQ(answer, -1) << c.name;
+        break;
+      case Expect::anything:
+        break;
     }
+    if (c.check) c.check(d);
+    EXPECT_TRUE(d->indexMatchesRows()) << c.name;
     // Whatever was read can be written and read again.
     EXPECT_GT(save(d, "resaved.dd"), 0) << c.name;
     EXPECT_GT(load(make<ddDepot>(), "resaved.dd"), 1) << c.name;
   }
 }
 
+TEST_F(StoreFile, AnInconsistentValueDamagesThatValueOnly) {
+  // One record with the payload under test, then a sound record: the value reads what its payload holds,
+  // its record is kept, and the next record is read in full.
+  const String head = "10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00 ";
+  const String recordHead = "00 00 00 01 FF FF FF FF FF FF FF FE ";
+  const String next = "00 00 00 02 FF FF FF FF FF FF FF FE 00 00 00 00 00 00 00 03 61 62 63";
+  struct Case {
+    String name;
+    String value;  // type code, length and payload
+    std::vector<double> elements;
+  };
+  const Case cases[] = {
+      {"count beyond the payload", "00 00 00 01 00 00 00 0C 00 00 00 05 00 00 00 07 00 00 00 08", {7, 8}},
+      {"huge count", "00 00 00 01 00 00 00 08 7F FF FF FF 00 00 00 09", {9}},
+      {"count with a partial element", "00 00 00 01 00 00 00 0A 00 00 00 02 00 00 00 04 00 00", {4}},
+      {"last index -1", "00 00 00 01 00 00 00 04 FF FF FF FF", {}},
+      {"last index -2", "00 00 00 01 00 00 00 08 FF FF FF FE 00 00 00 04", {}},
+      {"lowest last index", "00 00 00 01 00 00 00 08 80 00 00 00 00 00 00 04", {}},
+      {"no last index", "00 00 00 01 00 00 00 02 00 00", {}},
+      {"payload longer than its elements",
+       "00 00 00 01 00 00 00 0C 00 00 00 00 00 00 00 06 00 00 00 07",
+       {6}},
+      {"double count beyond the payload",
+       "00 00 00 07 00 00 00 0C 00 00 00 03 3F F8 00 00 00 00 00 00",
+       {1.5}},
+      {"double last index below -1", "00 00 00 07 00 00 00 0C FF FF FF F0 3F F8 00 00 00 00 00 00", {}},
+  };
+  for (const auto& c : cases) {
+    putBytes(path(), unhex(head + recordHead + c.value + " " + next));
+    auto d = make<ddDepot>();
+    EXPECT_EQ(load(d), 2 + 5 * 2) << c.name;
+    ASSERT_EQ(d->rowCount(), 2) << c.name;
+    std::vector<double> got;
+    if (auto a = d->getV(1).objectAs<ddArray>()) got.assign(a->aPRIV.begin(), a->aPRIV.end());
+    if (auto a = d->getV(1).objectAs<ddArrayDouble>()) got = a->a;
+    EXPECT_TRUE(d->getV(1).isObject()) << c.name;
+    EXPECT_EQ(got, c.elements) << c.name;
+    EXPECT_EQ(d->getN(2), 2) << c.name;
+    EXPECT_EQ(d->getV(2), Variant("abc")) << c.name;
+  }
+}
+
 TEST_F(StoreFile, FailedSaveKeepsTheOldFile) {
   // A file size limit below the new file's size makes the writing fail, even for root.
   putBytes(path("limited.dd"), "old bytes");
-  auto responder = std::make_shared<ScriptedResponder>();
-  Modal::setResponder(responder);
+  storeTest::ResponderGuard guard;
+  auto& responder = guard.responder;
   Integer answer = -1;
   testSupport::withFileSizeLimit(20, [&] { answer = save(workedStore(), "limited.dd"); });
-  Modal::setResponder(std::make_shared<ScriptedResponder>());
   EXPECT_EQ(answer, 0);
   EXPECT_EQ(fileBytes(path("limited.dd")), "old bytes");
   // The failure is shown once, as the write error.
@@ -494,6 +550,7 @@ TEST_F(StoreFile, NegativeCodeWithAFactoryIsReadAsText) {
   struct Maker : Object, newInstanceCapable {
     Variant newInstance(Integer) override { return make<ddArray>(); }
   };
+  storeTest::FactoriesGuard factories;
   ddFIleUtils::ddRegisterSerialFactory(-7, make<Maker>());
   const String bytes = unhex(
       "10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00 "
@@ -501,7 +558,6 @@ TEST_F(StoreFile, NegativeCodeWithAFactoryIsReadAsText) {
   putBytes(path(), bytes);
   auto d = make<ddDepot>();
   EXPECT_EQ(load(d), 2 + 5);
-  ddFIleUtils::ddSerialFactories.reset();
   EXPECT_EQ(d->getV(1), Variant::rawBytes("XY"));
   EXPECT_EQ(d->getT(1), -7);
   EXPECT_GT(save(d, "copy.dd"), 0);
@@ -522,12 +578,13 @@ TEST_F(StoreFile, AValueThatFailsToReadLeavesTheStoreSound) {
   struct Maker : Object, newInstanceCapable {
     Variant newInstance(Integer) override { return make<Throwing>(); }
   };
+  storeTest::FactoriesGuard factories;
   ddFIleUtils::ddRegisterSerialFactory(60, make<Maker>());
   putBytes(path(), unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00 "
                          "00 00 00 01 FF FF FF FF FF FF FF FE 00 00 00 3C 00 00 00 00"));
   auto d = make<ddDepot>();
   EXPECT_THROW(load(d), NilObjectException);
-  ddFIleUtils::ddSerialFactories.reset();
+  EXPECT_TRUE(d->indexMatchesRows());
   Integer row = d->directAdd(d->asIDsystem(), d->asIDsystem("P"), 1);
   EXPECT_TRUE(d->isValidRecord(d->getN(row)));
 }
@@ -571,28 +628,31 @@ TEST_F(StoreFile, NumbersAtTheEndsOfTheRangeLeaveRoomForNewOnes) {
 
 TEST_F(StoreFile, ManyRecordReferencesReadInLinearTime) {
   // Each reference is checked against the records read so far; a file full of them must not take
-  // quadratic time.
-  String bytes = unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00");
-  const Integer count = 150000;
+  // quadratic time: four times the records, about four times the time.
   auto big = [](Integer n) {
     String b(4, '\0');
     for (int i = 3; i >= 0; --i, n >>= 8) b[size_t(i)] = char(n & 0xFF);
     return b;
   };
   const String fields = unhex("FF FF FF FF FF FF FF FE FF FF FF FE");
-  for (Integer i = 1; i <= count; ++i) bytes += big(i) + fields + big(i);
-  putBytes(path(), bytes);
+  auto writeFile = [&](Integer count) {
+    String bytes = unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00");
+    for (Integer i = 1; i <= count; ++i) bytes += big(i) + fields + big(i);
+    putBytes(path(), bytes);
+  };
   auto d = make<ddDepot>();
-  auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(load(d), 2 + 5 * count);
-  auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 10.0);
-  EXPECT_EQ(d->getV(count).objectAs<ddIndiRef>()->rec, count);
-  EXPECT_TRUE(d->isValidRecord(count));
-  EXPECT_FALSE(d->isValidRecord(count + 1));
+  auto read = [&](Integer count) {
+    EXPECT_EQ(load(d), 2 + 5 * count);
+    EXPECT_EQ(d->getV(count).objectAs<ddIndiRef>()->rec, count);
+  };
+  const Integer n = 10000;
+  EXPECT_LT(storeTest::growth(n, writeFile, read), 10.0);
+  EXPECT_TRUE(d->isValidRecord(4 * n));
+  EXPECT_FALSE(d->isValidRecord(4 * n + 1));
 }
 
 TEST_F(StoreFile, ProgressTotals) {
+  storeTest::ProgressGuard guard;
   progress::theProgressToReach = 0;
   auto d = workedStore();
   EXPECT_GT(save(d), 0);

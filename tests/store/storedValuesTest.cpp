@@ -9,6 +9,7 @@
 #include "store/ddIndiRef.h"
 #include "store/pClassID.h"
 #include "store/pPlainString.h"
+#include "storeTestSupport.h"
 
 namespace {
 Ref<BinaryStream> out() {
@@ -260,6 +261,7 @@ TEST(StoredValues, ClassCodes) {
 
 TEST(TypeCodeRegistry, BuiltInCodesAndFactories) {
   auto d = make<ddDepot>();
+  storeTest::FactoriesGuard factories;
   ddFIleUtils::ddSerialFactories.reset();
   EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(d, 2), nullptr);
   auto obj = [](const Ref<ddSerializable>& v) {
@@ -286,5 +288,4 @@ TEST(TypeCodeRegistry, BuiltInCodesAndFactories) {
   ddFIleUtils::ddRegisterSerialFactory(8, make<Fixed>(Variant("text")));  // not a stored value
   EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(d, 8), nullptr);
   EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(d, 9), nullptr);
-  ddFIleUtils::ddSerialFactories.reset();
 }
