@@ -103,17 +103,39 @@ inline bool hasByte8(uint64_t w, unsigned char b) {
   return ((x - kOnes) & ~x & kHighBits) != 0;
 }
 
+// The characters in an 8-byte block that holds only ASCII and whole two-byte characters (accented Latin
+// letters), or 0 for any other block. Its high bits mark the non-ASCII bytes; bits 6 and 5 tell a
+// continuation byte (10xxxxxx) from a two-byte lead (110xxxxx), and every lead must have its continuation
+// in the next byte, inside the block.
+inline int charsInSimpleBlock(uint64_t w) {
+  const uint64_t high = w & kHighBits;
+  if (high == 0) return 8;
+  const uint64_t bit6 = (w << 1) & kHighBits, bit5 = (w << 2) & kHighBits;
+  const uint64_t continuation = high & ~bit6;
+  uint64_t lead = high & bit6 & ~bit5;
+  // C0 and C1 start only overlong forms, which are stray bytes.
+  lead &= ((w & 0x1E1E1E1E1E1E1E1Eull) + 0x7F7F7F7F7F7F7F7Full) & kHighBits;
+  if ((lead | continuation) != high || (lead << 8) != continuation || (lead >> 63) != 0) return 0;
+  return 8 - __builtin_popcountll(continuation);
+}
+
 // Moves byte b forward n characters (n >= 0), stopping at the end; gives the characters passed.
 Integer walkForward(std::string_view s, size_t& b, Integer n) {
   const char* p = s.data();
   const size_t size = s.size();
   Integer left = n;
   while (left > 0 && b < size) {
-    if (static_cast<unsigned char>(p[b]) < 0x80 && left >= 8) {
-      while (left >= 32 && size - b >= 32 &&
-             isAscii8(load8(p + b) | load8(p + b + 8) | load8(p + b + 16) | load8(p + b + 24)))
-        b += 32, left -= 32;
-      while (left >= 8 && size - b >= 8 && isAscii8(load8(p + b))) b += 8, left -= 8;
+    if (left >= 8 && size - b >= 8) {
+      if (static_cast<unsigned char>(p[b]) < 0x80)
+        while (left >= 32 && size - b >= 32 &&
+               isAscii8(load8(p + b) | load8(p + b + 8) | load8(p + b + 16) | load8(p + b + 24)))
+          b += 32, left -= 32;
+      if (left >= 8 && size - b >= 8) {
+        if (int k = charsInSimpleBlock(load8(p + b))) {
+          b += 8, left -= k;
+          continue;
+        }
+      }
       if (left == 0 || b >= size) break;
     }
     b += decodeAt(s, b).len;
@@ -126,9 +148,12 @@ Integer walkForward(std::string_view s, size_t& b, Integer n) {
 Integer walkBack(std::string_view s, size_t& b, Integer n) {
   Integer left = n;
   while (left > 0 && b > 0) {
-    if (left >= 8 && b >= 8 && isAscii8(load8(s.data() + b - 8))) {
-      b -= 8, left -= 8;
-      continue;
+    // A simple block ending at a character start also begins at one (it opens with no continuation).
+    if (left >= 8 && b >= 8) {
+      if (int k = charsInSimpleBlock(load8(s.data() + b - 8))) {
+        b -= 8, left -= k;
+        continue;
+      }
     }
     b = startBefore(s, b);
     --left;

@@ -99,11 +99,12 @@ TEST(CharCursor, SeeksAndAdvancesFromWhereItStands) {
 TEST(CharCursor, BackwardStepsAgreeWithForwardOnesOverAnyBytes) {
   // Random bytes, weighted toward lead and continuation bytes, so that every partial sequence occurs.
   std::mt19937 rng(42);
-  const unsigned char alphabet[] = {'a',  'Z',  ' ',  0x80, 0x8F, 0xBF, 0xC2, 0xC3,
-                                    0xC0, 0xE2, 0xED, 0xEF, 0xF0, 0xF4, 0xF8, 0xFF};
+  // Two-byte leads and continuations come often, as in accented text, with C0 and C1 that never lead.
+  const unsigned char alphabet[] = {0xC3, 0xA9, 0xC3, 0x89, 0xC1, 0x81, 'a',  'Z',  ' ',  0x80, 0x8F,
+                                    0xBF, 0xC2, 0xC3, 0xC0, 0xE2, 0xED, 0xEF, 0xF0, 0xF4, 0xF8, 0xFF};
   for (int round = 0; round < 3000; ++round) {
     String s;
-    size_t len = rng() % 24;
+    size_t len = rng() % 40;
     for (size_t i = 0; i < len; ++i) s += char(alphabet[rng() % sizeof alphabet]);
     std::vector<size_t> forward;
     for (CharCursor c(s); !c.atEnd(); c.next()) forward.push_back(c.byte());
@@ -114,7 +115,10 @@ TEST(CharCursor, BackwardStepsAgreeWithForwardOnesOverAnyBytes) {
       backward.insert(backward.begin(), c.byte());
     }
     ASSERT_EQ(forward, backward) << round;
+    // Long walks pass whole blocks at once; they must stop on the same character starts.
     const Integer n = Len(s);
+    ASSERT_EQ(n, Integer(forward.size())) << round;
+    for (Integer k = 0; k < n; ++k) ASSERT_EQ(Left(s, k).size(), forward[size_t(k)]) << round << " at " << k;
     for (Integer k = 0; k <= n + 1; ++k) ASSERT_EQ(Right(s, k), Mid(s, std::max(n - k + 1, 1))) << round;
   }
 }
