@@ -204,6 +204,13 @@ void comparisons() {
       bench::keep(same);
     });
     bench::row("sameText of two ASCII texts", kb(size), ours, "tolower byte loop", peer);
+    const QString qa = QString::fromStdString(a), qb = QString::fromStdString(b);
+    double qt = bench::seconds([&] {
+      int same = 0;
+      for (int k = 0; k < calls; ++k) same += qa.compare(qb, Qt::CaseInsensitive) == 0;
+      bench::keep(same);
+    });
+    bench::row("sameText of two ASCII texts", kb(size), ours, "QString::compare case-blind", qt);
     double cmp = bench::seconds([&] {
       int order = 0;
       for (int k = 0; k < calls; ++k) order += compareText(a, b);
