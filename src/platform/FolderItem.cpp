@@ -1,5 +1,6 @@
 #include "platform/FolderItem.h"
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
+#include <unordered_map>
 
 #include "platform/Strings.h"
 
@@ -49,27 +52,180 @@ Ref<FolderItem> FolderItem::Child(const String& name) const {
   return make<FolderItem>(path_ == "/" ? "/" + name : path_ + "/" + name);
 }
 
-std::vector<String> FolderItem::childNames() const {
-  std::vector<String> names;
+namespace {
+using Names = std::shared_ptr<const std::vector<String>>;
+
+// The visible children of a folder, sorted case-blind; sets error to the failure's errno or 0.
+Names listFolder(const String& path, Integer& error) {
+  auto names = std::make_shared<std::vector<String>>();
   std::error_code ec;
-  for (auto it = fs::directory_iterator(path_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::directory_iterator(path, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     String n = it->path().filename().string();
-    if (!n.empty() && n[0] != '.') names.push_back(n);
+    if (!n.empty() && n[0] != '.') names->push_back(n);
   }
-  lastError_ = ec ? ec.value() : 0;
-  std::stable_sort(names.begin(), names.end(),
+  error = ec ? ec.value() : 0;
+  std::stable_sort(names->begin(), names->end(),
                    [](const String& a, const String& b) { return compareText(a, b) < 0; });
   return names;
 }
 
+// Folder listings kept until their folder changes. Changes show through inotify, which sees those of every
+// program at once; where no watch can be set, through the folder's modification time, trusted only once it
+// is older than the coarsest file-system clock, so that a change within the same tick cannot hide. Creating
+// and deleting through FolderItem drops the folder's listing as well.
+class Listings {
+ public:
+  ~Listings() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  // The kept listing of a folder whose status is st, or nothing.
+  Names find(const String& path, const struct stat& st) {
+    readEvents();
+    auto it = kept_.find(path);
+    if (it == kept_.end()) return nullptr;
+    Listing& l = it->second;
+    if (l.dev != st.st_dev || l.ino != st.st_ino || l.mtime.tv_sec != st.st_mtim.tv_sec ||
+        l.mtime.tv_nsec != st.st_mtim.tv_nsec) {
+      drop(path);
+      return nullptr;
+    }
+    l.used = ++clock_;
+    return l.names;
+  }
+
+  // Lists a folder whose status is st and keeps the listing when its changes can be seen.
+  Names list(const String& path, const struct stat& st, Integer& error) {
+    drop(path);
+    // The watch goes on before the folder is read, so that no change slips in between.
+    int watch = addWatch(path);
+    Names names = listFolder(path, error);
+    bool trusted = watch >= 0 || ::time(nullptr) - st.st_mtim.tv_sec > kCoarsestClock;
+    if (error != 0 || !trusted) {
+      releaseWatch(watch, path);
+      return names;
+    }
+    if (kept_.size() >= kMaxKept) dropLeastUsed();
+    kept_[path] = Listing{names, st.st_mtim, st.st_dev, st.st_ino, watch, ++clock_};
+    if (watch >= 0) watched_[watch].push_back(path);
+    return names;
+  }
+
+  void drop(const String& path) {
+    auto it = kept_.find(path);
+    if (it == kept_.end()) return;
+    int watch = it->second.watch;
+    kept_.erase(it);
+    releaseWatch(watch, path);
+  }
+
+ private:
+  struct Listing {
+    Names names;
+    struct timespec mtime;
+    dev_t dev;
+    ino_t ino;
+    int watch;
+    uint64_t used;
+  };
+  static constexpr time_t kCoarsestClock = 2;  // seconds (FAT); others tick far finer
+  static constexpr size_t kMaxKept = 256;
+
+  int addWatch(const String& path) {
+    if (fd_ == -2) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ < 0) return -1;
+    return ::inotify_add_watch(fd_, path.c_str(),
+                               IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
+                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+  }
+
+  // Forgets path under a watch, and the watch itself when no other kept path (a link to the same folder)
+  // shares it.
+  void releaseWatch(int watch, const String& path) {
+    if (watch < 0) return;
+    auto it = watched_.find(watch);
+    if (it != watched_.end()) {
+      auto& paths = it->second;
+      paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+      if (!paths.empty()) return;
+      watched_.erase(it);
+    }
+    ::inotify_rm_watch(fd_, watch);
+  }
+
+  void readEvents() {
+    if (fd_ < 0) return;
+    alignas(struct inotify_event) char buf[4096];
+    while (true) {
+      ssize_t n = ::read(fd_, buf, sizeof buf);
+      if (n <= 0) return;
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const struct inotify_event*>(buf + at);
+        at += ssize_t(sizeof(struct inotify_event) + e->len);
+        if (e->mask & IN_Q_OVERFLOW) {
+          dropAll();
+          continue;
+        }
+        auto it = watched_.find(e->wd);
+        if (it == watched_.end()) continue;
+        // The kernel has already dropped a watch that reports IN_IGNORED.
+        if (e->mask & IN_IGNORED) {
+          for (const String& p : it->second) kept_.erase(p);
+          watched_.erase(it);
+          continue;
+        }
+        std::vector<String> paths = it->second;
+        for (const String& p : paths) drop(p);
+      }
+    }
+  }
+
+  void dropAll() {
+    for (auto& [watch, paths] : watched_) ::inotify_rm_watch(fd_, watch);
+    watched_.clear();
+    kept_.clear();
+  }
+
+  void dropLeastUsed() {
+    auto oldest = kept_.begin();
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+      if (it->second.used < oldest->second.used) oldest = it;
+    if (oldest != kept_.end()) drop(String(oldest->first));
+  }
+
+  int fd_ = -2;  // -2 until first needed, -1 when inotify is not available
+  std::unordered_map<String, Listing> kept_;
+  std::unordered_map<int, std::vector<String>> watched_;
+  uint64_t clock_ = 0;
+};
+
+Listings& listings() {
+  static Listings all;
+  return all;
+}
+}  // namespace
+
+Names FolderItem::childNames() const {
+  struct stat st;
+  if (::stat(path_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    listings().drop(path_);
+    return listFolder(path_, lastError_);
+  }
+  if (Names kept = listings().find(path_, st)) {
+    lastError_ = 0;
+    return kept;
+  }
+  return listings().list(path_, st, lastError_);
+}
+
 Integer FolderItem::Count() const {
-  return Integer(childNames().size());
+  return Integer(childNames()->size());
 }
 
 Ref<FolderItem> FolderItem::Item(Integer index) const {
   auto names = childNames();
-  if (index < 1 || size_t(index) > names.size()) return nullptr;
-  return Child(names[size_t(index - 1)]);
+  if (index < 1 || size_t(index) > names->size()) return nullptr;
+  return Child((*names)[size_t(index - 1)]);
 }
 
 bool FolderItem::Exists() const {
@@ -98,7 +254,17 @@ int64_t FolderItem::Length() const {
   return S_ISDIR(st.st_mode) ? 0 : int64_t(st.st_size);
 }
 
+namespace {
+// What this program changes through FolderItem shows at once, whatever the watches have read.
+void dropListingsAround(const String& path) {
+  listings().drop(path);
+  size_t k = path.rfind('/');
+  if (k != String::npos) listings().drop(k == 0 ? String("/") : path.substr(0, k));
+}
+}  // namespace
+
 bool FolderItem::CreateAsFolder() {
+  dropListingsAround(path_);
   if (::mkdir(path_.c_str(), 0755) == 0) {
     lastError_ = 0;
     return true;
@@ -111,6 +277,7 @@ bool FolderItem::Delete() {
   // A link is removed itself, even when it points at a folder.
   struct stat st;
   bool folder = ::lstat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  dropListingsAround(path_);
   int r = folder ? ::rmdir(path_.c_str()) : ::unlink(path_.c_str());
   lastError_ = r == 0 ? 0 : errno;
   return r == 0;

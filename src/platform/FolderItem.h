@@ -17,7 +17,8 @@ class FolderItem : public Object {
   Ref<FolderItem> Parent() const;
   // Nil for "", ".", ".." or a name holding "/" (or a NUL byte, which no file name holds).
   Ref<FolderItem> Child(const String& name) const;
-  // Children from 1, sorted case-blind, hidden entries skipped; nil outside 1..Count.
+  // Children from 1, sorted case-blind, hidden entries skipped; nil outside 1..Count. A folder is listed
+  // once and the listing reused until the folder changes, so Item(i) for every i costs one listing.
   Integer Count() const;
   Ref<FolderItem> Item(Integer index) const;
 
@@ -43,7 +44,7 @@ class FolderItem : public Object {
 
  private:
   friend class BinaryStream;  // a stream's open and save failures are the file's last error
-  std::vector<String> childNames() const;
+  std::shared_ptr<const std::vector<String>> childNames() const;
   String path_;
   mutable Integer lastError_ = 0;
 };

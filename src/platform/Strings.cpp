@@ -12,15 +12,21 @@
 
 namespace {
 
-// Decodes one character at byte i; returns its code point and advances i. An invalid byte is taken alone.
-char32_t decodeAt(std::string_view s, size_t& i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) {
-    ++i;
-    return c;
-  }
-  int n = 0;
-  char32_t cp = 0;
+// One character as the decoder reads it: its code point, its length in bytes, and whether it is a stray
+// byte (an invalid byte taken alone, whose code point is the byte's own value).
+struct Decoded {
+  char32_t cp;
+  uint32_t len;
+  bool stray;
+};
+
+// The one UTF-8 decoder: the character that starts at byte i (i < s.size()).
+inline Decoded decodeAt(std::string_view s, size_t i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) return {c, 1, false};
+  const Decoded strayByte{c, 1, true};
+  uint32_t n;
+  char32_t cp;
   if ((c & 0xE0) == 0xC0) {
     n = 1, cp = c & 0x1F;
   } else if ((c & 0xF0) == 0xE0) {
@@ -28,47 +34,138 @@ char32_t decodeAt(std::string_view s, size_t& i) {
   } else if ((c & 0xF8) == 0xF0) {
     n = 3, cp = c & 0x07;
   } else {
-    ++i;
-    return c;
+    return strayByte;
   }
-  for (int k = 1; k <= n; ++k) {
-    if (i + k >= s.size()) {
-      ++i;
-      return c;
-    }
-    unsigned char cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xC0) != 0x80) {
-      ++i;
-      return c;
-    }
+  if (s.size() - i <= n) return strayByte;
+  for (uint32_t k = 1; k <= n; ++k) {
+    const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc & 0xC0) != 0x80) return strayByte;
     cp = (cp << 6) | (cc & 0x3F);
   }
   // Overlong forms and surrogates are not characters: keep the lead byte alone.
   if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-      (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return c;
-  }
-  i += n + 1;
-  return cp;
+      (cp >= 0xD800 && cp <= 0xDFFF))
+    return strayByte;
+  return {cp, n + 1, false};
 }
 
-// A stray byte b decodes to kStrayByte + b in the comparing and blank-testing code: it is no character,
+// A stray byte b stands for kStrayByte + b in the comparing and blank-testing code: it is no character,
 // so it has no case, is no blank, and matches only the same byte.
 constexpr char32_t kStrayByte = 0x110000;
 
-// As decodeAt, with stray bytes marked.
-char32_t decodeMarked(std::string_view s, size_t& i) {
-  size_t start = i;
-  char32_t c = decodeAt(s, i);
-  if (c >= 0x80 && i - start == 1) return kStrayByte + c;
-  return c;
+inline char32_t marked(Decoded d) {
+  return d.stray ? kStrayByte + d.cp : d.cp;
 }
 
-// The folded character at byte i (stray bytes stay themselves).
-char32_t foldAt(std::string_view s, size_t& i) {
-  char32_t c = decodeMarked(s, i);
-  return c >= kStrayByte ? c : foldCase(c);
+// The folded character (stray bytes stay themselves).
+inline char32_t folded(Decoded d) {
+  return d.stray ? kStrayByte + d.cp : foldCase(d.cp);
+}
+
+// The start of the character that ends at byte b (0 < b, b a character start or the end). Only a
+// continuation byte can end a longer character, and only one whose nearest lead byte, at most three bytes
+// back, decodes to a character ending exactly at b; any other byte before b is a character of its own.
+size_t startBefore(std::string_view s, size_t b) {
+  const unsigned char last = static_cast<unsigned char>(s[b - 1]);
+  if ((last & 0xC0) != 0x80) return b - 1;
+  const size_t lowest = b >= 4 ? b - 4 : 0;
+  for (size_t q = b - 1; q-- > lowest;) {
+    if ((static_cast<unsigned char>(s[q]) & 0xC0) != 0x80) return q + decodeAt(s, q).len == b ? q : b - 1;
+  }
+  return b - 1;
+}
+
+// Eight bytes at a time: plain ASCII bytes are characters of one byte each.
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+inline uint64_t load8(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+inline bool isAscii8(uint64_t w) {
+  return (w & kHighBits) == 0;
+}
+
+// An all-ASCII word with its capitals in lower case (each byte + 0x3F sets its high bit from 'A' on,
+// + 0x25 from past 'Z' on; no byte carries into the next).
+inline uint64_t lower8(uint64_t w) {
+  const uint64_t fromA = w + kOnes * (0x80 - 'A');
+  const uint64_t pastZ = w + kOnes * (0x80 - 'Z' - 1);
+  return w | (((fromA ^ pastZ) & kHighBits) >> 2);
+}
+
+// Whether an all-ASCII word holds the ASCII byte b.
+inline bool hasByte8(uint64_t w, unsigned char b) {
+  const uint64_t x = w ^ (kOnes * b);
+  return ((x - kOnes) & ~x & kHighBits) != 0;
+}
+
+// The characters in an 8-byte block that holds only ASCII and whole two-byte characters (accented Latin
+// letters), or 0 for any other block. Its high bits mark the non-ASCII bytes; bits 6 and 5 tell a
+// continuation byte (10xxxxxx) from a two-byte lead (110xxxxx), and every lead must have its continuation
+// in the next byte, inside the block.
+inline int charsInSimpleBlock(uint64_t w) {
+  const uint64_t high = w & kHighBits;
+  if (high == 0) return 8;
+  const uint64_t bit6 = (w << 1) & kHighBits, bit5 = (w << 2) & kHighBits;
+  const uint64_t continuation = high & ~bit6;
+  uint64_t lead = high & bit6 & ~bit5;
+  // C0 and C1 start only overlong forms, which are stray bytes.
+  lead &= ((w & 0x1E1E1E1E1E1E1E1Eull) + 0x7F7F7F7F7F7F7F7Full) & kHighBits;
+  if ((lead | continuation) != high || (lead << 8) != continuation || (lead >> 63) != 0) return 0;
+  return 8 - __builtin_popcountll(continuation);
+}
+
+// Moves byte b forward n characters (n >= 0), stopping at the end; gives the characters passed.
+Integer walkForward(std::string_view s, size_t& b, Integer n) {
+  const char* p = s.data();
+  const size_t size = s.size();
+  Integer left = n;
+  while (left > 0 && b < size) {
+    if (left >= 8 && size - b >= 8) {
+      if (static_cast<unsigned char>(p[b]) < 0x80)
+        while (left >= 32 && size - b >= 32 &&
+               isAscii8(load8(p + b) | load8(p + b + 8) | load8(p + b + 16) | load8(p + b + 24)))
+          b += 32, left -= 32;
+      if (left >= 8 && size - b >= 8) {
+        if (int k = charsInSimpleBlock(load8(p + b))) {
+          b += 8, left -= k;
+          continue;
+        }
+      }
+      if (left == 0 || b >= size) break;
+    }
+    b += decodeAt(s, b).len;
+    --left;
+  }
+  return n - left;
+}
+
+// Moves byte b back n characters (n >= 0), stopping at the start; gives the characters passed.
+Integer walkBack(std::string_view s, size_t& b, Integer n) {
+  Integer left = n;
+  while (left > 0 && b > 0) {
+    // A simple block ending at a character start also begins at one (it opens with no continuation).
+    if (left >= 8 && b >= 8) {
+      if (int k = charsInSimpleBlock(load8(s.data() + b - 8))) {
+        b -= 8, left -= k;
+        continue;
+      }
+    }
+    b = startBefore(s, b);
+    --left;
+  }
+  return n - left;
+}
+
+// Byte offset of the character at 0-based index k (or the end).
+size_t byteOfChar(std::string_view s, Integer k) {
+  size_t b = 0;
+  walkForward(s, b, k);
+  return b;
 }
 
 void appendUTF8(String& out, char32_t cp) {
@@ -89,100 +186,216 @@ void appendUTF8(String& out, char32_t cp) {
   }
 }
 
-// Byte offsets of every character start, plus the end.
-std::vector<size_t> offsets(std::string_view s) {
-  std::vector<size_t> out;
-  out.reserve(s.size() + 1);
-  size_t i = 0;
-  while (i < s.size()) {
-    out.push_back(i);
-    decodeAt(s, i);
-  }
-  out.push_back(s.size());
-  return out;
-}
-
-// Byte offset of the character at 0-based index k (or the end).
-// Whether the 8 bytes at i are all ASCII (each one character of one byte).
-bool asciiBlock(std::string_view s, size_t i) {
-  uint64_t w;
-  std::memcpy(&w, s.data() + i, 8);
-  return (w & 0x8080808080808080ull) == 0;
-}
-
-size_t byteOfChar(std::string_view s, Integer k) {
-  size_t i = 0;
-  while (k >= 8 && i + 8 <= s.size() && asciiBlock(s, i)) i += 8, k -= 8;
-  while (k > 0 && i < s.size()) {
-    if (k >= 8 && i + 8 <= s.size() && asciiBlock(s, i)) {
-      i += 8, k -= 8;
-      continue;
-    }
-    decodeAt(s, i);
-    --k;
-  }
-  return i;
-}
-
-// For a character from decodeMarked.
+// For a character as marked.
 bool isBlank(char32_t c) {
   if (c == 9 || c == 10 || c == 13 || c == 32) return true;
   if (c < 0x80 || c >= kStrayByte) return false;
   return QChar::isSpace(c);
 }
 
-struct Folded {
-  std::vector<char32_t> cps;
-  std::vector<size_t> bytes;  // byte offset of each character, plus the end
+// A case-blind match: where it starts (byte and character index) and ends.
+struct Match {
+  size_t byte;
+  Integer index;
+  size_t end;
+  Integer endIndex;
 };
 
-Folded foldWithOffsets(std::string_view s) {
-  Folded f;
-  size_t i = 0;
-  while (i < s.size()) {
-    f.bytes.push_back(i);
-    f.cps.push_back(foldAt(s, i));
+// Whether find matches s case-blind at byte b; on a match, its end byte and the characters it covers.
+bool matchesAt(std::string_view s, size_t b, std::string_view find, size_t& end, Integer& chars) {
+  size_t i = b, k = 0;
+  Integer n = 0;
+  while (k < find.size()) {
+    if (i >= s.size()) return false;
+    if (find.size() - k >= 8 && s.size() - i >= 8) {
+      const uint64_t ws = load8(s.data() + i), wf = load8(find.data() + k);
+      if (isAscii8(ws | wf)) {
+        if (lower8(ws) != lower8(wf)) return false;
+        i += 8, k += 8, n += 8;
+        continue;
+      }
+    }
+    const Decoded ds = decodeAt(s, i), df = decodeAt(find, k);
+    if (folded(ds) != folded(df)) return false;
+    i += ds.len, k += df.len, ++n;
   }
-  f.bytes.push_back(s.size());
-  return f;
+  end = i;
+  chars = n;
+  return true;
 }
 
-// 0-based index of the first match of find in s at or after character from, or -1.
-long findFolded(const Folded& s, const Folded& find, size_t from) {
-  if (find.cps.empty() || find.cps.size() > s.cps.size()) return -1;
-  auto it = std::search(s.cps.begin() + long(std::min(from, s.cps.size())), s.cps.end(), find.cps.begin(),
-                        find.cps.end());
-  if (it == s.cps.end()) return -1;
-  return long(it - s.cps.begin());
+// The first case-blind match of find (not empty) in s at or after byte b, the start of character index.
+// Folds as it goes: plain ASCII that cannot start a match is passed eight bytes at a time.
+bool findFrom(std::string_view s, size_t b, Integer index, std::string_view find, Match& m) {
+  const char32_t first = folded(decodeAt(find, 0));
+  // The ASCII bytes that fold to the first character (none when it is not ASCII). Other characters are
+  // decoded and folded, since a few of them fold to ASCII (the Kelvin sign to "k").
+  int lowerByte = -1, upperByte = -1;
+  if (first < 0x80) {
+    lowerByte = int(first);
+    upperByte = first >= 'a' && first <= 'z' ? int(first) - 32 : int(first);
+  }
+  const char* p = s.data();
+  const size_t size = s.size();
+  while (b < size) {
+    if (size - b >= 8) {
+      const uint64_t w = load8(p + b);
+      if (isAscii8(w) && (lowerByte < 0 || (!hasByte8(w, static_cast<unsigned char>(lowerByte)) &&
+                                            !hasByte8(w, static_cast<unsigned char>(upperByte))))) {
+        b += 8, index += 8;
+        continue;
+      }
+    }
+    const unsigned char c = static_cast<unsigned char>(p[b]);
+    uint32_t len = 1;
+    bool candidate;
+    if (c < 0x80) {
+      candidate = int(c) == lowerByte || int(c) == upperByte;
+    } else {
+      const Decoded d = decodeAt(s, b);
+      len = d.len;
+      candidate = folded(d) == first;
+    }
+    if (candidate) {
+      size_t end;
+      Integer chars;
+      if (matchesAt(s, b, find, end, chars)) {
+        m = {b, index, end, index + chars};
+        return true;
+      }
+    }
+    b += len, ++index;
+  }
+  return false;
+}
+
+// The first case-blind difference between a and b (-1, 0 or 1); 0 when both end together.
+int compareFolded(std::string_view a, std::string_view b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a.size() - i >= 8 && b.size() - j >= 8) {
+      const uint64_t wa = load8(a.data() + i), wb = load8(b.data() + j);
+      if (isAscii8(wa | wb)) {
+        if (wa != wb) {
+          const uint64_t la = lower8(wa), lb = lower8(wb);
+          if (la != lb) {
+            // The first byte that differs decides, whatever the machine's byte order.
+            char fa[8], fb[8];
+            std::memcpy(fa, &la, 8);
+            std::memcpy(fb, &lb, 8);
+            size_t k = 0;
+            while (fa[k] == fb[k]) ++k;
+            return fa[k] < fb[k] ? -1 : 1;
+          }
+        }
+        i += 8, j += 8;
+        continue;
+      }
+    }
+    const Decoded da = decodeAt(a, i), db = decodeAt(b, j);
+    const char32_t ca = folded(da), cb = folded(db);
+    if (ca != cb) return ca < cb ? -1 : 1;
+    i += da.len, j += db.len;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+// Calls f(begin, end) with the byte range of each field of s split at sep (not empty), in order, while f
+// gives true.
+template <class F>
+void eachField(std::string_view s, std::string_view sep, F&& f) {
+  size_t start = 0;
+  Integer index = 0;
+  Match m;
+  while (findFrom(s, start, index, sep, m)) {
+    if (!f(start, m.byte)) return;
+    start = m.end;
+    index = m.endIndex;
+  }
+  f(start, s.size());
+}
+
+// Appends the character d found at byte at, in upper or lower case.
+void appendMapped(String& out, std::string_view s, size_t at, Decoded d, bool upper) {
+  char32_t c = d.cp;
+  if (c < 0x80) {
+    // ASCII by hand: the C library's mapping follows the user's locale.
+    if (upper && c >= 'a' && c <= 'z') c -= 32;
+    if (!upper && c >= 'A' && c <= 'Z') c += 32;
+    out += char(c);
+  } else if (d.stray) {
+    out += s[at];  // an invalid byte stays as it is
+  } else {
+    QString q = QString::fromUcs4(&c, 1);
+    QString mapped = upper ? q.toUpper() : q.toLower();
+    out += mapped.toStdString();
+  }
 }
 
 String mapCase(std::string_view s, bool upper) {
   String out;
   out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    size_t start = i;
-    char32_t c = decodeAt(s, i);
-    if (c < 0x80) {
-      // ASCII by hand: the C library's mapping follows the user's locale.
-      if (upper && c >= 'a' && c <= 'z') c -= 32;
-      if (!upper && c >= 'A' && c <= 'Z') c += 32;
-      out += char(c);
-    } else if (i - start == 1 && c >= 0x80 && c < 0x100 && static_cast<unsigned char>(s[start]) == c) {
-      out += s[start];  // an invalid byte stays as it is
-    } else {
-      QString q = QString::fromUcs4(&c, 1);
-      QString m = upper ? q.toUpper() : q.toLower();
-      out += m.toStdString();
-    }
+  for (size_t i = 0; i < s.size();) {
+    const Decoded d = decodeAt(s, i);
+    appendMapped(out, s, i, d, upper);
+    i += d.len;
   }
   return out;
 }
 
 }  // namespace
 
+char32_t CharCursor::peek() const {
+  return atEnd() ? 0 : decodeAt(s_, byte_).cp;
+}
+
+std::string_view CharCursor::current() const {
+  return atEnd() ? std::string_view() : s_.substr(byte_, decodeAt(s_, byte_).len);
+}
+
+char32_t CharCursor::next() {
+  if (atEnd()) return 0;
+  const Decoded d = decodeAt(s_, byte_);
+  byte_ += d.len;
+  ++index_;
+  return d.cp;
+}
+
+char32_t CharCursor::previous() {
+  if (atStart()) return 0;
+  byte_ = startBefore(s_, byte_);
+  --index_;
+  return decodeAt(s_, byte_).cp;
+}
+
+Integer CharCursor::advance(Integer n) {
+  Integer moved = 0;
+  if (n > 0) {
+    moved = walkForward(s_, byte_, n);
+  } else if (n < 0) {
+    // -n would overflow for the lowest Integer; no text is that long anyway.
+    moved = -walkBack(s_, byte_, n == std::numeric_limits<Integer>::min() ? -(n + 1) : -n);
+  }
+  index_ += moved;
+  return moved;
+}
+
+void CharCursor::seek(Integer index) {
+  advance(std::max<Integer>(index, 0) - index_);
+}
+
+std::optional<CharCursor> findText(const CharCursor& from, std::string_view find) {
+  Match m;
+  if (find.empty() || !findFrom(from.text(), from.byte(), from.index(), find, m)) return std::nullopt;
+  return CharCursor(from.text(), m.byte, m.index);
+}
+
 char32_t decodeUTF8(std::string_view s, size_t& i) {
-  return decodeAt(s, i);
+  const Decoded d = decodeAt(s, i);
+  i += d.len;
+  return d.cp;
 }
 
 char32_t foldCase(char32_t c) {
@@ -193,23 +406,43 @@ char32_t foldCase(char32_t c) {
 String foldCase(std::string_view s) {
   String out;
   out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    size_t start = i;
-    char32_t c = decodeAt(s, i);
-    if (i - start == 1 && static_cast<unsigned char>(s[start]) >= 0x80) {
-      out += s[start];
+  for (size_t i = 0; i < s.size();) {
+    const Decoded d = decodeAt(s, i);
+    if (d.stray) {
+      out += s[i];
     } else {
-      appendUTF8(out, foldCase(c));
+      appendUTF8(out, foldCase(d.cp));
     }
+    i += d.len;
   }
   return out;
 }
 
+size_t hashText(std::string_view s) {
+  // FNV-1a over the folded characters, then a final mix that spreads them into the low bits.
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t f;
+    if (c < 0x80) {
+      f = c >= 'A' && c <= 'Z' ? c + 32 : c;
+      ++i;
+    } else {
+      const Decoded d = decodeAt(s, i);
+      f = folded(d);
+      i += d.len;
+    }
+    h = (h ^ f) * 0x100000001b3ull;
+  }
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  return size_t(h);
+}
+
 std::vector<char32_t> codePoints(std::string_view s) {
   std::vector<char32_t> out;
-  size_t i = 0;
-  while (i < s.size()) out.push_back(decodeAt(s, i));
+  for (size_t i = 0; i < s.size();) out.push_back(decodeUTF8(s, i));
   return out;
 }
 
@@ -221,42 +454,31 @@ String fromCodePoints(const std::vector<char32_t>& cps) {
 
 std::vector<String> characters(std::string_view s) {
   std::vector<String> out;
-  size_t i = 0;
-  while (i < s.size()) {
-    size_t start = i;
-    decodeAt(s, i);
-    out.emplace_back(s.substr(start, i - start));
+  for (size_t i = 0; i < s.size();) {
+    const uint32_t len = decodeAt(s, i).len;
+    out.emplace_back(s.substr(i, len));
+    i += len;
   }
   return out;
 }
 
 Integer Len(std::string_view s) {
-  Integer n = 0;
-  size_t i = 0;
-  while (i < s.size()) {
-    if (i + 8 <= s.size() && asciiBlock(s, i)) {
-      i += 8, n += 8;
-      continue;
-    }
-    decodeAt(s, i);
-    ++n;
-  }
-  return n;
+  size_t b = 0;
+  return walkForward(s, b, std::numeric_limits<Integer>::max());
 }
 
 String Mid(std::string_view s, Integer start) {
   if (start < 1) start = 1;
-  size_t b = byteOfChar(s, start - 1);
-  return String(s.substr(b));
+  return String(s.substr(byteOfChar(s, start - 1)));
 }
 
 String Mid(std::string_view s, Integer start, Integer length) {
   if (start < 1) start = 1;
   if (length <= 0) return String();
-  size_t b = byteOfChar(s, start - 1);
-  std::string_view rest = s.substr(b);
-  size_t e = byteOfChar(rest, length);
-  return String(rest.substr(0, e));
+  const size_t b = byteOfChar(s, start - 1);
+  size_t e = b;
+  walkForward(s, e, length);
+  return String(s.substr(b, e - b));
 }
 
 String Left(std::string_view s, Integer count) {
@@ -266,15 +488,14 @@ String Left(std::string_view s, Integer count) {
 
 String Right(std::string_view s, Integer count) {
   if (count <= 0) return String();
-  Integer n = Len(s);
-  if (count >= n) return String(s);
-  return String(s.substr(byteOfChar(s, n - count)));
+  size_t b = s.size();
+  walkBack(s, b, count);
+  return String(s.substr(b));
 }
 
 Integer Asc(std::string_view s) {
   if (s.empty()) return 0;
-  size_t i = 0;
-  return Integer(decodeAt(s, i));
+  return Integer(decodeAt(s, 0).cp);
 }
 
 String Chr(Integer code) {
@@ -290,10 +511,10 @@ Integer InStr(std::string_view s, std::string_view find) {
 
 Integer InStr(Integer start, std::string_view s, std::string_view find) {
   if (find.empty()) return 0;
-  if (start < 1) start = 1;
-  Folded fs = foldWithOffsets(s), ff = foldWithOffsets(find);
-  long k = findFolded(fs, ff, size_t(start - 1));
-  return k < 0 ? 0 : Integer(k + 1);
+  CharCursor from(s);
+  if (start > 1) from.advance(start - 1);
+  auto hit = findText(from, find);
+  return hit ? hit->position() : 0;
 }
 
 Integer InStrExact(std::string_view s, std::string_view find) {
@@ -306,39 +527,18 @@ Integer InStrExact(std::string_view s, std::string_view find) {
 namespace {
 String replaceImpl(std::string_view s, std::string_view find, std::string_view with, bool all) {
   if (find.empty()) return String(s);
-  Folded fs = foldWithOffsets(s), ff = foldWithOffsets(find);
   String out;
-  size_t from = 0;    // character index
-  size_t copied = 0;  // byte offset
-  while (true) {
-    long k = findFolded(fs, ff, from);
-    if (k < 0) break;
-    size_t b = fs.bytes[size_t(k)];
-    size_t e = fs.bytes[size_t(k) + ff.cps.size()];
-    out.append(s.substr(copied, b - copied));
+  size_t copied = 0;
+  Integer index = 0;
+  Match m;
+  while (findFrom(s, copied, index, find, m)) {
+    out.append(s.substr(copied, m.byte - copied));
     out.append(with);
-    copied = e;
-    from = size_t(k) + ff.cps.size();
+    copied = m.end;
+    index = m.endIndex;
     if (!all) break;
   }
   out.append(s.substr(copied));
-  return out;
-}
-
-// Byte ranges of the fields of s split at sep (case-blind).
-std::vector<std::pair<size_t, size_t>> fieldRanges(std::string_view s, std::string_view sep) {
-  std::vector<std::pair<size_t, size_t>> out;
-  Folded fs = foldWithOffsets(s), ff = foldWithOffsets(sep);
-  size_t from = 0, startByte = 0;
-  while (true) {
-    long k = findFolded(fs, ff, from);
-    if (k < 0) break;
-    size_t b = fs.bytes[size_t(k)];
-    out.emplace_back(startByte, b);
-    startByte = fs.bytes[size_t(k) + ff.cps.size()];
-    from = size_t(k) + ff.cps.size();
-  }
-  out.emplace_back(startByte, s.size());
   return out;
 }
 }  // namespace
@@ -354,23 +554,35 @@ String Replace(std::string_view s, std::string_view find, std::string_view with)
 Integer CountFields(std::string_view s, std::string_view sep) {
   if (s.empty()) return 0;
   if (sep.empty()) return 1;
-  return Integer(fieldRanges(s, sep).size());
+  Integer n = 0;
+  eachField(s, sep, [&](size_t, size_t) {
+    ++n;
+    return true;
+  });
+  return n;
 }
 
 String NthField(std::string_view s, std::string_view sep, Integer n) {
   if (n < 1 || s.empty()) return String();
   if (sep.empty()) return n == 1 ? String(s) : String();
-  auto r = fieldRanges(s, sep);
-  if (size_t(n) > r.size()) return String();
-  auto [b, e] = r[size_t(n - 1)];
-  return String(s.substr(b, e - b));
+  String out;
+  Integer k = 0;
+  eachField(s, sep, [&](size_t b, size_t e) {
+    if (++k < n) return true;
+    out.assign(s.substr(b, e - b));
+    return false;
+  });
+  return out;
 }
 
 std::vector<String> Split(std::string_view s, std::string_view sep) {
   std::vector<String> out;
   if (s.empty()) return out;
   if (sep.empty()) return characters(s);
-  for (auto [b, e] : fieldRanges(s, sep)) out.emplace_back(s.substr(b, e - b));
+  eachField(s, sep, [&](size_t b, size_t e) {
+    out.emplace_back(s.substr(b, e - b));
+    return true;
+  });
   return out;
 }
 
@@ -392,17 +604,18 @@ String Lowercase(std::string_view s) {
 
 String Titlecase(std::string_view s) {
   String out;
+  out.reserve(s.size());
   bool startOfWord = true;
-  for (const String& ch : characters(s)) {
-    size_t i = 0;
-    char32_t c = decodeMarked(ch, i);
-    if (isBlank(c)) {
-      out += ch;
+  for (size_t i = 0; i < s.size();) {
+    const Decoded d = decodeAt(s, i);
+    if (isBlank(marked(d))) {
+      out.append(s.substr(i, d.len));
       startOfWord = true;
-      continue;
+    } else {
+      appendMapped(out, s, i, d, startOfWord);
+      startOfWord = false;
     }
-    out += startOfWord ? Uppercase(ch) : Lowercase(ch);
-    startOfWord = false;
+    i += d.len;
   }
   return out;
 }
@@ -410,20 +623,18 @@ String Titlecase(std::string_view s) {
 String LTrim(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
-    size_t j = i;
-    if (!isBlank(decodeMarked(s, j))) break;
-    i = j;
+    const Decoded d = decodeAt(s, i);
+    if (!isBlank(marked(d))) break;
+    i += d.len;
   }
   return String(s.substr(i));
 }
 
 String RTrim(std::string_view s) {
-  auto off = offsets(s);
   size_t end = s.size();
-  for (size_t k = off.size() - 1; k > 0; --k) {
-    size_t b = off[k - 1];
-    size_t j = b;
-    if (!isBlank(decodeMarked(s, j))) break;
+  while (end > 0) {
+    const size_t b = startBefore(s, end);
+    if (!isBlank(marked(decodeAt(s, b)))) break;
     end = b;
   }
   return String(s.substr(0, end));
@@ -435,21 +646,11 @@ String Trim(std::string_view s) {
 
 bool sameText(std::string_view a, std::string_view b) {
   if (a.size() == b.size() && a == b) return true;
-  size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size()) {
-    if (foldAt(a, i) != foldAt(b, j)) return false;
-  }
-  return i == a.size() && j == b.size();
+  return compareFolded(a, b) == 0;
 }
 
 int compareText(std::string_view a, std::string_view b) {
-  size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size()) {
-    char32_t ca = foldAt(a, i), cb = foldAt(b, j);
-    if (ca != cb) return ca < cb ? -1 : 1;
-  }
-  if (i < a.size()) return 1;
-  if (j < b.size()) return -1;
+  if (int c = compareFolded(a, b)) return c;
   int c = a.compare(b);
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
@@ -620,9 +821,12 @@ String Format(double v, std::string_view pattern) {
 
   bool negative = v < 0;
   double a = std::fabs(v);
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", maxFrac, a);
-  String digits = buf;
+  // The digits without the C library's locale (which QApplication sets from the user's settings and
+  // which would give "3,14"); the system's separator goes in below.
+  String digits(size_t(330 + maxFrac), '\0');
+  auto written =
+      std::to_chars(digits.data(), digits.data() + digits.size(), a, std::chars_format::fixed, maxFrac);
+  digits.resize(written.ec == std::errc() ? size_t(written.ptr - digits.data()) : 0);
   String ip = digits, fp;
   size_t d = digits.find('.');
   if (d != String::npos) ip = digits.substr(0, d), fp = digits.substr(d + 1);

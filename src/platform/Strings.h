@@ -2,17 +2,75 @@
 // The framework's string functions over UTF-8. Positions and lengths count characters (code points),
 // 1-based; an invalid UTF-8 byte counts as one character and is kept. Text comparison is case-blind, by
 // simple per-code-point folding, so a match found case-blind has the same positions in the original text.
+//
+// Cost. UTF-8 has no index from a character position to its byte, so every function that takes a
+// position walks to it: Mid, Left, InStr with a start and NthField cost O(position) (plain ASCII is walked
+// eight bytes at a time, but it is still a walk), Len costs O(length), Right and RTrim walk back from the
+// end. Code that goes through a text character by character, or calls InStr again from its last hit, walks
+// with a CharCursor instead: calling Mid(s, i, 1) or Left(s, i) for a growing i, or Len(s) in a loop
+// condition, is quadratic.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/Object.h"
 
+// A place in a text: a byte offset with the 0-based index of the character that starts there, moved
+// forward or back from where it stands, so that a walk over a text costs what it covers. Every move keeps
+// the cursor on a character start, with characters as Len counts them (an invalid byte is one character).
+// The cursor views the text: the text must outlive it and stay unchanged while it is used.
+class CharCursor {
+ public:
+  // At the start of the text.
+  explicit CharCursor(std::string_view text) : s_(text) {}
+  // At a place already known: byte must start the character with that 0-based index.
+  CharCursor(std::string_view text, size_t byte, Integer index) : s_(text), byte_(byte), index_(index) {}
+
+  std::string_view text() const { return s_; }
+  size_t byte() const { return byte_; }
+  // 0-based character index.
+  Integer index() const { return index_; }
+  // 1-based character position, as Mid and InStr count.
+  Integer position() const { return index_ + 1; }
+  bool atStart() const { return byte_ == 0; }
+  bool atEnd() const { return byte_ >= s_.size(); }
+
+  // The character under the cursor, 0 at the end; an invalid byte gives its own value (as decodeUTF8).
+  char32_t peek() const;
+  // The bytes of the character under the cursor; empty at the end.
+  std::string_view current() const;
+  // Passes one character and gives it; at the end gives 0 and stays.
+  char32_t next();
+  // Steps back one character and gives the character now under the cursor; at the start gives 0 and
+  // stays.
+  char32_t previous();
+  // Moves n characters forward, or back for a negative n, stopping at either end; gives the number of
+  // characters moved (negative going back).
+  Integer advance(Integer n);
+  // Moves to a 0-based character index, forward or back from where the cursor stands; an index past the
+  // end leaves the cursor at the end, a negative one at the start.
+  void seek(Integer index);
+
+ private:
+  std::string_view s_;
+  size_t byte_ = 0;
+  Integer index_ = 0;
+};
+
+// Case-blind search from a cursor: the cursor at the start of the first match of find at or after from,
+// nothing when there is none or find is empty. Costs what it scans, from the cursor on.
+std::optional<CharCursor> findText(const CharCursor& from, std::string_view find);
+
 // Characters
+// O(length).
 Integer Len(std::string_view s);
+// O(start + length).
 String Mid(std::string_view s, Integer start);
 String Mid(std::string_view s, Integer start, Integer length);
+// O(count).
 String Left(std::string_view s, Integer count);
+// O(count), walking back from the end.
 String Right(std::string_view s, Integer count);
 // Code of the first character, 0 for the empty text.
 Integer Asc(std::string_view s);
@@ -27,7 +85,8 @@ String fromCodePoints(const std::vector<char32_t>& cps);
 // The characters of a text as separate strings (an invalid byte stays one raw byte).
 std::vector<String> characters(std::string_view s);
 
-// Case-blind search: the position of find in s from start, 0 when absent or when find is empty.
+// Case-blind search: the position of find in s from start, 0 when absent or when find is empty. Walks to
+// start (O(start)), then scans to the match; a search that goes on from its last hit uses findText.
 Integer InStr(std::string_view s, std::string_view find);
 Integer InStr(Integer start, std::string_view s, std::string_view find);
 inline Integer inStrCI(std::string_view s, std::string_view find) {
@@ -39,7 +98,7 @@ Integer InStrExact(std::string_view s, std::string_view find);
 String ReplaceAll(std::string_view s, std::string_view find, std::string_view with);
 String Replace(std::string_view s, std::string_view find, std::string_view with);
 
-// Fields: separators match case-blind; fields count from 1.
+// Fields: separators match case-blind; fields count from 1. One pass: NthField scans to field n only.
 Integer CountFields(std::string_view s, std::string_view sep);
 String NthField(std::string_view s, std::string_view sep, Integer n);
 // Keeps empty pieces; the empty text gives no piece; an empty separator splits into characters.
@@ -58,6 +117,8 @@ String RTrim(std::string_view s);
 // Case-blind equality and ordering (folded text first, then bytes).
 bool sameText(std::string_view a, std::string_view b);
 int compareText(std::string_view a, std::string_view b);
+// A case-blind hash, with no allocation: texts that are sameText hash alike.
+size_t hashText(std::string_view s);
 // The case-folded text, character for character.
 String foldCase(std::string_view s);
 char32_t foldCase(char32_t c);

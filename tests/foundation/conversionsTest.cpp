@@ -3,6 +3,7 @@
 #include "foundation/generalUtils.h"
 #include "platform/Encodings.h"
 #include "platform/Strings.h"
+#include "support/frenchLocale.h"
 
 using namespace generalUtils;
 
@@ -73,6 +74,20 @@ TEST(Conversions, ScaleLabels) {
   // From 16 digits on, the plain conversion takes over.
   EXPECT_EQ(float2string(1234567890123456.0, 1, 4), CStr(1234567890123456.0));
   EXPECT_EQ(float2string(1e20, 1, 0), CStr(1e20));
+}
+
+// Under a French session the C library writes "3,0000"; the scale's labels must read as they do anywhere.
+TEST(Conversions, Float2stringUnderFrenchLocale) {
+  if (!testSupport::inFrenchChild()) return testSupport::runUnderFrenchLocale();
+  ASSERT_TRUE(testSupport::cLibraryIsFrench()) << "the French locale did not take";
+  struct Case {
+    double value;
+    Integer minDigits, decimals;
+    const char* text;
+  };
+  const Case cases[] = {{3, 1, 4, "3"}, {3.14159, 1, 4, "3,1416"}, {-2.5, 1, 4, "-2,5"}, {5, 3, 0, "005"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(float2string(c.value, c.minDigits, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
 TEST(Conversions, MaxIntIsTwoToThe32) {

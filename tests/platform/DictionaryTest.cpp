@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "platform/Dictionary.h"
+#include "platform/Strings.h"
+#include "support/timeGrowth.h"
+
+namespace {
+std::vector<String> keyTexts(const Dictionary& d) {
+  std::vector<String> out;
+  for (const auto& k : d.Keys()) out.push_back(k.stringValue());
+  return out;
+}
+
+Ref<Dictionary> lettersAtoH() {
+  auto d = make<Dictionary>();
+  for (const char* k : {"a", "b", "c", "d", "e", "f", "g", "h"}) d->setValue(k, String(k) + "!");
+  return d;
+}
+}  // namespace
+
+TEST(DictionaryRemoval, KeepsTheOrderOfTheOthersWhereverTheRemovalsFall) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> removed;
+    std::vector<String> left;
+  };
+  const std::vector<Case> cases = {
+      {"the first ones", {"a", "b", "c"}, {"d", "e", "f", "g", "h"}},
+      {"the last ones", {"h", "g"}, {"a", "b", "c", "d", "e", "f"}},
+      {"inner ones", {"c", "e", "D"}, {"a", "b", "f", "g", "h"}},
+      {"more than half", {"b", "c", "d", "e", "f", "g"}, {"a", "h"}},
+      {"all but one, mixed", {"a", "h", "c", "b", "f", "g", "e"}, {"d"}},
+      {"all", {"a", "b", "c", "d", "e", "f", "g", "h"}, {}},
+      {"missing and repeated", {"x", "c", "C", "c"}, {"a", "b", "d", "e", "f", "g", "h"}},
+  };
+  for (const auto& c : cases) {
+    auto d = lettersAtoH();
+    for (const char* k : c.removed) d->Remove(k);
+    EXPECT_EQ(keyTexts(*d), c.left) << c.what;
+    ASSERT_EQ(d->Count(), Integer(c.left.size())) << c.what;
+    for (size_t i = 0; i < c.left.size(); ++i) {
+      EXPECT_EQ(d->Key(Integer(i)).stringValue(), c.left[i]) << c.what;
+      EXPECT_EQ(d->valueAt(Integer(i)).stringValue(), c.left[i] + "!") << c.what;
+      EXPECT_EQ(d->Value(Uppercase(c.left[i])).stringValue(), c.left[i] + "!") << c.what;
+    }
+    EXPECT_THROW(d->Key(d->Count()), OutOfBoundsException) << c.what;
+    // A key set again after its removal comes last; one still there keeps its place.
+    bool kept = std::find(c.left.begin(), c.left.end(), "c") != c.left.end();
+    d->setValue("C", 3);
+    std::vector<String> expected = c.left;
+    if (!kept) expected.push_back("C");
+    EXPECT_EQ(keyTexts(*d), expected) << c.what;
+    EXPECT_EQ(d->Value("c").integerValue(), 3) << c.what;
+  }
+}
+
+TEST(DictionaryRemoval, ARemovedKeyComesBackLastWithItsNewSpelling) {
+  auto d = lettersAtoH();
+  d->Remove("c");
+  d->setValue("C", 3);
+  EXPECT_EQ(keyTexts(*d), (std::vector<String>{"a", "b", "d", "e", "f", "g", "h", "C"}));
+  d->Remove("A");
+  EXPECT_EQ(d->Key(0).stringValue(), "b");
+  d->Clear();
+  EXPECT_EQ(d->Count(), 0);
+  d->setValue("z", 1);
+  EXPECT_EQ(keyTexts(*d), (std::vector<String>{"z"}));
+}
+
+TEST(DictionaryRemoval, AgreesWithASimpleListUnderRandomWork) {
+  // Keys of every kind, with case variants and numbers that are one key (1, 1.0 and True).
+  const std::vector<Variant> pool = {"alpha",
+                                     "ALPHA",
+                                     "Élève",
+                                     "éLÈVE",
+                                     "\u212Aelvin",
+                                     "kelvin",
+                                     Integer(1),
+                                     1.0,
+                                     true,
+                                     "1",
+                                     Integer(2),
+                                     Color(0x102030),
+                                     Color(0x102031),
+                                     "",
+                                     String(40, 'x'),
+                                     String(40, 'X'),
+                                     "beta",
+                                     "gamma",
+                                     "delta",
+                                     Integer(-7)};
+  std::mt19937 rng(7);
+  Dictionary d;
+  std::vector<std::pair<Variant, Variant>> model;
+  auto at = [&](const Variant& k) {
+    for (size_t i = 0; i < model.size(); ++i)
+      if (model[i].first.sameKey(k)) return long(i);
+    return -1L;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const Variant& k = pool[rng() % pool.size()];
+    switch (rng() % 4) {
+      case 0:
+      case 1: {
+        Variant v = Integer(step);
+        d.setValue(k, v);
+        long i = at(k);
+        if (i >= 0)
+          model[size_t(i)].second = v;
+        else
+          model.emplace_back(k, v);
+        break;
+      }
+      case 2: {
+        d.Remove(k);
+        long i = at(k);
+        if (i >= 0) model.erase(model.begin() + i);
+        break;
+      }
+      default:
+        if (!model.empty()) {
+          size_t i = rng() % model.size();
+          ASSERT_TRUE(d.Key(Integer(i)).sameKey(model[i].first)) << step;
+        }
+    }
+    ASSERT_EQ(d.Count(), Integer(model.size())) << step;
+    ASSERT_EQ(d.HasKey(k), at(k) >= 0) << step;
+    ASSERT_EQ(d.Lookup(k, "none").stringValue(),
+              at(k) >= 0 ? model[size_t(at(k))].second.stringValue() : "none");
+    if (step % 50 == 0) {
+      auto keys = d.Keys();
+      auto values = d.Values();
+      ASSERT_EQ(keys.size(), model.size());
+      for (size_t i = 0; i < model.size(); ++i) {
+        ASSERT_TRUE(keys[i].sameKey(model[i].first)) << step;
+        ASSERT_EQ(values[i].integerValue(), model[i].second.integerValue()) << step;
+      }
+    }
+  }
+}
+
+TEST(DictionaryRemoval, RemovingEveryKeyGrowsLinearly) {
+  auto job = [](int n) {
+    Dictionary d;
+    for (int i = 0; i < n; ++i) d.setValue("Key number " + std::to_string(i), Integer(i));
+    // From the middle outwards, so that no removal falls at either end.
+    for (int i = n / 2, j = n / 2 + 1; i >= 0 || j < n; --i, ++j) {
+      if (i >= 0) d.Remove("KEY NUMBER " + std::to_string(i));
+      if (j < n) d.Remove("key number " + std::to_string(j));
+    }
+    ASSERT_EQ(d.Count(), 0);
+  };
+  EXPECT_LT(testSupport::growthOfFourfold(job, 4000), 10.0);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Growth instead of wall-clock limits: time a job at size n and at 4n and compare the two.
+
+#include <chrono>
+#include <functional>
+
+namespace testSupport {
+// The best of a few timings of job(n), in seconds.
+inline double bestSeconds(const std::function<void(int)>& job, int n, int runs = 3) {
+  double best = 1e300;
+  for (int r = 0; r < runs; ++r) {
+    auto start = std::chrono::steady_clock::now();
+    job(n);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+// How much longer job(4n) takes than job(n): about 4 when it grows linearly, 16 when quadratically.
+inline double growthOfFourfold(const std::function<void(int)>& job, int n) {
+  double small = bestSeconds(job, n);
+  double large = bestSeconds(job, 4 * n);
+  return large / std::max(small, 1e-9);
+}
+}  // namespace testSupport
