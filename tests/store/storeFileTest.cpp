@@ -23,6 +23,7 @@
 #include "storeTestSupport.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
+#include "support/timeGrowth.h"
 
 namespace {
 const String bullet = "\xE2\x80\xA2";
@@ -646,7 +647,7 @@ TEST_F(StoreFile, ManyRecordReferencesReadInLinearTime) {
     EXPECT_EQ(d->getV(count).objectAs<ddIndiRef>()->rec, count);
   };
   const Integer n = 10000;
-  EXPECT_LT(storeTest::growth(n, writeFile, read), 10.0);
+  EXPECT_LT(testSupport::growthOfFourfold(read, n, writeFile), 10.0);
   EXPECT_TRUE(d->isValidRecord(4 * n));
   EXPECT_FALSE(d->isValidRecord(4 * n + 1));
 }

@@ -10,6 +10,7 @@
 #include "store/ddStuff.h"
 #include "storeTestSupport.h"
 #include "support/testSupport.h"
+#include "support/timeGrowth.h"
 
 namespace {
 // What a search by object gave before the store had an index: every live row of the object, by a scan.
@@ -240,5 +241,5 @@ TEST(StoreIndex, OneObjectCostsWhatItHoldsWhateverTheStoreSize) {
       for (const auto& n : names) EXPECT_FALSE(bag->at(n).isNil());
     }
   };
-  EXPECT_LT(storeTest::growth(8000, fill, lookups), 2.5);
+  EXPECT_LT(testSupport::growthOfFourfold(lookups, 8000, fill), 2.5);
 }
