@@ -1,0 +1,218 @@
+// Copying, clearing, cutting and inserting ranges of a styled text.
+#include <algorithm>
+
+#include "foundation/trace.h"
+#include "platform/Strings.h"
+#include "text/textObj.h"
+
+namespace {
+Integer clampCount(int64_t n) {
+  return Integer(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
+Ref<textObj> textObj::copy(Integer start, Integer length) {
+  return internCopy(start, length);
+}
+
+Ref<textObj> textObj::cut(Integer start, Integer length) {
+  Ref<textObj> piece = internCopy(start, length);
+  internClear(start, length);
+  return piece;
+}
+
+void textObj::clear(Integer start, Integer length) {
+  internClear(start, length);
+}
+
+Ref<textObj> textObj::internCopy(Integer start, Integer length) {
+  Ref<textObj> result = make<textObj>();
+  Integer f = std::max<Integer>(1, start);
+  int64_t r = length;
+  for (size_t i = 0; i < chops.size(); ++i) {
+    const Ref<paragObj>& p = chops[i];
+    if (!p) continue;
+    Integer L = p->length();
+    if (f <= L) {
+      Ref<paragObj> piece = p->copy(f, clampCount(r));
+      if (piece) {
+        result->chops.push_back(piece);
+        r -= piece->length();
+      } else {
+        trace::put("internCopy: no piece of paragraph " + Str(Integer(i)) + " at " + Str(f) + " for " +
+                   Str(clampCount(r)));
+      }
+    }
+    f = std::max<Integer>(1, f - L);
+    if (r < 0) break;
+  }
+  return result;
+}
+
+void textObj::internClear(Integer start, Integer length) {
+  if (chops.empty() || length <= 0) return;
+  Integer total = this->length();
+  Integer s = std::max<Integer>(1, start);
+  if (s > total + 1) return;
+  // The range ends before position end, which is at most the end of the text.
+  Integer end = Integer(std::min<int64_t>(int64_t(s) + length, int64_t(total) + 1));
+  if (end <= s) return;
+  Integer so = s;
+  Integer si = findChop(so);
+  Integer eo = end;
+  Integer ei = findChop(eo);
+  if (si < 0 || ei < 0 || !chops[size_t(si)] || !chops[size_t(ei)]) return;
+  Ref<paragObj> S = chops[size_t(si)];
+  Ref<paragObj> E = chops[size_t(ei)];
+  so = std::max<Integer>(1, so);
+  eo = std::clamp<Integer>(eo, 1, E->length());
+  if (si == ei) {
+    S->clear(so, eo - so, false);
+    return;
+  }
+  if (eo > 1) E->clear(1, eo - 1, false);
+  if (so == 1) {
+    chops.erase(chops.begin() + si, chops.begin() + ei);
+    return;
+  }
+  S->clear(so, S->length() - so, false);
+  S->merge(E);
+  chops.erase(chops.begin() + si + 1, chops.begin() + ei + 1);
+}
+
+void textObj::internPaste(Integer start, Integer length, Ref<textObj> t, bool unstyled) {
+  if (length > 0) internClear(start, length);
+  if (!t || t->chops.empty()) return;
+  // Pasting a text into itself inserts a copy: its paragraphs are consumed as they are placed.
+  if (t.get() == this) t = duplicate();
+  if (chops.empty()) {
+    absorbContent(t);
+    styleRestrict(selfRef(this));
+    return;
+  }
+  Integer o = start;
+  Integer i = findChop(o);
+  Ref<paragObj> p = chops[size_t(i)];
+  if (!p) return;
+  Integer L = p->length();
+  o = std::max<Integer>(1, o);
+  std::vector<Ref<paragObj>>& pasted = t->chops;
+  size_t n = singleLineOnly ? 0 : pasted.size() - 1;
+  Ref<paragObj> head = o > 1 ? p->copy(1, o - 1) : Ref<paragObj>();
+  Ref<paragObj> tail = o <= L ? p->copy(o, L) : Ref<paragObj>();
+  Ref<paragObj> first = pasted[0] ? pasted[0] : make<paragObj>("", nullptr, nullptr);
+  if (head) {
+    head->merge(first);
+    first = head;
+  }
+  markForLayout(first);
+  chops[size_t(i)] = first;
+  Ref<textStyle> inserting;
+  if (unstyled) inserting = first->tString.empty() ? defaultTextStyle : first->tString.back()->tStyle;
+  if (n == 0) {
+    first->merge(tail);
+    return;
+  }
+  std::vector<Ref<paragObj>> more(pasted.begin() + 1, pasted.begin() + long(n) + 1);
+  for (size_t k = 0; k < more.size(); ++k) {
+    Ref<paragObj>& q = more[k];
+    if (!q) q = make<paragObj>("", nullptr, inserting);
+    if (unstyled) q->styleApply(first->pStyle, inserting);
+    if (k + 1 == more.size()) q->merge(tail);
+    markForLayout(q);
+  }
+  chops.insert(chops.begin() + i + 1, more.begin(), more.end());
+}
+
+void textObj::internPastePlain(Integer start, Integer length, const String& text) {
+  if (length > 0) internClear(start, length);
+  if (chops.empty()) {
+    chopInParags(text, defaultParagStyle, defaultTextStyle);
+    return;
+  }
+  Integer o = start;
+  Integer i = findChop(o);
+  Ref<paragObj> p = chops[size_t(i)];
+  if (!p) return;
+  // An offset past the paragraph's characters appends; below them, prepends.
+  p->insert(std::clamp<Integer>(o - 1, 0, std::max<Integer>(0, p->length() - 1)), text);
+}
+
+void textObj::internPasteReturn(Integer start, Integer length) {
+  if (length > 0) internClear(start, length);
+  if (singleLineOnly) return;
+  if (chops.empty()) {
+    chops.push_back(make<paragObj>("", defaultParagStyle, defaultTextStyle));
+    chops.push_back(make<paragObj>("", defaultParagStyle, defaultTextStyle));
+    return;
+  }
+  Integer o = start;
+  Integer i = findChop(o);
+  Ref<paragObj> p = chops[size_t(i)];
+  if (!p) return;
+  Integer L = p->length();
+  o = std::max<Integer>(1, o);
+  Ref<paragObj> first =
+      p->tString.empty() ? make<paragObj>("", p->pStyle, defaultTextStyle) : p->copy(1, o - 1);
+  Ref<paragObj> second;
+  if (o > L || p->tString.empty()) {
+    Ref<textStyle> style = first->tString.empty() ? defaultTextStyle : first->tString.back()->tStyle;
+    second = make<paragObj>("", first->pStyle, style);
+  } else {
+    second = p->copy(o, L);
+  }
+  markForLayout(first);
+  markForLayout(second);
+  chops[size_t(i)] = first;
+  chops.insert(chops.begin() + i + 1, second);
+}
+
+void textObj::paste(Integer start, Integer length, const String& text, const Ref<someParams>& style) {
+  // The developer's peek at the model, typed as one character, only while tracing.
+  if (text == "°" && trace::putplace && !trace::PUTTRACEOFF) dump("PEEK of a GEEK");
+  if (text.empty()) {
+    if (!chops.empty()) internClear(start, length);
+    return;
+  }
+  Ref<textObj> t = make<textObj>();
+  bool unstyled = false;
+  if (!style) {
+    if (text == "\r") {
+      internPasteReturn(start, length);
+      return;
+    }
+    if (text.find('\r') == String::npos) {
+      internPastePlain(start, length, text);
+      return;
+    }
+    t->chopInParags(text, nullptr, nullptr);
+    unstyled = true;
+  } else {
+    t->becomesWith(text, style);
+    t->styleRestrict(selfRef(this));
+  }
+  if (chops.empty())
+    absorbContent(t);
+  else
+    internPaste(start, length, t, unstyled);
+}
+
+void textObj::paste(Integer start, Integer length, const Ref<textObj>& t) {
+  textObj& source = *t;
+  if (chops.empty()) {
+    becomesContent(t);
+    styleRestrict(selfRef(this));
+    return;
+  }
+  Ref<textObj> copy = source.duplicate();
+  copy->styleRestrict(selfRef(this));
+  internPaste(start, length, copy, false);
+}
+
+void textObj::pasteSpecial(Integer start, Integer length, const Ref<textObj>& t) {
+  if (chops.empty()) {
+    becomesContent(t);
+    return;
+  }
+  internPaste(start, length, t, false);
+}
