@@ -107,10 +107,15 @@ void textObj::internPaste(Integer start, Integer length, Ref<textObj> t, bool un
   }
   markForLayout(first);
   chops[size_t(i)] = first;
+  // At the end of p the tail holds no character; its empty run would only stay behind as an empty run
+  // of another style, so a paragraph that has runs does not take it.
+  auto takeTail = [&](const Ref<paragObj>& into) {
+    if (tail && (tail->length() > 1 || into->tString.empty())) into->merge(tail);
+  };
   Ref<textStyle> inserting;
   if (unstyled) inserting = first->tString.empty() ? defaultTextStyle : first->tString.back()->tStyle;
   if (n == 0) {
-    first->merge(tail);
+    takeTail(first);
     return;
   }
   std::vector<Ref<paragObj>> more(pasted.begin() + 1, pasted.begin() + long(n) + 1);
@@ -118,7 +123,7 @@ void textObj::internPaste(Integer start, Integer length, Ref<textObj> t, bool un
     Ref<paragObj>& q = more[k];
     if (!q) q = make<paragObj>("", nullptr, inserting);
     if (unstyled) q->styleApply(first->pStyle, inserting);
-    if (k + 1 == more.size()) q->merge(tail);
+    if (k + 1 == more.size()) takeTail(q);
     markForLayout(q);
   }
   chops.insert(chops.begin() + i + 1, more.begin(), more.end());
@@ -135,7 +140,7 @@ void textObj::internPastePlain(Integer start, Integer length, const String& text
   Ref<paragObj> p = chops[size_t(i)];
   if (!p) return;
   // An offset past the paragraph's characters appends; below them, prepends.
-  p->insert(std::clamp<Integer>(o - 1, 0, std::max<Integer>(0, p->length() - 1)), text);
+  p->insert(std::clamp<Integer>(std::max<Integer>(o, 1) - 1, 0, std::max<Integer>(0, p->length() - 1)), text);
 }
 
 void textObj::internPasteReturn(Integer start, Integer length) {
