@@ -51,33 +51,41 @@ Ref<textObj> textObj::internCopy(Integer start, Integer length) {
 
 void textObj::internClear(Integer start, Integer length) {
   if (chops.empty() || length <= 0) return;
-  Integer total = this->length();
-  Integer s = std::max<Integer>(1, start);
-  if (s > total + 1) return;
-  // The range ends before position end, which is at most the end of the text.
-  Integer end = Integer(std::min<int64_t>(int64_t(s) + length, int64_t(total) + 1));
-  if (end <= s) return;
-  Integer so = s;
-  Integer si = findChop(so);
-  Integer eo = end;
-  Integer ei = findChop(eo);
-  if (si < 0 || ei < 0 || !chops[size_t(si)] || !chops[size_t(ei)]) return;
-  Ref<paragObj> S = chops[size_t(si)];
-  Ref<paragObj> E = chops[size_t(ei)];
-  so = std::max<Integer>(1, so);
-  eo = std::clamp<Integer>(eo, 1, E->length());
+  auto lengthOf = [&](size_t i) { return chops[i] ? chops[i]->length() : 0; };
+  // One walk: to the paragraph holding the start, then on to the one holding the end of the range.
+  size_t si = 0;
+  int64_t so = std::max<Integer>(1, start);
+  Integer L = lengthOf(0);
+  while (so > L && si + 1 < chops.size()) {
+    so -= L;
+    L = lengthOf(++si);
+  }
+  // Past the end of the text: nothing to remove.
+  if (so > L) return;
+  size_t ei = si;
+  int64_t eo = so + length;
+  Integer LE = L;
+  while (eo > LE && ei + 1 < chops.size()) {
+    eo -= LE;
+    LE = lengthOf(++ei);
+  }
+  eo = std::min<int64_t>(eo, LE);
+  if (ei == si && eo <= so) return;
+  Ref<paragObj> S = chops[si];
+  Ref<paragObj> E = chops[ei];
+  if (!S || !E) return;
   if (si == ei) {
-    S->clear(so, eo - so, false);
+    S->clear(Integer(so), Integer(eo - so), false);
     return;
   }
-  if (eo > 1) E->clear(1, eo - 1, false);
+  if (eo > 1) E->clear(1, Integer(eo - 1), false);
   if (so == 1) {
-    chops.erase(chops.begin() + si, chops.begin() + ei);
+    chops.erase(chops.begin() + long(si), chops.begin() + long(ei));
     return;
   }
-  S->clear(so, S->length() - so, false);
+  S->clear(Integer(so), Integer(L - so), false);
   S->merge(E);
-  chops.erase(chops.begin() + si + 1, chops.begin() + ei + 1);
+  chops.erase(chops.begin() + long(si) + 1, chops.begin() + long(ei) + 1);
 }
 
 void textObj::internPaste(Integer start, Integer length, Ref<textObj> t, bool unstyled) {
