@@ -121,4 +121,6 @@ class textObj : public Object {
  protected:
   // Marks a paragraph put into the list for layout.
   static void markForLayout(const Ref<paragObj>& p);
+  // The paragraph holding a position (its index, and the offset in it, at least 1); nil without any.
+  Ref<paragObj> paragraphAt(Integer& offset, Integer& index) const;
 };

@@ -11,6 +11,12 @@ Integer clampCount(int64_t n) {
 }
 }  // namespace
 
+Ref<paragObj> textObj::paragraphAt(Integer& offset, Integer& index) const {
+  index = findChop(offset);
+  offset = std::max<Integer>(1, offset);
+  return index < 0 ? Ref<paragObj>() : chops[size_t(index)];
+}
+
 Ref<textObj> textObj::copy(Integer start, Integer length) {
   return internCopy(start, length);
 }
@@ -98,12 +104,10 @@ void textObj::internPaste(Integer start, Integer length, Ref<textObj> t, bool un
     styleRestrict(selfRef(this));
     return;
   }
-  Integer o = start;
-  Integer i = findChop(o);
-  Ref<paragObj> p = chops[size_t(i)];
+  Integer o = start, i = 0;
+  Ref<paragObj> p = paragraphAt(o, i);
   if (!p) return;
   Integer L = p->length();
-  o = std::max<Integer>(1, o);
   std::vector<Ref<paragObj>>& pasted = t->chops;
   size_t n = singleLineOnly ? 0 : pasted.size() - 1;
   Ref<paragObj> head = o > 1 ? p->copy(1, o - 1) : Ref<paragObj>();
@@ -159,12 +163,10 @@ void textObj::internPasteReturn(Integer start, Integer length) {
     chops.push_back(make<paragObj>("", defaultParagStyle, defaultTextStyle));
     return;
   }
-  Integer o = start;
-  Integer i = findChop(o);
-  Ref<paragObj> p = chops[size_t(i)];
+  Integer o = start, i = 0;
+  Ref<paragObj> p = paragraphAt(o, i);
   if (!p) return;
   Integer L = p->length();
-  o = std::max<Integer>(1, o);
   Ref<paragObj> first =
       p->tString.empty() ? make<paragObj>("", p->pStyle, defaultTextStyle) : p->copy(1, o - 1);
   Ref<paragObj> second;
