@@ -1,6 +1,8 @@
 #pragma once
 // Text styles to and from parameter bags, the program's one default text style, and measured labels.
 
+#include <vector>
+
 #include "foundation/someParams.h"
 #include "foundation/textStyle.h"
 
@@ -10,6 +12,15 @@ namespace textUtils {
 
 // Made on first use by getDefaultTextStyle.
 inline Ref<textStyle> privDefaultTextStyle;
+// The paragraph-style keys, filled on the first call of sixParagStyleTag.
+inline std::vector<String> PRIVsixParagStyleTag;
+// Switch of the layout trace ptt; nothing sets it.
+inline bool WANNATEXTTRACES = false;
+// Whether the paragraph last walked by a paragraph presenter was a chapter heading.
+inline bool presenterWasChapter = false;
+
+// The paragraph half (default paragraph style and the paragraph-style conversions) lives with the
+// paragraph style, in text/textUtils_parag.h.
 
 // The one shared default text style; callers copy it rather than change it.
 Ref<textStyle> getDefaultTextStyle();
@@ -17,6 +28,17 @@ Ref<textStyle> getDefaultTextStyle();
 // Without any of those keys: nil when nilIfNothing, else base. Without a base the keys go into a new
 // style copied from the bag's "defaultTextStyle", or else from the program's default text style.
 Ref<textStyle> someIntoStyle(const Ref<someParams>& params, const Ref<textStyle>& base, bool nilIfNothing);
+// The bag's text keys onto a style, honouring a restriction bag ("ALL", "lockStyle", any key it holds)
+// and the value bag's "noBIU". The target, when given, is written in place; otherwise a new style copied
+// from base (or from the program's default) carries the values. A bag that changes nothing gives the
+// starting style itself (base, else target). The shared default style is never written nor returned.
+Ref<textStyle> someParams2textStyle(const Ref<someParams>& values, const Ref<someParams>& restrictions,
+                                    const Ref<textStyle>& base, const Ref<textStyle>& target);
+// "dxFirst", "dxLeft", "dxRight", "dyBefore", "dyAfter", "dyLine", "align": the same list object on every
+// call; callers only read it.
+const std::vector<String>& sixParagStyleTag();
+// A layout trace line, written only when WANNATEXTTRACES is on.
+void ptt(const String& line);
 // A measured label: underline off, black, at (0, 0), left-aligned.
 Ref<textMetrics> getTextMetrics(const String& text, const String& font, Integer size, bool bold, bool italic);
 

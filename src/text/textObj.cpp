@@ -1,0 +1,210 @@
+#include "text/textObj.h"
+#include <algorithm>
+
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "platform/Strings.h"
+#include "text/textUtils_parag.h"
+
+void textObj::markForLayout(const Ref<paragObj>& p) {
+  if (p && p->dirtyAt < 1) p->dirtyAt = 1;
+}
+
+void textObj::chopInParags(const String& text, const Ref<paragStyle>& p, const Ref<textStyle>& t) {
+  chops.clear();
+  if (text.empty()) return;
+  const String s = generalUtils::asUTF8(text);
+  // CR is one byte and never part of a longer UTF-8 character, so the split walks bytes.
+  size_t start = 0;
+  for (;;) {
+    size_t cr = s.find('\r', start);
+    chops.push_back(make<paragObj>(s.substr(start, cr == String::npos ? String::npos : cr - start), p, t));
+    if (cr == String::npos || singleLineOnly) break;
+    start = cr + 1;
+  }
+}
+
+void textObj::chopInParags(const String& text) {
+  chopInParags(text, defaultParagStyle, defaultTextStyle);
+}
+
+void textObj::changeData(const String& text) {
+  chopInParags(text);
+}
+
+Integer textObj::length() const {
+  int64_t n = 0;
+  bool any = false;
+  for (const Ref<paragObj>& p : chops) {
+    if (!p) continue;
+    n += p->length();
+    any = true;
+  }
+  if (!any) return 0;
+  return Integer(std::clamp<int64_t>(n - 1, 0, INT32_MAX));
+}
+
+Integer textObj::findChop(Integer& position) const {
+  if (chops.empty()) {
+    position = -1;
+    return -1;
+  }
+  for (size_t i = 0; i < chops.size(); ++i) {
+    Integer L = chops[i] ? chops[i]->length() : 0;
+    if (position <= L || i + 1 == chops.size()) return Integer(i);
+    position -= L;
+  }
+  return -1;
+}
+
+void textObj::addQuick(const String& text, const Ref<paragStyle>& p, const Ref<textStyle>& t) {
+  chops.push_back(make<paragObj>(text, p, t));
+}
+
+Integer textObj::addPrep(const Ref<paragStyle>& p) {
+  Ref<paragObj> para = make<paragObj>();
+  if (p) para->pStyle = make<paragStyle>(p);
+  chops.push_back(para);
+  return Integer(chops.size()) - 1;
+}
+
+void textObj::addQuickStr(Integer index, const String& text, const Ref<textStyle>& t) {
+  if (index < 0 || size_t(index) >= chops.size() || !chops[size_t(index)]) return;
+  Ref<textString> run = make<textString>();
+  run->setTData(text);
+  run->tStyle = t;
+  chops[size_t(index)]->tString.push_back(run);
+}
+
+void textObj::addQuickTxt(Integer index, const Ref<textString>& run) {
+  if (!run || index < 0 || size_t(index) >= chops.size() || !chops[size_t(index)]) return;
+  chops[size_t(index)]->tString.push_back(run);
+}
+
+void textObj::becomesContent(const Ref<textObj>& src) {
+  const textObj& s = *src;
+  size_t n = singleLineOnly ? std::min<size_t>(1, s.chops.size()) : s.chops.size();
+  std::vector<Ref<paragObj>> copies;
+  copies.reserve(n);
+  for (size_t i = 0; i < n; ++i)
+    if (s.chops[i]) copies.push_back(s.chops[i]->duplicate());
+  chops = std::move(copies);
+  defaultStyleLikeFirstChar();
+}
+
+void textObj::absorbContent(const Ref<textObj>& src) {
+  const textObj& s = *src;
+  size_t n = singleLineOnly ? std::min<size_t>(1, s.chops.size()) : s.chops.size();
+  std::vector<Ref<paragObj>> shared;
+  shared.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (!s.chops[i]) continue;
+    s.chops[i]->dirtyAt = 1;
+    shared.push_back(s.chops[i]);
+  }
+  chops = std::move(shared);
+  defaultStyleLikeFirstChar();
+}
+
+void textObj::becomes(const Ref<textObj>& src) {
+  const textObj& s = *src;
+  defaultStyle(s.defaultParagStyle, s.defaultTextStyle, s.styleRestrictions);
+  singleLineOnly = s.singleLineOnly;
+  becomesContent(src);
+}
+
+Ref<textObj> textObj::duplicate() {
+  Ref<textObj> copy = make<textObj>();
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+String textObj::xtractData(const String& separator) const {
+  const String sep = separator.empty() ? String("\r") : separator;
+  String s;
+  bool first = true;
+  for (const Ref<paragObj>& p : chops) {
+    if (!first) s += sep;
+    first = false;
+    if (p) s += p->xtractData();
+  }
+  return s;
+}
+
+void textObj::dump(const String&) {
+  trace::put("   DEF-PARAG-STY: " + (defaultParagStyle ? defaultParagStyle->toStr() : String("<NIL>")));
+  trace::put("   DEF-TEXT-STY: " + (defaultTextStyle ? defaultTextStyle->toStr() : String("<NIL>")));
+  if (chops.empty()) {
+    trace::put("   <textobj is empty right now!>");
+    return;
+  }
+  for (size_t i = 0; i < chops.size(); ++i) {
+    String head = "   " + Str(Integer(i + 1)) + ":";
+    if (chops[i])
+      chops[i]->dump(head);
+    else
+      trace::put(head + " paragraph " + Str(Integer(i + 1)) + " is nil");
+  }
+}
+
+// ---- default styles, restrictions and the style lock
+
+void textObj::defaultStyle(const Ref<paragStyle>& p, const Ref<textStyle>& t,
+                           const Ref<someParams>& restrictions) {
+  if (p) {
+    if (!defaultParagStyle) defaultParagStyle = make<paragStyle>();
+    defaultParagStyle->becomes(p);
+  }
+  if (t) {
+    if (!defaultTextStyle) defaultTextStyle = make<textStyle>();
+    defaultTextStyle->becomes(t);
+  }
+  styleRestrictions = restrictions;
+}
+
+void textObj::defaultStyleLikeFirstChar() {
+  if (chops.empty() || !chops[0]) return;
+  const paragObj& first = *chops[0];
+  if (first.tString.empty()) {
+    trace::put("HUH? there a ParagObj but it is EMPTY!!!!  ??? tString[] is empty!!!");
+    return;
+  }
+  defaultStyle(first.pStyle, first.tString[0]->tStyle, styleRestrictions);
+}
+
+void textObj::becomesStyle(const Ref<someParams>& style) {
+  if (!style) return;
+  defaultParagStyle = textUtils::someParams2paragStyle(style, styleRestrictions, nullptr, defaultParagStyle);
+  defaultTextStyle = textUtils::someParams2textStyle(style, styleRestrictions, nullptr, defaultTextStyle);
+}
+
+void textObj::becomesWith(const String& text, const Ref<someParams>& style) {
+  if (style) becomesStyle(style);
+  chopInParags(text);
+}
+
+Integer textObj::lockStyle() const {
+  if (!styleRestrictions || !styleRestrictions->HasKey("lockStyle")) return 0;
+  return styleRestrictions->Value("lockStyle").integerValue();
+}
+
+void textObj::setLockStyle(Integer value) {
+  if (value == 0) {
+    styleRestrictions = nullptr;
+    return;
+  }
+  if (!styleRestrictions) styleRestrictions = make<someParams>();
+  styleRestrictions->setValue("lockStyle", value);
+}
+
+void textObj::styleRestrict(const Ref<textObj>& other) {
+  if (other->styleRestrictions) styleRestrict(other, other->styleRestrictions);
+}
+
+void textObj::styleRestrict(const Ref<textObj>& other, const Ref<someParams>& restrictions) {
+  if (!restrictions) return;
+  const textObj& o = *other;
+  for (const Ref<paragObj>& p : chops)
+    if (p) p->styleRestrict(o.defaultParagStyle, o.defaultTextStyle, restrictions);
+  defaultStyleLikeFirstChar();
+}

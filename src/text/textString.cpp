@@ -1,0 +1,317 @@
+#include "text/textString.h"
+
+#include <algorithm>
+
+#include "foundation/mathAndGraphics.h"
+#include "foundation/textUtils.h"
+#include "foundation/trace.h"
+#include "graphics/bGraphics.h"
+#include "platform/Strings.h"
+#include "platform/Wait.h"
+#include "text/hyperString.h"
+
+void textString::setTData(String text) {
+  tData_ = std::move(text);
+  len_ = Len(tData_);
+  curByte_ = 0;
+  curIndex_ = 0;
+}
+
+size_t textString::byteOf(Integer index) const {
+  if (index <= 0) return 0;
+  if (index >= len_) return tData_.size();
+  // Every character one byte: the index is the byte.
+  if (tData_.size() == size_t(len_)) return size_t(index);
+  CharCursor c(tData_, curByte_, curIndex_);
+  c.seek(index);
+  curByte_ = c.byte();
+  curIndex_ = c.index();
+  return curByte_;
+}
+
+void textString::span(Integer from, Integer count, Integer& start0, Integer& n) const {
+  int64_t s = std::max<int64_t>(1, from) - 1;
+  if (s >= len_) {
+    start0 = len_;
+    n = 0;
+    return;
+  }
+  start0 = Integer(s);
+  n = Integer(std::clamp<int64_t>(count, 0, int64_t(len_) - s));
+}
+
+String textString::piece(Integer from, Integer count) const {
+  Integer s, n;
+  span(from, count, s, n);
+  if (n == 0) return String();
+  size_t b1 = byteOf(s);
+  size_t b2 = byteOf(s + n);
+  return tData_.substr(b1, b2 - b1);
+}
+
+void textString::erase(Integer start0, Integer n) {
+  if (n <= 0) return;
+  size_t b1 = byteOf(start0);
+  size_t b2 = byteOf(start0 + n);
+  tData_.erase(b1, b2 - b1);
+  len_ -= n;
+  curByte_ = b1;
+  curIndex_ = start0;
+}
+
+Ref<textString> textString::withText(Ref<textString> run, Integer from, Integer count) const {
+  Integer s, n;
+  span(from, count, s, n);
+  size_t b1 = byteOf(s);
+  size_t b2 = byteOf(s + n);
+  run->tData_ = tData_.substr(b1, b2 - b1);
+  run->len_ = n;
+  run->curByte_ = 0;
+  run->curIndex_ = 0;
+  return run;
+}
+
+Ref<textString> textString::clear(Integer from, Integer count) {
+  int64_t start = std::max<int64_t>(1, from);
+  if (start == 1 && int64_t(len_) < start + count) return nullptr;
+  Integer s, n;
+  span(from, count, s, n);
+  erase(s, n);
+  lastW = 0;
+  return selfRef(this);
+}
+
+Ref<textString> textString::copy(Integer from, Integer count) {
+  int64_t start = std::max<int64_t>(1, from);
+  if (int64_t(len_) < start || start + count - 1 < 1) return nullptr;
+  return withText(clone(), from, count);
+}
+
+Ref<textString> textString::cut(Integer from, Integer count) {
+  Ref<textString> piece = copy(from, count);
+  if (!piece) return nullptr;
+  Integer s, n;
+  span(from, count, s, n);
+  erase(s, n);
+  lastW = 0;
+  return piece;
+}
+
+Ref<textString> textString::copyBlindly(Integer from, Integer count) {
+  Ref<textString> run = withText(clone(), from, count);
+  run->tStyle = tStyle;
+  return run;
+}
+
+void textString::insert(Integer at, const String& s) {
+  if (tData_.empty()) {
+    setTData(s);
+    return;
+  }
+  Integer at0 = std::clamp<Integer>(at, 0, len_);
+  size_t b = byteOf(at0);
+  tData_.insert(b, s);
+  Integer added = Len(s);
+  len_ += added;
+  // The cursor stays just after the inserted text, where the next typed character goes.
+  curByte_ = b + s.size();
+  curIndex_ = at0 + added;
+}
+
+bool textString::merge(const Ref<textString>& other, bool checkStyle) {
+  const textString& o = *other;
+  if (isA<hyperString>(other)) return false;
+  if (checkStyle || o.tStyle) {
+    if (!tStyle || !tStyle->isSameAs(o.tStyle)) return false;
+  }
+  tData_ += o.tData_;
+  len_ += o.len_;
+  lastW = 0;
+  return true;
+}
+
+void textString::becomes(const Ref<textString>& other) {
+  if (!other) return;
+  tStyle = other->tStyle;
+  tData_ = other->tData_;
+  len_ = other->len_;
+  curByte_ = 0;
+  curIndex_ = 0;
+  lastW = other->lastW;
+  lastSUBW = other->lastSUBW;
+}
+
+Ref<textString> textString::clone() {
+  Ref<textString> run = make<textString>();
+  run->becomes(selfRef(this));
+  return run;
+}
+
+void textString::pasteStyle(const Ref<textString>& other) {
+  if (other) pasteStyle(other->tStyle);
+}
+
+void textString::pasteStyle(const Ref<textStyle>& ts) {
+  tStyle = ts;
+  lastW = 0;
+}
+
+void textString::pasteStyle(const Ref<someParams>& params) {
+  Ref<textStyle> copy = tStyle ? make<textStyle>(tStyle) : Ref<textStyle>();
+  Ref<textStyle> result = textUtils::someIntoStyle(params, copy, true);
+  if (result) tStyle = result;
+  lastW = 0;
+}
+
+void textString::vCalcStyle(const Ref<bGraphics>& g) {
+  bGraphics& surface = *g;
+  if (tStyle) tStyle->applyTo(g);
+  lastW = surface.stringWidth(tData_, true);
+  lastH = surface.textHeight();
+  lastA = surface.textAscent();
+}
+
+void textString::vApplyStyle(const Ref<bGraphics>& g) {
+  bGraphics& surface = *g;
+  if (tStyle) tStyle->applyTo(g);
+  lastH = surface.textHeight();
+  lastA = surface.textAscent();
+}
+
+double textString::vSubstringWidth(const Ref<bGraphics>& g, Integer from, Integer count) {
+  if (!g) return 0;
+  lastSUBW = g->stringWidth(piece(from, count), true);
+  return lastSUBW;
+}
+
+double textString::vSubstringWidth(const Ref<bGraphics>& g) {
+  if (!g) return 0;
+  lastSUBW = lastW = g->stringWidth(tData_, true);
+  return lastSUBW;
+}
+
+Integer textString::Z_vChar2Loc(const Ref<bGraphics>& g, Integer n) {
+  Ref<bGraphics> surface = g ? g : mathAndGraphics::bGraphicsHelper();
+  if (tStyle) tStyle->applyTo(surface);
+  lastSUBW = surface->stringWidth(piece(1, n), true);
+  return toInteger(lastSUBW);
+}
+
+Integer textString::Z_vChar2Loc(Integer n) {
+  return Z_vChar2Loc(mathAndGraphics::bGraphicsHelper(), n);
+}
+
+void textString::vDraw(const Ref<bGraphics>& g, double x, double y, Integer from, Integer count,
+                       bool applyStyle) {
+  bGraphics& surface = *g;
+  if (applyStyle && tStyle) tStyle->applyTo(g);
+  lastTSUB = (from <= 1 && len_ <= count) ? tData_ : piece(from, count);
+  lastSUBW = surface.stringWidth(lastTSUB, true);
+  lastH = surface.textHeight();
+  lastA = surface.textAscent();
+  surface.drawString(lastTSUB, x, y, -999);
+}
+
+void textString::vDraw(const Ref<bGraphics>& g, double x, double y, bool applyStyle) {
+  bGraphics& surface = *g;
+  if (applyStyle && tStyle) tStyle->applyTo(g);
+  lastTSUB = tData_;
+  lastSUBW = lastW = surface.stringWidth(lastTSUB, true);
+  lastH = surface.textHeight();
+  lastA = surface.textAscent();
+  surface.drawString(lastTSUB, x, y, -999);
+}
+
+Integer textString::vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, Integer count, bool nearest,
+                              bool applyStyle) {
+  if (from < 1 || from > len_) {
+    lastSUBW = 0;
+    lastTSUB.clear();
+    return 0;
+  }
+  if (!g) return 0;
+  bGraphics& surface = *g;
+  if (applyStyle && tStyle) tStyle->applyTo(g);
+  const String pc = piece(from, count);
+  Integer s0, n;
+  span(from, count, s0, n);
+  // Prefixes of the piece are found from a cursor that moves as the search moves. The user's cancel
+  // request is not honoured here: a cut-short search would leave the caret at a wrong place.
+  CharCursor cur(pc);
+  auto prefix = [&](Integer k) {
+    cur.seek(k);
+    return pc.substr(0, cur.byte());
+  };
+  double wn = surface.stringWidth("n", nearest);
+  Integer k;
+  if (wn > 0)
+    k = toInteger(std::max(0.0, std::min(double(n), x / wn)));
+  else
+    k = x > 0 ? n : 0;
+  String left;
+  double w = 0;
+  double next = 0;
+  if (k != 0) {
+    left = prefix(k);
+    w = surface.stringWidth(left, nearest);
+    if (w < x) {
+      if (k < n && x > wn * n) {
+        w = surface.stringWidth(pc, nearest);
+        k = n;
+        left = pc;
+      } else {
+        int64_t step = wn > 0 ? std::max<int64_t>(1, toInteger((x - w) / wn)) : n;
+        while (w <= x && k != n) {
+          Wait::backgroundYield();
+          k = Integer(std::min<int64_t>(n, k + step));
+          left = prefix(k);
+          w = surface.stringWidth(left, nearest);
+        }
+      }
+    }
+    while (k != 0 && w >= x) {
+      Wait::backgroundYield();
+      next = w;
+      --k;
+      left = prefix(k);
+      w = k == 0 ? 0 : surface.stringWidth(left, nearest);
+    }
+  }
+  lastSUBW = w;
+  lastTSUB = left;
+  if (nearest && next > 0 && next - x < (x - w) - 1) {
+    ++k;
+    lastTSUB = prefix(k);
+    lastSUBW = next;
+  }
+  return k + 1;
+}
+
+Integer textString::vLoc2Char(const Ref<bGraphics>& g, double x, bool nearest) {
+  return vLoc2Char(g, x, 1, len_, nearest, true);
+}
+
+void textString::debogUnderline(const Ref<bGraphics>& g, Integer x, Integer y) {
+  g->setForeColor(mathAndGraphics::HSB(mathAndGraphics::aRandom(359), 20, 80));
+  g->fillRect(x, y + 1, lastSUBW, 3, 0, false);
+}
+
+String textString::toStr() const {
+  return "[" + tData_ + "] .. " + (tStyle ? tStyle->toStr() : String("<?? no style ?\?>"));
+}
+
+void textString::dump(const String& prefix) {
+  if (!tData_.empty() && tData_[0] == '\x0C') trace::put(prefix + "***pagebreak***");
+  trace::put(prefix + "(" + Str(len_) + ") " + toStr());
+}
+
+String textString::toHtml(const String& prefix) const {
+  if (!tStyle) return tData_;
+  String s = tData_;
+  if (!s.empty() && static_cast<unsigned char>(s[0]) < 32) s.erase(0, 1);
+  if (s.empty()) return prefix.empty() ? String() : String("&nbsp;");
+  if (tStyle->tBold) s = "<b>" + s + "</b>";
+  if (tStyle->tItalic) s = "<i>" + s + "</i>";
+  if (tStyle->tUnderline && prefix.empty()) s = "<u>" + s + "</u>";
+  return s;
+}

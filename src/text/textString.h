@@ -1,0 +1,88 @@
+#pragma once
+// A run: characters that all carry one character style (shared by reference, never changed in place),
+// with the measures found when it was last measured or drawn. Positions and lengths count characters,
+// from 1; every position and count is clamped to the run, so no operation reads outside its text.
+//
+// The run keeps its character count and a cursor on its text (a byte offset with its character index),
+// so finding a character costs what separates it from the last one found, and nothing for ASCII text.
+
+#include "foundation/someParams.h"
+#include "foundation/textStyle.h"
+
+class bGraphics;
+
+class textString : public Object {
+ public:
+  textString() = default;
+  ~textString() override = default;
+
+  Ref<textStyle> tStyle;
+  double lastW = 0;
+  double lastH = 0;
+  double lastA = 0;
+  double lastSUBW = 0;
+  String lastTSUB;
+
+  // The characters of the run (for a link run, its visible text).
+  const String& tData() const { return tData_; }
+  virtual void setTData(String text);
+
+  // Removes count characters from from on; nil, leaving the run untouched, when that covers the run.
+  virtual Ref<textString> clear(Integer from, Integer count);
+  // A clone holding the characters of the range that exist; nil when the range holds none of them.
+  virtual Ref<textString> copy(Integer from, Integer count);
+  // Takes other's style object, text and cached widths; nil does nothing.
+  virtual void becomes(const Ref<textString>& other);
+  virtual void pasteStyle(const Ref<textString>& other);
+  virtual void dump(const String& prefix);
+  // Appends other's text when the styles allow it; a link run is never absorbed.
+  virtual bool merge(const Ref<textString>& other, bool checkStyle);
+  virtual Integer length() const { return len_; }
+  // The style becomes ts itself (nil allowed).
+  virtual void pasteStyle(const Ref<textStyle>& ts);
+  // copy, then the same characters removed from this run (which may be left empty).
+  virtual Ref<textString> cut(Integer from, Integer count);
+  // The place, counted from 1 in the piece of count characters from from on, nearest the distance x.
+  virtual Integer vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, Integer count, bool nearest,
+                            bool applyStyle);
+  virtual Integer Z_vChar2Loc(const Ref<bGraphics>& g, Integer n);
+  virtual void vDraw(const Ref<bGraphics>& g, double x, double y, Integer from, Integer count,
+                     bool applyStyle);
+  virtual void vDraw(const Ref<bGraphics>& g, double x, double y, bool applyStyle);
+  virtual Integer Z_vChar2Loc(Integer n);
+  virtual Integer vLoc2Char(const Ref<bGraphics>& g, double x, bool nearest);
+  virtual void vCalcStyle(const Ref<bGraphics>& g);
+  virtual void vApplyStyle(const Ref<bGraphics>& g);
+  virtual String toStr() const;
+  // Inserts s after the first at characters; an empty run takes s whatever at is.
+  virtual void insert(Integer at, const String& s);
+  // A clone holding the characters of the range (possibly none): never nil.
+  virtual Ref<textString> copyBlindly(Integer from, Integer count);
+  virtual String toHtml(const String& prefix) const;
+  // A copy of the style with the bag's text keys; a bag without any keeps the style object.
+  virtual void pasteStyle(const Ref<someParams>& params);
+  // A new run of the same kind with the same text, style object and cached widths.
+  virtual Ref<textString> clone();
+  virtual double vSubstringWidth(const Ref<bGraphics>& g, Integer from, Integer count);
+  virtual double vSubstringWidth(const Ref<bGraphics>& g);
+  virtual void debogUnderline(const Ref<bGraphics>& g, Integer x, Integer y);
+
+  // The count characters from from on (1-based, clamped), found from the run's cursor.
+  String piece(Integer from, Integer count) const;
+
+ protected:
+  // The byte where the character of 0-based index i starts (the end for i at or past the length).
+  size_t byteOf(Integer index) const;
+  // The 0-based start and the number of characters of a range clamped to the run.
+  void span(Integer from, Integer count, Integer& start0, Integer& n) const;
+  // Removes the characters [start0, start0 + n).
+  void erase(Integer start0, Integer n);
+  Ref<textString> withText(Ref<textString> run, Integer from, Integer count) const;
+
+ private:
+  String tData_;
+  Integer len_ = 0;
+  // Where the last character was found; valid for the current text.
+  mutable size_t curByte_ = 0;
+  mutable Integer curIndex_ = 0;
+};

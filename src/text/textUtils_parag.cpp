@@ -1,0 +1,87 @@
+#include "text/textUtils_parag.h"
+
+namespace textUtils {
+
+namespace {
+// The nine paragraph keys a bag holds, read with their types.
+struct ParagValues {
+  bool flag[9] = {};
+  Integer number[7] = {};
+  String name;
+  bool pageFeed = false;
+
+  explicit ParagValues(const someParams& bag) {
+    const std::vector<String>& keys = sixParagStyleTag();
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (!bag.HasKey(keys[i])) continue;
+      flag[i] = true;
+      // A fractional measure is made whole toward zero, as every Double given as an Integer.
+      number[i] = bag.Value(keys[i]).integerValue();
+    }
+    if ((flag[7] = bag.HasKey("name"))) name = bag.Value("name").stringValue();
+    if ((flag[8] = bag.HasKey("pageFeed"))) pageFeed = bag.Value("pageFeed").booleanValue();
+  }
+  bool any() const {
+    for (bool f : flag)
+      if (f) return true;
+    return false;
+  }
+  void writeInto(paragStyle& s) const {
+    double* measures[6] = {&s.dxFirst, &s.dxLeft, &s.dxRight, &s.dyBefore, &s.dyAfter, &s.dyLine};
+    for (int i = 0; i < 6; ++i)
+      if (flag[i]) *measures[i] = double(number[i]);
+    if (flag[6]) s.align = number[6];
+    if (flag[7]) s.name = name;
+    if (flag[8]) s.pageFeed = pageFeed;
+  }
+};
+}  // namespace
+
+Ref<paragStyle> getDefaultParagStyle() {
+  if (!PRIVparagStyle) PRIVparagStyle = make<paragStyle>();
+  return PRIVparagStyle;
+}
+
+Ref<paragStyle> someParams2paragStyle(const Ref<someParams>& values, const Ref<someParams>& restrictions,
+                                      const Ref<paragStyle>& base, const Ref<paragStyle>& target) {
+  someParams& bag = *values;
+  Ref<paragStyle> shared = getDefaultParagStyle();
+  Ref<paragStyle> into = target == shared ? make<paragStyle>(shared) : target;
+  Ref<paragStyle> start = base ? base : into;
+  bool fresh = false;
+  if (!start || start == shared) {
+    start = make<paragStyle>(shared);
+    fresh = true;
+  }
+  if (restrictions && restrictions->HasKey("ALL")) return start;
+  ParagValues v(bag);
+  if (restrictions) {
+    const std::vector<String>& keys = sixParagStyleTag();
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (restrictions->HasKey(keys[i])) v.flag[i] = false;
+  }
+  if (!v.any()) return start;
+  Ref<paragStyle> result = into ? into : (fresh ? start : make<paragStyle>(start));
+  v.writeInto(*result);
+  return result;
+}
+
+Ref<paragStyle> someIntoStyle(const Ref<someParams>& params, const Ref<paragStyle>& base, bool nilIfNothing) {
+  Ref<paragStyle> shared = getDefaultParagStyle();
+  auto unshared = [&](const Ref<paragStyle>& s) { return s == shared ? make<paragStyle>(shared) : s; };
+  if (!params) return nilIfNothing ? nullptr : unshared(base);
+  someParams& bag = *params;
+  ParagValues v(bag);
+  if (!v.any()) return nilIfNothing ? nullptr : unshared(base);
+  Ref<paragStyle> style = unshared(base);
+  if (!style) {
+    Ref<paragStyle> start = bag.HasKey("defaultParagStyle")
+                                ? bag.Value("defaultParagStyle").objectAs<paragStyle>()
+                                : Ref<paragStyle>();
+    style = make<paragStyle>(start ? start : shared);
+  }
+  v.writeInto(*style);
+  return style;
+}
+
+}  // namespace textUtils
