@@ -2,16 +2,8 @@
 
 #include "platform/Strings.h"
 
-namespace {
-// Texts hash by their folded characters without a folded copy; other kinds as Variant hashes them.
-size_t keyHash(const Variant& key) {
-  if (const String* text = key.textIf()) return hashText(*text);
-  return key.hashKey();
-}
-}  // namespace
-
 long Dictionary::find(const Variant& key) const {
-  auto range = index_.equal_range(keyHash(key));
+  auto range = index_.equal_range(key.hashKey());
   for (auto it = range.first; it != range.second; ++it) {
     if (slots_[it->second].key.sameKey(key)) return long(it->second);
   }
@@ -49,7 +41,7 @@ void Dictionary::setValue(const Variant& key, const Variant& value) {
     slots_[size_t(i)].value = value;
     return;
   }
-  size_t hash = keyHash(key);
+  size_t hash = key.hashKey();
   slots_.push_back({key, value, hash, true});
   index_.emplace(hash, slots_.size() - 1);
   ++live_;

@@ -151,7 +151,7 @@ size_t Variant::hashKey() const {
     case Kind::Color:
       return std::hash<uint32_t>()(std::get<Color>(v_).value) ^ 0x7f4a7c15u;
     case Kind::String:
-      return std::hash<String>()(foldCase(std::get<Text>(v_).s));
+      return hashText(std::get<Text>(v_).s);
     case Kind::Object:
       return std::hash<const void*>()(std::get<Ref<Object>>(v_).get());
   }

@@ -46,11 +46,6 @@ class Variant {
   bool isColor() const { return kind() == Kind::Color; }
   // A String read without text encoding.
   bool isRaw() const;
-  // The text of a String, without a copy; nil for the other kinds.
-  const String* textIf() const {
-    auto t = std::get_if<Text>(&v_);
-    return t ? &t->s : nullptr;
-  }
 
   Integer integerValue() const;
   double doubleValue() const;
