@@ -48,6 +48,7 @@ void paragObj::insert(Integer at, const String& s) {
   if (i < 0) {
     Ref<textString> run = make<textString>();
     run->setTData(s);
+    textChanged();
     tString.push_back(run);
     return;
   }
@@ -122,6 +123,7 @@ Ref<paragObj> paragObj::clear(Integer at, Integer count, bool nilIfEmpty) {
     if (nilIfEmpty) return nullptr;
     kept.push_back(make<textString>());
   }
+  textChanged();
   tString = std::move(kept);
   simplify();
   return selfRef(this);
@@ -134,6 +136,7 @@ Ref<paragObj> paragObj::clearNil(Integer at, Integer count) {
 void paragObj::merge(const Ref<paragObj>& other) {
   if (!other) return;
   dirtyAt = 1;
+  textChanged();
   // A copy of the list, so that merging a paragraph into itself cannot walk a growing list.
   std::vector<Ref<textString>> incoming = other->tString;
   Ref<textString> last = tString.empty() ? Ref<textString>() : tString.back();
@@ -145,6 +148,7 @@ void paragObj::merge(const Ref<paragObj>& other) {
 }
 
 void paragObj::simplify() {
+  textChanged();
   size_t i = 0;
   while (i + 1 < tString.size()) {
     if (tString[i]->merge(tString[i + 1], true))
@@ -231,6 +235,7 @@ void paragObj::restyleRange(Integer at, Integer count, Restyle restyle) {
     }
     p = std::max<Integer>(1, p - n);
   }
+  textChanged();
   tString = std::move(runs);
   simplify();
 }

@@ -11,6 +11,7 @@ void textObj::markForLayout(const Ref<paragObj>& p) {
 }
 
 void textObj::chopInParags(const String& text, const Ref<paragStyle>& p, const Ref<textStyle>& t) {
+  contentChanged();
   chops.clear();
   if (text.empty()) return;
   const String s = generalUtils::asUTF8(text);
@@ -32,38 +33,15 @@ void textObj::changeData(const String& text) {
   chopInParags(text);
 }
 
-Integer textObj::length() const {
-  int64_t n = 0;
-  bool any = false;
-  for (const Ref<paragObj>& p : chops) {
-    if (!p) continue;
-    n += p->length();
-    any = true;
-  }
-  if (!any) return 0;
-  return Integer(std::clamp<int64_t>(n - 1, 0, INT32_MAX));
-}
-
-Integer textObj::findChop(Integer& position) const {
-  if (chops.empty()) {
-    position = -1;
-    return -1;
-  }
-  for (size_t i = 0; i < chops.size(); ++i) {
-    Integer L = chops[i] ? chops[i]->length() : 0;
-    if (position <= L || i + 1 == chops.size()) return Integer(i);
-    position -= L;
-  }
-  return -1;
-}
-
 void textObj::addQuick(const String& text, const Ref<paragStyle>& p, const Ref<textStyle>& t) {
+  contentChanged();
   chops.push_back(make<paragObj>(text, p, t));
 }
 
 Integer textObj::addPrep(const Ref<paragStyle>& p) {
   Ref<paragObj> para = make<paragObj>();
   if (p) para->pStyle = make<paragStyle>(p);
+  contentChanged();
   chops.push_back(para);
   return Integer(chops.size()) - 1;
 }
@@ -73,11 +51,13 @@ void textObj::addQuickStr(Integer index, const String& text, const Ref<textStyle
   Ref<textString> run = make<textString>();
   run->setTData(text);
   run->tStyle = t;
+  contentChanged();
   chops[size_t(index)]->tString.push_back(run);
 }
 
 void textObj::addQuickTxt(Integer index, const Ref<textString>& run) {
   if (!run || index < 0 || size_t(index) >= chops.size() || !chops[size_t(index)]) return;
+  contentChanged();
   chops[size_t(index)]->tString.push_back(run);
 }
 
@@ -88,6 +68,7 @@ void textObj::becomesContent(const Ref<textObj>& src) {
   copies.reserve(n);
   for (size_t i = 0; i < n; ++i)
     if (s.chops[i]) copies.push_back(s.chops[i]->duplicate());
+  contentChanged();
   chops = std::move(copies);
   defaultStyleLikeFirstChar();
 }
@@ -102,6 +83,7 @@ void textObj::absorbContent(const Ref<textObj>& src) {
     s.chops[i]->dirtyAt = 1;
     shared.push_back(s.chops[i]);
   }
+  contentChanged();
   chops = std::move(shared);
   defaultStyleLikeFirstChar();
 }
@@ -204,6 +186,7 @@ void textObj::styleRestrict(const Ref<textObj>& other) {
 void textObj::styleRestrict(const Ref<textObj>& other, const Ref<someParams>& restrictions) {
   if (!restrictions) return;
   const textObj& o = *other;
+  contentChanged();
   for (const Ref<paragObj>& p : chops)
     if (p) p->styleRestrict(o.defaultParagStyle, o.defaultTextStyle, restrictions);
   defaultStyleLikeFirstChar();

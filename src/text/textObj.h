@@ -23,6 +23,9 @@ class textObj : public Object {
 
   // At most one paragraph.
   bool singleLineOnly = false;
+  // The paragraphs. Writing to this list, or to a paragraph's tString, directly (not through the text's
+  // or the paragraph's operations) must be followed by contentChanged(), or positions may be found in
+  // the wrong paragraph.
   std::vector<Ref<paragObj>> chops;
   Ref<paragStyle> defaultParagStyle;
   // Held by reference; keys fix attributes to the default styles, "ALL", "lockStyle".
@@ -118,9 +121,61 @@ class textObj : public Object {
   // ---- model
   virtual void defaultStyleLikeFirstChar();
 
+  // ---- position index (textObj_index.cpp)
+  // Forgets the paragraph lengths the text knows: call it after writing to chops or to a paragraph's
+  // runs directly.
+  void contentChanged() const;
+  // True when the index gives what a walk over every paragraph gives (for tests).
+  bool indexMatchesWalk() const;
+
  protected:
+  // An edit of the text by its own operations: the index is brought up to date for the paragraphs the
+  // edit reports instead of being rebuilt. Edits nest; the outermost one finishes the update.
+  class editScope {
+   public:
+    explicit editScope(const textObj& t);
+    ~editScope();
+    editScope(const editScope&) = delete;
+    editScope& operator=(const editScope&) = delete;
+
+   private:
+    const textObj& t_;
+  };
+  // Paragraphs [at, at + removed) were replaced by inserted new ones (or changed in place).
+  void indexReplaced(size_t at, size_t removed, size_t inserted);
+  void indexTouched(size_t at) { indexReplaced(at, 1, 1); }
+  // Called before the edit changes paragraph at: a paragraph or run held elsewhere too could change
+  // other positions than the ones reported, so the edit then ends with a rebuild.
+  void indexMutating(size_t at);
+  // Prefix sum of the paragraph lengths before paragraph i (i up to the count).
+  int64_t startOf(size_t i) const;
+
   // Marks a paragraph put into the list for layout.
   static void markForLayout(const Ref<paragObj>& p);
   // The paragraph holding a position (its index, and the offset in it, at least 1); nil without any.
   Ref<paragObj> paragraphAt(Integer& offset, Integer& index) const;
+
+ private:
+  // Lengths of the paragraphs and a Fenwick tree over them, valid for chops as it was (its size and
+  // storage) at the change count stamp.
+  struct positionIndex {
+    bool valid = false;
+    uint64_t stamp = 0;
+    const void* data = nullptr;
+    size_t size = 0;
+    std::vector<Integer> lengths;
+    std::vector<int64_t> tree;
+    bool treeStale = true;
+    // The edit in progress: nesting depth, whether it may be trusted, the range it changed.
+    int depth = 0;
+    bool trusted = true;
+    size_t touchedFrom = 0, touchedTo = 0;
+  };
+  mutable positionIndex index_;
+  // The index, current for the paragraphs as they are now.
+  const positionIndex& currentIndex() const;
+  void rebuildIndex() const;
+  // Takes in the paragraphs the edit reported, or rebuilds when that cannot be trusted.
+  void syncIndex() const;
+  bool indexCurrent() const;
 };

@@ -22,6 +22,7 @@ Ref<textObj> textObj::copy(Integer start, Integer length) {
 }
 
 Ref<textObj> textObj::cut(Integer start, Integer length) {
+  editScope edit(*this);
   Ref<textObj> piece = internCopy(start, length);
   internClear(start, length);
   return piece;
@@ -35,7 +36,9 @@ Ref<textObj> textObj::internCopy(Integer start, Integer length) {
   Ref<textObj> result = make<textObj>();
   Integer f = std::max<Integer>(1, start);
   int64_t r = length;
-  for (size_t i = 0; i < chops.size(); ++i) {
+  // The paragraphs before the one holding the start give nothing.
+  Integer first = findChop(f);
+  for (size_t i = size_t(std::max<Integer>(0, first)); i < chops.size(); ++i) {
     const Ref<paragObj>& p = chops[i];
     if (!p) continue;
     Integer L = p->length();
@@ -57,15 +60,13 @@ Ref<textObj> textObj::internCopy(Integer start, Integer length) {
 
 void textObj::internClear(Integer start, Integer length) {
   if (chops.empty() || length <= 0) return;
+  editScope edit(*this);
   auto lengthOf = [&](size_t i) { return chops[i] ? chops[i]->length() : 0; };
-  // One walk: to the paragraph holding the start, then on to the one holding the end of the range.
-  size_t si = 0;
-  int64_t so = std::max<Integer>(1, start);
-  Integer L = lengthOf(0);
-  while (so > L && si + 1 < chops.size()) {
-    so -= L;
-    L = lengthOf(++si);
-  }
+  // The paragraph holding the start, then a walk on to the one holding the end of the range.
+  Integer start1 = std::max<Integer>(1, start);
+  size_t si = size_t(findChop(start1));
+  int64_t so = start1;
+  Integer L = lengthOf(si);
   // Past the end of the text: nothing to remove.
   if (so > L) return;
   size_t ei = si;
@@ -77,24 +78,30 @@ void textObj::internClear(Integer start, Integer length) {
   }
   eo = std::min<int64_t>(eo, LE);
   if (ei == si && eo <= so) return;
+  if (!chops[si] || !chops[ei]) return;
+  indexMutating(si);
+  indexMutating(ei);
   Ref<paragObj> S = chops[si];
   Ref<paragObj> E = chops[ei];
-  if (!S || !E) return;
   if (si == ei) {
     S->clear(Integer(so), Integer(eo - so), false);
+    indexTouched(si);
     return;
   }
   if (eo > 1) E->clear(1, Integer(eo - 1), false);
   if (so == 1) {
     chops.erase(chops.begin() + long(si), chops.begin() + long(ei));
+    indexReplaced(si, ei - si + 1, 1);
     return;
   }
   S->clear(Integer(so), Integer(L - so), false);
   S->merge(E);
   chops.erase(chops.begin() + long(si) + 1, chops.begin() + long(ei) + 1);
+  indexReplaced(si, ei - si + 1, 1);
 }
 
 void textObj::internPaste(Integer start, Integer length, Ref<textObj> t, bool unstyled) {
+  editScope edit(*this);
   if (length > 0) internClear(start, length);
   if (!t || t->chops.empty()) return;
   // Pasting a text into itself inserts a copy: its paragraphs are consumed as they are placed.
@@ -119,6 +126,7 @@ void textObj::internPaste(Integer start, Integer length, Ref<textObj> t, bool un
   }
   markForLayout(first);
   chops[size_t(i)] = first;
+  indexTouched(size_t(i));
   // At the end of p the tail holds no character; its empty run would only stay behind as an empty run
   // of another style, so a paragraph that has runs does not take it.
   auto takeTail = [&](const Ref<paragObj>& into) {
@@ -139,9 +147,11 @@ void textObj::internPaste(Integer start, Integer length, Ref<textObj> t, bool un
     markForLayout(q);
   }
   chops.insert(chops.begin() + i + 1, more.begin(), more.end());
+  indexReplaced(size_t(i) + 1, 0, more.size());
 }
 
 void textObj::internPastePlain(Integer start, Integer length, const String& text) {
+  editScope edit(*this);
   if (length > 0) internClear(start, length);
   if (chops.empty()) {
     chopInParags(text, defaultParagStyle, defaultTextStyle);
@@ -149,18 +159,22 @@ void textObj::internPastePlain(Integer start, Integer length, const String& text
   }
   Integer o = start;
   Integer i = findChop(o);
-  Ref<paragObj> p = chops[size_t(i)];
-  if (!p) return;
+  if (!chops[size_t(i)]) return;
+  indexMutating(size_t(i));
+  paragObj& p = *chops[size_t(i)];
   // An offset past the paragraph's characters appends; below them, prepends.
-  p->insert(std::clamp<Integer>(std::max<Integer>(o, 1) - 1, 0, std::max<Integer>(0, p->length() - 1)), text);
+  p.insert(std::clamp<Integer>(std::max<Integer>(o, 1) - 1, 0, std::max<Integer>(0, p.length() - 1)), text);
+  indexTouched(size_t(i));
 }
 
 void textObj::internPasteReturn(Integer start, Integer length) {
+  editScope edit(*this);
   if (length > 0) internClear(start, length);
   if (singleLineOnly) return;
   if (chops.empty()) {
     chops.push_back(make<paragObj>("", defaultParagStyle, defaultTextStyle));
     chops.push_back(make<paragObj>("", defaultParagStyle, defaultTextStyle));
+    indexReplaced(0, 0, 2);
     return;
   }
   Integer o = start, i = 0;
@@ -180,11 +194,13 @@ void textObj::internPasteReturn(Integer start, Integer length) {
   markForLayout(second);
   chops[size_t(i)] = first;
   chops.insert(chops.begin() + i + 1, second);
+  indexReplaced(size_t(i), 1, 2);
 }
 
 void textObj::paste(Integer start, Integer length, const String& text, const Ref<someParams>& style) {
   // The developer's peek at the model, typed as one character, only while tracing.
   if (text == "°" && trace::putplace && !trace::PUTTRACEOFF) dump("PEEK of a GEEK");
+  editScope edit(*this);
   if (text.empty()) {
     if (!chops.empty()) internClear(start, length);
     return;
@@ -213,6 +229,7 @@ void textObj::paste(Integer start, Integer length, const String& text, const Ref
 }
 
 void textObj::paste(Integer start, Integer length, const Ref<textObj>& t) {
+  editScope edit(*this);
   textObj& source = *t;
   if (chops.empty()) {
     becomesContent(t);
@@ -225,6 +242,7 @@ void textObj::paste(Integer start, Integer length, const Ref<textObj>& t) {
 }
 
 void textObj::pasteSpecial(Integer start, Integer length, const Ref<textObj>& t) {
+  editScope edit(*this);
   if (chops.empty()) {
     becomesContent(t);
     return;

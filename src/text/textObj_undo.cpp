@@ -5,6 +5,7 @@
 #include "text/textObj.h"
 
 void textObj::undoKeyAdd(Integer start, Integer length, const Ref<textObj>& src) {
+  editScope edit(*this);
   Ref<textObj> piece = src->internCopy(start, length);
   internPaste(this->length() + 1, 0, piece, false);
 }
@@ -14,6 +15,7 @@ void textObj::undoKeyAdd(Integer position, const Ref<textObj>& src) {
 }
 
 void textObj::undoKeyDel(Integer position, const Ref<textObj>& src) {
+  editScope edit(*this);
   Ref<textObj> piece = src->internCopy(position, 1);
   internPaste(1, 0, piece, false);
 }
@@ -56,10 +58,12 @@ void textObj::undoParagsPaste(const Ref<textObj>& snapshot) {
   }
   // A snapshot longer than the text is put back only as far as the text goes.
   size_t n = std::min(snapshot->chops.size(), chops.size());
+  editScope edit(*this);
   for (size_t i = 0; i < n; ++i) {
     const Ref<paragObj>& p = snapshot->chops[i];
     if (!p) continue;
     chops[i] = p;
     p->dirtyAt = 1;
+    indexTouched(i);
   }
 }

@@ -11,6 +11,7 @@
 #include "text/hyperString.h"
 
 void textString::setTData(String text) {
+  textChanged();
   tData_ = std::move(text);
   len_ = Len(tData_);
   curByte_ = 0;
@@ -51,6 +52,7 @@ String textString::piece(Integer from, Integer count) const {
 
 void textString::erase(Integer start0, Integer n) {
   if (n <= 0) return;
+  textChanged();
   size_t b1 = byteOf(start0);
   size_t b2 = byteOf(start0 + n);
   tData_.erase(b1, b2 - b1);
@@ -64,6 +66,7 @@ Ref<textString> textString::withText(Ref<textString> run, Integer from, Integer 
   span(from, count, s, n);
   size_t b1 = byteOf(s);
   size_t b2 = byteOf(s + n);
+  textChanged();
   run->tData_ = tData_.substr(b1, b2 - b1);
   run->len_ = n;
   run->curByte_ = 0;
@@ -108,6 +111,7 @@ void textString::insert(Integer at, const String& s) {
     setTData(s);
     return;
   }
+  textChanged();
   Integer at0 = std::clamp<Integer>(at, 0, len_);
   size_t b = byteOf(at0);
   tData_.insert(b, s);
@@ -124,6 +128,7 @@ bool textString::merge(const Ref<textString>& other, bool checkStyle) {
   if (checkStyle || o.tStyle) {
     if (!tStyle || !tStyle->isSameAs(o.tStyle)) return false;
   }
+  textChanged();
   tData_ += o.tData_;
   len_ += o.len_;
   lastW = 0;
@@ -132,6 +137,7 @@ bool textString::merge(const Ref<textString>& other, bool checkStyle) {
 
 void textString::becomes(const Ref<textString>& other) {
   if (!other) return;
+  textChanged();
   tStyle = other->tStyle;
   tData_ = other->tData_;
   len_ = other->len_;

@@ -11,6 +11,14 @@
 
 class bGraphics;
 
+// Counts every change to the characters of any run and to the run list of any paragraph. A text's
+// position index is trusted only at the count it was brought up to date for, so a change made from
+// anywhere (another text sharing the paragraph, a caller holding the run) makes it rebuild.
+inline uint64_t textChangeCount = 0;
+inline void textChanged() {
+  ++textChangeCount;
+}
+
 class textString : public Object {
  public:
   textString() = default;
