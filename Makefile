@@ -49,4 +49,4 @@ bench:
 	@scripts/install-deps.sh bench
 	@cmake -S bench -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build/bench -j $(JOBS) --target zib_bench
-	QT_QPA_PLATFORM=offscreen build/bench/zib_bench
+	QT_QPA_PLATFORM=offscreen build/bench/zib_bench $(BENCH)

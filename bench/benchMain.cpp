@@ -1,6 +1,7 @@
 // Runs every registered group and prints one table.
 #include <QCoreApplication>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "benchSupport.h"
@@ -45,7 +46,15 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::printf("%-48s %-10s %14s  %-34s %14s  %9s\n", "operation", "size", "ours", "peer", "peer time",
               "ratio");
+  // Names given on the command line run only the groups whose name starts with one of them.
+  auto chosen = [&](const char* name) {
+    if (argc < 2) return true;
+    for (int i = 1; i < argc; ++i)
+      if (std::string_view(name).starts_with(argv[i])) return true;
+    return false;
+  };
   for (auto& g : bench::groups()) {
+    if (!chosen(g.name)) continue;
     std::printf("-- %s\n", g.name);
     g.run();
   }
