@@ -1,0 +1,251 @@
+// The laid-out text: its layout cache, geometry, change record and the editing operations that lay out
+// what they changed.
+#include "text/textPresenter.h"
+
+#include <algorithm>
+
+#include "foundation/Profiler.h"
+#include "foundation/trace.h"
+#include "platform/Strings.h"
+#include "platform/Wait.h"
+#include "text/paragCalculator.h"
+#include "text/paragPresenter.h"
+
+Ref<paragPresenter> textPresenter::presenterOf(const Ref<paragObj>& p) {
+  return p ? p->presenterData.objectAs<paragPresenter>() : Ref<paragPresenter>();
+}
+
+// ---- layout
+
+void textPresenter::recalcAfter(bool force) {
+  if (ctx) lastZ = ctx->z;
+  biggestWidth = 0;
+  height = 0;
+  firstAscent = 0;
+  Ref<textPresenter> self = selfRef(this);
+  if (chops.empty()) {
+    prepareEmpty();
+    emptyStyler->recalc(self, emptyParag);
+    height = emptyStyler->height;
+    if (!emptyStyler->lnASC.empty()) firstAscent = emptyStyler->lnASC[0];
+  } else {
+    Profiler::start(1, "textPresenter.recalcAfter()");
+    double total = 0;
+    Integer work = 0;
+    bool first = true;
+    for (const Ref<paragObj>& p : chops) {
+      if (!p) continue;
+      Ref<paragPresenter> pp = presenterOf(p);
+      if (!pp || force) p->dirtyAt = 1;
+      if (p->dirtyAt > 0) {
+        work += p->length() - p->dirtyAt;
+        pp = paragRecalc(p);
+      }
+      total += pp->height;
+      biggestWidth = std::max(biggestWidth, pp->widthUnwrap);
+      if (first && !pp->lnASC.empty()) firstAscent = pp->lnASC[0];
+      first = false;
+      Wait::backgroundYield();
+    }
+    height = total;
+    Profiler::work(1, work);
+    Profiler::stop(1);
+  }
+  width = wrap ? std::max(widthMinimum, width) : std::max(widthMinimum, biggestWidth);
+  needRedraw = true;
+}
+
+void textPresenter::ensureLayout() {
+  if (chops.empty()) {
+    if (!emptyStyler || emptyStyler->lnWRAP.empty()) recalcAfter(false);
+    return;
+  }
+  for (const Ref<paragObj>& p : chops) {
+    if (p && (p->dirtyAt > 0 || !presenterOf(p))) {
+      recalcAfter(false);
+      return;
+    }
+  }
+}
+
+Ref<paragPresenter> textPresenter::paragRecalc(const Ref<paragObj>& p) {
+  Ref<paragPresenter> pp = presenterOf(p);
+  if (!pp) {
+    pp = make<paragPresenter>();
+    p->presenterData = Variant(pp);
+    p->dirtyAt = 1;
+  }
+  pp->recalc(selfRef(this), p);
+  p->dirtyAt = 0;
+  return pp;
+}
+
+Ref<paragCalculator> textPresenter::getCalculator(const Ref<paragObj>& p, const Ref<paragPresenter>& pp) {
+  if (!pCalculator) pCalculator = make<paragCalculator>(selfRef(this));
+  pCalculator->pgo = p;
+  pCalculator->pgi = pp;
+  return pCalculator;
+}
+
+void textPresenter::prepareEmpty() {
+  if (!emptyParag) {
+    emptyParag = make<paragObj>("", defaultParagStyle, defaultTextStyle);
+  } else {
+    emptyParag->pStyle = defaultParagStyle;
+    if (!emptyParag->tString.empty()) emptyParag->tString[0]->tStyle = defaultTextStyle;
+  }
+  if (!emptyStyler) emptyStyler = make<paragPresenter>();
+}
+
+void textPresenter::recalcBefore(Integer position, Integer removed, Integer inserted, bool force) {
+  touchChars(position, removed, inserted, force);
+}
+
+void textPresenter::recalcWrapOrWidth(bool changed) {
+  recalcAfter(wrap || changed);
+}
+
+void textPresenter::setWidth(double w) {
+  if (w < widthMinimum || w == width) return;
+  width = w;
+  recalcWrapOrWidth(false);
+}
+
+void textPresenter::setWrap(bool b) {
+  if (b == wrap) return;
+  wrap = b;
+  recalcWrapOrWidth(true);
+}
+
+void textPresenter::setWrapAndWidth(double w, bool b) {
+  if (width == w && wrap == b) return;
+  const bool changed = wrap != b;
+  wrap = b;
+  width = std::max(widthMinimum, w);
+  recalcWrapOrWidth(changed);
+}
+
+void textPresenter::setWidthMinimum(double w) {
+  if (w == widthMinimum) return;
+  widthMinimum = w;
+  if (width < w) setWidth(w);
+}
+
+bool textPresenter::setCtx(const Ref<bGContext>& c) {
+  ctx = c;
+  if (c && c->z != lastZ) {
+    recalcAfter(true);
+    return true;
+  }
+  return false;
+}
+
+void textPresenter::simplify() {
+  for (const Ref<paragObj>& p : chops) {
+    if (p) p->simplify();
+    Wait::backgroundYield();
+  }
+}
+
+// ---- change record
+
+void textPresenter::touchChars(Integer position, Integer removed, Integer inserted, bool force) {
+  if (position >= 1 || force) touchedCHARS[0] = position;
+  if (removed >= 1 || force) touchedCHARS[1] = removed;
+  if (inserted >= 1 || force) touchedCHARS[2] = inserted;
+}
+
+void textPresenter::touchRESETALL() {
+  touchedCHARS = {0, 0, 0};
+}
+
+// ---- editing
+
+Ref<textObj> textPresenter::cut(Integer start, Integer length) {
+  recalcBefore(start, length, 0, false);
+  Ref<textObj> piece = textObj::cut(start, length);
+  recalcAfter(false);
+  return piece;
+}
+
+void textPresenter::clear(Integer start, Integer length) {
+  recalcBefore(start, length, 0, false);
+  textObj::clear(start, length);
+  recalcAfter(false);
+}
+
+void textPresenter::paste(Integer start, Integer length, const String& text, const Ref<someParams>& style) {
+  recalcBefore(start, length, Len(text), false);
+  textObj::paste(start, length, text, style);
+  recalcAfter(false);
+}
+
+void textPresenter::paste(Integer start, Integer length, const Ref<textObj>& t) {
+  recalcBefore(start, length, t ? t->length() : 0, false);
+  textObj::paste(start, length, t);
+  recalcAfter(false);
+}
+
+void textPresenter::pasteSpecial(Integer start, Integer length, const Ref<textObj>& t) {
+  recalcBefore(start, length, t ? t->length() : 0, false);
+  textObj::pasteSpecial(start, length, t);
+  recalcAfter(false);
+}
+
+void textPresenter::undoParagsPaste(const Ref<textObj>& snapshot) {
+  textObj::undoParagsPaste(snapshot);
+  recalcAfter(false);
+}
+
+void textPresenter::becomesWith(const String& text, const Ref<someParams>& style) {
+  touchChars(0, length(), Len(text), false);
+  textObj::becomesWith(text, style);
+  recalcAfter(true);
+}
+
+void textPresenter::becomesWith(const Ref<textObj>& t) {
+  touchChars(0, length(), t->length(), false);
+  textObj::becomes(t);
+  recalcAfter(true);
+}
+
+void textPresenter::becomes(const Ref<textPresenter>& t) {
+  const textPresenter& s = *t;
+  touchChars(0, length(), s.length(), false);
+  textObj::becomes(t);
+  biggestWidth = s.biggestWidth;
+  firstAscent = s.firstAscent;
+  height = s.height;
+  width = s.width;
+  wrap = s.wrap;
+  widthMinimum = s.widthMinimum;
+  needRedraw = true;
+}
+
+Ref<textPresenter> textPresenter::clone() {
+  Ref<textPresenter> copy = make<textPresenter>();
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+// ---- developer aids
+
+void textPresenter::dumpSEG() {
+  trace::put("----TEXTPRESENTER.dump(qty=" + Str(length()) + ")----(DUMP SEG!)");
+  if (chops.empty()) {
+    trace::put(" <textobj is empty right now!>");
+  } else {
+    for (size_t i = 0; i < chops.size(); ++i) {
+      Ref<paragPresenter> pp = presenterOf(chops[i]);
+      if (pp) pp->dumpSEG(Integer(i));
+    }
+  }
+  trace::put("--------------------");
+  trace::put("");
+}
+
+String textPresenter::peekAt(Integer position, Integer length) {
+  Ref<textObj> piece = copy(position, length);
+  if (!piece || piece->chops.empty() || !piece->chops[0]) return String();
+  return piece->chops[0]->xtractData();
+}
