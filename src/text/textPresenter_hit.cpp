@@ -90,7 +90,7 @@ void textPresenter::char2Loc(const std::vector<Ref<textLocator>>& locs) {
   if (chops.empty()) {
     prepareEmpty();
     const Ref<textLocator>& placed = locs[j];
-    emptyStyler->char2loc(self, emptyParag, 0, 0, placed->ch, placed);
+    emptyStyler->char2loc(self, emptyParag, 0, 0, std::clamp<Integer>(placed->ch, 0, 1), placed);
     for (size_t k = nextPending(j); k < locs.size(); k = nextPending(k)) {
       locs[k]->becomes(placed);
       locs[k]->pleaseRefresh = 0;
