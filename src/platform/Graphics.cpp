@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -68,6 +70,28 @@ QStringList paragraphs(const QString& text) {
   return t.split(QChar('\n'));
 }
 
+// The installed family a name is drawn in: the family itself, or the system's metric-compatible
+// substitute ("Times New Roman" drawn in "Liberation Serif"); empty when the system would only fall back
+// to what it gives any unknown name. Asked once per name.
+QString installedFamilyFor(const QString& family) {
+  static QHash<QString, QString> known;
+  auto it = known.constFind(family.toLower());
+  if (it != known.constEnd()) return *it;
+  QString drawn;
+  if (QFontDatabase::hasFamily(family)) {
+    drawn = family;
+  } else {
+    QFont probe;
+    probe.setFamilies({family});
+    QFont unknown;
+    unknown.setFamilies({QStringLiteral("zib no such family")});
+    const QString got = QFontInfo(probe).family();
+    if (got != QFontInfo(unknown).family() && QFontDatabase::hasFamily(got)) drawn = got;
+  }
+  known.insert(family.toLower(), drawn);
+  return drawn;
+}
+
 }  // namespace
 
 struct Graphics::FontCache {
@@ -117,9 +141,9 @@ const Graphics::FontCache& Graphics::font() const {
   QString family = QString::fromStdString(textFont_);
   if (textFont_.empty() || sameText(textFont_, "System"))
     f = system;
-  else if (QFontDatabase::hasFamily(family))
-    f.setFamilies({family});
-  // A family that is not installed keeps the default one.
+  else if (QString drawn = installedFamilyFor(family); !drawn.isEmpty())
+    f.setFamilies({drawn});
+  // A family that is not installed, and has no substitute, keeps the default one.
   int px = textSize_;
   if (px <= 0) {
     px = system.pixelSize();
@@ -150,6 +174,10 @@ Integer Graphics::TextAscent() const {
 }
 Integer Graphics::TextHeight() const {
   return font().lineSpacing;
+}
+
+String Graphics::ResolvedFontFamily() const {
+  return QFontInfo(font().font).family().toStdString();
 }
 
 Integer Graphics::StringWidth(const String& text) const {
