@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Picture.h"
 #include "platform/Strings.h"
@@ -100,6 +101,26 @@ struct Graphics::FontCache {
   bool bold = false, italic = false, underline = false, antiAlias = false;
   QFont font;
   int ascent = 0, lineSpacing = 0;
+  std::optional<QFontMetrics> metrics;
+  // The fonts used just before (kept on the current entry only): styled text switches between a few
+  // styles run after run, and making a font anew each time costs more than measuring.
+  std::vector<std::unique_ptr<FontCache>> recent;
+
+  bool matches(const String& f, Integer sz, bool b, bool i, bool u, bool a) const {
+    return size == sz && family == f && bold == b && italic == i && underline == u && antiAlias == a;
+  }
+  void swapEntry(FontCache& o) {
+    std::swap(family, o.family);
+    std::swap(size, o.size);
+    std::swap(bold, o.bold);
+    std::swap(italic, o.italic);
+    std::swap(underline, o.underline);
+    std::swap(antiAlias, o.antiAlias);
+    std::swap(font, o.font);
+    std::swap(ascent, o.ascent);
+    std::swap(lineSpacing, o.lineSpacing);
+    std::swap(metrics, o.metrics);
+  }
 };
 
 Graphics::Graphics(std::shared_ptr<GraphicsTarget> target) : target_(std::move(target)) {}
@@ -133,9 +154,19 @@ QPainter* GraphicsPainter::begin(const Graphics& g) {
 const Graphics::FontCache& Graphics::font() const {
   if (!fontCache_) fontCache_ = std::make_unique<FontCache>();
   FontCache& c = *fontCache_;
-  if (c.size == textSize_ && c.family == textFont_ && c.bold == bold_ && c.italic == italic_ &&
-      c.underline == underline_ && c.antiAlias == antiAlias_)
-    return c;
+  if (c.matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) return c;
+  for (auto& r : c.recent) {
+    if (r->matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) {
+      c.swapEntry(*r);
+      return c;
+    }
+  }
+  if (c.size >= 0 || !c.family.empty()) {
+    constexpr size_t kept = 8;
+    if (c.recent.size() >= kept) c.recent.erase(c.recent.begin());
+    c.recent.push_back(std::make_unique<FontCache>());
+    c.swapEntry(*c.recent.back());
+  }
   QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   QFont f;
   QString family = QString::fromStdString(textFont_);
@@ -166,6 +197,7 @@ const Graphics::FontCache& Graphics::font() const {
   c.font = f;
   c.ascent = fm.ascent();
   c.lineSpacing = fm.lineSpacing();
+  c.metrics.emplace(fm);
   return c;
 }
 
@@ -181,10 +213,7 @@ String Graphics::ResolvedFontFamily() const {
 }
 
 Integer Graphics::StringWidth(const String& text) const {
-  const FontCache& c = font();
-  QPaintDevice* dev = target_->device();
-  QFontMetrics fm = dev ? QFontMetrics(c.font, dev) : QFontMetrics(c.font);
-  return fm.horizontalAdvance(QString::fromStdString(text));
+  return font().metrics->horizontalAdvance(QString::fromStdString(text));
 }
 
 namespace {

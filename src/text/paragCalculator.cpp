@@ -23,6 +23,21 @@ void paragCalculator::measure(const Ref<textString>& run) {
   run->vCalcStyle(gHelp);
 }
 
+double paragCalculator::pieceWidth(const Ref<textString>& run, Integer at, Integer lon) {
+  // A run much longer than the line is settled by a prefix wider than the free width: measuring it whole
+  // on every line it covers would make a long run cost its length times its lines.
+  if (lon > 32) {
+    const double wn = gHelp->stringWidth("n", true);
+    int64_t chunk = wn > 0 ? int64_t(wReste / wn) * 2 + 16 : lon;
+    while (chunk < lon) {
+      const double w = run->vSubstringWidth(gHelp, at, Integer(chunk));
+      if (w > wReste) return w;
+      chunk *= 2;
+    }
+  }
+  return at == 1 ? run->vSubstringWidth(gHelp) : run->vSubstringWidth(gHelp, at, lon);
+}
+
 void paragCalculator::phaz0_init() {
   Ref<textPresenter> text = src.lock();
   gHelp = mathAndGraphics::bGraphicsHelper();
@@ -92,17 +107,16 @@ bool paragCalculator::phaz11_mustWeChop() {
   bool firstOfLine = true;
   while (iSeg <= tot) {
     const Ref<textString>& run = pgo->tString[size_t(iSeg)];
-    measure(run);
+    if (!run->tStyle) defsty->applyTo(gHelp);
+    run->vApplyStyle(gHelp);
     Integer at = 1, lon;
-    double w;
     if (firstOfLine && firstChop > 1) {
       at = firstChop;
       lon = std::max<Integer>(0, run->length() - firstChop + 1);
-      w = run->vSubstringWidth(gHelp, firstChop, run->length());
     } else {
       lon = run->length();
-      w = run->vSubstringWidth(gHelp);
     }
+    const double w = pieceWidth(run, at, lon);
     firstOfLine = false;
     essSEG.push_back(iSeg);
     essAT.push_back(at);

@@ -24,6 +24,8 @@ void textPresenter::recalcAfter(bool force) {
   firstAscent = 0;
   Ref<textPresenter> self = selfRef(this);
   if (chops.empty()) {
+    needIndex_ = true;
+    parOf_.clear();
     prepareEmpty();
     emptyStyler->recalc(self, emptyParag);
     height = emptyStyler->height;
@@ -32,21 +34,67 @@ void textPresenter::recalcAfter(bool force) {
     Profiler::start(1, "textPresenter.recalcAfter()");
     double total = 0;
     Integer work = 0;
-    bool first = true;
+    const size_t n = chops.size();
+    std::vector<const paragObj*> of;
+    std::vector<paragPresenter*> layouts;
+    std::vector<Integer> lens, tops, starts;
+    of.reserve(n);
+    layouts.reserve(n);
+    lens.reserve(n);
+    tops.reserve(n + 1);
+    starts.reserve(n + 1);
+    Integer top = 0, start = 0;
+    size_t j = 0;  // where this paragraph stood in the last layout's index
     for (const Ref<paragObj>& p : chops) {
       if (!p) continue;
-      Ref<paragPresenter> pp = presenterOf(p);
-      if (!pp || force) p->dirtyAt = 1;
-      if (p->dirtyAt > 0) {
-        work += p->length() - p->dirtyAt;
-        pp = paragRecalc(p);
+      // An unchanged paragraph keeps its layout and length from the index; edits move the paragraphs
+      // after them by a few places at most, which the search below follows.
+      bool known = false;
+      if (!force && p->dirtyAt <= 0 && !needIndex_) {
+        for (size_t k = j; k < parOf_.size() && k < j + 8; ++k) {
+          if (parOf_[k] == p.get()) {
+            j = k;
+            known = true;
+            break;
+          }
+        }
       }
+      paragPresenter* pp;
+      Integer len;
+      if (known) {
+        pp = parLayout_[j];
+        len = parLen_[j];
+        ++j;
+      } else {
+        Ref<paragPresenter> layout = presenterOf(p);
+        if (!layout || force) p->dirtyAt = 1;
+        len = p->length();
+        if (p->dirtyAt > 0) {
+          work += len - p->dirtyAt;
+          layout = paragRecalc(p);
+        }
+        pp = layout.get();
+      }
+      of.push_back(p.get());
+      layouts.push_back(pp);
+      lens.push_back(len);
+      tops.push_back(top);
+      starts.push_back(start);
       total += pp->height;
+      top = toInteger(top + pp->height);
+      start += len;
       biggestWidth = std::max(biggestWidth, pp->widthUnwrap);
-      if (first && !pp->lnASC.empty()) firstAscent = pp->lnASC[0];
-      first = false;
       Wait::backgroundYield();
     }
+    tops.push_back(top);
+    starts.push_back(start);
+    if (!layouts.empty() && !layouts[0]->lnASC.empty()) firstAscent = layouts[0]->lnASC[0];
+    parOf_ = std::move(of);
+    parLayout_ = std::move(layouts);
+    parLen_ = std::move(lens);
+    parTop_ = std::move(tops);
+    parStart_ = std::move(starts);
+    needIndex_ = false;
     height = total;
     Profiler::work(1, work);
     Profiler::stop(1);
@@ -66,6 +114,22 @@ void textPresenter::ensureLayout() {
       return;
     }
   }
+  if (!indexFresh()) rebuildIndex();
+}
+
+bool textPresenter::indexFresh() const {
+  if (needIndex_ || chops.empty() || parOf_.size() != chops.size()) return false;
+  return chops.front().get() == parOf_.front() && chops.back().get() == parOf_.back();
+}
+
+void textPresenter::ensureIndex() {
+  if (!indexFresh()) ensureLayout();
+}
+
+void textPresenter::rebuildIndex() {
+  needIndex_ = true;
+  // Nothing is marked: this walks the paragraphs and lays none out.
+  recalcAfter(false);
 }
 
 Ref<paragPresenter> textPresenter::paragRecalc(const Ref<paragObj>& p) {
@@ -220,6 +284,7 @@ void textPresenter::becomes(const Ref<textPresenter>& t) {
   wrap = s.wrap;
   widthMinimum = s.widthMinimum;
   needRedraw = true;
+  needIndex_ = true;
 }
 
 Ref<textPresenter> textPresenter::clone() {

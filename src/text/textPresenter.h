@@ -123,4 +123,19 @@ class textPresenter : public textObj {
  protected:
   // Lays the text out when some paragraph has no layout or is marked (a copy, a direct model edit).
   void ensureLayout();
+  // The index of the last layout is in step with the paragraphs (checked at both ends only: the
+  // operations of this class keep it current; a direct model edit is caught by ensureLayout).
+  bool indexFresh() const;
+  // Hit tests: the index, brought up to date when it is not.
+  void ensureIndex();
+  void rebuildIndex();
+
+  // Per paragraph of the last layout: the paragraph, its layout and length, and running sums: the whole
+  // tops (as hit testing counts them) and the positions before each paragraph (one entry more).
+  std::vector<const paragObj*> parOf_;
+  std::vector<paragPresenter*> parLayout_;
+  std::vector<Integer> parLen_;
+  std::vector<Integer> parTop_;
+  std::vector<Integer> parStart_;
+  bool needIndex_ = true;
 };

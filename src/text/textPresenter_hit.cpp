@@ -10,7 +10,7 @@
 #include "text/textPresenter.h"
 
 void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) {
-  ensureLayout();
+  ensureIndex();
   Ref<textPresenter> self = selfRef(this);
   if (chops.empty()) {
     prepareEmpty();
@@ -18,6 +18,20 @@ void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) 
     return;
   }
   double hx = my < 0 ? -1 : mx;
+  if (indexFresh()) {
+    // The first paragraph whose bottom is at or below the click (the last one takes what lies below).
+    const size_t n = chops.size();
+    size_t i = size_t(std::lower_bound(parTop_.begin() + 1, parTop_.end(), my,
+                                       [](Integer bottom, double y) { return bottom < y; }) -
+                      (parTop_.begin() + 1));
+    i = std::min(i, n - 1);
+    if (i + 1 == n && my > parTop_[n]) hx = width + 1;
+    parLayout_[i]->loc2char(self, chops[i], 0, parTop_[i], hx, my, loc);
+    loc->src = self;
+    loc->ch += parStart_[i];
+    loc->pgiNo = Integer(i);
+    return;
+  }
   Integer base = 0;
   Integer top = 0;
   const size_t n = chops.size();
@@ -43,14 +57,27 @@ void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) 
 }
 
 void textPresenter::char2Loc(Integer ch, const Ref<textLocator>& loc) {
-  ensureLayout();
+  ensureIndex();
   Ref<textPresenter> self = selfRef(this);
-  Integer rest = std::clamp<Integer>(ch, 0, length() + 1);
   if (chops.empty()) {
     prepareEmpty();
-    emptyStyler->char2loc(self, emptyParag, 0, 0, rest, loc);
+    emptyStyler->char2loc(self, emptyParag, 0, 0, std::clamp<Integer>(ch, 0, 1), loc);
     return;
   }
+  if (indexFresh()) {
+    const size_t n = chops.size();
+    const Integer rest = std::clamp<Integer>(ch, 0, std::max<Integer>(0, parStart_[n] - 1) + 1);
+    // The first paragraph whose end reaches the position (the last one takes the rest).
+    size_t i =
+        size_t(std::lower_bound(parStart_.begin() + 1, parStart_.end(), rest) - (parStart_.begin() + 1));
+    i = std::min(i, n - 1);
+    parLayout_[i]->char2loc(self, chops[i], 0, parTop_[i], rest - parStart_[i], loc);
+    loc->src = self;
+    loc->ch = ch;
+    loc->pgiNo = Integer(i);
+    return;
+  }
+  Integer rest = std::clamp<Integer>(ch, 0, length() + 1);
   Integer top = 0;
   const size_t n = chops.size();
   for (size_t i = 0; i < n; ++i) {

@@ -520,3 +520,40 @@ TEST(TextPresenterStyles, WholeParagraphs) {
 }
 
 }  // namespace
+
+namespace {
+
+// After edits, the places found through the layout index agree with those of a copy laid out afresh.
+TEST(TextPresenterHit, PlacesStayRightAcrossEdits) {
+  layoutSurface s;
+  Ref<textPresenter> t = presenter(60);
+  t->chopInParags("aaaa bbbb\rcc\rdddd eeee ffff\rg\rhh");
+  t->recalcAfter(true);
+  struct Edit {
+    Integer at, length;
+    String text;
+  };
+  std::vector<Edit> edits = {
+      {3, 0, "xyz"}, {12, 0, "\r"}, {5, 8, ""}, {1, 0, "\r"}, {20, 0, "long words here"}, {2, 30, ""}};
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.at);
+    t->paste(e.at, e.length, e.text, nullptr);
+    Ref<textPresenter> fresh = t->clone();
+    fresh->recalcAfter(true);
+    Ref<textLocator> a = make<textLocator>(), b = make<textLocator>();
+    for (Integer ch = 0; ch <= t->length() + 2; ++ch) {
+      t->char2Loc(ch, a);
+      fresh->char2Loc(ch, b);
+      EXPECT_EQ(std::make_tuple(a->pgiNo, a->wrapLine, a->x, a->y),
+                std::make_tuple(b->pgiNo, b->wrapLine, b->x, b->y))
+          << ch;
+    }
+    for (double y = -5; y < t->height + 10; y += 3) {
+      t->loc2char(25, y, a);
+      fresh->loc2char(25, y, b);
+      EXPECT_EQ(std::make_pair(a->ch, a->pgiNo), std::make_pair(b->ch, b->pgiNo)) << y;
+    }
+  }
+}
+
+}  // namespace
