@@ -22,17 +22,8 @@ void textLocator::becomes(const Ref<textLocator>& other) {
 }
 
 void textLocator::becomes(const Ref<textLocator>& other, const Ref<textPresenter>& text) {
-  const textLocator& o = *other;
-  ch = o.ch;
-  h = o.h;
-  inactive = o.inactive;
-  wrapLine = o.wrapLine;
-  x = o.x;
-  y = o.y;
-  pgiNo = o.pgiNo;
-  pleaseRefresh = o.pleaseRefresh;
-  peekTxStyle = o.peekTxStyle;
-  peekPgStyle = o.peekPgStyle;
+  becomes(other);
+  pleaseRefresh = other->pleaseRefresh;
   src = text;
 }
 
