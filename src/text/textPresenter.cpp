@@ -38,6 +38,9 @@ void textPresenter::recalcAfter(bool force) {
     std::vector<const paragObj*> of;
     std::vector<paragPresenter*> layouts;
     std::vector<Integer> lens, tops, starts;
+    std::vector<double> hs, wus;
+    hs.reserve(n);
+    wus.reserve(n);
     of.reserve(n);
     layouts.reserve(n);
     lens.reserve(n);
@@ -49,8 +52,10 @@ void textPresenter::recalcAfter(bool force) {
       if (!p) continue;
       // An unchanged paragraph keeps its layout and length from the index; edits move the paragraphs
       // after them by a few places at most, which the search below follows.
+      const Integer i = Integer(of.size());
+      const bool lookAtIt = windowLo_ < 0 || (i >= windowLo_ && i <= windowHi_);
       bool known = false;
-      if (!force && p->dirtyAt <= 0 && !needIndex_) {
+      if (!force && !needIndex_) {
         for (size_t k = j; k < parOf_.size() && k < j + 8; ++k) {
           if (parOf_[k] == p.get()) {
             j = k;
@@ -58,12 +63,22 @@ void textPresenter::recalcAfter(bool force) {
             break;
           }
         }
+        if (!known && shift_ != 0 && i - shift_ >= 0 && size_t(i - shift_) < parOf_.size() &&
+            parOf_[size_t(i - shift_)] == p.get()) {
+          j = size_t(i - shift_);
+          known = true;
+        }
+        // Outside the edit's window an unchanged paragraph is not even read.
+        if (known && lookAtIt && p->dirtyAt > 0) known = false;
       }
       paragPresenter* pp;
       Integer len;
+      double h, wu;
       if (known) {
         pp = parLayout_[j];
         len = parLen_[j];
+        h = parH_[j];
+        wu = parWU_[j];
         ++j;
       } else {
         Ref<paragPresenter> layout = presenterOf(p);
@@ -74,16 +89,20 @@ void textPresenter::recalcAfter(bool force) {
           layout = paragRecalc(p);
         }
         pp = layout.get();
+        h = pp->height;
+        wu = pp->widthUnwrap;
       }
       of.push_back(p.get());
       layouts.push_back(pp);
       lens.push_back(len);
+      hs.push_back(h);
+      wus.push_back(wu);
       tops.push_back(top);
       starts.push_back(start);
-      total += pp->height;
-      top = toInteger(top + pp->height);
+      total += h;
+      top = toInteger(top + h);
       start += len;
-      biggestWidth = std::max(biggestWidth, pp->widthUnwrap);
+      biggestWidth = std::max(biggestWidth, wu);
       Wait::backgroundYield();
     }
     tops.push_back(top);
@@ -94,13 +113,31 @@ void textPresenter::recalcAfter(bool force) {
     parLen_ = std::move(lens);
     parTop_ = std::move(tops);
     parStart_ = std::move(starts);
+    parH_ = std::move(hs);
+    parWU_ = std::move(wus);
     needIndex_ = false;
     height = total;
     Profiler::work(1, work);
     Profiler::stop(1);
   }
+  windowLo_ = windowHi_ = -1;
+  shift_ = 0;
   width = wrap ? std::max(widthMinimum, width) : std::max(widthMinimum, biggestWidth);
   needRedraw = true;
+}
+
+Integer textPresenter::editAt(Integer position) const {
+  if (!indexFresh()) return -1;
+  const Integer p = std::max<Integer>(1, position);
+  size_t i = size_t(std::lower_bound(parStart_.begin() + 1, parStart_.end(), p) - (parStart_.begin() + 1));
+  return Integer(std::min(i, parOf_.size() - 1));
+}
+
+void textPresenter::editDone(Integer at, size_t countBefore) {
+  if (at < 0) return;
+  shift_ = Integer(chops.size()) - Integer(countBefore);
+  windowLo_ = std::max<Integer>(0, at - 1);
+  windowHi_ = at + std::max<Integer>(0, shift_) + 2;
 }
 
 void textPresenter::ensureLayout() {
@@ -227,32 +264,47 @@ void textPresenter::touchRESETALL() {
 
 Ref<textObj> textPresenter::cut(Integer start, Integer length) {
   recalcBefore(start, length, 0, false);
+  const Integer at = editAt(start);
+  const size_t before = chops.size();
   Ref<textObj> piece = textObj::cut(start, length);
+  editDone(at, before);
   recalcAfter(false);
   return piece;
 }
 
 void textPresenter::clear(Integer start, Integer length) {
   recalcBefore(start, length, 0, false);
+  const Integer at = editAt(start);
+  const size_t before = chops.size();
   textObj::clear(start, length);
+  editDone(at, before);
   recalcAfter(false);
 }
 
 void textPresenter::paste(Integer start, Integer length, const String& text, const Ref<someParams>& style) {
   recalcBefore(start, length, Len(text), false);
+  const Integer at = editAt(start);
+  const size_t before = chops.size();
   textObj::paste(start, length, text, style);
+  editDone(at, before);
   recalcAfter(false);
 }
 
 void textPresenter::paste(Integer start, Integer length, const Ref<textObj>& t) {
   recalcBefore(start, length, t ? t->length() : 0, false);
+  const Integer at = editAt(start);
+  const size_t before = chops.size();
   textObj::paste(start, length, t);
+  editDone(at, before);
   recalcAfter(false);
 }
 
 void textPresenter::pasteSpecial(Integer start, Integer length, const Ref<textObj>& t) {
   recalcBefore(start, length, t ? t->length() : 0, false);
+  const Integer at = editAt(start);
+  const size_t before = chops.size();
   textObj::pasteSpecial(start, length, t);
+  editDone(at, before);
   recalcAfter(false);
 }
 

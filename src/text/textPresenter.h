@@ -137,5 +137,16 @@ class textPresenter : public textObj {
   std::vector<Integer> parLen_;
   std::vector<Integer> parTop_;
   std::vector<Integer> parStart_;
+  std::vector<double> parH_;
+  std::vector<double> parWU_;
   bool needIndex_ = true;
+  // After an edit of this class: the paragraphs (by index after the edit) that the edit may have
+  // changed, and by how many paragraphs it moved the rest; only those are looked at. -1: all.
+  Integer windowLo_ = -1;
+  Integer windowHi_ = -1;
+  Integer shift_ = 0;
+  // Before an edit at a position: the paragraph that holds it in the index (-1 when the index is stale).
+  Integer editAt(Integer position) const;
+  // After it: the window for the next layout.
+  void editDone(Integer at, size_t countBefore);
 };

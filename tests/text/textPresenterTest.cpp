@@ -534,10 +534,18 @@ TEST(TextPresenterHit, PlacesStayRightAcrossEdits) {
     String text;
   };
   std::vector<Edit> edits = {
-      {3, 0, "xyz"}, {12, 0, "\r"}, {5, 8, ""}, {1, 0, "\r"}, {20, 0, "long words here"}, {2, 30, ""}};
-  for (const Edit& e : edits) {
-    SCOPED_TRACE(e.at);
-    t->paste(e.at, e.length, e.text, nullptr);
+      {3, 0, "xyz"}, {12, 0, "\r"},     {5, 8, ""}, {1, 0, "\r"},     {20, 0, "long words here"},
+      {2, 30, ""},   {4, 0, "p\rq\rr"}, {3, 9, ""}, {99, 0, "\rend"}, {0, 2, "\r\r"}};
+  Ref<textObj> three = make<textObj>();
+  three->chopInParags("one\rtwo two\rthree", nullptr, sized(12));
+  for (size_t k = 0; k < edits.size() + 2; ++k) {
+    SCOPED_TRACE(k);
+    if (k < edits.size())
+      t->paste(edits[k].at, edits[k].length, edits[k].text, nullptr);
+    else if (k == edits.size())
+      t->paste(6, 1, three);
+    else
+      t->clear(2, 14);
     Ref<textPresenter> fresh = t->clone();
     fresh->recalcAfter(true);
     Ref<textLocator> a = make<textLocator>(), b = make<textLocator>();
