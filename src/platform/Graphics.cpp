@@ -2,13 +2,16 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Picture.h"
 #include "platform/Strings.h"
@@ -68,6 +71,28 @@ QStringList paragraphs(const QString& text) {
   return t.split(QChar('\n'));
 }
 
+// The installed family a name is drawn in: the family itself, or the system's metric-compatible
+// substitute ("Times New Roman" drawn in "Liberation Serif"); empty when the system would only fall back
+// to what it gives any unknown name. Asked once per name.
+QString installedFamilyFor(const QString& family) {
+  static QHash<QString, QString> known;
+  auto it = known.constFind(family.toLower());
+  if (it != known.constEnd()) return *it;
+  QString drawn;
+  if (QFontDatabase::hasFamily(family)) {
+    drawn = family;
+  } else {
+    QFont probe;
+    probe.setFamilies({family});
+    QFont unknown;
+    unknown.setFamilies({QStringLiteral("zib no such family")});
+    const QString got = QFontInfo(probe).family();
+    if (got != QFontInfo(unknown).family() && QFontDatabase::hasFamily(got)) drawn = got;
+  }
+  known.insert(family.toLower(), drawn);
+  return drawn;
+}
+
 }  // namespace
 
 struct Graphics::FontCache {
@@ -76,6 +101,26 @@ struct Graphics::FontCache {
   bool bold = false, italic = false, underline = false, antiAlias = false;
   QFont font;
   int ascent = 0, lineSpacing = 0;
+  std::optional<QFontMetrics> metrics;
+  // The fonts used just before (kept on the current entry only): styled text switches between a few
+  // styles run after run, and making a font anew each time costs more than measuring.
+  std::vector<std::unique_ptr<FontCache>> recent;
+
+  bool matches(const String& f, Integer sz, bool b, bool i, bool u, bool a) const {
+    return size == sz && family == f && bold == b && italic == i && underline == u && antiAlias == a;
+  }
+  void swapEntry(FontCache& o) {
+    std::swap(family, o.family);
+    std::swap(size, o.size);
+    std::swap(bold, o.bold);
+    std::swap(italic, o.italic);
+    std::swap(underline, o.underline);
+    std::swap(antiAlias, o.antiAlias);
+    std::swap(font, o.font);
+    std::swap(ascent, o.ascent);
+    std::swap(lineSpacing, o.lineSpacing);
+    std::swap(metrics, o.metrics);
+  }
 };
 
 Graphics::Graphics(std::shared_ptr<GraphicsTarget> target) : target_(std::move(target)) {}
@@ -109,17 +154,27 @@ QPainter* GraphicsPainter::begin(const Graphics& g) {
 const Graphics::FontCache& Graphics::font() const {
   if (!fontCache_) fontCache_ = std::make_unique<FontCache>();
   FontCache& c = *fontCache_;
-  if (c.size == textSize_ && c.family == textFont_ && c.bold == bold_ && c.italic == italic_ &&
-      c.underline == underline_ && c.antiAlias == antiAlias_)
-    return c;
+  if (c.matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) return c;
+  for (auto& r : c.recent) {
+    if (r->matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) {
+      c.swapEntry(*r);
+      return c;
+    }
+  }
+  if (c.size >= 0 || !c.family.empty()) {
+    constexpr size_t kept = 8;
+    if (c.recent.size() >= kept) c.recent.erase(c.recent.begin());
+    c.recent.push_back(std::make_unique<FontCache>());
+    c.swapEntry(*c.recent.back());
+  }
   QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   QFont f;
   QString family = QString::fromStdString(textFont_);
   if (textFont_.empty() || sameText(textFont_, "System"))
     f = system;
-  else if (QFontDatabase::hasFamily(family))
-    f.setFamilies({family});
-  // A family that is not installed keeps the default one.
+  else if (QString drawn = installedFamilyFor(family); !drawn.isEmpty())
+    f.setFamilies({drawn});
+  // A family that is not installed, and has no substitute, keeps the default one.
   int px = textSize_;
   if (px <= 0) {
     px = system.pixelSize();
@@ -142,6 +197,7 @@ const Graphics::FontCache& Graphics::font() const {
   c.font = f;
   c.ascent = fm.ascent();
   c.lineSpacing = fm.lineSpacing();
+  c.metrics.emplace(fm);
   return c;
 }
 
@@ -152,11 +208,12 @@ Integer Graphics::TextHeight() const {
   return font().lineSpacing;
 }
 
+String Graphics::ResolvedFontFamily() const {
+  return QFontInfo(font().font).family().toStdString();
+}
+
 Integer Graphics::StringWidth(const String& text) const {
-  const FontCache& c = font();
-  QPaintDevice* dev = target_->device();
-  QFontMetrics fm = dev ? QFontMetrics(c.font, dev) : QFontMetrics(c.font);
-  return fm.horizontalAdvance(QString::fromStdString(text));
+  return font().metrics->horizontalAdvance(QString::fromStdString(text));
 }
 
 namespace {

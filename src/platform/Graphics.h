@@ -52,6 +52,9 @@ class Graphics : public Object {
   Integer TextAscent() const;
   Integer TextHeight() const;
   Integer StringWidth(const String& text) const;
+  // The installed family that text is drawn in at the current settings (after the system's
+  // substitutions: a missing "Times New Roman" may be drawn in a metric-compatible family).
+  String ResolvedFontFamily() const;
   // Height of the text wrapped at wrapWidth pixels (0 or less: no wrapping); CR and LF break lines.
   Integer StringHeight(const String& text, Integer wrapWidth) const;
   // The first baseline is at y. wrapWidth 0 or less draws one line.

@@ -133,8 +133,9 @@ String hyperString::toStr() const {
          (zone ? " rect:" + zone->toStr() + ">" : " rect:NIL>") + tData() + "</a>";
 }
 
-String hyperString::toHtml(const String& prefix) const {
-  String inner = textString::toHtml(prefix);
-  if (mode == 0) return "<a href='" + prefix + dest + "' class='bulleURL'>" + inner + "</a>";
+String hyperString::toHtml(const String& prefix, bool escapeText) const {
+  String inner = textString::toHtml(prefix, escapeText);
+  if (mode == 0)
+    return "<a href='" + prefix + htmlEscape(dest, true) + "' class='bulleURL'>" + inner + "</a>";
   return "<span class='bulleURL" + Str(mode) + "'>" + inner + "</span>";
 }

@@ -34,7 +34,8 @@ class hyperString : public textString {
              bool applyStyle) override;
   void vDraw(const Ref<bGraphics>& g, double x, double y, bool applyStyle) override;
   String toStr() const override;
-  String toHtml(const String& prefix) const override;
+  // The destination is always escaped inside its attribute.
+  String toHtml(const String& prefix, bool escapeText) const override;
   Ref<textString> clone() override;
 
   virtual void define(Integer mode, const String& dest);
@@ -51,6 +52,7 @@ class hyperString : public textString {
   virtual void vDrawFinder(const Ref<bGraphics>& g);
 
   using textString::becomes;
+  using textString::toHtml;
 
  private:
   void defineLink(Integer mode, const String& dest);

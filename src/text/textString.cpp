@@ -311,11 +311,43 @@ void textString::dump(const String& prefix) {
   trace::put(prefix + "(" + Str(len_) + ") " + toStr());
 }
 
+String textString::htmlEscape(const String& s, bool quotes) {
+  String out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '\'':
+        out += quotes ? "&#39;" : "'";
+        break;
+      case '"':
+        out += quotes ? "&quot;" : "\"";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
 String textString::toHtml(const String& prefix) const {
-  if (!tStyle) return tData_;
+  return toHtml(prefix, false);
+}
+
+String textString::toHtml(const String& prefix, bool escapeText) const {
+  if (!tStyle) return escapeText ? htmlEscape(tData_, false) : tData_;
   String s = tData_;
   if (!s.empty() && static_cast<unsigned char>(s[0]) < 32) s.erase(0, 1);
   if (s.empty()) return prefix.empty() ? String() : String("&nbsp;");
+  if (escapeText) s = htmlEscape(s, false);
   if (tStyle->tBold) s = "<b>" + s + "</b>";
   if (tStyle->tItalic) s = "<i>" + s + "</i>";
   if (tStyle->tUnderline && prefix.empty()) s = "<u>" + s + "</u>";

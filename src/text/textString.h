@@ -66,7 +66,12 @@ class textString : public Object {
   virtual void insert(Integer at, const String& s);
   // A clone holding the characters of the range (possibly none): never nil.
   virtual Ref<textString> copyBlindly(Integer from, Integer count);
+  // No character is escaped: markup and entities written in a text pass through.
   virtual String toHtml(const String& prefix) const;
+  // With escapeText, & < > of the text become entities (the manuscript's XHTML must stay valid).
+  virtual String toHtml(const String& prefix, bool escapeText) const;
+  // & < > as entities, and with quotes also ' and " (for attribute values).
+  static String htmlEscape(const String& s, bool quotes);
   // A copy of the style with the bag's text keys; a bag without any keeps the style object.
   virtual void pasteStyle(const Ref<someParams>& params);
   // A new run of the same kind with the same text, style object and cached widths.

@@ -1,0 +1,65 @@
+#pragma once
+// The line breaker: lays one paragraph out into its paragPresenter, on one line when the text does not
+// wrap (or has no width), otherwise line after line: gather whole runs until one overflows the free
+// width, find the last break character that fits (stepping back into earlier runs when needed), write
+// the line. One calculator serves every paragraph of its text.
+//
+// The free width never goes below 0 (indents wider than the text give one character per line), so the
+// line loop always moves forward; a layout always runs to its end.
+
+#include <vector>
+
+#include "text/paragObj.h"
+
+class bGraphics;
+class paragPresenter;
+class textPresenter;
+
+class paragCalculator : public Object {
+ public:
+  explicit paragCalculator(const Ref<textPresenter>& text);
+  ~paragCalculator() override = default;
+
+  Ref<bGraphics> gHelp;
+  Ref<paragObj> pgo;
+  WeakRef<textPresenter> src;
+  Ref<paragPresenter> pgi;
+  std::vector<Integer> essSEG;
+  std::vector<double> essA;
+  std::vector<double> essH;
+  double width = 0;
+  double height = 0;
+  double dxF = 0;
+  double dyL = 0;
+  Integer firstChop = 1;
+  Integer lastChop = 0;
+  Integer iSeg = 0;
+  double wReste = 0;
+  std::vector<double> essW;
+  std::vector<Integer> essAT;
+  std::vector<Integer> essLON;
+  Integer tot = -1;
+  Integer totEss = -1;
+  Ref<textStyle> defsty;
+
+  virtual void phaz0_noWrap();
+  virtual void phaz0_init();
+  virtual void phaz10_startNewLine();
+  virtual bool phaz11_mustWeChop();
+  virtual void phaz12_findWhereToChop();
+  virtual void phaz12_noChopNeeded();
+  virtual void phaz20_writeTheTry();
+  virtual void phaz30_prepareNext();
+  virtual void dumpEss();
+  virtual void calculateFor(const Ref<paragObj>& parag, const Ref<paragPresenter>& cache);
+  // Lays out the bound paragraph, replacing the cache's layout; nil paragraph or cache throws.
+  virtual void phazALL();
+
+ private:
+  // Applies the default style when the run has none, then measures it whole (vCalcStyle).
+  void measure(const Ref<textString>& run);
+  void setFree(double w) { wReste = w > 0 ? w : 0; }
+  // The piece's width when it fits the free width; otherwise a width above it (of a prefix, for a long
+  // run), which is all that the overflow test needs.
+  double pieceWidth(const Ref<textString>& run, Integer at, Integer lon);
+};

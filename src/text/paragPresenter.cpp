@@ -1,0 +1,236 @@
+#include "text/paragPresenter.h"
+
+#include <algorithm>
+
+#include "foundation/mathAndGraphics.h"
+#include "foundation/textUtils.h"
+#include "foundation/trace.h"
+#include "graphics/bGraphics.h"
+#include "platform/Strings.h"
+#include "text/hyperHelper.h"
+#include "text/paragCalculator.h"
+#include "text/textLocator.h"
+#include "text/textPresenter.h"
+#include "text/textUtils_parag.h"
+
+namespace {
+// whole(v): the fraction dropped, toward zero.
+Integer whole(double v) {
+  return toInteger(v);
+}
+}  // namespace
+
+bool paragPresenter::lineSegments(Integer i, Integer& first, Integer& last) const {
+  first = 0;
+  last = -1;
+  if (i < 0 || i >= lineCount()) return false;
+  const Integer n = Integer(segTS.size());
+  if (Integer(segAT.size()) != n || Integer(segLON.size()) != n) return false;
+  Integer f = i == 0 ? 0 : lnWRAP[size_t(i - 1)] + 1;
+  Integer l = lnWRAP[size_t(i)];
+  if (f < 0 || l >= n || l < f - 1) return false;
+  first = f;
+  last = l;
+  return true;
+}
+
+Ref<textString> paragPresenter::segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from,
+                                           Integer& count) const {
+  if (s < 0 || s >= Integer(segTS.size()) || s >= Integer(segAT.size()) || s >= Integer(segLON.size()))
+    return nullptr;
+  Integer r = segTS[size_t(s)];
+  if (r < 0 || r >= Integer(parag->tString.size())) return nullptr;
+  from = segAT[size_t(s)];
+  count = segLON[size_t(s)];
+  return parag->tString[size_t(r)];
+}
+
+Integer paragPresenter::nbCharOneLine(Integer first, Integer last) const {
+  Integer n = 0;
+  for (Integer s = std::max<Integer>(0, first); s <= last && s < Integer(segLON.size()); ++s)
+    n += segLON[size_t(s)];
+  return n;
+}
+
+void paragPresenter::recalc(const Ref<textPresenter>& text, const Ref<paragObj>& parag) {
+  text->getCalculator(parag, selfRef(this))->phazALL();
+}
+
+void paragPresenter::draw(const Ref<bGraphics>& g, const Ref<textPresenter>& text, const Ref<paragObj>& parag,
+                          double x, double y, double maxWidth) {
+  if (text->width > 0 && !g->inView(x, y, text->width, height)) return;
+  BigLoopManyPurposes(g, text, parag, whole(x), whole(y), whole(maxWidth), 0, 0, nullptr, DRAW);
+}
+
+void paragPresenter::drawInto(const Ref<bGraphics>& g, const Ref<textPresenter>& text,
+                              const Ref<paragObj>& parag, double x, double y, double room,
+                              const Ref<textLocator>& loc) {
+  BigLoopManyPurposes(g, text, parag, whole(x), whole(y), 0, whole(room), 0, loc, DRAW_INTO);
+}
+
+void paragPresenter::drawOneLine(const Ref<bGraphics>& g, const Ref<paragObj>& parag,
+                                 const Ref<textStyle>& defStyle, Integer first, Integer last, double x,
+                                 double y, double maxWidth) {
+  const bool spy = hyperSpy != nullptr;
+  double r = maxWidth;
+  for (Integer s = first; s <= last; ++s) {
+    Integer from = 0, count = 0;
+    Ref<textString> run = segmentRun(parag, s, from, count);
+    if (!run) continue;
+    Ref<hyperString> link = spy ? cast<hyperString>(run) : Ref<hyperString>();
+    if (link) hyperSpy->add(link);
+    (run->tStyle ? run->tStyle : defStyle)->applyTo(g);
+    if (s == first) firstStyleColor = g->foreColor();
+    if (maxWidth <= 0) {
+      run->vDraw(g, x, y, from, count, false);
+      x += run->lastSUBW;
+      continue;
+    }
+    String pc;
+    double w;
+    if (from < 2 && count >= run->length()) {
+      pc = run->tData();
+      w = run->vSubstringWidth(g);
+    } else {
+      pc = run->piece(from, count);
+      w = run->vSubstringWidth(g, from, count);
+    }
+    if (r < w) {
+      g->drawStringCropped(pc, x, y, r, -999);
+      break;
+    }
+    g->drawString(pc, x, y, -999);
+    x += w;
+    r -= w;
+  }
+}
+
+void paragPresenter::BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<textPresenter>& text,
+                                         const Ref<paragObj>& parag, Integer X, Integer Y, Integer C,
+                                         Integer D, Integer E, const Ref<textLocator>& loc, Integer purpose) {
+  const textPresenter& t = *text;
+  Ref<paragStyle> ps = parag->pStyle;
+  if (!ps) ps = t.defaultParagStyle;
+  if (!ps) ps = textUtils::getDefaultParagStyle();
+  const Integer before = whole(ps->dyBefore);
+  const Integer spacing = whole(ps->dyLine);
+  const Integer after = whole(ps->dyAfter);
+  Integer align = ps->align;
+
+  // The chapter mark: the first of a row of chapter headings, or a paragraph opening with a form feed.
+  const bool chapter = sameText(ps->name, "chapitre");
+  bool due = chapter && !textUtils::presenterWasChapter;
+  textUtils::presenterWasChapter = chapter;
+  if (!due && !parag->tString.empty()) {
+    const String& first = parag->tString[0]->tData();
+    due = !first.empty() && first[0] == '\x0C';
+  }
+
+  Ref<textStyle> defStyle = t.defaultTextStyle ? t.defaultTextStyle : textUtils::getDefaultTextStyle();
+  const double W = std::max(0.0, t.width - ps->dxLeft - ps->dxRight);
+  if (W == 0) align = 1;
+  Ref<bGraphics> measure = mathAndGraphics::bGraphicsHelper();
+  measure->useContext(t.ctx);
+  if (loc) loc->pleaseRefresh = 0;
+  const Integer x0 = whole(X + ps->dxLeft);
+  double top = Y + before;
+
+  // Purpose 1 and 2 state.
+  Integer charsAbove = 0;
+  Integer rest = E;
+  // Purpose 3 state.
+  double pageTop = Y + before;
+  double used = before;
+  double room = D;
+
+  const Integer lines =
+      std::min<Integer>({lineCount(), Integer(lnW.size()), Integer(lnASC.size()), Integer(lnH.size())});
+  for (Integer i = 0; i < lines; ++i) {
+    Integer first, last;
+    lineSegments(i, first, last);
+    const double a = lnASC[size_t(i)];
+    const double h = lnH[size_t(i)];
+    const double nextTop = top + h + spacing;
+    const bool lastLine = i == lines - 1;
+    double lineX;
+    if (align == 3)
+      lineX = x0 + (W - lnW[size_t(i)]);
+    else if (align == 2)
+      lineX = x0 + (W - lnW[size_t(i)]) / 2;
+    else
+      lineX = x0 + (i == 0 ? ps->dxFirst : 0);
+
+    switch (purpose) {
+      case DRAW:
+        if (due && i == 0) {
+          g->setForeColor(Color(0x999999));
+          for (double cx : {x0 + W / 2 - 12, x0 + W / 2, x0 + W / 2 + 12}) g->fillOval(cx - 3, Y - 3, 6, 6);
+        }
+        drawOneLine(g, parag, defStyle, first, last, lineX, top + a, C);
+        break;
+      case PLACE_TO_CHAR:
+        if ((i == 0 || D > top) && (lastLine || D <= nextTop)) {
+          loc2charOneLine(measure, parag, defStyle, first, last, lineX, C, loc);
+          loc->ch += charsAbove;
+          loc->wrapLine = i;
+          loc->y = top;
+          loc->h = h;
+          loc->peekPgStyle = ps;
+          return;
+        }
+        charsAbove += nbCharOneLine(first, last);
+        break;
+      case CHAR_TO_PLACE: {
+        const Integer n = nbCharOneLine(first, last);
+        const Integer e = lastLine ? 1 : 0;
+        if (rest <= n + e) {
+          char2locOneLine(measure, parag, defStyle, first, last, lineX, rest, lastLine, loc);
+          loc->wrapLine = i;
+          loc->y = top;
+          loc->h = h;
+          loc->peekPgStyle = ps;
+          return;
+        }
+        rest -= n + e;
+        break;
+      }
+      case DRAW_INTO:
+        if (i < loc->wrapLine) {
+          // Placed on an earlier page: the rest starts at the page's top, without the space before.
+          pageTop = Y;
+          used = 0;
+          loc->ch = i + 1;
+          loc->inactive = false;
+          break;
+        }
+        if (room < h) {
+          loc->inactive = true;
+          return;
+        }
+        if (g) drawOneLine(g, parag, defStyle, first, last, lineX, pageTop + a, 0);
+        {
+          const double hh = h + spacing;
+          room -= hh;
+          pageTop += hh;
+          used += hh;
+          loc->wrapLine = i + 1;
+          loc->h = used + (lastLine ? after : 0);
+          loc->y = pageTop;
+          loc->inactive = false;
+        }
+        break;
+      default:
+        return;
+    }
+    top = nextTop;
+  }
+}
+
+void paragPresenter::dumpSEG(Integer paragNo) {
+  trace::put("PARAGPRESENTER(" + Str(paragNo) + ") dump seg");
+  for (size_t s = 0; s < segTS.size() && s < segAT.size() && s < segLON.size(); ++s)
+    trace::put(Str(Integer(s)) + "   SEG:" + Str(segTS[s]) + "  at:" + Str(segAT[s]) +
+               "  lon:" + Str(segLON[s]));
+  for (Integer w : lnWRAP) trace::put("  WARP AT:" + Str(w));
+  trace::put("");
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The layout cache and painter of one paragraph. The line layout (paragCalculator) fills the line and
+// segment arrays; this class places and draws the lines from them, flows them into pages and maps
+// places to characters and back, all through one walk over the lines (BigLoopManyPurposes).
+//
+// Line i owns the segments lnWRAP[i-1]+1 .. lnWRAP[i] (line 0 from segment 0); segment s shows the
+// segLON[s] characters of run segTS[s] from character segAT[s] on. A line or segment whose indexes do not
+// fit the arrays or the paragraph's runs is skipped: nothing is ever read outside them.
+
+#include <vector>
+
+#include "platform/Color.h"
+#include "text/paragObj.h"
+
+class bGraphics;
+class hyperHelper;
+class textLocator;
+class textPresenter;
+
+class paragPresenter : public Object {
+ public:
+  paragPresenter() = default;
+  ~paragPresenter() override = default;
+
+  std::vector<double> lnW;
+  std::vector<Integer> segTS;
+  std::vector<double> lnASC;
+  std::vector<double> lnH;
+  double height = 0;
+  std::vector<Integer> segAT;
+  double widthUnwrap = 0;
+  std::vector<Integer> lnWRAP;
+  std::vector<Integer> segLON;
+  Color firstStyleColor{0};
+  // Lent by the text for the time of one draw.
+  Ref<hyperHelper> hyperSpy;
+
+  // Purposes of the line walk.
+  enum Purpose : Integer { DRAW = 0, PLACE_TO_CHAR = 1, CHAR_TO_PLACE = 2, DRAW_INTO = 3 };
+
+  virtual void draw(const Ref<bGraphics>& g, const Ref<textPresenter>& text, const Ref<paragObj>& parag,
+                    double x, double y, double maxWidth);
+  virtual void drawOneLine(const Ref<bGraphics>& g, const Ref<paragObj>& parag,
+                           const Ref<textStyle>& defStyle, Integer first, Integer last, double x, double y,
+                           double maxWidth);
+  virtual void BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<textPresenter>& text,
+                                   const Ref<paragObj>& parag, Integer X, Integer Y, Integer C, Integer D,
+                                   Integer E, const Ref<textLocator>& loc, Integer purpose);
+  virtual void loc2char(const Ref<textPresenter>& text, const Ref<paragObj>& parag, double x, double y,
+                        double clickX, double clickY, const Ref<textLocator>& loc);
+  virtual void loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj>& parag,
+                               const Ref<textStyle>& defStyle, Integer first, Integer last, double lineX,
+                               double clickX, const Ref<textLocator>& loc);
+  virtual Integer nbCharOneLine(Integer first, Integer last) const;
+  virtual void char2loc(const Ref<textPresenter>& text, const Ref<paragObj>& parag, double x, double y,
+                        Integer position, const Ref<textLocator>& loc);
+  virtual void char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj>& parag,
+                               const Ref<textStyle>& defStyle, Integer first, Integer last, double lineX,
+                               Integer position, bool lastLine, const Ref<textLocator>& loc);
+  virtual void recalc(const Ref<textPresenter>& text, const Ref<paragObj>& parag);
+  virtual void dumpSEG(Integer paragNo);
+  virtual void drawInto(const Ref<bGraphics>& g, const Ref<textPresenter>& text, const Ref<paragObj>& parag,
+                        double x, double y, double room, const Ref<textLocator>& loc);
+
+  // The number of lines, and whether line i's segments (first..last, possibly none) fit the arrays.
+  Integer lineCount() const { return Integer(lnWRAP.size()); }
+  bool lineSegments(Integer i, Integer& first, Integer& last) const;
+
+ private:
+  // The run of segment s with its piece, or nil when the indexes do not fit.
+  Ref<textString> segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from, Integer& count) const;
+};

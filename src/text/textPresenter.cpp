@@ -1,0 +1,368 @@
+// The laid-out text: its layout cache, geometry, change record and the editing operations that lay out
+// what they changed.
+#include "text/textPresenter.h"
+
+#include <algorithm>
+
+#include "foundation/Profiler.h"
+#include "foundation/trace.h"
+#include "platform/Strings.h"
+#include "platform/Wait.h"
+#include "text/paragCalculator.h"
+#include "text/paragPresenter.h"
+
+Ref<paragPresenter> textPresenter::presenterOf(const Ref<paragObj>& p) {
+  return p ? p->presenterData.objectAs<paragPresenter>() : Ref<paragPresenter>();
+}
+
+// ---- layout
+
+void textPresenter::recalcAfter(bool force) {
+  if (ctx) lastZ = ctx->z;
+  biggestWidth = 0;
+  height = 0;
+  firstAscent = 0;
+  Ref<textPresenter> self = selfRef(this);
+  if (chops.empty()) {
+    needIndex_ = true;
+    parOf_.clear();
+    prepareEmpty();
+    emptyStyler->recalc(self, emptyParag);
+    height = emptyStyler->height;
+    if (!emptyStyler->lnASC.empty()) firstAscent = emptyStyler->lnASC[0];
+  } else {
+    Profiler::start(1, "textPresenter.recalcAfter()");
+    double total = 0;
+    Integer work = 0;
+    const size_t n = chops.size();
+    std::vector<const paragObj*> of;
+    std::vector<paragPresenter*> layouts;
+    std::vector<Integer> lens, tops, starts;
+    std::vector<double> hs, wus;
+    hs.reserve(n);
+    wus.reserve(n);
+    of.reserve(n);
+    layouts.reserve(n);
+    lens.reserve(n);
+    tops.reserve(n + 1);
+    starts.reserve(n + 1);
+    Integer top = 0, start = 0;
+    size_t j = 0;  // where this paragraph stood in the last layout's index
+    for (const Ref<paragObj>& p : chops) {
+      if (!p) continue;
+      // An unchanged paragraph keeps its layout and length from the index; edits move the paragraphs
+      // after them by a few places at most, which the search below follows.
+      const Integer i = Integer(of.size());
+      const bool lookAtIt = windowLo_ < 0 || (i >= windowLo_ && i <= windowHi_);
+      bool known = false;
+      if (!force && !needIndex_) {
+        for (size_t k = j; k < parOf_.size() && k < j + 8; ++k) {
+          if (parOf_[k] == p.get()) {
+            j = k;
+            known = true;
+            break;
+          }
+        }
+        if (!known && shift_ != 0 && i - shift_ >= 0 && size_t(i - shift_) < parOf_.size() &&
+            parOf_[size_t(i - shift_)] == p.get()) {
+          j = size_t(i - shift_);
+          known = true;
+        }
+        // Outside the edit's window an unchanged paragraph is not even read.
+        if (known && lookAtIt && p->dirtyAt > 0) known = false;
+      }
+      paragPresenter* pp;
+      Integer len;
+      double h, wu;
+      if (known) {
+        pp = parLayout_[j];
+        len = parLen_[j];
+        h = parH_[j];
+        wu = parWU_[j];
+        ++j;
+      } else {
+        Ref<paragPresenter> layout = presenterOf(p);
+        if (!layout || force) p->dirtyAt = 1;
+        len = p->length();
+        if (p->dirtyAt > 0) {
+          work += len - p->dirtyAt;
+          layout = paragRecalc(p);
+        }
+        pp = layout.get();
+        h = pp->height;
+        wu = pp->widthUnwrap;
+      }
+      of.push_back(p.get());
+      layouts.push_back(pp);
+      lens.push_back(len);
+      hs.push_back(h);
+      wus.push_back(wu);
+      tops.push_back(top);
+      starts.push_back(start);
+      total += h;
+      top = toInteger(top + h);
+      start += len;
+      biggestWidth = std::max(biggestWidth, wu);
+      Wait::backgroundYield();
+    }
+    tops.push_back(top);
+    starts.push_back(start);
+    if (!layouts.empty() && !layouts[0]->lnASC.empty()) firstAscent = layouts[0]->lnASC[0];
+    parOf_ = std::move(of);
+    parLayout_ = std::move(layouts);
+    parLen_ = std::move(lens);
+    parTop_ = std::move(tops);
+    parStart_ = std::move(starts);
+    parH_ = std::move(hs);
+    parWU_ = std::move(wus);
+    needIndex_ = false;
+    height = total;
+    Profiler::work(1, work);
+    Profiler::stop(1);
+  }
+  windowLo_ = windowHi_ = -1;
+  shift_ = 0;
+  width = wrap ? std::max(widthMinimum, width) : std::max(widthMinimum, biggestWidth);
+  needRedraw = true;
+}
+
+Integer textPresenter::editAt(Integer position) const {
+  if (!indexFresh()) return -1;
+  const Integer p = std::max<Integer>(1, position);
+  size_t i = size_t(std::lower_bound(parStart_.begin() + 1, parStart_.end(), p) - (parStart_.begin() + 1));
+  return Integer(std::min(i, parOf_.size() - 1));
+}
+
+void textPresenter::editDone(Integer at, size_t countBefore) {
+  if (at < 0) return;
+  shift_ = Integer(chops.size()) - Integer(countBefore);
+  windowLo_ = std::max<Integer>(0, at - 1);
+  windowHi_ = at + std::max<Integer>(0, shift_) + 2;
+}
+
+void textPresenter::ensureLayout() {
+  if (chops.empty()) {
+    if (!emptyStyler || emptyStyler->lnWRAP.empty()) recalcAfter(false);
+    return;
+  }
+  for (const Ref<paragObj>& p : chops) {
+    if (p && (p->dirtyAt > 0 || !presenterOf(p))) {
+      recalcAfter(false);
+      return;
+    }
+  }
+  if (!indexFresh()) rebuildIndex();
+}
+
+bool textPresenter::indexFresh() const {
+  if (needIndex_ || chops.empty() || parOf_.size() != chops.size()) return false;
+  return chops.front().get() == parOf_.front() && chops.back().get() == parOf_.back();
+}
+
+void textPresenter::ensureIndex() {
+  if (!indexFresh()) ensureLayout();
+}
+
+void textPresenter::rebuildIndex() {
+  needIndex_ = true;
+  // Nothing is marked: this walks the paragraphs and lays none out.
+  recalcAfter(false);
+}
+
+Ref<paragPresenter> textPresenter::paragRecalc(const Ref<paragObj>& p) {
+  Ref<paragPresenter> pp = presenterOf(p);
+  if (!pp) {
+    pp = make<paragPresenter>();
+    p->presenterData = Variant(pp);
+    p->dirtyAt = 1;
+  }
+  pp->recalc(selfRef(this), p);
+  p->dirtyAt = 0;
+  return pp;
+}
+
+Ref<paragCalculator> textPresenter::getCalculator(const Ref<paragObj>& p, const Ref<paragPresenter>& pp) {
+  if (!pCalculator) pCalculator = make<paragCalculator>(selfRef(this));
+  pCalculator->pgo = p;
+  pCalculator->pgi = pp;
+  return pCalculator;
+}
+
+void textPresenter::prepareEmpty() {
+  if (!emptyParag) {
+    emptyParag = make<paragObj>("", defaultParagStyle, defaultTextStyle);
+  } else {
+    emptyParag->pStyle = defaultParagStyle;
+    if (!emptyParag->tString.empty()) emptyParag->tString[0]->tStyle = defaultTextStyle;
+  }
+  if (!emptyStyler) emptyStyler = make<paragPresenter>();
+}
+
+void textPresenter::recalcBefore(Integer position, Integer removed, Integer inserted, bool force) {
+  touchChars(position, removed, inserted, force);
+}
+
+void textPresenter::recalcWrapOrWidth(bool changed) {
+  recalcAfter(wrap || changed);
+}
+
+void textPresenter::setWidth(double w) {
+  if (w < widthMinimum || w == width) return;
+  width = w;
+  recalcWrapOrWidth(false);
+}
+
+void textPresenter::setWrap(bool b) {
+  if (b == wrap) return;
+  wrap = b;
+  recalcWrapOrWidth(true);
+}
+
+void textPresenter::setWrapAndWidth(double w, bool b) {
+  if (width == w && wrap == b) return;
+  const bool changed = wrap != b;
+  wrap = b;
+  width = std::max(widthMinimum, w);
+  recalcWrapOrWidth(changed);
+}
+
+void textPresenter::setWidthMinimum(double w) {
+  if (w == widthMinimum) return;
+  widthMinimum = w;
+  if (width < w) setWidth(w);
+}
+
+bool textPresenter::setCtx(const Ref<bGContext>& c) {
+  ctx = c;
+  if (c && c->z != lastZ) {
+    recalcAfter(true);
+    return true;
+  }
+  return false;
+}
+
+void textPresenter::simplify() {
+  for (const Ref<paragObj>& p : chops) {
+    if (p) p->simplify();
+    Wait::backgroundYield();
+  }
+}
+
+// ---- change record
+
+void textPresenter::touchChars(Integer position, Integer removed, Integer inserted, bool force) {
+  if (position >= 1 || force) touchedCHARS[0] = position;
+  if (removed >= 1 || force) touchedCHARS[1] = removed;
+  if (inserted >= 1 || force) touchedCHARS[2] = inserted;
+}
+
+void textPresenter::touchRESETALL() {
+  touchedCHARS = {0, 0, 0};
+}
+
+// ---- editing
+
+Ref<textObj> textPresenter::cut(Integer start, Integer length) {
+  recalcBefore(start, length, 0, false);
+  const Integer at = editAt(start);
+  const size_t before = chops.size();
+  Ref<textObj> piece = textObj::cut(start, length);
+  editDone(at, before);
+  recalcAfter(false);
+  return piece;
+}
+
+void textPresenter::clear(Integer start, Integer length) {
+  recalcBefore(start, length, 0, false);
+  const Integer at = editAt(start);
+  const size_t before = chops.size();
+  textObj::clear(start, length);
+  editDone(at, before);
+  recalcAfter(false);
+}
+
+void textPresenter::paste(Integer start, Integer length, const String& text, const Ref<someParams>& style) {
+  recalcBefore(start, length, Len(text), false);
+  const Integer at = editAt(start);
+  const size_t before = chops.size();
+  textObj::paste(start, length, text, style);
+  editDone(at, before);
+  recalcAfter(false);
+}
+
+void textPresenter::paste(Integer start, Integer length, const Ref<textObj>& t) {
+  recalcBefore(start, length, t ? t->length() : 0, false);
+  const Integer at = editAt(start);
+  const size_t before = chops.size();
+  textObj::paste(start, length, t);
+  editDone(at, before);
+  recalcAfter(false);
+}
+
+void textPresenter::pasteSpecial(Integer start, Integer length, const Ref<textObj>& t) {
+  recalcBefore(start, length, t ? t->length() : 0, false);
+  const Integer at = editAt(start);
+  const size_t before = chops.size();
+  textObj::pasteSpecial(start, length, t);
+  editDone(at, before);
+  recalcAfter(false);
+}
+
+void textPresenter::undoParagsPaste(const Ref<textObj>& snapshot) {
+  textObj::undoParagsPaste(snapshot);
+  recalcAfter(false);
+}
+
+void textPresenter::becomesWith(const String& text, const Ref<someParams>& style) {
+  touchChars(0, length(), Len(text), false);
+  textObj::becomesWith(text, style);
+  recalcAfter(true);
+}
+
+void textPresenter::becomesWith(const Ref<textObj>& t) {
+  touchChars(0, length(), t->length(), false);
+  textObj::becomes(t);
+  recalcAfter(true);
+}
+
+void textPresenter::becomes(const Ref<textPresenter>& t) {
+  const textPresenter& s = *t;
+  touchChars(0, length(), s.length(), false);
+  textObj::becomes(t);
+  biggestWidth = s.biggestWidth;
+  firstAscent = s.firstAscent;
+  height = s.height;
+  width = s.width;
+  wrap = s.wrap;
+  widthMinimum = s.widthMinimum;
+  needRedraw = true;
+  needIndex_ = true;
+}
+
+Ref<textPresenter> textPresenter::clone() {
+  Ref<textPresenter> copy = make<textPresenter>();
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+// ---- developer aids
+
+void textPresenter::dumpSEG() {
+  trace::put("----TEXTPRESENTER.dump(qty=" + Str(length()) + ")----(DUMP SEG!)");
+  if (chops.empty()) {
+    trace::put(" <textobj is empty right now!>");
+  } else {
+    for (size_t i = 0; i < chops.size(); ++i) {
+      Ref<paragPresenter> pp = presenterOf(chops[i]);
+      if (pp) pp->dumpSEG(Integer(i));
+    }
+  }
+  trace::put("--------------------");
+  trace::put("");
+}
+
+String textPresenter::peekAt(Integer position, Integer length) {
+  Ref<textObj> piece = copy(position, length);
+  if (!piece || piece->chops.empty() || !piece->chops[0]) return String();
+  return piece->chops[0]->xtractData();
+}

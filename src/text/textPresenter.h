@@ -1,0 +1,152 @@
+#pragma once
+// Styled text laid out in lines at a width and zoom: the model behind every text part, field, editor,
+// help page and manuscript. Each paragraph keeps its layout (a paragPresenter) in its presenterData;
+// after an edit only the paragraphs that the model marked (dirtyAt > 0) or that have no layout yet are
+// laid out again, everything after a change of wrapping, of width while wrapping, of zoom, or of the
+// whole content.
+//
+// A copy made by becomes or clone holds the source's figures but no paragraph layout: drawing or hit
+// testing it lays it out first. Places are relative to the text's top-left corner, in world units.
+
+#include <array>
+#include <vector>
+
+#include "foundation/bGContext.h"
+#include "text/textObj.h"
+
+class bGraphics;
+class hyperHelper;
+class paragCalculator;
+class paragPresenter;
+class textLocator;
+
+class textPresenter : public textObj {
+ public:
+  textPresenter() = default;
+  ~textPresenter() override = default;
+
+  bool wrap = false;
+  double width = 0;
+  double height = 0;
+  bool needRedraw = false;
+  double firstAscent = 0;
+  double biggestWidth = 0;
+  // Position, removed length and inserted length of the last recorded change.
+  std::array<Integer, 3> touchedCHARS{0, 0, 0};
+  Ref<paragObj> emptyParag;
+  Ref<paragPresenter> emptyStyler;
+  Ref<bGContext> ctx;
+  double lastZ = 0;
+  bool debogRecalc = false;
+  Ref<paragCalculator> pCalculator;
+  double widthMinimum = 0;
+  Ref<hyperHelper> hyperSpy;
+
+  // ---- editing and whole replacement, laid out afterwards (textPresenter.cpp)
+  using textObj::becomes;
+  using textObj::becomesWith;
+  using textObj::paste;
+  void becomesWith(const String& text, const Ref<someParams>& style) override;
+  Ref<textObj> cut(Integer start, Integer length) override;
+  void clear(Integer start, Integer length) override;
+  void paste(Integer start, Integer length, const String& text, const Ref<someParams>& style) override;
+  void paste(Integer start, Integer length, const Ref<textObj>& t) override;
+  void pasteSpecial(Integer start, Integer length, const Ref<textObj>& t) override;
+  void undoParagsPaste(const Ref<textObj>& snapshot) override;
+
+  // ---- layout (textPresenter.cpp)
+  virtual void recalcAfter(bool force);
+  virtual void becomesWith(const Ref<textObj>& t);
+  virtual void recalcBefore(Integer position, Integer removed, Integer inserted, bool force);
+  // ---- drawing (textPresenter_draw.cpp)
+  virtual void draw(const Ref<bGraphics>& g, double x, double y, double widthLimit);
+  // ---- hit testing (textPresenter_hit.cpp)
+  virtual void loc2char(double mx, double my, const Ref<textLocator>& loc);
+  virtual void char2Loc(Integer ch, const Ref<textLocator>& loc);
+  // ---- drawing
+  virtual void drawSelection(const Ref<bGraphics>& g, double x, double y, double x2, double w, Color c,
+                             const Ref<textLocator>& a, const Ref<textLocator>& b);
+  virtual void drawCaret(const Ref<bGraphics>& g, double x, double y, bool visible, Color c,
+                         const Ref<textLocator>& loc);
+  // ---- layout
+  // Ignored below widthMinimum.
+  virtual void setWidth(double w);
+  virtual void setWrap(bool b);
+  virtual void recalcWrapOrWidth(bool changed);
+  // ---- drawing
+  virtual void drawSelection(const Ref<bGraphics>& g, double x, double y, Color c, const Ref<textLocator>& a,
+                             const Ref<textLocator>& b);
+  // ---- layout
+  // Copies the content and the figures, not the layout of the paragraphs.
+  virtual void becomes(const Ref<textPresenter>& t);
+  virtual Ref<textPresenter> clone();
+  // ---- styles (textPresenter_styles.cpp)
+  virtual void paragStyleApply(const Ref<paragObj>& model);
+  virtual void paragStyleApplyToAll(const Ref<paragObj>& model);
+  // ---- layout
+  virtual bool cacheExpected() const { return false; }
+  virtual void setCacheExpected(bool) {}
+  virtual void touchChars(Integer position, Integer removed, Integer inserted, bool force);
+  virtual void touchRESETALL();
+  virtual Ref<paragPresenter> paragRecalc(const Ref<paragObj>& p);
+  virtual void dumpSEG();
+  virtual String peekAt(Integer position, Integer length);
+  virtual void prepareEmpty();
+  virtual void setWrapAndWidth(double w, bool b);
+  virtual void pasteFinalisation() {}
+  // True when the context's zoom forced a full layout.
+  virtual bool setCtx(const Ref<bGContext>& c);
+  // ---- drawing
+  virtual void drawInto(const Ref<bGraphics>& g, double x, double y, double w, double h,
+                        const Ref<textLocator>& loc);
+  // ---- layout
+  virtual Ref<paragCalculator> getCalculator(const Ref<paragObj>& p, const Ref<paragPresenter>& pp);
+  // ---- hit testing
+  // Every locator with a pending request, sorted by ch, placed in one pass.
+  virtual void char2Loc(const std::vector<Ref<textLocator>>& locs);
+  virtual void caretChangeWrapline(const Ref<textLocator>& loc, Integer direction);
+  // ---- layout
+  virtual void simplify();
+  // ---- styles
+  void pasteStyle(Integer start, Integer length, const Ref<someParams>& style) override;
+  virtual void wholeStyle(Integer position, Integer first, Integer last, const Ref<someParams>& style);
+  // ---- HTML (textPresenter_html.cpp)
+  // The manuscript's story body as XHTML: one paragraph element per paragraph; & < > in the text are
+  // escaped (link destinations always are).
+  virtual String exportAsHTML();
+  // ---- layout
+  virtual void setWidthMinimum(double w);
+
+  // The paragraph's layout, or nil when it has none.
+  static Ref<paragPresenter> presenterOf(const Ref<paragObj>& p);
+
+ protected:
+  // Lays the text out when some paragraph has no layout or is marked (a copy, a direct model edit).
+  void ensureLayout();
+  // The index of the last layout is in step with the paragraphs (checked at both ends only: the
+  // operations of this class keep it current; a direct model edit is caught by ensureLayout).
+  bool indexFresh() const;
+  // Hit tests: the index, brought up to date when it is not.
+  void ensureIndex();
+  void rebuildIndex();
+
+  // Per paragraph of the last layout: the paragraph, its layout and length, and running sums: the whole
+  // tops (as hit testing counts them) and the positions before each paragraph (one entry more).
+  std::vector<const paragObj*> parOf_;
+  std::vector<paragPresenter*> parLayout_;
+  std::vector<Integer> parLen_;
+  std::vector<Integer> parTop_;
+  std::vector<Integer> parStart_;
+  std::vector<double> parH_;
+  std::vector<double> parWU_;
+  bool needIndex_ = true;
+  // After an edit of this class: the paragraphs (by index after the edit) that the edit may have
+  // changed, and by how many paragraphs it moved the rest; only those are looked at. -1: all.
+  Integer windowLo_ = -1;
+  Integer windowHi_ = -1;
+  Integer shift_ = 0;
+  // Before an edit at a position: the paragraph that holds it in the index (-1 when the index is stale).
+  Integer editAt(Integer position) const;
+  // After it: the window for the next layout.
+  void editDone(Integer at, size_t countBefore);
+};

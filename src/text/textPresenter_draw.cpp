@@ -1,0 +1,116 @@
+// Drawing the laid-out text: the whole text with its link spy, the flow into pages, the selection and
+// the caret.
+#include <algorithm>
+
+#include "foundation/textUtils.h"
+#include "graphics/bGraphics.h"
+#include "platform/Strings.h"
+#include "platform/Wait.h"
+#include "text/hyperHelper.h"
+#include "text/paragPresenter.h"
+#include "text/textLocator.h"
+#include "text/textPresenter.h"
+
+namespace {
+bool isChapter(const Ref<paragObj>& p) {
+  return p->pStyle && sameText(p->pStyle->name, "chapitre");
+}
+bool opensWithFormFeed(const Ref<paragObj>& p) {
+  if (p->tString.empty() || !p->tString[0]) return false;
+  const String& s = p->tString[0]->tData();
+  return !s.empty() && s[0] == '\x0C';
+}
+}  // namespace
+
+void textPresenter::draw(const Ref<bGraphics>& g, double x, double y, double widthLimit) {
+  ensureLayout();
+  textUtils::presenterWasChapter = false;
+  if (!hyperSpy)
+    hyperSpy = make<hyperHelper>();
+  else
+    hyperSpy->clean();
+  Ref<textPresenter> self = selfRef(this);
+  double top = y;
+  for (const Ref<paragObj>& p : chops) {
+    Ref<paragPresenter> pp = presenterOf(p);
+    if (!pp) continue;
+    pp->hyperSpy = hyperSpy;
+    pp->draw(g, self, p, x, top, widthLimit);
+    pp->hyperSpy = nullptr;
+    top += pp->height;
+    Wait::backgroundYield();
+  }
+  needRedraw = false;
+}
+
+void textPresenter::drawInto(const Ref<bGraphics>& g, double x, double y, double, double h,
+                             const Ref<textLocator>& loc) {
+  const Integer start = loc->pgiNo;
+  if (start < 0 || start >= Integer(chops.size())) {
+    loc->inactive = false;
+    return;
+  }
+  ensureLayout();
+  Ref<textPresenter> self = selfRef(this);
+  loc->h = 0;
+  loc->inactive = false;
+  double top = y;
+  double room = h;
+  for (Integer i = start; i < Integer(chops.size()); ++i) {
+    const Ref<paragObj>& p = chops[size_t(i)];
+    Ref<paragPresenter> pp = presenterOf(p);
+    if (!pp) continue;
+    loc->pgiNo = i;
+    const bool chapter = isChapter(p);
+    if (i != start) {
+      // A chapter heading after a paragraph that is not one opens a new page; a row of headings stays
+      // together. A form feed always opens one.
+      bool pageBreak = chapter && !textUtils::presenterWasChapter;
+      textUtils::presenterWasChapter = chapter;
+      if (!pageBreak) pageBreak = opensWithFormFeed(p);
+      if (pageBreak) {
+        loc->inactive = true;
+        return;
+      }
+    }
+    pp->drawInto(g, self, p, x, top, room, loc);
+    textUtils::presenterWasChapter = chapter;
+    if (loc->inactive) return;
+    loc->wrapLine = 0;
+    top += loc->h;
+    room -= loc->h;
+    loc->h = 0;
+    Wait::backgroundYield();
+  }
+  loc->pgiNo = Integer(chops.size());
+}
+
+void textPresenter::drawSelection(const Ref<bGraphics>& g, double x, double y, double, double w, Color c,
+                                  const Ref<textLocator>& a, const Ref<textLocator>& b) {
+  const textLocator& first = b->ch < a->ch ? *b : *a;
+  const textLocator& last = b->ch < a->ch ? *a : *b;
+  g->setForeColor(c);
+  if (first.pgiNo == last.pgiNo && first.wrapLine == last.wrapLine) {
+    g->fillRect(x + first.x - 1, y + first.y - 1, std::min(last.x, w) - first.x + 2, first.h + 2, 0, false);
+    return;
+  }
+  const double t1 = y + first.y - 1;
+  const double h1 = first.h + 1;
+  g->fillRect(x + first.x - 1, t1, w - first.x + 2, h1, 0, false);
+  const double t2 = t1 + h1 - 1;
+  const double h2 = last.y - (first.y + first.h) + 2;
+  g->fillRect(x - 1, t2, w + 2, h2, 0, false);
+  g->fillRect(x - 1, t2 + h2 - 1, last.x + 2, last.h + 2, 0, false);
+}
+
+void textPresenter::drawSelection(const Ref<bGraphics>& g, double x, double y, Color c,
+                                  const Ref<textLocator>& a, const Ref<textLocator>& b) {
+  drawSelection(g, x, y, x, width, c, a, b);
+}
+
+void textPresenter::drawCaret(const Ref<bGraphics>& g, double x, double y, bool visible, Color c,
+                              const Ref<textLocator>& loc) {
+  if (!visible) return;
+  g->setForeColor(c);
+  g->fillRect(x + loc->x, y + loc->y - 1, 1, loc->h + 2, 0, false);
+}

@@ -1,0 +1,48 @@
+// Style operations of the laid-out text: each changes the model, then lays out what it marked.
+#include <algorithm>
+
+#include "platform/Wait.h"
+#include "text/textPresenter.h"
+
+void textPresenter::pasteStyle(Integer start, Integer length, const Ref<someParams>& style) {
+  if (!style) return;
+  const Integer len = this->length();
+  if (len == 0) {
+    becomesStyle(style);
+  } else if (start < 1 && length >= len) {
+    wholeStyle(0, -1, -1, style);
+  } else {
+    recalcBefore(start, 0, 0, true);
+    textObj::pasteStyle(start, length, style);
+  }
+  recalcAfter(false);
+}
+
+void textPresenter::wholeStyle(Integer position, Integer first, Integer last, const Ref<someParams>& style) {
+  if (!style) return;
+  becomesStyle(style);
+  recalcBefore(position, 0, 0, true);
+  const Integer lastIndex = Integer(chops.size()) - 1;
+  const Integer to = last < 0 ? lastIndex : std::min(last, lastIndex);
+  const Integer from = first < 0 ? 0 : std::max<Integer>(0, std::min(first, to));
+  for (Integer i = from; i <= to && i >= 0; ++i) {
+    if (chops[size_t(i)]) chops[size_t(i)]->styleApply(style);
+    Wait::backgroundYield();
+  }
+  recalcAfter(false);
+}
+
+void textPresenter::paragStyleApply(const Ref<paragObj>& model) {
+  if (!model || !model->pStyle || chops.empty() || !chops[0]) return;
+  chops[0]->styleApply(model->pStyle, Ref<textStyle>());
+  recalcAfter(false);
+}
+
+void textPresenter::paragStyleApplyToAll(const Ref<paragObj>& model) {
+  if (!model || !model->pStyle || chops.empty()) return;
+  for (const Ref<paragObj>& p : chops) {
+    if (p) p->styleApply(model->pStyle);
+    Wait::backgroundYield();
+  }
+  recalcAfter(false);
+}

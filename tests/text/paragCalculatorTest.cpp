@@ -1,0 +1,255 @@
+// Line layout: how a paragraph is broken into lines and segments, with what widths and heights.
+#include <gtest/gtest.h>
+
+#include "layoutSupport.h"
+#include "text/paragCalculator.h"
+#include "textSupport.h"
+
+using namespace layoutTest;
+using textTest::parag;
+using textTest::run;
+
+namespace {
+
+struct Seg {
+  Integer ts, at, lon;
+  bool operator==(const Seg&) const = default;
+};
+
+std::vector<Seg> segments(const paragPresenter& pp) {
+  std::vector<Seg> s;
+  for (size_t i = 0; i < pp.segTS.size(); ++i) s.push_back({pp.segTS[i], pp.segAT[i], pp.segLON[i]});
+  return s;
+}
+
+// Lays the paragraph out alone in a text of that width.
+Ref<paragPresenter> layout(const Ref<paragObj>& p, double width, bool wrapOn = true,
+                           const Ref<paragStyle>& ps = nullptr) {
+  Ref<textPresenter> t = presenter(width, wrapOn);
+  p->pStyle = ps;
+  t->chops.push_back(p);
+  t->recalcAfter(true);
+  return layoutOf(p);
+}
+
+// The segments cover every character of every run once, in order.
+void expectCoverage(const Ref<paragObj>& p, const paragPresenter& pp) {
+  Integer runIndex = 0, next = 1;
+  for (size_t s = 0; s < pp.segTS.size(); ++s) {
+    if (pp.segTS[s] != runIndex) {
+      EXPECT_EQ(next, p->tString[size_t(runIndex)]->length() + 1) << "run " << runIndex << " left unfinished";
+      EXPECT_EQ(pp.segTS[s], runIndex + 1);
+      runIndex = pp.segTS[s];
+      next = 1;
+    }
+    EXPECT_EQ(pp.segAT[s], next) << "segment " << s;
+    next += pp.segLON[s];
+  }
+  if (!p->tString.empty()) {
+    EXPECT_EQ(runIndex, Integer(p->tString.size()) - 1);
+    EXPECT_EQ(next, p->tString.back()->length() + 1);
+  }
+  Integer lines = Integer(pp.lnWRAP.size());
+  EXPECT_EQ(Integer(pp.lnW.size()), lines);
+  EXPECT_EQ(Integer(pp.lnH.size()), lines);
+  EXPECT_EQ(Integer(pp.lnASC.size()), lines);
+  if (lines) {
+    EXPECT_EQ(pp.lnWRAP.back(), Integer(pp.segTS.size()) - 1);
+  }
+}
+
+TEST(ParagCalculator, OneLineWithoutWrapping) {
+  layoutSurface s;
+  Ref<paragStyle> ps = make<paragStyle>();
+  ps->dyBefore = 3;
+  ps->dyAfter = 4;
+  ps->dyLine = 5;
+  for (auto [width, wrapOn] : std::vector<std::pair<double, bool>>{{0, true}, {-5, true}, {30, false}}) {
+    SCOPED_TRACE(width);
+    Ref<paragObj> p = parag({run("ab ", sized(12)), run("cdefgh", sized(20))});
+    Ref<paragPresenter> pp = layout(p, width, wrapOn, ps);
+    EXPECT_EQ(segments(*pp), (std::vector<Seg>{{0, 1, 3}, {1, 1, 6}}));
+    EXPECT_EQ(pp->lnWRAP, std::vector<Integer>{1});
+    EXPECT_EQ(pp->lnW, std::vector<double>{90});
+    EXPECT_EQ(pp->lnH, std::vector<double>{20});
+    EXPECT_EQ(pp->lnASC, std::vector<double>{17});
+    EXPECT_EQ(pp->widthUnwrap, 90);
+    // No line spacing on one line.
+    EXPECT_EQ(pp->height, 3 + 4 + 20);
+  }
+}
+
+TEST(ParagCalculator, EmptyParagraphs) {
+  layoutSurface s;
+  Ref<paragStyle> ps = make<paragStyle>();
+  ps->dyBefore = 3;
+  ps->dyAfter = 4;
+  ps->dyLine = 5;
+  Ref<paragPresenter> none = layout(make<paragObj>(), 100, true, ps);
+  EXPECT_EQ(none->lnWRAP, std::vector<Integer>{-1});
+  EXPECT_TRUE(none->segTS.empty());
+  EXPECT_EQ(none->lnW, std::vector<double>{0});
+  EXPECT_EQ(none->lnH, std::vector<double>{0});
+  EXPECT_EQ(none->lnASC, std::vector<double>{0});
+  EXPECT_EQ(none->height, 3 + 4 + 5);
+
+  Ref<paragPresenter> emptyRun = layout(parag({run("", sized(20))}), 100);
+  EXPECT_EQ(segments(*emptyRun), (std::vector<Seg>{{0, 1, 0}}));
+  EXPECT_EQ(emptyRun->lnH, std::vector<double>{20});
+  EXPECT_EQ(emptyRun->lnASC, std::vector<double>{17});
+}
+
+TEST(ParagCalculator, BreaksLines) {
+  layoutSurface s;
+  struct Case {
+    const char* name;
+    std::vector<String> runs;
+    double width;
+    std::vector<Seg> segs;
+    std::vector<Integer> wraps;
+    std::vector<double> widths;
+  };
+  std::vector<Case> cases = {
+      {"everything fits, trailing space counted", {"hello world "}, 200, {{0, 1, 12}}, {0}, {120}},
+      {"cut after the last space that fits", {"hello world"}, 75, {{0, 1, 6}, {0, 7, 5}}, {0, 1}, {50, 50}},
+      // hello fits, hello with its space does not: no break in the fitting part, the forced cut keeps
+      // the characters that fit and the one after them.
+      {"space at the edge", {"hello world"}, 55, {{0, 1, 6}, {0, 7, 5}}, {0, 1}, {50, 50}},
+      {"word longer than the line",
+       {"abcdefghij"},
+       35,
+       {{0, 1, 4}, {0, 5, 4}, {0, 9, 2}},
+       {0, 1, 2},
+       {30, 30, 20}},
+      // The cut of the last character leaves the cursor at the run's end: an empty last line follows.
+      {"room for no character",
+       {"abc"},
+       5,
+       {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {0, 4, 0}},
+       {0, 1, 2, 3},
+       {0, 0, 0, 0}},
+      {"a space before ! is no break", {"ab !cd"}, 45, {{0, 1, 5}, {0, 6, 1}}, {0, 1}, {40, 10}},
+      {"a run exactly as wide as the line stays", {"abcd", "ef"}, 60, {{0, 1, 4}, {1, 1, 2}}, {1}, {60}},
+      {"break in an earlier run", {"ab ", "cdefgh"}, 65, {{0, 1, 3}, {0, 4, 0}, {1, 1, 6}}, {0, 2}, {20, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<paragObj> p = make<paragObj>();
+    for (const String& r : c.runs) p->tString.push_back(run(r, sized(12)));
+    Ref<paragPresenter> pp = layout(p, c.width);
+    EXPECT_EQ(segments(*pp), c.segs);
+    EXPECT_EQ(pp->lnWRAP, c.wraps);
+    EXPECT_EQ(pp->lnW, c.widths);
+    expectCoverage(p, *pp);
+    double sum = 0;
+    for (double w : pp->lnW) sum += w;
+    EXPECT_EQ(pp->widthUnwrap, sum);
+  }
+}
+
+TEST(ParagCalculator, LineHeightsAreTheMaximaOfTheLinesOwnStyles) {
+  layoutSurface s;
+  Ref<paragStyle> ps = make<paragStyle>();
+  ps->dyLine = 2;
+  ps->dyBefore = 1;
+  ps->dyAfter = 1;
+  // The first run's empty rest opens line 1 and counts in its height; the tall run pushed to line 2
+  // does not count for line 1.
+  Ref<paragObj> p = parag({run("ab ", sized(24)), run("cdefgh ", sized(12)), run("xy", sized(30))});
+  Ref<paragPresenter> pp = layout(p, 75, true, ps);
+  EXPECT_EQ(segments(*pp), (std::vector<Seg>{{0, 1, 3}, {0, 4, 0}, {1, 1, 7}, {1, 8, 0}, {2, 1, 2}}));
+  EXPECT_EQ(pp->lnWRAP, (std::vector<Integer>{0, 2, 4}));
+  EXPECT_EQ(pp->lnH, (std::vector<double>{24, 24, 30}));
+  EXPECT_EQ(pp->lnASC, (std::vector<double>{21, 21, 27}));
+  // Spacing below every line, the last included.
+  EXPECT_EQ(pp->height, 1 + 1 + (24 + 2) + (24 + 2) + (30 + 2));
+}
+
+TEST(ParagCalculator, FirstLineIndent) {
+  layoutSurface s;
+  struct Case {
+    double dxFirst;
+    std::vector<Integer> firstLon;
+  };
+  for (const Case& c : std::vector<Case>{{20, {8, 1}}, {0, {9}}, {-20, {9}}}) {
+    SCOPED_TRACE(c.dxFirst);
+    Ref<paragStyle> ps = make<paragStyle>();
+    ps->dxFirst = c.dxFirst;
+    Ref<paragPresenter> pp = layout(parag({run("aaaaaaaaa", sized(12))}), 100, true, ps);
+    EXPECT_EQ(pp->segLON, c.firstLon);
+  }
+  // Later lines have the whole width: 7 characters on the first line (80 - 10 free), 10 on the next.
+  Ref<paragStyle> ps = make<paragStyle>();
+  ps->dxFirst = 25;
+  Ref<paragPresenter> pp = layout(parag({run(String(20, 'a'), sized(12))}), 105, true, ps);
+  EXPECT_EQ(pp->segLON, (std::vector<Integer>{8, 11, 1}));
+}
+
+TEST(ParagCalculator, IndentsWiderThanTheTextGiveOneCharacterPerLine) {
+  layoutSurface s;
+  struct Case {
+    double left, right, first;
+    std::vector<String> runs;
+  };
+  std::vector<Case> cases = {
+      {80, 40, 0, {"abc"}},
+      {200, 0, 0, {"", "ab", ""}},
+      {60, 60, -10, {"a b", "", "cd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left + c.first);
+    Ref<paragStyle> ps = make<paragStyle>();
+    ps->dxLeft = c.left;
+    ps->dxRight = c.right;
+    ps->dxFirst = c.first;
+    Ref<paragObj> p = make<paragObj>();
+    Integer chars = 0;
+    for (const String& r : c.runs) {
+      p->tString.push_back(run(r, sized(12)));
+      chars += Len(r);
+    }
+    Ref<paragPresenter> pp = layout(p, 100, true, ps);
+    expectCoverage(p, *pp);
+    // Every line holds at most one character, and the layout ended.
+    for (size_t i = 0; i < pp->lnWRAP.size(); ++i) {
+      Integer first, last;
+      ASSERT_TRUE(pp->lineSegments(Integer(i), first, last));
+      EXPECT_LE(pp->nbCharOneLine(first, last), 1);
+    }
+    EXPECT_LE(Integer(pp->lnWRAP.size()), chars + 2);
+  }
+  // A first-line indent wider than the text: one character on the first line only.
+  Ref<paragStyle> ps = make<paragStyle>();
+  ps->dxFirst = 150;
+  Ref<paragPresenter> pp = layout(parag({run("abc", sized(12))}), 100, true, ps);
+  EXPECT_EQ(pp->segLON, (std::vector<Integer>{1, 2}));
+}
+
+TEST(ParagCalculator, RunsWithoutStyleAreMeasuredInTheTextsDefaultStyle) {
+  layoutSurface s;
+  Ref<textPresenter> t = presenter(0, false);
+  t->defaultTextStyle = sized(18);
+  Ref<paragObj> p = parag({run("abc")});
+  t->chops.push_back(p);
+  t->recalcAfter(true);
+  EXPECT_EQ(layoutOf(p)->lnH, std::vector<double>{18});
+  t->defaultTextStyle = nullptr;
+  t->recalcAfter(true);
+  // A default textStyle: size 14.
+  EXPECT_EQ(layoutOf(p)->lnH, std::vector<double>{14});
+}
+
+TEST(ParagCalculator, OneCalculatorServesEveryParagraph) {
+  layoutSurface s;
+  Ref<textPresenter> t = presenter(100);
+  t->chopInParags("one\rtwo\rthree");
+  t->recalcAfter(true);
+  Ref<paragCalculator> c = t->pCalculator;
+  ASSERT_TRUE(c);
+  t->setWidth(50);
+  EXPECT_EQ(t->pCalculator.get(), c.get());
+  EXPECT_EQ(c->pgo.get(), t->chops.back().get());
+  EXPECT_EQ(c->pgi.get(), layoutOf(t->chops.back()).get());
+}
+
+}  // namespace
