@@ -23,6 +23,9 @@ void textPresenter::recalcAfter(bool force) {
   height = 0;
   firstAscent = 0;
   Ref<textPresenter> self = selfRef(this);
+  // Changed since the index was stamped, by other than an edit of this class: no length or layout
+  // kept in it can be trusted.
+  if (!stampCurrent()) needIndex_ = true;
   if (chops.empty()) {
     needIndex_ = true;
     parOf_.clear();
@@ -116,6 +119,7 @@ void textPresenter::recalcAfter(bool force) {
     parH_ = std::move(hs);
     parWU_ = std::move(wus);
     needIndex_ = false;
+    stampIndex();
     height = total;
     Profiler::work(1, work);
     Profiler::stop(1);
@@ -135,6 +139,8 @@ Integer textPresenter::editAt(Integer position) const {
 
 void textPresenter::editDone(Integer at, size_t countBefore) {
   if (at < 0) return;
+  // The index was current before the edit and the window covers what the edit changed.
+  stampIndex();
   shift_ = Integer(chops.size()) - Integer(countBefore);
   windowLo_ = std::max<Integer>(0, at - 1);
   windowHi_ = at + std::max<Integer>(0, shift_) + 2;
@@ -155,8 +161,19 @@ void textPresenter::ensureLayout() {
 }
 
 bool textPresenter::indexFresh() const {
-  if (needIndex_ || chops.empty() || parOf_.size() != chops.size()) return false;
+  if (needIndex_ || chops.empty() || parOf_.size() != chops.size() || !stampCurrent()) return false;
   return chops.front().get() == parOf_.front() && chops.back().get() == parOf_.back();
+}
+
+bool textPresenter::stampCurrent() const {
+  return stampCount_ == textChangeCount && stampData_ == static_cast<const void*>(chops.data()) &&
+         stampSize_ == chops.size();
+}
+
+void textPresenter::stampIndex() {
+  stampCount_ = textChangeCount;
+  stampData_ = chops.data();
+  stampSize_ = chops.size();
 }
 
 void textPresenter::ensureIndex() {

@@ -123,9 +123,12 @@ class textPresenter : public textObj {
  protected:
   // Lays the text out when some paragraph has no layout or is marked (a copy, a direct model edit).
   void ensureLayout();
-  // The index of the last layout is in step with the paragraphs (checked at both ends only: the
-  // operations of this class keep it current; a direct model edit is caught by ensureLayout).
+  // The index of the last layout is in step with the paragraphs: nothing changed since it was stamped
+  // (the global change count, the paragraph list's size and storage) and the ends match. A direct model
+  // edit, or one of another text, makes it rescan.
   bool indexFresh() const;
+  bool stampCurrent() const;
+  void stampIndex();
   // Hit tests: the index, brought up to date when it is not.
   void ensureIndex();
   void rebuildIndex();
@@ -140,6 +143,9 @@ class textPresenter : public textObj {
   std::vector<double> parH_;
   std::vector<double> parWU_;
   bool needIndex_ = true;
+  uint64_t stampCount_ = 0;
+  const void* stampData_ = nullptr;
+  size_t stampSize_ = 0;
   // After an edit of this class: the paragraphs (by index after the edit) that the edit may have
   // changed, and by how many paragraphs it moved the rest; only those are looked at. -1: all.
   Integer windowLo_ = -1;

@@ -564,4 +564,46 @@ TEST(TextPresenterHit, PlacesStayRightAcrossEdits) {
   }
 }
 
+// The model edited behind the presenter's back (no layout after it), then maybe an edit of the
+// presenter elsewhere: places found afterwards are those of a text laid out from scratch.
+TEST(TextPresenterHit, PlacesFollowAModelEditedDirectly) {
+  layoutSurface s;
+  struct Case {
+    size_t parag;
+    Integer at, removed;
+    String inserted;
+    Integer editAt;  // presenter edit after it; -1: none
+  };
+  const std::vector<Case> cases = {
+      {1, 1, 0, "xxxxxxxxx", -1}, {1, 1, 0, "xxxxxxxxx", 40}, {2, 1, 6, "", 40},
+      {0, 2, 0, "yy yy yy", 38},  {3, 0, 0, "long words", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parag);
+    SCOPED_TRACE(c.editAt);
+    Ref<textPresenter> t = presenter(60);
+    t->chopInParags("aaaa bbbb\rcc\rdddd eeee ffff\rg\rhh\rii ii\rjj");
+    t->recalcAfter(true);
+    Ref<paragObj> p = t->chops[c.parag];
+    if (c.removed > 0) p->clear(c.at, c.removed, false);
+    if (!c.inserted.empty()) p->insert(c.at, c.inserted);
+    if (c.editAt >= 0) t->paste(c.editAt, 0, "z", nullptr);
+    Ref<textPresenter> fresh = t->clone();
+    fresh->recalcAfter(true);
+    Ref<textLocator> a = make<textLocator>(), b = make<textLocator>();
+    for (Integer ch = 0; ch <= t->length() + 1; ++ch) {
+      t->char2Loc(ch, a);
+      fresh->char2Loc(ch, b);
+      EXPECT_EQ(std::make_tuple(a->pgiNo, a->wrapLine, a->x, a->y),
+                std::make_tuple(b->pgiNo, b->wrapLine, b->x, b->y))
+          << ch;
+    }
+    for (double y = -5; y < fresh->height + 10; y += 3) {
+      t->loc2char(25, y, a);
+      fresh->loc2char(25, y, b);
+      EXPECT_EQ(std::make_pair(a->ch, a->pgiNo), std::make_pair(b->ch, b->pgiNo)) << y;
+    }
+  }
+}
+
 }  // namespace
