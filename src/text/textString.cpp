@@ -248,41 +248,59 @@ Integer textString::vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, I
     cur.seek(k);
     return pc.substr(0, cur.byte());
   };
+  auto widthOf = [&](Integer k) {
+    Wait::backgroundYield();
+    return k == 0 ? 0.0 : surface.stringWidth(prefix(k), nearest);
+  };
+  // A first guess from the width of an "n"; the answer is then the longest prefix narrower than x
+  // (or none). Widths grow with the prefix, so it is found by halving between the guess and an end.
   double wn = surface.stringWidth("n", nearest);
   Integer k;
   if (wn > 0)
     k = toInteger(std::max(0.0, std::min(double(n), x / wn)));
   else
     k = x > 0 ? n : 0;
-  String left;
   double w = 0;
-  double next = 0;
+  double next = 0;  // the width one character further, when the search measured it
   if (k != 0) {
-    left = prefix(k);
-    w = surface.stringWidth(left, nearest);
+    w = widthOf(k);
     if (w < x) {
-      if (k < n && x > wn * n) {
-        w = surface.stringWidth(pc, nearest);
-        k = n;
-        left = pc;
-      } else {
-        int64_t step = wn > 0 ? std::max<int64_t>(1, toInteger((x - w) / wn)) : n;
-        while (w <= x && k != n) {
-          Wait::backgroundYield();
-          k = Integer(std::min<int64_t>(n, k + step));
-          left = prefix(k);
-          w = surface.stringWidth(left, nearest);
+      Integer lo = k, hi = n + 1;
+      double wLo = w;
+      while (hi - lo > 1) {
+        const Integer mid = lo + (hi - lo) / 2;
+        const double wm = widthOf(mid);
+        if (wm < x) {
+          lo = mid;
+          wLo = wm;
+        } else {
+          hi = mid;
+          next = wm;
         }
       }
-    }
-    while (k != 0 && w >= x) {
-      Wait::backgroundYield();
+      if (hi > n) next = 0;
+      k = lo;
+      w = wLo;
+    } else if (w >= x) {
+      Integer lo = 0, hi = k;
+      double wLo = 0;
       next = w;
-      --k;
-      left = prefix(k);
-      w = k == 0 ? 0 : surface.stringWidth(left, nearest);
+      while (hi - lo > 1) {
+        const Integer mid = lo + (hi - lo) / 2;
+        const double wm = widthOf(mid);
+        if (wm >= x) {
+          hi = mid;
+          next = wm;
+        } else {
+          lo = mid;
+          wLo = wm;
+        }
+      }
+      k = lo;
+      w = wLo;
     }
   }
+  String left = prefix(k);
   lastSUBW = w;
   lastTSUB = left;
   if (nearest && next > 0 && next - x < (x - w) - 1) {

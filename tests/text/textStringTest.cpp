@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "platform/Wait.h"
 #include "textSupport.h"
@@ -185,6 +186,94 @@ TEST(TextString, CharacterUnderADistance) {
   Ref<textString> wide = run("é€😀ab");
   EXPECT_EQ(wide->vLoc2Char(g, 21, 2, 3, false, false), 3);
   EXPECT_EQ(wide->lastTSUB, "€😀");
+}
+
+// Widths that differ by character: narrow and wide letters, multi-byte ones and a zero-width space.
+class unevenGraphics : public bGraphics {
+ public:
+  double stringWidth(const String& text, bool) override {
+    double w = 0;
+    for (CharCursor c(text); !c.atEnd(); c.next()) {
+      const String ch(c.current());
+      if (ch == "\u200B")
+        w += 0;
+      else if (ch == "i" || ch == ".")
+        w += 3;
+      else if (ch == "m" || ch == "W")
+        w += 15;
+      else if (ch.size() > 1)
+        w += 5.0 + 3.0 * double(ch.size());
+      else
+        w += 8;
+    }
+    return w;
+  }
+};
+
+struct placeFound {
+  Integer place;
+  double width;
+  String prefix;
+};
+
+// The character under a distance as the character-by-character walk finds it.
+placeFound walkedPlace(bGraphics& g, const String& pc, double x, bool nearest) {
+  const Integer n = Len(pc);
+  auto prefix = [&](Integer k) {
+    CharCursor c(pc);
+    c.seek(k);
+    return pc.substr(0, c.byte());
+  };
+  auto widthOf = [&](Integer k) { return k == 0 ? 0.0 : g.stringWidth(prefix(k), nearest); };
+  const double wn = g.stringWidth("n", nearest);
+  Integer k = wn > 0 ? toInteger(std::max(0.0, std::min(double(n), x / wn))) : (x > 0 ? n : 0);
+  double w = 0, next = 0;
+  if (k != 0) {
+    w = widthOf(k);
+    while (w < x && k < n) w = widthOf(++k);
+    while (k != 0 && w >= x) {
+      next = w;
+      w = widthOf(--k);
+    }
+  }
+  placeFound r{k + 1, w, prefix(k)};
+  if (nearest && next > 0 && next - x < (x - w) - 1) r = {k + 2, next, prefix(k + 1)};
+  return r;
+}
+
+TEST(TextString, CharacterUnderADistanceMatchesTheWalk) {
+  Ref<unevenGraphics> g = make<unevenGraphics>();
+  const std::vector<String> texts = {"a",
+                                     "mimimimi",
+                                     "Willow wind.",
+                                     "é€😀ab€é",
+                                     "a\u200B\u200Bb\u200Bc",
+                                     "\u200B\u200B\u200B",
+                                     "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiWWWWWWWWWWWWWWWWWWWW",
+                                     "mmmmmmmmmmmmmmmmmmmmmmmmiiiiiiiiiiiiiiiiiiiii....ééé"};
+  std::vector<double> odd = {std::nan(""), INFINITY, -INFINITY, -1, 0};
+  for (const String& text : texts) {
+    Ref<textString> r = run(text);
+    const Integer n = Len(text);
+    const double whole = g->stringWidth(text, false);
+    for (Integer from = 1; from <= n; from += std::max<Integer>(1, n / 4)) {
+      for (Integer count : {n, Integer(2), Integer(1)}) {
+        const String pc = r->copyBlindly(from, count)->tData();
+        std::vector<double> xs = odd;
+        for (double x = 0.5; x <= whole + 20; x += 0.5) xs.push_back(x);
+        for (double x : xs) {
+          for (bool nearest : {false, true}) {
+            SCOPED_TRACE(testing::Message() << text << " from " << from << " count " << count << " x " << x
+                                            << " nearest " << nearest);
+            const placeFound want = walkedPlace(*g, pc, x, nearest);
+            ASSERT_EQ(r->vLoc2Char(g, x, from, count, nearest, false), want.place);
+            ASSERT_EQ(r->lastSUBW, want.width);
+            ASSERT_EQ(r->lastTSUB, want.prefix);
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(TextString, MeasuringIgnoresTheCancelRequest) {
