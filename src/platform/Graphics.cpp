@@ -465,7 +465,9 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
   }
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
-  p->drawImage(QRect(x, y, w, h), *from, QRect(sx, sy, sw, sh));
+  // The source rectangle is in logical pixels; a picture for a high-density screen holds more.
+  const qreal r = from->devicePixelRatio();
+  p->drawImage(QRectF(x, y, w, h), *from, QRectF(sx * r, sy * r, sw * r, sh * r));
 }
 
 Color Graphics::Pixel(Integer x, Integer y) const {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/Graphics.h"
@@ -33,8 +34,9 @@ class PictureTarget : public GraphicsTarget {
     return painter_.get();
   }
   void endPainting() override { endPainter(); }
-  Integer width() const override { return image_.width(); }
-  Integer height() const override { return image_.height(); }
+  // Logical pixels: a picture for a high-density screen holds more device pixels.
+  Integer width() const override { return Integer(image_.deviceIndependentSize().width() + 0.5); }
+  Integer height() const override { return Integer(image_.deviceIndependentSize().height() + 0.5); }
   QPaintDevice* device() override { return &image_; }
   QImage* pixels() override {
     endPainter();
@@ -73,13 +75,25 @@ struct Picture::Cache {
 };
 
 Ref<Picture> Picture::create(Integer width, Integer height, Integer depth) {
+  return create(width, height, depth, 1.0);
+}
+
+Ref<Picture> Picture::create(Integer width, Integer height, Integer depth, double ratio) {
   if (width <= 0 || height <= 0) return nullptr;
   if (depth != 8 && depth != 24 && depth != 32) return nullptr;
-  if (width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels) return nullptr;
-  QImage img(width, height, QImage::Format_RGB32);
+  if (!(ratio > 1.0)) ratio = 1.0;
+  if (ratio > 8.0) ratio = 8.0;
+  const int64_t w = int64_t(std::ceil(width * ratio)), h = int64_t(std::ceil(height * ratio));
+  if (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels) return nullptr;
+  QImage img(int(w), int(h), QImage::Format_RGB32);
   if (img.isNull()) return nullptr;
+  img.setDevicePixelRatio(ratio);
   img.fill(Qt::white);
   return make<Picture>(Key{}, std::make_shared<PictureTarget>(std::move(img)), depth);
+}
+
+double Picture::DevicePixelRatio() const {
+  return Native::image(*this).devicePixelRatio();
 }
 
 Picture::Picture(Key, std::shared_ptr<GraphicsTarget> target, Integer depth)
@@ -106,7 +120,7 @@ Ref<::RGBSurface> Picture::RGBSurface() {
 Ref<Picture> Picture::Mask() {
   if (depth_ != 32) return nullptr;
   if (!mask_) {
-    Ref<Picture> m = create(Width(), Height(), 32);
+    Ref<Picture> m = create(Width(), Height(), 32, DevicePixelRatio());
     if (!m) return nullptr;
     m->target_->pixels()->fill(Qt::black);
     mask_ = m;
@@ -130,6 +144,7 @@ const QImage& Native::drawingImage(Picture& p) {
 
   const QImage* maskImg = p.mask_ ? &image(*p.mask_) : nullptr;
   QImage out(src.width(), src.height(), QImage::Format_ARGB32_Premultiplied);
+  out.setDevicePixelRatio(src.devicePixelRatio());
   for (int y = 0; y < src.height(); ++y) {
     auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
     auto* m = maskImg ? reinterpret_cast<const QRgb*>(maskImg->constScanLine(y)) : nullptr;

@@ -17,6 +17,10 @@ class Picture : public Object {
   // Nil when the picture cannot be made: a size of 0 or less, a size beyond what the program can hold,
   // a depth other than 8, 24 or 32, or no memory. A new picture is white; its mask, once asked for, black.
   static Ref<Picture> create(Integer width, Integer height, Integer depth = 32);
+  // A picture for a high-density screen: width x height in logical pixels, each made of ratio x ratio
+  // device pixels; its Graphics draws in logical pixels at the full resolution. Pixel reads and writes
+  // (Graphics.Pixel, RGBSurface) address device pixels. A ratio of 1 or less is an ordinary picture.
+  static Ref<Picture> create(Integer width, Integer height, Integer depth, double ratio);
 
   Picture(Key, std::shared_ptr<GraphicsTarget> target, Integer depth);
   ~Picture() override;
@@ -24,6 +28,8 @@ class Picture : public Object {
   Integer Width() const;
   Integer Height() const;
   Integer Depth() const { return depth_; }
+  // Device pixels per logical pixel: 1 unless made for a high-density screen.
+  double DevicePixelRatio() const;
 
   // The same Graphics every time.
   Ref<::Graphics> Graphics();

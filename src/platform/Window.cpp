@@ -22,6 +22,7 @@ struct Control::Impl {
   Integer rightMargin = 0, bottomMargin = 0;
   String font;
   Integer size = 0;
+  WeakRef<Window> window;
 };
 
 Control::Control() : impl_(std::make_unique<Impl>()) {}
@@ -125,6 +126,10 @@ String Control::FontFamilyInUse() const {
   return impl_->w ? impl_->w->font().family().toStdString() : String();
 }
 
+Ref<Window> Control::ParentWindowOfControl() const {
+  return impl_->window.lock();
+}
+
 QWidget* Native::widget(const Control& c) {
   return c.impl_->w.data();
 }
@@ -139,6 +144,7 @@ class WindowEvents {
   static bool cancelClose(Window* w, bool appQuitting) { return w->eventCancelClose(appQuitting); }
   static void close(Window* w) { w->eventClose(); }
   static void layout(Window* w) { w->layoutControls(); }
+  static void closeControls(Window* w) { w->closeControls(); }
 };
 
 namespace {
@@ -178,6 +184,9 @@ class WindowWidget : public QWidget {
     }
     e->accept();
     WindowEvents::deactivate(owner_);
+    guardedCall("window controls closing", [&] {
+      if (owner_) WindowEvents::closeControls(owner_);
+    });
     guardedCall("window closed", [&] {
       if (owner_) WindowEvents::close(owner_);
     });
@@ -219,11 +228,21 @@ void Window::becameInactive() {
   if (activeWindow == this) activeWindow = nullptr;
 }
 
+// The title carries Qt's placeholder of the unsaved-changes mark, which the window system shows or hides.
 String Window::Title() const {
-  return impl_->w ? impl_->w->windowTitle().toStdString() : String();
+  if (!impl_->w) return String();
+  QString t = impl_->w->windowTitle();
+  if (t.endsWith(QStringLiteral("[*]"))) t.chop(3);
+  return t.toStdString();
 }
 void Window::setTitle(const String& title) {
-  if (impl_->w) impl_->w->setWindowTitle(QString::fromStdString(title));
+  if (impl_->w) impl_->w->setWindowTitle(QString::fromStdString(title) + QStringLiteral("[*]"));
+}
+void Window::setModified(bool modified) {
+  if (impl_->w) impl_->w->setWindowModified(modified);
+}
+bool Window::Modified() const {
+  return impl_->w && impl_->w->isWindowModified();
 }
 Integer Window::Width() const {
   return impl_->w ? impl_->w->width() : 0;
@@ -288,7 +307,14 @@ void Window::addControl(const Ref<Control>& control) {
     widget->show();
   }
   control->rememberMargins();
+  control->impl_->window = WeakRef<Window>(selfRef(this));
   impl_->controls.push_back(control);
+}
+
+void Window::closeControls() {
+  // A control's close may drop the window's last other reference.
+  auto controls = impl_->controls;
+  for (const auto& c : controls) c->windowClosing();
 }
 
 void Window::layoutControls() {

@@ -8,6 +8,8 @@
 
 #include "platform/Object.h"
 
+class Window;
+
 // A control placed at a pixel position inside a window, from the window's content top left. The locks
 // name the window edges whose distance the control keeps when the window is resized: locked left and
 // right it widens with the window, locked right only it moves along; likewise top and bottom.
@@ -33,9 +35,14 @@ class Control : public Object {
   // The family the control draws with.
   String FontFamilyInUse() const;
 
+  // The window the control was placed in; nil before that or once the window is gone.
+  Ref<Window> ParentWindowOfControl() const;
+
  protected:
   // The subclass hands over the widget it made (platform-internal).
   Control();
+  // The window is closing: controls close before their window.
+  virtual void windowClosing() {}
 
  private:
   friend class Window;
@@ -70,6 +77,9 @@ class Window : public Object {
   // window closed.
   bool CloseForQuit();
   bool Visible() const;
+  // The unsaved-changes mark (shown by the window system beside the title or in the close button).
+  void setModified(bool modified);
+  bool Modified() const;
 
   // Places a control in the window at its bounds; the window keeps it.
   void addControl(const Ref<Control>& control);
@@ -92,6 +102,7 @@ class Window : public Object {
   friend class WindowEvents;
   friend struct Native;
   void layoutControls();
+  void closeControls();
   // Runs the activate event unless the window is already the active one.
   void becameActive();
   void becameInactive();

@@ -1,0 +1,89 @@
+#include "platform/Input.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <optional>
+
+namespace {
+std::optional<InputState> testState;
+bool buttonDown = false;
+bool contextual = false;
+
+// Qt has no live state of the space bar: a filter over every key event keeps it, cleared when the
+// application goes to the background (its release may never come).
+class SpaceBarWatch : public QObject {
+ public:
+  bool down = false;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_Space && !k->isAutoRepeat()) down = e->type() == QEvent::KeyPress;
+    } else if (e->type() == QEvent::ApplicationDeactivate) {
+      down = false;
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+SpaceBarWatch* spaceBar() {
+  static SpaceBarWatch* watch = nullptr;
+  if (!watch && QCoreApplication::instance()) {
+    watch = new SpaceBarWatch();
+    watch->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watch);
+  }
+  return watch;
+}
+}  // namespace
+
+namespace Input {
+InputState now() {
+  if (testState) return *testState;
+  InputState s;
+  if (!QCoreApplication::instance()) return s;
+  Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+  s.shift = m.testFlag(Qt::ShiftModifier);
+  s.command = m.testFlag(Qt::ControlModifier);
+  s.option = m.testFlag(Qt::AltModifier);
+  s.control = m.testFlag(Qt::MetaModifier);
+  SpaceBarWatch* watch = spaceBar();
+  s.space = watch && watch->down;
+  QPoint p = QCursor::pos();
+  s.screenX = p.x();
+  s.screenY = p.y();
+  return s;
+}
+
+bool AsyncKeyDown(Integer code) {
+  return code == 49 && now().space;
+}
+
+bool MouseButtonDown() {
+  return buttonDown;
+}
+bool IsContextualClick() {
+  return buttonDown && contextual;
+}
+void notePress(bool isContextual) {
+  buttonDown = true;
+  contextual = isContextual;
+  spaceBar();
+}
+void noteRelease() {
+  buttonDown = false;
+  contextual = false;
+}
+
+void watchKeys() {
+  spaceBar();
+}
+
+void setTestState(const InputState& state) {
+  testState = state;
+}
+void useRealState() {
+  testState.reset();
+}
+}  // namespace Input

@@ -1,0 +1,94 @@
+#include "platform/ModalLoop.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Window.h"
+#include "platform/internal/Native.h"
+
+namespace {
+// Drops user input aimed at any window but the dialog's.
+class InputGate : public QObject {
+ public:
+  explicit InputGate(QWidget* allowed) : allowed_(allowed) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::InputMethod:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd: {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && allowed_ && w->window() != allowed_->window()) return true;
+        break;
+      }
+      default:
+        break;
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  QPointer<QWidget> allowed_;
+};
+}  // namespace
+
+struct ModalLoop::Impl {
+  WeakRef<Window> window;
+  QEventLoop* loop = nullptr;
+};
+
+ModalLoop::ModalLoop(const Ref<Window>& window) : impl_(std::make_unique<Impl>()) {
+  impl_->window = window;
+}
+
+ModalLoop::~ModalLoop() {
+  if (impl_->loop) impl_->loop->quit();
+}
+
+void ModalLoop::run() {
+  if (finished_ || running_ || !QCoreApplication::instance()) return;
+  Canvas::stopEveryDragRepeat();
+  QEventLoop loop;
+  impl_->loop = &loop;
+  running_ = true;
+  std::unique_ptr<InputGate> gate;
+  if (Ref<Window> w = impl_->window.lock()) {
+    gate = std::make_unique<InputGate>(Native::widget(*w));
+    QCoreApplication::instance()->installEventFilter(gate.get());
+  }
+  QTimer limit;
+  if (testLimitMilliseconds > 0) {
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [this] {
+      timedOut_ = true;
+      done();
+    });
+    limit.start(int(testLimitMilliseconds));
+  }
+  if (testHook) {
+    auto hook = testHook;
+    QTimer::singleShot(0, &loop, [this, hook] { guardedCall("modal loop test", [&] { hook(*this); }); });
+  }
+  if (!finished_) loop.exec();
+  if (gate) QCoreApplication::instance()->removeEventFilter(gate.get());
+  impl_->loop = nullptr;
+  running_ = false;
+}
+
+void ModalLoop::done() {
+  finished_ = true;
+  if (impl_->loop) impl_->loop->quit();
+}

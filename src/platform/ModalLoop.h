@@ -1,0 +1,39 @@
+#pragma once
+// A nested event loop for modal dialogs drawn on a canvas: run() returns once done() is called, while
+// timers, paints and the events of the dialog's window go on; the other windows get no input meanwhile.
+// Every canvas's drag repeat stops before the loop runs.
+
+#include <functional>
+#include <memory>
+
+#include "platform/Object.h"
+
+class Window;
+
+class ModalLoop {
+ public:
+  // Input goes to this window only (every window when nil).
+  explicit ModalLoop(const Ref<Window>& window = nullptr);
+  ~ModalLoop();
+  ModalLoop(const ModalLoop&) = delete;
+  ModalLoop& operator=(const ModalLoop&) = delete;
+
+  // Returns at once when done() was already called.
+  void run();
+  void done();
+  bool running() const { return running_; }
+  // Whether the test time limit ended the loop.
+  bool timedOut() const { return timedOut_; }
+
+  // Tests: called once the loop runs (to play the dialog), and a limit in milliseconds after which a
+  // runaway loop ends by itself (0: none).
+  static inline std::function<void(ModalLoop&)> testHook;
+  static inline double testLimitMilliseconds = 0;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> const impl_;
+  bool running_ = false;
+  bool finished_ = false;
+  bool timedOut_ = false;
+};

@@ -1,0 +1,332 @@
+// The canvas control: Qt's events turned into the framework's, the drag repeat, the screen picture, the
+// guard around handlers, the live input state and the nested modal loop.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "platform/Canvas.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/ModalLoop.h"
+#include "platform/Picture.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
+#include "platform/internal/Native.h"
+#include "support/testSupport.h"
+
+using testSupport::Restore;
+
+namespace {
+class RecordingCanvas : public Canvas {
+ public:
+  std::vector<String> events;
+  bool takePress = true;
+  bool throwOnKey = false;
+  Integer opens = 0;
+
+ protected:
+  void eventOpen() override { ++opens; }
+  void eventPaint(const Ref<::Graphics>& g) override {
+    events.push_back("paint");
+    g->setForeColor(Color(0x00FF00));
+    g->FillRect(0, 0, 10, 10);
+  }
+  void eventClose() override { events.push_back("close"); }
+  void eventGotFocus() override { events.push_back("got focus"); }
+  void eventLostFocus() override { events.push_back("lost focus"); }
+  bool eventKeyDown(const String& key) override {
+    if (throwOnKey) throw std::runtime_error("key handler failed");
+    String shown;
+    for (unsigned char c : key)
+      shown += c < 32 || c == 127 ? "#" + std::to_string(int(c)) : String(1, char(c));
+    events.push_back("key " + shown);
+    return true;
+  }
+  bool eventMouseDown(Integer x, Integer y) override {
+    events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+    return takePress;
+  }
+  void eventMouseDrag(Integer x, Integer y) override {
+    events.push_back("drag " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void eventMouseUp(Integer x, Integer y) override {
+    events.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void eventMouseMove(Integer x, Integer y) override {
+    events.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void eventMouseExit() override { events.push_back("exit"); }
+  bool eventMouseWheel(Integer, Integer, Integer dx, Integer dy) override {
+    events.push_back("wheel " + std::to_string(dx) + "," + std::to_string(dy));
+    return true;
+  }
+};
+
+struct Placed {
+  Placed() {
+    window = make<Window>();
+    window->setSize(120, 90);
+    canvas = make<RecordingCanvas>();
+    canvas->setBounds(0, 0, 120, 90);
+    window->addControl(canvas);
+    widget = Native::widget(*canvas);
+  }
+  void send(QEvent* e) { QCoreApplication::sendEvent(widget, e); }
+  void key(int qtKey, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = QString()) {
+    QKeyEvent e(QEvent::KeyPress, qtKey, m, text);
+    send(&e);
+  }
+  void mouse(QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
+    QMouseEvent e(type, p, widget->mapToGlobal(p), b, held, Qt::NoModifier);
+    send(&e);
+  }
+  Ref<Window> window;
+  Ref<RecordingCanvas> canvas;
+  QWidget* widget = nullptr;
+};
+}  // namespace
+
+TEST(CanvasControl, KeysComeAsTheFrameworksStrings) {
+  Placed p;
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    String expected;  // empty: nothing is delivered
+  };
+  const std::vector<Case> cases{
+      {Qt::Key_Home, {}, "", "key #1"},
+      {Qt::Key_Enter, {}, "\r", "key #3"},
+      {Qt::Key_End, {}, "", "key #4"},
+      {Qt::Key_Backspace, {}, "\b", "key #8"},
+      {Qt::Key_Tab, {}, "\t", "key #9"},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "", "key #9"},
+      {Qt::Key_PageUp, {}, "", "key #11"},
+      {Qt::Key_PageDown, {}, "", "key #12"},
+      {Qt::Key_Return, {}, "\r", "key #13"},
+      {Qt::Key_Escape, {}, "\x1b", "key #27"},
+      {Qt::Key_Left, {}, "", "key #28"},
+      {Qt::Key_Right, {}, "", "key #29"},
+      {Qt::Key_Up, {}, "", "key #30"},
+      {Qt::Key_Down, {}, "", "key #31"},
+      {Qt::Key_Space, {}, " ", "key  "},
+      {Qt::Key_Delete, {}, "\x7f", "key #127"},
+      {Qt::Key_A, {}, "a", "key a"},
+      {Qt::Key_E, {}, "\xc3\xa9", "key \xc3\xa9"},
+      {Qt::Key_section, {}, "\xc2\xa7", "key \xc2\xa7"},
+      {Qt::Key_S, Qt::ControlModifier, "\x13", "key s"},
+      {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "\x13", "key S"},
+      {Qt::Key_S, Qt::MetaModifier, "", "key s"},
+      {Qt::Key_Shift, Qt::ShiftModifier, "", ""},
+      {Qt::Key_F5, {}, "", ""},
+  };
+  for (const Case& c : cases) {
+    p.canvas->events.clear();
+    p.key(c.key, c.mods, c.text);
+    if (c.expected.empty())
+      EXPECT_TRUE(p.canvas->events.empty()) << c.key;
+    else
+      EXPECT_EQ(p.canvas->events, (std::vector<String>{c.expected})) << c.key;
+  }
+  // Each committed character of an input method is one key.
+  p.canvas->events.clear();
+  QInputMethodEvent im;
+  im.setCommitString(QString::fromUtf8("\xc3\xa0\xf0\x9f\x98\x80"));
+  p.send(&im);
+  EXPECT_EQ(p.canvas->events, (std::vector<String>{"key \xc3\xa0", "key \xf0\x9f\x98\x80"}));
+  EXPECT_EQ(p.canvas->opens, 1);
+}
+
+TEST(CanvasControl, MouseEventsFromQtAndTheRefusedPress) {
+  Placed p;
+  p.mouse(QEvent::MouseMove, {10.7, 20.2}, Qt::NoButton, Qt::NoButton);
+  p.mouse(QEvent::MouseButtonPress, {11.5, 20.9}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(Input::MouseButtonDown());
+  p.mouse(QEvent::MouseMove, {15, 22}, Qt::NoButton, Qt::LeftButton);
+  p.mouse(QEvent::MouseButtonRelease, {15, 22}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(Input::MouseButtonDown());
+  // A double click is one more press: the program counts its clicks itself.
+  p.mouse(QEvent::MouseButtonDblClick, {15, 22}, Qt::LeftButton, Qt::LeftButton);
+  p.mouse(QEvent::MouseButtonRelease, {15, 22}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(p.canvas->events, (std::vector<String>{"move 10,20", "down 11,20", "drag 15,22", "up 15,22",
+                                                   "down 15,22", "up 15,22"}));
+  p.canvas->events.clear();
+  p.canvas->takePress = false;
+  p.mouse(QEvent::MouseButtonPress, {30, 30}, Qt::RightButton, Qt::RightButton);
+  EXPECT_TRUE(Input::IsContextualClick());
+  p.mouse(QEvent::MouseMove, {31, 30}, Qt::NoButton, Qt::RightButton);
+  p.mouse(QEvent::MouseButtonRelease, {31, 30}, Qt::RightButton, Qt::NoButton);
+  p.mouse(QEvent::MouseMove, {32, 30}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(p.canvas->events, (std::vector<String>{"down 30,30", "move 32,30"}));
+  EXPECT_FALSE(p.canvas->dragRepeatRunning());
+  EXPECT_EQ(p.canvas->MouseX(), 32);
+  QEvent leave(QEvent::Leave);
+  p.send(&leave);
+  EXPECT_EQ(p.canvas->events.back(), "exit");
+}
+
+TEST(CanvasControl, WheelStepsAreWholeAndTowardsTheUserIsPositive) {
+  Placed p;
+  auto wheel = [&](int dx, int dy) {
+    QWheelEvent e({20, 20}, p.widget->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(dx, dy), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    p.send(&e);
+  };
+  wheel(0, -120);
+  wheel(0, 60);
+  wheel(0, 60);
+  wheel(0, 240);
+  wheel(-40, 0);
+  wheel(-80, 0);
+  EXPECT_EQ(p.canvas->events, (std::vector<String>{"wheel 0,1", "wheel 0,-1", "wheel 0,-2", "wheel 1,0"}));
+}
+
+TEST(CanvasControl, FocusPaintAndTheScreenPicture) {
+  Placed p;
+  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+  p.send(&in);
+  EXPECT_TRUE(p.canvas->HasFocus());
+  QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+  p.send(&popup);
+  EXPECT_TRUE(p.canvas->HasFocus());
+  QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  p.send(&out);
+  EXPECT_FALSE(p.canvas->HasFocus());
+  EXPECT_EQ(p.canvas->events, (std::vector<String>{"got focus", "lost focus"}));
+  p.canvas->deliverPaint();
+  ASSERT_TRUE(p.canvas->ScreenPicture());
+  EXPECT_EQ(p.canvas->ScreenPicture()->Width(), 120);
+  EXPECT_EQ(p.canvas->ScreenPicture()->Graphics()->Pixel(5, 5), Color(0x00FF00));
+  // Drawing outside the paint goes to the same picture.
+  p.canvas->Graphics()->setForeColor(Color(0x0000FF));
+  p.canvas->Graphics()->FillRect(20, 20, 5, 5);
+  EXPECT_EQ(p.canvas->ScreenPicture()->Graphics()->Pixel(21, 21), Color(0x0000FF));
+  p.canvas->Refresh(true);
+  EXPECT_EQ(p.canvas->ScreenPicture()->Graphics()->Pixel(21, 21), Color(0xFFFFFF));
+  EXPECT_TRUE(p.canvas->LastRefreshErased());
+}
+
+TEST(CanvasControl, AnExceptionInAHandlerNeverReachesQt) {
+  Placed p;
+  testSupport::UnhandledReports reports;
+  p.canvas->throwOnKey = true;
+  p.key(Qt::Key_A, Qt::NoModifier, "a");
+  EXPECT_FALSE(p.canvas->deliverKey("b"));
+  ASSERT_EQ(reports.reports.size(), 2u);
+  EXPECT_NE(reports.reports[0].find("key handler failed"), String::npos);
+}
+
+TEST(CanvasControl, TheDragRepeatFollowsTheClockAndStopsAtTheReleaseAndTheClose) {
+  Placed p;
+  testSupport::ManualClock clock(1e6);
+  ASSERT_TRUE(p.canvas->deliverMouseDown(40, 40));
+  EXPECT_TRUE(p.canvas->dragRepeatRunning());
+  for (int ms = 5; ms <= 100; ms += 5) {
+    clock.set(1e6 + ms * 1000);
+    p.canvas->dragRepeatTick();
+  }
+  EXPECT_EQ(std::count(p.canvas->events.begin(), p.canvas->events.end(), "drag 40,40"), 5);
+  p.canvas->deliverMouseUp(40, 40);
+  EXPECT_FALSE(p.canvas->dragRepeatRunning());
+  ASSERT_TRUE(p.canvas->deliverMouseDown(40, 40));
+  Canvas::stopEveryDragRepeat();
+  EXPECT_FALSE(p.canvas->dragRepeatRunning());
+  p.canvas->deliverMouseMove(41, 40);
+  EXPECT_TRUE(p.canvas->dragRepeatRunning());
+  p.window->Show();
+  p.window->Close();
+  EXPECT_TRUE(p.canvas->Closed());
+  EXPECT_FALSE(p.canvas->dragRepeatRunning());
+  EXPECT_EQ(p.canvas->events.back(), "close");
+  p.canvas->events.clear();
+  clock.set(5e6);
+  p.canvas->dragRepeatTick();
+  p.canvas->deliverMouseMove(50, 50);
+  p.canvas->deliverKey("a");
+  p.canvas->deliverPaint();
+  EXPECT_TRUE(p.canvas->events.empty());
+}
+
+TEST(CanvasControl, TheWindowKnowsItsControlsAndItsModifiedMark) {
+  Placed p;
+  EXPECT_EQ(p.canvas->ParentWindow(), p.window);
+  p.window->setTitle("Planning");
+  p.window->setModified(true);
+  EXPECT_TRUE(p.window->Modified());
+  EXPECT_EQ(p.window->Title(), "Planning");
+  EXPECT_TRUE(p.widget->window()->isWindowModified());
+}
+
+TEST(PictureDensity, APictureForAHighDensityScreenDrawsInLogicalPixels) {
+  auto pic = Picture::create(10, 8, 32, 2.0);
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->Width(), 10);
+  EXPECT_EQ(pic->Height(), 8);
+  EXPECT_EQ(pic->DevicePixelRatio(), 2.0);
+  pic->Graphics()->setForeColor(Color(0xFF0000));
+  pic->Graphics()->FillRect(1, 1, 2, 2);
+  // Device pixels 2 to 5.
+  EXPECT_EQ(pic->Graphics()->Pixel(2, 2), Color(0xFF0000));
+  EXPECT_EQ(pic->Graphics()->Pixel(5, 5), Color(0xFF0000));
+  EXPECT_EQ(pic->Graphics()->Pixel(6, 6), Color(0xFFFFFF));
+  // Copied whole onto another dense picture, and onto an ordinary one.
+  auto dense = Picture::create(10, 8, 32, 2.0);
+  dense->Graphics()->DrawPicture(pic, 0, 0);
+  EXPECT_EQ(dense->Graphics()->Pixel(5, 5), Color(0xFF0000));
+  EXPECT_EQ(dense->Graphics()->Pixel(6, 6), Color(0xFFFFFF));
+  auto plain = Picture::create(10, 8, 32);
+  plain->Graphics()->setAntiAlias(false);
+  plain->Graphics()->DrawPicture(pic, 0, 0);
+  EXPECT_EQ(plain->Graphics()->Pixel(1, 1), Color(0xFF0000));
+  EXPECT_EQ(plain->Graphics()->Pixel(2, 2), Color(0xFF0000));
+  EXPECT_EQ(plain->Graphics()->Pixel(3, 3), Color(0xFFFFFF));
+  EXPECT_EQ(Picture::create(10, 8, 32, 0.5)->DevicePixelRatio(), 1.0);
+  EXPECT_FALSE(Picture::create(20000, 10, 32, 2.0));
+  EXPECT_EQ(pic->Mask()->DevicePixelRatio(), 2.0);
+}
+
+TEST(ModalLoop, RunsUntilDoneWhileTimersGoOn) {
+  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  ModalLoop loop;
+  int ticks = 0;
+  auto timer = make<Timer>();
+  timer->setPeriod(1);
+  timer->Action = [&] {
+    if (++ticks == 3) loop.done();
+  };
+  timer->setMode(Timer::ModeMultiple);
+  loop.run();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(loop.timedOut());
+  EXPECT_FALSE(loop.running());
+  timer->setMode(Timer::ModeOff);
+  // Already done: returns at once.
+  loop.run();
+}
+
+TEST(ModalLoop, TheTestHookPlaysTheDialogAndOtherWindowsGetNoInput) {
+  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Placed dialogWindow, other;
+  ModalLoop::testHook = [&](ModalLoop& loop) {
+    other.mouse(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    other.mouse(QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    dialogWindow.key(Qt::Key_A, Qt::NoModifier, "a");
+    loop.done();
+  };
+  ASSERT_TRUE(dialogWindow.canvas->deliverMouseDown(3, 3));
+  EXPECT_TRUE(dialogWindow.canvas->dragRepeatRunning());
+  ModalLoop loop(dialogWindow.window);
+  loop.run();
+  ModalLoop::testHook = nullptr;
+  EXPECT_FALSE(loop.timedOut());
+  EXPECT_FALSE(dialogWindow.canvas->dragRepeatRunning());
+  EXPECT_TRUE(other.canvas->events.empty());
+  EXPECT_EQ(dialogWindow.canvas->events.back(), "key a");
+  dialogWindow.canvas->deliverMouseUp(3, 3);
+}
