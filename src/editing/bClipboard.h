@@ -15,6 +15,10 @@ class bClipboard : public Object {
   virtual void open();
   // Ends a copy; nothing to do.
   virtual void close() {}
+  // Takes in what the system clipboard holds. The exchange with the system clipboard comes with the
+  // editing layer; until then the call is only counted.
+  virtual void getSystemClipboard() { ++systemImports; }
+  Integer systemImports = 0;
 
   std::vector<Variant> cObj;
   std::vector<Integer> cX;

@@ -318,11 +318,12 @@ class PictureChooser : public PicFiles {
   void SetUp() override {
     PicFiles::SetUp();
     canvas = make<uiCanvas>();
+    canvas->deliverOpen();
     event = make<uiEvent>();
     event->stage = canvas;
     dialogs->onOpenFile = [this] {
-      asleepDuringDialog = canvas->asleep;
-      timerRanDuringDialog = canvas->frameTimer->isRunning();
+      asleepDuringDialog = canvas->havingBadDreams;
+      timerRanDuringDialog = canvas->beacon->isRunning();
     };
   }
   Ref<Picture> choose(const Ref<FolderItem>& file) {
@@ -332,9 +333,9 @@ class PictureChooser : public PicFiles {
   void expectCanvasRestedAndWoke() {
     EXPECT_TRUE(asleepDuringDialog);
     EXPECT_FALSE(timerRanDuringDialog);
-    EXPECT_FALSE(canvas->asleep);
-    EXPECT_TRUE(canvas->frameTimer->isRunning());
-    EXPECT_EQ(canvas->frameTimer->mode(), Timer::ModeMultiple);
+    EXPECT_FALSE(canvas->havingBadDreams);
+    EXPECT_TRUE(canvas->beacon->isRunning());
+    EXPECT_EQ(canvas->beacon->mode(), Timer::ModeMultiple);
   }
   Ref<uiCanvas> canvas;
   Ref<uiEvent> event;
