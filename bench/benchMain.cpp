@@ -1,5 +1,5 @@
 // Runs every registered group and prints one table.
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -43,7 +43,8 @@ void row(const std::string& operation, const std::string& size, double ours, con
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+  // Widgets are measured too (the canvas group), so the application is a widget one.
+  QApplication app(argc, argv);
   std::printf("%-48s %-10s %14s  %-34s %14s  %9s\n", "operation", "size", "ours", "peer", "peer time",
               "ratio");
   // Names given on the command line run only the groups whose name starts with one of them.
