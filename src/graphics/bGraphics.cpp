@@ -259,8 +259,9 @@ void bGraphics::setFindColor(const Ref<CLKIDactivable>& obj) {
 }
 
 Ref<CLKIDactivable> bGraphics::findColor(Color colour) const {
-  if (!idALL || !idALL->HasKey(colour)) return nullptr;
-  Ref<Object> found = idALL->Value(colour).objectValue();
+  if (!idALL) return nullptr;
+  // One look-up: hit tests run on every mouse event.
+  Ref<Object> found = idALL->Lookup(colour, Variant()).objectValue();
   return Ref<CLKIDactivable>(std::dynamic_pointer_cast<CLKIDactivable>(found.shared()));
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/trace.h"
 #include "platform/ListBox.h"
 #include "support/testSupport.h"
+#include "support/timeGrowth.h"
 
 using namespace canvasTest;
 using testSupport::ManualClock;
@@ -244,4 +245,25 @@ TEST(Routing, TheWheelGoesToTheSpriteUnderThePointerElseToTheWorld) {
   EXPECT_TRUE(s.canvas->deliverMouseWheel(60, 60, 0, 1));
   EXPECT_EQ(s.log.calls, (std::vector<String>{"world.wheel"}));
   EXPECT_FALSE(s.canvas->theRollOver);
+}
+
+TEST(Routing, AHitTestCostsTheSameHoweverManySpritesThePageHolds) {
+  Stage stage(400, 300);
+  Log log;
+  auto world = make<Root>("world", &log);
+  stage.canvas->theWorld = world;
+  std::vector<std::pair<Integer, Integer>> points;
+  for (Integer i = 0; i < 20000; ++i) points.push_back({1 + (i * 37) % 398, 1 + (i * 91) % 298});
+  auto prepare = [&](int n) {
+    auto list = make<uiList>();
+    for (int i = 0; i < n; ++i) list->addBlindly(make<Box>("b", &log, (i * 13) % 380, (i * 7) % 280, 20, 20));
+    world->setSpriteVisible(list);
+    stage.redraw();
+  };
+  Integer found = 0;
+  auto job = [&](int) {
+    for (auto [x, y] : points) found += stage.canvas->locateInFinder(x, y) ? 1 : 0;
+  };
+  EXPECT_LT(testSupport::growthOfFourfold(job, 250, prepare), 2.0);
+  EXPECT_GT(found, 0);
 }
