@@ -323,6 +323,8 @@ void Canvas::deliverClose() {
   if (impl_->closed) return;
   // Nothing reaches the program's handlers from here on: the repeat stops before the close event.
   stopDragRepeat();
+  // A press held when the window goes never gets its release here.
+  if (impl_->held || impl_->refused) Input::noteRelease();
   impl_->held = false;
   impl_->refused = false;
   impl_->closed = true;

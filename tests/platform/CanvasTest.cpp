@@ -243,6 +243,7 @@ TEST(CanvasControl, TheDragRepeatFollowsTheClockAndStopsAtTheReleaseAndTheClose)
   p.window->Close();
   EXPECT_TRUE(p.canvas->Closed());
   EXPECT_FALSE(p.canvas->dragRepeatRunning());
+  EXPECT_FALSE(Input::MouseButtonDown());
   EXPECT_EQ(p.canvas->events.back(), "close");
   p.canvas->events.clear();
   clock.set(5e6);
