@@ -9,6 +9,19 @@ namespace {
 constexpr int markerNone = 255;
 constexpr int markerPng = 14;
 constexpr double codecDefaultGamma = -999;
+
+// Whether the picture a PNG announces could come out of that many bytes: deflate packs at most 1032 bytes
+// into one, and a pixel takes at least one bit, so a larger size is damage and is not decoded (the
+// decoder would make the whole picture first).
+bool pngFitsItsBytes(const String& png) {
+  if (png.size() < 24) return true;  // too short to announce a size: the decoder refuses it
+  auto at = [&](size_t i) {
+    return uint64_t(uint8_t(png[i])) << 24 | uint64_t(uint8_t(png[i + 1])) << 16 |
+           uint64_t(uint8_t(png[i + 2])) << 8 | uint64_t(uint8_t(png[i + 3]));
+  };
+  const uint64_t pixels = at(16) * at(20);
+  return pixels / 8 <= uint64_t(png.size()) * 1032;
+}
 }  // namespace
 
 String pBitmap::serializeDUMP() {
@@ -67,7 +80,9 @@ void pBitmap::serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream
     const Integer length = stream->ReadInt32();
     whole_ = length >= 0 && length <= stream->remaining();
     if (!whole_) return;
-    pic = picFileUtils::strpng2picture(stream->Read(length), hasMask, codecDefaultGamma);
+    String png = stream->Read(length);
+    whole_ = pngFitsItsBytes(png);
+    if (whole_) pic = picFileUtils::strpng2picture(png, hasMask, codecDefaultGamma);
   } else if (m == 0 || m == 1) {
     hasMask = m == 1;
     readRaw(stream);
