@@ -101,7 +101,7 @@ void pBitmap::readRaw(const Ref<BinaryStream>& stream) {
   // The pixels must lie in the payload before the picture is made, or a damaged size would allocate
   // far more than the record holds.
   const int64_t bytesPerPixel = hasMask ? 4 : 3;
-  const bool fits = w <= 0 || h <= 0 || int64_t(w) * int64_t(h) * bytesPerPixel <= stream->remaining();
+  const bool fits = w <= 0 || h <= 0 || int64_t(w) * int64_t(h) <= stream->remaining() / bytesPerPixel;
   Ref<Picture> p = fits ? Picture::create(w, h, hasMask ? 32 : 24) : Ref<Picture>();
   if (!p) {
     trace::put("pBitmap.read() <ERROR> newPicture() w,h = " + Str(w) + "," + Str(h));

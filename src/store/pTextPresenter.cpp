@@ -6,6 +6,9 @@ namespace {
 bool known(Integer version) {
   return version == 100 || version == 101;
 }
+
+// The version, the two flags and the width lead the encoding.
+constexpr size_t settingsBytes = 4 + 1 + 1 + 8;
 }  // namespace
 
 Ref<textPresenter> pTextPresenter::clone() {
@@ -55,5 +58,5 @@ void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
   }
   recalcAfter(false);
   simplify();
-  if (!whole_ && record >= 0) kept_.keep(stream, start, encoded(store));
+  if (!whole_ && record >= 0) kept_.keep(stream, start, encoded(store), settingsBytes);
 }

@@ -4,7 +4,8 @@
 //
 // A payload that cannot be read whole (an unknown version, a count past the record, an attached value
 // of an unknown kind) shows what was read before the damage and keeps its bytes: saved unedited, the text
-// writes them back as they came; once edited it is written as version 101.
+// writes them back as they came; once edited it is written as version 101. A new wrap or width alone (its
+// owner's layout) is not an edit.
 
 #include "store/ddReadChecked.h"
 #include "store/ddSerializable.h"

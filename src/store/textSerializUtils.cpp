@@ -268,17 +268,19 @@ bool readTextStyle(const Ref<ddDepot>& depot, const Ref<BinaryStream>& stream, c
   return !checked || checked->readWhole();
 }
 
-void keptPayload::keep(const Ref<BinaryStream>& stream, int64_t start, String asRead) {
+void keptPayload::keep(const Ref<BinaryStream>& stream, int64_t start, String asRead, size_t settings) {
   const int64_t end = stream->Position();
   stream->setPosition(start);
   original_ = stream->Read(stream->Length() - start);
   stream->setPosition(end);
   asRead_ = std::move(asRead);
+  settings_ = settings;
   held_ = true;
 }
 
 bool keptPayload::write(const Ref<BinaryStream>& stream, const String& current) const {
-  const bool unedited = held_ && current == asRead_;
+  const bool unedited = held_ && current.size() == asRead_.size() && current.size() >= settings_ &&
+                        current.compare(settings_, String::npos, asRead_, settings_) == 0;
   stream->Write(unedited ? original_ : current);
   return unedited;
 }

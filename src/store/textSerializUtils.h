@@ -44,8 +44,10 @@ inline constexpr int mostNesting = 8;
 // writes it back as it came, with the encoding of what was read to tell whether it was edited since.
 class keptPayload {
  public:
-  // Keeps the stream's bytes from start to its end (its position stays where it is), with asRead.
-  void keep(const Ref<BinaryStream>& stream, int64_t start, String asRead);
+  // Keeps the stream's bytes from start to its end (its position stays where it is), with asRead. The
+  // first `settings` bytes of an encoding are not content (a text's wrap and width, which its layout and
+  // owner set): a change there alone is not an edit.
+  void keep(const Ref<BinaryStream>& stream, int64_t start, String asRead, size_t settings = 0);
   bool held() const { return held_; }
   // Writes the kept bytes while current (the value's encoding now) still equals what was read, and
   // current otherwise; true when the kept bytes went.
@@ -53,6 +55,7 @@ class keptPayload {
 
  private:
   bool held_ = false;
+  size_t settings_ = 0;
   String original_;
   String asRead_;
 };
