@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
 #include "../foundation/traceCapture.h"
 #include "foundation/picFileUtils.h"
 #include "platform/RGBSurface.h"
@@ -20,13 +23,6 @@
 using namespace storedValues;
 
 namespace {
-Ref<textString> run(const String& text, const Ref<textStyle>& style = nullptr) {
-  auto r = make<textString>();
-  r->setTData(text);
-  r->tStyle = style;
-  return r;
-}
-
 // Styles that differ in size, so that reading does not join their runs.
 Ref<textStyle> style(Integer id) {
   auto s = make<textStyle>();
@@ -273,4 +269,24 @@ TEST(DamagedPayloads, AttachedValuesNestOnlySoDeep) {
   auto v = readInStore(13, deep);
   EXPECT_FALSE(readWhole(v));
   EXPECT_EQ(written(v), deep);
+}
+
+// The fuzz target's seed store holds one record of every kind, each read whole.
+TEST(DamagedPayloads, TheFuzzSeedHoldsEveryKind) {
+  Factories factories;
+  std::ifstream in(String(ZIB_TEST_DATA) + "/../../../fuzz/seeds/valueKinds.dd", std::ios::binary);
+  String bytes{std::istreambuf_iterator<char>(in), {}};
+  Integer answer = 0;
+  auto store = storeOf(bytes, &answer);
+  EXPECT_GT(answer, 1);
+  std::set<Integer> codes;
+  for (Integer i = 1; i <= store->rowCount(); ++i) {
+    auto v = valueAt(store, i);
+    if (!v) continue;
+    EXPECT_TRUE(readWhole(v)) << i;
+    codes.insert(v->serializTYP());
+  }
+  std::set<Integer> expected;
+  for (const Kind& k : everyKind()) expected.insert(k.code);
+  EXPECT_EQ(codes, expected);
 }

@@ -12,6 +12,7 @@
 #include "store/ddDepot.h"
 #include "store/ddReadChecked.h"
 #include "storeTestSupport.h"
+#include "text/textString.h"
 
 namespace storedValues {
 // Registers the wrappers' factory and the paint style's for the test; the registry is put back after.
@@ -92,6 +93,14 @@ inline String fileHolding(const std::vector<std::pair<Integer, String>>& payload
   for (const auto& [code, bytes] : payloads) d->directAdd(obj, prp, make<Verbatim>(code, bytes));
   d->directAdd(obj, prp, "after");
   return fileOf(d);
+}
+
+// A plain run of styled text.
+inline Ref<textString> run(const String& text, const Ref<textStyle>& style = nullptr) {
+  auto r = make<textString>();
+  r->setTData(text);
+  r->tStyle = style;
+  return r;
 }
 
 // The stored value of the store's row.

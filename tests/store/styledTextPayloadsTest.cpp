@@ -12,13 +12,6 @@ using namespace storedValues;
 namespace codec = textSerializUtils;
 
 namespace {
-Ref<textString> run(const String& text, const Ref<textStyle>& style = nullptr) {
-  auto r = make<textString>();
-  r->setTData(text);
-  r->tStyle = style;
-  return r;
-}
-
 Ref<paragObj> paragraph(std::vector<Ref<textString>> runs, const Ref<paragStyle>& style = nullptr) {
   auto p = make<paragObj>();
   p->tString = std::move(runs);
