@@ -7,6 +7,7 @@
 #include "store/pTextStyle.h"
 #include "store/textSerializUtils.h"
 #include "storedValueSupport.h"
+#include "support/timeGrowth.h"
 
 using namespace storedValues;
 namespace codec = textSerializUtils;
@@ -265,4 +266,23 @@ TEST(StoredTextPosition, ThirtySevenBytesAndAPlaceToRecompute) {
   back->linkToText(text);
   EXPECT_EQ(back->src.lock(), text);
   EXPECT_EQ(back->serializeDUMP(), back->toStr());
+}
+
+TEST(StoredStyledText, ReadingGrowsWithTheText) {
+  Factories factories;
+  String payload;
+  auto build = [&](int n) {
+    std::vector<Ref<paragObj>> paragraphs;
+    for (int i = 0; i < n; ++i)
+      paragraphs.push_back(paragraph({run("word "), run("more", styled("Verdana", 9, true, i))}));
+    String bytes = written(textOf(paragraphs));
+    // Cut in the last run, so that the bytes are kept as well.
+    payload = bytes.substr(0, bytes.size() - 6);
+  };
+  auto read = [&](int) {
+    auto t = as<pTextPresenter>(readAs(13, payload));
+    EXPECT_FALSE(t->readWhole());
+    EXPECT_EQ(written(t), payload);
+  };
+  EXPECT_LT(testSupport::growthOfFourfold(read, 300, build), 10.0);
 }
