@@ -1,10 +1,14 @@
 // Feeds arbitrary bytes to the store-file reader, then writes what it read and reads that again: nothing
-// may crash, hang or allocate without bound, and whatever was read must be writable and readable.
+// may crash, hang or allocate without bound, and whatever was read must be writable and readable. The
+// payloads of every stored value kind are read too (fuzz/seeds/valueKinds.dd holds one of each).
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "framework/globQEL.h"
+#include "platform/Application.h"
 #include "store/BinaryFile.h"
+#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 
 namespace {
@@ -16,6 +20,15 @@ Ref<BinaryFile> readerOver(String bytes) {
   return file;
 }
 }  // namespace
+
+// The stored values are read as the program reads them: with their factories registered, and the
+// application there for the fonts that laying out a styled text measures with.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static Application app(*argc, *argv);
+  bSerialFactory::create();
+  globQEL::initPaintPersistent();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto store = make<ddDepot>();

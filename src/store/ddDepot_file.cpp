@@ -128,7 +128,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   const Ref<ddDepot> self = selfRef(this);
   // The record numbers read so far, for the check of each record reference, which would otherwise scan
   // the rows once per reference, and the identifiers met by number; dropped however the reading ends.
-  numbersRead_.emplace();
+  numbersRead_.emplace(NumbersRead{});  // clang cannot default-construct it in place here
   idsRead_.emplace();
   struct DropReadState {
     ddDepot& store;

@@ -1,9 +1,10 @@
 #pragma once
 // A stored text (type code 6); its payload is a UTF-8 text with its byte count.
 
+#include "store/ddReadChecked.h"
 #include "store/ddSerializable.h"
 
-class pPlainString : public Object, public ddSerializable {
+class pPlainString : public Object, public ddSerializable, public ddReadChecked {
  public:
   pPlainString() = default;
   explicit pPlainString(const String& t) : text(t) {}
@@ -16,4 +17,9 @@ class pPlainString : public Object, public ddSerializable {
   void serializeREAD(const Ref<ddDepot>& store, Integer n, const Ref<BinaryStream>& stream) override;
   void serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryStream>& stream) override;
   Integer serializeVALUE() override { return 0; }
+  // False after a read whose byte count ran past the payload (the text then holds the bytes there were).
+  bool readWhole() const override { return whole_; }
+
+ private:
+  bool whole_ = true;
 };

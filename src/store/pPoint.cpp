@@ -1,0 +1,20 @@
+#include "store/pPoint.h"
+
+#include "platform/Strings.h"
+
+String pPoint::serializeDUMP() {
+  return Str(x) + " " + Str(y);
+}
+
+void pPoint::serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>& stream) {
+  // A payload too short for the point changes nothing.
+  whole_ = stream->remaining() >= 16;
+  if (!whole_) return;
+  x = stream->ReadDouble();
+  y = stream->ReadDouble();
+}
+
+void pPoint::serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& stream) {
+  stream->WriteDouble(x);
+  stream->WriteDouble(y);
+}

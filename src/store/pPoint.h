@@ -1,0 +1,22 @@
+#pragma once
+// A stored point (type code 2): x and y as two Doubles, 16 bytes.
+
+#include "foundation/bPoint.h"
+#include "store/ddReadChecked.h"
+#include "store/ddSerializable.h"
+
+class pPoint : public bPoint, public ddSerializable, public ddReadChecked {
+ public:
+  pPoint() = default;
+  pPoint(double px, double py) : bPoint(px, py) {}
+
+  Integer serializTYP() override { return 2; }
+  String serializeDUMP() override;
+  void serializeREAD(const Ref<ddDepot>& store, Integer n, const Ref<BinaryStream>& stream) override;
+  void serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryStream>& stream) override;
+  Integer serializeVALUE() override { return 0; }
+  bool readWhole() const override { return whole_; }
+
+ private:
+  bool whole_ = true;
+};

@@ -1,0 +1,62 @@
+#include "store/pTextPresenter.h"
+
+#include "platform/Strings.h"
+
+namespace {
+bool known(Integer version) {
+  return version == 100 || version == 101;
+}
+
+// The version, the two flags and the width lead the encoding.
+constexpr size_t settingsBytes = 4 + 1 + 1 + 8;
+}  // namespace
+
+Ref<textPresenter> pTextPresenter::clone() {
+  auto copy = make<pTextPresenter>();
+  copy->textPresenter::becomes(selfRef<textPresenter>(this));
+  return copy;
+}
+
+void pTextPresenter::becomes(const Ref<pTextPresenter>& other) {
+  textPresenter::becomes(Ref<textPresenter>(other));
+}
+
+String pTextPresenter::serializeDUMP() {
+  return "<pTextPresenter v:" + Str(writeVersion) + " length:" + Str(length()) + ">";
+}
+
+String pTextPresenter::encoded(const Ref<ddDepot>& store) {
+  auto out = BinaryStream::fromBytes(String());
+  out->WriteInt32(101);
+  textSerializUtils::writeAll_v100(selfRef<textPresenter>(this), store, out, 101, true);
+  return out->bytes();
+}
+
+void pTextPresenter::serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryStream>& stream) {
+  if (kept_.held()) {
+    if (!kept_.write(stream, encoded(store))) writeVersion = 101;
+    return;
+  }
+  // A version the codec does not know has nothing to write its text with: the text goes as 101.
+  if (!known(writeVersion)) writeVersion = 101;
+  stream->WriteInt32(writeVersion);
+  textSerializUtils::writeAll_v100(selfRef<textPresenter>(this), store, stream, writeVersion, true);
+}
+
+void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
+                                   const Ref<BinaryStream>& stream) {
+  const int64_t start = stream->Position();
+  whole_ = stream->remaining() >= 4;
+  if (whole_) {
+    writeVersion = stream->ReadInt32();
+    whole_ = known(writeVersion);
+    if (whole_) {
+      whole_ = textSerializUtils::readAll_v100(selfRef<textPresenter>(this), store, record, stream,
+                                               writeVersion, true);
+      writeVersion = 101;
+    }
+  }
+  recalcAfter(false);
+  simplify();
+  if (!whole_ && record >= 0) kept_.keep(stream, start, encoded(store), settingsBytes);
+}

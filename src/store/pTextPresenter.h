@@ -1,0 +1,42 @@
+#pragma once
+// A stored styled text (type code 13): the Int32 codec version, then for 100 and 101 the whole text in
+// the styled-text codec, links encoded. The program writes version 101.
+//
+// A payload that cannot be read whole (an unknown version, a count past the record, an attached value
+// of an unknown kind) shows what was read before the damage and keeps its bytes: saved unedited, the text
+// writes them back as they came; once edited it is written as version 101. A new wrap or width alone (its
+// owner's layout) is not an edit.
+
+#include "store/ddReadChecked.h"
+#include "store/ddSerializable.h"
+#include "store/textSerializUtils.h"
+#include "text/textPresenter.h"
+
+class pTextPresenter : public textPresenter, public ddSerializable, public ddReadChecked {
+ public:
+  pTextPresenter() = default;
+
+  // The codec version: 100 or 101 after a read, the number read for an unknown one, 0 for a text made
+  // by the program.
+  Integer writeVersion = 0;
+
+  // A new stored text, version 0, that becomes this one.
+  Ref<textPresenter> clone() override;
+  String serializeDUMP() override;
+  Integer serializTYP() override { return 13; }
+  Integer serializeVALUE() override { return 0; }
+  void serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryStream>& stream) override;
+  // A record number below 0 marks a text nested in another payload: its end is not known, so its bytes
+  // are not kept (its container keeps them).
+  void serializeREAD(const Ref<ddDepot>& store, Integer record, const Ref<BinaryStream>& stream) override;
+  // The text, styles, wrap, width and figures of the other; the version is not copied.
+  using textPresenter::becomes;
+  virtual void becomes(const Ref<pTextPresenter>& other);
+  bool readWhole() const override { return whole_; }
+
+ private:
+  // Version 101 and the text in the codec.
+  String encoded(const Ref<ddDepot>& store);
+  bool whole_ = true;
+  textSerializUtils::keptPayload kept_;
+};

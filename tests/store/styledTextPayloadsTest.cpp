@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "store/pParagStyle.h"
+#include "store/pPoint.h"
+#include "store/pTextLocator.h"
+#include "store/pTextPresenter.h"
+#include "store/pTextStyle.h"
+#include "store/textSerializUtils.h"
+#include "storedValueSupport.h"
+#include "support/timeGrowth.h"
+
+using namespace storedValues;
+namespace codec = textSerializUtils;
+
+namespace {
+Ref<paragObj> paragraph(std::vector<Ref<textString>> runs, const Ref<paragStyle>& style = nullptr) {
+  auto p = make<paragObj>();
+  p->tString = std::move(runs);
+  p->pStyle = style;
+  return p;
+}
+
+Ref<pTextPresenter> textOf(std::vector<Ref<paragObj>> paragraphs) {
+  auto t = make<pTextPresenter>();
+  t->chops = std::move(paragraphs);
+  t->contentChanged();
+  return t;
+}
+
+String codecBytes(const Ref<textPresenter>& t, Integer version, bool links = true) {
+  auto s = BinaryStream::fromBytes(String());
+  codec::writeAll_v100(t, Ref<ddDepot>(), s, version, links);
+  return s->bytes();
+}
+
+// Every paragraph's runs as "text|text", paragraphs joined by " / ".
+String shape(const Ref<textObj>& t) {
+  String out;
+  for (const auto& p : t->chops) {
+    if (!out.empty()) out += " / ";
+    String runs;
+    for (const auto& r : p->tString) runs += (runs.empty() ? "" : "|") + r->tData();
+    out += runs;
+  }
+  return out;
+}
+
+Ref<textStyle> styled(const String& font, Integer size, bool bold, Integer id) {
+  auto s = make<textStyle>();
+  s->set(font, size, bold, false, true, RGB(10, 20, 30));
+  s->ID = id;
+  return s;
+}
+
+Ref<paragStyle> paragraphStyle(Integer id) {
+  auto p = make<paragStyle>();
+  p->name = "chapitre";
+  p->pageFeed = true;
+  p->set(1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 3, true);
+  p->tabsI = {1, 2};
+  p->tabsX = {100, -7};
+  p->ID = id;
+  return p;
+}
+
+// A text that uses every item of the codec: two paragraphs, styles with identifiers, a link, a point
+// attached to a style, default styles.
+Ref<pTextPresenter> richText() {
+  auto bold = styled("Liberation Serif", 18, true, 7);
+  bold->tSpecial = make<pPoint>(3, 4);
+  auto t =
+      textOf({paragraph({run("Le ", styled("Verdana", 12, false, 0)), run("chat", bold)}, paragraphStyle(5)),
+              paragraph({make<hyperString>(3, "http://x.org/é", "lien", styled("Verdana", 12, false, 2)),
+                         run(" fin")})});
+  t->wrap = true;
+  t->width = 321.5;
+  t->defaultParagStyle = paragraphStyle(9);
+  t->defaultTextStyle = styled("DejaVu Sans", 10, false, 11);
+  return t;
+}
+}  // namespace
+
+TEST(StyledTextCodec, ByteLayouts) {
+  // One paragraph, one unstyled run, no styles: 29 bytes.
+  EXPECT_EQ(hex(codecBytes(textOf({paragraph({run("abc")})}), 101)),
+            "00 00 00 00 00 00 00 00 00 00 "  // wrap, single line, width
+            "00 00 00 00 "                    // last paragraph
+            "00 00 00 00 "                    // last run
+            "00 00 00 03 61 62 63 00 "        // the run, unstyled
+            "00 00 00");                      // no paragraph style, no default styles
+  // A paragraph without runs: 5 bytes.
+  auto s = BinaryStream::fromBytes(String());
+  codec::writeParagObj(Ref<ddDepot>(), s, make<paragObj>(), 101, true);
+  EXPECT_EQ(hex(s->bytes()), "FF FF FF FF 00");
+  // A link run: NUL, destination, NUL, mode, NUL, visible text.
+  s = BinaryStream::fromBytes(String());
+  codec::writeTextString(Ref<ddDepot>(), s, make<hyperString>(3, "x", "abc", nullptr), 101, true);
+  EXPECT_EQ(hex(s->bytes()), "00 00 00 08 00 78 00 33 00 61 62 63 00");
+  // Without links it is its visible text.
+  s = BinaryStream::fromBytes(String());
+  codec::writeTextString(Ref<ddDepot>(), s, make<hyperString>(3, "x", "abc", nullptr), 101, false);
+  EXPECT_EQ(hex(s->bytes()), "00 00 00 03 61 62 63 00");
+  // A text style: 4 + n + 2 + 3 + 3 bytes, and 8 more in version 101 without an attached value.
+  auto style = styled("Verdana", 300, true, 4);
+  for (auto [version, size] : {std::pair{100, 19}, std::pair{101, 27}}) {
+    s = BinaryStream::fromBytes(String());
+    codec::writeTextStyle(Ref<ddDepot>(), s, style, version);
+    EXPECT_EQ(Integer(s->bytes().size()), size) << version;
+  }
+  EXPECT_EQ(hex(s->bytes()),
+            "00 00 00 07 " + hex("Verdana") + " 01 2C 0A 14 1E 01 00 01 00 00 00 04 00 00 00 00");
+}
+
+TEST(StyledTextCodec, ReadsBackWhatItWrote) {
+  Factories factories;
+  auto t = richText();
+  for (Integer version : {100, 101}) {
+    auto back = make<pTextPresenter>();
+    ASSERT_TRUE(codec::readAll_v100(back, Ref<ddDepot>(), 1, payload(codecBytes(t, version)), version, true));
+    EXPECT_EQ(codecBytes(back, version), codecBytes(t, version)) << version;
+    EXPECT_EQ(shape(back), "Le |chat / lien| fin");
+    EXPECT_TRUE(back->wrap);
+    EXPECT_EQ(back->width, 321.5);
+    auto link = cast<hyperString>(back->chops[1]->tString[0]);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->dest, "http://x.org/é");
+    EXPECT_EQ(link->mode, 3);
+    EXPECT_EQ(link->tData(), "lien");
+    EXPECT_EQ(link->hypColor, hyperString::normalColor);
+    EXPECT_EQ(link->tStyle->ID, version == 101 ? 2 : 0);
+    auto bold = back->chops[0]->tString[1]->tStyle;
+    EXPECT_EQ(bold->tFont, "Liberation Serif");
+    EXPECT_EQ(bold->tSize, 18);
+    EXPECT_EQ(bold->tColor, RGB(10, 20, 30));
+    EXPECT_TRUE(bold->tBold && !bold->tItalic && bold->tUnderline);
+    auto point = bold->tSpecial.objectAs<pPoint>();
+    EXPECT_EQ(version == 101, point != nullptr);
+    if (point) {
+      EXPECT_EQ(point->toStr(), make<bPoint>(3, 4)->toStr());
+    }
+    auto ps = back->chops[0]->pStyle;
+    EXPECT_EQ(ps->name, "chapitre");
+    EXPECT_TRUE(ps->pageFeed);
+    EXPECT_EQ(ps->align, 3);
+    EXPECT_EQ(ps->dxFirst, 1.5);
+    EXPECT_EQ(ps->dxLeft, 2.5);
+    EXPECT_EQ(ps->dxRight, 3.5);
+    EXPECT_EQ(ps->dyLine, 6.5);
+    EXPECT_EQ(ps->tabsI, (std::vector<Integer>{1, 2}));
+    EXPECT_EQ(ps->tabsX, (std::vector<Integer>{100, -7}));
+    EXPECT_EQ(ps->ID, version == 101 ? 5 : 0);
+    EXPECT_EQ(back->defaultTextStyle->ID, version == 101 ? 11 : 0);
+  }
+
+  // A text stored without links keeps a run beginning with NUL as a plain run.
+  auto plain = make<pTextPresenter>();
+  ASSERT_TRUE(codec::readAll_v100(plain, Ref<ddDepot>(), 1, payload(codecBytes(t, 101)), 101, false));
+  EXPECT_FALSE(isA<hyperString>(plain->chops[1]->tString[0]));
+  EXPECT_EQ(plain->chops[1]->tString[0]->tData(),
+            make<hyperString>(3, "http://x.org/é", "lien", nullptr)->hData());
+
+  // A negative paragraph index leaves the text's paragraphs as they were.
+  auto kept = textOf({paragraph({run("kept")})});
+  ASSERT_TRUE(codec::readAll_v100(kept, Ref<ddDepot>(), 1, payload(codecBytes(textOf({}), 101)), 101, true));
+  EXPECT_EQ(shape(kept), "kept");
+}
+
+TEST(StoredStyledText, VersionsAndSizes) {
+  Factories factories;
+  // No paragraphs, no default styles: 20 bytes.
+  EXPECT_EQ(hex(written(make<pTextPresenter>())),
+            "00 00 00 65 00 00 00 00 00 00 00 00 00 00 FF FF FF FF 00 00");
+
+  // A version 100 payload is read, laid out, simplified and written back as 101 without identifiers.
+  auto t = richText();
+  auto equalStyle = styled("Verdana", 12, false, 0);
+  t->chops[1]->tString[1] = run(" fin", equalStyle);
+  t->chops[1]->tString.push_back(run("al", styled("Verdana", 12, false, 0)));
+  auto s = BinaryStream::fromBytes(String());
+  s->WriteInt32(100);
+  codec::writeAll_v100(t, Ref<ddDepot>(), s, 100, true);
+  auto read = as<pTextPresenter>(readAs(13, s->bytes()));
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->readWhole());
+  EXPECT_EQ(read->writeVersion, 101);
+  EXPECT_EQ(shape(read), "Le |chat / lien| final");
+  EXPECT_GT(read->height, 0);
+  EXPECT_EQ(read->serializeDUMP(), "<pTextPresenter v:101 length:18>");
+  String again = written(read);
+  EXPECT_EQ(hex(again.substr(0, 4)), "00 00 00 65");
+  auto reread = as<pTextPresenter>(readAs(13, again));
+  EXPECT_EQ(written(reread), again);
+  EXPECT_EQ(reread->chops[0]->pStyle->ID, 0);
+  EXPECT_EQ(reread->chops[0]->tString[1]->tStyle->ID, 0);
+  EXPECT_TRUE(reread->chops[0]->tString[1]->tStyle->tSpecial.isNil());
+  EXPECT_EQ(reread->defaultTextStyle->ID, 0);
+
+  // A clone is a new stored text of version 0, written as 101 with the same text.
+  auto copy = cast<pTextPresenter>(reread->clone());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->writeVersion, 0);
+  String copied = written(copy);
+  EXPECT_EQ(hex(copied.substr(0, 4)), "00 00 00 65");
+  EXPECT_EQ(shape(as<pTextPresenter>(readAs(13, copied))), shape(reread));
+  auto other = make<pTextPresenter>();
+  other->becomes(copy);
+  EXPECT_EQ(other->writeVersion, 0);
+  EXPECT_EQ(shape(other), shape(copy));
+
+  // A program's text is written as version 101.
+  EXPECT_EQ(written(richText()).substr(4), codecBytes(richText(), 101));
+}
+
+TEST(StoredStyles, AlwaysCarryTheVersion101Items) {
+  Factories factories;
+  auto ts = make<pTextStyle>();
+  ts->set("Verdana", 12, false, true, false, RGB(1, 2, 3));
+  ts->ID = 42;
+  ts->tSpecial = make<pPoint>(1, 2);
+  String bytes = written(ts);
+  EXPECT_EQ(hex(bytes), "00 00 00 07 " + hex("Verdana") +
+                            " 00 0C 01 02 03 00 01 00 00 00 00 2A 00 00 00 02 " +
+                            hex(written(make<pPoint>(1, 2))));
+  auto tsBack = as<pTextStyle>(readAs(15, bytes));
+  EXPECT_TRUE(tsBack->readWhole());
+  EXPECT_EQ(tsBack->ID, 42);
+  EXPECT_EQ(written(tsBack), bytes);
+  EXPECT_EQ(tsBack->serializeDUMP(), tsBack->toStr());
+
+  auto ps = paragraphStyle(77);
+  auto pps = make<pParagStyle>();
+  pps->becomes(ps);
+  pps->pageFeed = true;
+  pps->ID = 77;
+  String pbytes = written(pps);
+  EXPECT_EQ(hex(pbytes.substr(pbytes.size() - 4)), "00 00 00 4D");
+  auto psBack = as<pParagStyle>(readAs(16, pbytes));
+  EXPECT_EQ(psBack->ID, 77);
+  EXPECT_EQ(psBack->name, "chapitre");
+  EXPECT_EQ(written(psBack), pbytes);
+}
+
+TEST(StoredTextPosition, ThirtySevenBytesAndAPlaceToRecompute) {
+  Factories factories;
+  auto loc = make<pTextLocator>();
+  loc->ch = 12;
+  loc->pgiNo = 2;
+  loc->wrapLine = 1;
+  loc->h = 14.5;
+  loc->x = 30;
+  loc->y = -4;
+  loc->inactive = true;
+  String bytes = written(loc);
+  EXPECT_EQ(hex(bytes),
+            "00 00 00 0C 00 00 00 02 00 00 00 01 40 2D 00 00 00 00 00 00 40 3E 00 00 00 00 00 00 "
+            "C0 10 00 00 00 00 00 00 01");
+  auto back = as<pTextLocator>(readAs(103, bytes));
+  EXPECT_EQ(back->ch, 12);
+  EXPECT_EQ(back->pgiNo, 2);
+  EXPECT_EQ(back->wrapLine, 1);
+  EXPECT_EQ(back->y, -4);
+  EXPECT_TRUE(back->inactive);
+  EXPECT_EQ(back->pleaseRefresh, 1);
+  EXPECT_EQ(written(back), bytes);
+  auto text = textOf({paragraph({run("abc")})});
+  back->linkToText(text);
+  EXPECT_EQ(back->src.lock(), text);
+  EXPECT_EQ(back->serializeDUMP(), back->toStr());
+}
+
+TEST(StoredStyledText, ReadingGrowsWithTheText) {
+  Factories factories;
+  String payload;
+  auto build = [&](int n) {
+    std::vector<Ref<paragObj>> paragraphs;
+    for (int i = 0; i < n; ++i)
+      paragraphs.push_back(paragraph({run("word "), run("more", styled("Verdana", 9, true, i))}));
+    String bytes = written(textOf(paragraphs));
+    // Cut in the last run, so that the bytes are kept as well.
+    payload = bytes.substr(0, bytes.size() - 6);
+  };
+  auto read = [&](int) {
+    auto t = as<pTextPresenter>(readAs(13, payload));
+    EXPECT_FALSE(t->readWhole());
+    EXPECT_EQ(written(t), payload);
+  };
+  EXPECT_LT(testSupport::growthOfFourfold(read, 300, build), 10.0);
+}
