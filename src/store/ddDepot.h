@@ -149,7 +149,23 @@ class ddDepot : public Object {
   };
   std::optional<NumbersRead> numbersRead_;
   void noteNumberRead(Integer number);
-  std::optional<ddFlatMap<Ref<ddID>>> idsRead_;
+  // The identifiers met while a file is read, by number. The numbers a store issues lie close to 0 and
+  // are held in plain arrays; numbers far out (only a damaged file or long-gone identifiers hold them) in
+  // a hash map.
+  class IdsRead {
+   public:
+    explicit IdsRead(size_t nearLimit) : nearLimit_(nearLimit) {}
+    const Ref<ddID>* find(Integer number) const;
+    void put(Integer number, const Ref<ddID>& id);
+    size_t size() const { return count_; }
+
+   private:
+    std::vector<Ref<ddID>> below_, above_;  // numbers -1, -2, ... and 1, 2, ...
+    ddFlatMap<Ref<ddID>> far_;
+    size_t nearLimit_;
+    size_t count_ = 0;
+  };
+  std::optional<IdsRead> idsRead_;
   Ref<ddID> registeredID(Integer number);
   void remember(Integer number, const Ref<ddID>& id);
 };

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <unistd.h>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 #include "platform/BinaryStream.h"
@@ -314,4 +316,43 @@ TEST_F(Files, AStreamDroppedWithoutCloseLeavesTheOldFileByteForByte) {
   auto fresh = rootItem()->Child("fresh.txt");
   TextOutputStream::Create(fresh)->Write("x");
   EXPECT_FALSE(fresh->Exists());
+}
+
+TEST_F(Files, AFileIsReadWholeWhateverItsSize) {
+  // Around the chunk size of the reading, and large enough to be read into large pages.
+  std::mt19937 gen(5);
+  for (size_t size :
+       {size_t(0), size_t(1), size_t(65535), size_t(65536), size_t(65537), size_t(9u << 20) + 3}) {
+    SCOPED_TRACE(size);
+    String bytes(size, '\0');
+    for (char& c : bytes) c = char(gen() & 0xFF);
+    auto f = rootItem()->Child("whole.bin");
+    {
+      std::ofstream out(f->AbsolutePath(), std::ios::binary | std::ios::trunc);
+      out << bytes;
+    }
+    auto r = BinaryStream::Open(f);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Length(), int64_t(size));
+    EXPECT_TRUE(r->bytes() == bytes);
+    r->setPosition(int64_t(size) - 2);
+    EXPECT_TRUE(r->Read(10) == bytes.substr(size < 2 ? 0 : size - 2));
+    // Opened for writing, the same bytes, and a change reaches the file whole.
+    auto rw = BinaryStream::Open(f, true);
+    ASSERT_TRUE(rw);
+    EXPECT_TRUE(rw->bytes() == bytes);
+    rw->setPosition(rw->Length());
+    rw->Write("end");
+    ASSERT_TRUE(rw->Close());
+    EXPECT_TRUE(BinaryStream::Open(f)->bytes() == bytes + "end");
+  }
+}
+
+TEST_F(Files, AFileWithoutAKnownSizeIsReadToItsEnd) {
+  // The system tells no size for its own files: they are read until the end all the same.
+  auto r = BinaryStream::Open(make<FolderItem>("/proc/version"));
+  ASSERT_TRUE(r);
+  std::ifstream version("/proc/version", std::ios::binary);
+  EXPECT_EQ(r->bytes(), String(std::istreambuf_iterator<char>(version), {}));
+  EXPECT_GT(r->Length(), 0);
 }
