@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -203,12 +204,26 @@ void BinaryStream::setLength(int64_t n) {
 
 void BinaryStream::put(const void* p, size_t n) {
   if (!writeable_ || closed_) return;
-  if (pos_ > int64_t(data_.size())) data_.resize(size_t(pos_));
   size_t at = size_t(pos_);
-  if (at + n > data_.size()) data_.resize(at + n);
-  std::memcpy(&data_[at], p, n);
+  if (at + n > data_.capacity()) growFor(at + n);
+  if (at + n <= data_.size()) {
+    std::memcpy(&data_[at], p, n);
+  } else {
+    // Past the end: a gap before the bytes reads as zeros.
+    data_.resize(at);
+    data_.append(static_cast<const char*>(p), n);
+  }
   pos_ += int64_t(n);
   dirty_ = true;
+}
+
+void BinaryStream::growFor(size_t size) {
+  // Doubled each time, and into large pages once it is large: a whole file written number by number.
+  String bigger;
+  bigger.reserve(std::max(size, 2 * data_.capacity()));
+  preferLargePages(bigger.data(), bigger.capacity());
+  bigger.append(data_);
+  data_.swap(bigger);
 }
 
 bool BinaryStream::get(void* p, size_t n) {

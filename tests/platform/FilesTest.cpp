@@ -356,3 +356,43 @@ TEST_F(Files, AFileWithoutAKnownSizeIsReadToItsEnd) {
   EXPECT_EQ(r->bytes(), String(std::istreambuf_iterator<char>(version), {}));
   EXPECT_GT(r->Length(), 0);
 }
+
+TEST_F(Files, WritesLandWhereverTheStreamStands) {
+  // Inside, across the end, at the end and past it (the gap reads as zeros), on a stream that grows from
+  // nothing to several megabytes.
+  struct Case {
+    const char* what;
+    String start;
+    int64_t at;
+    String bytes;
+    String expected;
+  };
+  const String big(5u << 20, 'b');
+  const std::vector<Case> cases = {
+      {"inside", "0123456789", 2, "AB", "01AB456789"},
+      {"across the end", "0123456789", 8, "ABCD", "01234567ABCD"},
+      {"at the end", "0123", 4, "AB", "0123AB"},
+      {"past the end", "01", 5, "AB", String("01\0\0\0AB", 7)},
+      {"into an empty stream", "", 0, "AB", "AB"},
+      {"past the end of an empty stream", "", 3, "A", String("\0\0\0A", 4)},
+      {"a large block", "0123", 2, big, "01" + big},
+      {"past the end of a large stream", big, int64_t(big.size()) + 1, "A", big + String("\0A", 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = BinaryStream::fromBytes(c.start);
+    s->setPosition(c.at);
+    s->Write(c.bytes);
+    EXPECT_EQ(s->Position(), c.at + int64_t(c.bytes.size()));
+    EXPECT_TRUE(s->bytes() == c.expected);
+  }
+  // Number by number, as a store file is written.
+  auto s = BinaryStream::fromBytes(String());
+  String expected;
+  for (int32_t i = 0; i < 600000; ++i) {
+    s->WriteInt32(i);
+    expected +=
+        String{char(uint32_t(i) >> 24), char((i >> 16) & 0xFF), char((i >> 8) & 0xFF), char(i & 0xFF)};
+  }
+  EXPECT_TRUE(s->bytes() == expected);
+}
