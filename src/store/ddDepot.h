@@ -160,7 +160,9 @@ class ddDepot : public Object {
     size_t size() const { return count_; }
 
    private:
-    std::vector<Ref<ddID>> below_, above_;  // numbers -1, -2, ... and 1, 2, ...
+    // The array that holds the number (0 or 1) and its place there, or -1 for a number kept in the map.
+    int nearSide(Integer number, size_t& at) const;
+    std::vector<Ref<ddID>> sides_[2];  // numbers -1, -2, ... and 1, 2, ...
     ddFlatMap<Ref<ddID>> far_;
     size_t nearLimit_;
     size_t count_ = 0;

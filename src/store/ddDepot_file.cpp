@@ -243,29 +243,34 @@ void ddDepot::noteNumberRead(Integer number) {
   read.set.insert(number);
 }
 
+int ddDepot::IdsRead::nearSide(Integer number, size_t& at) const {
+  if (number == 0 || number == INT_MIN) return -1;
+  at = size_t(number < 0 ? -number : number) - 1;
+  if (at >= nearLimit_) return -1;
+  return number < 0 ? 0 : 1;
+}
+
 const Ref<ddID>* ddDepot::IdsRead::find(Integer number) const {
-  if (number != 0 && number != INT_MIN) {
-    const auto& side = number < 0 ? below_ : above_;
-    size_t at = size_t(number < 0 ? -number : number) - 1;
-    if (at < nearLimit_) return at < side.size() && side[at] ? &side[at] : nullptr;
-  }
-  return far_.find(uint64_t(uint32_t(number)));
+  size_t at = 0;
+  int side = nearSide(number, at);
+  if (side < 0) return far_.find(uint64_t(uint32_t(number)));
+  const auto& near = sides_[side];
+  return at < near.size() && near[at] ? &near[at] : nullptr;
 }
 
 void ddDepot::IdsRead::put(Integer number, const Ref<ddID>& id) {
-  if (number != 0 && number != INT_MIN) {
-    auto& side = number < 0 ? below_ : above_;
-    size_t at = size_t(number < 0 ? -number : number) - 1;
-    if (at < nearLimit_) {
-      if (at >= side.size()) side.resize(std::min(nearLimit_, std::max(at + 1, side.size() * 2)));
-      if (!side[at]) count_ += 1;
-      side[at] = id;
-      return;
-    }
+  size_t at = 0;
+  int side = nearSide(number, at);
+  if (side < 0) {
+    bool added = false;
+    far_.get(uint64_t(uint32_t(number)), added) = id;
+    if (added) count_ += 1;
+    return;
   }
-  bool added = false;
-  far_.get(uint64_t(uint32_t(number)), added) = id;
-  if (added) count_ += 1;
+  auto& near = sides_[side];
+  if (at >= near.size()) near.resize(std::min(nearLimit_, std::max(at + 1, near.size() * 2)));
+  if (!near[at]) count_ += 1;
+  near[at] = id;
 }
 
 Ref<ddID> ddDepot::registeredID(Integer number) {
