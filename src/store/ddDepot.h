@@ -144,7 +144,10 @@ class ddDepot : public Object {
   mutable Index index_;
   // While a file is read: the record numbers read so far, and the identifiers met by number.
   struct NumbersRead {
-    bool ascending = true;  // then the rows' own numbers serve, searched by halves
+    // A constructor of its own: while the store's class is being defined, clang takes a member type whose
+    // fields have initializers for one that cannot be made empty, and the fuzz build fails.
+    NumbersRead() : ascending(true) {}
+    bool ascending;  // then the rows' own numbers serve, searched by halves
     std::unordered_set<Integer> set;
   };
   std::optional<NumbersRead> numbersRead_;
