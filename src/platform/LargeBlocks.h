@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-// The part of [begin, begin + bytes) that whole large pages cover; nothing for blocks under a few of them.
+// The part of [begin, begin + bytes) that whole large pages cover; nothing for blocks under two of them.
 void preferLargePages(void* begin, size_t bytes);
 
 // The spare capacity of a vector that is about to be filled.
