@@ -4,14 +4,58 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/LargeBlocks.h"
+
 namespace {
 Integer gLastOpenError = 0;
+
+// Up to n bytes, again when interrupted: the count read (0 at the end), or -1 with err set.
+ssize_t readSome(int fd, char* into, size_t n, Integer& err) {
+  while (true) {
+    ssize_t got = ::read(fd, into, n);
+    if (got >= 0) return got;
+    if (errno != EINTR) {
+      err = errno;
+      return -1;
+    }
+  }
+}
+
+// A regular file goes in one read into a buffer of its size; the chunks after it take what a file that
+// grew meanwhile holds beyond that, or a file whose size the system does not tell.
+bool readAll(int fd, const struct stat& st, String& out, Integer& err) {
+  out.clear();
+  if (S_ISREG(st.st_mode) && st.st_size > 0) {
+    size_t expected = size_t(st.st_size);
+    out.reserve(expected);
+    preferLargePages(out.data(), out.capacity(), BlockFill::whole);
+    out.resize(expected);
+    size_t got = 0;
+    while (got < expected) {
+      ssize_t n = readSome(fd, out.data() + got, expected - got, err);
+      if (n < 0) return false;
+      if (n == 0) break;
+      got += size_t(n);
+    }
+    out.resize(got);
+    // A file that shrank meanwhile gives what it held.
+    if (got < expected) return true;
+  }
+  char buf[65536];
+  while (true) {
+    ssize_t n = readSome(fd, buf, sizeof buf, err);
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out.append(buf, size_t(n));
+  }
+}
 
 bool readWholeFile(const String& path, String& out, Integer& err) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -20,32 +64,17 @@ bool readWholeFile(const String& path, String& out, Integer& err) {
     return false;
   }
   struct stat st;
+  bool ok = false;
   if (::fstat(fd, &st) != 0) {
     err = errno;
-    ::close(fd);
-    return false;
-  }
-  if (S_ISDIR(st.st_mode)) {
+  } else if (S_ISDIR(st.st_mode)) {
     err = EISDIR;
-    ::close(fd);
-    return false;
-  }
-  out.clear();
-  char buf[65536];
-  while (true) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    out.append(buf, size_t(n));
+  } else {
+    err = 0;
+    ok = readAll(fd, st, out, err);
   }
   ::close(fd);
-  err = 0;
-  return true;
+  return ok;
 }
 }  // namespace
 
@@ -175,12 +204,26 @@ void BinaryStream::setLength(int64_t n) {
 
 void BinaryStream::put(const void* p, size_t n) {
   if (!writeable_ || closed_) return;
-  if (pos_ > int64_t(data_.size())) data_.resize(size_t(pos_));
   size_t at = size_t(pos_);
-  if (at + n > data_.size()) data_.resize(at + n);
-  std::memcpy(&data_[at], p, n);
+  if (at + n > data_.capacity()) growFor(at + n);
+  if (at + n <= data_.size()) {
+    std::memcpy(&data_[at], p, n);
+  } else {
+    // Past the end: a gap before the bytes reads as zeros.
+    data_.resize(at);
+    data_.append(static_cast<const char*>(p), n);
+  }
   pos_ += int64_t(n);
   dirty_ = true;
+}
+
+void BinaryStream::growFor(size_t size) {
+  // Doubled each time, and into large pages once it is large: a whole file written number by number.
+  String bigger;
+  bigger.reserve(std::max(size, 2 * data_.capacity()));
+  preferLargePages(bigger.data(), bigger.capacity(), BlockFill::some);
+  bigger.append(data_);
+  data_.swap(bigger);
 }
 
 bool BinaryStream::get(void* p, size_t n) {

@@ -64,6 +64,7 @@ class BinaryStream : public Object {
 
  private:
   void put(const void* p, size_t n);
+  void growFor(size_t size);
   bool get(void* p, size_t n);
   uint64_t getBig(size_t n);
   void putBig(uint64_t v, size_t n);

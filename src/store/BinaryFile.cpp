@@ -1,5 +1,7 @@
 #include "store/BinaryFile.h"
 
+#include <string_view>
+
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "platform/Strings.h"
@@ -10,7 +12,7 @@ int widthBytes(Integer width) {
 }
 
 // The longest prefix of at most max bytes that does not split a UTF-8 character.
-String cutAtCharacter(const String& text, size_t max) {
+std::string_view cutAtCharacter(std::string_view text, size_t max) {
   if (text.size() <= max) return text;
   size_t end = max;
   // Step back over continuation bytes (10xxxxxx) to the start of the character that would be split.
@@ -76,7 +78,7 @@ void BinaryFile::writeToken(const String& text, Integer width) {
   writes += 1;
   // A length never wraps: a text too long for its width is cut at a character boundary.
   int w = widthBytes(width);
-  String t = w == 1 ? cutAtCharacter(text, 255) : w == 2 ? cutAtCharacter(text, 65535) : text;
+  std::string_view t = w == 1 ? cutAtCharacter(text, 255) : w == 2 ? cutAtCharacter(text, 65535) : text;
   if (w == 1) {
     bs->WriteUInt8(uint8_t(t.size()));
   } else if (w == 2) {

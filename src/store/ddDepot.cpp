@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/LargeBlocks.h"
 #include "store/ddIndiRef.h"
 #include "store/ddLibraRef.h"
 #include "store/ddUtils.h"
@@ -36,15 +37,20 @@ void ddDepot::resetRows() {
 
 void ddDepot::reserveRows(size_t rows) {
   rows += _no.size();
-  _no.reserve(rows);
-  _obj.reserve(rows);
-  _prp.reserve(rows);
-  _vlu.reserve(rows);
-  _typ.reserve(rows);
-  _chg.reserve(rows);
+  // Columns sized for a whole file are filled from end to end at once: large pages save a fault per 4 KB.
+  auto reserve = [rows](auto& column) {
+    column.reserve(rows);
+    preferLargePagesForSpare(column);
+  };
+  reserve(_no);
+  reserve(_obj);
+  reserve(_prp);
+  reserve(_vlu);
+  reserve(_typ);
+  reserve(_chg);
   _dead.reserve(rows);
-  index_.next.reserve(rows);
-  index_.before.reserve(rows);
+  reserve(index_.next);
+  reserve(index_.before);
 }
 
 void ddDepot::appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value, Integer typ, Integer chg) {
@@ -199,6 +205,7 @@ Ref<ddID> ddDepot::asID(const Variant& value) {
   auto id = make<ddID>(selfRef(this), nextID, text);
   nm2id->setValue(text, id);
   id2nm->setValue(nextID, id);
+  remember(nextID, id);
   return id;
 }
 
@@ -207,6 +214,7 @@ Ref<ddID> ddDepot::asIDsystem(const Variant& value) {
     nextSYSID -= 1;
     auto id = make<ddID>(selfRef(this), nextSYSID);
     id2nm->setValue(nextSYSID, id);
+    remember(nextSYSID, id);
     return id;
   }
   String name = systemMark + value.stringValue();
@@ -215,6 +223,7 @@ Ref<ddID> ddDepot::asIDsystem(const Variant& value) {
   auto id = make<ddID>(selfRef(this), nextSYSID, name);
   nm2id->setValue(name, id);
   id2nm->setValue(nextSYSID, id);
+  remember(nextSYSID, id);
   return id;
 }
 

@@ -144,12 +144,33 @@ class ddDepot : public Object {
   mutable Index index_;
   // While a file is read: the record numbers read so far, and the identifiers met by number.
   struct NumbersRead {
-    bool ascending = true;  // then the rows' own numbers serve, searched by halves
+    // A constructor of its own: while the store's class is being defined, clang takes a member type whose
+    // fields have initializers for one that cannot be made empty, and the fuzz build fails.
+    NumbersRead() : ascending(true) {}
+    bool ascending;  // then the rows' own numbers serve, searched by halves
     std::unordered_set<Integer> set;
   };
   std::optional<NumbersRead> numbersRead_;
   void noteNumberRead(Integer number);
-  std::optional<ddFlatMap<Ref<ddID>>> idsRead_;
+  // The identifiers met while a file is read, by number. The numbers a store issues lie close to 0 and
+  // are held in plain arrays; numbers far out (only a damaged file or long-gone identifiers hold them) in
+  // a hash map.
+  class IdsRead {
+   public:
+    explicit IdsRead(size_t nearLimit) : nearLimit_(nearLimit) {}
+    const Ref<ddID>* find(Integer number) const;
+    void put(Integer number, const Ref<ddID>& id);
+    size_t size() const { return count_; }
+
+   private:
+    // The array that holds the number (0 or 1) and its place there, or -1 for a number kept in the map.
+    int nearSide(Integer number, size_t& at) const;
+    std::vector<Ref<ddID>> sides_[2];  // numbers -1, -2, ... and 1, 2, ...
+    ddFlatMap<Ref<ddID>> far_;
+    size_t nearLimit_;
+    size_t count_ = 0;
+  };
+  std::optional<IdsRead> idsRead_;
   Ref<ddID> registeredID(Integer number);
   void remember(Integer number, const Ref<ddID>& id);
 };

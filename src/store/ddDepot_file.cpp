@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 
 #include "foundation/progress.h"
@@ -128,8 +129,10 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   const Ref<ddDepot> self = selfRef(this);
   // The record numbers read so far, for the check of each record reference, which would otherwise scan
   // the rows once per reference, and the identifiers met by number; dropped however the reading ends.
-  numbersRead_.emplace(NumbersRead{});  // clang cannot default-construct it in place here
-  idsRead_.emplace();
+  numbersRead_.emplace();
+  // A store issues about one identifier per name or record, and each takes at least five bytes of the file:
+  // the arrays never grow past a few times the file's size.
+  idsRead_.emplace(size_t(bs->Length()) / 5 + 1024);
   struct DropReadState {
     ddDepot& store;
     ~DropReadState() {
@@ -240,9 +243,42 @@ void ddDepot::noteNumberRead(Integer number) {
   read.set.insert(number);
 }
 
+int ddDepot::IdsRead::nearSide(Integer number, size_t& at) const {
+  if (number == 0 || number == INT_MIN) return -1;
+  at = size_t(number < 0 ? -number : number) - 1;
+  if (at >= nearLimit_) return -1;
+  return number < 0 ? 0 : 1;
+}
+
+const Ref<ddID>* ddDepot::IdsRead::find(Integer number) const {
+  size_t at = 0;
+  int side = nearSide(number, at);
+  if (side < 0) return far_.find(uint64_t(uint32_t(number)));
+  const auto& near = sides_[side];
+  return at < near.size() && near[at] ? &near[at] : nullptr;
+}
+
+void ddDepot::IdsRead::put(Integer number, const Ref<ddID>& id) {
+  size_t at = 0;
+  int side = nearSide(number, at);
+  if (side < 0) {
+    bool added = false;
+    far_.get(uint64_t(uint32_t(number)), added) = id;
+    if (added) count_ += 1;
+    return;
+  }
+  auto& near = sides_[side];
+  if (at >= near.size()) near.resize(std::min(nearLimit_, std::max(at + 1, near.size() * 2)));
+  if (!near[at]) count_ += 1;
+  near[at] = id;
+}
+
 Ref<ddID> ddDepot::registeredID(Integer number) {
   if (idsRead_) {
-    if (const Ref<ddID>* known = idsRead_->find(uint64_t(uint32_t(number)))) return *known;
+    if (const Ref<ddID>* known = idsRead_->find(number)) return *known;
+    // Every identifier registered since the reading began was met here too, unless one was removed since
+    // (the counts then differ): the dictionary has nothing more to tell.
+    if (size_t(id2nm->Count()) == idsRead_->size()) return Ref<ddID>();
   }
   auto id = id2nm->Lookup(number, Variant()).objectAs<ddID>();
   if (id) remember(number, id);
@@ -250,8 +286,7 @@ Ref<ddID> ddDepot::registeredID(Integer number) {
 }
 
 void ddDepot::remember(Integer number, const Ref<ddID>& id) {
-  bool added = false;
-  if (idsRead_) idsRead_->get(uint64_t(uint32_t(number)), added) = id;
+  if (idsRead_) idsRead_->put(number, id);
 }
 
 Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <unistd.h>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 #include "platform/BinaryStream.h"
@@ -314,4 +316,83 @@ TEST_F(Files, AStreamDroppedWithoutCloseLeavesTheOldFileByteForByte) {
   auto fresh = rootItem()->Child("fresh.txt");
   TextOutputStream::Create(fresh)->Write("x");
   EXPECT_FALSE(fresh->Exists());
+}
+
+TEST_F(Files, AFileIsReadWholeWhateverItsSize) {
+  // Around the chunk size of the reading, and large enough to be read into large pages.
+  std::mt19937 gen(5);
+  for (size_t size :
+       {size_t(0), size_t(1), size_t(65535), size_t(65536), size_t(65537), size_t(9u << 20) + 3}) {
+    SCOPED_TRACE(size);
+    String bytes(size, '\0');
+    for (char& c : bytes) c = char(gen() & 0xFF);
+    auto f = rootItem()->Child("whole.bin");
+    {
+      std::ofstream out(f->AbsolutePath(), std::ios::binary | std::ios::trunc);
+      out << bytes;
+    }
+    auto r = BinaryStream::Open(f);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Length(), int64_t(size));
+    EXPECT_TRUE(r->bytes() == bytes);
+    r->setPosition(int64_t(size) - 2);
+    EXPECT_TRUE(r->Read(10) == bytes.substr(size < 2 ? 0 : size - 2));
+    // Opened for writing, the same bytes, and a change reaches the file whole.
+    auto rw = BinaryStream::Open(f, true);
+    ASSERT_TRUE(rw);
+    EXPECT_TRUE(rw->bytes() == bytes);
+    rw->setPosition(rw->Length());
+    rw->Write("end");
+    ASSERT_TRUE(rw->Close());
+    EXPECT_TRUE(BinaryStream::Open(f)->bytes() == bytes + "end");
+  }
+}
+
+TEST_F(Files, AFileWithoutAKnownSizeIsReadToItsEnd) {
+  // The system tells no size for its own files: they are read until the end all the same.
+  auto r = BinaryStream::Open(make<FolderItem>("/proc/version"));
+  ASSERT_TRUE(r);
+  std::ifstream version("/proc/version", std::ios::binary);
+  EXPECT_EQ(r->bytes(), String(std::istreambuf_iterator<char>(version), {}));
+  EXPECT_GT(r->Length(), 0);
+}
+
+TEST_F(Files, WritesLandWhereverTheStreamStands) {
+  // Inside, across the end, at the end and past it (the gap reads as zeros), on a stream that grows from
+  // nothing to several megabytes.
+  struct Case {
+    const char* what;
+    String start;
+    int64_t at;
+    String bytes;
+    String expected;
+  };
+  const String big(5u << 20, 'b');
+  const std::vector<Case> cases = {
+      {"inside", "0123456789", 2, "AB", "01AB456789"},
+      {"across the end", "0123456789", 8, "ABCD", "01234567ABCD"},
+      {"at the end", "0123", 4, "AB", "0123AB"},
+      {"past the end", "01", 5, "AB", String("01\0\0\0AB", 7)},
+      {"into an empty stream", "", 0, "AB", "AB"},
+      {"past the end of an empty stream", "", 3, "A", String("\0\0\0A", 4)},
+      {"a large block", "0123", 2, big, "01" + big},
+      {"past the end of a large stream", big, int64_t(big.size()) + 1, "A", big + String("\0A", 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = BinaryStream::fromBytes(c.start);
+    s->setPosition(c.at);
+    s->Write(c.bytes);
+    EXPECT_EQ(s->Position(), c.at + int64_t(c.bytes.size()));
+    EXPECT_TRUE(s->bytes() == c.expected);
+  }
+  // Number by number, as a store file is written.
+  auto s = BinaryStream::fromBytes(String());
+  String expected;
+  for (int32_t i = 0; i < 600000; ++i) {
+    s->WriteInt32(i);
+    expected +=
+        String{char(uint32_t(i) >> 24), char((i >> 16) & 0xFF), char((i >> 8) & 0xFF), char(i & 0xFF)};
+  }
+  EXPECT_TRUE(s->bytes() == expected);
 }

@@ -5,8 +5,10 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -77,6 +79,16 @@ void putBytes(const String& path, const String& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
 }
+
+// A number as the file holds it: four bytes, most significant first.
+String int32Bytes(Integer n) {
+  String b(4, '\0');
+  uint32_t u = uint32_t(n);
+  for (int i = 3; i >= 0; --i, u >>= 8) b[size_t(i)] = char(u & 0xFF);
+  return b;
+}
+
+const String storeMagic = "\x10TULMEKddFile 0.3";
 }  // namespace
 
 class StoreFile : public FolderTest {
@@ -697,4 +709,90 @@ TEST_F(StoreFile, FuzzFixturesReadSafely) {
     EXPECT_EQ(again->rowCount(), kept) << fixture->Name();
   }
   EXPECT_GE(fixtures, 1);
+}
+
+TEST_F(StoreFile, EveryIdentifierNumberReadNamesOneIdentifier) {
+  // Numbers near 0, as a store issues them, and far out, as only old or damaged files hold them, met first
+  // as an object, a property or a value: each number read is one identifier wherever it appears.
+  const std::vector<Integer> users = {1, 2, 9, 4000000, INT_MAX - 1};
+  const std::vector<Integer> systems = {-1, -2, -3, -17, -1200, -1300, -250000, INT_MIN + 1};
+  std::vector<Integer> all = users;
+  all.insert(all.end(), systems.begin(), systems.end());
+  String bytes = storeMagic + int32Bytes(Integer(users.size()));
+  for (Integer u : users) {
+    String name = "u" + std::to_string(u);
+    bytes += char(name.size()) + name + int32Bytes(u);
+  }
+  struct Row {
+    Integer obj, prp, value;  // value 0: a text
+  };
+  std::vector<Row> rows;
+  std::mt19937 gen(3);
+  auto any = [&] { return all[gen() % all.size()]; };
+  for (Integer r = 1; r <= 400; ++r) {
+    Row row{any(), any(), gen() % 2 ? any() : 0};
+    rows.push_back(row);
+    bytes += int32Bytes(r) + int32Bytes(row.obj) + int32Bytes(row.prp);
+    if (row.value != 0) {
+      bytes += int32Bytes(-1) + int32Bytes(row.value);
+    } else {
+      bytes += int32Bytes(0) + int32Bytes(2) + "t" + char('a' + r % 26);
+    }
+  }
+  putBytes(path(), bytes);
+  auto d = make<ddDepot>();
+  EXPECT_EQ(load(d), Integer(2 + 2 * users.size() + 5 * rows.size()));
+  ASSERT_EQ(d->rowCount(), Integer(rows.size()));
+  std::map<Integer, const ddID*> seen;
+  auto same = [&](const Ref<ddID>& id, Integer number) {
+    if (!id) return false;
+    auto [at, added] = seen.emplace(number, id.get());
+    return id->no == number && at->second == id.get() && d->toID(number).get() == id.get();
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Integer r = Integer(i) + 1;
+    EXPECT_TRUE(same(d->getO(r), rows[i].obj)) << r;
+    EXPECT_TRUE(same(d->getP(r), rows[i].prp)) << r;
+    if (rows[i].value != 0) {
+      EXPECT_TRUE(same(d->getV(r).objectAs<ddID>(), rows[i].value)) << r;
+    }
+  }
+  EXPECT_EQ(d->nextSYSID, INT_MIN + 1);
+  EXPECT_EQ(d->nextID, INT_MAX - 1);
+  EXPECT_TRUE(d->indexMatchesRows());
+  EXPECT_GT(save(d, "copy.dd"), 0);
+  EXPECT_EQ(hex(fileBytes(path("copy.dd"))), hex(bytes));
+}
+
+TEST_F(StoreFile, AnIdentifierMadeWhileReadingIsTheOneTheRecordsAfterName) {
+  // A stored value may make identifiers as it reads its payload; later records naming the number find it.
+  struct Minting : Object, ddSerializable {
+    Ref<ddID> minted;
+    String serializeDUMP() override { return ""; }
+    Integer serializTYP() override { return 61; }
+    void serializeREAD(const Ref<ddDepot>& store, Integer, const Ref<BinaryStream>&) override {
+      minted = store->asIDsystem();
+    }
+    void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>&) override {}
+    Integer serializeVALUE() override { return 0; }
+  };
+  struct Maker : Object, newInstanceCapable {
+    Variant newInstance(Integer) override { return make<Minting>(); }
+  };
+  storeTest::FactoriesGuard factories;
+  ddFIleUtils::ddRegisterSerialFactory(61, make<Maker>());
+  putBytes(path(), unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00 "
+                         "00 00 00 01 FF FF FF FE FF FF FF FF 00 00 00 3D 00 00 00 00 "
+                         "00 00 00 02 FF FF FF FD FF FF FF FF 00 00 00 00 00 00 00 01 78 "
+                         "00 00 00 03 FF FF FF FF FF FF FF FD FF FF FF FF FF FF FF FD"));
+  auto d = make<ddDepot>();
+  EXPECT_EQ(load(d), 2 + 5 * 3);
+  auto value = d->getV(1).objectAs<Minting>();
+  ASSERT_TRUE(value && value->minted);
+  EXPECT_EQ(value->minted->no, -3);
+  EXPECT_EQ(d->getO(2), value->minted);
+  EXPECT_EQ(d->getP(3), value->minted);
+  EXPECT_EQ(d->getV(3).objectAs<ddID>(), value->minted);
+  EXPECT_EQ(d->nextSYSID, -3);
+  EXPECT_TRUE(d->indexMatchesRows());
 }
