@@ -9,6 +9,7 @@
 #include "framework/globQEL.h"
 #include "graphics/bGraphics.h"
 #include "objectSupport.h"
+#include "platform/Application.h"
 #include "store/pPaintStyle.h"
 #include "store/storedValueSupport.h"
 #include "support/testSupport.h"
@@ -188,6 +189,11 @@ TEST(FrameworkModule, AStyleToggleAppliedTwiceReturnsToTheStart) {
 }
 
 TEST(FrameworkModule, CopyThenPasteStyle) {
+  // An application of the test's own, so that the clipboard the test makes goes with it.
+  int argc = 1;
+  char name[5] = "test";
+  char* argv[2] = {name, nullptr};
+  Application app{argc, argv};
   Messages messages;
   objectTest::PageStage from, to;
   auto source = make<objectTest::Styled>();
