@@ -1,5 +1,9 @@
 #include "editing/bClipboard.h"
 
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/uiLayer.h"
+
 void bClipboard::open() {
   cObj.clear();
   cX.clear();
@@ -12,4 +16,15 @@ void bClipboard::open() {
   cPic = nullptr;
   cString.clear();
   closeNeeded = true;
+}
+
+void bClipboard::open(const Ref<uiEvent>& ev) {
+  open();
+  cViewCode = "??";
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>();
+  Ref<uiLayer> world = canvas ? canvas->theWorld : Ref<uiLayer>();
+  if (!world) return;
+  cViewID = world->pID();
+  cViewCode = world->codeOfView();
+  cViewCtx = world->ctx;
 }

@@ -9,10 +9,16 @@
 #include "platform/Picture.h"
 #include "platform/Variant.h"
 
+class uiEvent;
+
 class bClipboard : public Object {
  public:
   // Empties the clipboard and marks it for the next exchange with the system clipboard.
   virtual void open();
+  // Empties the clipboard, then records the page the copy comes from: the identifier, view code and
+  // graphic context of the event canvas's world layer (none without a canvas or a world layer). The page
+  // number stays -999 until page views with several pages exist.
+  virtual void open(const Ref<uiEvent>& ev);
   // Ends a copy; nothing to do.
   virtual void close() {}
   // Takes in what the system clipboard holds. The exchange with the system clipboard comes with the

@@ -12,16 +12,7 @@ void someStuffed::dump() {
 }
 
 void someStuffed::setPID(const Ref<ddID>& id) {
-  const bool same = privID && id && (privID.get() == id.get() || privID->no == id->no);
-  if (privID && !same) linkNone();
-  if (!id) {
-    linkNone();
-    return;
-  }
-  if (!stuff) stuff = make<ddStuff>();
-  privID = id;
-  stuff->setGather(id);
-  linkStuff();
+  bindToRecord(*this, id);
 }
 
 void someStuffed::linkNone() {

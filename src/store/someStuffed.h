@@ -6,6 +6,22 @@
 #include "store/ddStuff.h"
 #include "store/pClassID.h"
 
+// =pID of every bound object (these and page objects): unbinds from another record first (its rows are
+// marked dead), stays unbound for nil, otherwise gathers the record's rows and binds the stored fields.
+// Binding again to the same identifier reads the record anew.
+template <class Bound>
+void bindToRecord(Bound& object, const Ref<ddID>& id) {
+  if (object.privID && (!id || object.privID->operator_compare(id) != 0)) object.linkNone();
+  if (!id) {
+    object.linkNone();
+    return;
+  }
+  if (!object.stuff) object.stuff = make<ddStuff>();
+  object.privID = id;
+  object.stuff->setGather(id);
+  object.linkStuff();
+}
+
 class someStuffed : public Object {
  public:
   Ref<ddStuff> stuff;
