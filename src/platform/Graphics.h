@@ -14,6 +14,33 @@
 #include "platform/Object.h"
 
 class Picture;
+
+// The widths of every piece of one text at one font, found from one measure of the whole text and the
+// widths of its characters and of its neighbour pairs, which the platform keeps per font. A piece's width
+// is what StringWidth of that piece alone answers. It is exact only for characters whose advance depends
+// on their next neighbour at most (letters, digits and punctuation of the European scripts): a text with
+// any other (marks, joiners, controls, other scripts, stray bytes) is not held, and its pieces must be
+// measured one by one.
+class TextPieces {
+ public:
+  bool exact() const { return exact_; }
+  // Characters held.
+  Integer length() const { return Integer(tie_.size()); }
+  // Whole pixels: StringWidth of the count characters from the 0-based start (clamped to the text).
+  Integer width(Integer start0, Integer count) const;
+  // StringWidth("n") at the font measured.
+  Integer enWidth() const { return en_; }
+
+ private:
+  friend class Graphics;
+  bool exact_ = false;
+  Integer en_ = 0;
+  // In 64ths of a pixel: the advances before each character as it stands in the text, and the part of
+  // each character's advance that its next neighbour adds (none for the last one).
+  std::vector<int64_t> sum_;
+  std::vector<int32_t> tie_;
+};
+
 // What a Graphics draws on: a picture, a canvas or a printer page (its Qt side is the platform's own).
 class GraphicsTarget;
 
@@ -55,6 +82,11 @@ class Graphics : public Object {
   // The installed family that text is drawn in at the current settings (after the system's
   // substitutions: a missing "Times New Roman" may be drawn in a metric-compatible family).
   String ResolvedFontFamily() const;
+  // The pieces of text at the current settings (see TextPieces); false, with out not exact, when the
+  // text is not one that they can hold.
+  bool MeasurePieces(const String& text, TextPieces& out) const;
+  // The same number for the same font at the same settings and resolution, another for any other.
+  Integer FontIdentity() const;
   // Height of the text wrapped at wrapWidth pixels (0 or less: no wrapping); CR and LF break lines.
   Integer StringHeight(const String& text, Integer wrapWidth) const;
   // The first baseline is at y. wrapWidth 0 or less draws one line.
@@ -94,6 +126,8 @@ class Graphics : public Object {
   friend struct GraphicsPainter;
   struct FontCache;
   const FontCache& font() const;
+  // The current font's exact metrics and its table of advances, made on first need.
+  void prepareExact() const;
 
   std::shared_ptr<GraphicsTarget> target_;
   Color foreColor_;
