@@ -249,8 +249,11 @@ QPainter* GraphicsPainter::begin(const Graphics& g) {
 }
 
 const Graphics::FontCache& Graphics::font() const {
+  // Measuring asks for the font many times between changes of the settings.
+  if (fontCache_ && !fontStale_) return *fontCache_;
   if (!fontCache_) fontCache_ = std::make_unique<FontCache>();
   FontCache& c = *fontCache_;
+  fontStale_ = false;
   if (c.matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) return c;
   for (auto& r : c.recent) {
     if (r->matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) {

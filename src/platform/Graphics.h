@@ -60,20 +60,24 @@ class Graphics : public Object {
   Integer PenHeight() const { return penHeight_; }
   void setPenHeight(Integer h) { penHeight_ = h < 0 ? 0 : std::min<Integer>(h, 1 << 16); }
   bool AntiAlias() const { return antiAlias_; }
-  void setAntiAlias(bool on) { antiAlias_ = on; }
+  void setAntiAlias(bool on) { change(antiAlias_, on); }
 
   // "System" is the interface font; a family that is not installed falls back to the default one.
   String TextFont() const { return textFont_; }
-  void setTextFont(const String& name) { textFont_ = name; }
+  void setTextFont(const String& name) {
+    if (name == textFont_) return;
+    textFont_ = name;
+    fontStale_ = true;
+  }
   // Whole pixels; 0 is the system size.
   Integer TextSize() const { return textSize_; }
-  void setTextSize(Integer px) { textSize_ = px < 0 ? 0 : px; }
+  void setTextSize(Integer px) { change(textSize_, px < 0 ? 0 : px); }
   bool Bold() const { return bold_; }
-  void setBold(bool on) { bold_ = on; }
+  void setBold(bool on) { change(bold_, on); }
   bool Italic() const { return italic_; }
-  void setItalic(bool on) { italic_ = on; }
+  void setItalic(bool on) { change(italic_, on); }
   bool Underline() const { return underline_; }
-  void setUnderline(bool on) { underline_ = on; }
+  void setUnderline(bool on) { change(underline_, on); }
 
   // Whole pixels at the current text settings.
   Integer TextAscent() const;
@@ -140,4 +144,12 @@ class Graphics : public Object {
   bool italic_ = false;
   bool underline_ = false;
   mutable std::unique_ptr<FontCache> fontCache_;
+  // The font settings changed since font() last matched them to its entry.
+  mutable bool fontStale_ = true;
+  template <class T>
+  void change(T& setting, T value) {
+    if (setting == value) return;
+    setting = value;
+    fontStale_ = true;
+  }
 };
