@@ -197,26 +197,11 @@ struct Graphics::FontCache {
   std::optional<QFontMetrics> metrics;
   std::optional<QFontMetricsF> exactMetrics;
   std::shared_ptr<AdvanceTable> advances;
-  // The fonts used just before (kept on the current entry only): styled text switches between a few
-  // styles run after run, and making a font anew each time costs more than measuring.
-  std::vector<std::unique_ptr<FontCache>> recent;
+  // When it was last asked for, on a clock shared by every Graphics.
+  uint64_t used = 0;
 
   bool matches(const String& f, Integer sz, bool b, bool i, bool u, bool a) const {
     return size == sz && family == f && bold == b && italic == i && underline == u && antiAlias == a;
-  }
-  void swapEntry(FontCache& o) {
-    std::swap(family, o.family);
-    std::swap(size, o.size);
-    std::swap(bold, o.bold);
-    std::swap(italic, o.italic);
-    std::swap(underline, o.underline);
-    std::swap(antiAlias, o.antiAlias);
-    std::swap(font, o.font);
-    std::swap(ascent, o.ascent);
-    std::swap(lineSpacing, o.lineSpacing);
-    std::swap(metrics, o.metrics);
-    std::swap(exactMetrics, o.exactMetrics);
-    std::swap(advances, o.advances);
   }
 };
 
@@ -250,23 +235,26 @@ QPainter* GraphicsPainter::begin(const Graphics& g) {
 
 const Graphics::FontCache& Graphics::font() const {
   // Measuring asks for the font many times between changes of the settings.
-  if (fontCache_ && !fontStale_) return *fontCache_;
-  if (!fontCache_) fontCache_ = std::make_unique<FontCache>();
-  FontCache& c = *fontCache_;
+  if (font_ && !fontStale_) return *font_;
   fontStale_ = false;
-  if (c.matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) return c;
-  for (auto& r : c.recent) {
-    if (r->matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) {
-      c.swapEntry(*r);
-      return c;
+  static uint64_t clock = 0;
+  // Styled text switches between a few styles run after run, and making a font anew each time costs
+  // more than measuring: the last few stay made.
+  for (const auto& e : fonts_) {
+    if (e->matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) {
+      e->used = ++clock;
+      font_ = e.get();
+      return *font_;
     }
   }
-  if (c.size >= 0 || !c.family.empty()) {
-    constexpr size_t kept = 8;
-    if (c.recent.size() >= kept) c.recent.erase(c.recent.begin());
-    c.recent.push_back(std::make_unique<FontCache>());
-    c.swapEntry(*c.recent.back());
-  }
+  constexpr size_t kept = 9;
+  if (fonts_.size() >= kept)
+    fonts_.erase(std::min_element(fonts_.begin(), fonts_.end(),
+                                  [](const auto& x, const auto& y) { return x->used < y->used; }));
+  fonts_.push_back(std::make_unique<FontCache>());
+  FontCache& c = *fonts_.back();
+  c.used = ++clock;
+  font_ = &c;
   QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   QFont f;
   QString family = QString::fromStdString(textFont_);
@@ -298,8 +286,6 @@ const Graphics::FontCache& Graphics::font() const {
   c.ascent = fm.ascent();
   c.lineSpacing = fm.lineSpacing();
   c.metrics.emplace(fm);
-  c.exactMetrics.reset();
-  c.advances.reset();
   return c;
 }
 
@@ -320,7 +306,7 @@ Integer Graphics::StringWidth(const String& text) const {
 
 void Graphics::prepareExact() const {
   font();
-  FontCache& c = *fontCache_;
+  FontCache& c = *font_;
   if (c.advances) return;
   QPaintDevice* dev = target_->device();
   c.exactMetrics.emplace(dev ? QFontMetricsF(c.font, dev) : QFontMetricsF(c.font));
@@ -334,7 +320,7 @@ void Graphics::prepareExact() const {
 
 Integer Graphics::FontIdentity() const {
   prepareExact();
-  return fontCache_->advances->id;
+  return font_->advances->id;
 }
 
 bool Graphics::MeasurePieces(const String& text, TextPieces& out) const {
@@ -352,7 +338,7 @@ bool Graphics::MeasurePieces(const String& text, TextPieces& out) const {
     q.append(QChar(char16_t(ch)));
   }
   prepareExact();
-  FontCache& c = *fontCache_;
+  FontCache& c = *font_;
   AdvanceTable& t = *c.advances;
   const QFontMetricsF& fm = *c.exactMetrics;
   const qsizetype n = q.size();

@@ -143,7 +143,9 @@ class Graphics : public Object {
   bool bold_ = false;
   bool italic_ = false;
   bool underline_ = false;
-  mutable std::unique_ptr<FontCache> fontCache_;
+  // The fonts made for the last settings (a few), and the one that matches the current settings.
+  mutable std::vector<std::unique_ptr<FontCache>> fonts_;
+  mutable FontCache* font_ = nullptr;
   // The font settings changed since font() last matched them to its entry.
   mutable bool fontStale_ = true;
   template <class T>
