@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "benchSupport.h"
 #include "foundation/mathAndGraphics.h"
@@ -130,6 +132,26 @@ void run() {
     double theirs = bench::seconds([&] { theirFullLayout(t.theirs); });
     bench::row("full layout, width 600, zoom 1", std::to_string(t.bytes / 1000) + " KB", ours,
                "QTextDocument layout", theirs);
+
+    // The first layout of a copy: our runs measured anew (the per-font widths of characters and pairs
+    // stay known), Qt's blocks shaped anew.
+    const int copies = 3;
+    std::vector<Ref<textPresenter>> ourCopies;
+    std::vector<std::unique_ptr<QTextDocument>> theirCopies;
+    for (int i = 0; i < copies; ++i) {
+      ourCopies.push_back(t.ours->clone());
+      ourCopies.back()->ctx = t.ours->ctx;
+      theirCopies.emplace_back(t.theirs.clone());
+      theirCopies.back()->setDefaultFont(t.theirs.defaultFont());
+      theirCopies.back()->setDocumentMargin(0);
+      theirCopies.back()->setTextWidth(600);
+    }
+    int next = 0;
+    double oursFirst = bench::seconds([&] { ourCopies[size_t(next++)]->recalcAfter(true); }, copies);
+    next = 0;
+    double theirsFirst = bench::seconds([&] { bench::keep(theirCopies[size_t(next++)]->size()); }, copies);
+    bench::row("first layout of a copy", std::to_string(t.bytes / 1000) + " KB", oursFirst,
+               "QTextDocument::clone layout", theirsFirst);
 
     // Hit testing: 10,000 clicks and 10,000 positions to places.
     const int hits = 10000;

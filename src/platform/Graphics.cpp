@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/Picture.h"
 #include "platform/Strings.h"
@@ -93,7 +95,98 @@ QString installedFamilyFor(const QString& family) {
   return drawn;
 }
 
+// Characters whose advance depends on their next neighbour at most: the Latin script with the common
+// punctuation. Marks, joiners, controls and the other scripts (whose shaping reaches further, or which
+// start a new run of shaping next to Latin) are measured as a whole.
+bool pairwise(char32_t c) {
+  if (c < 0x20) return false;
+  if (c < 0x7F) return true;
+  if (c < 0xA0 || c == 0xAD) return false;     // controls; the soft hyphen shows only at a line end
+  if (c < 0x0250) return true;                 // Latin-1, Latin Extended A and B
+  if (c >= 0x1E00 && c < 0x1F00) return true;  // Latin Extended Additional
+  if (c >= 0x2010 && c < 0x2028) return true;  // dashes, quotes, bullets, ellipsis
+  if (c >= 0x2030 && c < 0x205F) return true;  // per mille, primes, guillemets
+  if (c >= 0x20A0 && c < 0x20C1) return true;  // currency signs
+  return false;
+}
+
+// Widths of single characters and the extra of neighbour pairs at one font, in 64ths of a pixel (the
+// platform's own unit, so sums are exact), each measured once.
+struct AdvanceTable {
+  static constexpr int32_t kUnknown = INT32_MIN;
+  static constexpr int16_t kUnknownPair = INT16_MIN;
+  static constexpr char32_t kNear = 0x2100;
+  Integer id = 0;
+  std::vector<int32_t> single = std::vector<int32_t>(kNear, kUnknown);
+  // Pairs of characters below 256 in a flat table, made on first need; the others in a map.
+  std::vector<int16_t> pairNear;
+  std::unordered_map<uint64_t, int32_t> pairFar;
+
+  static int32_t measure(const QFontMetricsF& fm, const QString& s) {
+    return int32_t(std::llround(fm.horizontalAdvance(s) * 64));
+  }
+  int32_t width(const QFontMetricsF& fm, char32_t c) {
+    int32_t& w = single[c];
+    if (w == kUnknown) w = measure(fm, QString(QChar(char16_t(c))));
+    return w;
+  }
+  // What a follows b adds to the pair's width.
+  int32_t tie(const QFontMetricsF& fm, char32_t a, char32_t b) {
+    if (a < 256 && b < 256) {
+      if (pairNear.empty()) pairNear.assign(256 * 256, kUnknownPair);
+      int16_t& t = pairNear[a * 256 + b];
+      if (t != kUnknownPair) return t;
+      const int32_t v = pairWidth(fm, a, b);
+      if (v > INT16_MIN && v <= INT16_MAX) {
+        t = int16_t(v);
+        return v;
+      }
+      pairFar[uint64_t(a) << 32 | b] = v;
+      return v;
+    }
+    auto it = pairFar.find(uint64_t(a) << 32 | b);
+    if (it != pairFar.end()) return it->second;
+    const int32_t v = pairWidth(fm, a, b);
+    pairFar.emplace(uint64_t(a) << 32 | b, v);
+    return v;
+  }
+  int32_t pairWidth(const QFontMetricsF& fm, char32_t a, char32_t b) {
+    if (a < 256 && b < 256 && !pairNear.empty()) {
+      auto it = pairFar.find(uint64_t(a) << 32 | b);
+      if (it != pairFar.end()) return it->second;
+    }
+    const QChar two[2] = {QChar(char16_t(a)), QChar(char16_t(b))};
+    return measure(fm, QString(two, 2)) - width(fm, a) - width(fm, b);
+  }
+};
+
+// One table per font, resolution and settings, shared by every Graphics; a few hundred kilobytes
+// each at most, so the lot is dropped when there are many (holders keep theirs).
+std::shared_ptr<AdvanceTable> advanceTableFor(const QString& key) {
+  static std::unordered_map<std::string, std::shared_ptr<AdvanceTable>> tables;
+  static Integer lastId = 0;
+  const std::string k = key.toStdString();
+  auto it = tables.find(k);
+  if (it != tables.end()) return it->second;
+  if (tables.size() >= 64) tables.clear();
+  auto t = std::make_shared<AdvanceTable>();
+  t->id = ++lastId;
+  tables.emplace(k, t);
+  return t;
+}
+
 }  // namespace
+
+Integer TextPieces::width(Integer start0, Integer count) const {
+  const int64_t n = int64_t(tie_.size());
+  const int64_t s = std::clamp<int64_t>(start0, 0, n);
+  const int64_t e = std::clamp<int64_t>(int64_t(s) + std::max<int64_t>(0, count), s, n);
+  if (e == s) return 0;
+  const int64_t v = sum_[size_t(e)] - sum_[size_t(s)] - tie_[size_t(e - 1)];
+  // Whole pixels as the platform rounds its 64ths: halves up.
+  int64_t q = v + 32;
+  return Integer(q >= 0 ? q / 64 : -((-q + 63) / 64));
+}
 
 struct Graphics::FontCache {
   String family;
@@ -102,24 +195,13 @@ struct Graphics::FontCache {
   QFont font;
   int ascent = 0, lineSpacing = 0;
   std::optional<QFontMetrics> metrics;
-  // The fonts used just before (kept on the current entry only): styled text switches between a few
-  // styles run after run, and making a font anew each time costs more than measuring.
-  std::vector<std::unique_ptr<FontCache>> recent;
+  std::optional<QFontMetricsF> exactMetrics;
+  std::shared_ptr<AdvanceTable> advances;
+  // When it was last asked for, on a clock shared by every Graphics.
+  uint64_t used = 0;
 
   bool matches(const String& f, Integer sz, bool b, bool i, bool u, bool a) const {
     return size == sz && family == f && bold == b && italic == i && underline == u && antiAlias == a;
-  }
-  void swapEntry(FontCache& o) {
-    std::swap(family, o.family);
-    std::swap(size, o.size);
-    std::swap(bold, o.bold);
-    std::swap(italic, o.italic);
-    std::swap(underline, o.underline);
-    std::swap(antiAlias, o.antiAlias);
-    std::swap(font, o.font);
-    std::swap(ascent, o.ascent);
-    std::swap(lineSpacing, o.lineSpacing);
-    std::swap(metrics, o.metrics);
   }
 };
 
@@ -152,21 +234,27 @@ QPainter* GraphicsPainter::begin(const Graphics& g) {
 }
 
 const Graphics::FontCache& Graphics::font() const {
-  if (!fontCache_) fontCache_ = std::make_unique<FontCache>();
-  FontCache& c = *fontCache_;
-  if (c.matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) return c;
-  for (auto& r : c.recent) {
-    if (r->matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) {
-      c.swapEntry(*r);
-      return c;
+  // Measuring asks for the font many times between changes of the settings.
+  if (font_ && !fontStale_) return *font_;
+  fontStale_ = false;
+  static uint64_t clock = 0;
+  // Styled text switches between a few styles run after run, and making a font anew each time costs
+  // more than measuring: the last few stay made.
+  for (const auto& e : fonts_) {
+    if (e->matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) {
+      e->used = ++clock;
+      font_ = e.get();
+      return *font_;
     }
   }
-  if (c.size >= 0 || !c.family.empty()) {
-    constexpr size_t kept = 8;
-    if (c.recent.size() >= kept) c.recent.erase(c.recent.begin());
-    c.recent.push_back(std::make_unique<FontCache>());
-    c.swapEntry(*c.recent.back());
-  }
+  constexpr size_t kept = 9;
+  if (fonts_.size() >= kept)
+    fonts_.erase(std::min_element(fonts_.begin(), fonts_.end(),
+                                  [](const auto& x, const auto& y) { return x->used < y->used; }));
+  fonts_.push_back(std::make_unique<FontCache>());
+  FontCache& c = *fonts_.back();
+  c.used = ++clock;
+  font_ = &c;
   QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   QFont f;
   QString family = QString::fromStdString(textFont_);
@@ -214,6 +302,70 @@ String Graphics::ResolvedFontFamily() const {
 
 Integer Graphics::StringWidth(const String& text) const {
   return font().metrics->horizontalAdvance(QString::fromStdString(text));
+}
+
+void Graphics::prepareExact() const {
+  font();
+  FontCache& c = *font_;
+  if (c.advances) return;
+  QPaintDevice* dev = target_->device();
+  c.exactMetrics.emplace(dev ? QFontMetricsF(c.font, dev) : QFontMetricsF(c.font));
+  // Everything that decides the advances: the font, its rendering strategy and the resolution.
+  QString key = c.font.key() + '|' + c.font.families().join(',') + '|' +
+                QString::number(int(c.font.styleStrategy())) + '|' + QString::number(c.font.pixelSize());
+  key += dev ? '|' + QString::number(dev->logicalDpiX()) + 'x' + QString::number(dev->logicalDpiY())
+             : QStringLiteral("|screen");
+  c.advances = advanceTableFor(key);
+}
+
+Integer Graphics::FontIdentity() const {
+  prepareExact();
+  return font_->advances->id;
+}
+
+bool Graphics::MeasurePieces(const String& text, TextPieces& out) const {
+  out.exact_ = false;
+  out.en_ = 0;
+  out.sum_.clear();
+  out.tie_.clear();
+  QString q;
+  q.reserve(qsizetype(text.size()));
+  for (size_t i = 0; i < text.size();) {
+    const size_t at = i;
+    const char32_t ch = decodeUTF8(text, i);
+    // A stray byte reads as its own value but is shown as a replacement character.
+    if (!pairwise(ch) || (ch >= 0x80 && i - at == 1)) return false;
+    q.append(QChar(char16_t(ch)));
+  }
+  prepareExact();
+  FontCache& c = *font_;
+  AdvanceTable& t = *c.advances;
+  const QFontMetricsF& fm = *c.exactMetrics;
+  const qsizetype n = q.size();
+  out.sum_.resize(size_t(n) + 1);
+  out.tie_.resize(size_t(n));
+  int64_t sum = 0;
+  const QChar* u = q.constData();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char32_t a = u[i].unicode();
+    const int32_t tie = i + 1 < n ? t.tie(fm, a, u[i + 1].unicode()) : 0;
+    out.sum_[size_t(i)] = sum;
+    out.tie_[size_t(i)] = tie;
+    sum += t.width(fm, a) + tie;
+  }
+  out.sum_[size_t(n)] = sum;
+  // One measure of the whole text confirms that it shapes as its pairs say.
+  if (n > 1 && AdvanceTable::measure(fm, q) != sum) {
+    out.sum_.clear();
+    out.tie_.clear();
+    return false;
+  }
+  TextPieces en;
+  en.sum_ = {0, t.width(fm, 'n')};
+  en.tie_ = {0};
+  out.en_ = en.width(0, 1);
+  out.exact_ = true;
+  return true;
 }
 
 namespace {

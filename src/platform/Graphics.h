@@ -14,6 +14,33 @@
 #include "platform/Object.h"
 
 class Picture;
+
+// The widths of every piece of one text at one font, found from one measure of the whole text and the
+// widths of its characters and of its neighbour pairs, which the platform keeps per font. A piece's width
+// is what StringWidth of that piece alone answers. It is exact only for characters whose advance depends
+// on their next neighbour at most (letters, digits and punctuation of the European scripts): a text with
+// any other (marks, joiners, controls, other scripts, stray bytes) is not held, and its pieces must be
+// measured one by one.
+class TextPieces {
+ public:
+  bool exact() const { return exact_; }
+  // Characters held.
+  Integer length() const { return Integer(tie_.size()); }
+  // Whole pixels: StringWidth of the count characters from the 0-based start (clamped to the text).
+  Integer width(Integer start0, Integer count) const;
+  // StringWidth("n") at the font measured.
+  Integer enWidth() const { return en_; }
+
+ private:
+  friend class Graphics;
+  bool exact_ = false;
+  Integer en_ = 0;
+  // In 64ths of a pixel: the advances before each character as it stands in the text, and the part of
+  // each character's advance that its next neighbour adds (none for the last one).
+  std::vector<int64_t> sum_;
+  std::vector<int32_t> tie_;
+};
+
 // What a Graphics draws on: a picture, a canvas or a printer page (its Qt side is the platform's own).
 class GraphicsTarget;
 
@@ -33,20 +60,24 @@ class Graphics : public Object {
   Integer PenHeight() const { return penHeight_; }
   void setPenHeight(Integer h) { penHeight_ = h < 0 ? 0 : std::min<Integer>(h, 1 << 16); }
   bool AntiAlias() const { return antiAlias_; }
-  void setAntiAlias(bool on) { antiAlias_ = on; }
+  void setAntiAlias(bool on) { change(antiAlias_, on); }
 
   // "System" is the interface font; a family that is not installed falls back to the default one.
   String TextFont() const { return textFont_; }
-  void setTextFont(const String& name) { textFont_ = name; }
+  void setTextFont(const String& name) {
+    if (name == textFont_) return;
+    textFont_ = name;
+    fontStale_ = true;
+  }
   // Whole pixels; 0 is the system size.
   Integer TextSize() const { return textSize_; }
-  void setTextSize(Integer px) { textSize_ = px < 0 ? 0 : px; }
+  void setTextSize(Integer px) { change(textSize_, px < 0 ? 0 : px); }
   bool Bold() const { return bold_; }
-  void setBold(bool on) { bold_ = on; }
+  void setBold(bool on) { change(bold_, on); }
   bool Italic() const { return italic_; }
-  void setItalic(bool on) { italic_ = on; }
+  void setItalic(bool on) { change(italic_, on); }
   bool Underline() const { return underline_; }
-  void setUnderline(bool on) { underline_ = on; }
+  void setUnderline(bool on) { change(underline_, on); }
 
   // Whole pixels at the current text settings.
   Integer TextAscent() const;
@@ -55,6 +86,11 @@ class Graphics : public Object {
   // The installed family that text is drawn in at the current settings (after the system's
   // substitutions: a missing "Times New Roman" may be drawn in a metric-compatible family).
   String ResolvedFontFamily() const;
+  // The pieces of text at the current settings (see TextPieces); false, with out not exact, when the
+  // text is not one that they can hold.
+  bool MeasurePieces(const String& text, TextPieces& out) const;
+  // The same number for the same font at the same settings and resolution, another for any other.
+  Integer FontIdentity() const;
   // Height of the text wrapped at wrapWidth pixels (0 or less: no wrapping); CR and LF break lines.
   Integer StringHeight(const String& text, Integer wrapWidth) const;
   // The first baseline is at y. wrapWidth 0 or less draws one line.
@@ -94,6 +130,8 @@ class Graphics : public Object {
   friend struct GraphicsPainter;
   struct FontCache;
   const FontCache& font() const;
+  // The current font's exact metrics and its table of advances, made on first need.
+  void prepareExact() const;
 
   std::shared_ptr<GraphicsTarget> target_;
   Color foreColor_;
@@ -105,5 +143,15 @@ class Graphics : public Object {
   bool bold_ = false;
   bool italic_ = false;
   bool underline_ = false;
-  mutable std::unique_ptr<FontCache> fontCache_;
+  // The fonts made for the last settings (a few), and the one that matches the current settings.
+  mutable std::vector<std::unique_ptr<FontCache>> fonts_;
+  mutable FontCache* font_ = nullptr;
+  // The font settings changed since font() last matched them to its entry.
+  mutable bool fontStale_ = true;
+  template <class T>
+  void change(T& setting, T value) {
+    if (setting == value) return;
+    setting = value;
+    fontStale_ = true;
+  }
 };

@@ -27,7 +27,7 @@ double paragCalculator::pieceWidth(const Ref<textString>& run, Integer at, Integ
   // A run much longer than the line is settled by a prefix wider than the free width: measuring it whole
   // on every line it covers would make a long run cost its length times its lines.
   if (lon > 32) {
-    const double wn = gHelp->stringWidth("n", true);
+    const double wn = run->enWidth(gHelp);
     int64_t chunk = wn > 0 ? int64_t(wReste / wn) * 2 + 16 : lon;
     while (chunk < lon) {
       const double w = run->vSubstringWidth(gHelp, at, Integer(chunk));
@@ -146,6 +146,8 @@ void paragCalculator::phaz12_findWhereToChop() {
   if (!run->tStyle) defsty->applyTo(gHelp);
   Integer n = run->vLoc2Char(gHelp, wReste, at, lon0, false, true);
   String s = run->lastTSUB;
+  // Every text tried below is the piece of the run from this character on.
+  Integer from = at;
   essLON[size_t(k)] = n;
   essW[size_t(k)] = run->lastSUBW;
   Integer p = 0;
@@ -165,7 +167,7 @@ void paragCalculator::phaz12_findWhereToChop() {
           defsty->applyTo(gHelp);
         else
           run->tStyle->applyTo(gHelp);
-        w = gHelp->stringWidth(s, true);
+        w = run->measurePiece(gHelp, from, p - 1);
         lon = p;
       }
     } while (p != 0 && w > wReste);
@@ -178,7 +180,8 @@ void paragCalculator::phaz12_findWhereToChop() {
       --k;
       setFree(wReste + essW[size_t(k)]);
       run = pgo->tString[size_t(essSEG[size_t(k)])];
-      s = run->piece(essAT[size_t(k)], essLON[size_t(k)]);
+      from = essAT[size_t(k)];
+      s = run->piece(from, essLON[size_t(k)]);
       continue;
     }
     // No break character on the line: the forced cut stands.

@@ -17,6 +17,188 @@ Ref<paragPresenter> textPresenter::presenterOf(const Ref<paragObj>& p) {
 
 // ---- layout
 
+namespace {
+// A height that adds to a whole top the same way whatever top it is added to.
+bool wholeHeight(double h) {
+  return h >= 0 && h <= 2147483647.0 && h == double(int64_t(h));
+}
+}  // namespace
+
+void textPresenter::sumTree::build(const std::vector<int64_t>& v) {
+  t.assign(v.size() + 1, 0);
+  for (size_t k = 1; k <= v.size(); ++k) {
+    t[k] += v[k - 1];
+    const size_t up = k + (k & (~k + 1));
+    if (up <= v.size()) t[up] += t[k];
+  }
+}
+
+void textPresenter::sumTree::add(size_t i, int64_t delta) {
+  for (size_t k = i + 1; k < t.size(); k += k & (~k + 1)) t[k] += delta;
+}
+
+int64_t textPresenter::sumTree::sum(size_t i) const {
+  int64_t s = 0;
+  for (size_t k = std::min(i, size()); k > 0; k -= k & (~k + 1)) s += t[k];
+  return s;
+}
+
+size_t textPresenter::sumTree::countBelow(double v) const {
+  const size_t n = size();
+  size_t step = 1;
+  while (step * 2 <= n) step *= 2;
+  size_t pos = 0;
+  int64_t acc = 0;
+  for (; n > 0 && step > 0; step /= 2) {
+    if (pos + step <= n && double(acc + t[pos + step]) < v) {
+      pos += step;
+      acc += t[pos];
+    }
+  }
+  return pos;
+}
+
+Integer textPresenter::topOf(size_t i) const {
+  if (topsBySum_) return Integer(topSum_.sum(i));
+  return i < parTop_.size() ? parTop_[i] : 0;
+}
+
+size_t textPresenter::paragraphBelow(double y) const {
+  if (topsBySum_) return topSum_.countBelow(y);
+  if (parTop_.empty()) return 0;
+  return size_t(std::lower_bound(parTop_.begin() + 1, parTop_.end(), y,
+                                 [](Integer bottom, double v) { return bottom < v; }) -
+                (parTop_.begin() + 1));
+}
+
+size_t textPresenter::paragraphEndingAt(Integer position) const {
+  return lenSum_.countBelow(double(position));
+}
+
+void textPresenter::finishIndex() {
+  std::vector<int64_t> lens(parLen_.begin(), parLen_.end());
+  lenSum_.build(lens);
+  topsBySum_ = std::all_of(parH_.begin(), parH_.end(), wholeHeight);
+  heightSum_ = 0;
+  if (topsBySum_) {
+    std::vector<int64_t> hs;
+    hs.reserve(parH_.size());
+    for (double h : parH_) {
+      hs.push_back(int64_t(h));
+      heightSum_ += int64_t(h);
+    }
+    topsBySum_ = heightSum_ <= 2147483647;
+    if (topsBySum_) {
+      topSum_.build(hs);
+      parTop_.clear();
+      return;
+    }
+  }
+  // Heights with fractions: the tops are cut to whole units one after the other, as they always were.
+  parTop_.clear();
+  parTop_.reserve(parH_.size() + 1);
+  Integer top = 0;
+  for (double h : parH_) {
+    parTop_.push_back(top);
+    top = toInteger(top + h);
+  }
+  parTop_.push_back(top);
+}
+
+bool textPresenter::recalcWindow() {
+  const size_t n = chops.size();
+  if (windowLo_ < 0 || needIndex_ || !topsBySum_ || n == 0 || !stampCurrent()) return false;
+  if (Integer(parOf_.size()) + shift_ != Integer(n)) return false;
+  const size_t lo = size_t(std::min<Integer>(windowLo_, Integer(n) - 1));
+  const size_t hi = size_t(std::min<Integer>(windowHi_, Integer(n) - 1));
+  // The window's entries before the edit: [lo, oldEnd).
+  const int64_t oldEnd = int64_t(hi) + 1 - shift_;
+  if (oldEnd < int64_t(lo) || oldEnd > int64_t(parOf_.size())) return false;
+  // The paragraphs on both sides of the window are those the index holds there.
+  if (lo > 0 && (parOf_[lo - 1] != chops[lo - 1].get() || parOf_.front() != chops.front().get()))
+    return false;
+  if (hi + 1 < n && (parOf_[size_t(oldEnd)] != chops[hi + 1].get() || parOf_.back() != chops.back().get()))
+    return false;
+  for (size_t i = lo; i <= hi; ++i)
+    if (!chops[i]) return false;
+
+  Integer work = 0;
+  const size_t count = hi - lo + 1;
+  std::vector<const paragObj*> of(count);
+  std::vector<paragPresenter*> layouts(count);
+  std::vector<Integer> lens(count);
+  std::vector<double> hs(count), wus(count);
+  double widestNew = 0;
+  for (size_t k = 0; k < count; ++k) {
+    const Ref<paragObj>& p = chops[lo + k];
+    Ref<paragPresenter> layout = presenterOf(p);
+    if (!layout) p->dirtyAt = 1;
+    lens[k] = p->length();
+    if (p->dirtyAt > 0) {
+      work += lens[k] - p->dirtyAt;
+      layout = paragRecalc(p);
+    }
+    of[k] = p.get();
+    layouts[k] = layout.get();
+    hs[k] = layout->height;
+    wus[k] = layout->widthUnwrap;
+    widestNew = std::max(widestNew, wus[k]);
+    // Laid out but not taken in: the walk that follows must read every paragraph again.
+    if (!wholeHeight(hs[k])) {
+      needIndex_ = true;
+      return false;
+    }
+  }
+  Profiler::work(1, work);
+  double widestOld = 0;
+  int64_t hOld = 0, hNew = 0;
+  for (size_t j = lo; j < size_t(oldEnd); ++j) {
+    widestOld = std::max(widestOld, parWU_[j]);
+    hOld += int64_t(parH_[j]);
+  }
+  for (double h : hs) hNew += int64_t(h);
+  if (heightSum_ - hOld + hNew > 2147483647) {
+    needIndex_ = true;
+    return false;
+  }
+  if (size_t(oldEnd) - lo == count) {
+    // As many paragraphs as before: the sums take the differences.
+    for (size_t k = 0; k < count; ++k) {
+      const size_t i = lo + k;
+      lenSum_.add(i, int64_t(lens[k]) - parLen_[i]);
+      topSum_.add(i, int64_t(hs[k]) - int64_t(parH_[i]));
+      parOf_[i] = of[k];
+      parLayout_[i] = layouts[k];
+      parLen_[i] = lens[k];
+      parH_[i] = hs[k];
+      parWU_[i] = wus[k];
+    }
+    heightSum_ += hNew - hOld;
+  } else {
+    // Paragraphs came or went: the lists move (as the text's own list did) and the sums are made again.
+    auto splice = [&](auto& list, const auto& fresh) {
+      list.erase(list.begin() + std::ptrdiff_t(lo), list.begin() + std::ptrdiff_t(oldEnd));
+      list.insert(list.begin() + std::ptrdiff_t(lo), fresh.begin(), fresh.end());
+    };
+    splice(parOf_, of);
+    splice(parLayout_, layouts);
+    splice(parLen_, lens);
+    splice(parH_, hs);
+    splice(parWU_, wus);
+    finishIndex();
+  }
+  // The widest paragraph: only a narrowed widest one makes the widths be looked at again.
+  if (widestNew >= widest_) {
+    widest_ = widestNew;
+  } else if (widestOld >= widest_) {
+    widest_ = 0;
+    for (double wu : parWU_) widest_ = std::max(widest_, wu);
+  }
+  return true;
+}
+
+// ---- layout
+
 void textPresenter::recalcAfter(bool force) {
   if (ctx) lastZ = ctx->z;
   biggestWidth = 0;
@@ -35,93 +217,92 @@ void textPresenter::recalcAfter(bool force) {
     if (!emptyStyler->lnASC.empty()) firstAscent = emptyStyler->lnASC[0];
   } else {
     Profiler::start(1, "textPresenter.recalcAfter()");
-    double total = 0;
-    Integer work = 0;
-    const size_t n = chops.size();
-    std::vector<const paragObj*> of;
-    std::vector<paragPresenter*> layouts;
-    std::vector<Integer> lens, tops, starts;
-    std::vector<double> hs, wus;
-    hs.reserve(n);
-    wus.reserve(n);
-    of.reserve(n);
-    layouts.reserve(n);
-    lens.reserve(n);
-    tops.reserve(n + 1);
-    starts.reserve(n + 1);
-    Integer top = 0, start = 0;
-    size_t j = 0;  // where this paragraph stood in the last layout's index
-    for (const Ref<paragObj>& p : chops) {
-      if (!p) continue;
-      // An unchanged paragraph keeps its layout and length from the index; edits move the paragraphs
-      // after them by a few places at most, which the search below follows.
-      const Integer i = Integer(of.size());
-      const bool lookAtIt = windowLo_ < 0 || (i >= windowLo_ && i <= windowHi_);
-      bool known = false;
-      if (!force && !needIndex_) {
-        for (size_t k = j; k < parOf_.size() && k < j + 8; ++k) {
-          if (parOf_[k] == p.get()) {
-            j = k;
-            known = true;
-            break;
+    if (!force && recalcWindow()) {
+      // Only the edit's window was laid out; the rest of the index stands, moved by the sums.
+      stampIndex();
+      height = double(heightSum_);
+      biggestWidth = widest_;
+      if (!parLayout_.front()->lnASC.empty()) firstAscent = parLayout_.front()->lnASC[0];
+    } else {
+      double total = 0;
+      Integer work = 0;
+      const size_t n = chops.size();
+      std::vector<const paragObj*> of;
+      std::vector<paragPresenter*> layouts;
+      std::vector<Integer> lens;
+      std::vector<double> hs, wus;
+      hs.reserve(n);
+      wus.reserve(n);
+      of.reserve(n);
+      layouts.reserve(n);
+      lens.reserve(n);
+      size_t j = 0;  // where this paragraph stood in the last layout's index
+      for (const Ref<paragObj>& p : chops) {
+        if (!p) continue;
+        // An unchanged paragraph keeps its layout and length from the index; edits move the paragraphs
+        // after them by a few places at most, which the search below follows.
+        const Integer i = Integer(of.size());
+        const bool lookAtIt = windowLo_ < 0 || (i >= windowLo_ && i <= windowHi_);
+        bool known = false;
+        if (!force && !needIndex_) {
+          for (size_t k = j; k < parOf_.size() && k < j + 8; ++k) {
+            if (parOf_[k] == p.get()) {
+              j = k;
+              known = true;
+              break;
+            }
           }
+          if (!known && shift_ != 0 && i - shift_ >= 0 && size_t(i - shift_) < parOf_.size() &&
+              parOf_[size_t(i - shift_)] == p.get()) {
+            j = size_t(i - shift_);
+            known = true;
+          }
+          // Outside the edit's window an unchanged paragraph is not even read.
+          if (known && lookAtIt && p->dirtyAt > 0) known = false;
         }
-        if (!known && shift_ != 0 && i - shift_ >= 0 && size_t(i - shift_) < parOf_.size() &&
-            parOf_[size_t(i - shift_)] == p.get()) {
-          j = size_t(i - shift_);
-          known = true;
+        paragPresenter* pp;
+        Integer len;
+        double h, wu;
+        if (known) {
+          pp = parLayout_[j];
+          len = parLen_[j];
+          h = parH_[j];
+          wu = parWU_[j];
+          ++j;
+        } else {
+          Ref<paragPresenter> layout = presenterOf(p);
+          if (!layout || force) p->dirtyAt = 1;
+          len = p->length();
+          if (p->dirtyAt > 0) {
+            work += len - p->dirtyAt;
+            layout = paragRecalc(p);
+          }
+          pp = layout.get();
+          h = pp->height;
+          wu = pp->widthUnwrap;
         }
-        // Outside the edit's window an unchanged paragraph is not even read.
-        if (known && lookAtIt && p->dirtyAt > 0) known = false;
+        of.push_back(p.get());
+        layouts.push_back(pp);
+        lens.push_back(len);
+        hs.push_back(h);
+        wus.push_back(wu);
+        total += h;
+        biggestWidth = std::max(biggestWidth, wu);
+        Wait::backgroundYield();
       }
-      paragPresenter* pp;
-      Integer len;
-      double h, wu;
-      if (known) {
-        pp = parLayout_[j];
-        len = parLen_[j];
-        h = parH_[j];
-        wu = parWU_[j];
-        ++j;
-      } else {
-        Ref<paragPresenter> layout = presenterOf(p);
-        if (!layout || force) p->dirtyAt = 1;
-        len = p->length();
-        if (p->dirtyAt > 0) {
-          work += len - p->dirtyAt;
-          layout = paragRecalc(p);
-        }
-        pp = layout.get();
-        h = pp->height;
-        wu = pp->widthUnwrap;
-      }
-      of.push_back(p.get());
-      layouts.push_back(pp);
-      lens.push_back(len);
-      hs.push_back(h);
-      wus.push_back(wu);
-      tops.push_back(top);
-      starts.push_back(start);
-      total += h;
-      top = toInteger(top + h);
-      start += len;
-      biggestWidth = std::max(biggestWidth, wu);
-      Wait::backgroundYield();
+      if (!layouts.empty() && !layouts[0]->lnASC.empty()) firstAscent = layouts[0]->lnASC[0];
+      parOf_ = std::move(of);
+      parLayout_ = std::move(layouts);
+      parLen_ = std::move(lens);
+      parH_ = std::move(hs);
+      parWU_ = std::move(wus);
+      finishIndex();
+      widest_ = biggestWidth;
+      needIndex_ = false;
+      stampIndex();
+      height = total;
+      Profiler::work(1, work);
     }
-    tops.push_back(top);
-    starts.push_back(start);
-    if (!layouts.empty() && !layouts[0]->lnASC.empty()) firstAscent = layouts[0]->lnASC[0];
-    parOf_ = std::move(of);
-    parLayout_ = std::move(layouts);
-    parLen_ = std::move(lens);
-    parTop_ = std::move(tops);
-    parStart_ = std::move(starts);
-    parH_ = std::move(hs);
-    parWU_ = std::move(wus);
-    needIndex_ = false;
-    stampIndex();
-    height = total;
-    Profiler::work(1, work);
     Profiler::stop(1);
   }
   windowLo_ = windowHi_ = -1;
@@ -130,11 +311,13 @@ void textPresenter::recalcAfter(bool force) {
   needRedraw = true;
 }
 
-Integer textPresenter::editAt(Integer position) const {
+Integer textPresenter::editAt(Integer position) {
+  // The calculator holds the paragraph it laid out last; the text's position index would take that
+  // paragraph for one shared with another text, and walk every paragraph after the edit.
+  if (pCalculator) pCalculator->pgo = nullptr;
   if (!indexFresh()) return -1;
   const Integer p = std::max<Integer>(1, position);
-  size_t i = size_t(std::lower_bound(parStart_.begin() + 1, parStart_.end(), p) - (parStart_.begin() + 1));
-  return Integer(std::min(i, parOf_.size() - 1));
+  return Integer(std::min(paragraphEndingAt(p), parOf_.size() - 1));
 }
 
 void textPresenter::editDone(Integer at, size_t countBefore) {

@@ -133,15 +133,45 @@ class textPresenter : public textObj {
   void ensureIndex();
   void rebuildIndex();
 
-  // Per paragraph of the last layout: the paragraph, its layout and length, and running sums: the whole
-  // tops (as hit testing counts them) and the positions before each paragraph (one entry more).
+  // Running sums over the paragraphs that one changed entry updates: sum of the first i and the last i
+  // whose sum stays below a value, each in O(log n).
+  struct sumTree {
+    std::vector<int64_t> t;  // t[k] sums the entries (k - lowbit(k), k]
+    void build(const std::vector<int64_t>& v);
+    void add(size_t i, int64_t delta);
+    int64_t sum(size_t i) const;
+    // The largest i whose sum(i) is below v (entries are never negative).
+    size_t countBelow(double v) const;
+    size_t size() const { return t.empty() ? 0 : t.size() - 1; }
+  };
+
+  // Per paragraph of the last layout: the paragraph, its layout, length, height and unwrapped width;
+  // the positions before each paragraph (a sum over the lengths), and the whole tops as hit testing
+  // counts them: a running sum of the heights cut to whole units, kept as a sum tree while every height
+  // is a whole number (then the cutting does not depend on the order), or else walked in parTop_.
   std::vector<const paragObj*> parOf_;
   std::vector<paragPresenter*> parLayout_;
   std::vector<Integer> parLen_;
-  std::vector<Integer> parTop_;
-  std::vector<Integer> parStart_;
   std::vector<double> parH_;
   std::vector<double> parWU_;
+  sumTree lenSum_;
+  sumTree topSum_;
+  bool topsBySum_ = false;
+  int64_t heightSum_ = 0;
+  double widest_ = 0;
+  std::vector<Integer> parTop_;
+  // Whole tops and starts, from whichever form holds them.
+  Integer topOf(size_t i) const;
+  Integer startOf(size_t i) const { return Integer(lenSum_.sum(i)); }
+  // The paragraph whose bottom is the first at or below y, or that ends the first at or after a position
+  // (the count when none does).
+  size_t paragraphBelow(double y) const;
+  size_t paragraphEndingAt(Integer position) const;
+  // Lays out what the last edit's window holds and splices it into the index; false when the index
+  // cannot be brought up to date that way (it is walked whole then).
+  bool recalcWindow();
+  // The index's sums and the text's figures from the per-paragraph entries.
+  void finishIndex();
   bool needIndex_ = true;
   uint64_t stampCount_ = 0;
   const void* stampData_ = nullptr;
@@ -152,7 +182,7 @@ class textPresenter : public textObj {
   Integer windowHi_ = -1;
   Integer shift_ = 0;
   // Before an edit at a position: the paragraph that holds it in the index (-1 when the index is stale).
-  Integer editAt(Integer position) const;
+  Integer editAt(Integer position);
   // After it: the window for the next layout.
   void editDone(Integer at, size_t countBefore);
 };

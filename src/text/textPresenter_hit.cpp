@@ -21,14 +21,11 @@ void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) 
   if (indexFresh()) {
     // The first paragraph whose bottom is at or below the click (the last one takes what lies below).
     const size_t n = chops.size();
-    size_t i = size_t(std::lower_bound(parTop_.begin() + 1, parTop_.end(), my,
-                                       [](Integer bottom, double y) { return bottom < y; }) -
-                      (parTop_.begin() + 1));
-    i = std::min(i, n - 1);
-    if (i + 1 == n && my > parTop_[n]) hx = width + 1;
-    parLayout_[i]->loc2char(self, chops[i], 0, parTop_[i], hx, my, loc);
+    const size_t i = std::min(paragraphBelow(my), n - 1);
+    if (i + 1 == n && my > topOf(n)) hx = width + 1;
+    parLayout_[i]->loc2char(self, chops[i], 0, topOf(i), hx, my, loc);
     loc->src = self;
-    loc->ch += parStart_[i];
+    loc->ch += startOf(i);
     loc->pgiNo = Integer(i);
     return;
   }
@@ -66,12 +63,10 @@ void textPresenter::char2Loc(Integer ch, const Ref<textLocator>& loc) {
   }
   if (indexFresh()) {
     const size_t n = chops.size();
-    const Integer rest = std::clamp<Integer>(ch, 0, std::max<Integer>(0, parStart_[n] - 1) + 1);
+    const Integer rest = std::clamp<Integer>(ch, 0, std::max<Integer>(0, startOf(n) - 1) + 1);
     // The first paragraph whose end reaches the position (the last one takes the rest).
-    size_t i =
-        size_t(std::lower_bound(parStart_.begin() + 1, parStart_.end(), rest) - (parStart_.begin() + 1));
-    i = std::min(i, n - 1);
-    parLayout_[i]->char2loc(self, chops[i], 0, parTop_[i], rest - parStart_[i], loc);
+    const size_t i = std::min(paragraphEndingAt(rest), n - 1);
+    parLayout_[i]->char2loc(self, chops[i], 0, topOf(i), rest - startOf(i), loc);
     loc->src = self;
     loc->ch = ch;
     loc->pgiNo = Integer(i);

@@ -1,6 +1,8 @@
 #include "text/textString.h"
 
 #include <algorithm>
+#include <cmath>
+#include <typeinfo>
 
 #include "foundation/mathAndGraphics.h"
 #include "foundation/textUtils.h"
@@ -12,6 +14,7 @@
 
 void textString::setTData(String text) {
   textChanged();
+  dropWidths();
   tData_ = std::move(text);
   len_ = Len(tData_);
   curByte_ = 0;
@@ -53,6 +56,7 @@ String textString::piece(Integer from, Integer count) const {
 void textString::erase(Integer start0, Integer n) {
   if (n <= 0) return;
   textChanged();
+  dropWidths();
   size_t b1 = byteOf(start0);
   size_t b2 = byteOf(start0 + n);
   tData_.erase(b1, b2 - b1);
@@ -67,6 +71,7 @@ Ref<textString> textString::withText(Ref<textString> run, Integer from, Integer 
   size_t b1 = byteOf(s);
   size_t b2 = byteOf(s + n);
   textChanged();
+  run->dropWidths();
   run->tData_ = tData_.substr(b1, b2 - b1);
   run->len_ = n;
   run->curByte_ = 0;
@@ -112,6 +117,7 @@ void textString::insert(Integer at, const String& s) {
     return;
   }
   textChanged();
+  dropWidths();
   Integer at0 = std::clamp<Integer>(at, 0, len_);
   size_t b = byteOf(at0);
   tData_.insert(b, s);
@@ -129,6 +135,7 @@ bool textString::merge(const Ref<textString>& other, bool checkStyle) {
     if (!tStyle || !tStyle->isSameAs(o.tStyle)) return false;
   }
   textChanged();
+  dropWidths();
   tData_ += o.tData_;
   len_ += o.len_;
   lastW = 0;
@@ -138,6 +145,7 @@ bool textString::merge(const Ref<textString>& other, bool checkStyle) {
 void textString::becomes(const Ref<textString>& other) {
   if (!other) return;
   textChanged();
+  dropWidths();
   tStyle = other->tStyle;
   tData_ = other->tData_;
   len_ = other->len_;
@@ -169,10 +177,54 @@ void textString::pasteStyle(const Ref<someParams>& params) {
   lastW = 0;
 }
 
+const TextPieces* textString::widthsAt(bGraphics& g) {
+  // A surface of another kind may measure in its own way: it is asked every time.
+  if (!g.g || typeid(g) != typeid(bGraphics)) return nullptr;
+  // The platform size and the division by the zoom, as stringWidth does them.
+  const bool zoomed = g.c && g.c->z != 1;
+  const double z = zoomed ? g.c->z : 1;
+  g.g->setTextSize(toInteger(std::floor(zoomed ? g.privTextSize * z : g.privTextSize)));
+  const Integer font = g.g->FontIdentity();
+  if (!kept_ || kept_->font != font || kept_->zoom != z) {
+    if (!kept_) kept_ = std::make_unique<keptWidths>();
+    kept_->font = font;
+    kept_->zoom = z;
+    kept_->exact = g.g->MeasurePieces(tData_, kept_->pieces);
+  }
+  return kept_->exact ? &kept_->pieces : nullptr;
+}
+
+double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
+  if (const TextPieces* p = widthsAt(g)) {
+    const Integer px = p->width(start0, count);
+    const double w = kept_->zoom != 1 ? px / kept_->zoom : double(px);
+    g.stringWidthZed = g.stringWidthPlain = w;
+    return w;
+  }
+  const bool whole = start0 <= 0 && count >= len_;
+  return g.stringWidth(whole ? tData_ : piece(start0 + 1, count), true);
+}
+
+double textString::measurePiece(const Ref<bGraphics>& g, Integer from, Integer count) {
+  if (!g) return 0;
+  Integer s0, n;
+  span(from, count, s0, n);
+  return widthOf(*g, s0, n);
+}
+
+double textString::enWidth(const Ref<bGraphics>& g) {
+  if (!g) return 0;
+  if (const TextPieces* p = widthsAt(*g)) {
+    const Integer px = p->enWidth();
+    return kept_->zoom != 1 ? px / kept_->zoom : double(px);
+  }
+  return g->stringWidth("n", true);
+}
+
 void textString::vCalcStyle(const Ref<bGraphics>& g) {
   bGraphics& surface = *g;
   if (tStyle) tStyle->applyTo(g);
-  lastW = surface.stringWidth(tData_, true);
+  lastW = widthOf(surface, 0, len_);
   lastH = surface.textHeight();
   lastA = surface.textAscent();
 }
@@ -186,13 +238,13 @@ void textString::vApplyStyle(const Ref<bGraphics>& g) {
 
 double textString::vSubstringWidth(const Ref<bGraphics>& g, Integer from, Integer count) {
   if (!g) return 0;
-  lastSUBW = g->stringWidth(piece(from, count), true);
+  lastSUBW = measurePiece(g, from, count);
   return lastSUBW;
 }
 
 double textString::vSubstringWidth(const Ref<bGraphics>& g) {
   if (!g) return 0;
-  lastSUBW = lastW = g->stringWidth(tData_, true);
+  lastSUBW = lastW = widthOf(*g, 0, len_);
   return lastSUBW;
 }
 
@@ -212,7 +264,7 @@ void textString::vDraw(const Ref<bGraphics>& g, double x, double y, Integer from
   bGraphics& surface = *g;
   if (applyStyle && tStyle) tStyle->applyTo(g);
   lastTSUB = (from <= 1 && len_ <= count) ? tData_ : piece(from, count);
-  lastSUBW = surface.stringWidth(lastTSUB, true);
+  lastSUBW = measurePiece(g, from, count);
   lastH = surface.textHeight();
   lastA = surface.textAscent();
   surface.drawString(lastTSUB, x, y, -999);
@@ -222,7 +274,7 @@ void textString::vDraw(const Ref<bGraphics>& g, double x, double y, bool applySt
   bGraphics& surface = *g;
   if (applyStyle && tStyle) tStyle->applyTo(g);
   lastTSUB = tData_;
-  lastSUBW = lastW = surface.stringWidth(lastTSUB, true);
+  lastSUBW = lastW = widthOf(surface, 0, len_);
   lastH = surface.textHeight();
   lastA = surface.textAscent();
   surface.drawString(lastTSUB, x, y, -999);
@@ -238,23 +290,20 @@ Integer textString::vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, I
   if (!g) return 0;
   bGraphics& surface = *g;
   if (applyStyle && tStyle) tStyle->applyTo(g);
-  const String pc = piece(from, count);
   Integer s0, n;
   span(from, count, s0, n);
-  // Prefixes of the piece are found from a cursor that moves as the search moves. The user's cancel
+  // Prefix widths come from the kept widths of the run, or are measured one by one. The user's cancel
   // request is not honoured here: a cut-short search would leave the caret at a wrong place.
-  CharCursor cur(pc);
-  auto prefix = [&](Integer k) {
-    cur.seek(k);
-    return pc.substr(0, cur.byte());
-  };
+  const bool kept = widthsAt(surface) != nullptr;
+  auto prefix = [&](Integer k) { return piece(s0 + 1, k); };
   auto widthOf = [&](Integer k) {
     Wait::backgroundYield();
-    return k == 0 ? 0.0 : surface.stringWidth(prefix(k), nearest);
+    if (k == 0) return 0.0;
+    return kept ? this->widthOf(surface, s0, k) : surface.stringWidth(prefix(k), nearest);
   };
   // A first guess from the width of an "n"; the answer is then the longest prefix narrower than x
   // (or none). Widths grow with the prefix, so it is found by halving between the guess and an end.
-  double wn = surface.stringWidth("n", nearest);
+  double wn = enWidth(g);
   Integer k;
   if (wn > 0)
     k = toInteger(std::max(0.0, std::min(double(n), x / wn)));

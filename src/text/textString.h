@@ -6,8 +6,11 @@
 // The run keeps its character count and a cursor on its text (a byte offset with its character index),
 // so finding a character costs what separates it from the last one found, and nothing for ASCII text.
 
+#include <memory>
+
 #include "foundation/someParams.h"
 #include "foundation/textStyle.h"
+#include "platform/Graphics.h"
 
 class bGraphics;
 
@@ -82,6 +85,10 @@ class textString : public Object {
 
   // The count characters from from on (1-based, clamped), found from the run's cursor.
   String piece(Integer from, Integer count) const;
+  // The width of that piece as g->stringWidth measures it at g's current settings, without keeping it.
+  double measurePiece(const Ref<bGraphics>& g, Integer from, Integer count);
+  // The width of an "n" as g->stringWidth measures it at g's current settings.
+  double enWidth(const Ref<bGraphics>& g);
 
  protected:
   // The byte where the character of 0-based index i starts (the end for i at or past the length).
@@ -98,4 +105,22 @@ class textString : public Object {
   // Where the last character was found; valid for the current text.
   mutable size_t curByte_ = 0;
   mutable Integer curIndex_ = 0;
+
+  // The widths of every piece of the text at the font it was last measured in (one measure of the
+  // whole text), so that line breaking and hit testing measure nothing again. Dropped when the text
+  // changes; made again for another font or zoom.
+  struct keptWidths {
+    Integer font = 0;
+    double zoom = 0;
+    bool exact = false;
+    TextPieces pieces;
+  };
+  std::unique_ptr<keptWidths> kept_;
+  void dropWidths() { kept_.reset(); }
+  // The kept widths at g's current settings and zoom (the platform size set as stringWidth sets it),
+  // nil when the text cannot be kept so and must be measured piece by piece.
+  const TextPieces* widthsAt(bGraphics& g);
+  // The width of the count characters from the 0-based start0 as g.stringWidth gives it: kept, or
+  // measured.
+  double widthOf(bGraphics& g, Integer start0, Integer count);
 };

@@ -8,6 +8,7 @@
 #include "platform/FontList.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 #include "support/pixelSupport.h"
 
 namespace {
@@ -335,4 +336,98 @@ TEST(Graphics, CoordinatesFarOutsideDrawSafely) {
   EXPECT_TRUE(c.inked().empty());
   c.g->DrawLine(0, 0, big, big);
   EXPECT_TRUE(c.inked().count({1, 1}));
+}
+
+namespace {
+// Every piece of the text measured alone against what the pieces answer; the number of pieces that
+// differ (0 when they all agree).
+int piecesDisagreeing(const Graphics& g, const String& text, const TextPieces& pieces) {
+  const std::vector<String> chars = characters(text);
+  int wrong = 0;
+  for (size_t s = 0; s <= chars.size(); ++s) {
+    String piece;
+    for (size_t e = s; e <= chars.size(); ++e) {
+      if (g.StringWidth(piece) != pieces.width(Integer(s), Integer(e - s))) ++wrong;
+      if (e < chars.size()) piece += chars[e];
+    }
+  }
+  return wrong;
+}
+}  // namespace
+
+TEST(Graphics, PiecesMeasureAsEachPieceAlone) {
+  Canvas c;
+  const String texts[] = {
+      "Le petit chat « dort » sous l’été — où ? Tête-à-tête !",
+      "AVATAR, Tr. Vœux: WAVE «Yo» P.J. «T» LT Te Ty Vo fi fl ffi office",
+      "Château 1234,56 € ; naïve façon — « Ça va ? » L’Œuvre",
+      "a",
+      "",
+  };
+  int checked = 0;
+  for (const char* font : {"Verdana", "Times New Roman"}) {
+    for (Integer size : {7, 12, 14, 20, 33}) {
+      for (int style = 0; style < 4; ++style) {
+        c.g->setTextFont(font);
+        c.g->setTextSize(size);
+        c.g->setBold(style & 1);
+        c.g->setItalic(style & 2);
+        for (const String& text : texts) {
+          TextPieces pieces;
+          // A text the pieces cannot hold exactly is measured whole, piece by piece: nothing to compare.
+          // Ligatures (fi, ffi: some faces join them) make a text shape otherwise than its pairs say:
+          // its whole measure refuses it, and it is measured piece by piece.
+          const bool ligatures = text.find("fi") != String::npos;
+          if (!c.g->MeasurePieces(text, pieces)) {
+            EXPECT_TRUE(ligatures) << font << " " << size << " " << style << " " << text;
+            continue;
+          }
+          ++checked;
+          EXPECT_EQ(pieces.length(), Len(text));
+          EXPECT_EQ(pieces.enWidth(), c.g->StringWidth("n"));
+          EXPECT_EQ(piecesDisagreeing(*c.g, text, pieces), 0)
+              << font << " " << size << " " << style << " " << text;
+        }
+      }
+    }
+  }
+  EXPECT_GE(checked, 160);
+}
+
+TEST(Graphics, PiecesRefuseTextsWhoseShapingReachesFurther) {
+  Canvas c;
+  c.g->setTextFont("Verdana");
+  c.g->setTextSize(14);
+  const String refused[] = {
+      "e\xCC\x81t\xC3\xA9",  // a combining accent
+      "a\xE2\x80\x8D"
+      "b",  // a zero-width joiner
+      "a\xE2\x80\x8B"
+      "b",                                 // a zero-width space
+      "soft\xC2\xADhyphen",                // shown only at a line end
+      "tab\there",                         // a control character
+      "stray \xE9 byte",                   // not UTF-8
+      "smile \xF0\x9F\x98\x80",            // outside the first plane
+      "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",  // another script
+  };
+  for (const String& text : refused) {
+    TextPieces pieces;
+    EXPECT_FALSE(c.g->MeasurePieces(text, pieces)) << text;
+    EXPECT_FALSE(pieces.exact());
+    EXPECT_EQ(pieces.width(0, 3), 0);
+  }
+  // The same font at the same settings keeps its identity; another size or weight has another one.
+  const Integer id = c.g->FontIdentity();
+  c.g->setTextSize(15);
+  EXPECT_NE(c.g->FontIdentity(), id);
+  c.g->setTextSize(14);
+  EXPECT_EQ(c.g->FontIdentity(), id);
+  c.g->setBold(true);
+  EXPECT_NE(c.g->FontIdentity(), id);
+  c.g->setBold(false);
+  EXPECT_EQ(Canvas().g->FontIdentity() == id, false) << "another surface's default font";
+  Canvas other;
+  other.g->setTextFont("Verdana");
+  other.g->setTextSize(14);
+  EXPECT_EQ(other.g->FontIdentity(), id);
 }
