@@ -538,3 +538,44 @@ TEST(ClickCatchers, AHandOverGivesTheClickToTheToolNamingTheResponder) {
   EXPECT_FALSE(plain->mouseDown(ev));
   EXPECT_EQ(log.calls, (std::vector<String>{"note.down", "other.up", "note.down"}));
 }
+
+TEST(btnTool, TipCountsAndTheInfoPicture) {
+  class Display : public Object, public rollOverDisplayAble {
+   public:
+    std::vector<Integer> counts;
+    std::vector<bool> leaves;
+    void leaveSprite(const Ref<uiEvent>&, bool now) override { leaves.push_back(now); }
+    Integer enterSprite(const Ref<uiEvent>&, const String& text, Integer, Integer, Integer count) override {
+      EXPECT_EQ(text, "Undo the last change");
+      counts.push_back(count);
+      return count + 1;
+    }
+    void prepareRoll(const Ref<uiEvent>&) override {}
+  };
+  PictureLibrary lib;
+  lib.add("btn tool 0", 24, 24);
+  lib.add("ico UNDO", 16, 16);
+  auto display = make<Display>();
+  auto button =
+      make<btnTool>(nullptr, "tool", "ico UNDO", false, false, nullptr, display, "Undo the last change");
+  button->moveTo(50, 50);
+  button->infopic = Picture::create(12, 10, 32);
+  button->infopic->Graphics()->setForeColor(Color(0xFF00FF));
+  button->infopic->Graphics()->FillRect(0, 0, 12, 10);
+  WidgetStage s({button});
+  EXPECT_EQ(button->rollOverX, 50);
+  // Drawn with its right edge at the icon's centre and its middle on it.
+  EXPECT_EQ(s.viewPixel(38, 45), Color(0xFF00FF));
+  EXPECT_NE(s.viewPixel(37, 45), Color(0xFF00FF));
+  for (int i = 0; i < 3; ++i) {
+    s.canvas->deliverMouseMove(50, 50);
+    s.canvas->deliverMouseMove(150, 120);
+  }
+  EXPECT_EQ(display->counts, (std::vector<Integer>{0, 1, 2}));
+  EXPECT_EQ(display->leaves, (std::vector<bool>{false, false, false}));
+  s.canvas->deliverMouseMove(50, 50);
+  s.canvas->deliverMouseDown(50, 50);
+  ASSERT_EQ(display->leaves.size(), 4u);
+  EXPECT_TRUE(display->leaves.back());
+  s.canvas->deliverMouseUp(50, 50);
+}
