@@ -94,7 +94,12 @@ TEST_F(BuiltLibrary, ContactSheetOfAllPictures) {
     g->setForeColor(Color(0xF0F0F0));
     g->DrawRect(x, y, cell, rowH);
     Ref<Picture> pic = uiBitmapLibrary::getAppBmpPicture(entries[i].name);
-    if (pic) {
+    if (pic && pic->Width() <= 28 && pic->Height() <= 28) {
+      // Small pictures at their size and, beside, twice as large for a closer look.
+      const Integer w = pic->Width(), h = pic->Height();
+      g->DrawPicture(pic, x + 30 - w / 2, y + 28 - h / 2, w, h);
+      g->DrawPicture(pic, x + 85 - w, y + 28 - h, 2 * w, 2 * h);
+    } else if (pic) {
       const Integer w = std::min(pic->Width(), cell - 8), h = std::min(pic->Height(), rowH - 20);
       g->DrawPicture(pic, x + (cell - w) / 2, y + 4 + (rowH - 20 - h) / 2, w, h);
     }
