@@ -93,17 +93,15 @@ class QtResponder : public ModalResponder {
     return true;
   }
 
-  bool printDialog(PrinterSetup& setup) override {
-    auto printer = Native::newPrinter(setup);
-    QPrintDialog dialog(printer.get());
-    if (dialog.exec() != QDialog::Accepted) return false;
-    Native::setFromLayout(setup, printer->pageLayout(), printer->resolution());
-    return true;
-  }
+  bool printDialog(PrinterSetup& setup) override { return onPrinter<QPrintDialog>(setup); }
+  bool pageSetupDialog(PrinterSetup& setup) override { return onPrinter<QPageSetupDialog>(setup); }
 
-  bool pageSetupDialog(PrinterSetup& setup) override {
+ private:
+  // The dialog on a printer made from the setup; a confirmed choice goes back into the setup.
+  template <class Dialog>
+  static bool onPrinter(PrinterSetup& setup) {
     auto printer = Native::newPrinter(setup);
-    QPageSetupDialog dialog(printer.get());
+    Dialog dialog(printer.get());
     if (dialog.exec() != QDialog::Accepted) return false;
     Native::setFromLayout(setup, printer->pageLayout(), printer->resolution());
     return true;

@@ -579,3 +579,24 @@ TEST(btnTool, TipCountsAndTheInfoPicture) {
   EXPECT_TRUE(display->leaves.back());
   s.canvas->deliverMouseUp(50, 50);
 }
+
+TEST(uiBitmap, AForcedHeightShowsTheTopRowsOrStretches) {
+  PictureLibrary lib;
+  auto entry = lib.add("bands", 10, 10, Color(0xFF0000));
+  entry->pic->Graphics()->setForeColor(Color(0x0000FF));
+  entry->pic->Graphics()->FillRect(0, 5, 10, 5);
+  auto holder = make<PictureHolder>();
+  holder->picture = make<uiBitmap>("bands", make<bPoint>(50, 50), 0);
+  WidgetStage s({holder});
+  // Placed at (45, 45): red rows 45 to 49, blue rows 50 to 54.
+  EXPECT_EQ(s.viewPixel(47, 52), Color(0x0000FF));
+  holder->picture->setForceHeight(5);
+  EXPECT_EQ(holder->picture->top(), 45);
+  s.redraw();
+  EXPECT_EQ(s.viewPixel(47, 47), Color(0xFF0000));
+  EXPECT_NE(s.viewPixel(47, 52), Color(0x0000FF));
+  holder->picture->setForceHeight(20);
+  s.redraw();
+  EXPECT_EQ(s.viewPixel(47, 52), Color(0xFF0000));
+  EXPECT_EQ(s.viewPixel(47, 62), Color(0x0000FF));
+}
