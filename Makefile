@@ -1,6 +1,6 @@
 # The front door: `make run` starts the program, `make test` builds and runs the tests.
 JOBS ?= $(shell nproc)
-SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
+SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'bench/*.cpp' 'bench/*.h' 'data/*.cpp' 2>/dev/null)
 
 .PHONY: run test build-release build-test deps format check-format check-layers clean fuzz bench
 

@@ -1,10 +1,13 @@
-// Entry of the program. Until the application shell exists it opens one empty window titled with the
-// application's name in the chosen language, and quits when that window closes.
+// Entry of the program. Until the application shell exists it reads the interface picture library (or
+// quits with the library error), opens one empty window titled with the application's name in the chosen
+// language, and quits when that window closes.
 
+#include "app/initCentral.h"
 #include "foundation/generalUtils.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Window.h"
+#include "store/bSerialFactory.h"
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
@@ -14,6 +17,8 @@ int main(int argc, char** argv) {
   if (folder->Child("EN.ok")->Exists()) generalUtils::theApplicationLanguage = 0;
   if (folder->Child("FR.ok")->Exists()) generalUtils::theApplicationLanguage = 1;
   generalUtils::MUdef("appName", "Zib! Quarn", "Zib! Vorra");
+  bSerialFactory::create();
+  if (!initCentral::initLibrary("faceLib", "BMP")) return 1;
 
   auto window = make<Window>();
   window->setTitle(generalUtils::MU("appName"));

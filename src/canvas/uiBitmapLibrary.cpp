@@ -1,7 +1,9 @@
 #include "canvas/uiBitmapLibrary.h"
 
 #include "foundation/generalUtils.h"
+#include "foundation/textUtils.h"
 #include "foundation/trace.h"
+#include "graphics/textMetrics.h"
 
 namespace uiBitmapLibrary {
 
@@ -22,6 +24,17 @@ Ref<bBitmap> getAppBmp(const String& name) {
 Ref<Picture> getAppBmpPicture(const String& name) {
   Ref<bBitmap> entry = getAppBmp(name);
   return entry ? entry->pic : nullptr;
+}
+
+Ref<textMetrics> buttonLabel(const String& text) {
+  Ref<textMetrics> label = make<textMetrics>();
+  if (btnWtxtMetrics)
+    label->becomes(Ref<textStyle>(btnWtxtMetrics));
+  else
+    label->set(text, generalUtils::theFontSystem, 12, true, false);
+  label->tData = text;
+  label->recalc();
+  return label;
 }
 
 }  // namespace uiBitmapLibrary

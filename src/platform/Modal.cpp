@@ -3,9 +3,14 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
+#include "platform/Printer.h"
 #include "platform/Strings.h"
+#include "platform/internal/Native.h"
 
 namespace {
 
@@ -85,6 +90,20 @@ class QtResponder : public ModalResponder {
         QColorDialog::getColor(QColor(initial.Red(), initial.Green(), initial.Blue()), nullptr, q(prompt));
     if (!c.isValid()) return false;
     chosen = RGB(c.red(), c.green(), c.blue());
+    return true;
+  }
+
+  bool printDialog(PrinterSetup& setup) override { return onPrinter<QPrintDialog>(setup); }
+  bool pageSetupDialog(PrinterSetup& setup) override { return onPrinter<QPageSetupDialog>(setup); }
+
+ private:
+  // The dialog on a printer made from the setup; a confirmed choice goes back into the setup.
+  template <class Dialog>
+  static bool onPrinter(PrinterSetup& setup) {
+    auto printer = Native::newPrinter(setup);
+    Dialog dialog(printer.get());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    Native::setFromLayout(setup, printer->pageLayout(), printer->resolution());
     return true;
   }
 };

@@ -23,6 +23,8 @@ struct MessageDialogSpec {
 
 enum class DialogButton { None, Action, Cancel, Alternate };
 
+class PrinterSetup;
+
 class ModalResponder {
  public:
   virtual ~ModalResponder() = default;
@@ -35,6 +37,10 @@ class ModalResponder {
   virtual Ref<FolderItem> selectFolder(const String& title) = 0;
   // False when cancelled.
   virtual bool selectColor(const String& prompt, Color initial, Color& chosen) = 0;
+  // The print and page-setup dialogs on a setup, which takes the user's choices; false when cancelled.
+  // A responder that does not show them answers cancelled.
+  virtual bool printDialog(PrinterSetup&) { return false; }
+  virtual bool pageSetupDialog(PrinterSetup&) { return false; }
 };
 
 namespace Modal {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/Graphics.h"
+#include "platform/Modal.h"
 #include "platform/Strings.h"
 #include "platform/internal/Native.h"
 
@@ -168,6 +169,17 @@ Ref<Graphics> openPrinter(const Ref<PrinterSetup>& setup) {
   auto target = std::make_shared<PrinterTarget>(Native::newPrinter(*ps));
   if (!target->begin()) return nullptr;
   return make<Graphics>(target);
+}
+
+Ref<Graphics> printDialog(const Ref<PrinterSetup>& setup) {
+  Ref<PrinterSetup> ps = setup ? setup : make<PrinterSetup>();
+  if (!Modal::responder().printDialog(*ps)) return nullptr;
+  return openPrinter(ps);
+}
+
+bool pageSetupDialog(const Ref<PrinterSetup>& setup) {
+  if (!setup) return false;
+  return Modal::responder().pageSetupDialog(*setup);
 }
 
 void usePdfPrinter(const String& path) {

@@ -50,6 +50,12 @@ namespace Printer {
 // Nil when the printer cannot be opened.
 Ref<Graphics> openPrinter(const Ref<PrinterSetup>& setup);
 
+// The print dialog (modal, through the modal responder) on the setup, then a printer Graphics for the job
+// as openPrinter gives; nil when the user cancelled.
+Ref<Graphics> printDialog(const Ref<PrinterSetup>& setup);
+// The page-setup dialog on the setup, which takes the new settings; false when cancelled.
+bool pageSetupDialog(const Ref<PrinterSetup>& setup);
+
 // Tests: every printer is a PDF file at that path; the empty path restores the system's printer.
 void usePdfPrinter(const String& path);
 String pdfPrinterPath();

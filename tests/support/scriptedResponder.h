@@ -9,7 +9,9 @@
 #include "platform/Modal.h"
 
 struct AskedQuestion {
-  String kind;  // "msgBox", "messageDialog", "openFile", "saveFile", "selectFolder", "selectColor"
+  // "msgBox", "messageDialog", "openFile", "saveFile", "selectFolder", "selectColor", "printDialog",
+  // "pageSetupDialog"
+  String kind;
   String message;
   String title;
   Integer style = 0;
@@ -22,6 +24,8 @@ class ScriptedResponder : public ModalResponder {
   std::deque<DialogButton> buttons;
   std::deque<Ref<FolderItem>> files;
   std::deque<std::pair<bool, Color>> colors;
+  // Answers of the print and page-setup dialogs: true confirms.
+  std::deque<bool> printAnswers;
 
   void msgBox(const String& message, Integer style, const String& title) override {
     asked.push_back({"msgBox", message, title, style, {}});
@@ -60,7 +64,25 @@ class ScriptedResponder : public ModalResponder {
     return ok;
   }
 
+  bool printDialog(PrinterSetup&) override {
+    asked.push_back({"printDialog", "", "", 0, {}});
+    return nextPrintAnswer();
+  }
+  bool pageSetupDialog(PrinterSetup&) override {
+    asked.push_back({"pageSetupDialog", "", "", 0, {}});
+    return nextPrintAnswer();
+  }
+
  private:
+  bool nextPrintAnswer() {
+    if (printAnswers.empty()) {
+      ADD_FAILURE() << "unexpected printer dialog";
+      return false;
+    }
+    bool ok = printAnswers.front();
+    printAnswers.pop_front();
+    return ok;
+  }
   Ref<FolderItem> nextFile() {
     if (files.empty()) {
       ADD_FAILURE() << "unexpected file dialog";

@@ -1,0 +1,268 @@
+// Writes the interface picture library faceLib.vPref from its manifest: every picture a stored picture
+// under its name in the object "BMP". Standard icons are rendered from the Breeze SVG files at their exact
+// size (alpha as the mask); the others are drawn here with the platform's Graphics.
+//   faceLibMaker <manifest> <Breeze theme folder> <output file>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+#include "platform/Application.h"
+#include "platform/FolderItem.h"
+#include "platform/Graphics.h"
+#include "platform/PNG.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "store/BinaryFile.h"
+#include "store/ddDepot.h"
+#include "store/pBitmap.h"
+
+namespace {
+
+struct Entry {
+  String name;
+  Integer w = 0, h = 0;
+  String kind, recipe, arg;
+};
+
+Color hex(const String& s) {
+  return Color(uint32_t(std::strtoul(s.c_str(), nullptr, 16)));
+}
+
+Color scaled(Color c, double f) {
+  auto part = [f](int v) { return std::min(255, std::max(0, int(v * f))); };
+  return RGB(part(c.Red()), part(c.Green()), part(c.Blue()));
+}
+
+// A Breeze icon at the picture's exact size, centred, its alpha as the mask.
+Ref<Picture> renderSvg(const String& file, Integer w, Integer h) {
+  QSvgRenderer svg(QString::fromStdString(file));
+  if (!svg.isValid()) return nullptr;
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int side = std::min(w, h);
+    svg.render(&p, QRectF((w - side) / 2.0, (h - side) / 2.0, side, side));
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return nullptr;
+  return PNGu::GetPictureWithMask(String(bytes.constData(), size_t(bytes.size())), 0);
+}
+
+// Draws the same shapes into the picture (in their colours) and into its mask (in black: opaque).
+using Painter = std::function<void(Graphics& g, bool mask)>;
+Ref<Picture> drawn(Integer w, Integer h, const Painter& paint) {
+  auto pic = Picture::create(w, h, 32);
+  auto g = pic->Graphics();
+  g->setAntiAlias(true);
+  g->setForeColor(Color(0xFFFFFF));
+  g->FillRect(0, 0, w, h);
+  paint(*g, false);
+  auto m = pic->Mask()->Graphics();
+  m->setAntiAlias(true);
+  m->setForeColor(Color(0xFFFFFF));
+  m->FillRect(0, 0, w, h);
+  paint(*m, true);
+  return pic;
+}
+
+// In the mask every shape is opaque unless it says otherwise.
+void colour(Graphics& g, bool mask, Color c) {
+  g.setForeColor(mask ? Color(0x000000) : c);
+}
+
+const Color ink(0x3C4A5C);
+const Color edge(0x8796A8);
+
+Ref<Picture> drawRecipe(const Entry& e) {
+  const Integer w = e.w, h = e.h;
+  const String& a = e.arg;
+  if (e.recipe == "face")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      const Integer r = std::min<Integer>(10, std::min(w, h) / 2);
+      colour(g, m, scaled(hex(a), 0.78));
+      g.FillRoundRect(0, 0, w, h, r, r);
+      colour(g, m, hex(a));
+      g.FillRoundRect(1, 1, w - 2, h - 2, r - 1, r - 1);
+      colour(g, m, scaled(hex(a), 1.06));
+      g.DrawLine(r / 2 + 1, 2, w - r / 2 - 2, 2);
+    });
+  if (e.recipe == "box" || e.recipe == "round" || e.recipe == "tick" || e.recipe == "dot")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      const bool round = e.recipe == "round" || e.recipe == "dot";
+      const Color fill = e.recipe == "box" || e.recipe == "round" ? hex(a) : Color(0xFFFFFF);
+      colour(g, m, edge);
+      if (round)
+        g.FillOval(0, 0, w, h);
+      else
+        g.FillRoundRect(0, 0, w, h, 4, 4);
+      colour(g, m, fill);
+      if (round)
+        g.FillOval(1, 1, w - 2, h - 2);
+      else
+        g.FillRoundRect(1, 1, w - 2, h - 2, 3, 3);
+      if (a != "on") return;
+      colour(g, m, Color(0x2A5DA8));
+      if (round) {
+        g.FillOval(w / 4 + 1, h / 4 + 1, w - 2 * (w / 4 + 1), h - 2 * (h / 4 + 1));
+      } else {
+        g.setPenWidth(std::max<Integer>(2, w / 7));
+        g.DrawLine(w * 22 / 100, h * 52 / 100, w * 42 / 100, h * 72 / 100);
+        g.DrawLine(w * 42 / 100, h * 72 / 100, w * 78 / 100, h * 28 / 100);
+        g.setPenWidth(1);
+      }
+    });
+  if (e.recipe == "arrow")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      colour(g, m, ink);
+      const Integer l = w / 4, r = w - w / 4, t = h / 4, b = h - h / 4, cx = w / 2, cy = h / 2;
+      std::vector<Integer> pts{0};
+      if (a == "up") pts.insert(pts.end(), {cx, t, r, b, l, b});
+      if (a == "down") pts.insert(pts.end(), {l, t, r, t, cx, b});
+      if (a == "left") pts.insert(pts.end(), {l, cy, r, t, r, b});
+      if (a == "right") pts.insert(pts.end(), {l, t, r, cy, l, b});
+      g.FillPolygon(pts);
+    });
+  if (e.recipe == "track" || e.recipe == "hollow")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      colour(g, m, e.recipe == "track" ? Color(0xE8ECF2) : Color(0xCDD6E1));
+      g.FillRect(0, 0, w, h);
+      colour(g, m, Color(0xC2CCD8));
+      if (a == "V")
+        g.DrawLine(0, 0, 0, h);
+      else
+        g.DrawLine(0, 0, w, 0);
+    });
+  if (e.recipe == "grip")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      colour(g, m, Color(0x6F7F93));
+      for (Integer i = -1; i <= 1; ++i) {
+        if (a == "V")
+          g.FillRect(2, h / 2 + 3 * i - 1, w - 4, 2);
+        else
+          g.FillRect(w / 2 + 3 * i - 1, 2, 2, h - 4);
+      }
+    });
+  if (e.recipe == "fond" || e.recipe == "grid" || e.recipe == "lined")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      colour(g, m, hex(a));
+      g.FillRect(0, 0, w, h);
+      if (e.recipe == "fond") return;
+      colour(g, m, scaled(hex(a), 0.93));
+      for (Integer i = 0; i < h; i += 8) g.DrawLine(0, i, w, i);
+      if (e.recipe == "grid")
+        for (Integer i = 0; i < w; i += 8) g.DrawLine(i, 0, i, h);
+    });
+  if (e.recipe == "tab" || e.recipe == "halo")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      colour(g, m, hex(a));
+      if (e.recipe == "tab") {
+        g.FillRoundRect(0, 0, w, h + 10, 12, 12);
+      } else {
+        g.setPenWidth(2);
+        g.DrawRoundRect(1, 1, w - 2, h + 8, 12, 12);
+        g.setPenWidth(1);
+      }
+    });
+  if (e.recipe == "shade")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      // A soft dark shadow: mostly transparent in the mask.
+      g.setForeColor(m ? Color(0xC8C8C8) : hex(a));
+      g.FillRoundRect(0, 0, w, h + 10, 12, 12);
+    });
+  if (e.recipe == "lozenge")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      colour(g, m, scaled(hex(a), 0.7));
+      g.FillPolygon({0, w / 2, 0, w, h / 2, w / 2, h, 0, h / 2});
+      colour(g, m, hex(a));
+      g.FillPolygon({0, w / 2, 2, w - 2, h / 2, w / 2, h - 2, 2, h / 2});
+    });
+  if (e.recipe == "badge")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      colour(g, m, Color(0x5B7DB1));
+      g.FillRoundRect(1, 1, w - 2, h - 2, 6, 6);
+      colour(g, m, Color(0xFFFFFF));
+      if (m) return;  // the letter shows through the badge's colour, the badge stays opaque
+      g.setTextFont("DejaVu Sans");
+      g.setBold(true);
+      g.setTextSize(h * 6 / 10);
+      const Integer tw = Integer(g.StringWidth(a));
+      g.DrawString(a, (w - tw) / 2, h / 2 + Integer(g.TextAscent()) / 2 - 1);
+    });
+  return nullptr;
+}
+
+bool parse(const String& line, Entry& e) {
+  std::vector<String> parts = Split(line, "|");
+  if (parts.size() != 3) return false;
+  e.name = Trim(parts[0]);
+  std::vector<String> size = Split(Trim(parts[1]), "x");
+  if (size.size() != 2) return false;
+  e.w = Integer(Val(size[0]));
+  e.h = Integer(Val(size[1]));
+  std::vector<String> source = Split(Trim(parts[2]), " ");
+  if (source.size() < 2 || e.w <= 0 || e.h <= 0 || e.name.empty()) return false;
+  e.kind = source[0];
+  e.recipe = source[1];
+  e.arg = source.size() > 2 ? source[2] : String();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: faceLibMaker <manifest> <Breeze folder> <output>\n");
+    return 2;
+  }
+  Application app(argc, argv);
+  const String themeFolder = argv[2];
+  std::ifstream manifest(argv[1]);
+  if (!manifest) {
+    std::fprintf(stderr, "faceLibMaker: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  auto store = make<ddDepot>();
+  auto library = store->asIDsystem("BMP");
+  String line;
+  Integer lineNo = 0, count = 0;
+  bool failed = false;
+  while (std::getline(manifest, line)) {
+    ++lineNo;
+    String text = Trim(line);
+    if (text.empty() || text[0] == '#') continue;
+    Entry e;
+    Ref<Picture> pic;
+    if (!parse(text, e)) {
+      std::fprintf(stderr, "faceLibMaker: line %d is not name | WxH | source\n", lineNo);
+    } else if (e.kind == "breeze") {
+      pic = renderSvg(themeFolder + "/" + e.recipe, e.w, e.h);
+    } else if (e.kind == "draw") {
+      pic = drawRecipe(e);
+    }
+    if (!pic) {
+      std::fprintf(stderr, "faceLibMaker: line %d: no picture for \"%s\"\n", lineNo, e.name.c_str());
+      failed = true;
+      continue;
+    }
+    auto stored = make<pBitmap>();
+    stored->setBitmap(pic);
+    store->directAdd(library, store->asIDsystem(e.name), Variant(Ref<Object>(stored)));
+    ++count;
+  }
+  if (failed) return 1;
+  auto file = make<BinaryFile>();
+  if (!file->openWrite(make<FolderItem>(String(argv[3]))) || store->fileWriteBin(file) == 0) {
+    std::fprintf(stderr, "faceLibMaker: cannot write %s\n", argv[3]);
+    return 1;
+  }
+  std::printf("faceLibMaker: %d pictures into %s\n", count, argv[3]);
+  return 0;
+}
