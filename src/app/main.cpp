@@ -4,10 +4,12 @@
 
 #include "app/initCentral.h"
 #include "foundation/generalUtils.h"
+#include "framework/globQEL.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Window.h"
 #include "store/bSerialFactory.h"
+#include "study/globTROV.h"
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
@@ -17,7 +19,12 @@ int main(int argc, char** argv) {
   if (folder->Child("EN.ok")->Exists()) generalUtils::theApplicationLanguage = 0;
   if (folder->Child("FR.ok")->Exists()) generalUtils::theApplicationLanguage = 1;
   generalUtils::MUdef("appName", "Zib! Quarn", "Zib! Vorra");
+  // The start-up order: the framework layer, then the stored-value factories and the message tables, then
+  // the picture library (whose stop message needs those texts).
+  globQEL::init();
   bSerialFactory::create();
+  globQEL::initPaintPersistent();
+  globTROV::initTROVtranslationDict();
   if (!initCentral::initLibrary("faceLib", "BMP")) return 1;
 
   auto window = make<Window>();

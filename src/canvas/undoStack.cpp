@@ -8,12 +8,6 @@
 
 undoStack::undoStack(Integer limit) : maxSize(std::max<Integer>(1, limit)) {}
 
-void undoStack::defineMessages() {
-  generalUtils::MUdef("undo", "Undo ", "Annuler ");
-  generalUtils::MUdef("redo", "Redo ", "R\xC3\xA9tablir ");
-  generalUtils::MUdef("undoMany", "Apply many changes", "Appliquer plusieurs changements");
-}
-
 void undoStack::add(const Ref<undoContext>& record) {
   redoHistory.clear();
   undoHistory.push_back(record);

@@ -33,7 +33,4 @@ class undoStack : public Object {
   // The index of the newest change: -1 when there is none.
   virtual Integer undoQuantity() const;
   virtual void lastChance(const Ref<uiEvent>& ev);
-
-  // The menu texts "undo", "redo" and "undoMany" in both languages.
-  static void defineMessages();
 };

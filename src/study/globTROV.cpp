@@ -15,6 +15,9 @@ const char* const weekDayKeys[7] = {"dim", "lun", "mard", "mer", "jeu", "ven", "
 
 void initTROVtranslationDict() {
   using generalUtils::MUdef;
+  // Descriptions of changes in the Edit menu.
+  MUdef("undoMany", "Apply many changes", "Appliquer plusieurs changements");
+  MUdef("undoStyle", "Modify style", "Modifier le style");
   // Weekdays and months.
   MUdef("dim", "Sunday", "Dimanche");
   MUdef("lun", "Monday", "Lundi");

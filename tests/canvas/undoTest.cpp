@@ -5,6 +5,8 @@
 #include "canvas/undoStack.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
+#include "framework/globQEL.h"
+#include "study/globTROV.h"
 #include "support/testSupport.h"
 
 namespace {
@@ -49,6 +51,11 @@ struct Fixture {
     return s;
   }
 };
+// The menu texts come from the framework layer's table, the merged change's from the study layer's.
+void defineMessages() {
+  globQEL::initQELtranslationDict();
+  globTROV::initTROVtranslationDict();
+}
 }  // namespace
 
 TEST(undoStack, KeepsTheLimitPlusOneChanges) {
@@ -128,7 +135,7 @@ TEST(undoStack, LastChanceComesOnceWhileTheRecordIsActive) {
 
 TEST(undoStack, AMergeIsOneStepUndoneNewestFirstAndRedoneOldestFirst) {
   testSupport::Restore<Integer> english(generalUtils::theApplicationLanguage, 0);
-  undoStack::defineMessages();
+  defineMessages();
   Fixture f;
   f.change(1, "keep");
   f.change(10, "older");
@@ -174,7 +181,7 @@ TEST(undoStack, AMergedRecordWithAMissingHalfReversesTheHalfItHas) {
 }
 
 TEST(undoStack, MenuTextsAndDump) {
-  undoStack::defineMessages();
+  defineMessages();
   EXPECT_EQ(generalUtils::MU("undo", 0), "Undo ");
   EXPECT_EQ(generalUtils::MU("undo", 1), "Annuler ");
   EXPECT_EQ(generalUtils::MU("redo", 0), "Redo ");
