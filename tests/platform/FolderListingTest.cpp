@@ -117,6 +117,8 @@ TEST_F(FolderListing, EveryItemOfAFolderCostsOneListing) {
     ASSERT_EQ(count, n);
     for (Integer i = 1; i <= count; ++i) ASSERT_FALSE(folder->Item(i).isNil());
   };
-  job(150), job(600);  // the files are made before the timing
-  EXPECT_LT(testSupport::growthOfFourfold(job, 150), 10.0);
+  job(300), job(1200);  // the files are made before the timing
+  // A listing of a few hundred files takes well under a millisecond: the best of seven keeps a loaded
+  // machine's pauses out of the figure.
+  EXPECT_LT(testSupport::growthOfFourfold(job, 300, {}, 7), 10.0);
 }

@@ -20,11 +20,12 @@ inline double bestSeconds(const std::function<void(int)>& job, int n, int runs =
 }
 
 // How much longer job(4n) takes than job(n): about 4 when it grows linearly, 1 when it is constant, 16
-// when quadratically. prepare(n), when given, runs untimed before each timing.
+// when quadratically. prepare(n), when given, runs untimed before each timing; more runs steady a short
+// job on a loaded machine.
 inline double growthOfFourfold(const std::function<void(int)>& job, int n,
-                               const std::function<void(int)>& prepare = {}) {
-  double small = bestSeconds(job, n, 3, prepare);
-  double large = bestSeconds(job, 4 * n, 3, prepare);
+                               const std::function<void(int)>& prepare = {}, int runs = 3) {
+  double small = bestSeconds(job, n, runs, prepare);
+  double large = bestSeconds(job, 4 * n, runs, prepare);
   return large / std::max(small, 1e-9);
 }
 }  // namespace testSupport
