@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/progress.h"
+#include "framework/qelDocument.h"
 #include "platform/Application.h"
+#include "platform/Strings.h"
 
 namespace winFactory {
 
@@ -44,6 +47,30 @@ void releaseAll() {
   std::vector<Ref<qelDocWindow>> windows;
   windows.swap(docWindows);
   windows.clear();
+}
+
+Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title, const Ref<pPoint>& loc,
+                               const Ref<pPoint>& dim) {
+  auto w = qelDocWindow::create();
+  updateTitle(w, title);
+  if (dim) w->setSize(toInteger(dim->x), toInteger(dim->y));
+  (void)loc;  // the platform window does not place itself yet
+  w->theDocument = doc;
+  return w;
+}
+
+void updateTitle(const Ref<Window>& w, const String& title) {
+  if (w) w->setTitle(title);
+}
+
+Ref<qelBoxWindow> progressTaskBegins(const String&, const String& message, bool) {
+  progress::progressStart(message, -1);
+  return nullptr;
+}
+
+void progressTaskEnds(const Ref<qelBoxWindow>&) {
+  progress::progressStart("", -1);
+  progress::progressStop();
 }
 
 }  // namespace winFactory
