@@ -29,6 +29,12 @@ Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title,
                                const Ref<pPoint>& dim);
 void updateTitle(const Ref<Window>& w, const String& title);
 
+// A new splash box (start-up) or credits box, or a new progress box: sized, not shown.
+Ref<qelBoxWindow> getSplashWindow(bool isCredits);
+Ref<qelBoxWindow> getProgressWindow();
+// A box's size, cut to what the main screen can show.
+void initialLocAndDim(const Ref<Window>& w, Integer width, Integer height);
+
 // A long task shows its title and messages in a box of its own (the splash box during start-up); the
 // caller keeps the box and hands it back when the task ends. Ending with nil only stops the display.
 Ref<qelBoxWindow> progressTaskBegins(const String& title, const String& message, bool useSplash);
