@@ -26,9 +26,9 @@ void qelBoxWindow::Init(const String& title, const Ref<Picture>& picture, Intege
   } else {
     trace::put("init() with NIL picture background");
   }
-  auto layer = make<uiLayer>();
-  layer->setSpriteVisible(myViewerProgress);
-  splashCanvas->theWorld = layer;
+  world_ = make<uiLayer>();
+  world_->setSpriteVisible(myViewerProgress);
+  splashCanvas->theWorld = world_;
   isCreditsScreen = credits;
   myViewerProgress->isDoneWith = credits;
 }
@@ -38,6 +38,9 @@ void qelBoxWindow::showAndWake(bool modal) {
   generique = 0;
   splashCanvas->wake();
   Show();
+  // Opening the canvas empties its layers: the viewer goes back in, and shows at once.
+  if (world_ && !splashCanvas->theWorld) splashCanvas->theWorld = world_;
+  splashCanvas->drawRemote();
   if (!modal) return;
   // Returns once the box has closed.
   Ref<qelBoxWindow> keep = selfRef(this);
@@ -67,6 +70,8 @@ bool qelBoxWindow::hideAndSleep(bool doCloseIt) {
   genPic = nullptr;
   myViewerProgress->clean();
   myViewerProgress = nullptr;
+  world_ = nullptr;
+  splashCanvas->theWorld = nullptr;
   if (doCloseIt) {
     trace::put("  close");
     Close();

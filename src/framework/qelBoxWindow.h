@@ -7,6 +7,7 @@
 
 class ModalLoop;
 class uiCanvas;
+class uiLayer;
 
 class qelBoxWindow : public Window {
  public:
@@ -32,4 +33,5 @@ class qelBoxWindow : public Window {
 
  private:
   ModalLoop* modalLoop_ = nullptr;  // while shown modal
+  Ref<uiLayer> world_;              // holds the viewer on the canvas
 };

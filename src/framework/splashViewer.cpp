@@ -4,7 +4,6 @@
 #include "foundation/mathAndGraphics.h"
 #include "framework/qelBoxWindow.h"
 #include "graphics/bGraphics.h"
-#include "platform/Graphics.h"
 #include "platform/Strings.h"
 
 splashViewer::splashViewer(const Ref<uiCanvas>& canvas, const Ref<Picture>& picture, Integer x, Integer y)
@@ -16,8 +15,8 @@ splashViewer::splashViewer(const Ref<uiCanvas>& canvas, const Ref<Picture>& pict
 
 void splashViewer::draw(const Ref<uiEvent>&, const Ref<bGraphics>& view, const Ref<bGraphics>&) {
   if (!view) return;
-  const double h = view->g ? double(view->g->Height()) : 0;
-  const double w = view->g ? double(view->g->Width()) : 0;
+  const double h = view->height();
+  const double w = view->width();
   if (bgpic) view->drawPicture(bgpic, 0, 0);
   view->textSettings("times new roman", 16, false, false, false);
   view->setForeColor(textColor[0]);

@@ -102,6 +102,12 @@ TEST(Boxes, AProgressTaskShowsItsBoxRefusesToCloseItAndClosesItAtTheEnd) {
   progress::progressRun(-1);
   EXPECT_EQ(viewer->info, "Writing.");
   EXPECT_GT(box->splashCanvas->countOfRedraws, paints);
+  ASSERT_TRUE(box->splashCanvas->bufferView);
+  auto shown = box->splashCanvas->bufferView->Graphics();
+  Bounds text = boundsOf(pixelsWhere(*shown, isInked));
+  EXPECT_GE(text.left, 14);        // the small title and the message, from 14 pixels in
+  EXPECT_LE(text.bottom, 79 + 5);  // the baseline is 23 pixels above the bottom, "g" goes below
+  EXPECT_GE(text.bottom, 79 - 3);
 
   // While the task runs: the close box, any key, and a second space are refused.
   box->Close();
