@@ -115,7 +115,8 @@ void qelDocument::constructOpened(const Ref<FolderItem>& file, bool withWindow) 
     if (usable) initZonePanel();
     savedMrk = depot->lastMrk();
     progress::progressRun(-1);
-    winFactory::progressTaskEnds(box);
+    // During start-up the splash's own task goes on.
+    if (box) winFactory::progressTaskEnds(box);
   } else {
     savedMrk = depot->lastMrk();
   }

@@ -11,6 +11,7 @@
 #include "app/globVersionUp.h"
 #include "app/initCentral.h"
 #include "foundation/generalUtils.h"
+#include "foundation/progress.h"
 #include "framework/docManagement.h"
 #include "framework/globQEL.h"
 #include "framework/qelDocument.h"
@@ -444,4 +445,86 @@ TEST(DocumentVersions, ComparableNumbers) {
                                          {"99999999.1.1", INT_MAX}}) {
     EXPECT_EQ(docManagement::calcVersion2Integer(c.text), c.number) << c.text;
   }
+}
+
+namespace {
+// A progress display that keeps every text it is given.
+struct Recorder : progressShowable {
+  std::vector<String> texts;
+  void setText(const String& text) override { texts.push_back(text); }
+};
+}  // namespace
+
+TEST_F(Documents, OpeningDuringStartUpReportsToTheSplashAlreadyShown) {
+  writeStamped("work.vyx", "1.2.0");
+  testSupport::Restore<bool> starting{docManagement::duringInitialisation, true};
+  auto recorder = std::make_shared<Recorder>();
+  progress::progressInit(Ref<progressShowable>(recorder));
+  progress::progressStart("Initializing", -1);
+  auto d = open("work.vyx");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(recorder->texts, (std::vector<String>{"Initializing", "Initializing.", "Initializing..",
+                                                  "Rebuilding", "Rebuilding."}));
+  progress::progressStop();
+}
+
+TEST_F(Documents, TheWindowlessVariantsBindTheStoreOnly) {
+  writeStamped("work.vyx", "1.2.0");
+  auto opened = qelDocument::createWindowless<testDocument>(item("work.vyx"));
+  EXPECT_FALSE(opened->privWin);
+  EXPECT_EQ(opened->customBindings, 1);
+  EXPECT_EQ(stampOf(opened), "1.2.3");
+  auto fresh = qelDocument::createWindowless<testDocument>(Integer(7));
+  EXPECT_FALSE(fresh->privWin);
+  EXPECT_EQ(fresh->f->docName, "Untitled-7");
+  EXPECT_EQ(fresh->savedMrk, fresh->depot->lastMrk());
+  EXPECT_TRUE(winFactory::docWindows.empty());
+}
+
+TEST_F(Documents, EveryWriteRefreshesTheAuthorTitleAndWindowSize) {
+  auto store = make<ddDepot>();
+  auto bag = make<ddStuff>();
+  bag->setGather(store->asIDsystem("TROV_DOCUMENT"));
+  bag->setAt("APP_VERSION", Variant(make<pPlainString>("1.2.0")));
+  // As a document writes them: the stamps come before the values refreshed when they are written.
+  auto stamps = make<ddArray>();
+  stamps->append(0);
+  stamps->append(1);
+  bag->setAt("PERM_DATA", Variant(stamps));
+  bag->setAt("DOC_AUTHOR", Variant(make<pPlainString>("someone")));
+  bag->setAt("DOC_TITLE", Variant(make<pPlainString>("old title")));
+  auto file = make<ddFile>(store);
+  file->linkDirect(item("work.vyx"), "document/vyx", ".vyx");
+  ASSERT_GT(file->write(), 0);
+
+  auto d = open("work.vyx");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->theAuthor(), "someone");
+  EXPECT_EQ(d->theTitle(), "work");
+  d->privWin->setSize(640, 480);
+  d->setChanged(true);
+  ASSERT_TRUE(d->save());
+  auto again = open("work.vyx");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->theAuthor(), "");
+  EXPECT_EQ(again->savedTitle->text, "work");
+  EXPECT_EQ(again->winDim->x, 640);
+  EXPECT_EQ(again->winDim->y, 480);
+}
+
+TEST_F(Documents, TheQuestionWithoutAWindowLeavesTheWindowMarkAndStopsAQuitOnAFailedSave) {
+  auto d = newDocument();
+  d->setChanged(true);
+  dialogs->buttons.push_back(DialogButton::Alternate);
+  EXPECT_FALSE(d->cancelClose());
+  EXPECT_FALSE(d->changed());
+  EXPECT_TRUE(d->privWin->Modified());
+
+  d->setChanged(true);
+  docManagement::duringApplicationQuitting = true;
+  dialogs->buttons.push_back(DialogButton::Action);
+  dialogs->files.push_back(nullptr);  // the save dialog is cancelled
+  EXPECT_TRUE(d->cancelClose());
+  EXPECT_FALSE(docManagement::duringApplicationQuitting);
+  EXPECT_TRUE(d->changed());
 }
