@@ -1,5 +1,6 @@
 #include "framework/qelDocWindow.h"
 
+#include "framework/qelDocument.h"
 #include "framework/winFactory.h"
 
 Ref<qelDocWindow> qelDocWindow::create() {
@@ -13,8 +14,19 @@ void qelDocWindow::eventActivate() {
   Window::eventActivate();
 }
 
+bool qelDocWindow::eventCancelClose(bool appQuitting) {
+  if (auto doc = theDocument.lock()) {
+    if (doc->winCancelClose(nullptr)) return true;
+  }
+  return Window::eventCancelClose(appQuitting);
+}
+
 void qelDocWindow::eventClose() {
   closed_ = true;
   Window::eventClose();
+  if (auto doc = theDocument.lock()) {
+    doc->winClose(nullptr);
+    doc->setTheWindow(nullptr);
+  }
   winFactory::windowClosed(this);
 }

@@ -19,6 +19,8 @@ class qelView : public uiLayer {
   // changed (drawing the page, applying a style), so the next look reads it again.
   Ref<someParams> currentStyle;
 
+  // The number of the view's store identifier; this view has no record yet: 0.
+  virtual Integer pID() const { return 0; }
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   // Scrolls the rectangle and the editor's caret into sight; this view does not scroll yet: false.
   virtual bool scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& r, const Ref<uiEditor>& editor);

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "framework/qelDocWindow.h"
+#include "store/pPoint.h"
+
+class qelBoxWindow;
+class qelDocument;
 
 namespace winFactory {
 // The open document windows, the frontmost first. The list keeps them until they close, or until the
@@ -19,4 +23,20 @@ void windowActivated(const Ref<qelDocWindow>& w);
 void windowClosed(const qelDocWindow* w);
 // Lets go of every document window (the application's end does it).
 void releaseAll();
+
+// A new document window for the document, titled, placed and sized from the stored points, not shown.
+Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title, const Ref<pPoint>& loc,
+                               const Ref<pPoint>& dim);
+void updateTitle(const Ref<Window>& w, const String& title);
+
+// A new splash box (start-up) or credits box, or a new progress box: sized, not shown.
+Ref<qelBoxWindow> getSplashWindow(bool isCredits);
+Ref<qelBoxWindow> getProgressWindow();
+// A box's size, cut to what the main screen can show.
+void initialLocAndDim(const Ref<Window>& w, Integer width, Integer height);
+
+// A long task shows its title and messages in a box of its own (the splash box during start-up); the
+// caller keeps the box and hands it back when the task ends. Ending with nil only stops the display.
+Ref<qelBoxWindow> progressTaskBegins(const String& title, const String& message, bool useSplash);
+void progressTaskEnds(const Ref<qelBoxWindow>& box);
 }  // namespace winFactory

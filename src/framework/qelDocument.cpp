@@ -1,0 +1,394 @@
+#include "framework/qelDocument.h"
+
+#include "app/globVersionUp.h"
+#include "app/initCentral.h"
+#include "foundation/dialogUtils.h"
+#include "foundation/generalUtils.h"
+#include "foundation/progress.h"
+#include "foundation/trace.h"
+#include "framework/docManagement.h"
+#include "framework/winFactory.h"
+#include "platform/Modal.h"
+#include "platform/Strings.h"
+
+using generalUtils::MU;
+
+namespace {
+const char* const rootRecordName = "TROV_DOCUMENT";
+
+Ref<FileType> preferredType(Integer docType) {
+  if (docType < 0 || docType >= Integer(documentPreferredType.size())) return nullptr;
+  return documentPreferredType[size_t(docType)];
+}
+
+template <class T>
+Ref<T> stored(const Ref<ddStuff>& bag, const String& key, const Ref<T>& fallback) {
+  Ref<T> value = bag->at(key, Variant(fallback)).template objectAs<T>();
+  if (value) return value;
+  // A record of that key holding something else: the document's own value replaces it.
+  bag->setAt(key, Variant(fallback));
+  return fallback;
+}
+}  // namespace
+
+qelDocument::~qelDocument() {
+  trace::put("<qelDocument destructor> " + (f ? f->docName : String()));
+}
+
+String qelDocument::untitledName(Integer number) {
+  return MU("Untitled-") + Str(number);
+}
+
+// --- construction
+
+void qelDocument::constructNew(Integer untitledNumber, bool withWindow) {
+  docFileType = preferredType(docType);
+  String name = untitledName(untitledNumber);
+  f = make<qelFile>(docFileType);
+  f->docName = name;
+  if (withWindow) {
+    initGeneral();
+    initInterface();
+    initHelperBoy();
+  }
+  depot = make<ddDepot>();
+  linkStuff();
+  if (withWindow) initZonePanel();
+  if (errorReadingDoc) {
+    trace::put("<qelDocument> new document refused");
+    trace::beepError();
+    return;
+  }
+  savedMrk = depot->lastMrk();
+  if (withWindow) {
+    winCreate(name);
+    winShow();
+  }
+}
+
+bool qelDocument::acceptRead(const Ref<FolderItem>& file, Integer answer) {
+  // A file that is not a store file, or that cannot be opened, opens nothing: a document opened empty
+  // under the file's name would overwrite the file at its first save.
+  if (answer == 0 || answer == 1) {
+    if (answer == 1) trace::msgReadError(file, generalUtils::theApplicationLanguage, "ZQLA-101");
+    return false;
+  }
+  if (answer == -1) {
+    // A damaged file: what was read opens as an untitled copy, so that the original is never overwritten
+    // with part of itself.
+    trace::msgReadError(file, generalUtils::theApplicationLanguage, "ZQLA-101");
+    if (depot->rowCount() <= 0) return false;
+    openAsTemplate = true;
+  }
+  return true;
+}
+
+void qelDocument::constructOpened(const Ref<FolderItem>& file, bool withWindow) {
+  docFileType = preferredType(docType);
+  f = make<qelFile>(docFileType);
+  if (!f->open(file, nullptr) || !f->exists()) {
+    trace::put("<qelDocument> cannot open " + (file ? file->AbsolutePath() : String("nil")));
+    errorReadingDoc = true;  // nothing was built: the creator drops it like a refused one
+    return;
+  }
+  String name = f->docName;
+  Ref<qelBoxWindow> box;
+  Integer answer = 0;
+  if (withWindow) {
+    initGeneral();
+    initInterface();
+    initHelperBoy();
+    if (!docManagement::duringInitialisation) {
+      box = winFactory::progressTaskBegins(MU("docOpen") + name + "]", MU("docRead"), false);
+    }
+    progress::progressRun(-1);
+    answer = f->read();
+    progress::progressRun(-1);
+    progress::progressStart(MU("docRebuild"), -1);
+  } else {
+    answer = f->read();
+  }
+  depot = f->ddf->depot;
+  bool usable = acceptRead(file, answer);
+  if (usable) linkStuff();
+  if (withWindow) {
+    if (usable) initZonePanel();
+    savedMrk = depot->lastMrk();
+    progress::progressRun(-1);
+    // During start-up the splash's own task goes on.
+    if (box) winFactory::progressTaskEnds(box);
+  } else {
+    savedMrk = depot->lastMrk();
+  }
+  if (!usable) errorReadingDoc = true;
+  if (errorReadingDoc) {
+    trace::put("<qelDocument> document not opened: " + file->AbsolutePath());
+    trace::beepError();
+    return;
+  }
+  if (openAsTemplate) {
+    name = "(?)" + f->docName;
+    convertToTemplate(name, false);
+  }
+  if (withWindow) {
+    winCreate(name);
+    winShow();
+  }
+}
+
+void qelDocument::initGeneral() {
+  hasChanged = false;
+  // A limit of 24 keeps the 25 newest changes.
+  undoMem = make<undoStack>(24);
+  savedAuthorname = make<pPlainString>();
+  savedTitle = make<pPlainString>();
+  printerUserSettings = make<pPlainString>();
+}
+
+void qelDocument::initInterface() {
+  // The window chrome is not built yet: documents open with a bare canvas.
+}
+
+void qelDocument::initHelperBoy() {
+  // The assistant button comes with the chrome and the help layer.
+}
+
+// --- root record
+
+void qelDocument::linkStuff() {
+  stuff = make<ddStuff>();
+  stuff->setGather(depot->asIDsystem(rootRecordName));
+  linkStuffVersLang();
+  if (errorReadingDoc) return;
+  // The windowless variants skip initGeneral: their wrappers are made here.
+  if (!savedAuthorname) savedAuthorname = make<pPlainString>();
+  if (!savedTitle) savedTitle = make<pPlainString>();
+  if (!printerUserSettings) printerUserSettings = make<pPlainString>();
+  savedAuthorname = stored(stuff, "DOC_AUTHOR", savedAuthorname);
+  savedTitle = stored(stuff, "DOC_TITLE", savedTitle);
+  printerUserSettings = stored(stuff, "DOC_PRINTUSERSETTINGS", printerUserSettings);
+  linkStuffCustom();
+  currentView = nullptr;
+}
+
+void qelDocument::prepareSerialize(const Ref<ddSerializable>& who) {
+  if (!who || !permData || who.get() != static_cast<ddSerializable*>(permData.get())) {
+    trace::put("<qelDocument prepareSerialize> not the stamps");
+    return;
+  }
+  permData->setA(0, currentView ? currentView->pID() : 0);
+  permData->setA(1, generalUtils::theApplicationLanguage);
+  if (savedAuthorname) savedAuthorname->text = generalUtils::theUsername;
+  if (savedTitle && f) savedTitle->text = f->docName;
+  if (privWin && winDim) {
+    winDim->x = double(privWin->Width());
+    winDim->y = double(privWin->Height());
+  }
+}
+
+Ref<ddID> qelDocument::getMeThisID(const String& name) {
+  return stuff->asIDat(name);
+}
+
+String qelDocument::theAuthor() const {
+  return savedAuthorname ? savedAuthorname->text : String();
+}
+
+String qelDocument::theTitle() const {
+  return f ? f->docName : String();
+}
+
+// --- version and language stamps
+
+void qelDocument::linkStuffVersLang() {
+  linkStuffAppVersion();
+  permData = linkStuffPermData(stuff);
+  permData->oups = Ref<ddSerialNoticable>(selfRef(this));
+  docLang = getDocumentLanguage(permData);
+  savedActive = make<bVContext>(0, -999);
+}
+
+void qelDocument::linkStuffAppVersion() {
+  docAppVersion = stuff->at("APP_VERSION").objectAs<pPlainString>();
+  if (!docAppVersion) {
+    // A file without a stamp was written before versions were recorded.
+    bool fromFile = f && f->vf;
+    docAppVersion = make<pPlainString>(fromFile ? String("1.0.0") : generalUtils::theApplicationVersion);
+    stuff->setAt("APP_VERSION", Variant(docAppVersion));
+  }
+  const Integer appBig = globVersionUp::appVersionBigInt;
+  if (appBig / 10000 > 0) {
+    const Integer docV = docManagement::calcVersion2Integer(docAppVersion->text) / 100;
+    const Integer appV = appBig / 100;
+    const String current = MU("currentVersion") + generalUtils::theApplicationVersion + ". ";
+    const String stamp = " (" + docAppVersion->text + ")";
+    if (docV < appV && docV >= 100) {
+      dialogUtils::queryDialog(MU("docV<appV") + stamp, current + MU("asTemplate"), String(), String(),
+                               String());
+      openAsTemplate = true;
+    } else if (docV > appV) {
+      Integer answer = dialogUtils::queryDialog(MU("docV>appV") + stamp, current + MU("prob&instab"),
+                                                MU("Continuer"), MU("Annuler"), String());
+      if (answer != 1) {
+        errorReadingDoc = true;
+        return;
+      }
+      openAsTemplate = true;
+    }
+  }
+  docAppVersion->text = generalUtils::theApplicationVersion;
+}
+
+Ref<ddArray> qelDocument::linkStuffPermData(const Ref<ddStuff>& record) {
+  Ref<ddArray> data = stored(record, "PERM_DATA", make<ddArray>());
+  if (data->uBound() < 0) {
+    data->append(0);
+    data->append(generalUtils::theApplicationLanguage);
+  } else if (data->uBound() == 0) {
+    data->append(-1);  // written before the language was recorded
+  }
+  return data;
+}
+
+Integer qelDocument::getDocumentLanguage(const Ref<ddArray>& data) {
+  Integer lang = data ? data->a(1, 0) : 0;
+  if (!generalUtils::MUisDictionaryExist(lang))
+    trace::put("<getDocumentLanguage> no messages for " + Str(lang));
+  return lang;
+}
+
+// --- window
+
+void qelDocument::winCreate(const String& title) {
+  Integer k = Integer(docManagement::documentList.size());
+  winLoc = stored(stuff, "WINLOC", make<pPoint>(6 + 4 * k, 48 + 12 * k));
+  winDim = stored(stuff, "WINDIM", make<pPoint>(1200, 750));
+  privWin = winFactory::newDocWindow(selfRef(this), title, winLoc, winDim);
+}
+
+void qelDocument::winShow() {
+  if (!privWin) {
+    trace::put("<winShow> no window");
+    trace::beepError();
+    return;
+  }
+  privWin->Show();
+}
+
+// --- changed mark, saving and closing
+
+void qelDocument::setChanged(bool value) {
+  hasChanged = value;
+  if (privWin) privWin->setModified(value);
+}
+
+bool qelDocument::save() {
+  if (!f || !f->vf) return saveAs();
+  if (!f->vf->IsWriteable()) {
+    trace::msgWriteError(f->vf, generalUtils::theApplicationLanguage, "ZQLA001");
+    return false;
+  }
+  if (!hasChanged) return true;
+  return saveFile();
+}
+
+bool qelDocument::saveAs() {
+  String proposed = docManagement::withExtension(f ? f->docName : String(), docFileType);
+  String filter = docFileType ? docFileType->Extensions : String();
+  Ref<FolderItem> chosen = Modal::responder().saveFile(String(), proposed, filter);
+  if (!chosen) return false;
+  if (!chosen->IsWriteable()) {
+    trace::msgWriteError(chosen, generalUtils::theApplicationLanguage, "ZQLA002");
+    return false;
+  }
+  auto file = make<qelFile>(docFileType);
+  if (!file->open(chosen, depot)) {
+    MsgBox(MU("ERRORSAVE"));
+    return false;
+  }
+  // The new file takes over only once it is written: a failed write keeps the document on its old file.
+  Ref<qelFile> previous = f;
+  f = file;
+  if (!saveFile()) {
+    f = previous;
+    return false;
+  }
+  if (privWin) winFactory::updateTitle(privWin, f->docName);
+  docManagement::documentChangeName(selfRef(this));
+  return true;
+}
+
+bool qelDocument::saveFile() {
+  return saveFileReally();
+}
+
+bool qelDocument::saveFileReally() {
+  if (docManagement::duringApplicationQuitting) return f->write() != 0;
+  Ref<qelBoxWindow> box =
+      winFactory::progressTaskBegins(MU("DocSave") + f->docName + "]", MU("DocWrite"), false);
+  const bool wasChanged = hasChanged;
+  const Integer wasMrk = savedMrk;
+  setChanged(false);
+  savedMrk = depot->lastMrk();
+  const bool written = f->write() != 0;
+  winFactory::progressTaskEnds(box);
+  if (!written) {
+    // The store file has shown the write error and left the old file whole: nothing was saved.
+    savedMrk = wasMrk;
+    setChanged(wasChanged);
+  }
+  return written;
+}
+
+bool qelDocument::winCancelClose(const Ref<uiEvent>&) {
+  if (!hasChanged) return false;
+  switch (dialogUtils::queryDlogSave(f ? f->docName : String())) {
+    case 1:
+      return !save();
+    case 2:
+      setChanged(false);
+      return false;
+    default:
+      docManagement::duringApplicationQuitting = false;
+      return true;
+  }
+}
+
+bool qelDocument::cancelClose() {
+  if (!hasChanged) return false;
+  switch (dialogUtils::queryDlogSave(f ? f->docName : String())) {
+    case 1:
+      if (save()) return false;
+      docManagement::duringApplicationQuitting = false;
+      return true;
+    case 2:
+      hasChanged = false;
+      return false;
+    default:
+      docManagement::duringApplicationQuitting = false;
+      return true;
+  }
+}
+
+void qelDocument::winClose(const Ref<uiEvent>&) {
+  // Unregistering may let the last reference go.
+  Ref<qelDocument> keep = selfRef(this);
+  docManagement::documentUnregister(this);
+  close();
+}
+
+void qelDocument::close() {
+  if (f) f->close();
+}
+
+void qelDocument::convertToTemplate(const String& name, bool updateTitle) {
+  f->vf = nullptr;
+  // The store file forgets the original too: nothing written from now on can reach it.
+  if (f->ddf) f->ddf->folderFile = nullptr;
+  f->docName = name;
+  if (updateTitle && privWin) winFactory::updateTitle(privWin, name);
+}
+
+void qelDocument::convertToTemplate(Integer untitledNumber, bool updateTitle) {
+  convertToTemplate(untitledName(untitledNumber), updateTitle);
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The base of every document: its file, its store with the document's root record, its undo stack, its
+// window and a few stored values (version and language stamps, author, title, print choices, window
+// place and size). Documents are made in two phases: the C++ constructor sets fields only, and create()
+// then runs the construction steps with the subclass's overrides in force.
+
+#include "canvas/undoStack.h"
+#include "framework/qelDocWindow.h"
+#include "framework/qelFile.h"
+#include "framework/qelView.h"
+#include "platform/FileType.h"
+#include "store/ddArray.h"
+#include "store/ddStuff.h"
+#include "store/pPlainString.h"
+#include "store/pPoint.h"
+#include "study/bVContext.h"
+
+class uiEvent;
+
+class qelDocument : public Object, public ddSerialNoticable {
+ public:
+  // A document opened from this file, shown in a window; the registry calls it only for a readable file.
+  template <class D, class... Args>
+  static Ref<D> create(const Ref<FolderItem>& file, Args&&... args) {
+    auto d = make<D>(std::forward<Args>(args)...);
+    d->constructOpened(file, true);
+    return d;
+  }
+  // A new, empty, untitled document shown in a window.
+  template <class D, class... Args>
+  static Ref<D> create(Integer untitledNumber, Args&&... args) {
+    auto d = make<D>(std::forward<Args>(args)...);
+    d->constructNew(untitledNumber, true);
+    return d;
+  }
+  // The same without chrome, window or progress messages.
+  template <class D, class... Args>
+  static Ref<D> createWindowless(const Ref<FolderItem>& file, Args&&... args) {
+    auto d = make<D>(std::forward<Args>(args)...);
+    d->constructOpened(file, false);
+    return d;
+  }
+  template <class D, class... Args>
+  static Ref<D> createWindowless(Integer untitledNumber, Args&&... args) {
+    auto d = make<D>(std::forward<Args>(args)...);
+    d->constructNew(untitledNumber, false);
+    return d;
+  }
+
+  ~qelDocument() override;
+
+  Integer savedMrk = 0;
+  Ref<qelFile> f;
+  bool hasChanged = false;
+  Ref<qelDocWindow> privWin;
+  Ref<undoStack> undoMem;
+  Ref<ddDepot> depot;
+  Ref<ddStuff> stuff;
+  Ref<pPoint> winDim;
+  Ref<pPoint> winLoc;
+  Ref<qelView> currentView;
+  Ref<ddArray> permData;
+  Ref<pPlainString> savedAuthorname;
+  Ref<pPlainString> savedTitle;
+  bool errorReadingDoc = false;  // refused or unreadable: no window, and the creator drops it
+  bool openAsTemplate = false;   // opens as an untitled copy
+  Ref<Object> winInterface;      // the window chrome, once it exists
+  Ref<pPlainString> docAppVersion;
+  Integer docLang = 0;
+  Ref<bVContext> savedActive;
+  Integer bottomPanelHeight = 46;
+  Integer docType = 0;  // 0 study document, 1 planner, 2 template: set before create() runs
+  Ref<FileType> docFileType;
+  Ref<pPlainString> printerUserSettings;
+
+  // --- changed mark, saving and closing
+  virtual bool changed() const { return hasChanged; }
+  // Also marks the window as modified or not.
+  virtual void setChanged(bool value);
+  // True when saved or nothing to save. A failed save answers false and keeps the document changed.
+  virtual bool save();
+  virtual bool saveAs();
+  // The write; true when the file was written whole.
+  virtual bool saveFile();
+  virtual bool saveFileReally();
+  // The save question; true keeps the window open.
+  virtual bool winCancelClose(const Ref<uiEvent>& ev);
+  virtual bool cancelClose();
+  virtual void winClose(const Ref<uiEvent>& ev);
+  virtual void close();
+  // Turns the document into an untitled copy of itself; the store is kept as it is.
+  virtual void convertToTemplate(const String& name, bool updateTitle);
+  virtual void convertToTemplate(Integer untitledNumber, bool updateTitle);
+
+  // --- window (only what creation needs for now)
+  virtual Ref<qelDocWindow> theWindow() const { return privWin; }
+  virtual void setTheWindow(const Ref<qelDocWindow>& w) { privWin = w; }
+  virtual void winCreate(const String& title);
+  virtual void winShow();
+
+  // --- root record
+  virtual void linkStuff();
+  virtual void linkStuffCustom() {}
+  void prepareSerialize(const Ref<ddSerializable>& who) override;
+  // The identifier stored under the key; a new one is made and stored when there is none.
+  virtual Ref<ddID> getMeThisID(const String& name);
+  virtual String theAuthor() const;
+  // The file's document name, not the stored title.
+  virtual String theTitle() const;
+
+  // --- version and language stamps
+  virtual void linkStuffVersLang();
+  virtual void linkStuffAppVersion();
+  virtual Ref<ddArray> linkStuffPermData(const Ref<ddStuff>& record);
+  virtual Integer getDocumentLanguage(const Ref<ddArray>& data);
+
+  // --- construction steps
+  virtual void initGeneral();
+  virtual void initInterface();
+  virtual void initHelperBoy();
+  virtual void initZonePanel() {}
+
+  // The name of an untitled document of that number.
+  static String untitledName(Integer number);
+
+ protected:
+  // Nothing makes a plain document: subclasses set their fields and docType, then create() runs.
+  qelDocument() = default;
+
+ private:
+  void constructNew(Integer untitledNumber, bool withWindow);
+  void constructOpened(const Ref<FolderItem>& file, bool withWindow);
+  // False when the store read is unusable: a box was shown and nothing opens.
+  bool acceptRead(const Ref<FolderItem>& file, Integer answer);
+};

@@ -1,0 +1,33 @@
+#pragma once
+// What a splash, credits or progress box shows: one picture with the progress message, a small title and
+// the version text drawn over it. It is the installed progress display of the box's task, and draws each
+// text at once, since the task keeps the event loop busy.
+
+#include <array>
+
+#include "canvas/uiSprite.h"
+#include "foundation/progress.h"
+#include "platform/Picture.h"
+
+class uiCanvas;
+
+class splashViewer : public uiSprite, public progressShowable {
+ public:
+  splashViewer(const Ref<uiCanvas>& canvas, const Ref<Picture>& picture, Integer x, Integer y);
+
+  Ref<Picture> bgpic;
+  String info;
+  String versionInfo;
+  WeakRef<uiCanvas> cvs;  // the box's canvas, which holds the viewer in its world layer
+  String littleTitle;
+  Integer yProgress = 0;  // from the bottom edge to the message's baseline
+  Integer xProgress = 0;
+  std::array<Color, 3> textColor;  // message, version text, small title
+  bool isDoneWith = false;         // the box may be closed
+
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
+  // The progress text: drawn and shown now.
+  void setText(const String& text) override;
+  void clean();
+};
