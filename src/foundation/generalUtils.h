@@ -63,6 +63,8 @@ inline String theUsername;
 inline std::vector<String> textFontChoices;
 inline String theFontSystem = "Verdana";
 inline String theFontWriting = "times new roman";
+// Template authoring: while on, every editor can be edited and changed whatever its locks.
+inline bool APPfullUnlockEdit = false;
 // Microseconds within which a further click makes a double or triple click.
 inline double multipleClickDelay = 333000;
 // Pixels by which a further click may miss the first one.

@@ -1,0 +1,174 @@
+#include "editing/uiTextEditor.h"
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/uiLayer.h"
+#include "foundation/trace.h"
+#include "graphics/bGraphics.h"
+
+uiTextEditor::uiTextEditor() {
+  loc = make<bPoint>(0, 0);
+  constructorInit();
+  align = 1;
+}
+
+uiTextEditor::uiTextEditor(const Ref<textPresenter>& text, const Ref<bPoint>& location, Integer alignment) {
+  constructorInit();
+  src = text;
+  loc = location ? make<bPoint>(location) : make<bPoint>(0, 0);
+  chBegin->setCH(src->length() + 1);
+  chEnd->inactive = true;
+  align = alignment < 4 ? alignment : 2;
+  recalcIntern();
+}
+
+void uiTextEditor::constructorInit() {
+  chBegin = make<textLocator>();
+  chEnd = make<textLocator>();
+  blink = 0;
+  blinkCycle = 2;
+  blinkVisible = true;
+  inEdition = false;
+  colorCaret = Color(0x2244BB);
+  colorSelection = Color(0xAACCFF);
+  colorSelectionPassive = Color(0xE5DDCE);
+  fieldMaximumLength = 0;
+}
+
+Ref<uiTextEditor> uiTextEditor::clone() {
+  Ref<uiTextEditor> copy = make<uiTextEditor>();
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+void uiTextEditor::becomes(const Ref<uiTextEditor>& other) {
+  if (!other) return;
+  align = other->align;
+  blink = other->blink;
+  blinkCycle = other->blinkCycle;
+  blinkVisible = other->blinkVisible;
+  chBeforeClic = other->chBeforeClic;
+  inEdition = false;
+  if (other->loc) loc->becomes(other->loc);
+  setHeightMinimum(other->heightMinimum());
+  resp = other->resp;
+  src = other->src ? other->src->clone() : nullptr;
+  chBegin->becomes(other->chBegin, src);
+  chEnd->becomes(other->chEnd, src);
+  topW = other->topW;
+  topX = other->topX;
+  topY = other->topY;
+  singleLineOnly = other->singleLineOnly;
+  fieldMaximumLength = other->fieldMaximumLength;
+  fieldMaximumWidth = other->fieldMaximumWidth;
+  iHaveShyExpliqText = other->iHaveShyExpliqText;
+  dontEdit = other->dontEdit;
+  dontChange = other->dontChange;
+  if (other->explicText) changeExplicText(other->explicText);
+}
+
+void uiTextEditor::recalcIntern() {
+  if (!src) return;
+  topW = src->width;
+  topH = std::max(double(heightMinimum()), src->height);
+  topA = src->firstAscent;
+  topX = loc->x;
+  topY = loc->y - topA;
+  if (fieldMaximumWidth > 0) topW = double(fieldMaximumWidth);
+  srcLength = src->length();
+}
+
+void uiTextEditor::recalc(const Ref<uiEvent>& ev) {
+  recalcIntern();
+  if (Ref<uiSprite> owner = resp) owner->internalChange(ev, Variant(Ref<Object>(selfRef(this))));
+  if (src) src->touchRESETALL();
+}
+
+Ref<bRect> uiTextEditor::getBounds() {
+  if (!bounds) bounds = make<bRect>();
+  bounds->becomes(topX, topY, topW, topH);
+  return bounds;
+}
+
+void uiTextEditor::moveTo(double x, double y) {
+  loc->becomes(x, y);
+  recalcIntern();
+}
+
+Integer uiTextEditor::maxWidth() {
+  return Integer(topW);
+}
+
+String uiTextEditor::text() {
+  return src ? src->xtractData("") : String();
+}
+
+void uiTextEditor::dump(const String& prefix) {
+  trace::put(prefix + " uiTextEditor caret " + chBegin->toStr());
+  if (src) src->dump(prefix);
+}
+
+void uiTextEditor::cancelClose(const Ref<uiEvent>&, Integer) {}
+void uiTextEditor::cancelCloseInsert(const Ref<uiEvent>&, Integer) {}
+void uiTextEditor::cancelCloseDelete(const Ref<uiEvent>&, Integer) {}
+void uiTextEditor::cancelPrepare(const Ref<uiEvent>&, Integer) {}
+void uiTextEditor::cancelSetDeleted(const Ref<uiEvent>&, const Ref<textObj>&) {}
+void uiTextEditor::cancelKeyDel(const Ref<uiEvent>&, Integer, const Ref<textObj>&) {}
+void uiTextEditor::cancelKeyAdd(const Ref<uiEvent>&, Integer, const Ref<textObj>&) {}
+void uiTextEditor::cancelSetInserted(const Ref<uiEvent>&, const Ref<textObj>&) {}
+
+void uiTextEditor::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  if (!src || !view) return;
+  const double x = double(loc->xi());
+  const double y = topY;
+  if (view->forPrinting) {
+    src->draw(view, x, y, double(fieldMaximumWidth));
+    return;
+  }
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
+  if (canvas && canvas->drawingDocument && canvas->theWorld && src->setCtx(canvas->theWorld->ctx)) {
+    if (chBegin->pleaseRefresh == 0) chBegin->pleaseRefresh = 1;
+    if (chEnd->pleaseRefresh == 0) chEnd->pleaseRefresh = 1;
+  }
+  checkLocatorRefresh();
+  if (inEdition) {
+    if (!chEnd->inactive) {
+      src->drawSelection(view, x, y, topX, topW, dontChange ? colorSelectionPassive : colorSelection, chBegin,
+                         chEnd);
+    } else if (dontChange) {
+      src->drawCaret(view, x, y, true, colorSelectionPassive, chBegin);
+    } else {
+      src->drawCaret(view, x, y, blinkVisible, colorCaret, chBegin);
+    }
+    if (!isTemporary() && canvas) {
+      if (Ref<someParams> typing = ephemereStyle) {
+        canvas->liveStyleUpdate(typing);
+      } else if (Ref<someParams> here = styleExtract(ev, nullptr)) {
+        canvas->liveStyleUpdate(here);
+      } else {
+        canvas->liveStyleUpdate(src->defaultTextStyle, src->defaultParagStyle);
+      }
+    }
+  } else if (showPassiveSelect) {
+    if (!chEnd->inactive)
+      src->drawSelection(view, x, y, topX, topW, colorSelectionPassive, chBegin, chEnd);
+    else
+      src->drawCaret(view, x, y, true, colorSelectionPassive, chBegin);
+  }
+  if (placeholderShown(ev)) {
+    adaptExplictextLikeSrc();
+    const Integer w = Integer(std::max(src->widthMinimum, topW));
+    explicText->draw(view, Integer(x), Integer(topY + topA), w, 0);
+  } else {
+    src->draw(view, x, y, double(fieldMaximumWidth));
+  }
+  if (finder) {
+    if (!isLocked(0)) {
+      finder->setFindColor(selfRef(this));
+      finder->fillRect(topX - 3, topY - 3, topW + 6, topH + 6, 0, false);
+    }
+    if (src->hyperSpy && (dontChange || !inEdition) && linkZonesDrawer)
+      linkZonesDrawer(ev, src->hyperSpy, view, finder);
+  }
+  if (showRegpoint) view->drawTarget(loc->x, loc->y, Color(0xAA0000), true);
+}
