@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "builtLibrary.h"
 #include "canvas/uiBitmapLibrary.h"
 #include "foundation/generalUtils.h"
 #include "foundation/traceCapture.h"
@@ -42,20 +43,7 @@ std::vector<ManifestEntry> manifest() {
   return out;
 }
 
-// The library as start-up reads it: the object "BMP" of the store file.
-class BuiltLibrary : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bSerialFactory::create();
-    auto file = make<BinaryFile>();
-    ASSERT_TRUE(file->openRead(make<FolderItem>(String(ZIB_FACELIB)))) << ZIB_FACELIB;
-    auto store = make<ddDepot>();
-    ASSERT_GT(store->fileReadBin(file), 1);
-    generalUtils::appLibrary = store->extractObjectsIntoDictionary("BMP");
-  }
-  Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
-};
+using canvasTest::BuiltLibrary;
 }  // namespace
 
 TEST_F(BuiltLibrary, HoldsEveryPictureOfTheManifestAtItsSize) {
