@@ -242,12 +242,12 @@ void run() {
     Words w;
     std::string twenty;
     for (int i = 0; i < 20; ++i) twenty += std::string(w.next()) + " ";
-    Ref<textObj> piece = make<textObj>();
-    piece->chopInParags(twenty, nullptr, st.bold);
+    Ref<textObj> slice = make<textObj>();
+    slice->chopInParags(twenty, nullptr, st.bold);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     double oursPaste = bench::seconds([&] {
-      for (int i = 0; i < actions; ++i) t.ours->paste(at, 0, piece);
+      for (int i = 0; i < actions; ++i) t.ours->paste(at, 0, slice);
     });
     double theirPaste = bench::seconds([&] {
       for (int i = 0; i < actions; ++i) {

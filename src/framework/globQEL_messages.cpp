@@ -1,6 +1,6 @@
 // The framework layer's messages: undo descriptions and the Undo and Redo prefixes, the document life
 // cycle, start-up and export progress, the update check, dialog buttons, print headers, new record
-// fields and the tips of the common tool buttons. Many texts are pieces that callers join with a name or
+// fields and the tips of the common tool buttons. Many texts are fragments that callers join with a name or
 // a number: their spaces at either end belong to them.
 
 #include "framework/globQEL.h"

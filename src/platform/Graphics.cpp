@@ -177,7 +177,7 @@ std::shared_ptr<AdvanceTable> advanceTableFor(const QString& key) {
 
 }  // namespace
 
-Integer TextPieces::width(Integer start0, Integer count) const {
+Integer TextSlices::width(Integer start0, Integer count) const {
   const int64_t n = int64_t(tie_.size());
   const int64_t s = std::clamp<int64_t>(start0, 0, n);
   const int64_t e = std::clamp<int64_t>(int64_t(s) + std::max<int64_t>(0, count), s, n);
@@ -323,7 +323,7 @@ Integer Graphics::FontIdentity() const {
   return font_->advances->id;
 }
 
-bool Graphics::MeasurePieces(const String& text, TextPieces& out) const {
+bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   out.exact_ = false;
   out.en_ = 0;
   out.sum_.clear();
@@ -360,7 +360,7 @@ bool Graphics::MeasurePieces(const String& text, TextPieces& out) const {
     out.tie_.clear();
     return false;
   }
-  TextPieces en;
+  TextSlices en;
   en.sum_ = {0, t.width(fm, 'n')};
   en.tie_ = {0};
   out.en_ = en.width(0, 1);

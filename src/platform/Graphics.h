@@ -15,13 +15,13 @@
 
 class Picture;
 
-// The widths of every piece of one text at one font, found from one measure of the whole text and the
-// widths of its characters and of its neighbour pairs, which the platform keeps per font. A piece's width
-// is what StringWidth of that piece alone answers. It is exact only for characters whose advance depends
+// The widths of every slice of one text at one font, found from one measure of the whole text and the
+// widths of its characters and of its neighbour pairs, which the platform keeps per font. A slice's width
+// is what StringWidth of that slice alone answers. It is exact only for characters whose advance depends
 // on their next neighbour at most (letters, digits and punctuation of the European scripts): a text with
-// any other (marks, joiners, controls, other scripts, stray bytes) is not held, and its pieces must be
+// any other (marks, joiners, controls, other scripts, stray bytes) is not held, and its slices must be
 // measured one by one.
-class TextPieces {
+class TextSlices {
  public:
   bool exact() const { return exact_; }
   // Characters held.
@@ -86,9 +86,9 @@ class Graphics : public Object {
   // The installed family that text is drawn in at the current settings (after the system's
   // substitutions: a missing "Times New Roman" may be drawn in a metric-compatible family).
   String ResolvedFontFamily() const;
-  // The pieces of text at the current settings (see TextPieces); false, with out not exact, when the
+  // The slices of text at the current settings (see TextSlices); false, with out not exact, when the
   // text is not one that they can hold.
-  bool MeasurePieces(const String& text, TextPieces& out) const;
+  bool MeasureSlices(const String& text, TextSlices& out) const;
   // The same number for the same font at the same settings and resolution, another for any other.
   Integer FontIdentity() const;
   // Height of the text wrapped at wrapWidth pixels (0 or less: no wrapping); CR and LF break lines.

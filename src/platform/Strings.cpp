@@ -586,11 +586,11 @@ std::vector<String> Split(std::string_view s, std::string_view sep) {
   return out;
 }
 
-String Join(const std::vector<String>& pieces, std::string_view sep) {
+String Join(const std::vector<String>& slices, std::string_view sep) {
   String out;
-  for (size_t i = 0; i < pieces.size(); ++i) {
+  for (size_t i = 0; i < slices.size(); ++i) {
     if (i) out.append(sep);
-    out.append(pieces[i]);
+    out.append(slices[i]);
   }
   return out;
 }

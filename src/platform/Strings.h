@@ -101,9 +101,9 @@ String Replace(std::string_view s, std::string_view find, std::string_view with)
 // Fields: separators match case-blind; fields count from 1. One pass: NthField scans to field n only.
 Integer CountFields(std::string_view s, std::string_view sep);
 String NthField(std::string_view s, std::string_view sep, Integer n);
-// Keeps empty pieces; the empty text gives no piece; an empty separator splits into characters.
+// Keeps empty slices; the empty text gives no slice; an empty separator splits into characters.
 std::vector<String> Split(std::string_view s, std::string_view sep);
-String Join(const std::vector<String>& pieces, std::string_view sep);
+String Join(const std::vector<String>& slices, std::string_view sep);
 
 String Uppercase(std::string_view s);
 String Lowercase(std::string_view s);

@@ -1,5 +1,5 @@
 #pragma once
-// One whole text and the file it belongs to, read or written in one piece. The program's own text files
+// One whole text and the file it belongs to, read or written whole. The program's own text files
 // are the bytes of the UTF-8 text and nothing else; a plain (Mac Roman) text file can be imported and is
 // then bound to a ".utf8" file beside it. Lines are the callers' business.
 

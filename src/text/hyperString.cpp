@@ -96,18 +96,18 @@ String hyperString::hData() const {
 
 void hyperString::setHData(const Ref<textString>& run) {
   const String& s = run->tData();
-  // Pieces between NULs, at the byte level: a NUL never occurs inside a UTF-8 character.
-  std::vector<std::string_view> pieces;
+  // Slices between NULs, at the byte level: a NUL never occurs inside a UTF-8 character.
+  std::vector<std::string_view> slices;
   size_t start = 0;
   for (;;) {
     size_t nul = s.find('\0', start);
-    pieces.push_back(std::string_view(s).substr(start, nul == String::npos ? String::npos : nul - start));
+    slices.push_back(std::string_view(s).substr(start, nul == String::npos ? String::npos : nul - start));
     if (nul == String::npos) break;
     start = nul + 1;
   }
-  if (pieces.size() >= 3) {
-    // The whole decimal number piece 2 begins with, saturated; 0 when it begins with none.
-    std::string_view m = pieces[2];
+  if (slices.size() >= 3) {
+    // The whole decimal number field 2 begins with, saturated; 0 when it begins with none.
+    std::string_view m = slices[2];
     size_t i = 0;
     bool negative = false;
     if (i < m.size() && (m[i] == '-' || m[i] == '+')) negative = m[i++] == '-';
@@ -117,8 +117,8 @@ void hyperString::setHData(const Ref<textString>& run) {
     }
     mode = toInteger(double(negative ? -v : v));
   }
-  if (pieces.size() >= 2) dest = String(pieces[1]);
-  if (pieces.size() >= 4) setTData(String(pieces[3]));
+  if (slices.size() >= 2) dest = String(slices[1]);
+  if (slices.size() >= 4) setTData(String(slices[3]));
   tStyle = run->tStyle;
   if (!zone) zone = make<bRect>();
 }

@@ -47,7 +47,7 @@ class hyperString : public textString {
   // goes back to the normal one.
   virtual void becomes(const Ref<hyperString>& other);
   virtual String hData() const;
-  // Reads the serial form from run's text (only the fields whose pieces exist) and takes its style.
+  // Reads the serial form from run's text (only the fields whose slices exist) and takes its style.
   virtual void setHData(const Ref<textString>& run);
   virtual void vDrawFinder(const Ref<bGraphics>& g);
 

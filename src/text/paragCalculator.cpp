@@ -23,7 +23,7 @@ void paragCalculator::measure(const Ref<textString>& run) {
   run->vCalcStyle(gHelp);
 }
 
-double paragCalculator::pieceWidth(const Ref<textString>& run, Integer at, Integer lon) {
+double paragCalculator::sliceWidth(const Ref<textString>& run, Integer at, Integer lon) {
   // A run much longer than the line is settled by a prefix wider than the free width: measuring it whole
   // on every line it covers would make a long run cost its length times its lines.
   if (lon > 32) {
@@ -116,7 +116,7 @@ bool paragCalculator::phaz11_mustWeChop() {
     } else {
       lon = run->length();
     }
-    const double w = pieceWidth(run, at, lon);
+    const double w = sliceWidth(run, at, lon);
     firstOfLine = false;
     essSEG.push_back(iSeg);
     essAT.push_back(at);
@@ -146,7 +146,7 @@ void paragCalculator::phaz12_findWhereToChop() {
   if (!run->tStyle) defsty->applyTo(gHelp);
   Integer n = run->vLoc2Char(gHelp, wReste, at, lon0, false, true);
   String s = run->lastTSUB;
-  // Every text tried below is the piece of the run from this character on.
+  // Every text tried below is the slice of the run from this character on.
   Integer from = at;
   essLON[size_t(k)] = n;
   essW[size_t(k)] = run->lastSUBW;
@@ -167,7 +167,7 @@ void paragCalculator::phaz12_findWhereToChop() {
           defsty->applyTo(gHelp);
         else
           run->tStyle->applyTo(gHelp);
-        w = run->measurePiece(gHelp, from, p - 1);
+        w = run->measureSlice(gHelp, from, p - 1);
         lon = p;
       }
     } while (p != 0 && w > wReste);
@@ -181,7 +181,7 @@ void paragCalculator::phaz12_findWhereToChop() {
       setFree(wReste + essW[size_t(k)]);
       run = pgo->tString[size_t(essSEG[size_t(k)])];
       from = essAT[size_t(k)];
-      s = run->piece(from, essLON[size_t(k)]);
+      s = run->slice(from, essLON[size_t(k)]);
       continue;
     }
     // No break character on the line: the forced cut stands.

@@ -59,7 +59,7 @@ class paragCalculator : public Object {
   // Applies the default style when the run has none, then measures it whole (vCalcStyle).
   void measure(const Ref<textString>& run);
   void setFree(double w) { wReste = w > 0 ? w : 0; }
-  // The piece's width when it fits the free width; otherwise a width above it (of a prefix, for a long
+  // The slice's width when it fits the free width; otherwise a width above it (of a prefix, for a long
   // run), which is all that the overflow test needs.
-  double pieceWidth(const Ref<textString>& run, Integer at, Integer lon);
+  double sliceWidth(const Ref<textString>& run, Integer at, Integer lon);
 };

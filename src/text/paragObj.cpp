@@ -87,9 +87,9 @@ Ref<paragObj> paragObj::copy(Integer at, Integer count) {
     for (const Ref<textString>& r : tString) {
       Integer n = r->length();
       if (p <= n) {
-        Ref<textString> piece = r->copyBlindly(p, clampCount(remaining));
-        remaining -= piece->length();
-        result->tString.push_back(piece);
+        Ref<textString> slice = r->copyBlindly(p, clampCount(remaining));
+        remaining -= slice->length();
+        result->tString.push_back(slice);
       }
       p = std::max<Integer>(1, p - n);
       if (remaining < 1) break;

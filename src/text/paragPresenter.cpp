@@ -92,7 +92,7 @@ void paragPresenter::drawOneLine(const Ref<bGraphics>& g, const Ref<paragObj>& p
       pc = run->tData();
       w = run->vSubstringWidth(g);
     } else {
-      pc = run->piece(from, count);
+      pc = run->slice(from, count);
       w = run->vSubstringWidth(g, from, count);
     }
     if (r < w) {

@@ -67,6 +67,6 @@ class paragPresenter : public Object {
   bool lineSegments(Integer i, Integer& first, Integer& last) const;
 
  private:
-  // The run of segment s with its piece, or nil when the indexes do not fit.
+  // The run of segment s with its slice, or nil when the indexes do not fit.
   Ref<textString> segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from, Integer& count) const;
 };

@@ -58,7 +58,7 @@ void paragPresenter::loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj
       positions.push_back(before + p);
       xs.push_back(x);
       if (p <= count) {
-        // On the boundary with the piece before: that piece's end, in its style.
+        // On the boundary with the slice before: that slice's end, in its style.
         if (k > 0 && p == 1) --k;
         break;
       }

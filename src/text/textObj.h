@@ -35,7 +35,7 @@ class textObj : public Object {
   bool batardStyleObject = false;
 
   // ---- model (textObj.cpp)
-  // The content becomes one paragraph per CR-separated piece of text, each with a copy of p and one run
+  // The content becomes one paragraph per CR-separated slice of text, each with a copy of p and one run
   // holding t itself; the empty string gives no paragraph.
   virtual void chopInParags(const String& text, const Ref<paragStyle>& p, const Ref<textStyle>& t);
   virtual Integer length() const;
@@ -93,7 +93,7 @@ class textObj : public Object {
   // ---- styles
   virtual void wholeParagStyle(Integer index, const Ref<paragStyle>& p, const Ref<textStyle>& t);
   virtual void wholeTextStyle(Integer start, Integer length, const Ref<textStyle>& t);
-  // ---- model: building piece by piece (no merging, no marks)
+  // ---- model: building slice by slice (no merging, no marks)
   virtual void addQuick(const String& text, const Ref<paragStyle>& p, const Ref<textStyle>& t);
   virtual Integer addPrep(const Ref<paragStyle>& p);
   // An index outside the paragraphs adds nothing.

@@ -23,9 +23,9 @@ Ref<textObj> textObj::copy(Integer start, Integer length) {
 
 Ref<textObj> textObj::cut(Integer start, Integer length) {
   editScope edit(*this);
-  Ref<textObj> piece = internCopy(start, length);
+  Ref<textObj> slice = internCopy(start, length);
   internClear(start, length);
-  return piece;
+  return slice;
 }
 
 void textObj::clear(Integer start, Integer length) {
@@ -43,12 +43,12 @@ Ref<textObj> textObj::internCopy(Integer start, Integer length) {
     if (!p) continue;
     Integer L = p->length();
     if (f <= L) {
-      Ref<paragObj> piece = p->copy(f, clampCount(r));
-      if (piece) {
-        result->chops.push_back(piece);
-        r -= piece->length();
+      Ref<paragObj> slice = p->copy(f, clampCount(r));
+      if (slice) {
+        result->chops.push_back(slice);
+        r -= slice->length();
       } else {
-        trace::put("internCopy: no piece of paragraph " + Str(Integer(i)) + " at " + Str(f) + " for " +
+        trace::put("internCopy: no slice of paragraph " + Str(Integer(i)) + " at " + Str(f) + " for " +
                    Str(clampCount(r)));
       }
     }

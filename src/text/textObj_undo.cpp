@@ -6,8 +6,8 @@
 
 void textObj::undoKeyAdd(Integer start, Integer length, const Ref<textObj>& src) {
   editScope edit(*this);
-  Ref<textObj> piece = src->internCopy(start, length);
-  internPaste(this->length() + 1, 0, piece, false);
+  Ref<textObj> slice = src->internCopy(start, length);
+  internPaste(this->length() + 1, 0, slice, false);
 }
 
 void textObj::undoKeyAdd(Integer position, const Ref<textObj>& src) {
@@ -16,8 +16,8 @@ void textObj::undoKeyAdd(Integer position, const Ref<textObj>& src) {
 
 void textObj::undoKeyDel(Integer position, const Ref<textObj>& src) {
   editScope edit(*this);
-  Ref<textObj> piece = src->internCopy(position, 1);
-  internPaste(1, 0, piece, false);
+  Ref<textObj> slice = src->internCopy(position, 1);
+  internPaste(1, 0, slice, false);
 }
 
 Ref<textObj> textObj::undoParagsCopy(Integer start, Integer length) {

@@ -466,10 +466,10 @@ Ref<textObj> textPresenter::cut(Integer start, Integer length) {
   recalcBefore(start, length, 0, false);
   const Integer at = editAt(start);
   const size_t before = chops.size();
-  Ref<textObj> piece = textObj::cut(start, length);
+  Ref<textObj> slice = textObj::cut(start, length);
   editDone(at, before);
   recalcAfter(false);
-  return piece;
+  return slice;
 }
 
 void textPresenter::clear(Integer start, Integer length) {
@@ -562,7 +562,7 @@ void textPresenter::dumpSEG() {
 }
 
 String textPresenter::peekAt(Integer position, Integer length) {
-  Ref<textObj> piece = copy(position, length);
-  if (!piece || piece->chops.empty() || !piece->chops[0]) return String();
-  return piece->chops[0]->xtractData();
+  Ref<textObj> slice = copy(position, length);
+  if (!slice || slice->chops.empty() || !slice->chops[0]) return String();
+  return slice->chops[0]->xtractData();
 }

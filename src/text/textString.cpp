@@ -44,7 +44,7 @@ void textString::span(Integer from, Integer count, Integer& start0, Integer& n) 
   n = Integer(std::clamp<int64_t>(count, 0, int64_t(len_) - s));
 }
 
-String textString::piece(Integer from, Integer count) const {
+String textString::slice(Integer from, Integer count) const {
   Integer s, n;
   span(from, count, s, n);
   if (n == 0) return String();
@@ -96,13 +96,13 @@ Ref<textString> textString::copy(Integer from, Integer count) {
 }
 
 Ref<textString> textString::cut(Integer from, Integer count) {
-  Ref<textString> piece = copy(from, count);
-  if (!piece) return nullptr;
+  Ref<textString> slice = copy(from, count);
+  if (!slice) return nullptr;
   Integer s, n;
   span(from, count, s, n);
   erase(s, n);
   lastW = 0;
-  return piece;
+  return slice;
 }
 
 Ref<textString> textString::copyBlindly(Integer from, Integer count) {
@@ -177,7 +177,7 @@ void textString::pasteStyle(const Ref<someParams>& params) {
   lastW = 0;
 }
 
-const TextPieces* textString::widthsAt(bGraphics& g) {
+const TextSlices* textString::widthsAt(bGraphics& g) {
   // A surface of another kind may measure in its own way: it is asked every time.
   if (!g.g || typeid(g) != typeid(bGraphics)) return nullptr;
   // The platform size and the division by the zoom, as stringWidth does them.
@@ -189,23 +189,23 @@ const TextPieces* textString::widthsAt(bGraphics& g) {
     if (!kept_) kept_ = std::make_unique<keptWidths>();
     kept_->font = font;
     kept_->zoom = z;
-    kept_->exact = g.g->MeasurePieces(tData_, kept_->pieces);
+    kept_->exact = g.g->MeasureSlices(tData_, kept_->slices);
   }
-  return kept_->exact ? &kept_->pieces : nullptr;
+  return kept_->exact ? &kept_->slices : nullptr;
 }
 
 double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
-  if (const TextPieces* p = widthsAt(g)) {
+  if (const TextSlices* p = widthsAt(g)) {
     const Integer px = p->width(start0, count);
     const double w = kept_->zoom != 1 ? px / kept_->zoom : double(px);
     g.stringWidthZed = g.stringWidthPlain = w;
     return w;
   }
   const bool whole = start0 <= 0 && count >= len_;
-  return g.stringWidth(whole ? tData_ : piece(start0 + 1, count), true);
+  return g.stringWidth(whole ? tData_ : slice(start0 + 1, count), true);
 }
 
-double textString::measurePiece(const Ref<bGraphics>& g, Integer from, Integer count) {
+double textString::measureSlice(const Ref<bGraphics>& g, Integer from, Integer count) {
   if (!g) return 0;
   Integer s0, n;
   span(from, count, s0, n);
@@ -214,7 +214,7 @@ double textString::measurePiece(const Ref<bGraphics>& g, Integer from, Integer c
 
 double textString::enWidth(const Ref<bGraphics>& g) {
   if (!g) return 0;
-  if (const TextPieces* p = widthsAt(*g)) {
+  if (const TextSlices* p = widthsAt(*g)) {
     const Integer px = p->enWidth();
     return kept_->zoom != 1 ? px / kept_->zoom : double(px);
   }
@@ -238,7 +238,7 @@ void textString::vApplyStyle(const Ref<bGraphics>& g) {
 
 double textString::vSubstringWidth(const Ref<bGraphics>& g, Integer from, Integer count) {
   if (!g) return 0;
-  lastSUBW = measurePiece(g, from, count);
+  lastSUBW = measureSlice(g, from, count);
   return lastSUBW;
 }
 
@@ -251,7 +251,7 @@ double textString::vSubstringWidth(const Ref<bGraphics>& g) {
 Integer textString::Z_vChar2Loc(const Ref<bGraphics>& g, Integer n) {
   Ref<bGraphics> surface = g ? g : mathAndGraphics::bGraphicsHelper();
   if (tStyle) tStyle->applyTo(surface);
-  lastSUBW = surface->stringWidth(piece(1, n), true);
+  lastSUBW = surface->stringWidth(slice(1, n), true);
   return toInteger(lastSUBW);
 }
 
@@ -263,8 +263,8 @@ void textString::vDraw(const Ref<bGraphics>& g, double x, double y, Integer from
                        bool applyStyle) {
   bGraphics& surface = *g;
   if (applyStyle && tStyle) tStyle->applyTo(g);
-  lastTSUB = (from <= 1 && len_ <= count) ? tData_ : piece(from, count);
-  lastSUBW = measurePiece(g, from, count);
+  lastTSUB = (from <= 1 && len_ <= count) ? tData_ : slice(from, count);
+  lastSUBW = measureSlice(g, from, count);
   lastH = surface.textHeight();
   lastA = surface.textAscent();
   surface.drawString(lastTSUB, x, y, -999);
@@ -295,7 +295,7 @@ Integer textString::vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, I
   // Prefix widths come from the kept widths of the run, or are measured one by one. The user's cancel
   // request is not honoured here: a cut-short search would leave the caret at a wrong place.
   const bool kept = widthsAt(surface) != nullptr;
-  auto prefix = [&](Integer k) { return piece(s0 + 1, k); };
+  auto prefix = [&](Integer k) { return slice(s0 + 1, k); };
   auto widthOf = [&](Integer k) {
     Wait::backgroundYield();
     if (k == 0) return 0.0;

@@ -53,7 +53,7 @@ class textString : public Object {
   virtual void pasteStyle(const Ref<textStyle>& ts);
   // copy, then the same characters removed from this run (which may be left empty).
   virtual Ref<textString> cut(Integer from, Integer count);
-  // The place, counted from 1 in the piece of count characters from from on, nearest the distance x.
+  // The place, counted from 1 in the slice of count characters from from on, nearest the distance x.
   virtual Integer vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, Integer count, bool nearest,
                             bool applyStyle);
   virtual Integer Z_vChar2Loc(const Ref<bGraphics>& g, Integer n);
@@ -84,9 +84,9 @@ class textString : public Object {
   virtual void debogUnderline(const Ref<bGraphics>& g, Integer x, Integer y);
 
   // The count characters from from on (1-based, clamped), found from the run's cursor.
-  String piece(Integer from, Integer count) const;
-  // The width of that piece as g->stringWidth measures it at g's current settings, without keeping it.
-  double measurePiece(const Ref<bGraphics>& g, Integer from, Integer count);
+  String slice(Integer from, Integer count) const;
+  // The width of that slice as g->stringWidth measures it at g's current settings, without keeping it.
+  double measureSlice(const Ref<bGraphics>& g, Integer from, Integer count);
   // The width of an "n" as g->stringWidth measures it at g's current settings.
   double enWidth(const Ref<bGraphics>& g);
 
@@ -106,20 +106,20 @@ class textString : public Object {
   mutable size_t curByte_ = 0;
   mutable Integer curIndex_ = 0;
 
-  // The widths of every piece of the text at the font it was last measured in (one measure of the
+  // The widths of every slice of the text at the font it was last measured in (one measure of the
   // whole text), so that line breaking and hit testing measure nothing again. Dropped when the text
   // changes; made again for another font or zoom.
   struct keptWidths {
     Integer font = 0;
     double zoom = 0;
     bool exact = false;
-    TextPieces pieces;
+    TextSlices slices;
   };
   std::unique_ptr<keptWidths> kept_;
   void dropWidths() { kept_.reset(); }
   // The kept widths at g's current settings and zoom (the platform size set as stringWidth sets it),
-  // nil when the text cannot be kept so and must be measured piece by piece.
-  const TextPieces* widthsAt(bGraphics& g);
+  // nil when the text cannot be kept so and must be measured slice by slice.
+  const TextSlices* widthsAt(bGraphics& g);
   // The width of the count characters from the 0-based start0 as g.stringWidth gives it: kept, or
   // measured.
   double widthOf(bGraphics& g, Integer start0, Integer count);

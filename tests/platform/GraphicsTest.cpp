@@ -339,23 +339,23 @@ TEST(Graphics, CoordinatesFarOutsideDrawSafely) {
 }
 
 namespace {
-// Every piece of the text measured alone against what the pieces answer; the number of pieces that
+// Every slice of the text measured alone against what the slices answer; the number of slices that
 // differ (0 when they all agree).
-int piecesDisagreeing(const Graphics& g, const String& text, const TextPieces& pieces) {
+int slicesDisagreeing(const Graphics& g, const String& text, const TextSlices& slices) {
   const std::vector<String> chars = characters(text);
   int wrong = 0;
   for (size_t s = 0; s <= chars.size(); ++s) {
-    String piece;
+    String slice;
     for (size_t e = s; e <= chars.size(); ++e) {
-      if (g.StringWidth(piece) != pieces.width(Integer(s), Integer(e - s))) ++wrong;
-      if (e < chars.size()) piece += chars[e];
+      if (g.StringWidth(slice) != slices.width(Integer(s), Integer(e - s))) ++wrong;
+      if (e < chars.size()) slice += chars[e];
     }
   }
   return wrong;
 }
 }  // namespace
 
-TEST(Graphics, PiecesMeasureAsEachPieceAlone) {
+TEST(Graphics, SlicesMeasureAsEachSliceAlone) {
   Canvas c;
   const String texts[] = {
       "Le petit chat « dort » sous l’été — où ? Tête-à-tête !",
@@ -373,19 +373,19 @@ TEST(Graphics, PiecesMeasureAsEachPieceAlone) {
         c.g->setBold(style & 1);
         c.g->setItalic(style & 2);
         for (const String& text : texts) {
-          TextPieces pieces;
-          // A text the pieces cannot hold exactly is measured whole, piece by piece: nothing to compare.
+          TextSlices slices;
+          // A text the slices cannot hold exactly is measured whole, slice by slice: nothing to compare.
           // Ligatures (fi, ffi: some faces join them) make a text shape otherwise than its pairs say:
-          // its whole measure refuses it, and it is measured piece by piece.
+          // its whole measure refuses it, and it is measured slice by slice.
           const bool ligatures = text.find("fi") != String::npos;
-          if (!c.g->MeasurePieces(text, pieces)) {
+          if (!c.g->MeasureSlices(text, slices)) {
             EXPECT_TRUE(ligatures) << font << " " << size << " " << style << " " << text;
             continue;
           }
           ++checked;
-          EXPECT_EQ(pieces.length(), Len(text));
-          EXPECT_EQ(pieces.enWidth(), c.g->StringWidth("n"));
-          EXPECT_EQ(piecesDisagreeing(*c.g, text, pieces), 0)
+          EXPECT_EQ(slices.length(), Len(text));
+          EXPECT_EQ(slices.enWidth(), c.g->StringWidth("n"));
+          EXPECT_EQ(slicesDisagreeing(*c.g, text, slices), 0)
               << font << " " << size << " " << style << " " << text;
         }
       }
@@ -394,7 +394,7 @@ TEST(Graphics, PiecesMeasureAsEachPieceAlone) {
   EXPECT_GE(checked, 160);
 }
 
-TEST(Graphics, PiecesRefuseTextsWhoseShapingReachesFurther) {
+TEST(Graphics, SlicesRefuseTextsWhoseShapingReachesFurther) {
   Canvas c;
   c.g->setTextFont("Verdana");
   c.g->setTextSize(14);
@@ -411,10 +411,10 @@ TEST(Graphics, PiecesRefuseTextsWhoseShapingReachesFurther) {
       "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",  // another script
   };
   for (const String& text : refused) {
-    TextPieces pieces;
-    EXPECT_FALSE(c.g->MeasurePieces(text, pieces)) << text;
-    EXPECT_FALSE(pieces.exact());
-    EXPECT_EQ(pieces.width(0, 3), 0);
+    TextSlices slices;
+    EXPECT_FALSE(c.g->MeasureSlices(text, slices)) << text;
+    EXPECT_FALSE(slices.exact());
+    EXPECT_EQ(slices.width(0, 3), 0);
   }
   // The same font at the same settings keeps its identity; another size or weight has another one.
   const Integer id = c.g->FontIdentity();

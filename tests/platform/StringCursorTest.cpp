@@ -222,11 +222,11 @@ TEST(StringFastPaths, FieldsInOnePassMatchSplit) {
       {String("\xFF;\xFF", 3), String("\xFF", 1)},
   };
   for (const auto& c : cases) {
-    const std::vector<String> pieces = Split(c.s, c.sep);
-    ASSERT_EQ(CountFields(c.s, c.sep), Integer(pieces.size())) << c.s;
-    for (size_t n = 1; n <= pieces.size(); ++n)
-      EXPECT_EQ(NthField(c.s, c.sep, Integer(n)), pieces[n - 1]) << c.s;
-    EXPECT_EQ(NthField(c.s, c.sep, Integer(pieces.size()) + 1), "") << c.s;
+    const std::vector<String> slices = Split(c.s, c.sep);
+    ASSERT_EQ(CountFields(c.s, c.sep), Integer(slices.size())) << c.s;
+    for (size_t n = 1; n <= slices.size(); ++n)
+      EXPECT_EQ(NthField(c.s, c.sep, Integer(n)), slices[n - 1]) << c.s;
+    EXPECT_EQ(NthField(c.s, c.sep, Integer(slices.size()) + 1), "") << c.s;
     EXPECT_EQ(NthField(c.s, c.sep, 0), "") << c.s;
   }
   std::vector<String> many;

@@ -40,7 +40,7 @@ TEST(Strings, CaseBlindSearchKeepsPositions) {
   EXPECT_EQ(compareText("abc", "ABC") != 0, true);  // same folded text, different bytes
 }
 
-TEST(Strings, SplitKeepsEmptyPiecesAndFieldsCountFromOne) {
+TEST(Strings, SplitKeepsEmptySlicesAndFieldsCountFromOne) {
   EXPECT_EQ(Split("a,,b", ","), (std::vector<String>{"a", "", "b"}));
   EXPECT_TRUE(Split("", ",").empty());
   EXPECT_EQ(Split("éa", ""), (std::vector<String>{"é", "a"}));
@@ -167,9 +167,9 @@ TEST(Numbers, ValOfATinyNumberIsZeroAndOfAHugeOneInfinite) {
 TEST(Strings, PositionsHoldAcrossLongMixedTexts) {
   // Long runs of plain letters are counted in blocks: positions must stay exact wherever accents, wide
   // characters and stray bytes fall among them.
-  const std::vector<String> pieces = {"é", "\xF0\x9F\x98\x80", String("\xFF", 1), "«", String("\xE2\x82", 2)};
+  const std::vector<String> slices = {"é", "\xF0\x9F\x98\x80", String("\xFF", 1), "«", String("\xE2\x82", 2)};
   for (size_t run = 0; run < 20; ++run) {
-    for (const String& odd : pieces) {
+    for (const String& odd : slices) {
       String s = String(run, 'a') + odd + String(17, 'b') + odd + "c";
       std::vector<String> chars = characters(s);
       ASSERT_EQ(Len(s), Integer(chars.size())) << run;

@@ -62,8 +62,8 @@ TEST(HyperString, NeverMergesAndCopiesStayLinks) {
   EXPECT_FALSE(link->merge(run("x", s), false));
   EXPECT_FALSE(link->merge(run("x", s), true));
   EXPECT_FALSE(run("x", s)->merge(link, false));
-  for (Ref<textString> piece : {link->copy(2, 2), link->cut(1, 1), link->copyBlindly(9, 1), link->clone()}) {
-    Ref<hyperString> l = cast<hyperString>(piece);
+  for (Ref<textString> slice : {link->copy(2, 2), link->cut(1, 1), link->copyBlindly(9, 1), link->clone()}) {
+    Ref<hyperString> l = cast<hyperString>(slice);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->dest, "page");
     EXPECT_EQ(l->mode, 1);
@@ -84,9 +84,9 @@ TEST(HyperString, CloneTrackerSeesEveryCopy) {
   } guard;
   hyperString::cloneTracker = [&](const Ref<hyperString>& l) { seen.push_back(l); };
   Ref<hyperString> link = make<hyperString>(1, "p", "abc", nullptr);
-  Ref<textString> piece = link->copy(1, 2);
+  Ref<textString> slice = link->copy(1, 2);
   EXPECT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].get(), piece.get());
+  EXPECT_EQ(seen[0].get(), slice.get());
 }
 
 TEST(HyperString, DrawnZonesAndOverMe) {
@@ -102,7 +102,7 @@ TEST(HyperString, DrawnZonesAndOverMe) {
   EXPECT_TRUE(link->overMe(50, 53));
   EXPECT_FALSE(link->overMe(51, 53));
   EXPECT_TRUE(link->zone2->unDef);
-  // A continuation piece on the next line sets zone2.
+  // A continuation slice on the next line sets zone2.
   link->vDraw(g, 0, 70, 3, 2, false);
   EXPECT_TRUE(link->overMe(5, 65));
   EXPECT_TRUE(link->overMe(30, 45));

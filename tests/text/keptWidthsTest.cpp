@@ -1,4 +1,4 @@
-// Widths kept by the runs from one measure against measuring every piece on the surface, in real fonts:
+// Widths kept by the runs from one measure against measuring every slice on the surface, in real fonts:
 // the same widths, the same places from distances, the same lines and hits for a whole text at several
 // zooms; the windowed relayout after edits against a fresh layout; typing cost against the text's size.
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 namespace {
 
 // A surface that measures through the platform like any other, but is not a plain bGraphics: runs
-// measure every piece on it one by one instead of using their kept widths.
+// measure every slice on it one by one instead of using their kept widths.
 class measuringGraphics : public bGraphics {};
 
 Ref<textStyle> font(const String& family, Integer size, bool bold = false, bool italic = false) {
@@ -43,7 +43,7 @@ const String kTexts[] = {
     "x",
 };
 
-TEST(KeptWidths, PiecesMeasureAsTheSurfaceMeasuresThem) {
+TEST(KeptWidths, SlicesMeasureAsTheSurfaceMeasuresThem) {
   Ref<Picture> pic = Picture::create(50, 50);
   for (double zoom : {1.0, 1.5, 2.0}) {
     Ref<bGContext> ctx = make<bGContext>();
@@ -65,7 +65,7 @@ TEST(KeptWidths, PiecesMeasureAsTheSurfaceMeasuresThem) {
             st->applyTo(kept);
             const double w = r->vSubstringWidth(kept, from, count);
             st->applyTo(direct);
-            if (w != direct->stringWidth(r->piece(from, count), true)) ++wrong;
+            if (w != direct->stringWidth(r->slice(from, count), true)) ++wrong;
           }
         }
         EXPECT_EQ(wrong, 0);
@@ -160,7 +160,7 @@ std::vector<double> hitsOf(const Ref<textPresenter>& t, Integer step) {
   return out;
 }
 
-TEST(KeptWidths, LayoutAndHitsAreThoseOfMeasuringEachPiece) {
+TEST(KeptWidths, LayoutAndHitsAreThoseOfMeasuringEachSlice) {
   for (double zoom : {1.0, 1.5, 2.0}) {
     SCOPED_TRACE(zoom);
     Ref<bGContext> ctx = make<bGContext>();
@@ -199,9 +199,9 @@ void randomEdit(const Ref<textPresenter>& t, std::mt19937& rnd) {
       t->paste(at, 0, "des mots collés ici et là ", nullptr);
       break;
     case 4: {
-      Ref<textObj> piece = make<textObj>();
-      piece->chopInParags("un\rdeux trois\rquatre", nullptr, nullptr);
-      t->paste(at, 0, piece);
+      Ref<textObj> slice = make<textObj>();
+      slice->chopInParags("un\rdeux trois\rquatre", nullptr, nullptr);
+      t->paste(at, 0, slice);
       break;
     }
     case 5:

@@ -185,7 +185,7 @@ TEST(ParagObjStyling, RangeWithStyleObject) {
   Ref<textString> cd = q->tString[1];
   q->textStyleApply(3, 2, bold);
   EXPECT_EQ(runs(q), "ab|cd|ef");
-  EXPECT_NE(q->tString[1].get(), cd.get()) << "a touched run is replaced by a new piece";
+  EXPECT_NE(q->tString[1].get(), cd.get()) << "a touched run is replaced by a new slice";
   q->textStyleApply(3, 3, bold);
   EXPECT_EQ(runs(q), "ab|cde|f");
   Ref<paragObj> r = parag({run("ab", bold), run("cd", plain)});
@@ -215,7 +215,7 @@ TEST(ParagObjStyling, BagKeepsWhatItDoesNotName) {
   q->styleApply(2, 2, make<someParams>(std::initializer_list<Variant>{"align", 2}));
   EXPECT_EQ(q->pStyle->align, 2);
   EXPECT_EQ(q->dirtyAt, 2);
-  EXPECT_EQ(runs(q), "abcd") << "the pieces keep the style object and join again";
+  EXPECT_EQ(runs(q), "abcd") << "the slices keep the style object and join again";
   EXPECT_EQ(q->tString[0]->tStyle.get(), s.get());
   Ref<paragStyle> before = q->pStyle;
   q->styleFromSome(make<someParams>(std::initializer_list<Variant>{"italic", true}));

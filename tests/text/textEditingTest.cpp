@@ -65,8 +65,8 @@ TEST_F(AbCd, CopyTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "copy(" << c.start << ", " << c.length << ")");
-    Ref<textObj> piece = t->copy(c.start, c.length);
-    EXPECT_EQ(shape(piece), c.shape);
+    Ref<textObj> slice = t->copy(c.start, c.length);
+    EXPECT_EQ(shape(slice), c.shape);
     EXPECT_EQ(plain(), "ab¶cd");
   }
   // copy(3, 1): two empty paragraphs, b's style then c's (the run after the break).
@@ -84,12 +84,12 @@ TEST_F(AbCd, CopyTable) {
 }
 
 TEST_F(AbCd, CutAndPasteBackRestores) {
-  Ref<textObj> piece = t->cut(1, 2);
-  EXPECT_EQ(shape(piece), "a|b");
+  Ref<textObj> slice = t->cut(1, 2);
+  EXPECT_EQ(shape(slice), "a|b");
   EXPECT_EQ(plain(), "¶cd");
-  t->paste(1, 0, piece);
+  t->paste(1, 0, slice);
   EXPECT_EQ(plain(), "ab¶cd");
-  EXPECT_EQ(shape(piece), "a|b") << "paste copies the pasted text";
+  EXPECT_EQ(shape(slice), "a|b") << "paste copies the pasted text";
 }
 
 TEST_F(AbCd, TypingTakesTheStyleBeforeTheCaret) {
@@ -175,8 +175,8 @@ TEST(TextEditing, MultiByteCharactersCountOnce) {
   EXPECT_EQ(t->length(), 5);
   t->paste(2, 0, "ü", nullptr);
   EXPECT_EQ(t->xtractData(" "), "éü€ 😀x");
-  Ref<textObj> piece = t->cut(3, 3);
-  EXPECT_EQ(piece->xtractData(" "), "€ 😀");
+  Ref<textObj> slice = t->cut(3, 3);
+  EXPECT_EQ(slice->xtractData(" "), "€ 😀");
   EXPECT_EQ(t->xtractData(" "), "éüx");
 }
 

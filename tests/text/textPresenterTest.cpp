@@ -131,7 +131,7 @@ TEST(TextPresenter, EditsLayOutOnlyTheParagraphsTheyChange) {
   EXPECT_EQ(t->laidOut[second.get()], 1);
   // Cutting inside it: back to two lines.
   t->total = 0;
-  Ref<textObj> piece = t->cut(7, 10);
+  Ref<textObj> slice = t->cut(7, 10);
   EXPECT_EQ(t->total, 1);
   EXPECT_EQ(t->height, 12 + 12 + 12);
   EXPECT_EQ(t->touchedCHARS, (std::array<Integer, 3>{7, 10, 1}));

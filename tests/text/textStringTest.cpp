@@ -17,7 +17,7 @@ TEST(TextString, RangeEditsTable) {
     Op op;
     Integer from, count;
     bool nil;       // the result is nil
-    String result;  // the piece (copy, cut, copyBlindly)
+    String result;  // the slice (copy, cut, copyBlindly)
     String left;    // the run afterwards
   };
   std::vector<Case> cases = {
@@ -73,7 +73,7 @@ TEST(TextString, RangeEditsTable) {
       EXPECT_NE(out.get(), r.get());
       EXPECT_EQ(out->tData(), c.result);
       EXPECT_EQ(out->length(), Len(c.result));
-      EXPECT_EQ(out->tStyle.get(), bold.get()) << "pieces share the style object";
+      EXPECT_EQ(out->tStyle.get(), bold.get()) << "slices share the style object";
     }
     EXPECT_EQ(r->tData(), c.left);
     EXPECT_EQ(r->length(), Len(c.left));
@@ -85,13 +85,13 @@ TEST(TextString, PositionsCountCharactersNotBytes) {
   Ref<textString> r = run("aé€😀b");
   EXPECT_EQ(r->length(), 5);
   EXPECT_EQ(r->copy(2, 2)->tData(), "é€");
-  EXPECT_EQ(r->piece(4, 1), "😀");
+  EXPECT_EQ(r->slice(4, 1), "😀");
   r->insert(3, "ü");
   EXPECT_EQ(r->tData(), "aé€ü😀b");
   EXPECT_EQ(r->length(), 6);
   // The cursor found for the insertion serves the next lookups, forward and back.
-  EXPECT_EQ(r->piece(6, 1), "b");
-  EXPECT_EQ(r->piece(1, 2), "aé");
+  EXPECT_EQ(r->slice(6, 1), "b");
+  EXPECT_EQ(r->slice(1, 2), "aé");
   ASSERT_TRUE(r->clear(2, 3));
   EXPECT_EQ(r->tData(), "a😀b");
   EXPECT_EQ(r->length(), 3);
@@ -101,7 +101,7 @@ TEST(TextString, PositionsCountCharactersNotBytes) {
   // An invalid byte is one character and is kept.
   Ref<textString> raw = run(String("x\xFFy"));
   EXPECT_EQ(raw->length(), 3);
-  EXPECT_EQ(raw->piece(2, 1), String("\xFF"));
+  EXPECT_EQ(raw->slice(2, 1), String("\xFF"));
 }
 
 TEST(TextString, InsertAndMerge) {
@@ -182,7 +182,7 @@ TEST(TextString, CharacterUnderADistance) {
   EXPECT_EQ(r->lastSUBW, 0);
   EXPECT_EQ(run("")->vLoc2Char(g, 10, 1, 1, true, false), 0);
   EXPECT_EQ(r->vLoc2Char(nullptr, 10, 1, 4, true, false), 0);
-  // Characters, not bytes: a piece of multi-byte characters in the middle of a run.
+  // Characters, not bytes: a slice of multi-byte characters in the middle of a run.
   Ref<textString> wide = run("é€😀ab");
   EXPECT_EQ(wide->vLoc2Char(g, 21, 2, 3, false, false), 3);
   EXPECT_EQ(wide->lastTSUB, "€😀");
