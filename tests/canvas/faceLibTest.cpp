@@ -2,7 +2,6 @@
 // mask, and a contact sheet of all of them is written for a look.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "builtLibrary.h"
@@ -11,7 +10,6 @@
 #include "foundation/traceCapture.h"
 #include "platform/Dictionary.h"
 #include "platform/Graphics.h"
-#include "platform/PNG.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "store/BinaryFile.h"
@@ -94,11 +92,5 @@ TEST_F(BuiltLibrary, ContactSheetOfAllPictures) {
     g->setForeColor(Color(0x303030));
     g->DrawString(entries[i].name, x + 3, y + rowH - 5);
   }
-  const char* dir = std::getenv("ZIB_LOOK_DIR");
-  String folder = dir && *dir ? String(dir) : testSupport::makeTempFolder("facelib");
-  String bytes = PNGu::GetData(sheet, 0);
-  ASSERT_FALSE(bytes.empty());
-  std::ofstream out(folder + "/faceLib-contact-sheet.png", std::ios::binary);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  EXPECT_TRUE(out.good());
+  testSupport::saveLook(sheet, "faceLib-contact-sheet.png");
 }

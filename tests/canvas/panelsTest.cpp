@@ -3,9 +3,6 @@
 // cut in three; clickable pictures; and a look at a toolbar in both looks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "builtLibrary.h"
 #include "buttonSupport.h"
 #include "canvas/btnGroup.h"
@@ -19,7 +16,6 @@
 #include "foundation/traceCapture.h"
 #include "graphics/bGraphics.h"
 #include "graphics/textMetrics.h"
-#include "platform/PNG.h"
 #include "platform/Picture.h"
 
 using namespace canvasTest;
@@ -513,11 +509,5 @@ TEST_F(BuiltLibrary, AToolbarInBothLooksWithButtonsATextButtonAndAScrollBar) {
     EXPECT_EQ(bar->helper->tStart, 134);
     sheet->Graphics()->DrawPicture(pic, 0, second ? H + 10 : 0, W, H, 0, 0, W, H);
   }
-  const char* dir = std::getenv("ZIB_LOOK_DIR");
-  String folder = dir && *dir ? String(dir) : testSupport::makeTempFolder("panels");
-  String bytes = PNGu::GetData(sheet, 0);
-  ASSERT_FALSE(bytes.empty());
-  std::ofstream out(folder + "/toolbar-panels.png", std::ios::binary);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  EXPECT_TRUE(out.good());
+  testSupport::saveLook(sheet, "toolbar-panels.png");
 }

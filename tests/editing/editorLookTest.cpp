@@ -1,27 +1,12 @@
 // A look at the editor: a text with a link, a selection and a caret, and an empty editor showing its
 // placeholder, written to PNG files (also into $ZIB_LOOK_DIR when it is set).
-#include <cstdlib>
-#include <fstream>
 
 #include "../support/testSupport.h"
 #include "editorSupport.h"
-#include "platform/PNG.h"
 
 using namespace editorTest;
 
 namespace {
-void save(const Ref<Picture>& pic, const String& name) {
-  const String bytes = PNGu::GetData(pic, 0);
-  ASSERT_FALSE(bytes.empty());
-  std::vector<String> folders = {testSupport::makeTempFolder("look")};
-  if (const char* dir = std::getenv("ZIB_LOOK_DIR")) folders.push_back(dir);
-  for (const String& folder : folders) {
-    std::ofstream out(folder + "/" + name, std::ios::binary);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    EXPECT_TRUE(out.good()) << folder;
-  }
-}
-
 Ref<Picture> drawEditors(const std::vector<Ref<uiTextEditor>>& editors, const Ref<uiEvent>& ev) {
   Ref<Picture> pic = Picture::create(360, 110);
   mathAndGraphics::fillWithColor(pic, Color(0xFFFFFF));
@@ -54,8 +39,8 @@ TEST(EditorLook, SelectionCaretLinkAndPlaceholder) {
   f.ed->showPassiveSelect = true;
   Ref<Picture> pic = drawEditors({f.ed, second.ed}, f.ev);
   // Both states in one picture: the selection of the first kept in the passive colour.
-  save(withSelection, "editor_selection.png");
-  save(pic, "editor_caret_link.png");
+  testSupport::saveLook(withSelection, "editor_selection.png");
+  testSupport::saveLook(pic, "editor_caret_link.png");
   EXPECT_GT(countColour(withSelection, f.ed->colorSelection), 100);
   EXPECT_GT(countColour(pic, f.ed->colorSelectionPassive), 100);
   EXPECT_GT(countColour(pic, second.ed->colorCaret), 5);
@@ -65,6 +50,6 @@ TEST(EditorLook, SelectionCaretLinkAndPlaceholder) {
   empty.ed->changeExplicText("Titre du devoir", 12, 1);
   empty.ed->moveTo(12, 30);
   Ref<Picture> placeholder = drawEditors({empty.ed}, empty.ev);
-  save(placeholder, "editor_placeholder.png");
+  testSupport::saveLook(placeholder, "editor_placeholder.png");
   EXPECT_GT(countColour(placeholder, Color(0x777777)), 10);
 }

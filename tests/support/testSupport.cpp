@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Opener.h"
+#include "platform/PNG.h"
 #include "platform/Printer.h"
 
 #include <sys/resource.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -80,6 +82,17 @@ String makeTempFolder(const String& prefix) {
   if (!made) return String();
   madeFolders().push_back(made);
   return made;
+}
+void saveLook(const Ref<Picture>& pic, const String& name) {
+  const String bytes = PNGu::GetData(pic, 0);
+  ASSERT_FALSE(bytes.empty());
+  std::vector<String> folders = {makeTempFolder("look")};
+  if (const char* dir = std::getenv("ZIB_LOOK_DIR"); dir && *dir) folders.push_back(dir);
+  for (const String& folder : folders) {
+    std::ofstream out(folder + "/" + name, std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    EXPECT_TRUE(out.good()) << folder;
+  }
 }
 }  // namespace testSupport
 

@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "platform/FolderItem.h"
+#include "platform/Picture.h"
 
 namespace testSupport {
 // Runs f with writes limited to the given file size, so that any longer write fails (even for root).
 void withFileSizeLimit(size_t bytes, const std::function<void()>& f);
 // A new empty folder under the system's temporary folder, removed at the end of the test program.
 String makeTempFolder(const String& prefix = "zibtest");
+// Writes a picture to look at as the PNG file name, in a temporary folder and in $ZIB_LOOK_DIR when it is
+// set; a failed encode or write fails the test.
+void saveLook(const Ref<Picture>& pic, const String& name);
 
 // Restores a global value when it goes out of scope, so that a failed assertion cannot leak a test's
 // setting into the next test.

@@ -2,15 +2,11 @@
 // selection and a caret drawn at zoom 1 and 2 into PNG files (also into $ZIB_LOOK_DIR when it is set).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "../support/pixelSupport.h"
 #include "../support/testSupport.h"
 #include "foundation/mathAndGraphics.h"
 #include "graphics/bGraphics.h"
 #include "platform/FontList.h"
-#include "platform/PNG.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "text/hyperString.h"
@@ -93,18 +89,6 @@ struct Scene {
   }
 };
 
-void save(const Ref<Picture>& pic, const String& name) {
-  const String bytes = PNGu::GetData(pic, 0);
-  ASSERT_FALSE(bytes.empty());
-  std::vector<String> folders = {testSupport::makeTempFolder("look")};
-  if (const char* dir = std::getenv("ZIB_LOOK_DIR")) folders.push_back(dir);
-  for (const String& folder : folders) {
-    std::ofstream out(folder + "/" + name, std::ios::binary);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    EXPECT_TRUE(out.good()) << folder;
-  }
-}
-
 // The box of the pixels of one colour.
 struct Box {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
@@ -127,12 +111,12 @@ Box boxOf(Graphics& g, Color c) {
 TEST(TextLook, AStyledParagraphAtTwoZooms) {
   Scene scene;
   Ref<Picture> one = scene.draw(1);
-  save(one, "styledText_zoom1.png");
+  testSupport::saveLook(one, "styledText_zoom1.png");
   const double width1 = scene.t->width, height1 = scene.t->height;
   ASSERT_GT(scene.t->chops.size(), 0u);
   Box caret1 = boxOf(*one->Graphics(), Color(0xFF0000));
   Ref<Picture> two = scene.draw(2);
-  save(two, "styledText_zoom2.png");
+  testSupport::saveLook(two, "styledText_zoom2.png");
   Box caret2 = boxOf(*two->Graphics(), Color(0xFF0000));
 
   // The caret is one world unit wide, a line high, and scales with the zoom.
