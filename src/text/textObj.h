@@ -15,6 +15,7 @@
 
 #include "foundation/someParams.h"
 #include "text/paragObj.h"
+#include "text/sumTree.h"
 
 class textObj : public Object {
  public:
@@ -164,7 +165,7 @@ class textObj : public Object {
     const void* data = nullptr;
     size_t size = 0;
     std::vector<Integer> lengths;
-    std::vector<int64_t> tree;
+    sumTree tree;
     bool treeStale = true;
     // The edit in progress: nesting depth, whether it may be trusted, the range it changed.
     int depth = 0;

@@ -18,12 +18,6 @@ bool heldOnce(const Ref<paragObj>& p) {
     if (r.shared().use_count() != 1) return false;
   return true;
 }
-
-size_t highestBit(size_t n) {
-  size_t b = 1;
-  while (b * 2 <= n) b *= 2;
-  return n ? b : 0;
-}
 }  // namespace
 
 bool textObj::indexCurrent() const {
@@ -64,8 +58,7 @@ void textObj::syncIndex() const {
   }
   for (size_t k = x.touchedFrom; k < x.touchedTo; ++k) {
     Integer L = chops[k] ? chops[k]->length() : 0;
-    if (!x.treeStale)
-      for (size_t j = k + 1; j < x.tree.size(); j += j & (~j + 1)) x.tree[j] += int64_t(L) - x.lengths[k];
+    if (!x.treeStale) x.tree.add(k, int64_t(L) - x.lengths[k]);
     x.lengths[k] = L;
   }
   x.touchedFrom = x.touchedTo = 0;
@@ -81,23 +74,14 @@ const textObj::positionIndex& textObj::currentIndex() const {
   else if (!indexCurrent())
     rebuildIndex();
   if (x.treeStale) {
-    size_t n = x.lengths.size();
-    x.tree.assign(n + 1, 0);
-    for (size_t i = 1; i <= n; ++i) {
-      x.tree[i] += x.lengths[i - 1];
-      size_t j = i + (i & (~i + 1));
-      if (j <= n) x.tree[j] += x.tree[i];
-    }
+    x.tree.build(x.lengths);
     x.treeStale = false;
   }
   return x;
 }
 
 int64_t textObj::startOf(size_t i) const {
-  const positionIndex& x = currentIndex();
-  int64_t s = 0;
-  for (size_t k = std::min(i, x.lengths.size()); k > 0; k -= k & (~k + 1)) s += x.tree[k];
-  return s;
+  return currentIndex().tree.sum(i);
 }
 
 Integer textObj::length() const {
@@ -112,14 +96,9 @@ Integer textObj::findChop(Integer& position) const {
   const positionIndex& x = currentIndex();
   size_t n = x.lengths.size();
   // The most paragraphs from the first whose lengths add up to less than the position.
-  size_t pos = 0;
-  int64_t rest = position;
-  for (size_t step = highestBit(n); step; step /= 2) {
-    if (pos + step <= n && x.tree[pos + step] < rest) {
-      pos += step;
-      rest -= x.tree[pos];
-    }
-  }
+  int64_t before = 0;
+  size_t pos = x.tree.countBelow(double(position), &before);
+  int64_t rest = int64_t(position) - before;
   // Past the end, the last paragraph holds the position.
   if (pos == n) {
     --pos;

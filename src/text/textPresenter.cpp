@@ -24,40 +24,6 @@ bool wholeHeight(double h) {
 }
 }  // namespace
 
-void textPresenter::sumTree::build(const std::vector<int64_t>& v) {
-  t.assign(v.size() + 1, 0);
-  for (size_t k = 1; k <= v.size(); ++k) {
-    t[k] += v[k - 1];
-    const size_t up = k + (k & (~k + 1));
-    if (up <= v.size()) t[up] += t[k];
-  }
-}
-
-void textPresenter::sumTree::add(size_t i, int64_t delta) {
-  for (size_t k = i + 1; k < t.size(); k += k & (~k + 1)) t[k] += delta;
-}
-
-int64_t textPresenter::sumTree::sum(size_t i) const {
-  int64_t s = 0;
-  for (size_t k = std::min(i, size()); k > 0; k -= k & (~k + 1)) s += t[k];
-  return s;
-}
-
-size_t textPresenter::sumTree::countBelow(double v) const {
-  const size_t n = size();
-  size_t step = 1;
-  while (step * 2 <= n) step *= 2;
-  size_t pos = 0;
-  int64_t acc = 0;
-  for (; n > 0 && step > 0; step /= 2) {
-    if (pos + step <= n && double(acc + t[pos + step]) < v) {
-      pos += step;
-      acc += t[pos];
-    }
-  }
-  return pos;
-}
-
 Integer textPresenter::topOf(size_t i) const {
   if (topsBySum_) return Integer(topSum_.sum(i));
   return i < parTop_.size() ? parTop_[i] : 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/bGContext.h"
+#include "text/sumTree.h"
 #include "text/textObj.h"
 
 class bGraphics;
@@ -132,18 +133,6 @@ class textPresenter : public textObj {
   // Hit tests: the index, brought up to date when it is not.
   void ensureIndex();
   void rebuildIndex();
-
-  // Running sums over the paragraphs that one changed entry updates: sum of the first i and the last i
-  // whose sum stays below a value, each in O(log n).
-  struct sumTree {
-    std::vector<int64_t> t;  // t[k] sums the entries (k - lowbit(k), k]
-    void build(const std::vector<int64_t>& v);
-    void add(size_t i, int64_t delta);
-    int64_t sum(size_t i) const;
-    // The largest i whose sum(i) is below v (entries are never negative).
-    size_t countBelow(double v) const;
-    size_t size() const { return t.empty() ? 0 : t.size() - 1; }
-  };
 
   // Per paragraph of the last layout: the paragraph, its layout, length, height and unwrapped width;
   // the positions before each paragraph (a sum over the lengths), and the whole tops as hit testing
