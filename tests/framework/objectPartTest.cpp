@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../canvas/canvasSupport.h"
 #include "foundation/generalUtils.h"
 #include "framework/qelDateObjectPart.h"
 #include "framework/qelNumericObjectPart.h"
@@ -238,4 +239,24 @@ TEST_F(Parts, ADatePartsBoundsFollowItsText) {
   d->changeDateString("abc");
   d->recalc(nullptr);
   EXPECT_FALSE(d->isValidDate());
+}
+
+TEST_F(Parts, AClickAnywhereInADatePartsBoxReachesIt) {
+  canvasTest::Stage stage(300, 120);
+  auto page = make<qelView>();
+  page->ctx = make<bGContext>();
+  stage.canvas->theWorld = page;
+  auto d = part<qelDateObjectPart>();
+  d->linkStuff(owner->stuff, "WHEN", "", make<bPoint>(20, 60));
+  d->changeDateString("2008/9/1");
+  d->recalcIntern();
+  page->spriteContent[0] = d;
+  stage.redraw();
+  const Integer left = Integer(d->topX) + 1, right = Integer(d->topX + d->topW) - 1;
+  const Integer top = Integer(d->topY) + 1, bottom = Integer(d->topY + d->topH) - 1;
+  ASSERT_GT(right, left + 10);
+  for (auto [x, y] : {std::pair{left, top}, std::pair{right, bottom}, std::pair{(left + right) / 2, bottom}})
+    EXPECT_EQ(stage.canvas->locateInFinder(x, y), Ref<uiSprite>(d)) << x << "," << y;
+  EXPECT_NE(stage.canvas->locateInFinder(right + 4, bottom), Ref<uiSprite>(d));
+  stage.canvas->theWorld = nullptr;
 }
