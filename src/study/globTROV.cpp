@@ -18,6 +18,9 @@ void initTROVtranslationDict() {
   // Descriptions of changes in the Edit menu.
   MUdef("undoMany", "Apply many changes", "Appliquer plusieurs changements");
   MUdef("undoStyle", "Modify style", "Modifier le style");
+  // The form of a typed date (the English letters are the English ones) and its error in a page.
+  MUdef("AAAA-MM-JJ", "YYYY-MM-DD", "AAAA-MM-JJ");
+  MUdef("errDATEformat", "Use this format: YYYY-MM-DD", "Utiliser le format : AAAA-MM-JJ");
   // Weekdays and months.
   MUdef("dim", "Sunday", "Dimanche");
   MUdef("lun", "Monday", "Lundi");
