@@ -1,6 +1,6 @@
 #pragma once
-// A section line of a pop-up menu: a band 9 pixels high whose rule the menu draws itself. It takes no
-// part in the mouse: it is never drawn into the finder.
+// A section line of a pop-up menu: a band 9 pixels high whose rule the menu draws itself. The mouse
+// never finds it: it is never drawn into the finder.
 
 #include "canvas/uiSprite.h"
 #include "menus/menuPopupable.h"
