@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "canvas/btnTool.h"
+#include "canvas/inFrontAskable.h"
 #include "canvas/uiButton.h"
 #include "foundation/bGContext.h"
 #include "graphics/bGraphics.h"
@@ -135,6 +136,21 @@ void btnGroup::drawPrepare(const Ref<uiEvent>&, const Ref<bGraphics>& view, cons
 
 void btnGroup::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
   // A member may change the list while it draws: the index is checked at every step.
+  Ref<uiSprite> inFront;
+  for (Integer i = 0; i <= uBound(); ++i) {
+    Ref<uiSprite> s = getBlindly(i);
+    if (!s) continue;
+    Ref<inFrontAskable> asking = cast<inFrontAskable>(s);
+    if (asking && asking->asksToBeInFront() && !inFront)
+      inFront = s;
+    else
+      s->draw(ev, view, finder);
+  }
+  if (inFront) inFront->draw(ev, view, finder);
+}
+
+void btnGroup::bringToFront(const Ref<uiSprite>& sprite) {
   for (Integer i = 0; i <= uBound(); ++i)
-    if (Ref<uiSprite> s = getBlindly(i)) s->draw(ev, view, finder);
+    if (Ref<inFrontAskable> asking = cast<inFrontAskable>(getBlindly(i)))
+      asking->setAskingToBeInFront(getBlindly(i) == sprite);
 }

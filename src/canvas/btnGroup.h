@@ -55,5 +55,8 @@ class btnGroup : public uiList {
   virtual void fixedPartAdd(const Ref<uiList>& list, Integer spaceWidth);
   virtual void drawPrepare(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
   virtual void addPanel(const Ref<btnGroup>& g);
+  // The members in order, except that one asking to be in front comes last.
   virtual void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
+  // Of the members that can ask to be in front, only the given one does.
+  virtual void bringToFront(const Ref<uiSprite>& sprite);
 };
