@@ -1,6 +1,8 @@
 #include "editing/uiEditUtils.h"
 
+#include "foundation/generalUtils.h"
 #include "platform/Application.h"
+#include "platform/Clipboard.h"
 
 namespace uiEditUtils {
 
@@ -11,10 +13,31 @@ Ref<bClipboard> clipboard;
 Ref<bClipboard> theClipboard() {
   if (!clipboard) {
     clipboard = make<bClipboard>();
+    clipboard->isApplicationClipboard = true;
     // It may hold pictures: they go with the application, not after it.
-    if (Application* app = Application::instance()) app->atEnd([] { clipboard = nullptr; });
+    if (Application* app = Application::instance()) {
+      Clipboard::watchApplicationState([](bool active) {
+        if (active)
+          applicationActivation();
+        else
+          applicationDeactivation();
+      });
+      app->atEnd([] {
+        Clipboard::watchApplicationState(nullptr);
+        clipboard = nullptr;
+      });
+    }
   }
   return clipboard;
+}
+
+void applicationActivation() {
+  generalUtils::OS9clipboardCheck = 2;
+}
+
+void applicationDeactivation() {
+  if (!clipboard) return;
+  if (clipboard->changedSinceExchange) clipboard->setSystemClipboard();
 }
 
 }  // namespace uiEditUtils

@@ -5,6 +5,13 @@
 
 namespace uiEditUtils {
 // The single application clipboard. It is made when first asked for, never during static initialisation
-// (before the application object exists), and released when the application ends.
+// (before the application object exists), and released when the application ends. Made, it follows the
+// application's foreground state (applicationActivation, applicationDeactivation).
 Ref<bClipboard> theClipboard();
+
+// The application came to the foreground: the system clipboard is read on the second canvas frame.
+void applicationActivation();
+// The application went to the background: the clipboard goes to the system clipboard when it changed
+// since the last exchange and holds something (it was normally exported already at the copy).
+void applicationDeactivation();
 }  // namespace uiEditUtils

@@ -111,8 +111,6 @@ class uiTextEditor : public uiEditor, public styleABLE {
   bool isMine(const Variant& v) override;
   Ref<textLocator> caret() override;
   void moveCaret(const Ref<uiEvent>& ev, const Ref<textLocator>& at) override;
-  void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
-  Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;
   virtual void loc2char(const Ref<uiEvent>& ev, const Ref<textLocator>& at);
   virtual void char2Loc(Integer position, const Ref<textLocator>& at);
   // Widens the selection around first to a word (mode 0, a whole link run on a link) or a paragraph
@@ -128,6 +126,32 @@ class uiTextEditor : public uiEditor, public styleABLE {
   virtual void updateManyLocators(const std::vector<Ref<textLocator>>& locs);
   virtual void mouseUpAfter();
   virtual void checkLocatorRefresh();
+
+  // ---- styles (uiTextEditor_styles.cpp)
+  // Applies to the selection; not in edition to the whole text; at a bare caret the characters keep
+  // their style and the style becomes the typing style. A caret in a link run restyles the whole run.
+  void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
+  // The typing style, else the style of the selection's first character or of the one before the
+  // caret, with "heightMinimum"; with the edit lock the bag comes back untouched.
+  Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;
+  // Gives the style to the whole paragraphs of the selection (all of them with wholeText) and to the
+  // text's default styles.
+  virtual void styleForce(const Ref<uiEvent>& ev, const Ref<someParams>& style, bool wholeText);
+
+  // ---- clipboard (uiTextEditor_clip.cpp)
+  // Copy ignores the locks; cut, clear and paste refuse under either lock.
+  bool clipCopy(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipClear(const Ref<uiEvent>& ev) override;
+  // A cut with a clipboard, a clear without one.
+  virtual bool clipCutOrClear(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip);
+  // Styled text first, then a plain string (in the style at the caret), then the copied objects' text.
+  // True also when the maximum length refused the insertion (it has beeped).
+  bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  // Duplication belongs to page objects: always false.
+  bool clipDuplicate(const Ref<uiEvent>& ev) override;
+  // A copy of the selected text, nil without a selection; nothing else changes.
+  virtual Ref<textObj> directCopy();
 
   // ---- links and placeholder (uiTextEditor_links.cpp)
   // Creates the placeholder on first use with the size and alignment; later calls change the text only.

@@ -283,10 +283,3 @@ bool uiTextEditor::isMine(const Variant& v) {
 Ref<textLocator> uiTextEditor::caret() {
   return chBegin;
 }
-
-void uiTextEditor::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
-  uiEditor::styleApply(ev, style);
-}
-Ref<someParams> uiTextEditor::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) {
-  return uiEditor::styleExtract(ev, bag);
-}

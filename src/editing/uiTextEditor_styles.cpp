@@ -1,0 +1,122 @@
+// Styles of the rich-text editor: the style at the selection as a bag, a style applied to the
+// selection (or kept as the typing style at a bare caret), and a style given to whole paragraphs. Every
+// change is one undo step of kind 6.
+#include "canvas/uiEvent.h"
+#include "editing/uiTextEditor.h"
+#include "foundation/trace.h"
+
+Ref<someParams> uiTextEditor::styleExtract(const Ref<uiEvent>&, const Ref<someParams>& bag) {
+  if (isLocked(0)) return bag;
+  Ref<someParams> into = bag ? bag : make<someParams>();
+  into->setValue("heightMinimum", Variant(heightMinimum()));
+  if (Ref<someParams> typing = ephemereStyle) {
+    into->merge(typing);
+    return into;
+  }
+  // A selection shows the style of its first character; a caret that of the character before it.
+  Integer position = 1;
+  if (inEdition) position = chEnd->inactive ? chBegin->ch - 1 : std::min(chBegin->ch, chEnd->ch);
+  if (position < 0) position = 0;
+  if (src) src->styleExtract(position, into);
+  return into;
+}
+
+void uiTextEditor::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
+  if (!style || !src || isLocked(2)) return;
+  Integer start = 1, length = 0;
+  if (!inEdition) {
+    length = src->length();
+    cancelClose(ev, 0);
+    ephemereStyle = nullptr;
+  } else if (extendSelectHyper(chBegin, chEnd)) {
+    // A link run is restyled whole; the typing style is left as it was.
+    cancelClose(ev, 0);
+    selectedRange(start, length);
+  } else if (!chEnd->inactive) {
+    cancelClose(ev, 0);
+    ephemereStyle = nullptr;
+    selectedRange(start, length);
+  } else {
+    cancelClose(ev, 0);
+    start = chBegin->ch;
+    // The style of the character after the caret, or of the last one at the end of the text.
+    Ref<someParams> typing = src->styleExtract(std::min(start, std::max<Integer>(1, src->length())), nullptr);
+    typing->merge(style);
+    ephemereStyle = typing;
+  }
+  chBegin->pleaseRefresh = 1;
+  chEnd->pleaseRefresh = 1;
+  const Integer n = std::max<Integer>(1, length);
+  cancelPrepare(ev, start);
+  cancelSetDeleted(ev, src->undoParagsCopy(start, n));
+  if (style->HasKey("heightMinimum")) setHeightMinimum(style->Value("heightMinimum").integerValue());
+  src->pasteStyle(start, length, style);
+  cancelSetInserted(ev, src->undoParagsCopy(start, n));
+  cancelClose(ev, 6);
+  cancelPrepare(ev, start);
+  recalc(ev);
+  mustRedraw(ev, 0);
+  restartBlink();
+}
+
+void uiTextEditor::styleForce(const Ref<uiEvent>& ev, const Ref<someParams>& style, bool wholeText) {
+  if (!style || !src || isLocked(2)) return;
+  if (inEdition) cancelClose(ev, 0);
+  Integer a = 1, b = 1;
+  Integer first = 0, last = 0;
+  if (wholeText) {
+    last = Integer(src->chops.size()) - 1;
+    ephemereStyle = nullptr;
+  } else {
+    if (extendSelectHyper(chBegin, chEnd)) {
+      trace::put("styleForce() extending a HyperString selection");
+      a = std::min(chBegin->ch, chEnd->ch);
+      b = std::max(chBegin->ch, chEnd->ch);
+    } else if (chEnd->inactive) {
+      a = b = chBegin->ch;
+      Ref<someParams> typing = make<someParams>();
+      typing->merge(style);
+      ephemereStyle = typing;
+    } else {
+      a = std::min(chBegin->ch, chEnd->ch);
+      b = std::max(chBegin->ch, chEnd->ch);
+      ephemereStyle = nullptr;
+    }
+  }
+  // From the first character of the first paragraph to the last character of the last one, without
+  // the last one's break.
+  Integer start = 1, length = 0;
+  if (src->chops.empty()) {
+    trace::put("OUPS! no chops in that text!!");
+    first = last = -1;
+  } else {
+    Integer inA = a, inB = b;
+    if (!wholeText) {
+      first = src->findChop(inA);
+      last = src->findChop(inB);
+      start = a - inA + 1;
+    }
+    Integer startOfLast = start;
+    if (wholeText) {
+      startOfLast = src->length() + 2 - src->chops[size_t(last)]->length();
+    } else {
+      startOfLast = b - inB + 1;
+    }
+    const Integer end = startOfLast - 1 + src->chops[size_t(last)]->length();
+    length = std::max<Integer>(0, end - start);
+  }
+  chBegin->pleaseRefresh = 1;
+  chEnd->pleaseRefresh = 1;
+  cancelPrepare(ev, start);
+  cancelSetDeleted(ev, src->copy(start, length));
+  // Runs made from a plain string hold the text's default character style itself; the default takes
+  // the style in place, so it is detached first or every paragraph would follow it.
+  if (src->defaultTextStyle) src->defaultTextStyle = make<textStyle>(src->defaultTextStyle);
+  src->wholeStyle(start, first, last, style);
+  cancelSetInserted(ev, src->copy(start, length));
+  cancelClose(ev, 6);
+  cancelPrepare(ev, start);
+  recalc(ev);
+  mustRedraw(ev, 0);
+  blinkVisible = true;
+}
