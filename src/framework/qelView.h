@@ -30,4 +30,14 @@ class qelView : public uiLayer {
   virtual void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style);
   // The current style read from the selection, each object writing its own entries in selection order.
   virtual void recalcCurrentStyle(const Ref<uiEvent>& ev);
+
+  // Needed by the document window; the view core fills these in.
+  // The view becomes the one shown, or stops being shown.
+  virtual void viewEntering(const Ref<uiEvent>&) {}
+  virtual void viewLeaving(const Ref<uiEvent>&) {}
+  // The page of a view of several pages; this view has one: -1, and setting it does nothing.
+  virtual Integer currentPage() const { return -1; }
+  virtual void setCurrentPage(Integer) {}
+  // Unselects everything, then selects the objects of the list in order.
+  virtual void selectReplace(const Ref<qelList>& sel);
 };
