@@ -32,17 +32,3 @@ void qelView::recalcCurrentStyle(const Ref<uiEvent>& ev) {
   for (const Ref<uiSprite>& s : selected)
     if (auto taker = cast<styleABLE>(s)) taker->styleExtract(ev, currentStyle);
 }
-
-void qelView::selectReplace(const Ref<qelList>& sel) {
-  const std::vector<Ref<uiSprite>> before = selection->spList;
-  for (const Ref<uiSprite>& s : before)
-    if (auto o = cast<qelObject>(s)) o->isSelected = false;
-  selection->removeAll();
-  if (!sel) return;
-  const std::vector<Ref<uiSprite>> wanted = sel->spList;
-  for (const Ref<uiSprite>& s : wanted) {
-    if (auto o = cast<qelObject>(s)) o->isSelected = true;
-    selection->add(s);
-  }
-  currentStyle = nullptr;
-}

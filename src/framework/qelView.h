@@ -8,6 +8,7 @@
 #include "foundation/someParams.h"
 #include "framework/qelList.h"
 
+class qelObject;
 class uiEditor;
 
 class qelView : public uiLayer {
@@ -31,13 +32,18 @@ class qelView : public uiLayer {
   // The current style read from the selection, each object writing its own entries in selection order.
   virtual void recalcCurrentStyle(const Ref<uiEvent>& ev);
 
+  // Needed by the undo records; the view core fills these in.
+  // Views with several pages answer their own; this one has none: -1, and setting it does nothing.
+  virtual Integer currentPage() const { return -1; }
+  virtual void setCurrentPage(Integer) {}
+  // Inserts into the content list at the index (-1 or past the end: at the end) and answers the index.
+  virtual Integer contentObjectInsert(const Ref<qelObject>& obj, Integer index);
+  virtual void contentObjectRemove(const Ref<qelObject>& obj);
+  // Unselects everything, then selects the list's objects in order.
+  virtual void selectReplace(const Ref<qelList>& list);
+
   // Needed by the document window; the view core fills these in.
   // The view becomes the one shown, or stops being shown.
   virtual void viewEntering(const Ref<uiEvent>&) {}
   virtual void viewLeaving(const Ref<uiEvent>&) {}
-  // The page of a view of several pages; this view has one: -1, and setting it does nothing.
-  virtual Integer currentPage() const { return -1; }
-  virtual void setCurrentPage(Integer) {}
-  // Unselects everything, then selects the objects of the list in order.
-  virtual void selectReplace(const Ref<qelList>& sel);
 };

@@ -226,14 +226,4 @@ bool theSnapGridIsOn() {
   return PRIVtheSnapGridIsOn && !Input::now().shift;
 }
 
-void doViewActivatePlace(const Ref<uiEvent>& ev, Integer viewID, Integer pageID, const Ref<bGContext>& ctx,
-                         const Ref<qelList>& sel, const Ref<bEContext>& editCtx) {
-  if (!ev) return;
-  Ref<uiCanvas> canvas = ev->stage.lock();
-  if (!canvas) return;
-  auto w = cast<qelDocWindow>(canvas->ParentWindowOfControl());
-  if (!w) return;
-  if (auto doc = w->theDocument.lock()) doc->viewActivate(viewID, pageID, ctx, sel, editCtx);
-}
-
 }  // namespace winFactory

@@ -28,6 +28,7 @@ class someParams;
 class textMetrics;
 class uiEvent;
 class uiTextEditor;
+class undoQEL;
 
 namespace winFactory {
 // --- shared values, set by init
@@ -100,15 +101,10 @@ Integer getInterfaceTopBottom(const Ref<uiEvent>& ev, Integer which);
 // Whether dragged objects snap to the guides now: while Shift is up.
 bool theSnapGridIsOn();
 
-// Brings the event's document back to a recorded place: view, page, zoom and scroll, selection and text
-// caret; nothing when the event's window is not a document window.
-void doViewActivatePlace(const Ref<uiEvent>& ev, Integer viewID, Integer pageID, const Ref<bGContext>& ctx,
-                         const Ref<qelList>& sel, const Ref<bEContext>& editCtx);
-// The same from an undo record, which carries the place of its change.
-template <class Record>
-void doViewActivate(const Ref<uiEvent>& ev, const Ref<Record>& undo) {
-  if (undo) doViewActivatePlace(ev, undo->viewID, undo->pageID, undo->ctx, undo->sel, undo->editCtx);
-}
+// Brings the event's document back to the place kept in an undo record (its view, page, zoom and scroll,
+// selection and caret), as far as that place still exists; nothing when the event's window is not a
+// document window.
+void doViewActivate(const Ref<uiEvent>& ev, const Ref<undoQEL>& record);
 
 // --- halos (winFactory_halos.cpp): their stroke widths are pixels, whatever the zoom
 // Around the rectangle grown by margin (world units) on every side.

@@ -25,6 +25,7 @@
 #include "framework/qelDocument.h"
 #include "framework/qelInterface.h"
 #include "framework/qelObject.h"
+#include "framework/undoQEL.h"
 #include "framework/winFactory.h"
 #include "graphics/gridSystem.h"
 #include "graphics/textMetrics.h"
@@ -584,19 +585,18 @@ TEST_F(DocWindows, ARecordedPlaceComesBackPageZoomSelectionAndCaret) {
   EXPECT_EQ(canvas->emptyRefresh, 3);
 
   // From an undo record, through the event's window.
-  struct record {
-    Integer viewID = 1, pageID = 5;
-    Ref<bGContext> ctx;
-    Ref<qelList> sel;
-    Ref<bEContext> editCtx;
+  auto record = [](Integer viewID, Integer pageID) {
+    auto r = make<undoQEL>(nullptr);
+    r->viewID = viewID;
+    r->pageID = pageID;
+    return r;
   };
-  winFactory::doViewActivate(d->privWin->evDraw(), make<record>());
+  winFactory::doViewActivate(d->privWin->evDraw(), record(1, 5));
   EXPECT_EQ(d->currentView, one);
   EXPECT_EQ(one->page, 5);
   // An event of a window that is no document window changes nothing.
   canvasTest::Stage other{100, 100};
-  winFactory::doViewActivate(make<uiEvent>(other.canvas),
-                             make<record>(record{2, 9, nullptr, nullptr, nullptr}));
+  winFactory::doViewActivate(make<uiEvent>(other.canvas), record(2, 9));
   EXPECT_EQ(d->currentView, one);
   EXPECT_EQ(two->page, 7);
 }
