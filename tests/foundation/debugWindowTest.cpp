@@ -185,22 +185,22 @@ TEST_F(DebugConsole, ReturnOrLineFeedInTheFieldRunsItsLine) {
   auto w = openDocWindow();
   for (char c : String("windim 800 600")) console->commandes->simulateKey(String(1, c));
   EXPECT_EQ(console->commandes->Text(), "windim 800 600");
-  EXPECT_EQ(w->Width(), 640);
+  EXPECT_EQ(w->Width(), 1000);
   console->commandes->simulateKey("\r");
   EXPECT_EQ(console->commandes->Text(), "");
   EXPECT_EQ(w->Width(), 800);
   EXPECT_EQ(w->Height(), 600);
 
-  console->commandes->setText("windim 700 500");
+  console->commandes->setText("windim 900 650");
   console->commandes->simulateKey("\n");
   EXPECT_EQ(console->commandes->Text(), "");
-  EXPECT_EQ(w->Width(), 700);
+  EXPECT_EQ(w->Width(), 900);
 
   // A command that is not one still empties the line.
   console->commandes->setText("hello");
   console->commandes->simulateKey("\r");
   EXPECT_EQ(console->commandes->Text(), "");
-  EXPECT_EQ(w->Width(), 700);
+  EXPECT_EQ(w->Width(), 900);
 }
 
 TEST_F(DebugConsole, TraceButtonTogglesTracing) {
