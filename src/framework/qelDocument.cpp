@@ -2,11 +2,17 @@
 
 #include "app/globVersionUp.h"
 #include "app/initCentral.h"
+#include "canvas/uiCanvas.h"
+#include "dialogs/printManager.h"
+#include "editing/bEContext.h"
+#include "foundation/bGContext.h"
+#include "foundation/bRect.h"
 #include "foundation/dialogUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/progress.h"
 #include "foundation/trace.h"
 #include "framework/docManagement.h"
+#include "framework/qelInterface.h"
 #include "framework/winFactory.h"
 #include "platform/Modal.h"
 #include "platform/Strings.h"
@@ -187,6 +193,10 @@ void qelDocument::prepareSerialize(const Ref<ddSerializable>& who) {
     winDim->x = double(privWin->Width());
     winDim->y = double(privWin->Height());
   }
+  if (privWin && winLoc) {
+    winLoc->x = double(privWin->Left());
+    winLoc->y = double(privWin->Top());
+  }
 }
 
 Ref<ddID> qelDocument::getMeThisID(const String& name) {
@@ -267,6 +277,102 @@ void qelDocument::winCreate(const String& title) {
   winLoc = stored(stuff, "WINLOC", make<pPoint>(6 + 4 * k, 48 + 12 * k));
   winDim = stored(stuff, "WINDIM", make<pPoint>(1200, 750));
   privWin = winFactory::newDocWindow(selfRef(this), title, winLoc, winDim);
+  initViewContexts(winDim->wi(), winDim->hi());
+  firstViewActivation();
+}
+
+Ref<uiCanvas> qelDocument::theCanvas() const {
+  return privWin ? privWin->theCanvas() : nullptr;
+}
+
+void qelDocument::winActivate(const Ref<uiEvent>& ev) {
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
+  if (canvas) canvas->pleaseRedraw(2);
+}
+
+void qelDocument::winDeactivate(const Ref<uiEvent>& ev) {
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
+  // Closes a pop-up menu left open on the canvas.
+  if (canvas && canvas->thePopup) {
+    canvas->showPopup(nullptr);
+    canvas->pleaseRedraw(0);
+  }
+}
+
+Ref<qelView> qelDocument::viewChange(const Ref<uiEvent>& ev, Integer viewID) {
+  if (viewID == 0) return nullptr;
+  Ref<qelView> v = viewSelect(viewID);
+  if (!v) return nullptr;
+  if (v == currentView) return v;
+  if (currentView) currentView->viewLeaving(ev);
+  currentView = v;
+  Ref<uiCanvas> canvas = theCanvas();
+  if (canvas) canvas->theWorld = v;
+  v->viewEntering(ev);
+  synchronizeScrollers(v, false);
+  if (canvas) canvas->pleaseRedraw(0);
+  return v;
+}
+
+void qelDocument::viewActivate(Integer viewID, const Ref<bGContext>& ctx, const Ref<qelList>& sel,
+                               const Ref<bEContext>& editCtx) {
+  viewActivate(viewID, -999, ctx, sel, editCtx);
+}
+
+void qelDocument::viewActivate(Integer viewID, Integer pageID, const Ref<bGContext>& ctx,
+                               const Ref<qelList>& sel, const Ref<bEContext>& editCtx) {
+  Ref<uiCanvas> canvas = theCanvas();
+  if (!canvas) {
+    trace::put("<viewActivate> no window");
+    return;
+  }
+  Ref<uiEvent> ev = canvas->eventDraw;
+  Ref<qelView> v = viewChange(ev, viewID);
+  if (!v) return;
+  if (pageID != -999) v->setCurrentPage(pageID);
+  if (ctx) {
+    if (!v->ctx) v->ctx = make<bGContext>();
+    v->ctx->becomes(ctx);
+  }
+  if (sel) v->selectReplace(sel);
+  if (editCtx) {
+    Ref<uiTextEditor> editor = editCtx->ed;
+    editCtx->apply(editor);
+    if (editor) {
+      canvas->activateEditor(ev, editor, false);
+      // Taking the focus may have moved the caret.
+      editCtx->apply(editor);
+      v->scrollForEditor(ev, make<bRect>(editor->topX, editor->topY, editor->topW, editor->topH), editor);
+    }
+  }
+  canvas->pleaseRedraw(2);
+}
+
+void qelDocument::synchronizeScrollers(const Ref<qelView>& view, bool flag) {
+  if (auto chrome = cast<qelInterface>(winInterface)) chrome->synchronizeScrollers(view, flag);
+}
+
+void qelDocument::paperSetup() {
+  Ref<uiCanvas> canvas = theCanvas();
+  if (!canvas) {
+    trace::put("<paperSetup> no window");
+    trace::beepError();
+    return;
+  }
+  canvas->snapEventDraw();
+  if (!winFactory::thePrintMachine) winFactory::thePrintMachine = make<printManager>();
+  if (!winFactory::thePrintMachine->paperSetupOnce(canvas->eventDraw, selfRef(this))) trace::beepError();
+}
+
+void qelDocument::print() {
+  Ref<uiCanvas> canvas = theCanvas();
+  if (!canvas) {
+    trace::put("<print> no window");
+    trace::beepError();
+    return;
+  }
+  canvas->snapEventDraw();
+  winFactory::printPreviewDialogShow(canvas->eventDraw, selfRef(this));
 }
 
 void qelDocument::winShow() {

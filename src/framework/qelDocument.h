@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "canvas/ActionnABLE.h"
+#include "canvas/undoABLE.h"
 #include "canvas/undoStack.h"
 #include "framework/qelDocWindow.h"
 #include "framework/qelFile.h"
@@ -19,9 +21,14 @@
 #include "store/pPoint.h"
 #include "study/bVContext.h"
 
+class PrinterSetup;
+class SearchLocator;
+class bEContext;
+class bGContext;
+class uiCanvas;
 class uiEvent;
 
-class qelDocument : public Object, public ddSerialNoticable {
+class qelDocument : public Object, public ddSerialNoticable, public ActionnABLE, public undoABLE {
  public:
   // A document opened from this file, shown in a window; the registry calls it only for a readable file.
   template <class D, class... Args>
@@ -116,11 +123,47 @@ class qelDocument : public Object, public ddSerialNoticable {
   virtual void historyGrew();
   virtual bool atSavedState() const { return savedLevel == historyLevel; }
 
-  // --- window (only what creation needs for now)
+  // --- window, pages shown and printing
+  // The page setup the print job uses; nil until the first page setup.
+  Ref<PrinterSetup> printerSettings;
+
   virtual Ref<qelDocWindow> theWindow() const { return privWin; }
   virtual void setTheWindow(const Ref<qelDocWindow>& w) { privWin = w; }
+  // Places and makes the window from the stored place and size, then lets the kind show its first page.
   virtual void winCreate(const String& title);
   virtual void winShow();
+  // The window's canvas; nil without a window.
+  virtual Ref<uiCanvas> theCanvas() const;
+  virtual void winActivate(const Ref<uiEvent>& ev);
+  virtual void winDeactivate(const Ref<uiEvent>& ev);
+  // Hook: resized is 1 for a resize, 0 for a move. Nothing is stored until the next save.
+  virtual void winMovedOrResized(const Ref<qelDocWindow>&, Integer) {}
+  // Makes the view of that identifier the one shown; answers it, or nil (0 or an unknown identifier).
+  virtual Ref<qelView> viewChange(const Ref<uiEvent>& ev, Integer viewID);
+  // Hook: the view of an identifier; a document of one view answers it whatever the identifier.
+  virtual Ref<qelView> viewSelect(Integer) { return currentView; }
+  // Shows the view and puts back a remembered place (page, zoom and scroll, selection, text caret);
+  // the last three may be nil, and page -999 keeps the view's page.
+  virtual void viewActivate(Integer viewID, const Ref<bGContext>& ctx, const Ref<qelList>& sel,
+                            const Ref<bEContext>& editCtx);
+  virtual void viewActivate(Integer viewID, Integer pageID, const Ref<bGContext>& ctx,
+                            const Ref<qelList>& sel, const Ref<bEContext>& editCtx);
+  virtual void synchronizeScrollers(const Ref<qelView>& view, bool flag);
+  // Hooks the document kinds fill in; the base does nothing.
+  virtual void firstViewActivation() {}
+  virtual void initViewContexts(Integer, Integer) {}
+  virtual void zoneGo(Integer) {}
+  virtual void help(const Ref<uiEvent>&, const String&) {}
+  virtual void findTextBegin(const Ref<uiEvent>&, const Ref<SearchLocator>&, const Ref<SearchLocator>&) {}
+  virtual bool findTextSearch(const Ref<uiEvent>&, const String&, const Ref<SearchLocator>&,
+                              const Ref<SearchLocator>&) {
+    return false;
+  }
+  void action(const Ref<uiEvent>&, const Ref<uiSprite>&, const Variant&) override {}
+  Ref<undoContext> undo(const Ref<uiEvent>&, const Ref<undoContext>&) override { return nullptr; }
+  // The File menu's page setup and print for this document.
+  virtual void paperSetup();
+  virtual void print();
 
   // --- root record
   virtual void linkStuff();

@@ -73,4 +73,9 @@ class qelView : public uiLayer, public undoABLE {
   virtual Ref<undoDrag> undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record);
   virtual Ref<undoInsert> undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& record);
   virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
+
+  // Needed by the document window; the view core fills these in.
+  // The view becomes the one shown, or stops being shown.
+  virtual void viewEntering(const Ref<uiEvent>&) {}
+  virtual void viewLeaving(const Ref<uiEvent>&) {}
 };

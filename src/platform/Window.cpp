@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/Application.h"
+#include "platform/MenuBar.h"
 #include "platform/Strings.h"
 #include "platform/internal/Native.h"
 
@@ -21,6 +23,7 @@ struct Control::Impl {
   // Distances to the window's right and bottom edges, taken when the bounds were set.
   Integer rightMargin = 0, bottomMargin = 0;
   String font;
+  String name;
   Integer size = 0;
   WeakRef<Window> window;
 };
@@ -130,6 +133,13 @@ Ref<Window> Control::ParentWindowOfControl() const {
   return impl_->window.lock();
 }
 
+String Control::Name() const {
+  return impl_->name;
+}
+void Control::setName(const String& name) {
+  impl_->name = name;
+}
+
 QWidget* Native::widget(const Control& c) {
   return c.impl_->w.data();
 }
@@ -140,6 +150,9 @@ QWidget* Native::widget(const Control& c) {
 class WindowEvents {
  public:
   static void activate(Window* w) { w->becameActive(); }
+  static void resized(Window* w) { w->eventResized(); }
+  static void moved(Window* w) { w->eventMoved(); }
+  static void leaveList(Window* w) { w->leaveWindowList(); }
   static void deactivate(Window* w) { w->becameInactive(); }
   static bool cancelClose(Window* w, bool appQuitting) { return w->eventCancelClose(appQuitting); }
   static void close(Window* w) { w->eventClose(); }
@@ -167,7 +180,16 @@ class WindowWidget : public QWidget {
   }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
-    if (owner_) WindowEvents::layout(owner_);
+    if (!owner_) return;
+    WindowEvents::layout(owner_);
+    auto keep = owner_->weak_from_this().lock();
+    guardedCall("window resized", [&] { WindowEvents::resized(owner_); });
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    if (!owner_) return;
+    auto keep = owner_->weak_from_this().lock();
+    guardedCall("window moved", [&] { WindowEvents::moved(owner_); });
   }
   void closeEvent(QCloseEvent* e) override {
     if (!owner_) {
@@ -184,6 +206,7 @@ class WindowWidget : public QWidget {
     }
     e->accept();
     WindowEvents::deactivate(owner_);
+    WindowEvents::leaveList(owner_);
     guardedCall("window controls closing", [&] {
       if (owner_) WindowEvents::closeControls(owner_);
     });
@@ -197,20 +220,52 @@ class WindowWidget : public QWidget {
 struct Window::Impl {
   QPointer<WindowWidget> w;
   std::vector<Ref<Control>> controls;
+  Ref<MenuBar> menuBar;
+  // Closed: the window never comes back into the list.
+  bool closed = false;
 };
 
 namespace {
 // The window that last became active. Show and the window system both report an activation (the
 // window system later, if at all); only a change of the active window runs the activate event.
 const Window* activeWindow = nullptr;
+
+// The open windows, front to back.
+std::vector<Window*>& windowList() {
+  static std::vector<Window*> list;
+  return list;
+}
+
+void bringToFront(Window* w) {
+  auto& list = windowList();
+  std::erase(list, w);
+  list.insert(list.begin(), w);
+}
 }  // namespace
 
 Window::Window() : impl_(std::make_unique<Impl>()) {
   impl_->w = new WindowWidget(this);
   impl_->w->resize(640, 480);
+  windowList().push_back(this);
+}
+
+void Window::leaveWindowList() {
+  impl_->closed = true;
+  std::erase(windowList(), this);
+}
+
+Integer Window::WindowCount() {
+  return Integer(windowList().size());
+}
+
+Ref<Window> Window::WindowAt(Integer i) {
+  const auto& list = windowList();
+  if (i < 0 || i >= Integer(list.size())) return nullptr;
+  return Ref<Window>(std::static_pointer_cast<Window>(list[size_t(i)]->weak_from_this().lock()));
 }
 
 Window::~Window() {
+  leaveWindowList();
   if (activeWindow == this) activeWindow = nullptr;
   if (impl_->w) {
     impl_->w->owner_ = nullptr;
@@ -219,13 +274,23 @@ Window::~Window() {
 }
 
 void Window::becameActive() {
+  if (!impl_->closed) bringToFront(this);
   if (activeWindow == this) return;
+  // The window system may not report the former window's deactivation before this activation.
+  if (activeWindow) {
+    Window* former = const_cast<Window*>(activeWindow);
+    activeWindow = nullptr;
+    auto keep = former->weak_from_this().lock();
+    former->eventDeactivate();
+  }
   activeWindow = this;
   eventActivate();
 }
 
 void Window::becameInactive() {
-  if (activeWindow == this) activeWindow = nullptr;
+  if (activeWindow != this) return;
+  activeWindow = nullptr;
+  guardedCall("window deactivate", [&] { eventDeactivate(); });
 }
 
 // The title carries Qt's placeholder of the unsaved-changes mark, which the window system shows or hides.
@@ -266,6 +331,35 @@ Integer Window::MinWidth() const {
 }
 Integer Window::MinHeight() const {
   return impl_->w ? impl_->w->minimumHeight() : 0;
+}
+void Window::setMaximumSize(Integer width, Integer height) {
+  if (!impl_->w) return;
+  // Qt's own limit is below what the framework allowed.
+  impl_->w->setMaximumSize(std::clamp<Integer>(width, 0, QWIDGETSIZE_MAX),
+                           std::clamp<Integer>(height, 0, QWIDGETSIZE_MAX));
+  layoutControls();
+}
+Integer Window::MaxWidth() const {
+  return impl_->w ? impl_->w->maximumWidth() : 0;
+}
+Integer Window::MaxHeight() const {
+  return impl_->w ? impl_->w->maximumHeight() : 0;
+}
+Integer Window::Left() const {
+  return impl_->w ? impl_->w->geometry().left() : 0;
+}
+Integer Window::Top() const {
+  return impl_->w ? impl_->w->geometry().top() : 0;
+}
+void Window::setPosition(Integer left, Integer top) {
+  // The content's geometry: move() would place the frame instead.
+  if (impl_->w) impl_->w->setGeometry(left, top, impl_->w->width(), impl_->w->height());
+}
+Ref<MenuBar> Window::menuBar() const {
+  return impl_->menuBar;
+}
+void Window::setMenuBar(const Ref<MenuBar>& bar) {
+  impl_->menuBar = bar;
 }
 void Window::Show() {
   if (!impl_->w) return;
@@ -309,6 +403,12 @@ void Window::addControl(const Ref<Control>& control) {
   control->rememberMargins();
   control->impl_->window = WeakRef<Window>(selfRef(this));
   impl_->controls.push_back(control);
+}
+
+Ref<Control> Window::controlNamed(const String& name) const {
+  for (const auto& c : impl_->controls)
+    if (sameText(c->Name(), name)) return c;
+  return nullptr;
 }
 
 void Window::closeControls() {

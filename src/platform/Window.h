@@ -8,6 +8,7 @@
 
 #include "platform/Object.h"
 
+class MenuBar;
 class Window;
 
 // A control placed at a pixel position inside a window, from the window's content top left. The locks
@@ -37,6 +38,10 @@ class Control : public Object {
 
   // The window the control was placed in; nil before that or once the window is gone.
   Ref<Window> ParentWindowOfControl() const;
+
+  // The name the window finds the control by.
+  String Name() const;
+  void setName(const String& name);
 
  protected:
   // The subclass hands over the widget it made (platform-internal).
@@ -68,6 +73,16 @@ class Window : public Object {
   void setMinimumSize(Integer width, Integer height);
   Integer MinWidth() const;
   Integer MinHeight() const;
+  void setMaximumSize(Integer width, Integer height);
+  Integer MaxWidth() const;
+  Integer MaxHeight() const;
+  // The place of the content's top left corner on the screen (the title bar lies above it).
+  Integer Left() const;
+  Integer Top() const;
+  void setPosition(Integer left, Integer top);
+  // The window's menu bar; nil when it has none.
+  Ref<MenuBar> menuBar() const;
+  void setMenuBar(const Ref<MenuBar>& bar);
   // Unhides the window and brings it to the front.
   void Show();
   void Hide();
@@ -83,6 +98,14 @@ class Window : public Object {
 
   // Places a control in the window at its bounds; the window keeps it.
   void addControl(const Ref<Control>& control);
+  // The control of that name (compared case-blind), or nil.
+  Ref<Control> controlNamed(const String& name) const;
+
+  // The open windows, front to back: 0 is the frontmost. A window joins at the back when it is made,
+  // comes to the front when it is shown or activated, and leaves when it closes.
+  static Integer WindowCount();
+  // Nil out of range.
+  static Ref<Window> WindowAt(Integer i);
 
   // The handlers reach the window weakly (weakHandler): a handler that held it would keep it for ever.
   // Runs once each time the window becomes the active one.
@@ -95,13 +118,19 @@ class Window : public Object {
  protected:
   // The window's events; subclasses extend them. By default each runs its handler above.
   virtual void eventActivate();
+  // The window stopped being the active one.
+  virtual void eventDeactivate() {}
   virtual bool eventCancelClose(bool appQuitting);
   virtual void eventClose();
+  // The content's size or the window's place changed (by the user or the program).
+  virtual void eventResized() {}
+  virtual void eventMoved() {}
 
  private:
   friend class WindowEvents;
   friend struct Native;
   void layoutControls();
+  void leaveWindowList();
   void closeControls();
   // Runs the activate event unless the window is already the active one.
   void becameActive();

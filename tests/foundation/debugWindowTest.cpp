@@ -35,7 +35,8 @@ class DebugConsole : public FolderTest {
   }
   Ref<qelDocWindow> openDocWindow() {
     auto w = qelDocWindow::create();
-    w->setSize(640, 480);
+    // Above the document window's least size.
+    w->setSize(1000, 700);
     w->Show();
     return w;
   }
@@ -142,31 +143,31 @@ TEST_F(DebugConsole, WindimResizesTheFrontDocumentWindow) {
   trace::actionCommand("windim 800 600");
   EXPECT_EQ(front->Width(), 800);
   EXPECT_EQ(front->Height(), 600);
-  EXPECT_EQ(back->Width(), 640);
+  EXPECT_EQ(back->Width(), 1000);
 
   struct Case {
     const char* command;
     Integer width, height;
   };
   const Case cases[] = {
-      {"WINDIM 700 500", 700, 500},      {"windim 650.9 450.2", 650, 450}, {"windim 620px 430x", 620, 430},
-      {"windim 800", 620, 430},          {"windim  800 600", 620, 430},    {"windim 800  600", 620, 430},
-      {"windim 800 600 ", 620, 430},     {"windim 800 600 7", 620, 430},   {"windim", 620, 430},
-      {"windimension 800 600", 620, 430}};
+      {"WINDIM 900 650", 900, 650},      {"windim 850.9 620.2", 850, 620}, {"windim 820px 630x", 820, 630},
+      {"windim 800", 820, 630},          {"windim  800 600", 820, 630},    {"windim 800  600", 820, 630},
+      {"windim 800 600 ", 820, 630},     {"windim 800 600 7", 820, 630},   {"windim", 820, 630},
+      {"windimension 800 600", 820, 630}};
   for (const auto& c : cases) {
     trace::actionCommand(c.command);
     EXPECT_EQ(front->Width(), c.width) << c.command;
     EXPECT_EQ(front->Height(), c.height) << c.command;
   }
-  EXPECT_EQ(back->Width(), 640);
-  EXPECT_EQ(back->Height(), 480);
+  EXPECT_EQ(back->Width(), 1000);
+  EXPECT_EQ(back->Height(), 700);
 
   // Bringing the other window to the front makes it the one resized.
   back->Show();
   EXPECT_EQ(winFactory::frontDocWindow(), back);
-  trace::actionCommand("windim 820 610");
-  EXPECT_EQ(back->Width(), 820);
-  EXPECT_EQ(front->Width(), 620);
+  trace::actionCommand("windim 840 610");
+  EXPECT_EQ(back->Width(), 840);
+  EXPECT_EQ(front->Width(), 820);
   // Once it closes, the other one is the front again.
   back->Close();
   EXPECT_EQ(winFactory::frontDocWindow(), front);
@@ -184,22 +185,22 @@ TEST_F(DebugConsole, ReturnOrLineFeedInTheFieldRunsItsLine) {
   auto w = openDocWindow();
   for (char c : String("windim 800 600")) console->commandes->simulateKey(String(1, c));
   EXPECT_EQ(console->commandes->Text(), "windim 800 600");
-  EXPECT_EQ(w->Width(), 640);
+  EXPECT_EQ(w->Width(), 1000);
   console->commandes->simulateKey("\r");
   EXPECT_EQ(console->commandes->Text(), "");
   EXPECT_EQ(w->Width(), 800);
   EXPECT_EQ(w->Height(), 600);
 
-  console->commandes->setText("windim 700 500");
+  console->commandes->setText("windim 900 650");
   console->commandes->simulateKey("\n");
   EXPECT_EQ(console->commandes->Text(), "");
-  EXPECT_EQ(w->Width(), 700);
+  EXPECT_EQ(w->Width(), 900);
 
   // A command that is not one still empties the line.
   console->commandes->setText("hello");
   console->commandes->simulateKey("\r");
   EXPECT_EQ(console->commandes->Text(), "");
-  EXPECT_EQ(w->Width(), 700);
+  EXPECT_EQ(w->Width(), 900);
 }
 
 TEST_F(DebugConsole, TraceButtonTogglesTracing) {

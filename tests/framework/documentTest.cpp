@@ -16,6 +16,7 @@
 #include "framework/globQEL.h"
 #include "framework/qelDocument.h"
 #include "framework/winFactory.h"
+#include "platform/Screen.h"
 #include "platform/Strings.h"
 #include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
@@ -59,6 +60,8 @@ class Documents : public FolderTest {
 
   void SetUp() override {
     FolderTest::SetUp();
+    // A screen where every window fits as stored.
+    Screen::setTestScreens({{0, 0, 1600, 1000}});
     bSerialFactory::create();
     Ref<someParams> query = globQEL::globStyleQuery;
     globQEL::init();
@@ -68,6 +71,7 @@ class Documents : public FolderTest {
     for (auto& d : docManagement::documentList) d->hasChanged = false;
     for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
     winFactory::releaseAll();
+    Screen::setTestScreens({});
     FolderTest::TearDown();
   }
 
@@ -505,15 +509,15 @@ TEST_F(Documents, EveryWriteRefreshesTheAuthorTitleAndWindowSize) {
   ASSERT_TRUE(d);
   EXPECT_EQ(d->theAuthor(), "someone");
   EXPECT_EQ(d->theTitle(), "work");
-  d->privWin->setSize(640, 480);
+  d->privWin->setSize(1000, 700);
   d->setChanged(true);
   ASSERT_TRUE(d->save());
   auto again = open("work.vyx");
   ASSERT_TRUE(again);
   EXPECT_EQ(again->theAuthor(), "");
   EXPECT_EQ(again->savedTitle->text, "work");
-  EXPECT_EQ(again->winDim->x, 640);
-  EXPECT_EQ(again->winDim->y, 480);
+  EXPECT_EQ(again->winDim->x, 1000);
+  EXPECT_EQ(again->winDim->y, 700);
 }
 
 TEST_F(Documents, TheQuestionWithoutAWindowLeavesTheWindowMarkAndStopsAQuitOnAFailedSave) {

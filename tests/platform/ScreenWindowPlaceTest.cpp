@@ -1,0 +1,150 @@
+// Screens and their available areas, window places and the limits of sizes, the windows' front-to-back
+// order and the deactivate, resize and move events.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "platform/MenuBar.h"
+#include "platform/Screen.h"
+#include "platform/Window.h"
+
+namespace {
+void settle() {
+  QCoreApplication::processEvents();
+}
+
+// Test screens for the guard's life; the former ones afterwards.
+struct TestScreens {
+  explicit TestScreens(const std::vector<ScreenArea>& s) : former(Screen::testScreenList()) {
+    Screen::setTestScreens(s);
+  }
+  ~TestScreens() { Screen::setTestScreens(former); }
+  std::vector<ScreenArea> former;
+};
+
+class Watched : public Window {
+ public:
+  std::vector<String> events;
+
+ protected:
+  void eventActivate() override { events.push_back("activate"); }
+  void eventDeactivate() override { events.push_back("deactivate"); }
+  void eventResized() override { events.push_back("resized"); }
+  void eventMoved() override { events.push_back("moved"); }
+};
+
+Integer indexOf(const Ref<Window>& w) {
+  for (Integer i = 0; i < Window::WindowCount(); ++i)
+    if (Window::WindowAt(i) == w) return i;
+  return -1;
+}
+}  // namespace
+
+TEST(Screen, AvailableAreasComeFromThePlatformOrTheTestScreens) {
+  // The real screen: at least one, with an area.
+  ASSERT_GE(Screen::ScreenCount(), 1);
+  EXPECT_GT(Screen::availableArea(0).width, 0);
+  EXPECT_GT(Screen::availableArea(0).height, 0);
+
+  TestScreens screens({{0, 27, 1600, 973}, {1600, 0, 1024, 768}});
+  EXPECT_EQ(Screen::ScreenCount(), 2);
+  struct Case {
+    Integer index, left, top, width;
+  };
+  // An index out of range gives the main screen.
+  const Case cases[] = {{0, 0, 27, 1600}, {1, 1600, 0, 1024}, {2, 0, 27, 1600}, {-1, 0, 27, 1600}};
+  for (const Case& c : cases) {
+    ScreenArea a = Screen::availableArea(c.index);
+    EXPECT_EQ(a.left, c.left) << c.index;
+    EXPECT_EQ(a.top, c.top) << c.index;
+    EXPECT_EQ(a.width, c.width) << c.index;
+  }
+  struct Point {
+    Integer x, y;
+    bool on;
+  };
+  const Point points[] = {{0, 27, true},     {0, 26, false},   {1599, 999, true}, {1600, 999, false},
+                          {2000, 100, true}, {2624, 0, false}, {-1, 500, false}};
+  for (const Point& p : points) EXPECT_EQ(Screen::onSomeScreen(p.x, p.y), p.on) << p.x << ", " << p.y;
+}
+
+TEST(Window, PlaceMaximumSizeAndMenuBar) {
+  auto w = make<Window>();
+  w->setPosition(14, 72);
+  EXPECT_EQ(w->Left(), 14);
+  EXPECT_EQ(w->Top(), 72);
+  w->setSize(300, 200);
+  EXPECT_EQ(w->Left(), 14);  // a size change keeps the place
+  w->setMaximumSize(400, 350);
+  EXPECT_EQ(w->MaxWidth(), 400);
+  w->setSize(900, 900);
+  EXPECT_EQ(w->Width(), 400);
+  EXPECT_EQ(w->Height(), 350);
+  // A limit above the platform's own is taken as no limit rather than refused.
+  w->setMaximumSize(32000, 32000);
+  w->setSize(1200, 750);
+  EXPECT_EQ(w->Width(), 1200);
+
+  EXPECT_FALSE(w->menuBar());
+  auto bar = make<MenuBar>();
+  bar->Append("File");
+  w->setMenuBar(bar);
+  EXPECT_EQ(w->menuBar(), bar);
+  EXPECT_EQ(w->menuBar()->Item(0), "File");
+  EXPECT_EQ(w->menuBar()->Item(1), "");
+  EXPECT_TRUE(MenuBar::applicationBar());
+  EXPECT_EQ(MenuBar::applicationBar(), MenuBar::applicationBar());
+}
+
+TEST(Window, WindowsAreListedFrontToBackUntilTheyClose) {
+  auto a = make<Window>();
+  auto b = make<Window>();
+  // A new window joins at the back.
+  EXPECT_EQ(indexOf(b), Window::WindowCount() - 1);
+  EXPECT_LT(indexOf(a), indexOf(b));
+  b->Show();
+  settle();
+  EXPECT_EQ(indexOf(b), 0);
+  a->Show();
+  settle();
+  EXPECT_EQ(indexOf(a), 0);
+  EXPECT_EQ(indexOf(b), 1);
+  a->Close();
+  settle();
+  EXPECT_EQ(indexOf(a), -1);
+  EXPECT_EQ(indexOf(b), 0);
+  // A closed window shown again does not come back into the list.
+  a->Show();
+  EXPECT_EQ(indexOf(a), -1);
+  b->Close();
+  EXPECT_EQ(indexOf(b), -1);
+  EXPECT_FALSE(Window::WindowAt(-1));
+  EXPECT_FALSE(Window::WindowAt(Window::WindowCount()));
+}
+
+TEST(Window, DeactivateResizeAndMoveEvents) {
+  auto a = make<Watched>();
+  auto b = make<Watched>();
+  a->Show();
+  settle();
+  a->events.clear();
+  // Another window coming to the front deactivates the former one, once.
+  b->Show();
+  settle();
+  EXPECT_EQ(std::count(a->events.begin(), a->events.end(), "deactivate"), 1);
+  EXPECT_EQ(std::count(a->events.begin(), a->events.end(), "activate"), 0);
+
+  b->events.clear();
+  b->setSize(500, 400);
+  settle();
+  EXPECT_NE(std::find(b->events.begin(), b->events.end(), "resized"), b->events.end());
+  EXPECT_EQ(std::find(b->events.begin(), b->events.end(), "moved"), b->events.end());
+  b->events.clear();
+  b->setPosition(b->Left() + 30, b->Top() + 20);
+  settle();
+  EXPECT_NE(std::find(b->events.begin(), b->events.end(), "moved"), b->events.end());
+  EXPECT_EQ(std::find(b->events.begin(), b->events.end(), "resized"), b->events.end());
+  a->Close();
+  b->Close();
+}
