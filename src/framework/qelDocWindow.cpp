@@ -1,5 +1,7 @@
 #include "framework/qelDocWindow.h"
 
+#include "menus/popSystem.h"
+
 #include "canvas/uiCanvas.h"
 #include "editing/uiEditor.h"
 #include "foundation/generalUtils.h"
@@ -66,11 +68,8 @@ bool qelDocWindow::setAlignment(Integer alignment) {
 }
 
 void qelDocWindow::closePopup(const Ref<uiEvent>& ev) {
-  (void)ev;
-  Ref<uiCanvas> canvas = theCanvas();
-  if (!canvas || !canvas->thePopup) return;
-  canvas->showPopup(nullptr);
-  canvas->pleaseRedraw(0);
+  // The menu's receiver hears that nothing was chosen.
+  popSystem::hidePop(ev);
 }
 
 void qelDocWindow::eventActivate() {

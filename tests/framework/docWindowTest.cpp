@@ -28,6 +28,7 @@
 #include "framework/undoQEL.h"
 #include "framework/winFactory.h"
 #include "graphics/gridSystem.h"
+#include "menus/menuPopup.h"
 #include "graphics/textMetrics.h"
 #include "platform/Beep.h"
 #include "platform/Input.h"
@@ -459,7 +460,7 @@ TEST_F(DocWindows, ResizingClosesAPopupMovingDoesNotAndNeitherMarksTheDocument) 
   d->winShow();
   settle();
   auto canvas = w->theCanvas();
-  auto popup = make<uiSprite>();
+  Ref<uiSprite> popup = menuPopup::create();
   canvas->showPopup(popup);
   d->hooks.clear();
   w->setPosition(w->Left() + 25, w->Top() + 10);
