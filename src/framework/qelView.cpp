@@ -4,13 +4,15 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
+#include "editing/uiTextEditor.h"
 #include "foundation/bAContext.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/globQEL.h"
-#include "framework/qelDocWindow.h"
 #include "framework/qelDocument.h"
 #include "framework/qelObject.h"
+#include "framework/undoStyle.h"
+#include "framework/undos.h"
 #include "graphics/bGraphics.h"
 #include "graphics/gridSystem.h"
 #include "platform/Printer.h"
@@ -151,7 +153,7 @@ void qelView::ddAttach() {
   if (stuff) stuff->markDead(false);
 }
 
-Integer qelView::pID() {
+Integer qelView::pID() const {
   return privID ? privID->no : 0;
 }
 
@@ -301,10 +303,24 @@ Ref<someParams> qelView::styleExtract(const Ref<uiEvent>& ev, const Ref<somePara
 
 void qelView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   if (!style) return;
+  // The text being edited takes the style first, with its own undo record.
+  Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
+  Ref<uiTextEditor> editing = stage ? cast<uiTextEditor>(stage->theEditor) : nullptr;
+  if (editing && editing->inEdition) editing->styleApply(ev, style);
+  auto record = make<undoStyle>(selfRef(this));
+  record->snapView(ev, selfRef(this));
   const std::vector<Ref<uiSprite>> selected = selection->spList;
-  for (const Ref<uiSprite>& s : selected)
-    if (auto taker = cast<styleABLE>(s)) taker->styleApply(ev, style);
+  for (const Ref<uiSprite>& s : selected) {
+    auto taker = cast<styleABLE>(s);
+    if (!taker || taker == cast<styleABLE>(editing)) continue;
+    record->objStyles->setValue(Variant(s), Variant(taker->styleExtract(ev, nullptr)));
+    taker->styleApply(ev, style);
+  }
+  record->undoDescription = generalUtils::MU("undoStyle");
+  // No selected style taker: nothing of the page changed, and an empty step would undo nothing.
+  if (record->objStyles->Count() > 0) undos::doAdd(ev, record);
   currentStyle = nullptr;
+  if (stage) stage->pleaseRedraw(0);
 }
 
 void qelView::recalcCurrentStyle(const Ref<uiEvent>& ev) {
@@ -314,90 +330,22 @@ void qelView::recalcCurrentStyle(const Ref<uiEvent>& ev) {
     if (auto taker = cast<styleABLE>(s)) taker->styleExtract(ev, currentStyle);
 }
 
-// --- Undo records and the document's undo stack
+// --- The drag that moved nothing
 
-void qelView::undoQEL::snapView(const Ref<uiEvent>&, const Ref<qelView>& view) {
-  if (!view) return;
-  if (view->ctx) {
-    ctx = make<bGContext>();
-    ctx->becomes(view->ctx);
-  }
-  sel = make<qelList>();
-  sel->becomes(view->selection);
-  viewID = view->pID();
-  pageID = view->currentPage();
-}
-
-void qelView::undoQEL::snapREDO(const Ref<undoQEL>& other) {
-  if (!other) return;
-  ctx = other->ctx;
-  sel = other->sel;
-  viewID = other->viewID;
-  pageID = other->pageID;
-}
-
-void qelView::undoDrag::snapPrepare(Integer n) {
-  const size_t size = n < 0 ? 0 : size_t(n) + 1;
-  obj.assign(size, nullptr);
-  x.assign(size, 0);
-  y.assign(size, 0);
-  pos.assign(size, -1);
-}
-
-void qelView::undoDrag::snapThis(Integer i, Integer position, const Ref<qelObject>& o, double px, double py) {
-  if (i < 0 || size_t(i) >= obj.size()) return;
-  obj[size_t(i)] = o;
-  pos[size_t(i)] = position;
-  x[size_t(i)] = px;
-  y[size_t(i)] = py;
-}
-
-void qelView::undoDrag::snapThis(Integer position, const Ref<qelObject>& o, double px, double py) {
-  obj.push_back(o);
-  pos.push_back(position);
-  x.push_back(px);
-  y.push_back(py);
-}
-
-namespace {
-Ref<qelDocument> documentOf(const Ref<uiEvent>& ev) {
-  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>();
-  auto window = canvas ? cast<qelDocWindow>(canvas->ParentWindow()) : Ref<qelDocWindow>();
-  return window ? window->theDocument.lock() : Ref<qelDocument>();
-}
-}  // namespace
-
-void qelView::undoAdd(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
-  Ref<qelDocument> doc = documentOf(ev);
-  if (!doc || !doc->undoMem || !record) return;
-  doc->undoMem->add(record);
-  doc->setChanged(true);
-}
-
-void qelView::undoTakeBack(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
-  Ref<qelDocument> doc = documentOf(ev);
-  if (!doc || !doc->undoMem || !record) return;
-  auto& history = doc->undoMem->undoHistory;
-  if (history.empty() || history.back() != record) return;
-  history.pop_back();
-  record->undoActive = false;
-  if (doc->undoMem->now == record) doc->undoMem->now = nullptr;
-  if (record == Ref<undoContext>(cancelDrag)) {
-    doc->undoMem->redoHistory = dragSavedRedo_;
+void qelView::dragTakeBack(const Ref<uiEvent>& ev) {
+  Ref<undoStack> history = undos::getUndoStack(ev);
+  Ref<qelDocument> doc = undos::getDocument(ev);
+  if (!history || !cancelDrag || history->undoHistory.empty()) return;
+  if (history->undoHistory.back() != Ref<undoContext>(cancelDrag)) return;
+  history->undoHistory.pop_back();
+  cancelDrag->undoActive = false;
+  if (history->now == Ref<undoContext>(cancelDrag)) history->now = nullptr;
+  history->redoHistory = dragSavedRedo_;
+  if (doc) {
+    doc->historyLevel = dragSavedLevels_.first;
+    doc->savedLevel = dragSavedLevels_.second;
     doc->setChanged(dragSavedChanged_);
   }
-}
-
-void qelView::doViewActivate(const Ref<uiEvent>&, const Ref<undoQEL>& record) {
-  if (!record || record->viewID != pID()) return;
-  if (ctx && record->ctx) {
-    animStop();
-    ctx->sx = record->ctx->sx;
-    ctx->sy = record->ctx->sy;
-    ctx->z = record->ctx->z;
-    zoomDirectGet(true);
-  }
-  if (record->sel) selectReplace(record->sel);
 }
 
 Ref<gridSystem> qelView::theSnapSystem() {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "canvas/scrollABLE.h"
@@ -21,6 +22,8 @@
 #include "editing/clipABLE.h"
 #include "foundation/someParams.h"
 #include "framework/qelList.h"
+#include "framework/undoDrag.h"
+#include "framework/undoInsert.h"
 #include "platform/Dictionary.h"
 #include "store/ddArray.h"
 #include "store/ddSerializable.h"
@@ -35,6 +38,10 @@ class pPlainString;
 class qelObject;
 class scrollMetrics;
 class uiEditor;
+class undoDrag;
+class undoInsert;
+class undoQEL;
+class undoStyle;
 
 class qelView : public uiLayer,
                 public undoABLE,
@@ -53,42 +60,6 @@ class qelView : public uiLayer,
     v->construct(id);
     return v;
   }
-
-  // --- Undo records of the page. One record kind per change kind; the view's undo dispatch hands each
-  // to its applier. Every record keeps the page as it was before the change: zoom and scroll, selection,
-  // the view's identifier number and current inner page.
-  class undoQEL : public undoContext {
-   public:
-    explicit undoQEL(const Ref<undoABLE>& resp) : undoContext(resp) {}
-    Ref<bGContext> ctx;
-    Ref<qelList> sel;
-    Integer viewID = 0;
-    Integer pageID = -1;
-    // Takes the view's state now.
-    void snapView(const Ref<uiEvent>& ev, const Ref<qelView>& view);
-    // Takes the snapshot of another record.
-    void snapREDO(const Ref<undoQEL>& other);
-  };
-  class undoInsert : public undoQEL {
-   public:
-    using undoQEL::undoQEL;
-    std::vector<Ref<qelObject>> obj;
-    // Parallel to obj: each object's place in the content.
-    std::vector<Integer> pos;
-    // True: the objects were inserted (undo removes them); false: removed (undo puts them back).
-    bool wasInsertAction = false;
-  };
-  class undoDrag : public undoQEL {
-   public:
-    using undoQEL::undoQEL;
-    std::vector<Ref<qelObject>> obj;
-    std::vector<double> x;
-    std::vector<double> y;
-    std::vector<Integer> pos;
-    void snapPrepare(Integer n);
-    void snapThis(Integer i, Integer position, const Ref<qelObject>& o, double px, double py);
-    void snapThis(Integer position, const Ref<qelObject>& o, double px, double py);
-  };
 
   // --- Fields
   Ref<ddID> privID;
@@ -150,7 +121,9 @@ class qelView : public uiLayer,
   void scrollTo(const Ref<uiEvent>& ev, Integer x, Integer y, bool b) override;
   void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   Ref<uiSprite> tool(const Ref<uiEvent>& ev) override;
-  Integer pID() override;
+  Integer pID() override { return std::as_const(*this).pID(); }
+  // The number of the view's store identifier; 0 without a record.
+  virtual Integer pID() const;
   String codeOfView() override;
   void setCodeOfView(const String& code) override;
   void drawBackground(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,
@@ -224,8 +197,9 @@ class qelView : public uiLayer,
   virtual Integer clipOK();
   // A page kind's paste of what is not objects of its own code; false in the base.
   virtual bool clipPasteSpecial(const Ref<uiEvent>&, const Ref<bClipboard>&) { return false; }
-  // The current inner page; -1 for a page without inner pages.
-  virtual Integer currentPage() { return -1; }
+  // The current inner page; -1 for a page without inner pages, where setting it does nothing.
+  virtual Integer currentPage() const { return -1; }
+  virtual void setCurrentPage(Integer) {}
 
   // --- Tools and dragging
   virtual void toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked);
@@ -268,24 +242,20 @@ class qelView : public uiLayer,
   // --- Styles
   // Merges the current style into the bag (a new one when nil) and answers it.
   virtual Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag);
-  // Applies the style to every selected object that takes styles.
+  // Applies the style to the text part being edited, then to every selected object that takes styles,
+  // recording the selection's former styles as one change.
   virtual void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style);
   // The current style read from the selection, each object writing its own entries in selection order.
   virtual void recalcCurrentStyle(const Ref<uiEvent>& ev);
+  virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
   // Scrolls the rectangle and the editor's caret into sight; this view does not scroll for editors yet.
   virtual bool scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& r, const Ref<uiEditor>& editor);
 
-  // --- What the window, the undo stack and the snap guides give the page. Until the document window
-  // provides them, the page finds its document through its canvas's window and keeps one shared set of
-  // snap guides of its own.
-  // Pushes the record on the document's undo stack and marks the document changed.
-  virtual void undoAdd(const Ref<uiEvent>& ev, const Ref<undoContext>& record);
-  // Takes back the newest record when it is that one (a drag that moved nothing), with the document's
-  // changed mark and redo history as they were before it was added.
-  virtual void undoTakeBack(const Ref<uiEvent>& ev, const Ref<undoContext>& record);
-  // Returns the window to the page, zoom, scroll and selection a record names; only this view is known
-  // here, so a record of this view restores its own state.
-  virtual void doViewActivate(const Ref<uiEvent>& ev, const Ref<undoQEL>& record);
+  // Scrolls while a drag nears an edge; answers whether it scrolled. Not built yet: false.
+  virtual bool scrollForDragging(const Ref<uiEvent>&) { return false; }
+
+  // --- What the window factory gives the page, until it holds them: one shared set of snap guides and
+  // the snap switch.
   virtual Ref<gridSystem> theSnapSystem();
   // The snap switch is on and Shift is up.
   virtual bool theSnapGridIsOn(const Ref<uiEvent>& ev);
@@ -298,9 +268,14 @@ class qelView : public uiLayer,
 
  private:
   String countedText(const String& firstKey, size_t n, const String& lastKey) const;
+  // Takes the drag's record back out of the history when the drag moved nothing, with the redo history
+  // and the changed mark as they were before it was added.
+  void dragTakeBack(const Ref<uiEvent>& ev);
   // Changed mark and redo history as they stood before a drag record was added.
   bool dragSavedChanged_ = false;
   std::vector<Ref<undoContext>> dragSavedRedo_;
+  // The document's history level and saved level then.
+  std::pair<Integer, Integer> dragSavedLevels_{0, 0};
   // The content's index while a drag starts, so that each dragged object finds its place at once.
   std::unordered_map<const uiSprite*, Integer> dragIndex_;
 };

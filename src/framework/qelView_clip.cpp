@@ -13,6 +13,10 @@
 #include "framework/globQEL.h"
 #include "framework/qelObject.h"
 #include "framework/qelView.h"
+#include "framework/undoDrag.h"
+#include "framework/undoInsert.h"
+#include "framework/undos.h"
+#include "framework/winFactory.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 
@@ -107,7 +111,7 @@ bool qelView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& given) {
   removeAll(*this, taken);
   selectClear(ev);
   record->undoDescription = countedText("undoObCut", taken.size(), "undoObj?");
-  undoAdd(ev, record);
+  undos::doAdd(ev, record);
   contentRemoveDependances(ev, taken);
   contentPostProcessing(taken, false);
   mustRedraw(ev, 0);
@@ -187,7 +191,7 @@ bool qelView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
   }
   contentCloneUpdate();
   record->undoDescription = countedText("undoObPas", record->obj.size(), "undoObj?");
-  undoAdd(ev, record);
+  undos::doAdd(ev, record);
   contentPostProcessing(clones, true);
   mustRedraw(ev, 0);
   return true;
@@ -225,7 +229,7 @@ bool qelView::clipDuplicate(const Ref<uiEvent>& ev) {
     Wait::backgroundYield();
   }
   record->undoDescription = countedText("undoObDup", clones.size(), "undoObj?");
-  undoAdd(ev, record);
+  undos::doAdd(ev, record);
   contentPostProcessing(clones, true);
   mustRedraw(ev, 0);
   return true;
@@ -252,7 +256,7 @@ bool qelView::clipClear(const Ref<uiEvent>& ev) {
   selectClear(ev);
   if (!taken.empty()) {
     record->undoDescription = countedText("undoObCle", taken.size(), "undoObj?");
-    undoAdd(ev, record);
+    undos::doAdd(ev, record);
   }
   contentRemoveDependances(ev, taken);
   contentPostProcessing(taken, false);

@@ -10,6 +10,10 @@
 #include "foundation/trace.h"
 #include "framework/qelObject.h"
 #include "framework/qelView.h"
+#include "framework/undoDrag.h"
+#include "framework/undoInsert.h"
+#include "framework/undos.h"
+#include "framework/winFactory.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 
@@ -194,7 +198,7 @@ void qelView::actionInsert(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, co
   record->obj.push_back(obj);
   record->pos.push_back(index);
   record->undoDescription = text;
-  undoAdd(ev, record);
+  undos::doAdd(ev, record);
   contentPostProcessing({obj}, true);
 }
 
@@ -216,7 +220,7 @@ void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
     Wait::backgroundYield();
   }
   record->undoDescription = text;
-  undoAdd(ev, record);
+  undos::doAdd(ev, record);
   contentPostProcessing(objs, true);
 }
 
@@ -231,7 +235,7 @@ void qelView::actionRemove(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, co
   contentObjectRemove(obj);
   record->obj.push_back(obj);
   record->undoDescription = text;
-  undoAdd(ev, record);
+  undos::doAdd(ev, record);
   contentRemoveDependances(ev, {obj});
   contentPostProcessing({obj}, false);
 }
@@ -268,31 +272,24 @@ void qelView::actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
     Wait::backgroundYield();
   }
   record->undoDescription = text;
-  undoAdd(ev, record);
+  undos::doAdd(ev, record);
   contentRemoveDependances(ev, present);
   contentPostProcessing(present, false);
 }
 
 // --- Undo
 
-Ref<undoContext> qelView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
-  auto mine = cast<undoQEL>(record);
-  if (!mine) return nullptr;
-  if (Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>())
-    canvas->activateEditor(ev, nullptr, false);
-  if (auto insert = cast<undoInsert>(mine)) return undoINS(ev, insert);
-  if (auto drag = cast<undoDrag>(mine)) return undoDRG(ev, drag);
-  trace::put("Don't know the UNDO yet...??");
-  return nullptr;
-}
-
-Ref<qelView::undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& record) {
+Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& record) {
   if (!record) return nullptr;
   auto inverse = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
   inverse->snapREDO(record);
   inverse->undoDescription = record->undoDescription;
   inverse->wasInsertAction = !record->wasInsertAction;
-  doViewActivate(ev, record);
+  // Returning to the record's place drops the selected objects that are not on the page yet; the ones
+  // this undo puts back are selected again afterwards.
+  const std::vector<Ref<uiSprite>> recordedSelection =
+      record->sel ? record->sel->spList : std::vector<Ref<uiSprite>>();
+  winFactory::doViewActivate(ev, record);
   if (!record->wasInsertAction) {
     for (size_t i = 0; i < record->obj.size(); ++i) {
       const Ref<qelObject>& o = record->obj[i];
@@ -326,7 +323,11 @@ Ref<qelView::undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undo
     contentPostProcessing(record->obj, false);
   }
   // The recorded selection again, now that its objects are back (or gone): only those on the page.
-  if (record->sel && record->viewID == pID()) selectReplace(record->sel);
+  if (record->sel && record->viewID == pID()) {
+    auto again = make<qelList>();
+    again->spList = recordedSelection;
+    selectReplace(again);
+  }
   return inverse;
 }
 

@@ -12,10 +12,13 @@
 #include "editing/uiEditor.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
-#include "framework/qelDocWindow.h"
 #include "framework/qelDocument.h"
 #include "framework/qelObject.h"
 #include "framework/qelView.h"
+#include "framework/undoDrag.h"
+#include "framework/undoInsert.h"
+#include "framework/undos.h"
+#include "framework/winFactory.h"
 #include "graphics/gridSystem.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
@@ -87,13 +90,12 @@ void qelView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& 
   // Kept so that a drag that ends where it began can leave the history and the changed mark as they were.
   dragSavedChanged_ = false;
   dragSavedRedo_.clear();
-  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>();
-  if (auto window = canvas ? cast<qelDocWindow>(canvas->ParentWindow()) : Ref<qelDocWindow>())
-    if (Ref<qelDocument> doc = window->theDocument.lock()) {
-      dragSavedChanged_ = doc->changed();
-      if (doc->undoMem) dragSavedRedo_ = doc->undoMem->redoHistory;
-    }
-  undoAdd(ev, cancelDrag);
+  if (Ref<qelDocument> doc = undos::getDocument(ev)) {
+    dragSavedChanged_ = doc->changed();
+    dragSavedLevels_ = {doc->historyLevel, doc->savedLevel};
+  }
+  if (Ref<undoStack> history = undos::getUndoStack(ev)) dragSavedRedo_ = history->redoHistory;
+  undos::doAdd(ev, cancelDrag);
   toolSelectPick(ev, true);
   toolSelectPrepareGridlock(picked, pickIndex, nullptr);
 }
@@ -203,7 +205,7 @@ void qelView::toolSelectDragEnd(const Ref<uiEvent>& ev) {
   dropRecipients->spList = kept;
   toolSelectDrop(ev, true);
   // A drag that ends where it began changed nothing: its record leaves the history.
-  if (!moved && kept.empty() && cancelDrag) undoTakeBack(ev, cancelDrag);
+  if (!moved && kept.empty()) dragTakeBack(ev);
   if (Ref<gridSystem> shared = theSnapSystem()) shared->isActive = false;
   pickIndex = -1;
   originX.clear();
@@ -219,14 +221,14 @@ void qelView::toolSelectDrop(const Ref<uiEvent>&, bool) {
     if (auto r = cast<qelObject>(s)) r->dropReceive(dragObjects, pickIndex);
 }
 
-Ref<qelView::undoDrag> qelView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& u) {
+Ref<undoDrag> qelView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& u) {
   if (!u) return nullptr;
   const Integer n = Integer(u->obj.size()) - 1;
   auto r = make<undoDrag>(Ref<undoABLE>(selfRef(this)));
   r->snapREDO(u);
   r->snapPrepare(n);
   r->undoDescription = u->undoDescription;
-  doViewActivate(ev, u);
+  winFactory::doViewActivate(ev, u);
   std::unordered_map<const uiSprite*, Integer> index;
   for (size_t i = 0; i < content->spList.size(); ++i) index.emplace(content->spList[i].get(), Integer(i));
   for (Integer i = 0; i <= n; ++i) {

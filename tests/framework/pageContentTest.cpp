@@ -173,7 +173,7 @@ TEST_F(Pages, UndoingAnInsertionSkipsObjectsRemovedMeanwhile) {
   undo();
   EXPECT_TRUE(names().empty());
   ASSERT_EQ(undos()->redoHistory.size(), 1u);
-  auto inverse = cast<qelView::undoInsert>(undos()->redoHistory.back());
+  auto inverse = cast<undoInsert>(undos()->redoHistory.back());
   ASSERT_TRUE(inverse);
   ASSERT_EQ(inverse->obj.size(), 1u);
   EXPECT_EQ(inverse->obj[0].get(), b.get());
@@ -200,7 +200,7 @@ TEST_F(Pages, TheDispatchAnswersNothingForRecordsItDoesNotKnow) {
   ASSERT_TRUE(canvas->theEditor);
   EXPECT_FALSE(view->undo(ev, plain));
   EXPECT_EQ(canvas->theEditor.get(), static_cast<focusABLE*>(editor.get())) << "editors are left alone";
-  class oddRecord : public qelView::undoQEL {
+  class oddRecord : public undoQEL {
    public:
     using undoQEL::undoQEL;
   };
