@@ -1,37 +1,245 @@
 #pragma once
-// The page view, for now only as far as page objects and the style commands reach it: its content and
-// selection, and the current style read from the selection and applied back to it. The view core
-// (content loading, the object factory, clipboard, undo of style changes, scrolling, zoom, dragging)
-// replaces this when it is built.
+// The base of every page view: one page of a document, shown as the page layer of its window's canvas. It
+// owns the page's objects (content, in drawing order) and its selection, is bound to its own record in the
+// document's store (scroll and zoom, page setup, the identifier lists of content and selection), turns
+// insertions, removals, drags and clipboard commands into undoable changes, names the tool of a click on
+// the page, scrolls and zooms in five steps and keeps the page centred in the window's free area.
+//
+// Two-phase: the C++ constructor sets fields only, so that make<qelView>() still gives a bare page (no
+// record) that the object and style code can use; create(id) (or a page kind's own create) then runs the
+// construction steps with the page kind's overrides in force. A page kind sets isMultilayered before
+// construct(id) and its own settings (autoCentered, backgroundColor...) after it.
 
+#include <array>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "canvas/scrollABLE.h"
 #include "canvas/uiLayer.h"
 #include "canvas/undoABLE.h"
+#include "canvas/undoContext.h"
+#include "editing/clipABLE.h"
 #include "foundation/someParams.h"
 #include "framework/qelList.h"
+#include "framework/undoDrag.h"
+#include "framework/undoInsert.h"
+#include "platform/Dictionary.h"
+#include "store/ddArray.h"
+#include "store/ddSerializable.h"
+#include "store/ddStuff.h"
 
+class PrinterSetup;
+class bAContext;
+class bClipboard;
+class focusABLE;
+class gridSystem;
+class pPlainString;
 class qelObject;
+class scrollMetrics;
 class uiEditor;
 class undoDrag;
 class undoInsert;
 class undoQEL;
 class undoStyle;
 
-class qelView : public uiLayer, public undoABLE {
+class qelView : public uiLayer,
+                public undoABLE,
+                public ddSerialNoticable,
+                public clipABLE,
+                public scrollABLE {
  public:
-  // The page's objects in drawing order.
-  Ref<qelList> content = make<qelList>();
-  Ref<qelList> selection = make<qelList>();
-  // The style of the selection; nil until asked for, dropped whenever the selection's style may have
-  // changed (drawing the page, applying a style), so the next look reads it again.
+  qelView();
+
+  // A base page on the record the identifier names; a nil identifier raises NilObjectException.
+  static Ref<qelView> create(const Ref<ddID>& id);
+  // The same for a page kind whose C++ constructor takes the arguments.
+  template <class V, class... Args>
+  static Ref<V> createKind(const Ref<ddID>& id, Args&&... args) {
+    auto v = make<V>(std::forward<Args>(args)...);
+    v->construct(id);
+    return v;
+  }
+
+  // --- Fields
+  Ref<ddID> privID;
+  Ref<ddStuff> stuff;
+  // The page's objects in drawing order: index 0 at the back.
+  Ref<qelList> content;
+  Ref<ddArray> contentID;
+  Ref<qelList> selection;
+  Ref<ddArray> selectionID;
+  Ref<uiSprite> lastTool;
+  std::vector<double> originX;
+  std::vector<double> originY;
+  Ref<qelList> dropRecipients;
+  // A tool called for by held keys stands in for lastTool.
+  bool wasSpecialTool = false;
+  bool autoCentered = false;
+  // Set by a page kind before construct: the content is then a layered list.
+  bool isMultilayered = false;
+  Ref<undoDrag> cancelDrag;
+  Ref<qelList> dragObjects;
+  Color backgroundColor{0};
+  Ref<PrinterSetup> printerSettings;
+  Ref<bRect> bounds;
+  std::array<Ref<bGContext>, 2> prctx;
+  String PRIVnameOfView;
+  Ref<focusABLE> patchLostFocusEditor;
+  std::array<double, 5> zoomScale{0.75, 0.875, 1.0, 7.0 / 6.0, 4.0 / 3.0};
+  Ref<bRect> tempB;
+  Ref<bRect> dragOutRect;
+  Ref<pPlainString> printerSettingsSaved;
+  String PRIVcodeOfView;
+  Ref<bRect> betterBounds;
+  Integer curZoom = 2;
+  std::array<Ref<scrollMetrics>, 2> viewScrollHelper;
+  Ref<Dictionary> contentCloning;
+  Integer interfaceTopHeight = 0;
+  Integer interfaceBotHeight = 0;
+  Integer interfaceLeftWidth = 0;
+  Integer interfaceRightWidth = 0;
+  Ref<bRect> dragOutRectStop;
+  Integer pickIndex = -1;
+  Ref<gridSystem> pickGrid;
+  bool panAnimated = false;
+  Ref<bAContext> animCTX;
+  // 0: a Shift-drag keeps to the horizontal axis, 1: to the vertical one.
+  Integer shiftDragWhich = 0;
+  Ref<someParams> PRIVomniCurrentStyle;
+  // The style of the selection; nil until asked for, dropped whenever it may have changed (drawing the
+  // page, applying a style), so the next look reads it again.
   Ref<someParams> currentStyle;
 
-  // The number of the view's store identifier; this view has no record yet: 0.
-  virtual Integer pID() const { return 0; }
+  // --- Replaced operations of the layer
+  void nextFrame(const Ref<uiEvent>& ev) override;
+  void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
+  bool mouseWheel(const Ref<uiEvent>& ev, Integer dx, Integer dy) override;
+  // The content bounds grown by 40 on every side; the same rectangle object at every call.
+  Ref<bRect> getBounds() override;
+  void adjustResized(const Ref<uiEvent>& ev) override;
+  void scrollTo(const Ref<uiEvent>& ev, Integer x, Integer y, bool b) override;
+  void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  Ref<uiSprite> tool(const Ref<uiEvent>& ev) override;
+  Integer pID() override { return std::as_const(*this).pID(); }
+  // The number of the view's store identifier; 0 without a record.
+  virtual Integer pID() const;
+  String codeOfView() override;
+  void setCodeOfView(const String& code) override;
+  void drawBackground(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,
+                      bool fill) override;
+  void drawOverlay(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  void recalcBounds() override;
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
-  // Scrolls the rectangle and the editor's caret into sight; this view does not scroll yet: false.
-  virtual bool scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& r, const Ref<uiEditor>& editor);
+
+  // --- Record, entering and leaving
+  virtual void viewEntering(const Ref<uiEvent>& ev);
+  virtual void viewLeaving(const Ref<uiEvent>& ev);
+  // Fills content from the stored identifiers; nothing in the base.
+  virtual void loadContent() {}
+  virtual void loadSelection();
+  void prepareSerialize(const Ref<ddSerializable>& value) override;
+  // Gives the object this view and, when it has none or one of another store, an identifier of this
+  // view's store.
+  virtual void newIDforObject(const Ref<qelObject>& obj);
+  virtual void ddAttach();
+  virtual void ddDetach();
+
+  // --- Selection
+  bool isSomethingThere() override;
+  bool isSomethingSelected() override;
+  virtual void selectAdd(const Ref<qelObject>& obj);
+  virtual void selectAddAlone(const Ref<qelObject>& obj);
+  void selectAll(const Ref<uiEvent>& ev) override;
+  void selectClear(const Ref<uiEvent>& ev) override;
+  virtual void selectionToFront(const Ref<qelList>& list);
+  virtual void selectRemove(const Ref<qelObject>& obj);
+  // Exactly the list, without any test (undo records and saved places); only objects still in the
+  // content are taken.
+  virtual void selectReplace(const Ref<qelList>& list);
+  virtual bool isThisObjectSelectable(const Ref<qelObject>& obj, const Ref<uiEditor>& editor);
+  // The object of the content that answers for the given one, climbing its containers; nil when none.
+  virtual Ref<qelObject> respConcerned(const Ref<qelObject>& obj);
+
+  // --- Content, insertion and removal with undo
+  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
+  virtual void contentObjectRemove(const Ref<qelObject>& obj);
+  virtual void contentPostProcessing(const std::vector<Ref<qelObject>>&, bool) {}
+  virtual void actionInsert(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label);
+  // Negative index: appended; the answer is the index asked for (or the last index when appended).
+  virtual Integer contentObjectInsert(const Ref<qelObject>& obj, Integer index);
+  virtual Integer contentObjectInsertThere(const Ref<qelObject>& obj, double x, double y, Integer index);
+  virtual Ref<undoInsert> undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& record);
+  virtual void actionRemove(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label);
+  virtual void actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qelObject>>& objs,
+                                const String& label);
+  virtual void contentObjectRemovePreProcessing(const Ref<qelObject>&) {}
+  virtual void contentObjectInsertPostProcessing(const Ref<qelObject>&, Integer) {}
+  virtual void actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qelObject>>& objs,
+                                const String& label);
+  virtual void contentObjectReorder(const Ref<qelObject>& obj, Integer index);
+  virtual void contentRemoveDependances(const Ref<uiEvent>&, const std::vector<Ref<qelObject>>&) {}
+
+  // --- Clone table
+  virtual void contentClonePrepare();
+  virtual void contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone);
+  virtual Ref<qelObject> contentCloneReplace(const Ref<qelObject>& source);
+  virtual void contentCloneUpdate();
+
+  // --- Clipboard
+  bool clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipCopy(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipDuplicate(const Ref<uiEvent>& ev) override;
+  bool clipClear(const Ref<uiEvent>& ev) override;
+  // -1 when nothing selected may go to the clipboard (with a beep when something is selected), else the
+  // selection's last index.
+  virtual Integer clipOK();
+  // A page kind's paste of what is not objects of its own code; false in the base.
+  virtual bool clipPasteSpecial(const Ref<uiEvent>&, const Ref<bClipboard>&) { return false; }
+  // The current inner page; -1 for a page without inner pages, where setting it does nothing.
+  virtual Integer currentPage() const { return -1; }
+  virtual void setCurrentPage(Integer) {}
+
+  // --- Tools and dragging
+  virtual void toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked);
+  virtual void toolSelectDragAddObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj);
+  virtual void toolSelectPrepareGridlock(const Ref<qelObject>& obj, Integer pick, const Ref<bPoint>& point);
+  virtual void toolSelectDragDuring(const Ref<uiEvent>& ev, const Ref<bPoint>& start,
+                                    const Ref<bPoint>& current, double dx, double dy,
+                                    const Ref<qelObject>& grabbed);
+  virtual void toolSelectDragEnd(const Ref<uiEvent>& ev);
+  virtual void toolDoubleClic(const Ref<uiEvent>&, const Ref<uiSprite>&) {}
+  virtual Ref<uiSprite> toolWhileModifiers(const Ref<uiEvent>& ev, const Ref<uiSprite>& chosen);
+  virtual void selectAndOpenEditor(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, bool b);
+  virtual void openEditor(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, bool useOpeningSelection,
+                          bool forceTextTool);
+  virtual Ref<undoDrag> undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record);
+  virtual void toolSelectDrop(const Ref<uiEvent>& ev, bool b);
+  virtual void toolSelectPick(const Ref<uiEvent>&, bool) {}
+  virtual bool toolDoubleClicEdit(const Ref<uiEvent>& ev);
+  virtual void toolForce(const Ref<uiEvent>& ev, const Ref<uiSprite>& t);
+  virtual void gotFocusLostEditor(const Ref<uiEvent>& ev);
+
+  // --- Scrolling and zoom
+  void getScrollData(const Ref<scrollMetrics>& metrics, Integer orientation) override;
+  void scrollDirectThumb(const Ref<uiEvent>& ev, double v, Integer orientation) override;
+  void scrollDeltaLine(const Ref<uiEvent>& ev, const Ref<scrollMetrics>& metrics, Integer count,
+                       Integer orientation) override;
+  void scrollDeltaPage(const Ref<uiEvent>& ev, const Ref<scrollMetrics>& metrics, Integer count,
+                       Integer orientation) override;
+  virtual void zoomDirectSet(const Ref<uiEvent>& ev, Integer step);
+  virtual Integer zoomDirectGet(bool b);
+  virtual void scrollCentered(const Ref<uiEvent>& ev);
+  virtual void adjustCentered(const Ref<uiEvent>& ev, bool recentre, bool animate);
+  virtual void animScroll(Integer x, Integer y);
+  virtual void animStop();
+  // Takes the chrome's scroll metrics (nil keeps the one held) and the four margins of the free area.
+  virtual void synchronizeScrollers(const Ref<scrollMetrics>& h, const Ref<scrollMetrics>& v, Integer top,
+                                    Integer bottom, Integer left, Integer right);
+  virtual void recalcBoundsInternal();
+
+  // --- Styles
   // Merges the current style into the bag (a new one when nil) and answers it.
   virtual Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag);
   // Applies the style to the text part being edited, then to every selected object that takes styles,
@@ -39,43 +247,35 @@ class qelView : public uiLayer, public undoABLE {
   virtual void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style);
   // The current style read from the selection, each object writing its own entries in selection order.
   virtual void recalcCurrentStyle(const Ref<uiEvent>& ev);
-
-  // Needed by the undo records; the view core fills these in.
-  // The drag in progress.
-  Ref<undoDrag> cancelDrag;
-  // Scrolls while a drag nears an edge; answers whether it scrolled. This view does not scroll: false.
-  virtual bool scrollForDragging(const Ref<uiEvent>&) { return false; }
-  // Views with several pages answer their own; this one has none: -1, and setting it does nothing.
-  virtual Integer currentPage() const { return -1; }
-  virtual void setCurrentPage(Integer) {}
-  // Inserts into the content list at the index (-1 or past the end: at the end) and answers the index.
-  virtual Integer contentObjectInsert(const Ref<qelObject>& obj, Integer index);
-  virtual void contentObjectRemove(const Ref<qelObject>& obj);
-  // Moves a held object to that index of the content list.
-  virtual void contentObjectReorder(const Ref<qelObject>& obj, Integer index);
-  // The follow-up once objects were inserted (true) or removed; nothing here.
-  virtual void contentPostProcessing(const std::vector<Ref<qelObject>>& objects, bool inserted);
-  // Unselects everything, then selects the list's objects in order.
-  virtual void selectReplace(const Ref<qelList>& list);
-  // Inserts at the end of the content, each selected alone unless it refuses, as one undoable change.
-  virtual void actionInsert(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label);
-  virtual void actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qelObject>>& objects,
-                                const String& label);
-  // Removes as one undoable change; every index is taken before any object goes.
-  virtual void actionRemove(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label);
-  virtual void actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qelObject>>& objects,
-                                const String& label);
-  // A drag of the selection begins: recorded at once when at least one object may move.
-  virtual void toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& obj);
-  virtual void toolSelectDragAddObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj);
-  // Reverses a record of this view and answers the reverse; nil for a record it does not know.
-  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& change) override;
-  virtual Ref<undoDrag> undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record);
-  virtual Ref<undoInsert> undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& record);
   virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
+  // Scrolls the rectangle and the editor's caret into sight; this view does not scroll for editors yet.
+  virtual bool scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& r, const Ref<uiEditor>& editor);
 
-  // Needed by the document window; the view core fills these in.
-  // The view becomes the one shown, or stops being shown.
-  virtual void viewEntering(const Ref<uiEvent>&) {}
-  virtual void viewLeaving(const Ref<uiEvent>&) {}
+  // Scrolls while a drag nears an edge; answers whether it scrolled. Not built yet: false.
+  virtual bool scrollForDragging(const Ref<uiEvent>&) { return false; }
+
+  // --- What the window factory gives the page, until it holds them: one shared set of snap guides and
+  // the snap switch.
+  virtual Ref<gridSystem> theSnapSystem();
+  // The snap switch is on and Shift is up.
+  virtual bool theSnapGridIsOn(const Ref<uiEvent>& ev);
+  // The application's snap switch.
+  static inline bool snapGridSwitch = false;
+
+ protected:
+  // The construction steps, in order; the page kinds' create runs it between their own settings.
+  void construct(const Ref<ddID>& id);
+
+ private:
+  String countedText(const String& firstKey, size_t n, const String& lastKey) const;
+  // Takes the drag's record back out of the history when the drag moved nothing, with the redo history
+  // and the changed mark as they were before it was added.
+  void dragTakeBack(const Ref<uiEvent>& ev);
+  // Changed mark and redo history as they stood before a drag record was added.
+  bool dragSavedChanged_ = false;
+  std::vector<Ref<undoContext>> dragSavedRedo_;
+  // The document's history level and saved level then.
+  std::pair<Integer, Integer> dragSavedLevels_{0, 0};
+  // The content's index while a drag starts, so that each dragged object finds its place at once.
+  std::unordered_map<const uiSprite*, Integer> dragIndex_;
 };

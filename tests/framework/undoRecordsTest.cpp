@@ -145,10 +145,11 @@ TEST_F(Records, UndoingAnInsertionOfTwoThenRedoingIt) {
   auto reverse = cast<undoInsert>(doc->undoMem->redoHistory.back());
   ASSERT_TRUE(reverse);
   EXPECT_FALSE(reverse->wasInsertAction);
-  // Each index is the one the object had at its own removal.
-  EXPECT_EQ(reverse->pos, (std::vector<Integer>{1, 1}));
+  // Each index is the one the object had before any of them was removed, so a redo puts them back in
+  // their order.
+  EXPECT_EQ(reverse->pos, (std::vector<Integer>{1, 2}));
   undos::doRedo(ev);
-  EXPECT_EQ(contentNames(), "xba");
+  EXPECT_EQ(contentNames(), "xab");
 }
 
 TEST_F(Records, InsertAndRemoveNameTheirChanges) {
