@@ -140,6 +140,9 @@ void qelDocument::initGeneral() {
   hasChanged = false;
   // A limit of 24 keeps the 25 newest changes.
   undoMem = make<undoStack>(24);
+  historyLevel = 0;
+  savedLevel = 0;
+  mergeRuns.clear();
   savedAuthorname = make<pPlainString>();
   savedTitle = make<pPlainString>();
   printerUserSettings = make<pPlainString>();
@@ -280,6 +283,53 @@ void qelDocument::winShow() {
 void qelDocument::setChanged(bool value) {
   hasChanged = value;
   if (privWin) privWin->setModified(value);
+  // Unchanged means the content is the saved one; a change the history does not know of cannot be
+  // undone back to it.
+  if (!value)
+    savedLevel = historyLevel;
+  else if (!followingHistory_)
+    savedLevel = savedStateLost;
+}
+
+void qelDocument::followHistory() {
+  followingHistory_ = true;
+  setChanged(!atSavedState());
+  followingHistory_ = false;
+}
+
+void qelDocument::historyRecorded(bool redoDropped) {
+  // The saved content was among the undone changes, which are gone now.
+  if (redoDropped && savedLevel != savedStateLost && savedLevel > historyLevel) savedLevel = savedStateLost;
+  ++historyLevel;
+  followHistory();
+}
+
+void qelDocument::historyUndone(bool reversed) {
+  // A change that could not be reversed leaves the content where the history no longer says it is.
+  if (!reversed) savedLevel = savedStateLost;
+  --historyLevel;
+  followHistory();
+}
+
+void qelDocument::historyRedone(bool reversed) {
+  if (!reversed) savedLevel = savedStateLost;
+  ++historyLevel;
+  followHistory();
+}
+
+void qelDocument::historyMerged() {
+  // The merged entry ends where the newer change ended; the state between the two is gone.
+  if (savedLevel == historyLevel)
+    savedLevel = historyLevel - 1;
+  else if (savedLevel == historyLevel - 1)
+    savedLevel = savedStateLost;
+  --historyLevel;
+  followHistory();
+}
+
+void qelDocument::historyGrew() {
+  if (atSavedState()) savedLevel = savedStateLost;
+  followHistory();
 }
 
 bool qelDocument::save() {
@@ -328,6 +378,7 @@ bool qelDocument::saveFileReally() {
       winFactory::progressTaskBegins(MU("DocSave") + f->docName + "]", MU("DocWrite"), false);
   const bool wasChanged = hasChanged;
   const Integer wasMrk = savedMrk;
+  const Integer wasSavedLevel = savedLevel;
   setChanged(false);
   savedMrk = depot->lastMrk();
   const bool written = f->write() != 0;
@@ -336,6 +387,7 @@ bool qelDocument::saveFileReally() {
     // The store file has shown the write error and left the old file whole: nothing was saved.
     savedMrk = wasMrk;
     setChanged(wasChanged);
+    savedLevel = wasSavedLevel;
   }
   return written;
 }

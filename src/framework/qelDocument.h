@@ -4,6 +4,10 @@
 // place and size). Documents are made in two phases: the C++ constructor sets fields only, and create()
 // then runs the construction steps with the subclass's overrides in force.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "canvas/undoStack.h"
 #include "framework/qelDocWindow.h"
 #include "framework/qelFile.h"
@@ -92,6 +96,26 @@ class qelDocument : public Object, public ddSerialNoticable {
   virtual void convertToTemplate(const String& name, bool updateTitle);
   virtual void convertToTemplate(Integer untitledNumber, bool updateTitle);
 
+  // --- saved state: the changed mark follows where the undo history stands against the last save or
+  // open, so that undoing back to the saved content clears it and nothing else does.
+  static constexpr Integer savedStateLost = INT32_MIN;
+  // Changes in force since opening: one more per recorded or redone change, one less per undone one.
+  Integer historyLevel = 0;
+  // historyLevel at the last save or open; savedStateLost once no undo or redo can lead back there.
+  Integer savedLevel = 0;
+  // The merge runs not ended yet: the answer each one was given and the level when it began.
+  std::vector<std::pair<Integer, Integer>> mergeRuns;
+  // Called by the undo facade after each step of the history; redoDropped: the step emptied the redo
+  // side; reversed: the responder answered a reverse change.
+  virtual void historyRecorded(bool redoDropped);
+  virtual void historyUndone(bool reversed);
+  virtual void historyRedone(bool reversed);
+  // The two newest changes became one.
+  virtual void historyMerged();
+  // The newest change grew in place (typing goes on in one record).
+  virtual void historyGrew();
+  virtual bool atSavedState() const { return savedLevel == historyLevel; }
+
   // --- window (only what creation needs for now)
   virtual Ref<qelDocWindow> theWindow() const { return privWin; }
   virtual void setTheWindow(const Ref<qelDocWindow>& w) { privWin = w; }
@@ -128,6 +152,9 @@ class qelDocument : public Object, public ddSerialNoticable {
   qelDocument() = default;
 
  private:
+  // The changed mark as the history stands; setChanged(true) from anywhere else loses the saved state.
+  void followHistory();
+  bool followingHistory_ = false;
   void constructNew(Integer untitledNumber, bool withWindow);
   void constructOpened(const Ref<FolderItem>& file, bool withWindow);
   // False when the store read is unusable: a box was shown and nothing opens.

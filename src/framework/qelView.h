@@ -8,6 +8,7 @@
 #include "foundation/someParams.h"
 #include "framework/qelList.h"
 
+class qelObject;
 class uiEditor;
 
 class qelView : public uiLayer {
@@ -30,4 +31,14 @@ class qelView : public uiLayer {
   virtual void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style);
   // The current style read from the selection, each object writing its own entries in selection order.
   virtual void recalcCurrentStyle(const Ref<uiEvent>& ev);
+
+  // Needed by the undo records; the view core fills these in.
+  // Views with several pages answer their own; this one has none: -1, and setting it does nothing.
+  virtual Integer currentPage() const { return -1; }
+  virtual void setCurrentPage(Integer) {}
+  // Inserts into the content list at the index (-1 or past the end: at the end) and answers the index.
+  virtual Integer contentObjectInsert(const Ref<qelObject>& obj, Integer index);
+  virtual void contentObjectRemove(const Ref<qelObject>& obj);
+  // Unselects everything, then selects the list's objects in order.
+  virtual void selectReplace(const Ref<qelList>& list);
 };

@@ -8,6 +8,8 @@
 
 class qelBoxWindow;
 class qelDocument;
+class uiEvent;
+class undoQEL;
 
 namespace winFactory {
 // The open document windows, the frontmost first. The list keeps them until they close, or until the
@@ -39,4 +41,8 @@ void initialLocAndDim(const Ref<Window>& w, Integer width, Integer height);
 // caller keeps the box and hands it back when the task ends. Ending with nil only stops the display.
 Ref<qelBoxWindow> progressTaskBegins(const String& title, const String& message, bool useSplash);
 void progressTaskEnds(const Ref<qelBoxWindow>& box);
+
+// Brings the event's document window back to the place kept in an undo record (its view, page, zoom and
+// scroll, selection and caret), as far as that place still exists.
+void doViewActivate(const Ref<uiEvent>& ev, const Ref<undoQEL>& record);
 }  // namespace winFactory
