@@ -41,4 +41,8 @@ class qelView : public uiLayer {
   virtual void contentObjectRemove(const Ref<qelObject>& obj);
   // Unselects everything, then selects the list's objects in order.
   virtual void selectReplace(const Ref<qelList>& list);
+
+  // Needed by notes and pictures; the view core fills these in.
+  // Scrolls while a drag nears the view's edge and answers whether it scrolled; this view does not scroll.
+  virtual bool scrollForDragging(const Ref<uiEvent>&) { return false; }
 };
