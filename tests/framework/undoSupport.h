@@ -24,14 +24,19 @@
 
 namespace undoTest {
 
-// A page view with an identifier and a page.
+// A page view with an identifier and a page, that counts its follow-ups.
 class testView : public qelView {
  public:
   Integer id = 7;
   Integer page = -1;
+  Integer postInserted = 0;
+  Integer postRemoved = 0;
   Integer pID() const override { return id; }
   Integer currentPage() const override { return page; }
   void setCurrentPage(Integer p) override { page = p; }
+  void contentPostProcessing(const std::vector<Ref<qelObject>>& objects, bool inserted) override {
+    (inserted ? postInserted : postRemoved) += Integer(objects.size());
+  }
 };
 
 class plainDocument : public qelDocument {};
