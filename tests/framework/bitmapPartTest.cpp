@@ -32,12 +32,22 @@ class PictureBinding : public ::testing::Test {
  protected:
   storedValues::Factories factories;
   Ref<ddDepot> store = make<ddDepot>();
-  Ref<Framed> owner = make<Framed>();
+  Ref<Framed> owner;
   Ref<ddID> id;
+  // Owner and part point at each other; the test breaks the loop at its end.
+  std::vector<Ref<Framed>> owners;
+  Ref<Framed> framed() {
+    owners.push_back(make<Framed>());
+    owners.back()->part->resp = owners.back();
+    return owners.back();
+  }
   void SetUp() override {
-    owner->part->resp = owner;
+    owner = framed();
     id = store->asID("framed");
     owner->setPID(id);
+  }
+  void TearDown() override {
+    for (const Ref<Framed>& o : owners) o->part->resp = nullptr;
   }
   static Ref<ddStuff> bagOf(const Ref<ddID>& record) {
     auto bag = make<ddStuff>();
@@ -82,8 +92,7 @@ TEST_F(PictureBinding, APictureGivenBeforeBindingIsStoredAndSaved) {
   EXPECT_EQ(reread->pic->Graphics()->Pixel(2, 2), Color(0xAA2266));
 
   // Opening binds a new part to the stored picture.
-  auto again = make<Framed>();
-  again->part->resp = again;
+  auto again = framed();
   again->pSTUFF(bagOf(saved()->asID("framed")));
   again->part->linkStuff("PICTURE", nullptr);
   EXPECT_FALSE(again->part->createdAtLinkStuff);
