@@ -12,6 +12,15 @@
 #include "graphics/bGraphics.h"
 #include "platform/Strings.h"
 
+namespace {
+// A box side in whole units for the pixel work: a side from a damaged record (NaN, negative, huge) must
+// not overflow the conversion; no picture is made that large anyway.
+Integer wholeSide(double v) {
+  if (!(v > 0)) return 0;
+  return v >= double(1 << 24) ? Integer(1 << 24) : Integer(v);
+}
+}  // namespace
+
 uiBitmapEditor::uiBitmapEditor() {
   initDefaults();
   bitmap = make<bBitmap>();
@@ -449,8 +458,8 @@ void uiBitmapEditor::draw(const Ref<uiEvent>&, const Ref<bGraphics>& view, const
         // Each axis apart: a smaller picture is offset by half the difference, a larger one shows its middle.
         double x = topX, y = topY;
         Integer srcX = 0, srcY = 0, srcW = pw, srcH = ph;
-        const Integer boxW = Integer(topW);
-        const Integer boxH = Integer(topH);
+        const Integer boxW = wholeSide(topW);
+        const Integer boxH = wholeSide(topH);
         if (pw <= boxW) {
           x += (boxW - pw) / 2;
         } else {
@@ -466,8 +475,8 @@ void uiBitmapEditor::draw(const Ref<uiEvent>&, const Ref<bGraphics>& view, const
         if (srcW > 0 && srcH > 0) view->drawPicture(pic, x, y, srcW, srcH, srcX, srcY, srcW, srcH);
       } else {
         // The cache has the box's whole size; a fractional box must not rebuild it at every frame.
-        const Integer cw = Integer(topW);
-        const Integer ch = Integer(topH);
+        const Integer cw = wholeSide(topW);
+        const Integer ch = wholeSide(topH);
         if (mustRecalcCache || !cache || cache->Width() != cw || cache->Height() != ch) {
           cache = Picture::create(cw, ch, 32);
           if (cache) cache->Graphics()->DrawPicture(pic, 0, 0, cw, ch, 0, 0, pw, ph);

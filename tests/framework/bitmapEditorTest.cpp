@@ -542,3 +542,22 @@ TEST(BitmapEditor, FocusFrameAndFinder) {
   EXPECT_EQ(found->Graphics()->Pixel(5, 5), Color(0xFFFFFF));
   EXPECT_EQ(view->penWidth, 1);
 }
+
+TEST(BitmapEditor, BoxesFromDamagedRecordsDrawWithoutHarm) {
+  // Sizes a damaged record can carry: the box draws its frame as it can and the picture never overflows.
+  const std::vector<std::pair<double, double>> sizes = {
+      {std::nan(""), 20}, {-5, 20}, {1e300, 1e300}, {0, 0}, {0.4, 0.4}};
+  for (bool squeezed : {true, false}) {
+    for (const auto& [w, h] : sizes) {
+      SCOPED_TRACE(Str(w) + " x " + Str(h) + (squeezed ? " stretched" : " natural"));
+      Ref<uiBitmapEditor> ed = make<uiBitmapEditor>(make<bBitmap>(), make<bPoint>(5, 5));
+      ed->bitmap->pic = solid(30, 20, Color(0x336699));
+      ed->squeezed = squeezed;
+      ed->viewerDim->becomes(w, h);
+      ed->recalcIntern();
+      Ref<Picture> sheet = solid(40, 40, Color(0xFFFFFF));
+      ed->draw(nullptr, make<bGraphics>(sheet->Graphics()), nullptr);
+      EXPECT_FALSE(ed->cache && ed->cache->Width() > 1 << 24);
+    }
+  }
+}
