@@ -201,6 +201,9 @@ class bGraphics : public Object {
   // y is the baseline. A wrapWidth of exactly -999 draws one line with picture glyphs; any other goes
   // to the platform, wrapped at that width (0: not wrapped). Nothing is drawn below 2 pixels.
   virtual void drawString(const String& text, double x, double y, double wrapWidth);
+  // drawString(text, x, y, -999) on this very surface (never a kind's own), the platform's shaping of the
+  // text kept in shaped for the next time.
+  void drawStringShaped(const String& text, double x, double y, ShapedText& shaped);
   // One line with picture glyphs, cut to maxWidth; maxHeight clips nothing.
   virtual void drawStringCropped(const String& text, double x, double y, double maxWidth, double maxHeight);
   // Pixels at the platform's current settings, no zoom. Position of the first control character, or 0.

@@ -104,25 +104,46 @@ String bGraphics::cropString(const String& text, Integer maxWidth) {
 // ---------------------------------------------------------------------------------------------------
 // Drawing
 
+namespace {
+// The pixel place of a text's baseline at (x, y), with the platform size and colour set for drawing it;
+// false when nothing is to be drawn (too small, or wholly above or below the surface or printable band).
+bool placeText(bGraphics& s, double x, double y, Integer& ix, Integer& iy) {
+  double px = s.pixX(x), py = s.pixY(y);
+  Integer size = floorSize(s.privTextSize * s.z());
+  if (size < 2) return false;
+  double top = 0, bottom = s.height();
+  if (s.forPrinting) {
+    top = s.pixLength(s.printWorldHeaderHeight);
+    bottom = s.height() - s.pixLength(s.printWorldFooterHeight);
+  }
+  s.g->setTextSize(size);
+  double h = s.g->TextHeight(), a = s.g->TextAscent();
+  if (py - a + h < top || bottom < py - a) return false;
+  if (s.keptPaint && !s.keptPaint->noLINE()) s.g->setForeColor(s.keptPaint->drawColor->c);
+  ix = Round(px);
+  iy = Round(py);
+  return true;
+}
+}  // namespace
+
 void bGraphics::drawString(const String& text, double x, double y, double wrapWidth) {
   if (!g) return;
-  double px = pixX(x), py = pixY(y);
-  Integer size = floorSize(privTextSize * z());
-  if (size < 2) return;
-  double top = 0, bottom = height();
-  if (forPrinting) {
-    top = pixLength(printWorldHeaderHeight);
-    bottom = height() - pixLength(printWorldFooterHeight);
-  }
-  g->setTextSize(size);
-  double h = g->TextHeight(), a = g->TextAscent();
-  if (py - a + h < top || bottom < py - a) return;
-  if (keptPaint && !keptPaint->noLINE()) g->setForeColor(keptPaint->drawColor->c);
-  Integer ix = Round(px), iy = Round(py);
+  Integer ix = 0, iy = 0;
+  if (!placeText(*this, x, y, ix, iy)) return;
   if (wrapWidth == -999)
     bDrawString(text, ix, iy);
   else
     g->DrawString(text, ix, iy, Round(pixLength(wrapWidth)));
+}
+
+void bGraphics::drawStringShaped(const String& text, double x, double y, ShapedText& shaped) {
+  if (!g) return;
+  Integer ix = 0, iy = 0;
+  if (!placeText(*this, x, y, ix, iy)) return;
+  if (bLocateLowAscii(text) == 0)
+    g->DrawShaped(text, ix, iy, shaped);
+  else
+    bDrawString(text, ix, iy);
 }
 
 void bGraphics::drawStringCropped(const String& text, double x, double y, double maxWidth, double) {

@@ -5,8 +5,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -173,6 +175,26 @@ std::shared_ptr<AdvanceTable> advanceTableFor(const QString& key) {
   t->id = ++lastId;
   tables.emplace(k, t);
   return t;
+}
+
+// The measure of a whole text at the table's font. Texts met before keep theirs, so that a copy of a
+// text, or a text laid out again at a size it had, is not shaped again only to confirm its pairs. The
+// lot is dropped past a couple of million characters.
+int32_t wholeWidth(const AdvanceTable& t, const QFontMetricsF& fm, const QString& text) {
+  static QHash<std::pair<Integer, QString>, int32_t> known;
+  static qsizetype held = 0;
+  constexpr qsizetype kHeld = qsizetype(1) << 21;
+  std::pair<Integer, QString> key(t.id, text);
+  auto it = known.constFind(key);
+  if (it != known.constEnd()) return *it;
+  const int32_t w = AdvanceTable::measure(fm, text);
+  if (held + text.size() > kHeld) {
+    known.clear();
+    held = 0;
+  }
+  known.insert(key, w);
+  held += text.size();
+  return w;
 }
 
 }  // namespace
@@ -355,7 +377,7 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   }
   out.sum_[size_t(n)] = sum;
   // One measure of the whole text confirms that it shapes as its pairs say.
-  if (n > 1 && AdvanceTable::measure(fm, q) != sum) {
+  if (n > 1 && wholeWidth(t, fm, q) != sum) {
     out.sum_.clear();
     out.tie_.clear();
     return false;
@@ -415,6 +437,85 @@ void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrap
   layoutLines(t, c.font, target_->device(), wrapWidth, [&](QTextLayout&, QTextLine line, int n) {
     line.draw(p, QPointF(x, y + n * spacing - line.ascent()) - line.position());
   });
+}
+
+struct ShapedText::Glyphs {
+  String text;
+  Integer font = 0;
+  Qt::LayoutDirection direction = Qt::LeftToRight;
+  // False for a text that a line lays out otherwise than a drawn string (tabs and other controls, line
+  // separators, objects): it is drawn as a string every time.
+  bool kept = false;
+  qreal ascent = 0;
+  QList<QGlyphRun> runs;
+};
+
+ShapedText::ShapedText() = default;
+ShapedText::~ShapedText() = default;
+ShapedText::ShapedText(const ShapedText&) = default;
+ShapedText& ShapedText::operator=(const ShapedText&) = default;
+
+namespace {
+bool linesAsDrawn(const QString& text) {
+  for (QChar ch : text) {
+    const char16_t u = ch.unicode();
+    if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029 || u == 0xFFFC) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void Graphics::DrawShaped(const String& text, Integer x, Integer y, ShapedText& shaped) {
+  limAll(x, y);
+  prepareExact();
+  const FontCache& c = *font_;
+  QPainter* p = GraphicsPainter::begin(*this);
+  if (!p) return;
+  p->setPen(qcolor(foreColor_));
+  // Only pixels are drawn from kept glyphs: a printed or exported page keeps its text as text. Kept
+  // glyphs would draw an underline of their own length, which can differ from the string's by a pixel.
+  if (!p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster || c.font.underline() ||
+      c.font.strikeOut() || c.font.overline()) {
+    p->setFont(c.font);
+    p->drawText(QPoint(x, y), QString::fromStdString(text));
+    return;
+  }
+  const Integer id = c.advances->id;
+  const Qt::LayoutDirection direction = p->layoutDirection();
+  const ShapedText::Glyphs* k = shaped.glyphs_.get();
+  if (!k || k->font != id || k->direction != direction || k->text != text) {
+    auto made = std::make_shared<ShapedText::Glyphs>();
+    made->text = text;
+    made->font = id;
+    made->direction = direction;
+    const QString t = QString::fromStdString(text);
+    if (linesAsDrawn(t)) {
+      // One line, unwrapped, in the painter's direction, as a drawn string is laid out.
+      QTextLayout layout(t, c.font, target_->device());
+      QTextOption option;
+      option.setWrapMode(QTextOption::NoWrap);
+      option.setTextDirection(direction);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      layout.endLayout();
+      if (line.isValid() && layout.lineCount() == 1) {
+        made->ascent = line.ascent();
+        made->runs = layout.glyphRuns();
+        made->kept = true;
+      }
+    }
+    shaped.glyphs_ = made;
+    k = made.get();
+  }
+  if (!k->kept) {
+    p->setFont(c.font);
+    p->drawText(QPoint(x, y), QString::fromStdString(text));
+    return;
+  }
+  // The runs' glyphs stand on the line's baseline, its ascent below the line's top.
+  const QPointF at(x, y - k->ascent);
+  for (const QGlyphRun& run : k->runs) p->drawGlyphRun(at, run);
 }
 
 // One stroke of the w x h pen from (x1, y1) to (x2, y2): every pen position covers the rectangle to the

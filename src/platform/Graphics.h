@@ -41,6 +41,22 @@ class TextSlices {
   std::vector<int32_t> tie_;
 };
 
+// A text shaped once, at the font it was last drawn in, so that drawing it again with DrawShaped does not
+// shape it anew. Empty until first drawn; copies share the shaped glyphs.
+class ShapedText {
+ public:
+  ShapedText();
+  ~ShapedText();
+  ShapedText(const ShapedText&);
+  ShapedText& operator=(const ShapedText&);
+  bool empty() const { return !glyphs_; }
+
+ private:
+  friend class Graphics;
+  struct Glyphs;
+  std::shared_ptr<const Glyphs> glyphs_;
+};
+
 // What a Graphics draws on: a picture, a canvas or a printer page (its Qt side is the platform's own).
 class GraphicsTarget;
 
@@ -95,6 +111,9 @@ class Graphics : public Object {
   Integer StringHeight(const String& text, Integer wrapWidth) const;
   // The first baseline is at y. wrapWidth 0 or less draws one line.
   void DrawString(const String& text, Integer x, Integer y, Integer wrapWidth = 0);
+  // The same pixels as DrawString(text, x, y), the glyphs kept in shaped for the next time the same
+  // text is drawn at the same font.
+  void DrawShaped(const String& text, Integer x, Integer y, ShapedText& shaped);
 
   void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2);
   void DrawRect(Integer x, Integer y, Integer w, Integer h);

@@ -34,15 +34,17 @@ bool paragPresenter::lineSegments(Integer i, Integer& first, Integer& last) cons
   return true;
 }
 
-Ref<textString> paragPresenter::segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from,
-                                           Integer& count) const {
+const Ref<textString>* paragPresenter::segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from,
+                                                  Integer& count) const {
   if (s < 0 || s >= Integer(segTS.size()) || s >= Integer(segAT.size()) || s >= Integer(segLON.size()))
     return nullptr;
   Integer r = segTS[size_t(s)];
   if (r < 0 || r >= Integer(parag->tString.size())) return nullptr;
+  const Ref<textString>& run = parag->tString[size_t(r)];
+  if (!run) return nullptr;
   from = segAT[size_t(s)];
   count = segLON[size_t(s)];
-  return parag->tString[size_t(r)];
+  return &run;
 }
 
 Integer paragPresenter::nbCharOneLine(Integer first, Integer last) const {
@@ -75,8 +77,9 @@ void paragPresenter::drawOneLine(const Ref<bGraphics>& g, const Ref<paragObj>& p
   double r = maxWidth;
   for (Integer s = first; s <= last; ++s) {
     Integer from = 0, count = 0;
-    Ref<textString> run = segmentRun(parag, s, from, count);
-    if (!run) continue;
+    const Ref<textString>* found = segmentRun(parag, s, from, count);
+    if (!found) continue;
+    const Ref<textString>& run = *found;
     Ref<hyperString> link = spy ? cast<hyperString>(run) : Ref<hyperString>();
     if (link) hyperSpy->add(link);
     (run->tStyle ? run->tStyle : defStyle)->applyTo(g);
@@ -109,9 +112,12 @@ void paragPresenter::BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<text
                                          const Ref<paragObj>& parag, Integer X, Integer Y, Integer C,
                                          Integer D, Integer E, const Ref<textLocator>& loc, Integer purpose) {
   const textPresenter& t = *text;
-  Ref<paragStyle> ps = parag->pStyle;
-  if (!ps) ps = t.defaultParagStyle;
-  if (!ps) ps = textUtils::getDefaultParagStyle();
+  // The styles are looked at, not kept: no reference is counted on the walks of every click.
+  Ref<paragStyle> made;
+  const Ref<paragStyle>* chosen = &parag->pStyle;
+  if (!*chosen) chosen = &t.defaultParagStyle;
+  if (!*chosen) chosen = &(made = textUtils::getDefaultParagStyle());
+  const Ref<paragStyle>& ps = *chosen;
   const Integer before = whole(ps->dyBefore);
   const Integer spacing = whole(ps->dyLine);
   const Integer after = whole(ps->dyAfter);
@@ -126,11 +132,13 @@ void paragPresenter::BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<text
     due = !first.empty() && first[0] == '\x0C';
   }
 
-  Ref<textStyle> defStyle = t.defaultTextStyle ? t.defaultTextStyle : textUtils::getDefaultTextStyle();
+  Ref<textStyle> madeText;
+  const Ref<textStyle>& defStyle =
+      t.defaultTextStyle ? t.defaultTextStyle : (madeText = textUtils::getDefaultTextStyle());
   const double W = std::max(0.0, t.width - ps->dxLeft - ps->dxRight);
   if (W == 0) align = 1;
   Ref<bGraphics> measure = mathAndGraphics::bGraphicsHelper();
-  measure->useContext(t.ctx);
+  if (measure->c != t.ctx) measure->useContext(t.ctx);
   if (loc) loc->pleaseRefresh = 0;
   const Integer x0 = whole(X + ps->dxLeft);
   double top = Y + before;

@@ -67,6 +67,8 @@ class paragPresenter : public Object {
   bool lineSegments(Integer i, Integer& first, Integer& last) const;
 
  private:
-  // The run of segment s with its slice, or nil when the indexes do not fit.
-  Ref<textString> segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from, Integer& count) const;
+  // The paragraph's own reference to the run of segment s, with its slice; null when the indexes do not
+  // fit or the run is nil. The walks ask for it per segment: no reference is counted.
+  const Ref<textString>* segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from,
+                                    Integer& count) const;
 };

@@ -34,8 +34,9 @@ void paragPresenter::loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj
   if (rem > 0) {
     for (Integer s = first; s <= last; ++s) {
       Integer from = 0, count = 0;
-      Ref<textString> run = segmentRun(parag, s, from, count);
-      if (!run) continue;
+      const Ref<textString>* found = segmentRun(parag, s, from, count);
+      if (!found) continue;
+      const Ref<textString>& run = *found;
       if (!run->tStyle) {
         defStyle->applyTo(g);
         styles.push_back(defStyle);
@@ -82,20 +83,22 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
                                      const Ref<textStyle>& defStyle, Integer first, Integer last,
                                      double lineX, Integer position, bool lastLine,
                                      const Ref<textLocator>& loc) {
-  Ref<textStyle> earlier;
-  Ref<textStyle> current = defStyle;
+  // The styles of the runs passed, as the paragraph holds them.
+  const Ref<textStyle>* earlier = nullptr;
+  const Ref<textStyle>* current = &defStyle;
   double x = lineX;
   Integer E = position;
   for (Integer s = first; s <= last; ++s) {
     Integer from = 0, count = 0;
-    Ref<textString> run = segmentRun(parag, s, from, count);
-    if (!run) continue;
+    const Ref<textString>* found = segmentRun(parag, s, from, count);
+    if (!found) continue;
+    textString* run = found->get();
     earlier = current;
     if (run->tStyle) {
-      current = run->tStyle;
+      current = &run->tStyle;
       run->vApplyStyle(g);
     } else {
-      current = defStyle;
+      current = &defStyle;
       defStyle->applyTo(g);
     }
     if (E <= count || (lastLine && s == last)) {
@@ -106,5 +109,5 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
     x += run->vSubstringWidth(g, from, count);
   }
   loc->x = x;
-  loc->peekTxStyle = E > 1 ? current : (earlier ? earlier : defStyle);
+  loc->peekTxStyle = E > 1 ? *current : (earlier && *earlier ? *earlier : defStyle);
 }

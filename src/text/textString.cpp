@@ -221,6 +221,30 @@ double textString::enWidth(const Ref<bGraphics>& g) {
   return g->stringWidth("n", true);
 }
 
+void textString::drawSlice(bGraphics& g, double x, double y, Integer start0, Integer count) {
+  if (!kept_ || !g.g || typeid(g) != typeid(bGraphics)) {
+    g.drawString(lastTSUB, x, y, -999);
+    return;
+  }
+  // Lines cut a run in a few slices; a run whose lines moved many times starts its list again.
+  constexpr size_t kDrawnKept = 16;
+  auto& drawn = kept_->drawn;
+  const std::pair<Integer, Integer> at(start0, count);
+  ShapedText* shaped = nullptr;
+  for (auto& d : drawn) {
+    if (d.first == at) {
+      shaped = &d.second;
+      break;
+    }
+  }
+  if (!shaped) {
+    if (drawn.size() >= kDrawnKept) drawn.clear();
+    drawn.emplace_back(at, ShapedText());
+    shaped = &drawn.back().second;
+  }
+  g.drawStringShaped(lastTSUB, x, y, *shaped);
+}
+
 void textString::vCalcStyle(const Ref<bGraphics>& g) {
   bGraphics& surface = *g;
   if (tStyle) tStyle->applyTo(g);
@@ -267,7 +291,9 @@ void textString::vDraw(const Ref<bGraphics>& g, double x, double y, Integer from
   lastSUBW = measureSlice(g, from, count);
   lastH = surface.textHeight();
   lastA = surface.textAscent();
-  surface.drawString(lastTSUB, x, y, -999);
+  Integer s0, n;
+  span(from, count, s0, n);
+  drawSlice(surface, x, y, s0, n);
 }
 
 void textString::vDraw(const Ref<bGraphics>& g, double x, double y, bool applyStyle) {
@@ -277,7 +303,7 @@ void textString::vDraw(const Ref<bGraphics>& g, double x, double y, bool applySt
   lastSUBW = lastW = widthOf(surface, 0, len_);
   lastH = surface.textHeight();
   lastA = surface.textAscent();
-  surface.drawString(lastTSUB, x, y, -999);
+  drawSlice(surface, x, y, 0, len_);
 }
 
 Integer textString::vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, Integer count, bool nearest,

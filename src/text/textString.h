@@ -7,6 +7,8 @@
 // so finding a character costs what separates it from the last one found, and nothing for ASCII text.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "foundation/someParams.h"
 #include "foundation/textStyle.h"
@@ -114,6 +116,8 @@ class textString : public Object {
     double zoom = 0;
     bool exact = false;
     TextSlices slices;
+    // The slices drawn, by 0-based start and count, each shaped at the font it was last drawn in.
+    std::vector<std::pair<std::pair<Integer, Integer>, ShapedText>> drawn;
   };
   std::unique_ptr<keptWidths> kept_;
   void dropWidths() { kept_.reset(); }
@@ -123,4 +127,7 @@ class textString : public Object {
   // The width of the count characters from the 0-based start0 as g.stringWidth gives it: kept, or
   // measured.
   double widthOf(bGraphics& g, Integer start0, Integer count);
+  // Draws lastTSUB, the slice of count characters from the 0-based start0, as g.drawString does, its
+  // shaping kept for the next time on a plain surface.
+  void drawSlice(bGraphics& g, double x, double y, Integer start0, Integer count);
 };

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/FontList.h"
 #include "platform/Graphics.h"
@@ -430,4 +432,127 @@ TEST(Graphics, SlicesRefuseTextsWhoseShapingReachesFurther) {
   other.g->setTextFont("Verdana");
   other.g->setTextSize(14);
   EXPECT_EQ(other.g->FontIdentity(), id);
+}
+
+namespace {
+// The number of pixels in which two pictures of one size differ.
+int pixelsApart(Graphics& a, Graphics& b) {
+  int n = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+  return n;
+}
+
+// Texts of every kind a line may hold: accents, multi-byte, a combining mark, joiners, a character
+// outside the first plane, another script, ligatures, kerned capitals, a tab and a line separator.
+const String kDrawnTexts[] = {
+    "Le petit chat « dort » sous l’été — où ? Tête-à-tête !",
+    "AVATAR, Tr. Vœux: WAVE «Yo» P.J. LT Te Ty Vo",
+    "e\xCC\x81t\xC3\xA9 a\xE2\x80\x8D"
+    "b zero\xE2\x80\x8Bwidth",
+    "smile \xF0\x9F\x98\x80 then \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 done",
+    "office fine fl\xC3\xBB"
+    "te ffi",
+    "tab\there and\xE2\x80\xA8line",
+    "x",
+    "",
+};
+}  // namespace
+
+TEST(Graphics, ShapedTextDrawsTheSamePixelsAsTheString) {
+  struct Font {
+    const char* family;
+    Integer size;
+    bool bold, italic, underline;
+  };
+  const Font fonts[] = {{"Verdana", 14, false, false, false},
+                        {"Verdana", 21, true, true, false},
+                        {"Verdana", 28, false, false, true},
+                        {"Times New Roman", 20, false, true, false},
+                        {"Times New Roman", 30, true, false, true}};
+  for (bool smooth : {true, false}) {
+    for (const Font& f : fonts) {
+      for (const String& text : kDrawnTexts) {
+        SCOPED_TRACE(testing::Message() << smooth << " " << f.family << " " << f.size << " " << text);
+        auto set = [&](Graphics& g) {
+          g.setAntiAlias(smooth);
+          g.setForeColor(Color(0x2040A0));
+          g.setTextFont(f.family);
+          g.setTextSize(f.size);
+          g.setBold(f.bold);
+          g.setItalic(f.italic);
+          g.setUnderline(f.underline);
+        };
+        Canvas string(620, 50), shaped(620, 50);
+        set(*string.g);
+        set(*shaped.g);
+        string.g->DrawString(text, 7, 33);
+        ShapedText kept;
+        shaped.g->DrawShaped(text, 7, 33, kept);
+        EXPECT_EQ(pixelsApart(*shaped.g, *string.g), 0);
+        // Drawn again from what was kept, elsewhere: the glyphs move with the place.
+        string.g->DrawString(text, 3, 12);
+        shaped.g->DrawShaped(text, 3, 12, kept);
+        EXPECT_EQ(pixelsApart(*shaped.g, *string.g), 0);
+      }
+    }
+  }
+}
+
+TEST(Graphics, ShapedTextIsShapedAgainForAnotherFontOrText) {
+  Canvas string(300, 40), shaped(300, 40);
+  ShapedText kept;
+  struct Step {
+    Integer size;
+    bool bold;
+    String text;
+  };
+  // The same kept glyphs through changes of size, weight and text, each drawn over the last.
+  for (const Step& s :
+       {Step{14, false, "Tête-à-tête"}, Step{20, false, "Tête-à-tête"}, Step{20, true, "Tête-à-tête"},
+        Step{20, true, "WAVE office"}, Step{14, false, "Tête-à-tête"}}) {
+    SCOPED_TRACE(testing::Message() << s.size << " " << s.bold << " " << s.text);
+    for (Graphics* g : {string.g.get(), shaped.g.get()}) {
+      g->ClearRect(0, 0, 300, 40);
+      g->setTextFont("Verdana");
+      g->setTextSize(s.size);
+      g->setBold(s.bold);
+    }
+    string.g->DrawString(s.text, 5, 25);
+    shaped.g->DrawShaped(s.text, 5, 25, kept);
+    EXPECT_EQ(pixelsApart(*shaped.g, *string.g), 0);
+  }
+}
+
+TEST(Graphics, SlicesMeasuredAgainAnswerAsTheFirstTime) {
+  // A text met again at a font is not shaped again to confirm its pairs: what it answers, exact or
+  // refused, must stay what measuring it the first time answered, at each font apart.
+  Canvas c;
+  c.g->setTextFont("Verdana");
+  const String texts[] = {"Le petit chat « dort » sous l’été", "AVATAR Tr. Vœux WAVE", "office fine ffi",
+                          "naïve façon — « Ça va ? »", "e\xCC\x81t\xC3\xA9"};
+  std::map<std::tuple<Integer, bool, String>, bool> first;
+  for (int round = 0; round < 3; ++round) {
+    for (Integer size : {12, 14, 33}) {
+      for (bool bold : {false, true}) {
+        c.g->setTextSize(size);
+        c.g->setBold(bold);
+        for (const String& text : texts) {
+          SCOPED_TRACE(testing::Message() << round << " " << size << " " << bold << " " << text);
+          TextSlices slices;
+          const bool exact = c.g->MeasureSlices(text, slices);
+          EXPECT_EQ(slices.exact(), exact);
+          // Exact only when every slice measures as the surface measures it alone.
+          if (exact) {
+            EXPECT_EQ(slicesDisagreeing(*c.g, text, slices), 0);
+          }
+          const auto key = std::make_tuple(size, bold, text);
+          if (round == 0)
+            first[key] = exact;
+          else
+            EXPECT_EQ(exact, first[key]);
+        }
+      }
+    }
+  }
 }

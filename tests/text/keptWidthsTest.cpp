@@ -180,6 +180,60 @@ TEST(KeptWidths, LayoutAndHitsAreThoseOfMeasuringEachSlice) {
   }
 }
 
+// The pixels of a picture, row by row.
+std::vector<Color> pixelsOf(const Ref<Picture>& pic) {
+  Graphics& g = *pic->Graphics();
+  std::vector<Color> out;
+  for (int y = 0; y < g.Height(); ++y)
+    for (int x = 0; x < g.Width(); ++x) out.push_back(g.Pixel(x, y));
+  return out;
+}
+
+TEST(KeptWidths, DrawingFromKeptShapesGivesThePixelsOfDrawingEachSliceAsAString) {
+  for (double zoom : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(zoom);
+    Ref<bGContext> ctx = make<bGContext>();
+    ctx->z = zoom;
+    Ref<textPresenter> t = styledText(10, 260, 5);
+    // Every kind of run text, plain and as an underlined link in another font, cut by the wrapping.
+    for (const String& text : kTexts) {
+      const Integer i = t->addPrep(nullptr);
+      t->addQuickStr(i, text + " " + text, font("Verdana", 14));
+      t->addQuickTxt(i, make<hyperString>(1, "d1", text, font("Times New Roman", 20, false, true)));
+    }
+    t->setCtx(ctx);
+    t->recalcAfter(true);
+    auto drawn = [&](bool slicesAsStrings) {
+      Ref<Picture> pic = Picture::create(toInteger(300 * zoom), toInteger(t->height * zoom) + 10);
+      mathAndGraphics::fillWithColor(pic, Color(0xFFFFFF));
+      Ref<bGraphics> g;
+      if (slicesAsStrings) {
+        g = make<measuringGraphics>();
+        g->use(pic->Graphics(), ctx, nullptr);
+      } else {
+        g = make<bGraphics>(pic->Graphics(), ctx);
+      }
+      t->draw(g, 0, 0, 0);
+      return pixelsOf(pic);
+    };
+    const std::vector<Color> expected = drawn(true);
+    EXPECT_EQ(drawn(false), expected);
+    // The second time from the kept shapes.
+    EXPECT_EQ(drawn(false), expected);
+    // An edit drops the kept shapes of the runs it changes.
+    t->paste(40, 0, "ajouté là ", nullptr);
+    t->pasteStyle(60, 30, [] {
+      Ref<someParams> bold = make<someParams>();
+      bold->setValue("bold", true);
+      return bold;
+    }());
+    t->recalcAfter(true);
+    const std::vector<Color> edited = drawn(true);
+    EXPECT_NE(edited, expected);
+    EXPECT_EQ(drawn(false), edited);
+  }
+}
+
 // One random edit of the kinds the editor makes: typing, Backspace, Return, pastes of one or several
 // paragraphs, a cut across paragraphs, styling.
 void randomEdit(const Ref<textPresenter>& t, std::mt19937& rnd) {
@@ -254,7 +308,8 @@ TEST(WindowedRelayout, TypingCostsTheSameInAFourTimesLongerText) {
     const Integer middle = Integer(paragraphs / 2) * 33 + 3;
     for (int i = 0; i < 300; ++i) t->paste(middle + i, 0, "x", nullptr);
   };
-  EXPECT_LT(testSupport::growthOfFourfold(typing, 2000, fill), 2.0);
+  // The best of seven timings, so that a loaded machine's pauses stay out of it.
+  EXPECT_LT(testSupport::growthOfFourfold(typing, 2000, fill, 7), 2.0);
 }
 
 }  // namespace

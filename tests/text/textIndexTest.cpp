@@ -142,7 +142,8 @@ TEST(TextIndex, TypingInTheMiddleDoesNotGrowWithTheParagraphs) {
       t->clear(middle + i, 1);
     }
   };
-  EXPECT_LT(testSupport::growthOfFourfold(typing, 4000, fill), 2.0);
+  // The best of seven timings, so that a loaded machine's pauses stay out of it.
+  EXPECT_LT(testSupport::growthOfFourfold(typing, 4000, fill, 7), 2.0);
 }
 
 }  // namespace
