@@ -55,8 +55,8 @@ struct TestScreens {
   std::vector<ScreenArea> former;
 };
 
-// A page view that records being shown, keeps a page number and takes clipboard commands.
-class pageView : public qelView, public clipABLE {
+// A page view (which takes clipboard commands) that records being shown and keeps a page number.
+class pageView : public qelView {
  public:
   std::vector<String> calls;
   Integer page = 1;
