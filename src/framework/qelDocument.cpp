@@ -326,6 +326,8 @@ void qelDocument::viewActivate(Integer viewID, Integer pageID, const Ref<bGConte
     trace::put("<viewActivate> no window");
     return;
   }
+  // The editor taken back needs the canvas's event, also before the first frame made it.
+  if (!canvas->eventDraw) canvas->snapEventDraw();
   Ref<uiEvent> ev = canvas->eventDraw;
   Ref<qelView> v = viewChange(ev, viewID);
   if (!v) return;

@@ -99,6 +99,35 @@ void qelListLayered::removeBlindly(Integer i) {
   uiList::removeBlindly(i);
 }
 
+namespace {
+void eraseListed(std::vector<Ref<uiSprite>>& items, const std::unordered_set<const uiSprite*>& gone) {
+  items.erase(std::remove_if(items.begin(), items.end(),
+                             [&](const Ref<uiSprite>& s) { return gone.count(s.get()) > 0; }),
+              items.end());
+}
+
+std::unordered_set<const uiSprite*> pointersOf(const std::vector<Ref<qelObject>>& objs) {
+  std::unordered_set<const uiSprite*> out;
+  out.reserve(objs.size());
+  for (const Ref<qelObject>& o : objs)
+    if (o) out.insert(o.get());
+  return out;
+}
+}  // namespace
+
+void qelList::removeMany(const std::vector<Ref<qelObject>>& objs) {
+  if (objs.empty()) return;
+  eraseListed(spList, pointersOf(objs));
+}
+
+void qelListLayered::removeMany(const std::vector<Ref<qelObject>>& objs) {
+  if (objs.empty()) return;
+  const auto gone = pointersOf(objs);
+  eraseListed(spList, gone);
+  for (const Ref<uiList>& l : privLayer)
+    if (l) eraseListed(l->spList, gone);
+}
+
 void qelListLayered::removeAll() {
   emptyLayers();
   spList.clear();

@@ -4,6 +4,9 @@
 // layer, so a higher category is always in front whatever the order of insertion; its flat list keeps
 // the page's stored order and index-based access.
 
+#include <unordered_set>
+#include <vector>
+
 #include "canvas/uiList.h"
 
 class qelObject;
@@ -19,6 +22,9 @@ class qelList : public uiList {
   virtual void orderToFront(const Ref<qelList>& group);
   // Moves a held object to the end, drawn last; an object not held changes nothing.
   virtual void orderToFrontInList(const Ref<qelObject>& obj);
+  // Removes every listed object that the list holds, in one pass over the list (removing them one by
+  // one would search the list once per object).
+  virtual void removeMany(const std::vector<Ref<qelObject>>& objs);
 
  protected:
   // Moves a held entry to the end of the flat list; false when it is not held.
@@ -45,6 +51,7 @@ class qelListLayered : public qelList {
   void removeBlindly(Integer i) override;
   void dump(const String& prefix) override;
   void orderToFrontInList(const Ref<qelObject>& obj) override;
+  void removeMany(const std::vector<Ref<qelObject>>& objs) override;
 
   // The flat list, with the indent of six spaces when asked.
   virtual void dumpContent(bool indent);

@@ -164,6 +164,9 @@ class qelView : public uiLayer,
   // --- Content, insertion and removal with undo
   Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
   virtual void contentObjectRemove(const Ref<qelObject>& obj);
+  // The same for many objects at once: each is prepared in turn, then the content drops them all in one
+  // pass, so removing a whole page costs what the page holds.
+  virtual void contentObjectRemoveMany(const std::vector<Ref<qelObject>>& objs);
   virtual void contentPostProcessing(const std::vector<Ref<qelObject>>&, bool) {}
   virtual void actionInsert(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label);
   // Negative index: appended; the answer is the index asked for (or the last index when appended).

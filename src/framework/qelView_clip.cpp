@@ -47,10 +47,7 @@ std::vector<Ref<qelObject>> selectedObjects(const Ref<qelList>& selection) {
 
 // Removes the objects from the page one by one, through the view so that its hooks run.
 void removeAll(qelView& view, const std::vector<Ref<qelObject>>& objs) {
-  for (const Ref<qelObject>& o : objs) {
-    view.contentObjectRemove(o);
-    Wait::backgroundYield();
-  }
+  view.contentObjectRemoveMany(objs);
 }
 }  // namespace
 

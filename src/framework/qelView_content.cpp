@@ -178,6 +178,18 @@ void qelView::contentObjectRemove(const Ref<qelObject>& obj) {
   content->remove(obj);
 }
 
+void qelView::contentObjectRemoveMany(const std::vector<Ref<qelObject>>& objs) {
+  std::vector<Ref<qelObject>> present;
+  present.reserve(objs.size());
+  for (const Ref<qelObject>& o : objs) {
+    if (!o) continue;
+    contentObjectRemovePreProcessing(o);
+    present.push_back(o);
+    Wait::backgroundYield();
+  }
+  content->removeMany(present);
+}
+
 void qelView::contentObjectReorder(const Ref<qelObject>& obj, Integer index) {
   if (!obj) return;
   content->remove(obj);
@@ -266,11 +278,8 @@ void qelView::actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   record->wasInsertAction = false;
   record->snapView(ev, selfRef(this));
   record->pos = positions;
-  for (const Ref<qelObject>& o : present) {
-    contentObjectRemove(o);
-    record->obj.push_back(o);
-    Wait::backgroundYield();
-  }
+  contentObjectRemoveMany(present);
+  record->obj = present;
   record->undoDescription = text;
   undos::doAdd(ev, record);
   contentRemoveDependances(ev, present);
@@ -314,12 +323,9 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
         Wait::backgroundYield();
       }
     }
-    for (size_t i = 0; i < noted.size(); ++i) {
-      contentObjectRemove(noted[i]);
-      inverse->obj.push_back(noted[i]);
-      inverse->pos.push_back(at[i]);
-      Wait::backgroundYield();
-    }
+    contentObjectRemoveMany(noted);
+    inverse->obj.insert(inverse->obj.end(), noted.begin(), noted.end());
+    inverse->pos.insert(inverse->pos.end(), at.begin(), at.end());
     contentPostProcessing(record->obj, false);
   }
   // The recorded selection again, now that its objects are back (or gone): only those on the page.

@@ -1,6 +1,8 @@
 #include "framework/undoQEL.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "canvas/uiCanvas.h"
 #include "framework/qelObject.h"
@@ -40,11 +42,21 @@ void undoQEL::snapREDO(const Ref<undoQEL>& other) {
 void undoQEL::clampPlace() {
   if (sel) {
     // An object removed since (by a change that kept no record of it) cannot be selected again.
+    // Each page's content is indexed once, not searched once per selected object.
+    std::unordered_map<const qelView*, std::unordered_set<const uiSprite*>> onPage;
     std::vector<Ref<uiSprite>> kept;
     for (const Ref<uiSprite>& s : sel->spList) {
       auto obj = cast<qelObject>(s);
       Ref<qelView> home = obj ? obj->myView.lock() : nullptr;
-      if (!obj || (home && home->content->has(obj) >= 0)) kept.push_back(s);
+      if (!obj) {
+        kept.push_back(s);
+        continue;
+      }
+      if (!home) continue;
+      auto [it, fresh] = onPage.try_emplace(home.get());
+      if (fresh)
+        for (const Ref<uiSprite>& c : home->content->spList) it->second.insert(c.get());
+      if (it->second.count(s.get())) kept.push_back(s);
     }
     sel->spList = kept;
   }

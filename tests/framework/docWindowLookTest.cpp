@@ -29,6 +29,8 @@ namespace {
 class emptyPage : public qelView {
  public:
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override {
+    // The page view's own background and content first, the sheet over them.
+    qelView::draw(ev, view, finder);
     view->setForeColor(Color(0xD8D8D8));
     view->fillRect(0, 0, view->width(), view->height(), 0, false);
     view->setForeColor(Color(0xFFFFFF));
@@ -39,7 +41,6 @@ class emptyPage : public qelView {
     view->setForeColor(Color(0x6699CC));
     view->fillRect(120, 120, 180, 90, 0, false);
     winFactory::drawSelectionHalo(view, 120, 120, 180, 90, 4);
-    qelView::draw(ev, view, finder);
   }
 };
 

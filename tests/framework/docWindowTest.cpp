@@ -558,6 +558,8 @@ TEST_F(DocWindows, ARecordedPlaceComesBackPageZoomSelectionAndCaret) {
   ctx->sx = -40;
   ctx->sy = -300;
   auto a = make<qelObject>(), b = make<qelObject>(), c = make<qelObject>();
+  // A restored selection keeps only objects of the page.
+  for (const auto& o : {a, b, c}) two->contentObjectInsert(o, -1);
   two->selection->add(a);
   a->isSelected = true;
   auto sel = make<qelList>();

@@ -39,7 +39,13 @@ class testView : public qelView {
   }
 };
 
-class plainDocument : public qelDocument {};
+// A document that knows only the view it shows, by that view's identifier.
+class plainDocument : public qelDocument {
+ public:
+  Ref<qelView> viewSelect(Integer id) override {
+    return currentView && currentView->pID() == id ? currentView : nullptr;
+  }
+};
 
 // A thing at a place, as page objects are.
 inline Ref<objectTest::Thing> placed(const String& name, double x, double y) {
@@ -74,13 +80,16 @@ class Desk : public FolderTest {
     globTROV::initTROVtranslationDict();
     doc = qelDocument::create<plainDocument>(1);
     ASSERT_TRUE(doc->theWindow());
-    canvas = make<uiCanvas>();
+    // The window's own canvas, the one the document returns to when a change is undone.
+    canvas = doc->theWindow()->theCanvas();
+    ASSERT_TRUE(canvas);
     canvas->setBounds(0, 0, 600, 400);
-    doc->theWindow()->addControl(canvas);
-    canvas->deliverOpen();
+    if (canvas->Closed()) canvas->deliverOpen();
     view = make<testView>();
     view->ctx = make<bGContext>();
     canvas->theWorld = view;
+    // The document shows this view: undoing returns to it.
+    doc->currentView = view;
     ev = make<uiEvent>(canvas);
   }
   void TearDown() override {
