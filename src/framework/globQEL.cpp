@@ -7,7 +7,9 @@
 #include "foundation/trace.h"
 #include "framework/qelList.h"
 #include "framework/qelObject.h"
+#include "framework/qelStylePanel.h"
 #include "framework/qelView.h"
+#include "menus/menuServices.h"
 #include "platform/Wait.h"
 #include "store/ddFIleUtils.h"
 #include "store/pPaintStyle.h"
@@ -38,6 +40,9 @@ void toggleStyle(const Ref<uiEvent>& ev, Change change) {
 void init() {
   globStyleQuery = make<someParams>();
   initQELtranslationDict();
+  // A panel a higher layer gave already is kept.
+  if (!menuServices::newStylePanel)
+    menuServices::newStylePanel = []() -> Ref<optionalPanel> { return qelStylePanel::create(); };
 }
 
 void initQELtranslationDict() {
