@@ -28,8 +28,8 @@
 #include "framework/undoQEL.h"
 #include "framework/winFactory.h"
 #include "graphics/gridSystem.h"
-#include "menus/menuPopup.h"
 #include "graphics/textMetrics.h"
+#include "menus/menuPopup.h"
 #include "platform/Beep.h"
 #include "platform/Input.h"
 #include "platform/MenuBar.h"
@@ -56,7 +56,7 @@ struct TestScreens {
 };
 
 // A page view that records being shown, keeps a page number and takes clipboard commands.
-class pageView : public qelView, public clipABLE {
+class pageView : public qelView {
  public:
   std::vector<String> calls;
   Integer page = 1;
