@@ -4,6 +4,7 @@
 
 #include "app/initCentral.h"
 #include "foundation/generalUtils.h"
+#include "framework/globNotes.h"
 #include "framework/globQEL.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   // The start-up order: the framework layer, then the stored-value factories and the message tables, then
   // the picture library (whose stop message needs those texts).
   globQEL::init();
+  globNotes::initGlobNotes();
   bSerialFactory::create();
   globQEL::initPaintPersistent();
   globTROV::initTROVtranslationDict();

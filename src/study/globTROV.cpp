@@ -1,5 +1,8 @@
 #include "study/globTROV.h"
 
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "editing/styleABLE.h"
 #include "foundation/generalUtils.h"
 #include "platform/Strings.h"
 
@@ -70,6 +73,16 @@ String giveMeWeekDayName(Integer day, Integer n) {
   String name = (day >= 1 && day <= 7) ? generalUtils::MU(weekDayKeys[day - 1]) : String();
   if (n >= 1) return Left(name, n) + ".";
   return name;
+}
+
+bool isRealEditorInEdition(const Ref<uiEvent>& ev) {
+  if (!ev) return false;
+  Ref<uiCanvas> stage = ev->stage.lock();
+  if (!stage) return false;
+  Ref<focusABLE> editor = stage->theEditor;
+  if (editor && editor->isTemporary()) editor = stage->theEditorOnHold;
+  if (!editor || editor->isTemporary()) return false;
+  return dynamic_cast<styleABLE*>(editor.get()) != nullptr;
 }
 
 }  // namespace globTROV

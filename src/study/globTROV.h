@@ -4,6 +4,8 @@
 
 #include "platform/Object.h"
 
+class uiEvent;
+
 namespace globTROV {
 
 // Registers the study layer's message keys in English and French.
@@ -16,5 +18,9 @@ String giveMeShortMonthName(Integer month);
 // Weekday 1 (Sunday) to 7 (Saturday), "" for any other; with n of 1 or more its first n characters
 // followed by ".".
 String giveMeWeekDayName(Integer day, Integer n);
+
+// True when the event's canvas has a focused editor that takes styles; for a temporary editor the one
+// on hold counts instead.
+bool isRealEditorInEdition(const Ref<uiEvent>& ev);
 
 }  // namespace globTROV
