@@ -15,7 +15,7 @@ String quoted(const String& name) {
 
 Integer queryDialog(const String& message, const String& explanation, const String& action,
                     const String& cancel, const String& alternate) {
-  MessageDialogSpec d;
+  MessageDialogAsk d;
   d.icon = 1;  // caution
   d.actionCaption = action.empty() ? String("OK") : action;
   if (!cancel.empty()) {

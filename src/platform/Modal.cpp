@@ -44,22 +44,22 @@ class QtResponder : public ModalResponder {
     box.exec();
   }
 
-  DialogButton messageDialog(const MessageDialogSpec& spec) override {
+  DialogButton messageDialog(const MessageDialogAsk& ask) override {
     QMessageBox box;
-    box.setIcon(spec.icon == 1   ? QMessageBox::Warning
-                : spec.icon == 2 ? QMessageBox::Critical
-                                 : QMessageBox::Information);
-    box.setWindowTitle(q(spec.title));
-    box.setText(q(spec.message));
-    box.setInformativeText(q(spec.explanation));
-    QPushButton* action = box.addButton(q(spec.actionCaption), QMessageBox::AcceptRole);
+    box.setIcon(ask.icon == 1   ? QMessageBox::Warning
+                : ask.icon == 2 ? QMessageBox::Critical
+                                : QMessageBox::Information);
+    box.setWindowTitle(q(ask.title));
+    box.setText(q(ask.message));
+    box.setInformativeText(q(ask.explanation));
+    QPushButton* action = box.addButton(q(ask.actionCaption), QMessageBox::AcceptRole);
     box.setDefaultButton(action);
     QPushButton* cancel = nullptr;
     QPushButton* alternate = nullptr;
-    if (spec.alternateVisible)
-      alternate = box.addButton(q(spec.alternateCaption), QMessageBox::DestructiveRole);
-    if (spec.cancelVisible) {
-      cancel = box.addButton(q(spec.cancelCaption), QMessageBox::RejectRole);
+    if (ask.alternateVisible)
+      alternate = box.addButton(q(ask.alternateCaption), QMessageBox::DestructiveRole);
+    if (ask.cancelVisible) {
+      cancel = box.addButton(q(ask.cancelCaption), QMessageBox::RejectRole);
       box.setEscapeButton(cancel);
     }
     box.exec();

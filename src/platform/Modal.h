@@ -9,7 +9,7 @@
 #include "platform/FolderItem.h"
 
 // The framework's three-button dialog.
-struct MessageDialogSpec {
+struct MessageDialogAsk {
   Integer icon = 0;  // 0 note, 1 caution, 2 stop
   String title;
   String message;
@@ -30,7 +30,7 @@ class ModalResponder {
   virtual ~ModalResponder() = default;
   // style 16: stop icon and OK.
   virtual void msgBox(const String& message, Integer style, const String& title) = 0;
-  virtual DialogButton messageDialog(const MessageDialogSpec& spec) = 0;
+  virtual DialogButton messageDialog(const MessageDialogAsk& ask) = 0;
   // Nil when cancelled. filter: ";"-separated extensions such as ".vyx;.agda", empty for all files.
   virtual Ref<FolderItem> openFile(const String& title, const String& filter) = 0;
   virtual Ref<FolderItem> saveFile(const String& title, const String& defaultName, const String& filter) = 0;

@@ -369,11 +369,11 @@ TEST_F(Documents, TheSaveQuestionOffersSaveCloseAndCancelInBothLanguages) {
     EXPECT_FALSE(d->privWin->CloseForQuit());
     EXPECT_FALSE(docManagement::duringApplicationQuitting);
     ASSERT_EQ(dialogs->asked.size(), 1u);
-    const MessageDialogSpec& spec = dialogs->asked[0].dialog;
-    EXPECT_EQ(spec.message, c.message);
-    EXPECT_EQ(spec.actionCaption, c.save);
-    EXPECT_EQ(spec.alternateCaption, c.close);
-    EXPECT_EQ(spec.cancelCaption, c.cancel);
+    const MessageDialogAsk& ask = dialogs->asked[0].dialog;
+    EXPECT_EQ(ask.message, c.message);
+    EXPECT_EQ(ask.actionCaption, c.save);
+    EXPECT_EQ(ask.alternateCaption, c.close);
+    EXPECT_EQ(ask.cancelCaption, c.cancel);
     ASSERT_TRUE(d->privWin);
 
     // Close without saving: nothing written, the document leaves the registry.

@@ -15,7 +15,7 @@ struct AskedQuestion {
   String message;
   String title;
   Integer style = 0;
-  MessageDialogSpec dialog;
+  MessageDialogAsk dialog;
 };
 
 class ScriptedResponder : public ModalResponder {
@@ -30,10 +30,10 @@ class ScriptedResponder : public ModalResponder {
   void msgBox(const String& message, Integer style, const String& title) override {
     asked.push_back({"msgBox", message, title, style, {}});
   }
-  DialogButton messageDialog(const MessageDialogSpec& spec) override {
-    asked.push_back({"messageDialog", spec.message, spec.title, 0, spec});
+  DialogButton messageDialog(const MessageDialogAsk& ask) override {
+    asked.push_back({"messageDialog", ask.message, ask.title, 0, ask});
     if (buttons.empty()) {
-      ADD_FAILURE() << "unexpected dialog: " << spec.message;
+      ADD_FAILURE() << "unexpected dialog: " << ask.message;
       return DialogButton::Cancel;
     }
     auto b = buttons.front();
