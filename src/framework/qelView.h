@@ -29,6 +29,7 @@
 #include "store/ddSerializable.h"
 #include "store/ddStuff.h"
 
+class Picture;
 class PrinterSetup;
 class bAContext;
 class bClipboard;
@@ -251,11 +252,41 @@ class qelView : public uiLayer,
   // The current style read from the selection, each object writing its own entries in selection order.
   virtual void recalcCurrentStyle(const Ref<uiEvent>& ev);
   virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
+
+  // --- Automatic scrolling
   // Scrolls the rectangle and the editor's caret into sight; this view does not scroll for editors yet.
   virtual bool scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& r, const Ref<uiEditor>& editor);
-
   // Scrolls while a drag nears an edge; answers whether it scrolled. Not built yet: false.
   virtual bool scrollForDragging(const Ref<uiEvent>&) { return false; }
+  // (end of automatic scrolling)
+
+  // --- Keyboard of the page
+  // (end of the keyboard)
+
+  // --- Editor focus, tab order and clipboard gates
+  // (end of editor focus)
+
+  // --- New objects, notes and cloning
+  // (end of new objects)
+
+  // --- Current style and view properties with their undo
+  // (end of view properties)
+
+  // --- Drawing, bounds, scrollers and scroll animation
+  // (end of drawing)
+
+  // --- Drag start, snap guides and drop recipients
+  // (end of drag start)
+
+  // --- Page identity, export, page setup and scaled printing
+  // A picture of the whole page; nil until the page draws itself for export.
+  virtual Ref<Picture> exportAsPNG(const Ref<uiEvent>&) { return nullptr; }
+  // The page as plain text; empty in the base, page kinds that export text replace it.
+  virtual String exportAsTXT(const Ref<uiEvent>&) { return {}; }
+  // (end of page identity)
+
+  // --- Printing of the page over printed pages
+  // (end of printing)
 
   // --- What the window factory gives the page, until it holds them: one shared set of snap guides and
   // the snap switch.
