@@ -5,8 +5,10 @@
 #include "canvas/btnTool.h"
 #include "canvas/inFrontAskable.h"
 #include "canvas/uiButton.h"
+#include "editing/uiField.h"
 #include "foundation/bGContext.h"
 #include "graphics/bGraphics.h"
+#include "menus/menuMatrix.h"
 #include "platform/Strings.h"
 
 btnGroup::btnGroup(Integer mx, Integer my, Integer ax, Integer ay)
@@ -44,6 +46,23 @@ void btnGroup::addPanel(const Ref<btnGroup>& g) {
   addBlindly(g);
   renduX += g->width() + margeX;
   biggestHeight = std::max(biggestHeight, g->height());
+}
+
+void btnGroup::addField(const Ref<uiField>& f) {
+  if (!f->calcMoveToFromTopPlease)
+    f->moveTo(double(renduX) + f->marge, renduY + f->fldHeight / 2.0);
+  else
+    f->moveTo(double(renduX), double(renduY));
+  addBlindly(f);
+  renduX += f->fldWidth() + margeX;
+  biggestHeight = std::max(biggestHeight, f->fldHeight);
+}
+
+void btnGroup::addMatrix(const Ref<menuMatrix>& m) {
+  m->moveTo(renduX + m->inset, renduY + m->inset);
+  addBlindly(m);
+  renduX = toInteger(renduX + m->width() + margeX);
+  biggestHeight = toInteger(std::max(double(biggestHeight), m->height()));
 }
 
 void btnGroup::newLine(Integer minHeight) {

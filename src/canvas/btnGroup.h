@@ -8,7 +8,9 @@
 
 class bGContext;
 class btnTool;
+class menuMatrix;
 class uiButton;
+class uiField;
 
 class btnGroup : public uiList {
  public:
@@ -55,6 +57,11 @@ class btnGroup : public uiList {
   virtual void fixedPartAdd(const Ref<uiList>& list, Integer spaceWidth);
   virtual void drawPrepare(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
   virtual void addPanel(const Ref<btnGroup>& g);
+  // A text field at the cursor: its text origin, or its frame's top-left corner when it places itself
+  // from there. Fields leave the group's width alone.
+  virtual void addField(const Ref<uiField>& f);
+  // A choice grid with its cell area inset from the cursor. Grids leave the group's width alone.
+  virtual void addMatrix(const Ref<menuMatrix>& m);
   // The members in order, except that one asking to be in front comes last.
   virtual void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
   // Of the members that can ask to be in front, only the given one does.
