@@ -269,7 +269,7 @@ TEST_F(Chrome, ABandLaysItsPictureInStripsAndFramesItsRectangle) {
     EXPECT_EQ(Integer(band->bounds->x()), c.rect.x + 1);
     ASSERT_EQ(panel->areas.size(), 1u) << c.band;
     EXPECT_EQ(panel->areas[0], (Box{c.rect.x + 1, c.rect.y + 1, c.rect.w - 2, c.rect.h - 2})) << c.band;
-    band->visible = false;
+    // The band stays shown: the side bands that follow keep their span while the top and bottom ones show.
   }
 }
 
