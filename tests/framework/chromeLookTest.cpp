@@ -1,7 +1,7 @@
 // A look at a document window with its chrome: the toolbar with its tool and command buttons, the zone
 // bar, both scroll bars, a side band on the left hosting a small panel, and a page of a few notes with one
-// of them selected. Written to a PNG (also into $ZIB_LOOK_DIR when it is set); on a real display the
-// window as the screen shows it is written too.
+// of them selected with a resize frame's handles. Written to a PNG (also into $ZIB_LOOK_DIR when it is set);
+// on a real display the window as the screen shows it is written too.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -21,6 +21,7 @@
 #include "framework/globNotes.h"
 #include "framework/qelNote.h"
 #include "framework/qelTextObjectPart.h"
+#include "framework/resizer.h"
 #include "menus/optionalPanel.h"
 #include "platform/Screen.h"
 #include "platform/internal/Native.h"
@@ -53,6 +54,20 @@ Ref<uiButton> commandButton(const String& code, const Ref<rollOverDisplayAble>&)
   if (found == icons.end()) return nullptr;
   return make<btnTool>(nullptr, "tool", found->second, false, true, nullptr);
 }
+
+// Notes do not resize themselves: for the look, a resize frame is laid over the selected one.
+class frameOverNote : public qelObject, public resizABLE {
+ public:
+  Ref<qelNote> note;
+  Ref<resizer> frame;
+  Ref<bRect> getBounds() override { return note->getBounds(); }
+  void adjustDimensions(const Ref<uiEvent>&, const Ref<bRect>&) override { frame->placeHandles(); }
+  Ref<bPoint> getMinimalDimensions() override { return make<bPoint>(40, 20); }
+  bool isSquare() override { return false; }
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override {
+    frame->draw(ev, view, finder);
+  }
+};
 
 class ChromeLook : public Chrome {
  protected:
@@ -104,6 +119,12 @@ TEST_F(ChromeLook, ADocumentWindowWithItsChromeAndAPageOfNotes) {
   Ref<qelNote> chosen = note(page, 280, 110, "Poem for Friday\rLearn the first two verses", true);
   note(page, 40, 250, "Ask about the museum trip", false);
   page->selectAdd(chosen);
+  // The frame floats over the page's objects, drawn with the page's context.
+  auto over = make<frameOverNote>();
+  over->note = chosen;
+  over->frame = resizer::create(over, page);
+  over->isSelected = true;
+  page->spriteFlotting = over;
   // A panel in the left band, with a few buttons.
   auto panel = make<optionalPanel>(4, 6, 1, 1);
   panel->setMarges(10, 10);
@@ -134,6 +155,11 @@ TEST_F(ChromeLook, ADocumentWindowWithItsChromeAndAPageOfNotes) {
   EXPECT_NE(g->Pixel(400, ch - bot - 8), Color(0xF4F1EA));
   EXPECT_NE(g->Pixel(90, top + 300), Color(0xF4F1EA));
   EXPECT_EQ(look->viewScroller[0]->loc->xi(), 180);
+  // The handles stand 4 pixels outside each corner of the selected note.
+  Ref<bRect> r = chosen->getBounds();
+  const Ref<trovHandle>& corner = over->frame->defHandles[2];
+  EXPECT_DOUBLE_EQ(corner->loc->x, r->x() + r->w() + 4);
+  EXPECT_DOUBLE_EQ(corner->loc->y, r->y() + r->h() + 4);
   testSupport::saveLook(c->bufferView, "chrome_window.png");
 
   if (QGuiApplication::platformName() == "xcb") {
@@ -145,6 +171,7 @@ TEST_F(ChromeLook, ADocumentWindowWithItsChromeAndAPageOfNotes) {
       EXPECT_TRUE(shot.save(QString::fromUtf8(dir) + "/chrome_screen.png"));
     }
   }
+  page->spriteFlotting = nullptr;
   c->theWorld = nullptr;
   c->theInterface = nullptr;
   w->Close();
