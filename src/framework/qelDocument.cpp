@@ -2,6 +2,7 @@
 
 #include "app/globVersionUp.h"
 #include "app/initCentral.h"
+#include "canvas/btnGroup.h"
 #include "canvas/uiCanvas.h"
 #include "dialogs/printManager.h"
 #include "editing/bEContext.h"
@@ -161,7 +162,9 @@ void qelDocument::initInterface() {
 }
 
 void qelDocument::initHelperBoy() {
-  // The assistant button comes with the chrome and the help layer.
+  // The assistant button itself comes with the help layer; its group already keeps the button's margins.
+  if (auto chrome = cast<qelInterface>(winInterface); chrome && chrome->funkyGroup)
+    chrome->funkyGroup->setMarges(14, 1);
 }
 
 // --- root record

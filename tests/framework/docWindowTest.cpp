@@ -10,6 +10,7 @@
 #include "../canvas/canvasSupport.h"
 #include "app/globVersionUp.h"
 #include "app/initCentral.h"
+#include "canvas/btnGroup.h"
 #include "canvas/uiCanvas.h"
 #include "dialogs/dialogPrintPreview.h"
 #include "dialogs/printManager.h"
@@ -614,6 +615,9 @@ TEST_F(DocWindows, ChromeBarHeightsAndTheSnappingSwitch) {
   EXPECT_EQ(winFactory::getInterfaceTopBottom(ev, 0), own->topPanelHeight());
   EXPECT_EQ(winFactory::getInterfaceTopBottom(ev, 1), own->botPanelHeight());
   EXPECT_EQ(own->botPanelHeight(), 46 + 4 + own->botLineHandleHeight());
+  // The zone bar's right group keeps the room of the assistant's button.
+  EXPECT_EQ(own->funkyGroup->outMargeX, 14);
+  EXPECT_EQ(own->funkyGroup->outMargeY, 1);
   // A canvas without chrome has no bars.
   d->theCanvas()->theInterface = nullptr;
   EXPECT_EQ(winFactory::getInterfaceTopBottom(ev, 0), 0);
