@@ -11,7 +11,7 @@
 
 btnViewNavigator::btnViewNavigator(const Ref<qelInterface>& chrome, const String& zoneName,
                                    const String& shadowName, const String& tipText)
-    : btnTool(PictureButtonOnly{}, nullptr, String(), true, nullptr, 0) {
+    : btnTool(PictureButtonOnly{}, nullptr, String(), false, nullptr, 0) {
   // A tab has no button faces of its own.
   for (auto& row : btn)
     for (auto& b : row) b = nullptr;
