@@ -255,10 +255,13 @@ class qelView : public uiLayer,
   virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
 
   // --- Automatic scrolling
-  // Scrolls the rectangle and the editor's caret into sight; this view does not scroll for editors yet.
+  // Scrolls just enough to bring the rectangle (world units; nil: the editor's bounds) 24 pixels inside
+  // the free area, or, when it is larger, the editor's caret; answers whether the page moved. Callers
+  // redraw.
   virtual bool scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& r, const Ref<uiEditor>& editor);
-  // Scrolls while a drag nears an edge; answers whether it scrolled. Not built yet: false.
-  virtual bool scrollForDragging(const Ref<uiEvent>&) { return false; }
+  // While a drag nears an edge of the free area the page scrolls toward it, twice the pointer's depth in
+  // the band (up to 40 pixels a step); answers whether it moved. Callers redraw.
+  virtual bool scrollForDragging(const Ref<uiEvent>& ev);
   // The reversal of a resize: the object takes the recorded bounds back; the answer holds those it had.
   virtual Ref<undoResize> undoRSZ(const Ref<uiEvent>& ev, const Ref<undoResize>& record);
   // (end of automatic scrolling)
