@@ -296,3 +296,18 @@ TEST_F(PageFocus, OpeningAnEditorCanLeaveTheToolAlone) {
   view->openEditor(ev, plain, true, true);
   EXPECT_EQ(focused(), "A");
 }
+
+TEST_F(PageFocus, TabTypedInAnEditorReachesThePageThroughTheCanvas) {
+  // Opening the canvas empties its roots: the page goes back in.
+  canvas->deliverOpen();
+  canvas->theWorld = view;
+  page({"A", "b", "C"});
+  EXPECT_TRUE(canvas->deliverKey(Chr(9)));
+  EXPECT_EQ(focused(), "A");
+  canvas->deliverKey(Chr(9));
+  EXPECT_EQ(focused(), "C");
+  EXPECT_EQ(cast<uiTextEditor>(canvas->theEditor)->src->xtractData("\r"), "C")
+      << "no tab typed into the text";
+  canvas->deliverKey(Chr(9));
+  EXPECT_EQ(focused(), "A");
+}
