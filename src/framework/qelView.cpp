@@ -290,10 +290,6 @@ void qelView::synchronizeScrollers(const Ref<scrollMetrics>& h, const Ref<scroll
 
 // --- Styles
 
-bool qelView::scrollForEditor(const Ref<uiEvent>&, const Ref<bRect>&, const Ref<uiEditor>&) {
-  return false;
-}
-
 Ref<someParams> qelView::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) {
   Ref<someParams> out = bag ? bag : make<someParams>();
   if (!currentStyle) recalcCurrentStyle(ev);

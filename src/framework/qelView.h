@@ -255,18 +255,46 @@ class qelView : public uiLayer,
   virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
 
   // --- Automatic scrolling
-  // Scrolls the rectangle and the editor's caret into sight; this view does not scroll for editors yet.
+  // Scrolls just enough to bring the rectangle (world units; nil: the editor's bounds) 24 pixels inside
+  // the free area, or, when it is larger, the editor's caret; answers whether the page moved. Callers
+  // redraw.
   virtual bool scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& r, const Ref<uiEditor>& editor);
-  // Scrolls while a drag nears an edge; answers whether it scrolled. Not built yet: false.
-  virtual bool scrollForDragging(const Ref<uiEvent>&) { return false; }
+  // While a drag nears an edge of the free area the page scrolls toward it, twice the pointer's depth in
+  // the band (up to 40 pixels a step); answers whether it moved. Callers redraw.
+  virtual bool scrollForDragging(const Ref<uiEvent>& ev);
   // The reversal of a resize: the object takes the recorded bounds back; the answer holds those it had.
   virtual Ref<undoResize> undoRSZ(const Ref<uiEvent>& ev, const Ref<undoResize>& record);
   // (end of automatic scrolling)
 
   // --- Keyboard of the page
+  // Every key that reaches the page (the canvas offers it to the pop-up, the dialog, the focused editor
+  // and the chrome first), sorted by its first character's code; each group answers whether it took it.
+  bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
+  virtual bool keyDown1013return(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown27esc(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown08127delete(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown48to57numbers(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDownUnmanaged(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown32space(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown09tab(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown1_4_11_12scroll(const Ref<uiEvent>& ev, const String& key, Integer code);
+  // The object after the given one in drawing order, wrapping round; the first one for nil; nil on an
+  // empty page, and for the only object of a page of one.
+  virtual Ref<qelObject> getNextObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj);
+  // Where the last answer of getNextObject stood in the content, so that a walk over the page costs what
+  // the page holds.
+  size_t nextObjectHint_ = 0;
   // (end of the keyboard)
 
   // --- Editor focus, tab order and clipboard gates
+  // Choosing the select tool closes the open editor; any other tool changes nothing here.
+  virtual void toolJustChangedByUser(const Ref<uiEvent>& ev, const Ref<uiSprite>& tool);
+  // The editor after the given one in tab order (content order, wrapping round), its caret placed when it
+  // belongs to the start object; a walk that comes back to its start beeps. Nil when there is none.
+  virtual Ref<uiEditor> getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current);
+  // Tab: the next editor takes the focus and its object becomes the only selected one; with none, the
+  // open editor closes, the selection is cleared and the answer is false.
+  virtual bool selectAndOpenNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current);
   // (end of editor focus)
 
   // --- New objects, notes and cloning

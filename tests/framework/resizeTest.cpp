@@ -377,6 +377,7 @@ TEST_F(Resizing, AHandleOnTheCanvasIsGrabbedBeforeTheObjectUnderIt) {
   // The page drawn on the window's canvas: a press on the bottom-right handle, a drag and a release.
   auto b = box(100, 50, 60, 40);
   view->selectAdd(b);
+  view->backgroundColor = Color(0xFFFFFF);
   canvas->pleaseRedraw(0);
   canvas->nextFrame();
   // The handle spans 164..172 across and 94..102 down; its hit area reaches the corner (160, 90).
@@ -385,4 +386,17 @@ TEST_F(Resizing, AHandleOnTheCanvasIsGrabbedBeforeTheObjectUnderIt) {
   canvas->deliverMouseUp(181, 101);
   EXPECT_EQ(b->r->toStr(), rect(100, 50, 80, 50));
   EXPECT_EQ(undoCount(), 1);
+  // Drawn again, the handles sit round the new corners: the bottom-right one's outline at (184, 104).
+  canvas->pleaseRedraw(0);
+  canvas->nextFrame();
+  ASSERT_TRUE(canvas->bufferView);
+  const double k = canvas->viewRatio();
+  auto viewPixel = [&](Integer x, Integer y) {
+    return canvas->bufferView->Graphics()->Pixel(Integer(x * k), Integer(y * k));
+  };
+  const Color handleColour = b->frame->defHandles[2]->myColor;
+  EXPECT_EQ(viewPixel(184, 108), handleColour);
+  EXPECT_EQ(viewPixel(88, 42), handleColour) << "the top-left one at (88, 38)";
+  EXPECT_NE(viewPixel(188, 108), handleColour) << "only outlined";
+  testSupport::saveLook(canvas->bufferView, "resize_frame.png");
 }
