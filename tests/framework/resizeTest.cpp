@@ -378,12 +378,21 @@ TEST_F(Resizing, AHandleOnTheCanvasIsGrabbedBeforeTheObjectUnderIt) {
   auto b = box(100, 50, 60, 40);
   view->selectAdd(b);
   view->backgroundColor = Color(0xFFFFFF);
+  // The first frame lets the window's chrome lay the page out; the second draws it there.
   canvas->pleaseRedraw(0);
   canvas->nextFrame();
+  canvas->pleaseRedraw(0);
+  canvas->nextFrame();
+  auto at = [&](double x, double y) {
+    return std::pair<Integer, Integer>(Integer(x * view->ctx->z + view->ctx->sx),
+                                       Integer(y * view->ctx->z + view->ctx->sy));
+  };
   // The handle spans 164..172 across and 94..102 down; its hit area reaches the corner (160, 90).
-  ASSERT_TRUE(canvas->deliverMouseDown(161, 91));
-  canvas->deliverMouseMove(181, 101);
-  canvas->deliverMouseUp(181, 101);
+  auto [px, py] = at(161, 91);
+  auto [qx, qy] = at(181, 101);
+  ASSERT_TRUE(canvas->deliverMouseDown(px, py));
+  canvas->deliverMouseMove(qx, qy);
+  canvas->deliverMouseUp(qx, qy);
   EXPECT_EQ(b->r->toStr(), rect(100, 50, 80, 50));
   EXPECT_EQ(undoCount(), 1);
   // Drawn again, the handles sit round the new corners: the bottom-right one's outline at (184, 104).
@@ -391,8 +400,10 @@ TEST_F(Resizing, AHandleOnTheCanvasIsGrabbedBeforeTheObjectUnderIt) {
   canvas->nextFrame();
   ASSERT_TRUE(canvas->bufferView);
   const double k = canvas->viewRatio();
+  // The window's chrome lays the page out in its free area, so world points go through the page's context.
   auto viewPixel = [&](Integer x, Integer y) {
-    return canvas->bufferView->Graphics()->Pixel(Integer(x * k), Integer(y * k));
+    const double px = x * view->ctx->z + view->ctx->sx, py = y * view->ctx->z + view->ctx->sy;
+    return canvas->bufferView->Graphics()->Pixel(Integer(px * k), Integer(py * k));
   };
   const Color handleColour = b->frame->defHandles[2]->myColor;
   EXPECT_EQ(viewPixel(184, 108), handleColour);
