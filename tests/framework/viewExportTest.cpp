@@ -139,7 +139,7 @@ TEST_F(ViewExport, AZoomedAndScrolledPageExportsAsAtZoomOneUnscrolled) {
   // The first block's corner at world (10, 20) is pixel (40, 70); the margin stays unpainted.
   EXPECT_EQ(plain->Graphics()->Pixel(41, 71), Color(0xCC2200));
   EXPECT_EQ(plain->Graphics()->Pixel(38, 71), Color(0xFFFFFF));
-  testSupport::saveLook(zoomed, "viewExportZoomed");
+  testSupport::saveLook(zoomed, "viewExportZoomed.png");
 }
 
 TEST_F(ViewExport, APageFarOffTheIntegerRangeGivesNoPicture) {
