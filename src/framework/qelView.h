@@ -48,6 +48,7 @@ class undoDrag;
 class undoInsert;
 class undoProp;
 class undoQEL;
+class undoResize;
 class undoStyle;
 
 class qelView : public uiLayer,
@@ -263,6 +264,8 @@ class qelView : public uiLayer,
   virtual bool scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& r, const Ref<uiEditor>& editor);
   // Scrolls while a drag nears an edge; answers whether it scrolled. Not built yet: false.
   virtual bool scrollForDragging(const Ref<uiEvent>&) { return false; }
+  // The reversal of a resize: the object takes the recorded bounds back; the answer holds those it had.
+  virtual Ref<undoResize> undoRSZ(const Ref<uiEvent>& ev, const Ref<undoResize>& record);
   // (end of automatic scrolling)
 
   // --- Keyboard of the page

@@ -9,6 +9,7 @@
 #include "framework/undoDrag.h"
 #include "framework/undoInsert.h"
 #include "framework/undoProp.h"
+#include "framework/undoResize.h"
 #include "framework/undoStyle.h"
 #include "framework/undos.h"
 #include "framework/winFactory.h"
@@ -20,6 +21,7 @@ Ref<undoContext> qelView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& c
   auto record = cast<undoQEL>(change);
   if (!record) return nullptr;
   if (Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr) stage->activateEditor(ev, nullptr, false);
+  if (auto r = cast<undoResize>(record)) return undoRSZ(ev, r);
   if (auto r = cast<undoInsert>(record)) return undoINS(ev, r);
   if (auto r = cast<undoDrag>(record)) return undoDRG(ev, r);
   if (auto r = cast<undoStyle>(record)) return undoSTY(ev, r);

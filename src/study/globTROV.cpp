@@ -57,6 +57,8 @@ void initTROVtranslationDict() {
   MUdef("oct-s", "Oct.", "oct.");
   MUdef("nov-s", "Nov.", "nov.");
   MUdef("dec-s", "Dec.", "déc.");
+  // The description of a resize in the Edit menu.
+  MUdef("undoResize", "Resize", "Redimensionnement");
 }
 
 String giveMeMonthName(Integer month, Integer n) {
