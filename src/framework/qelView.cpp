@@ -230,7 +230,7 @@ void qelView::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref
 void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
   // The guides of a drag or a handle in progress, on the view only: the finder has none.
   Ref<gridSystem> guides = theSnapSystem();
-  if (view && guides && guides->isActive && theSnapGridIsOn(ev)) guides->draw(view, false);
+  if (view && guides && guides->isActive && theSnapGridIsOn(nullptr)) guides->draw(view, false);
   uiLayer::drawVisible(ev, view, finder);
   if (view && !view->forPrinting) omniStyleExtract(ev);
 }
