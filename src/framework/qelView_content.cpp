@@ -151,8 +151,10 @@ bool qelView::isThisObjectSelectable(const Ref<qelObject>& obj, const Ref<uiEdit
 
 Integer qelView::contentObjectInsert(const Ref<qelObject>& obj, Integer index) {
   if (!obj) return -1;
-  // The content never holds an object twice: one inserted again moves to its new place.
-  if (lastIndexOf(content, obj.get()) >= 0) content->remove(obj);
+  // The content never holds an object twice: one inserted again moves to its new place. An object of
+  // another page cannot be in this one, so copies coming from there skip the search.
+  Ref<qelView> owner = obj->myView.lock();
+  if ((!owner || owner.get() == this) && lastIndexOf(content, obj.get()) >= 0) content->remove(obj);
   Integer result = index;
   if (index < 0) {
     content->add(obj);
