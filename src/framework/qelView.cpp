@@ -224,14 +224,15 @@ void qelView::adjustResized(const Ref<uiEvent>& ev) {
 // --- Drawing, frames and the layer's other calls
 
 void qelView::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  currentStyle = nullptr;
   uiLayer::draw(ev, view, finder);
 }
 
 void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  // The guides of a drag or a handle in progress, on the view only: the finder has none.
   Ref<gridSystem> guides = theSnapSystem();
-  if (guides && guides->isActive && snapGridSwitch && view) guides->draw(view, false);
+  if (view && guides && guides->isActive && theSnapGridIsOn(ev)) guides->draw(view, false);
   uiLayer::drawVisible(ev, view, finder);
+  if (view && !view->forPrinting) omniStyleExtract(ev);
 }
 
 void qelView::nextFrame(const Ref<uiEvent>& ev) {
@@ -294,42 +295,6 @@ bool qelView::scrollForEditor(const Ref<uiEvent>&, const Ref<bRect>&, const Ref<
   return false;
 }
 
-Ref<someParams> qelView::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) {
-  Ref<someParams> out = bag ? bag : make<someParams>();
-  if (!currentStyle) recalcCurrentStyle(ev);
-  out->merge(currentStyle);
-  return out;
-}
-
-void qelView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
-  if (!style) return;
-  // The text being edited takes the style first, with its own undo record.
-  Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
-  Ref<uiTextEditor> editing = stage ? cast<uiTextEditor>(stage->theEditor) : nullptr;
-  if (editing && editing->inEdition) editing->styleApply(ev, style);
-  auto record = make<undoStyle>(selfRef(this));
-  record->snapView(ev, selfRef(this));
-  const std::vector<Ref<uiSprite>> selected = selection->spList;
-  for (const Ref<uiSprite>& s : selected) {
-    auto taker = cast<styleABLE>(s);
-    if (!taker || taker == cast<styleABLE>(editing)) continue;
-    record->objStyles->setValue(Variant(s), Variant(taker->styleExtract(ev, nullptr)));
-    taker->styleApply(ev, style);
-  }
-  record->undoDescription = generalUtils::MU("undoStyle");
-  // No selected style taker: nothing of the page changed, and an empty step would undo nothing.
-  if (record->objStyles->Count() > 0) undos::doAdd(ev, record);
-  currentStyle = nullptr;
-  if (stage) stage->pleaseRedraw(0);
-}
-
-void qelView::recalcCurrentStyle(const Ref<uiEvent>& ev) {
-  currentStyle = make<someParams>();
-  const std::vector<Ref<uiSprite>> selected = selection->spList;
-  for (const Ref<uiSprite>& s : selected)
-    if (auto taker = cast<styleABLE>(s)) taker->styleExtract(ev, currentStyle);
-}
-
 // --- The drag that moved nothing
 
 void qelView::dragTakeBack(const Ref<uiEvent>& ev) {
@@ -349,12 +314,12 @@ void qelView::dragTakeBack(const Ref<uiEvent>& ev) {
 }
 
 Ref<gridSystem> qelView::theSnapSystem() {
-  static const Ref<gridSystem> shared = make<gridSystem>(10, true);
-  return shared;
+  if (!winFactory::theSnapSystem) winFactory::theSnapSystem = make<gridSystem>(10, true);
+  return winFactory::theSnapSystem;
 }
 
 bool qelView::theSnapGridIsOn(const Ref<uiEvent>& ev) {
-  return snapGridSwitch && !(ev && ev->shiftDown);
+  return winFactory::theSnapGridIsOn() && !(ev && ev->shiftDown);
 }
 
 String qelView::countedText(const String& firstKey, size_t n, const String& lastKey) const {

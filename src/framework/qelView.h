@@ -24,23 +24,29 @@
 #include "framework/qelList.h"
 #include "framework/undoDrag.h"
 #include "framework/undoInsert.h"
+#include "framework/winFactory.h"
 #include "platform/Dictionary.h"
 #include "store/ddArray.h"
 #include "store/ddSerializable.h"
 #include "store/ddStuff.h"
 
+class FolderItem;
 class Picture;
 class PrinterSetup;
+class bVContext;
 class bAContext;
 class bClipboard;
 class focusABLE;
 class gridSystem;
+class pClassID;
 class pPlainString;
+class qelNote;
 class qelObject;
 class scrollMetrics;
 class uiEditor;
 class undoDrag;
 class undoInsert;
+class undoProp;
 class undoQEL;
 class undoStyle;
 
@@ -107,10 +113,8 @@ class qelView : public uiLayer,
   Ref<bAContext> animCTX;
   // 0: a Shift-drag keeps to the horizontal axis, 1: to the vertical one.
   Integer shiftDragWhich = 0;
+  // The current style: nil until first computed, recomputed at each screen drawing.
   Ref<someParams> PRIVomniCurrentStyle;
-  // The style of the selection; nil until asked for, dropped whenever it may have changed (drawing the
-  // page, applying a style), so the next look reads it again.
-  Ref<someParams> currentStyle;
 
   // --- Replaced operations of the layer
   void nextFrame(const Ref<uiEvent>& ev) override;
@@ -244,12 +248,13 @@ class qelView : public uiLayer,
   virtual void recalcBoundsInternal();
 
   // --- Styles
-  // Merges the current style into the bag (a new one when nil) and answers it.
+  // Merges the current style into the bag (a new one when nil) and answers it; the current style is
+  // computed only when there is none yet.
   virtual Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag);
-  // Applies the style to the text part being edited, then to every selected object that takes styles,
-  // recording the selection's former styles as one change.
+  // Applies the style to the editor in edition (a panel field standing in for it does not count), then
+  // to every selected object that takes styles, recording the objects' former styles as one change.
   virtual void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style);
-  // The current style read from the selection, each object writing its own entries in selection order.
+  // Recomputes the current style now (omniStyleExtract).
   virtual void recalcCurrentStyle(const Ref<uiEvent>& ev);
   virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
 
@@ -267,22 +272,77 @@ class qelView : public uiLayer,
   // (end of editor focus)
 
   // --- New objects, notes and cloning
+  // The object of a stored class code, neither bound to a record nor inserted: a note for "vNOT", nil for
+  // a code this page does not know. Page kinds hand the codes they do not know to this one.
+  virtual Ref<qelObject> newAnyObject(const Ref<pClassID>& code);
+  // A new open note of this page at the world point, with an identifier of this page's store; not
+  // inserted.
+  virtual Ref<qelNote> noteCreate(const Ref<uiEvent>& ev, double x, double y);
+  // The note tool's click: a note at the mouse, inserted with its undo step and opened for typing.
+  virtual void noteApplying(const Ref<uiEvent>& ev);
+  virtual Ref<qelNote> noteApplyingThere(const Ref<uiEvent>& ev, double x, double y);
+  // Gives a newly made object its place before it is inserted; nothing in the base.
+  virtual void placeNewObject(const Ref<uiEvent>&, const Ref<qelObject>&) {}
+  // The world point at the centre of the visible area, where an object made without a position goes.
+  virtual Ref<bPoint> getDefaultLocationForObject(const Ref<uiEvent>& ev);
+  // Appends a clone of each object of the page to the target (the copy of a page); nothing is inserted.
+  virtual void cloneExtractContent(const Ref<qelList>& target);
+  // Inserts a clone of each object of the source at the end of the page, without undo or selection.
+  virtual void cloneAbsorbContent(const Ref<qelList>& source);
+  // Called once after an absorbing pass with the inserted clones in order; nothing in the base.
+  virtual void contentPostAbsorbing(const std::vector<Ref<qelObject>>&) {}
+  // Takes over objects from a record of another store; nothing in the base.
+  virtual void importStuff(const Ref<ddStuff>&) {}
+  // After content made in one language (0 English, 1 French) came into a run in the other; nothing here.
+  virtual void translateContent(Integer, Integer) {}
   // (end of new objects)
 
   // --- Current style and view properties with their undo
+  // Recomputes the current style: the style of the editor in edition, then of each selected style taker
+  // in selection order (a later value wins).
+  virtual void omniStyleExtract(const Ref<uiEvent>& ev);
+  // The current style, computed first when it never was.
+  virtual Ref<someParams> omniCurrentStyle(const Ref<uiEvent>& ev);
+  // A property page's own properties added to the bag (a new one for nil); any other page answers the
+  // bag as given.
+  virtual Ref<someParams> propViewExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag);
+  // Applies the properties as one undoable change; nothing on a page without properties.
+  virtual void propViewApply(const Ref<uiEvent>& ev, const Ref<someParams>& props);
+  // Reverses a change of the page's properties; the answer reverses the reversal.
+  virtual Ref<undoProp> undoPRP(const Ref<uiEvent>& ev, const Ref<undoProp>& record);
   // (end of view properties)
 
   // --- Drawing, bounds, scrollers and scroll animation
+  // The colour of an entry of the page's palette: black in the base, whatever the index.
+  virtual Color getColorInPalette(Integer index);
   // (end of drawing)
 
   // --- Drag start, snap guides and drop recipients
   // (end of drag start)
 
   // --- Page identity, export, page setup and scaled printing
-  // A picture of the whole page; nil until the page draws itself for export.
-  virtual Ref<Picture> exportAsPNG(const Ref<uiEvent>&) { return nullptr; }
+  // The page's name as people read it.
+  virtual String nameOfView();
+  virtual void setNameOfView(const String& name);
+  // Whether the code is this page's kind code, without regard to case.
+  virtual bool isInGroup(const String& code);
+  // The shown page of this view: its identifier number and its current page.
+  virtual Ref<bVContext> viewInfo();
+  // The whole page at zoom 1 with 40 units of margin round its bounds, whatever the page's own zoom and
+  // scroll; the bounds are those of the last screen drawing.
+  virtual Ref<Picture> exportAsPNG(const Ref<uiEvent>& ev);
   // The page as plain text; empty in the base, page kinds that export text replace it.
   virtual String exportAsTXT(const Ref<uiEvent>&) { return {}; }
+  // The page as HTML for the file; empty in the base.
+  virtual String exportAsHTML(const Ref<uiEvent>&, const Ref<FolderItem>&) { return {}; }
+  // The page-setup dialog over this page's own setup (a first one starts from the last setup confirmed in
+  // this run); a confirmed setup is kept with the page.
+  virtual void paperSetupInternal(const Ref<uiEvent>& ev);
+  // The whole page scaled to fit the sheet's area. Alignments: 1 left (top), 3 right (bottom), any other
+  // centred. A page without bounds prints nothing.
+  virtual void printScaledIntoArea(const Ref<uiEvent>& ev, const Ref<bGraphics>& sheet,
+                                   const Ref<bRect>& area, Integer horizontalAlignment,
+                                   Integer verticalAlignment);
   // (end of page identity)
 
   // --- Printing of the page over printed pages
@@ -305,13 +365,13 @@ class qelView : public uiLayer,
   virtual void printHeaders(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);
   // (end of printing)
 
-  // --- What the window factory gives the page, until it holds them: one shared set of snap guides and
-  // the snap switch.
+  // --- The application's snap guides and snap switch, as the window factory holds them.
+  // winFactory::theSnapSystem, made on first use when start-up has not made it yet.
   virtual Ref<gridSystem> theSnapSystem();
-  // The snap switch is on and Shift is up.
+  // The snap switch is on and Shift is up (live, and in the event when one is given).
   virtual bool theSnapGridIsOn(const Ref<uiEvent>& ev);
-  // The application's snap switch.
-  static inline bool snapGridSwitch = false;
+  // The application's snap switch: winFactory::PRIVtheSnapGridIsOn under the page's older name.
+  static inline bool& snapGridSwitch = winFactory::PRIVtheSnapGridIsOn;
 
  protected:
   // The construction steps, in order; the page kinds' create runs it between their own settings.

@@ -8,6 +8,7 @@
 #include "framework/qelView.h"
 #include "framework/undoDrag.h"
 #include "framework/undoInsert.h"
+#include "framework/undoProp.h"
 #include "framework/undoStyle.h"
 #include "framework/undos.h"
 #include "framework/winFactory.h"
@@ -22,6 +23,7 @@ Ref<undoContext> qelView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& c
   if (auto r = cast<undoInsert>(record)) return undoINS(ev, r);
   if (auto r = cast<undoDrag>(record)) return undoDRG(ev, r);
   if (auto r = cast<undoStyle>(record)) return undoSTY(ev, r);
+  if (auto r = cast<undoProp>(record)) return undoPRP(ev, r);
   trace::put("Don't know the UNDO yet...??");
   return nullptr;
 }
@@ -37,6 +39,5 @@ Ref<undoStyle> qelView::undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& re
     reverse->objStyles->setValue(key, Variant(taker->styleExtract(ev, nullptr)));
     taker->styleApply(ev, cast<someParams>(record->objStyles->Value(key).objectValue()));
   }
-  currentStyle = nullptr;
   return reverse;
 }

@@ -21,6 +21,7 @@ void initTROVtranslationDict() {
   // Descriptions of changes in the Edit menu.
   MUdef("undoMany", "Apply many changes", "Appliquer plusieurs changements");
   MUdef("undoStyle", "Modify style", "Modifier le style");
+  MUdef("undoProps", "Modify settings", "Modifier des paramètres");
   // The form of a typed date (the English letters are the English ones) and its error in a page.
   MUdef("AAAA-MM-JJ", "YYYY-MM-DD", "AAAA-MM-JJ");
   MUdef("errDATEformat", "Use this format: YYYY-MM-DD", "Utiliser le format : AAAA-MM-JJ");
@@ -75,14 +76,18 @@ String giveMeWeekDayName(Integer day, Integer n) {
   return name;
 }
 
-bool isRealEditorInEdition(const Ref<uiEvent>& ev) {
-  if (!ev) return false;
+Ref<styleABLE> getRealEditorInEdition(const Ref<uiEvent>& ev) {
+  if (!ev) return nullptr;
   Ref<uiCanvas> stage = ev->stage.lock();
-  if (!stage) return false;
+  if (!stage) return nullptr;
   Ref<focusABLE> editor = stage->theEditor;
   if (editor && editor->isTemporary()) editor = stage->theEditorOnHold;
-  if (!editor || editor->isTemporary()) return false;
-  return dynamic_cast<styleABLE*>(editor.get()) != nullptr;
+  if (!editor || editor->isTemporary()) return nullptr;
+  return cast<styleABLE>(editor);
+}
+
+bool isRealEditorInEdition(const Ref<uiEvent>& ev) {
+  return bool(getRealEditorInEdition(ev));
 }
 
 }  // namespace globTROV

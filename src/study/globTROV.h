@@ -4,6 +4,7 @@
 
 #include "platform/Object.h"
 
+class styleABLE;
 class uiEvent;
 
 namespace globTROV {
@@ -19,8 +20,10 @@ String giveMeShortMonthName(Integer month);
 // followed by ".".
 String giveMeWeekDayName(Integer day, Integer n);
 
-// True when the event's canvas has a focused editor that takes styles; for a temporary editor the one
-// on hold counts instead.
+// The event's canvas's focused editor when it takes styles; for a temporary editor (a panel field standing
+// in for a while) the one on hold counts instead, and none when that one is missing or temporary too.
+Ref<styleABLE> getRealEditorInEdition(const Ref<uiEvent>& ev);
+// True when getRealEditorInEdition finds one.
 bool isRealEditorInEdition(const Ref<uiEvent>& ev);
 
 }  // namespace globTROV

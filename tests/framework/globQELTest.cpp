@@ -172,6 +172,7 @@ TEST(FrameworkModule, AStyleToggleAppliedTwiceReturnsToTheStart) {
   // Plain text sets all three off, absent or not, and applies the view's other entries unchanged.
   word->own->setValue("italic", true);
   word->dontQuestion = true;
+  page.view->draw(page.ev, make<bGraphics>(), nullptr);
   globQEL::toggleNoStyle(page.ev);
   for (const char* key : {"bold", "italic", "underline"}) {
     EXPECT_TRUE(word->own->HasKey(key)) << key;

@@ -1,0 +1,43 @@
+// Styles of the selection: applying a style to the editor in edition and the selected objects with one
+// undo step, and reading the page's current style back.
+
+#include "canvas/uiEvent.h"
+#include "editing/styleABLE.h"
+#include "foundation/generalUtils.h"
+#include "framework/qelView.h"
+#include "framework/undoStyle.h"
+#include "framework/undos.h"
+#include "platform/Wait.h"
+#include "study/globTROV.h"
+
+Ref<someParams> qelView::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) {
+  Ref<someParams> out = bag ? bag : make<someParams>();
+  // Between two drawings the style of the last one stands.
+  if (!PRIVomniCurrentStyle) omniStyleExtract(ev);
+  out->merge(PRIVomniCurrentStyle);
+  return out;
+}
+
+void qelView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
+  if (!style) return;
+  // The editor the user types in; a style-panel field that holds the focus for a moment is not it, so a
+  // panel's own field never restyles itself.
+  if (Ref<styleABLE> editing = globTROV::getRealEditorInEdition(ev)) editing->styleApply(ev, style);
+  auto record = make<undoStyle>(selfRef(this));
+  record->snapView(ev, selfRef(this));
+  const std::vector<Ref<uiSprite>> selected = selection->spList;
+  for (const Ref<uiSprite>& s : selected) {
+    if (auto taker = cast<styleABLE>(s)) {
+      record->objStyles->setValue(Variant(s), Variant(taker->styleExtract(ev, nullptr)));
+      taker->styleApply(ev, style);
+    }
+    Wait::backgroundYield();
+  }
+  record->undoDescription = generalUtils::MU("undoStyle");
+  undos::doAdd(ev, record);
+  if (ev && ev->stage.lock()) mustRedraw(ev, 0);
+}
+
+void qelView::recalcCurrentStyle(const Ref<uiEvent>& ev) {
+  omniStyleExtract(ev);
+}
