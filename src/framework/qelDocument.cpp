@@ -155,7 +155,9 @@ void qelDocument::initGeneral() {
 }
 
 void qelDocument::initInterface() {
-  // The window chrome is not built yet: documents open with a bare canvas.
+  auto chrome = make<qelInterface>();
+  chrome->init(bottomPanelHeight);
+  winInterface = chrome;
 }
 
 void qelDocument::initHelperBoy() {

@@ -607,6 +607,15 @@ TEST_F(DocWindows, ARecordedPlaceComesBackPageZoomSelectionAndCaret) {
 TEST_F(DocWindows, ChromeBarHeightsAndTheSnappingSwitch) {
   auto d = newDocument();
   auto ev = d->privWin->evDraw();
+  // The window carries the document's own chrome, built for the document's zone height of 46.
+  auto own = cast<qelInterface>(d->winInterface);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(d->theCanvas()->theInterface, Ref<uiLayer>(own));
+  EXPECT_EQ(winFactory::getInterfaceTopBottom(ev, 0), own->topPanelHeight());
+  EXPECT_EQ(winFactory::getInterfaceTopBottom(ev, 1), own->botPanelHeight());
+  EXPECT_EQ(own->botPanelHeight(), 46 + 4 + own->botLineHandleHeight());
+  // A canvas without chrome has no bars.
+  d->theCanvas()->theInterface = nullptr;
   EXPECT_EQ(winFactory::getInterfaceTopBottom(ev, 0), 0);
   d->theCanvas()->theInterface = make<chrome>();
   struct Case {
