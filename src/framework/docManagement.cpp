@@ -8,6 +8,7 @@
 #include "foundation/trace.h"
 #include "framework/menuManagement.h"
 #include "framework/qelDocument.h"
+#include "platform/Dictionary.h"
 #include "platform/Modal.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
@@ -26,6 +27,18 @@ bool sameFile(const Ref<FolderItem>& a, const Ref<FolderItem>& b) {
 
 String pathText(const Ref<FolderItem>& file) {
   return file ? file->AbsolutePath() : String("nil");
+}
+
+// The text of a message that the tables may not hold yet: the table's when it has one, else our own.
+String ownMessage(const String& key, const String& english, const String& french) {
+  const Integer language = generalUtils::theApplicationLanguage;
+  if (generalUtils::dict2dictLang) {
+    if (auto table = generalUtils::dict2dictLang->Lookup(language, Variant()).objectAs<Dictionary>()) {
+      Variant text = table->Lookup(key, Variant());
+      if (!text.isNil()) return text.stringValue();
+    }
+  }
+  return language == 1 ? french : english;
 }
 }  // namespace
 
@@ -176,7 +189,13 @@ Ref<FolderItem> selectAnyFile(const Ref<FolderItem>& startItem, const String& st
     if (!start) start = SpecialFolder::Desktop();
   }
   if (start && !start->IsFolder()) start = start->Parent();
-  return Modal::responder().openFileIn(start, generalUtils::MU("SelectAnyFile"), filter);
+  return Modal::responder().openFileIn(
+      start, ownMessage("SelectAnyFile", "Choose any file to link to", "Choisir un fichier à lier"), filter);
+}
+
+String theSoftwarePrintSignature() {
+  return ownMessage("printSign", "Zib! Quarn  -  www.zib-quarn.example",
+                    "Zib! Vorra  -  www.zib-vorra.example");
 }
 
 Integer calcVersion2Integer(Integer major, Integer minor, Integer revision) {

@@ -28,7 +28,7 @@ constexpr Integer nameKept = 25;
 constexpr double defaultGamma = -2;
 
 String defaultName(const Ref<qelView>& view, const String& extension) {
-  return Left(view->PRIVnameOfView, nameKept) + extension;
+  return Left(view->nameOfView(), nameKept) + extension;
 }
 
 // The written file is announced, left in sight for a moment (a cancel cuts it short), and its folder shown.
@@ -95,10 +95,6 @@ bool EditCopySpecialText(const Ref<uiEvent>& ev, const Ref<qelView>& view) {
   clip->cString = generalUtils::asUTF8(text);
   clip->close();
   return true;
-}
-
-String theSoftwarePrintSignature() {
-  return MU("printSign");
 }
 
 }  // namespace docManagement

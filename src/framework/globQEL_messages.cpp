@@ -38,8 +38,6 @@ const std::vector<Message>& messageTable() {
       {"exPNG", "Exporting to PNG image format", "Exporter au format d'image PNG"},
       {"exportProgress01", "Writing", "Écriture"},
       {"noDocMenu", "No Document", "(aucun document)"},
-      {"SelectAnyFile", "Choose any file to link to", "Choisir un fichier à lier"},
-      {"printSign", "Zib! Quarn  -  www.zib-quarn.example", "Zib! Vorra  -  www.zib-vorra.example"},
       {"noRecentMenu", "No Recent Document", "(aucun document récent)"},
       {"docOpen", "Opening [", "Ouverture de ["},
       {"docRead", "Reading", "Lecture"},

@@ -353,8 +353,7 @@ class qelView : public uiLayer,
   using uiLayer::print;
   // Beeps when the print dialog asks for no page or no copy.
   virtual void print(const Ref<uiEvent>& ev);
-  // The page-setup dialog over the page's setup (a new one takes the last confirmed setup text); a
-  // confirmed setup becomes the page's and is stored with it.
+  // The page-setup dialog (paperSetupInternal).
   virtual void paperSetup(const Ref<uiEvent>& ev);
   // The printer surface ready for page 1 (prctx holds the content and page contexts); nil when the page
   // setup or the print dialog was cancelled.

@@ -18,7 +18,6 @@
 #include "platform/Printer.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
-#include "store/pPlainString.h"
 
 using generalUtils::MU;
 
@@ -43,15 +42,7 @@ Integer truncated(double v) {
 }  // namespace
 
 void qelView::paperSetup(const Ref<uiEvent>& ev) {
-  Ref<PrinterSetup> setup = printerSettings;
-  if (!setup) {
-    setup = make<PrinterSetup>();
-    if (!printUtils::LastPrintSettingsText.empty()) setup->setSetupString(printUtils::LastPrintSettingsText);
-  }
-  if (!printUtils::printerPageSetupDiabox(ev, setup)) return;
-  printerSettings = setup;
-  printUtils::LastPrintSettingsText = setup->SetupString();
-  if (printerSettingsSaved) printerSettingsSaved->text = printUtils::LastPrintSettingsText;
+  paperSetupInternal(ev);
 }
 
 Ref<bGraphics> qelView::printPrepare(const Ref<uiEvent>& ev) {
@@ -167,7 +158,7 @@ void qelView::printHeaders(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) {
   Ref<qelDocument> doc = documentOfEvent(ev);
   const Date today;
 
-  const String zone = MU("prZon") + PRIVnameOfView;
+  const String zone = MU("prZon") + nameOfView();
   const String date = make<bDate>(make<Date>())->longDate(true);
   const String pageText = MU("prPg") + Str(g->printCurpage) + MU("prOf") + Str(g->printTotpages);
   const String author = "©" + Str(today.Year()) + " " + (doc ? doc->theAuthor() : String());

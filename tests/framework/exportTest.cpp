@@ -7,6 +7,7 @@
 #include "foundation/progress.h"
 #include "framework/docManagement.h"
 #include "framework/pageSupport.h"
+#include "platform/Application.h"
 #include "platform/BinaryStream.h"
 #include "platform/Encodings.h"
 #include "platform/Graphics.h"
@@ -194,6 +195,11 @@ TEST_F(Export, WithTheProgressBoxTheExportEndsItsBox) {
 }
 
 TEST_F(Export, CopiesPutThePictureOrTheTextOnTheApplicationClipboard) {
+  // The application clipboard goes with an application of the test's own.
+  int argc = 1;
+  char name[5] = "test";
+  char* argv[2] = {name, nullptr};
+  Application app{argc, argv};
   auto clip = uiEditUtils::theClipboard();
   clip->open();
   clip->cString = "earlier text";
@@ -220,4 +226,17 @@ TEST_F(Export, ThePrintSignatureNamesTheProductInTheLanguage) {
   EXPECT_EQ(docManagement::theSoftwarePrintSignature(), "Zib! Quarn  -  www.zib-quarn.example");
   generalUtils::theApplicationLanguage = 1;
   EXPECT_EQ(docManagement::theSoftwarePrintSignature(), "Zib! Vorra  -  www.zib-vorra.example");
+}
+
+TEST_F(Export, TheBasePageExportsTheWholePageAsItsPicture) {
+  fill({"a", "b"});
+  view->recalcBounds();
+  auto bounds = view->getBounds();
+  dialogs->files = {item("page.png")};
+  docManagement::ExportIntoFilePNG(ev, view, false);
+  auto pic = PNGu::GetPicture(bytesOf(item("page.png")), 0);
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->Width(), Integer(bounds->w()));
+  EXPECT_EQ(pic->Height(), Integer(bounds->h()));
+  EXPECT_EQ(log->texts.back(), ".png ---> OK");
 }
