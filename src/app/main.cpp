@@ -1,14 +1,17 @@
 // Entry of the program. Until the application shell exists it reads the interface picture library (or
-// quits with the library error), opens one empty window titled with the application's name in the chosen
-// language, and quits when that window closes.
+// quits with the library error), opens one untitled document in its window, and quits when that window
+// closes (after the save question when the document changed).
 
+#include "app/actionCentral.h"
 #include "app/initCentral.h"
 #include "foundation/generalUtils.h"
+#include "framework/docManagement.h"
 #include "framework/globNotes.h"
 #include "framework/globQEL.h"
+#include "framework/winFactory.h"
 #include "platform/Application.h"
+#include "platform/FileType.h"
 #include "platform/FolderItem.h"
-#include "platform/Window.h"
 #include "store/bSerialFactory.h"
 #include "study/globTROV.h"
 
@@ -28,11 +31,27 @@ int main(int argc, char** argv) {
   globQEL::initPaintPersistent();
   globTROV::initTROVtranslationDict();
   if (!initCentral::initLibrary("faceLib", "BMP")) return 1;
+  winFactory::init();
+  app.atEnd([] {
+    docManagement::documentList.clear();
+    winFactory::releaseAll();
+  });
 
-  auto window = make<Window>();
-  window->setTitle(generalUtils::MU("appName"));
-  window->setSize(800, 600);
-  window->onClose = [&app] { app.Quit(0); };
-  window->Show();
+  documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+  documentPreferredType[1] = make<FileType>("document/agda", ".agda", "Agd1", "Wrx3");
+  for (const auto& type : documentPreferredType)
+    if (type) FileType::Register(type);
+  MenuBar::setApplicationBar(actionCentral::newMenuBar(generalUtils::theApplicationLanguage));
+  docManagement::newApplicationDocument = actionCentral::newApplicationDocument;
+
+  docManagement::duringInitialisation = true;
+  Ref<qelDocument> doc = docManagement::docGetNew(0);
+  docManagement::duringInitialisation = false;
+  if (!doc || !doc->theWindow()) return 1;
+  docManagement::docRecentInit();
+  doc->theWindow()->onClose = [&app] {
+    docManagement::docRecentSave();
+    app.Quit(0);
+  };
   return app.exec();
 }

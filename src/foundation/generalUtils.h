@@ -80,8 +80,9 @@ Ref<FolderItem> myPreferencesFolder();
 // "T_" + yyyymmddhhmmss of now + the extension (a leading "." added when missing).
 String inventTemporaryFileName(const String& extension);
 String withoutExtension(const String& fileName);
-// Writes the text in Mac Roman, replacing the file only once the new one is whole.
-void saveAsTXT(const Ref<FolderItem>& file, const String& text);
+// Writes the text in Mac Roman, replacing the file only once the new one is whole. False (after the
+// write-error box) when nothing was written.
+bool saveAsTXT(const Ref<FolderItem>& file, const String& text);
 void initFontAndSizeMenus();
 // The first installed font whose name contains wanted (case-blind), else the fallback.
 String checkIfFontAvailable(const String& wanted, const String& fallback);

@@ -40,7 +40,7 @@ String withoutExtension(const String& fileName) {
   return fileName.substr(0, dot);
 }
 
-void saveAsTXT(const Ref<FolderItem>& file, const String& text) {
+bool saveAsTXT(const Ref<FolderItem>& file, const String& text) {
   // The new text goes to a temporary file that replaces the old one only once it is whole, so a failed
   // write never loses the old file.
   const String& path = file->AbsolutePath();  // a nil file is a programming error
@@ -48,14 +48,16 @@ void saveAsTXT(const Ref<FolderItem>& file, const String& text) {
   if (!tos) {
     trace::put("<!> tos = nil");
     trace::msgWriteError(file, theApplicationLanguage, Str(BinaryStream::lastOpenError()));
-    return;
+    return false;
   }
   tos->Write(text);
   if (!tos->Close()) {
     trace::put("<!> textfile can't be written: " + path);
     Integer code = tos->LastErrorCode();
     trace::msgWriteError(file, theApplicationLanguage, code != 0 ? Str(code) : String());
+    return false;
   }
+  return true;
 }
 
 void initFontAndSizeMenus() {

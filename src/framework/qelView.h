@@ -377,6 +377,22 @@ class qelView : public uiLayer,
   // (end of page identity)
 
   // --- Printing of the page over printed pages
+  // The page scaled to the width of the printer's page and cut into as many printed pages as its height
+  // needs, each with a header (document name, page name, date) and a footer (page number, author line,
+  // print signature). Printed pages overlap by 30 units, so a line cut at the bottom of one is whole at
+  // the top of the next. Header and footer bands are 48 units of 1/96 inch.
+  using uiLayer::print;
+  // Beeps when the print dialog asks for no page or no copy.
+  virtual void print(const Ref<uiEvent>& ev);
+  // The page-setup dialog (paperSetupInternal).
+  virtual void paperSetup(const Ref<uiEvent>& ev);
+  // The printer surface ready for page 1 (prctx holds the content and page contexts); nil when the page
+  // setup or the print dialog was cancelled.
+  virtual Ref<bGraphics> printPrepare(const Ref<uiEvent>& ev);
+  // The content of the surface's current page.
+  virtual void printPages(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);
+  // The header and footer of the surface's current page; needs the page context of printPrepare.
+  virtual void printHeaders(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);
   // (end of printing)
 
   // --- The application's snap guides and snap switch, as the window factory holds them.

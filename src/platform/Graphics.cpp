@@ -739,3 +739,7 @@ void Graphics::setPixel(Integer x, Integer y, Color c) {
 void Graphics::NextPage() {
   target_->nextPage();
 }
+
+void Graphics::CancelJob() {
+  target_->cancelJob();
+}

@@ -141,6 +141,8 @@ class Graphics : public Object {
   void setPixel(Integer x, Integer y, Color c);
 
   void NextPage();
+  // Gives up a print job: nothing of it is printed (a PDF job writes no file). Nothing for other surfaces.
+  void CancelJob();
 
   // For the platform layer: the target drawn on.
   GraphicsTarget& target() const { return *target_; }

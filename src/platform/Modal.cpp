@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <type_traits>
 
 #include "platform/Printer.h"
 #include "platform/Strings.h"
@@ -75,6 +76,13 @@ class QtResponder : public ModalResponder {
     return f.isEmpty() ? nullptr : make<FolderItem>(f.toStdString());
   }
 
+  Ref<FolderItem> openFileIn(const Ref<FolderItem>& folder, const String& title,
+                             const String& filter) override {
+    QString start = folder ? q(folder->AbsolutePath()) : QString();
+    QString f = QFileDialog::getOpenFileName(nullptr, q(title), start, filterText(filter));
+    return f.isEmpty() ? nullptr : make<FolderItem>(f.toStdString());
+  }
+
   Ref<FolderItem> saveFile(const String& title, const String& defaultName, const String& filter) override {
     QString f = QFileDialog::getSaveFileName(nullptr, q(title), q(defaultName), filterText(filter));
     return f.isEmpty() ? nullptr : make<FolderItem>(f.toStdString());
@@ -104,6 +112,13 @@ class QtResponder : public ModalResponder {
     Dialog dialog(printer.get());
     if (dialog.exec() != QDialog::Accepted) return false;
     Native::setFromLayout(setup, printer->pageLayout(), printer->resolution());
+    if constexpr (std::is_same_v<Dialog, QPrintDialog>) {
+      // A range of 0 to 0 is the whole document.
+      const bool range = printer->fromPage() > 0;
+      setup.FirstPage = range ? printer->fromPage() : 1;
+      setup.LastPage = range ? printer->toPage() : 9999;
+      setup.Copies = printer->copyCount();
+    }
     return true;
   }
 };

@@ -33,6 +33,10 @@ class ModalResponder {
   virtual DialogButton messageDialog(const MessageDialogAsk& ask) = 0;
   // Nil when cancelled. filter: ";"-separated extensions such as ".vyx;.agda", empty for all files.
   virtual Ref<FolderItem> openFile(const String& title, const String& filter) = 0;
+  // The same dialog opened in a folder; a responder that does not tell folders apart asks openFile.
+  virtual Ref<FolderItem> openFileIn(const Ref<FolderItem>&, const String& title, const String& filter) {
+    return openFile(title, filter);
+  }
   virtual Ref<FolderItem> saveFile(const String& title, const String& defaultName, const String& filter) = 0;
   virtual Ref<FolderItem> selectFolder(const String& title) = 0;
   // False when cancelled.

@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -35,6 +36,9 @@ class PrinterTarget : public GraphicsTarget {
   explicit PrinterTarget(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
   ~PrinterTarget() override {
     if (painter_.isActive()) painter_.end();
+    // The PDF engine cannot abort: the file it wrote on ending goes instead.
+    if (cancelled_ && printer_->outputFormat() == QPrinter::PdfFormat)
+      QFile::remove(printer_->outputFileName());
   }
   bool begin() { return painter_.begin(printer_.get()); }
 
@@ -44,10 +48,16 @@ class PrinterTarget : public GraphicsTarget {
   Integer width() const override { return printer_->width(); }
   Integer height() const override { return printer_->height(); }
   void nextPage() override {
-    if (painter_.isActive()) printer_->newPage();
+    if (painter_.isActive() && !cancelled_) printer_->newPage();
+  }
+  void cancelJob() override {
+    if (cancelled_) return;
+    cancelled_ = true;
+    printer_->abort();
   }
 
  private:
+  bool cancelled_ = false;
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
 };

@@ -34,6 +34,12 @@ class PrinterSetup : public Object {
   String SetupString() const;
   void setSetupString(const String& text);
 
+  // What the print dialog asked for, set when it is confirmed (not part of the setup text): the first and
+  // last page, from 1, and the number of copies. All pages by default.
+  Integer FirstPage = 1;
+  Integer LastPage = 9999;
+  Integer Copies = 1;
+
  private:
   friend struct Native;
   void setDefaults();

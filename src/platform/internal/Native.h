@@ -38,6 +38,8 @@ class GraphicsTarget {
   virtual void touched() {}
   // A printer's page break; other targets ignore it.
   virtual void nextPage() {}
+  // A printer's job is given up: nothing of it is printed. Other targets ignore it.
+  virtual void cancelJob() {}
 };
 
 // The Qt parts of the platform objects, for the other platform classes.

@@ -1,0 +1,103 @@
+// The shell's least side of documents: its menu bar with the registry's placeholders in each language,
+// and the document it makes, shown in its window with one empty page, registered by the registry.
+
+#include <gtest/gtest.h>
+
+#include "app/actionCentral.h"
+#include "app/initCentral.h"
+#include "canvas/uiCanvas.h"
+#include "foundation/generalUtils.h"
+#include "framework/docManagement.h"
+#include "framework/globQEL.h"
+#include "framework/menuManagement.h"
+#include "framework/winFactory.h"
+#include "platform/Screen.h"
+#include "store/bSerialFactory.h"
+#include "store/ddFIleUtils.h"
+#include "support/scriptedResponder.h"
+#include "support/testSupport.h"
+
+using testSupport::Restore;
+
+TEST(ShellMenus, TheWindowAndOpenRecentMenusStartWithTheirPlaceholders) {
+  struct Case {
+    Integer language;
+    String window;
+    String none;
+  };
+  for (const Case& c : {Case{0, "Window", "(none)"}, Case{1, "Fenêtre", "(aucune)"}}) {
+    auto bar = actionCentral::newMenuBar(c.language);
+    auto window = bar->Child("WindowMenu");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Text, c.window);
+    ASSERT_EQ(window->Count(), 1);
+    EXPECT_EQ(window->Item(0)->Text, c.none);
+    EXPECT_EQ(window->Item(0)->Name, "WindowMenuList");
+    EXPECT_FALSE(window->Item(0)->AutoEnable);
+    EXPECT_TRUE(window->Item(0)->Tag.isNil());
+    auto recent = menuManagement::menuChild(bar->Child("FileMenu"), "FileOpenRecent");
+    ASSERT_EQ(recent->Count(), 1);
+    EXPECT_EQ(recent->Item(0)->Text, "(none)");
+    EXPECT_EQ(recent->Item(0)->Name, "RecentMenuList");
+    EXPECT_FALSE(recent->Enabled);
+  }
+}
+
+namespace {
+class ShellDocuments : public FolderTest {
+ protected:
+  Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
+  Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
+  Restore<Ref<FileType>> studyType{documentPreferredType[0],
+                                   make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
+  Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
+  Restore<Integer> numbers{docManagement::nextNumber, 0};
+  Restore<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument,
+                                              actionCentral::newApplicationDocument};
+  Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  Ref<MenuBar> savedBar = MenuBar::applicationBar();
+  ScriptedDialogs dialogs;
+  void SetUp() override {
+    FolderTest::SetUp();
+    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    bSerialFactory::create();
+    globQEL::init();
+    MenuBar::setApplicationBar(actionCentral::newMenuBar(0));
+  }
+  void TearDown() override {
+    for (auto& d : docManagement::documentList) d->hasChanged = false;
+    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
+    winFactory::releaseAll();
+    MenuBar::setApplicationBar(savedBar);
+    Screen::setTestScreens({});
+    FolderTest::TearDown();
+  }
+};
+}  // namespace
+
+TEST_F(ShellDocuments, ANewDocumentShowsAnEmptyPageInItsWindowAndQuitsAfterTheSaveQuestion) {
+  auto doc = docManagement::docGetNew(0);
+  ASSERT_TRUE(doc);
+  ASSERT_TRUE(doc->theWindow());
+  EXPECT_EQ(doc->theWindow()->Title(), "Untitled-1");
+  ASSERT_TRUE(doc->currentView);
+  EXPECT_TRUE(doc->currentView->content->spList.empty());
+  EXPECT_EQ(doc->theCanvas()->theWorld, doc->currentView);
+  EXPECT_TRUE(doc->winInterface);
+  auto window = MenuBar::applicationBar()->Child("WindowMenu");
+  EXPECT_EQ(window->Item(0)->Text, "Untitled-1");
+
+  // Changed: closing asks the save question; Cancel keeps it open.
+  doc->setChanged(true);
+  dialogs->buttons = {DialogButton::Cancel};
+  doc->theWindow()->Close();
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_TRUE(doc->theWindow());
+  dialogs->buttons = {DialogButton::Alternate};
+  doc->theWindow()->Close();
+  EXPECT_FALSE(doc->theWindow());
+  EXPECT_TRUE(docManagement::documentList.empty());
+  EXPECT_EQ(window->Item(0)->Text, "No Document");
+  // Kinds the shell cannot make yet give nothing.
+  EXPECT_EQ(actionCentral::newApplicationDocument(5, nullptr, 2), nullptr);
+}
