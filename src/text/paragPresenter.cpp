@@ -69,15 +69,24 @@ void paragPresenter::keepSegmentWidths(const Ref<bGraphics>& g, const Ref<paragO
   segW.assign(n, std::nan(""));
   segPXAt.assign(n, -1);
   segPX.clear();
+  int64_t chars = 0;
+  for (Integer lon : segLON) chars += std::max<Integer>(0, lon);
+  segPX.reserve(size_t(chars));
   segWSurface = g;
   segWZoom = g->c ? g->c->z : 1.0;
   double zoom = 1;
+  // A run cut over several lines gives segments in a row with one style: it is applied once.
+  const textStyle* applied = nullptr;
   for (size_t s = 0; s < n; ++s) {
     Integer from = 0, count = 0;
     const Ref<textString>* found = segmentRun(parag, Integer(s), from, count);
     if (!found) continue;
     textString& run = **found;
-    (run.tStyle ? run.tStyle : defStyle)->applyTo(g);
+    const Ref<textStyle>& style = run.tStyle ? run.tStyle : defStyle;
+    if (style.get() != applied) {
+      style->applyTo(g);
+      applied = style.get();
+    }
     const size_t at = segPX.size();
     if (!run.slicePixels(g, from, count, segPX, zoom) || zoom != segWZoom) {
       segPX.resize(at);
