@@ -67,6 +67,9 @@ void paragCalculator::phaz0_init() {
   c.segAT.clear();
   c.lnWRAP.clear();
   c.segLON.clear();
+  c.segW.clear();
+  c.segPXAt.clear();
+  c.segPX.clear();
   tot = Integer(pgo->tString.size()) - 1;
   c.widthUnwrap = 0;
   c.height = height;
@@ -236,6 +239,7 @@ void paragCalculator::phazALL() {
   Ref<textPresenter> text = src.lock();
   if (!(text && text->width > 0 && text->wrap)) {
     phaz0_noWrap();
+    pgi->keepSegmentWidths(gHelp, pgo, defsty);
     return;
   }
   // Every pass that cuts moves the cursor forward by at least one character; the bound is a last guard.
@@ -252,4 +256,5 @@ void paragCalculator::phazALL() {
     if (!c && tot <= iSeg) break;
     if (--guard < 0) break;
   }
+  pgi->keepSegmentWidths(gHelp, pgo, defsty);
 }

@@ -1,6 +1,7 @@
 #include "text/paragPresenter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/mathAndGraphics.h"
 #include "foundation/textUtils.h"
@@ -45,6 +46,55 @@ const Ref<textString>* paragPresenter::segmentRun(const Ref<paragObj>& parag, In
   from = segAT[size_t(s)];
   count = segLON[size_t(s)];
   return &run;
+}
+
+bool paragPresenter::keptWidthsFit(const bGraphics& g) const {
+  const size_t n = segTS.size();
+  if (segW.size() != n || segPXAt.size() != n || segAT.size() != n || segLON.size() != n) return false;
+  return segWSurface.get() == &g && (g.c ? g.c->z : 1.0) == segWZoom;
+}
+
+double paragPresenter::keptPrefixWidth(Integer s, Integer k) const {
+  if (s < 0 || size_t(s) >= segPXAt.size() || size_t(s) >= segLON.size()) return std::nan("");
+  const Integer at = segPXAt[size_t(s)];
+  if (at < 0 || k < 1 || k > segLON[size_t(s)] || int64_t(at) + k > int64_t(segPX.size()))
+    return std::nan("");
+  const Integer px = segPX[size_t(at + k - 1)];
+  return segWZoom != 1 ? px / segWZoom : double(px);
+}
+
+void paragPresenter::keepSegmentWidths(const Ref<bGraphics>& g, const Ref<paragObj>& parag,
+                                       const Ref<textStyle>& defStyle) {
+  const size_t n = segTS.size();
+  segW.assign(n, std::nan(""));
+  segPXAt.assign(n, -1);
+  segPX.clear();
+  int64_t chars = 0;
+  for (Integer lon : segLON) chars += std::max<Integer>(0, lon);
+  segPX.reserve(size_t(chars));
+  segWSurface = g;
+  segWZoom = g->c ? g->c->z : 1.0;
+  double zoom = 1;
+  // A run cut over several lines gives segments in a row with one style: it is applied once.
+  const textStyle* applied = nullptr;
+  for (size_t s = 0; s < n; ++s) {
+    Integer from = 0, count = 0;
+    const Ref<textString>* found = segmentRun(parag, Integer(s), from, count);
+    if (!found) continue;
+    textString& run = **found;
+    const Ref<textStyle>& style = run.tStyle ? run.tStyle : defStyle;
+    if (style.get() != applied) {
+      style->applyTo(g);
+      applied = style.get();
+    }
+    const size_t at = segPX.size();
+    if (!run.slicePixels(g, from, count, segPX, zoom) || zoom != segWZoom) {
+      segPX.resize(at);
+      continue;
+    }
+    segPXAt[s] = Integer(at);
+    segW[s] = count > 0 ? keptPrefixWidth(Integer(s), count) : 0.0;
+  }
 }
 
 Integer paragPresenter::nbCharOneLine(Integer first, Integer last) const {
@@ -127,7 +177,8 @@ void paragPresenter::BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<text
   const bool chapter = sameText(ps->name, "chapitre");
   bool due = chapter && !textUtils::presenterWasChapter;
   textUtils::presenterWasChapter = chapter;
-  if (!due && !parag->tString.empty()) {
+  // Only drawing shows the mark: the walks of places and clicks do not look at the first run.
+  if (purpose == DRAW && !due && !parag->tString.empty()) {
     const String& first = parag->tString[0]->tData();
     due = !first.empty() && first[0] == '\x0C';
   }

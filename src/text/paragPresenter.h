@@ -6,6 +6,11 @@
 // Line i owns the segments lnWRAP[i-1]+1 .. lnWRAP[i] (line 0 from segment 0); segment s shows the
 // segLON[s] characters of run segTS[s] from character segAT[s] on. A line or segment whose indexes do not
 // fit the arrays or the paragraph's runs is skipped: nothing is ever read outside them.
+//
+// With them the layout keeps what placing a position measures: segW[s], segment s's whole width (NaN
+// where it must be measured), and from segPXAt[s] on in segPX the widths of its first 1, 2, .. characters
+// in the pixels of the run's kept widths (segPXAt[s] -1: none), divided by segWZoom. They are written
+// with the other arrays, for the measuring surface and zoom of that layout, and hold only for those.
 
 #include <vector>
 
@@ -31,6 +36,11 @@ class paragPresenter : public Object {
   double widthUnwrap = 0;
   std::vector<Integer> lnWRAP;
   std::vector<Integer> segLON;
+  std::vector<double> segW;
+  std::vector<Integer> segPXAt;
+  std::vector<Integer> segPX;
+  Ref<bGraphics> segWSurface;
+  double segWZoom = 0;
   Color firstStyleColor{0};
   // Lent by the text for the time of one draw.
   Ref<hyperHelper> hyperSpy;
@@ -59,6 +69,9 @@ class paragPresenter : public Object {
                                Integer position, bool lastLine, const Ref<textLocator>& loc);
   virtual void recalc(const Ref<textPresenter>& text, const Ref<paragObj>& parag);
   virtual void dumpSEG(Integer paragNo);
+  // Keeps segW and the prefix widths of the segments as they stand, measured on g (the layout's
+  // surface) in the runs' own styles or defStyle; the layout calls it after writing the segments.
+  void keepSegmentWidths(const Ref<bGraphics>& g, const Ref<paragObj>& parag, const Ref<textStyle>& defStyle);
   virtual void drawInto(const Ref<bGraphics>& g, const Ref<textPresenter>& text, const Ref<paragObj>& parag,
                         double x, double y, double room, const Ref<textLocator>& loc);
 
@@ -71,4 +84,9 @@ class paragPresenter : public Object {
   // fit or the run is nil. The walks ask for it per segment: no reference is counted.
   const Ref<textString>* segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from,
                                     Integer& count) const;
+  // Whether the kept widths belong to the segment arrays as they stand and to g's surface and zoom.
+  bool keptWidthsFit(const bGraphics& g) const;
+  // Segment s's kept width of its first k characters (1 <= k <= its length), as measureSlice gives it on
+  // the surface of the layout; NaN when none is kept.
+  double keptPrefixWidth(Integer s, Integer k) const;
 };

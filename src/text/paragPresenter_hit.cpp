@@ -1,5 +1,6 @@
 // Hit testing within one laid-out paragraph: a place to a character position and back.
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/textUtils.h"
 #include "graphics/bGraphics.h"
@@ -83,9 +84,21 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
                                      const Ref<textStyle>& defStyle, Integer first, Integer last,
                                      double lineX, Integer position, bool lastLine,
                                      const Ref<textLocator>& loc) {
-  // The styles of the runs passed, as the paragraph holds them.
-  const Ref<textStyle>* earlier = nullptr;
-  const Ref<textStyle>* current = &defStyle;
+  // A run passed whole adds the width the layout kept for its segment, without being styled or
+  // measured; the run holding the position is styled and takes its kept prefix width. A segment the
+  // layout kept no widths for is measured as it stands.
+  const bool kept = keptWidthsFit(*g);
+  textString* styled = nullptr;
+  auto applyStyle = [&](textString* run) {
+    if (run->tStyle)
+      run->vApplyStyle(g);
+    else
+      defStyle->applyTo(g);
+    styled = run;
+  };
+  // The last two runs looked at, for the style at the position.
+  textString* before = nullptr;
+  textString* seen = nullptr;
   double x = lineX;
   Integer E = position;
   for (Integer s = first; s <= last; ++s) {
@@ -93,21 +106,40 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
     const Ref<textString>* found = segmentRun(parag, s, from, count);
     if (!found) continue;
     textString* run = found->get();
-    earlier = current;
-    if (run->tStyle) {
-      current = &run->tStyle;
-      run->vApplyStyle(g);
-    } else {
-      current = &defStyle;
-      defStyle->applyTo(g);
-    }
+    before = seen;
+    seen = run;
     if (E <= count || (lastLine && s == last)) {
-      x += E <= 1 ? 0 : run->vSubstringWidth(g, from, E - 1);
+      applyStyle(run);
+      if (E > 1) {
+        const double w = kept ? keptPrefixWidth(s, E - 1) : std::nan("");
+        if (std::isnan(w)) {
+          x += run->vSubstringWidth(g, from, E - 1);
+        } else {
+          // What measuring leaves behind: the run's last width, the surface's last width and its
+          // platform size at the zoom.
+          run->lastSUBW = w;
+          g->stringWidthZed = g->stringWidthPlain = w;
+          if (segWZoom != 1 && g->g) g->g->setTextSize(toInteger(std::floor(g->privTextSize * segWZoom)));
+          x += w;
+        }
+      }
       break;
     }
     E -= count;
-    x += run->vSubstringWidth(g, from, count);
+    const double w = kept ? segW[size_t(s)] : std::nan("");
+    if (std::isnan(w)) {
+      applyStyle(run);
+      x += run->vSubstringWidth(g, from, count);
+    } else {
+      x += w;
+    }
   }
+  // The surface is left in the style of the last run looked at, as when every run was measured.
+  if (seen && styled != seen) applyStyle(seen);
+  auto styleOf = [&](textString* run) -> const Ref<textStyle>& {
+    return run && run->tStyle ? run->tStyle : defStyle;
+  };
   loc->x = x;
-  loc->peekTxStyle = E > 1 ? *current : (earlier && *earlier ? *earlier : defStyle);
+  // At the start of a run, the style of the run before it (the paragraph's default before the first).
+  loc->peekTxStyle = E > 1 ? styleOf(seen) : styleOf(before);
 }

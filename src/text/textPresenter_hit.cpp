@@ -64,9 +64,15 @@ void textPresenter::char2Loc(Integer ch, const Ref<textLocator>& loc) {
   if (indexFresh()) {
     const size_t n = chops.size();
     const Integer rest = std::clamp<Integer>(ch, 0, std::max<Integer>(0, startOf(n) - 1) + 1);
-    // The first paragraph whose end reaches the position (the last one takes the rest).
-    const size_t i = std::min(paragraphEndingAt(rest), n - 1);
-    parLayout_[i]->char2loc(self, chops[i], 0, topOf(i), rest - startOf(i), loc);
+    // The first paragraph whose end reaches the position (the last one takes the rest); the search
+    // gives its start on the way.
+    int64_t start = 0;
+    size_t i = lenSum_.countBelow(double(rest), &start);
+    if (i > n - 1) {
+      i = n - 1;
+      start = startOf(i);
+    }
+    parLayout_[i]->char2loc(self, chops[i], 0, topOf(i), rest - Integer(start), loc);
     loc->src = self;
     loc->ch = ch;
     loc->pgiNo = Integer(i);

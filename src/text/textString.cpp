@@ -221,6 +221,20 @@ double textString::enWidth(const Ref<bGraphics>& g) {
   return g->stringWidth("n", true);
 }
 
+bool textString::slicePixels(const Ref<bGraphics>& g, Integer from, Integer count, std::vector<Integer>& out,
+                             double& zoom) {
+  if (!g) return false;
+  const TextSlices* p = widthsAt(*g);
+  if (!p) return false;
+  // Only a slice that lies in the run: its prefixes are then the very slices measureSlice measures.
+  Integer s0, n;
+  span(from, count, s0, n);
+  if (count < 0 || n != count) return false;
+  zoom = kept_->zoom;
+  for (Integer k = 1; k <= count; ++k) out.push_back(p->width(s0, k));
+  return true;
+}
+
 void textString::drawSlice(bGraphics& g, double x, double y, Integer start0, Integer count) {
   if (!kept_ || !g.g || typeid(g) != typeid(bGraphics)) {
     g.drawString(lastTSUB, x, y, -999);

@@ -91,6 +91,11 @@ class textString : public Object {
   double measureSlice(const Ref<bGraphics>& g, Integer from, Integer count);
   // The width of an "n" as g->stringWidth measures it at g's current settings.
   double enWidth(const Ref<bGraphics>& g);
+  // The widths of the first 1 .. count characters of the slice from from on, at g's current settings, in
+  // the pixels the kept widths hold (appended to out), with the zoom that divides them into what
+  // measureSlice answers. False, appending nothing, when the run's widths are not kept so on g.
+  bool slicePixels(const Ref<bGraphics>& g, Integer from, Integer count, std::vector<Integer>& out,
+                   double& zoom);
 
  protected:
   // The byte where the character of 0-based index i starts (the end for i at or past the length).

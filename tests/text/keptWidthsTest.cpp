@@ -3,6 +3,8 @@
 // zooms; the windowed relayout after edits against a fresh layout; typing cost against the text's size.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <random>
 
 #include "../support/testSupport.h"
@@ -177,6 +179,177 @@ TEST(KeptWidths, LayoutAndHitsAreThoseOfMeasuringEachSlice) {
     m->recalcAfter(true);
     EXPECT_TRUE(figuresOf(m) == kept);
     EXPECT_EQ(hitsOf(m, 3), keptHits);
+  }
+}
+
+// Every position placed: where it lands and the styles found there.
+struct Place {
+  Integer ch, pgiNo, wrapLine;
+  double x, y, h;
+  const textStyle* tx;
+  const paragStyle* pg;
+  bool operator==(const Place&) const = default;
+};
+
+std::vector<Place> placesOf(const Ref<textPresenter>& t) {
+  std::vector<Place> out;
+  Ref<textLocator> loc = make<textLocator>();
+  for (Integer ch = 0; ch <= t->length() + 2; ++ch) {
+    t->char2Loc(ch, loc);
+    out.push_back({loc->ch, loc->pgiNo, loc->wrapLine, loc->x, loc->y, loc->h, loc->peekTxStyle.get(),
+                   loc->peekPgStyle.get()});
+  }
+  return out;
+}
+
+// The places found by measuring every run passed, as without kept segment widths.
+std::vector<Place> measuredPlacesOf(const Ref<textPresenter>& t) {
+  std::vector<std::vector<double>> kept;
+  for (const Ref<paragObj>& p : t->chops) {
+    Ref<paragPresenter> pp = textPresenter::presenterOf(p);
+    kept.push_back(pp->segW);
+    pp->segW.clear();
+  }
+  std::vector<Place> out = placesOf(t);
+  for (size_t i = 0; i < t->chops.size(); ++i) textPresenter::presenterOf(t->chops[i])->segW = kept[i];
+  return out;
+}
+
+// How many segments have kept widths, so that a test shows it placed through them.
+size_t keptSegments(const Ref<textPresenter>& t) {
+  size_t n = 0;
+  for (const Ref<paragObj>& p : t->chops)
+    for (double w : textPresenter::presenterOf(p)->segW) n += std::isnan(w) ? 0 : 1;
+  return n;
+}
+
+// The kept widths of every paragraph, NaN written as -1 so that two layouts compare.
+std::vector<std::vector<double>> keptWidthsOf(const Ref<textPresenter>& t) {
+  std::vector<std::vector<double>> out;
+  for (const Ref<paragObj>& p : t->chops) {
+    Ref<paragPresenter> pp = textPresenter::presenterOf(p);
+    std::vector<double> w;
+    for (double v : pp->segW) w.push_back(std::isnan(v) ? -1 : v);
+    for (Integer a : pp->segPXAt) w.push_back(a < 0 ? -1 : pp->segPX.at(size_t(a)));
+    w.insert(w.end(), pp->segPX.begin(), pp->segPX.end());
+    out.push_back(w);
+  }
+  return out;
+}
+
+TEST(KeptSegmentWidths, PlacesAreThoseOfMeasuringEveryRunPassed) {
+  struct Case {
+    double zoom;
+    bool wrap;
+    Integer align;
+  };
+  const std::vector<Case> cases = {{1, true, 1},  {1.5, true, 1}, {2, true, 1},
+                                   {1, false, 1}, {1.5, true, 2}, {1.3, true, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.zoom << " " << c.wrap << " " << c.align);
+    Ref<bGContext> ctx = make<bGContext>();
+    ctx->z = c.zoom;
+    Ref<textPresenter> t = styledText(12, 260, 11);
+    t->wrap = c.wrap;
+    Ref<paragStyle> ps = make<paragStyle>();
+    ps->align = c.align;
+    ps->dxFirst = 7;
+    t->defaultParagStyle = ps;
+    // A run longer than a line, cut on several lines, and texts whose widths are not kept.
+    const Integer i = t->addPrep(nullptr);
+    String longRun;
+    for (int k = 0; k < 30; ++k) longRun += "naïvement au-delà ";
+    t->addQuickStr(i, longRun, font("Verdana", 13, true));
+    for (const String& text : kTexts) t->addQuickStr(i, text + " ", font("Times New Roman", 17));
+    t->setCtx(ctx);
+    t->recalcAfter(true);
+    EXPECT_GT(keptSegments(t), 40u);
+    EXPECT_EQ(placesOf(t), measuredPlacesOf(t));
+  }
+}
+
+TEST(KeptSegmentWidths, EditsKeepTheWidthsOfAFreshLayout) {
+  for (double zoom : {1.0, 1.5}) {
+    SCOPED_TRACE(zoom);
+    Ref<bGContext> ctx = make<bGContext>();
+    ctx->z = zoom;
+    Ref<textPresenter> t = styledText(6, 240, 5);
+    t->setCtx(ctx);
+    t->recalcAfter(true);
+    Ref<textObj> slice = make<textObj>();
+    slice->chopInParags("collé\rdeux mots\rtrois", nullptr, font("Verdana", 14, false, true));
+    Ref<someParams> bold = make<someParams>();
+    bold->setValue("bold", true);
+    Ref<someParams> big = make<someParams>();
+    big->setValue("size", 24);
+    struct Edit {
+      const char* name;
+      std::function<void()> apply;
+    };
+    const std::vector<Edit> edits = {
+        {"typing", [&] { t->paste(30, 0, "x", nullptr); }},
+        {"typing again", [&] { t->paste(31, 0, "y", nullptr); }},
+        {"Return", [&] { t->paste(50, 0, "\r", nullptr); }},
+        {"a pasted word", [&] { t->paste(70, 0, "ajouté là ", nullptr); }},
+        {"pasted paragraphs", [&] { t->paste(90, 0, slice); }},
+        {"bold", [&] { t->pasteStyle(20, 60, bold); }},
+        {"larger", [&] { t->pasteStyle(100, 15, big); }},
+        {"a cut across paragraphs", [&] { t->cut(40, 90); }},
+        {"Backspace", [&] { t->clear(35, 1); }},
+    };
+    for (const Edit& e : edits) {
+      SCOPED_TRACE(e.name);
+      e.apply();
+      const std::vector<Place> edited = placesOf(t);
+      EXPECT_EQ(edited, measuredPlacesOf(t));
+      Ref<textPresenter> fresh = t->clone();
+      fresh->setCtx(ctx);
+      fresh->recalcAfter(true);
+      EXPECT_EQ(keptWidthsOf(t), keptWidthsOf(fresh));
+      std::vector<Place> again = placesOf(fresh);
+      // The copy is another text: the same places, from its own paragraphs.
+      ASSERT_EQ(again.size(), edited.size());
+      for (size_t k = 0; k < edited.size(); ++k) {
+        again[k].tx = edited[k].tx;
+        again[k].pg = edited[k].pg;
+      }
+      EXPECT_EQ(edited, again);
+    }
+    EXPECT_GT(keptSegments(t), 10u);
+  }
+}
+
+TEST(KeptSegmentWidths, AnotherZoomOrSurfaceMeasuresAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(const Ref<textPresenter>&, bGContext&)> change;
+  };
+  // A surface that measures otherwise than the fonts: every character 10 units wide.
+  Ref<bGraphics> grid = make<layoutTest::gridGraphics>();
+  const std::vector<Case> cases = {
+      {"zoom changed in place", [](const Ref<textPresenter>&, bGContext& c) { c.z = 2; }},
+      {"context swapped without layout",
+       [](const Ref<textPresenter>& t, bGContext&) {
+         Ref<bGContext> other = make<bGContext>();
+         other->z = 1.5;
+         t->ctx = other;
+       }},
+      {"another measuring surface",
+       [&](const Ref<textPresenter>&, bGContext&) { mathAndGraphics::PRIVbGraphics = grid; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testSupport::Restore<Ref<bGraphics>> guard(mathAndGraphics::PRIVbGraphics);
+    Ref<bGContext> ctx = make<bGContext>();
+    Ref<textPresenter> t = styledText(4, 240, 9);
+    t->setCtx(ctx);
+    t->recalcAfter(true);
+    ASSERT_GT(keptSegments(t), 10u);
+    const std::vector<Place> before = placesOf(t);
+    c.change(t, *ctx);
+    const std::vector<Place> after = placesOf(t);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, measuredPlacesOf(t));
   }
 }
 
