@@ -7,6 +7,7 @@
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "store/pPlainString.h"
+#include "store/storedValueSupport.h"
 #include "study/bVContext.h"
 #include "support/scriptedResponder.h"
 
@@ -221,4 +222,27 @@ TEST_F(ViewExport, APageSetupStartsFromTheLastOneAndIsKeptOnlyWhenConfirmed) {
   auto again = qelView::create(view->privID);
   ASSERT_TRUE(again->printerSettings);
   EXPECT_EQ(again->printerSettings->SetupString(), other->SetupString());
+}
+
+TEST_F(ViewExport, AConfirmedPageSetupComesBackWithTheSavedAndReopenedDocument) {
+  storedValues::Factories factories;
+  auto chosen = PrinterSetup::withValues(600, 600, 4800, 6600, 5100, 7200, -150, -300);
+  printUtils::LastPrintSettingsText = chosen->SetupString();
+  dialogs->printAnswers = {true};
+  view->paperSetupInternal(ev);
+  ASSERT_TRUE(view->printerSettings);
+  // Another page of the same document that was never set up stays without a setup.
+  auto other = qelView::create(doc->depot->asIDsystem());
+
+  Ref<ddDepot> reopened = storedValues::storeOf(storedValues::fileOf(doc->depot));
+  ASSERT_TRUE(reopened);
+  Ref<ddID> same = reopened->toID(Variant(view->pID()));
+  ASSERT_TRUE(same);
+  auto again = qelView::create(same);
+  ASSERT_TRUE(again->printerSettings);
+  EXPECT_EQ(again->printerSettings->SetupString(), chosen->SetupString());
+  EXPECT_EQ(again->printerSettingsSaved->text, chosen->SetupString());
+  Ref<ddID> otherID = reopened->toID(Variant(other->pID()));
+  ASSERT_TRUE(otherID);
+  EXPECT_FALSE(qelView::create(otherID)->printerSettings);
 }
