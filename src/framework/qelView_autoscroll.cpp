@@ -122,6 +122,7 @@ bool qelView::scrollForDragging(const Ref<uiEvent>& ev) {
     dy = kDragSpeed * std::min(kDragDepthCap, t - y);
   else if (y > b)
     dy = kDragSpeed * std::max(-kDragDepthCap, b - y);
+  if (!fitsAnOffset(ctx->sx + dx) || !fitsAnOffset(ctx->sy + dy)) return false;
   if (std::floor(dx) == 0 && std::floor(dy) == 0) return false;
   scrollTo(ev, whole(ctx->sx + dx), whole(ctx->sy + dy), false);
   return true;

@@ -154,6 +154,12 @@ TEST_F(AutoScroll, AnAreaFromADamagedPageLeavesThePageWhereItIs) {
   view->ctx->sx = 0;
   EXPECT_TRUE(view->scrollForEditor(ev, make<bRect>(-1e9, 100, 10, 10), nullptr));
   EXPECT_EQ(view->ctx->sx, Integer(1e9 + 74));
+  // A page stored at the last offset there is: a drag towards its left edge has nowhere to go.
+  view->ctx->sx = std::numeric_limits<Integer>::max() - 10;
+  ev->mousex = 50;
+  ev->mousey = 150;
+  EXPECT_FALSE(view->scrollForDragging(ev));
+  EXPECT_EQ(view->ctx->sx, std::numeric_limits<Integer>::max() - 10);
 }
 
 TEST_F(AutoScroll, ADragNearAnEdgeScrollsTwiceItsDepthInTheBand) {
