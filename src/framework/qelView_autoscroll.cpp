@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "canvas/uiEvent.h"
 #include "editing/uiEditor.h"
@@ -23,6 +24,13 @@ constexpr double kDragSpeed = 2;
 
 Integer whole(double v) {
   return Integer(std::trunc(v));
+}
+
+// A damaged page can hold an object billions of units away, or at no number at all: an offset that would
+// bring it into sight does not fit the view's context, and the page stays where it is.
+bool fitsAnOffset(double v) {
+  return std::isfinite(v) && v > double(std::numeric_limits<Integer>::min()) - 1 &&
+         v < double(std::numeric_limits<Integer>::max()) + 1;
 }
 }  // namespace
 
@@ -75,6 +83,7 @@ bool qelView::scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& area, co
   } else if (keepCentred || !(t < cy && cy < b)) {
     dy = (top + bottom) / 2 - cy;
   }
+  if (!fitsAnOffset(ctx->sx + dx) || !fitsAnOffset(ctx->sy + dy)) return false;
   if (std::floor(dx) == 0 && std::floor(dy) == 0) return false;
   scrollTo(ev, whole(ctx->sx + dx), whole(ctx->sy + dy), false);
   return true;
@@ -113,6 +122,7 @@ bool qelView::scrollForDragging(const Ref<uiEvent>& ev) {
     dy = kDragSpeed * std::min(kDragDepthCap, t - y);
   else if (y > b)
     dy = kDragSpeed * std::max(-kDragDepthCap, b - y);
+  if (!fitsAnOffset(ctx->sx + dx) || !fitsAnOffset(ctx->sy + dy)) return false;
   if (std::floor(dx) == 0 && std::floor(dy) == 0) return false;
   scrollTo(ev, whole(ctx->sx + dx), whole(ctx->sy + dy), false);
   return true;

@@ -12,7 +12,7 @@
 #include "store/ddDepot.h"
 
 namespace {
-// The developer dumps act only while tracing is on: otherwise their keys are keys like any other.
+// The developer dumps write only while tracing is on.
 bool tracing() {
   return trace::putplace && !trace::PUTTRACEOFF;
 }
@@ -46,19 +46,18 @@ bool qelView::keyDown(const Ref<uiEvent>& ev, const String& key) {
       break;
   }
   if (c >= 48 && c <= 57) return keyDown48to57numbers(ev, key, c);
-  if (tracing()) {
+  // The developer dumps: always taken by the page, written out only while tracing is on (a dump of the
+  // whole store is not made for nobody to read).
+  if (c == '.' || c == ':' || c == ';') {
+    if (!tracing()) return true;
     if (c == '.') {
       if (Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>()) store->dump();
-      return true;
-    }
-    if (c == ':') {
+    } else if (c == ':') {
       content->dump("  ");
-      return true;
+    } else if (Ref<qelObject> first = selection->getObj(0)) {
+      first->dump("");
     }
-    if (c == ';') {
-      if (Ref<qelObject> first = selection->getObj(0)) first->dump("");
-      return true;
-    }
+    return true;
   }
   trace::put("qelView.keyDown: key code " + Str(c));
   return keyDownUnmanaged(ev, key, c);

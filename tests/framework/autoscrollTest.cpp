@@ -2,6 +2,8 @@
 // its caret into sight when the object is larger; and while a drag nears an edge of the free area, twice
 // the pointer's depth in the band.
 
+#include <limits>
+
 #include "pageSupport.h"
 #include "text/textLocator.h"
 
@@ -135,6 +137,29 @@ TEST_F(AutoScroll, NothingMovesWhenNothingCanBeComputed) {
   view->ctx = nullptr;
   EXPECT_FALSE(view->scrollForEditor(ev, area, nullptr)) << "no context";
   EXPECT_FALSE(view->scrollForDragging(ev));
+}
+
+TEST_F(AutoScroll, AnAreaFromADamagedPageLeavesThePageWhereItIs) {
+  // Billions of units away, or at no number at all: no offset of the page can show it.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<Ref<bRect>> areas = {make<bRect>(-5e9, 100, 10, 10), make<bRect>(100, 5e9, 10, 10),
+                                         make<bRect>(nan, 100, 10, 10), make<bRect>(100, 100, 10, nan)};
+  for (const Ref<bRect>& area : areas) {
+    view->ctx->sx = 3;
+    view->ctx->sy = 4;
+    EXPECT_FALSE(view->scrollForEditor(ev, area, nullptr)) << area->toStr();
+    EXPECT_EQ(offsets(), std::make_pair(Integer(3), Integer(4))) << area->toStr();
+  }
+  // Far, but within reach of an offset: the page goes there.
+  view->ctx->sx = 0;
+  EXPECT_TRUE(view->scrollForEditor(ev, make<bRect>(-1e9, 100, 10, 10), nullptr));
+  EXPECT_EQ(view->ctx->sx, Integer(1e9 + 74));
+  // A page stored at the last offset there is: a drag towards its left edge has nowhere to go.
+  view->ctx->sx = std::numeric_limits<Integer>::max() - 10;
+  ev->mousex = 50;
+  ev->mousey = 150;
+  EXPECT_FALSE(view->scrollForDragging(ev));
+  EXPECT_EQ(view->ctx->sx, std::numeric_limits<Integer>::max() - 10);
 }
 
 TEST_F(AutoScroll, ADragNearAnEdgeScrollsTwiceItsDepthInTheBand) {

@@ -199,11 +199,18 @@ TEST_F(PageKeys, TheDumpKeysActOnlyWhileTracing) {
   view->selectAdd(cards[1]);
   theTools::setTool(keyTool);
   for (const char* k : {".", ":", ";"}) {
-    // Tracing off: keys like any other, for the current tool.
+    // Tracing off: still taken by the page, and nothing is dumped.
     keyTool->keys.clear();
     keyTool->takes = false;
-    EXPECT_FALSE(view->keyDown(ev, k)) << k;
-    EXPECT_EQ(keyTool->keys, std::vector<String>{k});
+    {
+      Tracing silent;
+      trace::PUTTRACEOFF = true;
+      const Integer linesBefore = silent.list->RowCount();
+      EXPECT_TRUE(view->keyDown(ev, k)) << k;
+      EXPECT_EQ(silent.list->RowCount(), linesBefore) << k;
+    }
+    EXPECT_TRUE(view->keyDown(ev, k)) << "no trace list at all: " << k;
+    EXPECT_TRUE(keyTool->keys.empty()) << k;
     Tracing tracing;
     keyTool->keys.clear();
     const Integer linesBefore = tracing.list->RowCount();
