@@ -58,7 +58,7 @@ bool ExportIntoFilePNG(const Ref<uiEvent>& ev, const Ref<qelView>& view, bool wi
   Ref<qelBoxWindow> box;
   if (withProgress) box = winFactory::progressTaskBegins(MU("exPng"), MU("exportProgress01"), false);
   Ref<Picture> pic = view->exportAsPNG(ev);
-  exportPage(!pic, "errEXPORT:PICT=NIL", defaultName(view, ".png"), "png",
+  exportPage(!pic, "errEXPORT:PICT=NIL", defaultName(view, ".png"), "PNG",
              [&](const Ref<FolderItem>& file) { return picFileUtils::saveAsPNG(file, pic, defaultGamma); });
   if (withProgress) winFactory::progressTaskEnds(box);
   return true;
@@ -69,7 +69,7 @@ bool ExportIntoFileTXT(const Ref<uiEvent>& ev, const Ref<qelView>& view, bool wi
   Ref<qelBoxWindow> box;
   if (withProgress) box = winFactory::progressTaskBegins(MU("exTxt"), MU("exportProgress01"), false);
   const String text = view->exportAsTXT(ev);
-  exportPage(text.empty(), "errEXPORT:TEXT=EMPTY", defaultName(view, ".txt"), "txt",
+  exportPage(text.empty(), "errEXPORT:TEXT=EMPTY", defaultName(view, ".txt"), "TXT",
              [&](const Ref<FolderItem>& file) { return generalUtils::saveAsTXT(file, text); });
   if (withProgress) winFactory::progressTaskEnds(box);
   return true;

@@ -26,8 +26,9 @@ QString filterText(const String& filter) {
     String e = Trim(ext);
     if (e.empty()) continue;
     if (e[0] != '.') e = "." + e;
-    // The file dialog matches case-sensitively on some desktops.
-    patterns << q("*" + e) << q("*" + Uppercase(e));
+    // The file dialog matches case-sensitively on some desktops: "PNG" shows a.png and B.PNG alike.
+    for (const String& form : {e, Lowercase(e), Uppercase(e)})
+      if (!patterns.contains(q("*" + form))) patterns << q("*" + form);
   }
   return QString("(%1)").arg(patterns.join(' '));
 }

@@ -117,6 +117,25 @@ TEST_F(Export, APageOfNotesIsSavedAsMacRomanTextWithItsOwnLineEnds) {
   EXPECT_EQ(bytesOf(f), "plain\r" + Encodings::utf8ToMacRoman("\xE2\x82\xAC 5"));
 }
 
+TEST_F(Export, TheSaveDialogIsLimitedToTheKindOfFile) {
+  // Records the filter each save dialog is asked with.
+  class FilterResponder : public ScriptedResponder {
+   public:
+    std::vector<String> filters;
+    Ref<FolderItem> saveFile(const String& title, const String& defaultName, const String& filter) override {
+      filters.push_back(filter);
+      return ScriptedResponder::saveFile(title, defaultName, filter);
+    }
+  };
+  auto r = std::make_shared<FilterResponder>();
+  Modal::setResponder(r);
+  r->files = {nullptr, nullptr};
+  docManagement::ExportIntoFilePNG(ev, page, false);
+  docManagement::ExportIntoFileTXT(ev, page, false);
+  EXPECT_EQ(r->filters, (std::vector<String>{"PNG", "TXT"}));
+  Modal::setResponder(dialogs.r);
+}
+
 TEST_F(Export, TheDefaultNameKeepsTwentyFiveCharactersOfThePageName) {
   struct Case {
     String name;
