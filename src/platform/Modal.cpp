@@ -119,6 +119,9 @@ class QtResponder : public ModalResponder {
       setup.FirstPage = range ? printer->fromPage() : 1;
       setup.LastPage = range ? printer->toPage() : 9999;
       setup.Copies = printer->copyCount();
+      setup.PrinterName = printer->printerName().toStdString();
+      setup.OutputFileName =
+          printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName().toStdString() : String();
     }
     return true;
   }

@@ -126,6 +126,14 @@ QPageLayout Native::pageLayout(const PrinterSetup& s) {
 
 std::unique_ptr<QPrinter> Native::newPrinter(const PrinterSetup& s) {
   auto p = makePrinter();
+  // The dialog's choice of printer or file, unless the tests send every job to their PDF file.
+  if (pdfPath.empty()) {
+    if (!s.PrinterName.empty()) p->setPrinterName(QString::fromStdString(s.PrinterName));
+    if (!s.OutputFileName.empty()) {
+      p->setOutputFormat(QPrinter::PdfFormat);
+      p->setOutputFileName(QString::fromStdString(s.OutputFileName));
+    }
+  }
   if (s.hRes_ > 0) p->setResolution(s.hRes_);
   p->setPageLayout(pageLayout(s));
   return p;

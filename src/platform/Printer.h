@@ -39,6 +39,10 @@ class PrinterSetup : public Object {
   Integer FirstPage = 1;
   Integer LastPage = 9999;
   Integer Copies = 1;
+  // The printer the print dialog chose and, when it prints to a file, that file; empty: the system's
+  // default printer. The job goes where the pupil asked, not to the default.
+  String PrinterName;
+  String OutputFileName;
 
  private:
   friend struct Native;

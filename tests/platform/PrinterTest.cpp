@@ -173,3 +173,23 @@ TEST_F(Printing, APrinterThatCannotBeOpenedGivesNil) {
   Printer::usePdfPrinter(root + "/no such folder/out.pdf");
   EXPECT_EQ(Printer::openPrinter(nullptr), nullptr);
 }
+
+TEST_F(Printing, TheJobGoesToTheFileThePrintDialogChose) {
+  const String chosen = root + "/chosen.pdf";
+  auto ps = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
+  ps->OutputFileName = chosen;
+  // While the tests send every job to their own file, the choice is not taken.
+  { ASSERT_NE(Printer::openPrinter(ps), nullptr); }
+  EXPECT_EQ(pdfPages(pdf), 1);
+  EXPECT_EQ(pdfPages(chosen), -1);
+  // With the system's printers, the job goes to the chosen file and not to the default printer.
+  Printer::usePdfPrinter("");
+  {
+    Ref<Graphics> g = Printer::openPrinter(ps);
+    ASSERT_NE(g, nullptr);
+    g->DrawString("page 1", 100, 100);
+    g->NextPage();
+    g->DrawString("page 2", 100, 100);
+  }
+  EXPECT_EQ(pdfPages(chosen), 2);
+}
