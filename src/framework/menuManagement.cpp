@@ -43,6 +43,15 @@ Ref<MenuItem> recentMenu() {
 String documentName(const Ref<qelDocument>& doc) {
   return doc ? doc->theTitle() : String();
 }
+
+// The first item takes over the menu's placeholder; the others are appended.
+template <class Item>
+Ref<MenuItem> placeholderOrNew(const Ref<MenuItem>& menu, bool first) {
+  if (first && menu->Count() == 1) return menu->Item(0);
+  Ref<MenuItem> item = make<Item>();
+  menu->Append(item);
+  return item;
+}
 }  // namespace
 
 Ref<MenuItem> menuChild(const Ref<MenuItem>& parent, const String& name) {
@@ -59,13 +68,7 @@ void addWindowMenuItem(const Ref<qelDocument>& doc, Integer count) {
   Ref<MenuItem> menu = windowMenu();
   // Without a Window menu there is nothing to keep in step.
   if (menu == BIDONmenuitem) return;
-  Ref<MenuItem> item;
-  if (count == 1 && menu->Count() == 1) {
-    item = menu->Item(0);
-  } else {
-    item = make<WindowMenuItem>();
-    menu->Append(item);
-  }
+  Ref<MenuItem> item = placeholderOrNew<WindowMenuItem>(menu, count == 1);
   item->Text = documentName(doc);
   item->Tag = Variant(doc);
 }
@@ -129,13 +132,7 @@ String nameRecentMenuItem(const Ref<FolderItem>& file) {
 void addRecentMenuItem(const Ref<FolderItem>& file, Integer position) {
   Ref<MenuItem> menu = recentMenu();
   if (menu == BIDONmenuitem) return;
-  Ref<MenuItem> item;
-  if (position == 1 && menu->Count() == 1) {
-    item = menu->Item(0);
-  } else {
-    item = make<recentsMenuItem>();
-    menu->Append(item);
-  }
+  Ref<MenuItem> item = placeholderOrNew<recentsMenuItem>(menu, position == 1);
   item->Text = nameRecentMenuItem(file);
   item->Tag = Variant(file);
 }
