@@ -33,7 +33,7 @@ class rrContext : public Object {
   // Takes the document of the event's window to the place. A place without its view pair or its text
   // context, a window that is not a document's, or a view the document no longer has: nothing happens.
   virtual void jumpNow(const Ref<uiEvent>& ev);
-  // Sets the four parts from the pieces given; each absent piece clears its part.
+  // Sets the four fields from the values given; each absent value clears its field.
   virtual void snapThese(const Ref<qelView>& view, const Ref<bGContext>& gctx, const Ref<qelList>& list,
                          const Ref<bEContext>& ectx);
   // The text context becomes a caret at start (no end) or the selection from start to end in the editor.

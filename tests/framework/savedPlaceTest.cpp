@@ -1,4 +1,4 @@
-// Saved places: filling a place from a view, from pieces or from another place, and jumping back to it
+// Saved places: filling a place from a view, from given values or from another place, and jumping back to it
 // through the document's view activation.
 
 #include <gtest/gtest.h>
