@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "canvas/uiEvent.h"
 #include "editing/uiEditor.h"
@@ -21,17 +20,6 @@ constexpr double kEditorMargin = 24;
 // The depth into the drag band counts up to this many pixels, each worth two pixels of scrolling.
 constexpr double kDragDepthCap = 20;
 constexpr double kDragSpeed = 2;
-
-Integer whole(double v) {
-  return Integer(std::trunc(v));
-}
-
-// A damaged page can hold an object billions of units away, or at no number at all: an offset that would
-// bring it into sight does not fit the view's context, and the page stays where it is.
-bool fitsAnOffset(double v) {
-  return std::isfinite(v) && v > double(std::numeric_limits<Integer>::min()) - 1 &&
-         v < double(std::numeric_limits<Integer>::max()) + 1;
-}
 }  // namespace
 
 bool qelView::scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& area, const Ref<uiEditor>& editor) {
@@ -83,9 +71,11 @@ bool qelView::scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& area, co
   } else if (keepCentred || !(t < cy && cy < b)) {
     dy = (top + bottom) / 2 - cy;
   }
-  if (!fitsAnOffset(ctx->sx + dx) || !fitsAnOffset(ctx->sy + dy)) return false;
+  // A damaged page can hold an object billions of units away, or at no number at all: an offset that would
+  // bring it into sight does not fit the view's context, and the page stays where it is.
+  if (!fitsInteger(ctx->sx + dx) || !fitsInteger(ctx->sy + dy)) return false;
   if (std::floor(dx) == 0 && std::floor(dy) == 0) return false;
-  scrollTo(ev, whole(ctx->sx + dx), whole(ctx->sy + dy), false);
+  scrollTo(ev, toInteger(ctx->sx + dx), toInteger(ctx->sy + dy), false);
   return true;
 }
 
@@ -122,8 +112,8 @@ bool qelView::scrollForDragging(const Ref<uiEvent>& ev) {
     dy = kDragSpeed * std::min(kDragDepthCap, t - y);
   else if (y > b)
     dy = kDragSpeed * std::max(-kDragDepthCap, b - y);
-  if (!fitsAnOffset(ctx->sx + dx) || !fitsAnOffset(ctx->sy + dy)) return false;
+  if (!fitsInteger(ctx->sx + dx) || !fitsInteger(ctx->sy + dy)) return false;
   if (std::floor(dx) == 0 && std::floor(dy) == 0) return false;
-  scrollTo(ev, whole(ctx->sx + dx), whole(ctx->sy + dy), false);
+  scrollTo(ev, toInteger(ctx->sx + dx), toInteger(ctx->sy + dy), false);
   return true;
 }

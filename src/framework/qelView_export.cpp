@@ -21,11 +21,8 @@ namespace {
 // A whole number of pixels from a world value, dropping the fraction; false for a value no Integer holds
 // (a damaged file can put an object anywhere).
 bool wholePixels(double v, Integer& out) {
-  const double t = std::trunc(v);
-  if (!std::isfinite(t) || t < double(std::numeric_limits<Integer>::min()) ||
-      t > double(std::numeric_limits<Integer>::max()))
-    return false;
-  out = Integer(t);
+  if (!fitsInteger(v)) return false;
+  out = toInteger(v);
   return true;
 }
 }  // namespace

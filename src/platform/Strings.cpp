@@ -878,6 +878,12 @@ Integer toInteger(double v) {
   return Integer(v);
 }
 
+bool fitsInteger(double v) {
+  const double t = std::trunc(v);
+  return std::isfinite(t) && t >= double(std::numeric_limits<Integer>::min()) &&
+         t <= double(std::numeric_limits<Integer>::max());
+}
+
 Integer Round(double v) {
   return toInteger(std::round(v));
 }

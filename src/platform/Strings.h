@@ -148,5 +148,7 @@ String Format(double v, std::string_view pattern);
 
 // Double to Integer: truncates toward zero; NaN gives 0; out-of-range values saturate.
 Integer toInteger(double v);
+// Whether toInteger keeps the value whole: finite, and its truncation toward zero is an Integer.
+bool fitsInteger(double v);
 // Round: halves away from zero, as an Integer.
 Integer Round(double v);

@@ -111,6 +111,10 @@ TEST(Numbers, ToIntegerTruncatesAndSaturates) {
   EXPECT_EQ(toInteger(-1e20), -2147483647 - 1);
   EXPECT_EQ(Round(2.5), 3);
   EXPECT_EQ(Round(-2.5), -3);
+  // Whether the conversion keeps the value: its truncation must be an Integer.
+  for (double v : {2147483647.9, -2147483648.9, 0.0, -0.5}) EXPECT_TRUE(fitsInteger(v)) << v;
+  for (double v : {2147483648.0, -2147483649.0, 1e300, std::nan(""), HUGE_VAL, -HUGE_VAL})
+    EXPECT_FALSE(fitsInteger(v)) << v;
 }
 
 TEST(Strings, InvalidBytesAreNeitherBlanksNorLetters) {
