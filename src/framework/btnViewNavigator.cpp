@@ -5,6 +5,7 @@
 #include "framework/qelDocWindow.h"
 #include "framework/qelDocument.h"
 #include "framework/qelInterface.h"
+#include "framework/undos.h"
 #include "framework/winFactory.h"
 #include "graphics/bGraphics.h"
 #include "study/bVContext.h"
@@ -79,9 +80,7 @@ void btnViewNavigator::moveTo(Integer x, Integer y) {
 }
 
 void btnViewNavigator::action(const Ref<uiEvent>& ev, const Ref<uiSprite>&, const Variant&) {
-  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
-  Ref<qelDocWindow> window = canvas ? cast<qelDocWindow>(canvas->ParentWindow()) : nullptr;
-  Ref<qelDocument> doc = window ? window->theDocument.lock() : nullptr;
+  Ref<qelDocument> doc = undos::getDocument(ev);
   if (!doc || !viewRepresented) return;
   doc->viewActivate(viewRepresented->viewID, nullptr, nullptr, nullptr);
 }

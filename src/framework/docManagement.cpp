@@ -22,7 +22,7 @@ Ref<FolderItem> fileOf(const qelDocument* doc) {
 }
 
 bool sameFile(const Ref<FolderItem>& a, const Ref<FolderItem>& b) {
-  return a && b && a->AbsolutePath() == b->AbsolutePath();
+  return a && b && a->equals(*b);
 }
 
 String pathText(const Ref<FolderItem>& file) {
@@ -167,7 +167,6 @@ void documentChangeName(const Ref<qelDocument>& doc) {
   Ref<MenuItem> item = menu->Item(index);
   if (item && item->Tag.objectAs<qelDocument>() == doc) {
     item->Text = doc->theTitle();
-    item->Tag = Variant(doc);
   }
 }
 

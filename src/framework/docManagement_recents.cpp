@@ -68,7 +68,7 @@ void docRecentInit() {
 void docRecentRegister(const Ref<FolderItem>& file) {
   if (!file) return;
   for (const auto& f : recentList) {
-    if (f->AbsolutePath() == file->AbsolutePath()) {
+    if (f->equals(*file)) {
       trace::put("<docRecentRegister> listed already: " + file->AbsolutePath());
       return;
     }

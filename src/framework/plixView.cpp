@@ -8,6 +8,7 @@
 #include "framework/qelDocument.h"
 #include "framework/qelInterface.h"
 #include "framework/qelNote.h"
+#include "framework/undos.h"
 #include "framework/winFactory.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
@@ -15,9 +16,7 @@
 namespace {
 // The story field of the event's document; empty for a document without a story, never the tag itself.
 String storyField(const Ref<uiEvent>& ev, const String& tag) {
-  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
-  Ref<qelDocWindow> window = canvas ? cast<qelDocWindow>(canvas->ParentWindow()) : nullptr;
-  Ref<qelDocument> doc = window ? window->theDocument.lock() : nullptr;
+  Ref<qelDocument> doc = undos::getDocument(ev);
   if (!doc || !plixView::storyInfo) return String();
   const Variant value = plixView::storyInfo(doc, tag, true);
   if (value.isNil()) return String();
@@ -50,8 +49,7 @@ void plixView::installMyButtons(const Ref<uiEvent>& ev) {
     trace::put("THIS VIEW DOESN'T HAVE A MYBUTTONS LIST!! (" + codeOfView() + ")");
     return;
   }
-  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
-  Ref<qelInterface> chrome = canvas ? cast<qelInterface>(canvas->theInterface) : nullptr;
+  Ref<qelInterface> chrome = qelInterface::of(ev);
   if (!chrome || !chrome->toolboxGroup) {
     trace::put("<installMyButtons> the window has no toolbar");
     return;

@@ -24,23 +24,17 @@
 using generalUtils::MU;
 
 namespace {
-// The chrome of the event's window, nil when it has none.
-Ref<qelInterface> chromeOf(const Ref<uiEvent>& ev) {
-  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
-  return canvas ? cast<qelInterface>(canvas->theInterface) : nullptr;
-}
-
 // The panel tabs of the menus layer reach their window's side bands and its layout through these.
 void fillMenuHooks() {
   if (!menuServices::getOptionalInternalPanel)
     menuServices::getOptionalInternalPanel = [](const Ref<uiEvent>& ev, Integer i) -> Ref<optionalPanelSlot> {
-      Ref<qelInterface> chrome = chromeOf(ev);
+      Ref<qelInterface> chrome = qelInterface::of(ev);
       if (!chrome || i < 0 || i > 3) return nullptr;
       return chrome->optionalPanels[size_t(i)];
     };
   if (!menuServices::synchronizeScrollers)
     menuServices::synchronizeScrollers = [](const Ref<uiEvent>& ev) {
-      Ref<qelInterface> chrome = chromeOf(ev);
+      Ref<qelInterface> chrome = qelInterface::of(ev);
       Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
       if (chrome && canvas) chrome->synchronizeScrollers(cast<qelView>(canvas->theWorld), false);
     };
@@ -74,7 +68,7 @@ void optionalInternalPanel::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
                                  const Ref<bGraphics>& finder) {
   if (!visible || !view) return;
   Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
-  Ref<qelInterface> chrome = chromeOf(ev);
+  Ref<qelInterface> chrome = qelInterface::of(ev);
   if (!canvas || !chrome) return;
   const Integer CW = canvas->Width(), CH = canvas->Height();
   const Integer top = chrome->topPanelHeight(), bottom = chrome->botPanelHeight();
@@ -112,6 +106,11 @@ void optionalInternalPanel::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
 }
 
 // --- building
+
+Ref<qelInterface> qelInterface::of(const Ref<uiEvent>& ev) {
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
+  return canvas ? cast<qelInterface>(canvas->theInterface) : nullptr;
+}
 
 void qelInterface::init(Integer zoneHeight) {
   fillMenuHooks();

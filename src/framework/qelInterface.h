@@ -67,6 +67,9 @@ class optionalInternalPanel : public uiSprite, public optionalPanelSlot {
 
 class qelInterface : public uiLayer {
  public:
+  // The chrome of the event's window; nil when it has none.
+  static Ref<qelInterface> of(const Ref<uiEvent>& ev);
+
   // The right group of the zone bar: pan tool, centring button, zoom slider.
   Ref<btnGroup> funkyGroup;
   Ref<btnPanel> toolbarPanel;

@@ -255,8 +255,6 @@ class qelView : public uiLayer,
   // Applies the style to the editor in edition (a panel field standing in for it does not count), then
   // to every selected object that takes styles, recording the objects' former styles as one change.
   virtual void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style);
-  // Recomputes the current style now (omniStyleExtract).
-  virtual void recalcCurrentStyle(const Ref<uiEvent>& ev);
   virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
 
   // --- Automatic scrolling

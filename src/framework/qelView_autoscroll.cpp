@@ -20,6 +20,17 @@ constexpr double kEditorMargin = 24;
 // The depth into the drag band counts up to this many pixels, each worth two pixels of scrolling.
 constexpr double kDragDepthCap = 20;
 constexpr double kDragSpeed = 2;
+
+// Moves the page by whole pixels at once; false when there is less than a pixel to move. A damaged page can
+// hold an object billions of units away, or at no number at all: an offset that would bring it into sight
+// does not fit the view's context, and the page stays where it is.
+bool scrollByPixels(qelView& view, const Ref<uiEvent>& ev, double dx, double dy) {
+  const Ref<bGContext>& ctx = view.ctx;
+  if (!fitsInteger(ctx->sx + dx) || !fitsInteger(ctx->sy + dy)) return false;
+  if (std::floor(dx) == 0 && std::floor(dy) == 0) return false;
+  view.scrollTo(ev, toInteger(ctx->sx + dx), toInteger(ctx->sy + dy), false);
+  return true;
+}
 }  // namespace
 
 bool qelView::scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& area, const Ref<uiEditor>& editor) {
@@ -71,12 +82,7 @@ bool qelView::scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& area, co
   } else if (keepCentred || !(t < cy && cy < b)) {
     dy = (top + bottom) / 2 - cy;
   }
-  // A damaged page can hold an object billions of units away, or at no number at all: an offset that would
-  // bring it into sight does not fit the view's context, and the page stays where it is.
-  if (!fitsInteger(ctx->sx + dx) || !fitsInteger(ctx->sy + dy)) return false;
-  if (std::floor(dx) == 0 && std::floor(dy) == 0) return false;
-  scrollTo(ev, toInteger(ctx->sx + dx), toInteger(ctx->sy + dy), false);
-  return true;
+  return scrollByPixels(*this, ev, dx, dy);
 }
 
 bool qelView::scrollForDragging(const Ref<uiEvent>& ev) {
@@ -112,8 +118,5 @@ bool qelView::scrollForDragging(const Ref<uiEvent>& ev) {
     dy = kDragSpeed * std::min(kDragDepthCap, t - y);
   else if (y > b)
     dy = kDragSpeed * std::max(-kDragDepthCap, b - y);
-  if (!fitsInteger(ctx->sx + dx) || !fitsInteger(ctx->sy + dy)) return false;
-  if (std::floor(dx) == 0 && std::floor(dy) == 0) return false;
-  scrollTo(ev, toInteger(ctx->sx + dx), toInteger(ctx->sy + dy), false);
-  return true;
+  return scrollByPixels(*this, ev, dx, dy);
 }

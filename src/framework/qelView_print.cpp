@@ -12,6 +12,7 @@
 #include "framework/qelDocWindow.h"
 #include "framework/qelDocument.h"
 #include "framework/qelView.h"
+#include "framework/undos.h"
 #include "graphics/bGraphics.h"
 #include "platform/Date.h"
 #include "platform/Graphics.h"
@@ -28,17 +29,6 @@ constexpr double unitsPerInch = 96;
 constexpr double bandHeight = unitsPerInch / 2;
 // What two successive printed pages share.
 constexpr double overlap = 30;
-
-// The document whose window holds the event's canvas; nil when there is none.
-Ref<qelDocument> documentOfEvent(const Ref<uiEvent>& ev) {
-  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
-  Ref<qelDocWindow> w = canvas ? cast<qelDocWindow>(canvas->ParentWindowOfControl()) : nullptr;
-  return w ? w->theDocument.lock() : nullptr;
-}
-
-Integer truncated(double v) {
-  return toInteger(std::trunc(v));
-}
 }  // namespace
 
 void qelView::paperSetup(const Ref<uiEvent>& ev) {
@@ -66,8 +56,8 @@ Ref<bGraphics> qelView::printPrepare(const Ref<uiEvent>& ev) {
 
   auto page = make<bGContext>();
   page->z = res / unitsPerInch;
-  page->sx = truncated(W / 2);
-  page->sy = truncated(H / 2);
+  page->sx = toInteger(W / 2);
+  page->sy = toInteger(H / 2);
   auto content = make<bGContext>();
   content->becomes(page);
   content->z = scale;
@@ -90,10 +80,10 @@ Ref<bGraphics> qelView::printPrepare(const Ref<uiEvent>& ev) {
   }
 
   if (n == 1)
-    content->sy = truncated(content->sy - (b->y() + b->h() / 2) * scale);
+    content->sy = toInteger(content->sy - (b->y() + b->h() / 2) * scale);
   else
-    content->sy = truncated((bandHeight - b->y()) * scale);
-  content->sx = truncated(content->sx - (b->x() + b->w() / 2) * scale);
+    content->sy = toInteger((bandHeight - b->y()) * scale);
+  content->sx = toInteger(content->sx - (b->x() + b->w() / 2) * scale);
 
   g->printCurpage = 1;
   g->printTotpages = n;
@@ -123,7 +113,7 @@ void qelView::print(const Ref<uiEvent>& ev) {
   for (;;) {
     const bool printed = g->printCurpage >= first;
     if (!printed) {
-      content->sy = truncated(content->sy - step);
+      content->sy = toInteger(content->sy - step);
     } else {
       for (Integer c = 0; c < copies; ++c) {
         if (c > 0) g->g->NextPage();
@@ -137,7 +127,7 @@ void qelView::print(const Ref<uiEvent>& ev) {
     }
     if (g->printCurpage >= g->printTotpages || g->printCurpage >= last) break;
     if (printed) {
-      content->sy = truncated(content->sy - step);
+      content->sy = toInteger(content->sy - step);
       g->g->NextPage();
     }
     g->incrementPage(false);
@@ -155,7 +145,7 @@ void qelView::printPages(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) {
 
 void qelView::printHeaders(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) {
   if (!g || !prctx[1]) return;
-  Ref<qelDocument> doc = documentOfEvent(ev);
+  Ref<qelDocument> doc = undos::getDocument(ev);
   const Date today;
 
   const String zone = MU("prZon") + nameOfView();

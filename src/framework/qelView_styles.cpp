@@ -13,8 +13,7 @@
 Ref<someParams> qelView::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) {
   Ref<someParams> out = bag ? bag : make<someParams>();
   // Between two drawings the style of the last one stands.
-  if (!PRIVomniCurrentStyle) omniStyleExtract(ev);
-  out->merge(PRIVomniCurrentStyle);
+  out->merge(omniCurrentStyle(ev));
   return out;
 }
 
@@ -22,12 +21,14 @@ void qelView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   if (!style) return;
   // The editor the user types in; a style-panel field that holds the focus for a moment is not it, so a
   // panel's own field never restyles itself.
-  if (Ref<styleABLE> editing = globTROV::getRealEditorInEdition(ev)) editing->styleApply(ev, style);
+  Ref<styleABLE> editing = globTROV::getRealEditorInEdition(ev);
+  if (editing) editing->styleApply(ev, style);
   auto record = make<undoStyle>(selfRef(this));
   record->snapView(ev, selfRef(this));
   const std::vector<Ref<uiSprite>> selected = selection->spList;
   for (const Ref<uiSprite>& s : selected) {
-    if (auto taker = cast<styleABLE>(s)) {
+    // A selected object that is itself the editor has its style already, and its former one is gone.
+    if (auto taker = cast<styleABLE>(s); taker && taker != editing) {
       record->objStyles->setValue(Variant(s), Variant(taker->styleExtract(ev, nullptr)));
       taker->styleApply(ev, style);
     }
@@ -36,8 +37,4 @@ void qelView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   record->undoDescription = generalUtils::MU("undoStyle");
   undos::doAdd(ev, record);
   if (ev && ev->stage.lock()) mustRedraw(ev, 0);
-}
-
-void qelView::recalcCurrentStyle(const Ref<uiEvent>& ev) {
-  omniStyleExtract(ev);
 }

@@ -7,6 +7,7 @@
 #include "framework/qelDocWindow.h"
 #include "framework/qelDocument.h"
 #include "framework/qelView.h"
+#include "framework/undos.h"
 
 namespace {
 Ref<bGContext> copyOf(const Ref<bGContext>& from, Ref<bGContext> into) {
@@ -77,9 +78,7 @@ void rrContext::jumpNow(const Ref<uiEvent>& ev) {
   if (editCtx && !trace::PUTTRACEOFF) editCtx->dump();
   // Every owner fills both before its button can be clicked; a place without them goes nowhere.
   if (!viewInfo || !editCtx) return;
-  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
-  auto w = canvas ? cast<qelDocWindow>(canvas->ParentWindowOfControl()) : nullptr;
-  Ref<qelDocument> doc = w ? w->theDocument.lock() : nullptr;
+  Ref<qelDocument> doc = undos::getDocument(ev);
   if (!doc) return;
   // The document's selection replacement keeps only the objects still on the page.
   doc->viewActivate(viewInfo->viewID, viewInfo->pageID, ctx, sel, editCtx);

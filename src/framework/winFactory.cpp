@@ -214,10 +214,7 @@ void progressTaskEnds(const Ref<qelBoxWindow>& box) {
 }
 
 Integer getInterfaceTopBottom(const Ref<uiEvent>& ev, Integer which) {
-  if (!ev) return 0;
-  Ref<uiCanvas> canvas = ev->stage.lock();
-  if (!canvas) return 0;
-  auto chrome = cast<qelInterface>(canvas->theInterface);
+  Ref<qelInterface> chrome = qelInterface::of(ev);
   if (!chrome) return 0;
   return which == 0 ? chrome->topPanelHeight() : chrome->botPanelHeight();
 }
