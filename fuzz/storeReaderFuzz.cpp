@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "framework/globQEL.h"
+#include "framework/objects/globQEL.h"
 #include "platform/Application.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"

@@ -1,7 +1,7 @@
 #include "app/actionCentral.h"
 
 #include "canvas/uiCanvas.h"
-#include "framework/menuManagement.h"
+#include "framework/documents/menuManagement.h"
 
 namespace actionCentral {
 

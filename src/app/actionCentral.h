@@ -3,7 +3,7 @@
 // keeps in step (File > Open Recent and Window), and the making of a document of a kind. Until the study
 // document and the planner exist, every kind is a document of the framework's base with one empty page.
 
-#include "framework/qelDocument.h"
+#include "framework/documents/qelDocument.h"
 #include "platform/MenuBar.h"
 
 namespace actionCentral {

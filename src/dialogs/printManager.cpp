@@ -4,7 +4,7 @@
 
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
-#include "framework/qelDocument.h"
+#include "framework/documents/qelDocument.h"
 #include "platform/Graphics.h"
 #include "platform/Strings.h"
 

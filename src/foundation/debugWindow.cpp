@@ -4,7 +4,7 @@
 
 #include "canvas/ui.h"
 #include "foundation/trace.h"
-#include "framework/winFactory.h"
+#include "framework/documents/winFactory.h"
 #include "platform/Strings.h"
 #include "platform/Variant.h"
 

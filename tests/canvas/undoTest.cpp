@@ -5,7 +5,7 @@
 #include "canvas/undoStack.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
-#include "framework/globQEL.h"
+#include "framework/objects/globQEL.h"
 #include "study/globTROV.h"
 #include "support/testSupport.h"
 

@@ -3,7 +3,7 @@
 #include "canvas/ui.h"
 #include "foundation/debugWindow.h"
 #include "foundation/trace.h"
-#include "framework/winFactory.h"
+#include "framework/documents/winFactory.h"
 #include "platform/Opener.h"
 #include "platform/TextStream.h"
 #include "support/testSupport.h"

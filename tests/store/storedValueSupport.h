@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/globQEL.h"
+#include "framework/objects/globQEL.h"
 #include "hexBytes.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"

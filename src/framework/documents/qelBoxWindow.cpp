@@ -1,0 +1,99 @@
+#include "framework/documents/qelBoxWindow.h"
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiLayer.h"
+#include "foundation/trace.h"
+#include "framework/documents/winFactory.h"
+#include "platform/ModalLoop.h"
+#include "platform/Strings.h"
+
+qelBoxWindow::qelBoxWindow() : splashCanvas(make<uiCanvas>()) {
+  setSize(404, 294);
+  setMinimumSize(64, 64);
+  splashCanvas->setBounds(0, 0, 404, 294);
+  splashCanvas->setLocks(true, true, true, true);
+}
+
+void qelBoxWindow::Init(const String& title, const Ref<Picture>& picture, Integer x, Integer y,
+                        bool credits) {
+  // The window is placed in its owner by now: its canvas can join it.
+  addControl(splashCanvas);
+  winFactory::updateTitle(selfRef(this), title);
+  myViewerProgress = make<splashViewer>(splashCanvas, picture, x, y);
+  splPic = picture;
+  if (picture) {
+    trace::put("<qelBoxWindow init> " + Str(picture->Width()) + " x " + Str(picture->Height()));
+  } else {
+    trace::put("init() with NIL picture background");
+  }
+  world_ = make<uiLayer>();
+  world_->setSpriteVisible(myViewerProgress);
+  splashCanvas->theWorld = world_;
+  isCreditsScreen = credits;
+  myViewerProgress->isDoneWith = credits;
+}
+
+void qelBoxWindow::showAndWake(bool modal) {
+  if (myViewerProgress) myViewerProgress->bgpic = splPic;
+  generique = 0;
+  splashCanvas->wake();
+  Show();
+  // Opening the canvas empties its layers: the viewer goes back in, and shows at once.
+  if (world_ && !splashCanvas->theWorld) splashCanvas->theWorld = world_;
+  splashCanvas->drawRemote();
+  if (!modal) return;
+  // Returns once the box has closed.
+  Ref<qelBoxWindow> keep = selfRef(this);
+  ModalLoop loop(keep);
+  modalLoop_ = &loop;
+  loop.run();
+  modalLoop_ = nullptr;
+}
+
+void qelBoxWindow::eventClose() {
+  Window::eventClose();
+  if (modalLoop_) modalLoop_->done();
+}
+
+bool qelBoxWindow::hideAndSleep(bool doCloseIt) {
+  if (!myViewerProgress) {
+    trace::put("<hideAndSleep> already asleep");
+    if (doCloseIt) Close();
+    return true;
+  }
+  if (!myViewerProgress->isDoneWith) {
+    trace::put("REFUSE TO CLOSE! I AM NOT DONE YET!!");
+    return false;
+  }
+  splashCanvas->sleep();
+  splPic = nullptr;
+  genPic = nullptr;
+  myViewerProgress->clean();
+  myViewerProgress = nullptr;
+  world_ = nullptr;
+  splashCanvas->theWorld = nullptr;
+  if (doCloseIt) {
+    trace::put("  close");
+    Close();
+  }
+  return true;
+}
+
+void qelBoxWindow::toggleGenerique() {
+  ++generique;
+  if (generique == 1) {
+    if (myViewerProgress) {
+      myViewerProgress->bgpic = genPic;
+      myViewerProgress->info = String();
+    }
+    splashCanvas->drawRemote();
+    return;
+  }
+  hideAndSleep(true);
+}
+
+bool qelBoxWindow::eventCancelClose(bool appQuitting) {
+  trace::put("cancelClose() trying...");
+  if (appQuitting) return false;
+  return !hideAndSleep(false);
+}

@@ -1,0 +1,58 @@
+#include "framework/documents/splashViewer.h"
+
+#include "canvas/uiCanvas.h"
+#include "foundation/mathAndGraphics.h"
+#include "framework/documents/qelBoxWindow.h"
+#include "graphics/bGraphics.h"
+#include "platform/Strings.h"
+
+splashViewer::splashViewer(const Ref<uiCanvas>& canvas, const Ref<Picture>& picture, Integer x, Integer y)
+    : bgpic(picture),
+      cvs(canvas),
+      yProgress(y),
+      xProgress(x),
+      textColor{RGB(0xFF, 0xFF, 0xFF), mathAndGraphics::HSB(53, 40, 92), RGB(0xF0, 0xFF, 0xF0)} {}
+
+void splashViewer::draw(const Ref<uiEvent>&, const Ref<bGraphics>& view, const Ref<bGraphics>&) {
+  if (!view) return;
+  const double h = view->height();
+  const double w = view->width();
+  if (bgpic) view->drawPicture(bgpic, 0, 0);
+  view->textSettings("times new roman", 16, false, false, false);
+  view->setForeColor(textColor[0]);
+  view->drawString(info, xProgress, h - yProgress, 0);
+  if (!littleTitle.empty()) {
+    view->textSettings(16, false, false, false);
+    view->setForeColor(textColor[2]);
+    view->drawString(littleTitle, xProgress, 24, 0);
+  }
+  if (!versionInfo.empty()) {
+    view->textSettings(24, false, false, false);
+    view->setForeColor(textColor[1]);
+    const double width = double(toInteger(view->stringWidth(versionInfo, false) + 10));
+    view->drawString(versionInfo, w - xProgress - width, 30, 0);
+  }
+}
+
+bool splashViewer::keyDown(const Ref<uiEvent>&, const String& key) {
+  Ref<uiCanvas> canvas = cvs.lock();
+  auto box = canvas ? cast<qelBoxWindow>(canvas->ParentWindowOfControl()) : nullptr;
+  if (!box) return false;
+  if (key == " ") {
+    box->toggleGenerique();
+  } else {
+    box->hideAndSleep(true);
+  }
+  return true;
+}
+
+void splashViewer::setText(const String& text) {
+  info = text;
+  // The platform paints the window synchronously: the text shows without the event loop.
+  if (Ref<uiCanvas> canvas = cvs.lock()) canvas->drawRemote();
+}
+
+void splashViewer::clean() {
+  bgpic = nullptr;
+  cvs = WeakRef<uiCanvas>();
+}

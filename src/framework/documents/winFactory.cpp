@@ -1,0 +1,226 @@
+#include "framework/documents/winFactory.h"
+
+#include <algorithm>
+
+#include "app/initCentral.h"
+#include "canvas/uiBitmapLibrary.h"
+#include "canvas/uiCanvas.h"
+#include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/progress.h"
+#include "foundation/textUtils.h"
+#include "foundation/trace.h"
+#include "framework/documents/qelBoxWindow.h"
+#include "framework/documents/qelDocument.h"
+#include "framework/documents/qelInterface.h"
+#include "graphics/gridSystem.h"
+#include "graphics/textMetrics.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/MenuBar.h"
+#include "platform/Screen.h"
+#include "platform/Strings.h"
+
+namespace winFactory {
+
+namespace {
+// The application whose end releases the list.
+Application* releasedBy = nullptr;
+
+Ref<textMetrics> tipMetrics(Integer size, bool italic) {
+  auto m = make<textMetrics>();
+  m->set("", generalUtils::theFontWriting, size, true, italic);
+  return m;
+}
+
+// The main screen's available area less the decoration: the free area windows are placed in.
+struct FreeArea {
+  double left, top, width, height;
+};
+
+FreeArea freeArea() {
+  const ScreenArea a = Screen::availableArea(0);
+  Ref<bPoint> d = decorationDimension ? decorationDimension : make<bPoint>(0, 22);
+  const Integer dw = toInteger(d->w()), hdw = dw / 2, dh = toInteger(d->h());
+  return {double(a.left + hdw), double(a.top + dh), double(a.width - dw), double(a.height - dh - hdw)};
+}
+
+// Whether the rectangle overlaps the available area of some screen.
+bool overlapsSomeScreen(double x, double y, double w, double h) {
+  for (Integer i = 0; i < Screen::ScreenCount(); ++i) {
+    const ScreenArea a = Screen::availableArea(i);
+    if (x < a.left + a.width && x + std::max(w, 1.0) > a.left && y < a.top + a.height &&
+        y + std::max(h, 1.0) > a.top)
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+void init() {
+  theSelectionColor = mathAndGraphics::HSB(55, 50, 100);
+  theSelectionColorDK = mathAndGraphics::HSB(50, 90, 100);
+  margeDragOut = 24;
+
+  generalUtils::theFontSystem = generalUtils::checkIfFontAvailable("Verdana", "System");
+  trace::put("<winFactory.init> interface font: " + generalUtils::theFontSystem);
+  String writing = generalUtils::checkIfFontAvailable("Times New Roman", "");
+  if (writing.empty()) writing = generalUtils::checkIfFontAvailable("Times", "");
+  if (writing.empty()) writing = generalUtils::checkIfFontAvailable("Serif", "System");
+  generalUtils::theFontWriting = writing;
+  trace::put("<winFactory.init> writing font: " + writing);
+
+  uiBitmapLibrary::btnWtxtMetrics =
+      textUtils::getTextMetrics("annule", generalUtils::theFontSystem, 12, true, false);
+  spaceBetweenTools = 16;
+  ROzoneMetrics = tipMetrics(24, true);
+  ROtoptoolMetrics = tipMetrics(16, false);
+  theSnapSystem = make<gridSystem>(10.0, true);
+  decorationDimension = make<bPoint>(0, 22);
+}
+
+Ref<qelDocWindow> frontDocWindow() {
+  for (Integer i = 0; i < Window::WindowCount(); ++i)
+    if (auto w = cast<qelDocWindow>(Window::WindowAt(i))) return w;
+  return nullptr;
+}
+
+void windowOpened(const Ref<qelDocWindow>& w) {
+  if (!w) return;
+  Application* app = Application::instance();
+  if (app && app != releasedBy) {
+    releasedBy = app;
+    app->atEnd([] {
+      releaseAll();
+      releasedBy = nullptr;
+    });
+  }
+  if (std::none_of(docWindows.begin(), docWindows.end(), [&](const auto& d) { return d.get() == w.get(); }))
+    docWindows.push_back(w);
+}
+
+void windowClosed(const qelDocWindow* w) {
+  std::erase_if(docWindows, [&](const Ref<qelDocWindow>& d) { return d.get() == w; });
+}
+
+void releaseAll() {
+  // Taken out of the list first: a window's teardown may look at the list.
+  std::vector<Ref<qelDocWindow>> windows;
+  windows.swap(docWindows);
+  windows.clear();
+}
+
+Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title, const Ref<bPoint>& loc,
+                               const Ref<bPoint>& dim) {
+  auto w = qelDocWindow::create();
+  updateTitle(w, title, nullptr);
+  if (loc && dim) adjustWindowLocDim(w, loc, dim, false);
+  if (loc) updatePosition(w, loc);
+  if (dim) updateDimension(w, dim);
+  if (auto canvas = w->theCanvas()) {
+    if (doc) canvas->theInterface = cast<uiLayer>(doc->winInterface);
+  }
+  w->theDocument = doc;
+  return w;
+}
+
+void updateTitle(const Ref<Window>& w, const String& title, const Ref<MenuBar>& menuBar) {
+  if (!w) return;
+  w->setTitle(title);
+  if (isA<qelDocWindow>(w) && !w->menuBar()) w->setMenuBar(menuBar ? menuBar : MenuBar::applicationBar());
+}
+
+void updatePosition(const Ref<Window>& w, const Ref<bPoint>& p) {
+  if (w && p) w->setPosition(p->xi(), p->yi());
+}
+
+void updateDimension(const Ref<Window>& w, const Ref<bPoint>& p) {
+  if (w && p) w->setSize(p->wi(), p->hi());
+}
+
+void adjustWindowLocDim(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<bPoint>& dim, bool apply) {
+  if (!loc || !dim) return;
+  const FreeArea a = freeArea();
+  bool changed = false;
+  if (a.width < dim->w()) {
+    loc->x = a.left;
+    dim->setW(a.width);
+    changed = true;
+    trace::put("<adjustWindowLocDim> width cut to " + Str(a.width));
+  }
+  if (a.height < dim->h()) {
+    loc->y = a.top;
+    dim->setH(a.height);
+    changed = true;
+    trace::put("<adjustWindowLocDim> height cut to " + Str(a.height));
+  }
+  // A place kept from a bigger or another screen would leave the window where nobody sees it.
+  if (!overlapsSomeScreen(loc->x, loc->y, dim->w(), dim->h())) {
+    loc->x = std::clamp(loc->x, a.left, std::max(a.left, a.left + a.width - dim->w()));
+    loc->y = std::clamp(loc->y, a.top, std::max(a.top, a.top + a.height - dim->h()));
+    changed = true;
+    trace::put("<adjustWindowLocDim> place brought onto the main screen");
+  }
+  if (changed && apply) {
+    updateDimension(w, dim);
+    updatePosition(w, loc);
+  }
+}
+
+Ref<qelBoxWindow> getSplashWindow(bool isCredits) {
+  auto box = make<qelBoxWindow>();
+  box->Init("", initCentral::splashPic, 29, 52, isCredits);
+  box->genPic = initCentral::generiquePic;
+  initialLocAndDim(box, 404, 294);
+  return box;
+}
+
+Ref<qelBoxWindow> getProgressWindow() {
+  auto box = make<qelBoxWindow>();
+  box->Init("", initCentral::progressPic, 14, 23, false);
+  initialLocAndDim(box, 372, 102);
+  return box;
+}
+
+void initialLocAndDim(const Ref<Window>& w, Integer width, Integer height) {
+  const FreeArea a = freeArea();
+  const double fw = std::min(a.width, double(width)), fh = std::min(a.height, double(height));
+  const double x = a.left + (a.width - fw) / 2, y = a.top + (a.height - fh) / 3;
+  updateDimension(w, make<bPoint>(fw, fh));
+  updatePosition(w, make<bPoint>(x, y));
+}
+
+Ref<qelBoxWindow> progressTaskBegins(const String& title, const String& message, bool useSplash) {
+  Ref<qelBoxWindow> box = useSplash ? getSplashWindow(false) : getProgressWindow();
+  progress::progressInit(box->myViewerProgress);
+  box->showAndWake(false);
+  box->myViewerProgress->littleTitle = title;
+  progress::progressStart(message, -1);
+  return box;
+}
+
+void progressTaskEnds(const Ref<qelBoxWindow>& box) {
+  progress::progressStart("", -1);
+  progress::progressStop();
+  if (!box) {
+    trace::put("<progressTaskEnds> no box");
+    return;
+  }
+  if (Ref<splashViewer> viewer = box->myViewerProgress) {
+    viewer->littleTitle = String();
+    viewer->isDoneWith = true;
+  }
+  box->hideAndSleep(true);
+}
+
+Integer getInterfaceTopBottom(const Ref<uiEvent>& ev, Integer which) {
+  Ref<qelInterface> chrome = qelInterface::of(ev);
+  if (!chrome) return 0;
+  return which == 0 ? chrome->topPanelHeight() : chrome->botPanelHeight();
+}
+
+bool theSnapGridIsOn() {
+  return PRIVtheSnapGridIsOn && !Input::now().shift;
+}
+
+}  // namespace winFactory

@@ -1,0 +1,210 @@
+#include "framework/objects/qelObject.h"
+
+#include <functional>
+
+#include "editing/uiEditor.h"
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "framework/objects/qelList.h"
+#include "framework/view/qelView.h"
+#include "graphics/gridSystem.h"
+#include "platform/Strings.h"
+#include "store/pPaintStyle.h"
+#include "store/someStuffed.h"
+
+namespace {
+// The value of the kind T stored under the key. Nothing stored, or a value of another kind (a damaged or
+// foreign file), stores the default instead and answers it, so the record holds what the object uses.
+template <class T>
+Ref<T> boundValue(ddStuff& bag, const String& key, const std::function<Ref<T>()>& makeDefault) {
+  Variant stored = bag.at(key);
+  if (!stored.isNil()) {
+    if (auto value = stored.objectAs<T>()) return value;
+    trace::put("qelObject: the value under \"" + key + "\" is of another kind; the default replaces it");
+  }
+  Ref<T> value = makeDefault();
+  bag.setAt(key, value);
+  return value;
+}
+}  // namespace
+
+void qelObject::setPID(const Ref<ddID>& id) {
+  toolSheep = true;
+  bindToRecord(*this, id);
+}
+
+void qelObject::pSTUFF(const Ref<ddStuff>& bag) {
+  if (!bag) return;
+  privID = bag->owner;
+  stuff = bag;
+  toolSheep = true;
+  linkStuff();
+}
+
+void qelObject::setSelected(bool on) {
+  if (dontSelect) return;
+  isSelected = on;
+}
+
+Ref<pClassID> qelObject::myKind() {
+  if (!kind) kind = make<pClassID>("vOBJ");
+  return kind;
+}
+
+void qelObject::moveTo(double x, double y) {
+  if (loc) loc->becomes(x, y);
+  recalcBounds();
+}
+
+void qelObject::styleApply(const Ref<uiEvent>&, const Ref<someParams>& style) {
+  if (!style) return;
+  if (style->itHas("dontQuestion")) dontQuestion = generalUtils::asBool(style->itis);
+  if (paintInfo) paintInfo->fromSomeParams(style);
+}
+
+Ref<someParams> qelObject::styleExtract(const Ref<uiEvent>&, const Ref<someParams>& bag) {
+  Ref<someParams> out = bag ? bag : make<someParams>();
+  out->setValue("dontQuestion", dontQuestion);
+  if (paintInfo) paintInfo->intoSomeParams(out);
+  return out;
+}
+
+void qelObject::linkNone() {
+  if (stuff) stuff->markDead(true);
+  stuff = nullptr;
+  privID = nullptr;
+}
+
+void qelObject::linkStuff() {
+  if (!stuff) return;
+  kind = boundValue<pClassID>(*stuff, "CLASS", [this] { return myKind(); });
+  if (paintInfo) linkPaint();
+  saveRestrictionsID = boundValue<ddArray>(*stuff, "OBJECTrestrictions", [] { return make<ddArray>(); });
+  saveRestrictionsID->oups = Ref<ddSerialNoticable>(selfRef(this));
+  readRestrictions();
+}
+
+void qelObject::readRestrictions() {
+  // An empty array leaves the flags as the constructor set them.
+  if (!saveRestrictionsID->isNotEmpty()) return;
+  dontSelect = saveRestrictionsID->a(0, 0) != 0;
+  dontClip = saveRestrictionsID->a(1, 0) != 0;
+  dontDrag = saveRestrictionsID->a(2, 0) != 0;
+  dontQuestion = saveRestrictionsID->a(3, 0) != 0;
+}
+
+bool qelObject::isTouchedBy(const Ref<bRect>& r) {
+  Ref<bRect> bounds = getBounds();
+  return bounds && r && bounds->intersects(r);
+}
+
+bool qelObject::isTouchedBy(const Ref<bPoint>& p) {
+  Ref<bRect> bounds = getBounds();
+  return bounds && p && bounds->contains(p);
+}
+
+void qelObject::linkMarkDead(bool dead) {
+  if (stuff) stuff->markDead(dead);
+}
+
+String qelObject::myName() {
+  return privID ? "<" + Str(privID->no) + ">" : String("<>");
+}
+
+void qelObject::orderToFront(const Ref<qelList>& list) {
+  if (list) list->orderToFrontInList(selfRef(this));
+}
+
+void qelObject::dump(const String& prefix) {
+  trace::put(prefix + myName());
+}
+
+Ref<qelObject> qelObject::clone() {
+  auto copy = make<qelObject>();
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+void qelObject::becomes(const Ref<qelObject>& other) {
+  beQelObject(other);
+}
+
+void qelObject::beQelObject(const Ref<qelObject>& other) {
+  if (!other || other.get() == this) return;
+  category = other->category;
+  if (loc && other->loc) loc->becomes(other->loc);
+  myView = other->myView;
+  dontSelect = other->dontSelect;
+  dontDrag = other->dontDrag;
+  dontClip = other->dontClip;
+  dontQuestion = other->dontQuestion;
+  isSelected = false;
+  flewedOver = false;
+  flyAround = false;
+  toolSheep = true;
+  if (other->paintInfo) {
+    // Never shared: the copy gets a style of its own.
+    if (!paintInfo) paintInfo = make<paintStyle>();
+    paintInfo->becomes(other->paintInfo);
+  }
+}
+
+bool qelObject::focusGetting(const Ref<uiEvent>& ev) {
+  Ref<qelView> view = myView.lock();
+  if (!view) return false;
+  view->scrollForEditor(ev, getBounds(), hasEditor());
+  return true;
+}
+
+void qelObject::addSnapPoints(const Ref<gridSystem>& grid) {
+  if (!grid) return;
+  Ref<uiEditor> editor = hasEditor();
+  if (editor)
+    grid->addBounds(getBounds());
+  else
+    grid->addOnlyCenterEditor(editor);
+}
+
+Ref<uiEditor> qelObject::hasNextEditor(const Ref<uiEditor>& after, bool) {
+  Ref<uiEditor> editor = hasEditor();
+  if (editor && editor.get() == after.get()) return nullptr;
+  return editor;
+}
+
+void qelObject::linkPaint() {
+  if (!stuff || !paintInfo) return;
+  Variant stored = stuff->at("PAINTSTYLE");
+  auto storedStyle = stored.objectAs<pPaintStyle>();
+  if (storedStyle && storedStyle.get() == paintInfo.get()) return;
+  if (storedStyle) {
+    paintInfo = storedStyle;
+    return;
+  }
+  if (!stored.isNil())
+    trace::put("qelObject: the value under \"PAINTSTYLE\" is of another kind; the default replaces it");
+  // A copy of the style in memory, also when it was the stored style of a record this object left.
+  auto style = make<pPaintStyle>();
+  style->becomes(paintInfo);
+  stuff->setAt("PAINTSTYLE", style);
+  paintInfo = style;
+}
+
+void qelObject::prepareSerialize(const Ref<ddSerializable>& value) {
+  if (!value || !saveRestrictionsID || !(value == Ref<ddSerializable>(saveRestrictionsID))) {
+    trace::put("qelObject.prepareSerialize: not the restriction array of " + myName());
+    return;
+  }
+  saveRestrictionsID->empty();
+  saveRestrictionsID->setA(0, generalUtils::asInt(dontSelect));
+  saveRestrictionsID->setA(1, generalUtils::asInt(dontClip));
+  saveRestrictionsID->setA(2, generalUtils::asInt(dontDrag));
+  saveRestrictionsID->setA(3, generalUtils::asInt(dontQuestion));
+}
+
+bool qelObject::keyDown(const Ref<uiEvent>&, const String&) {
+  return false;
+}
+
+bool qelObject::mouseWheel(const Ref<uiEvent>& ev, Integer dx, Integer dy) {
+  return uiSprite::mouseWheel(ev, dx, dy);
+}

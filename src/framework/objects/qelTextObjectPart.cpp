@@ -1,0 +1,117 @@
+#include "framework/objects/qelTextObjectPart.h"
+
+#include "foundation/trace.h"
+#include "framework/objects/qelObject.h"
+#include "store/pPoint.h"
+#include "store/pTextPresenter.h"
+
+Ref<qelTextObjectPart> qelTextObjectPart::create(const Ref<someParams>& style, const Ref<bPoint>& location) {
+  auto part = make<qelTextObjectPart>();
+  part->initWithStyle(style, location);
+  return part;
+}
+
+void qelTextObjectPart::initWithStyle(const Ref<someParams>& style, const Ref<bPoint>& location) {
+  Ref<someParams> bag = style ? style : make<someParams>();
+  Integer alignment = 1;
+  if (bag->HasKey("align"))
+    alignment = bag->Value("align").integerValue();
+  else
+    bag->setValue("align", Variant(Integer(1)));
+  auto text = make<pTextPresenter>();
+  text->wrap = false;
+  text->width = 0;
+  text->becomesWith(String(), bag);
+  // What the editor base's constructor with a text does.
+  src = text;
+  if (location) loc->becomes(location->x, location->y);
+  align = alignment >= 4 ? 2 : alignment;
+  chBegin->setCH(src->length() + 1);
+  chEnd->setCH(src->length() + 1);
+  chEnd->inactive = true;
+  recalcIntern();
+}
+
+Ref<uiTextEditor> qelTextObjectPart::clone() {
+  auto copy = make<qelTextObjectPart>();
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+void qelTextObjectPart::linkStuff(const String& name, const Ref<bPoint>& location) {
+  auto owner = cast<qelObject>(resp);
+  if (!owner || !owner->stuff) {
+    trace::put("<qelTextObjectPart> " + name + " has no page object to be stored with");
+    return;
+  }
+  linkStuff(owner->stuff, name, String(), location);
+}
+
+void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name, const String& defaultText,
+                                  const Ref<bPoint>& location) {
+  if (!stuff) return;
+  if (location)
+    loc->becomes(location->x, location->y);
+  else
+    loc->becomes(0, 0);
+  createdAtLinkStuff = false;
+
+  // The part's own text is stored when the record has none; a text the store cannot keep is copied
+  // into one it can.
+  Ref<pTextPresenter> own = cast<pTextPresenter>(src);
+  if (!own && src) {
+    own = make<pTextPresenter>();
+    own->becomes(src);
+  }
+  Ref<pTextPresenter> found = stuff->at(name, Variant(own)).objectAs<pTextPresenter>();
+
+  Ref<pPoint> dimDefault = make<pPoint>(minDim ? minDim->x : 0, minDim ? minDim->y : 0);
+  if (Ref<pPoint> dim = stuff->at(name + "_MINDIM", Variant(dimDefault)).objectAs<pPoint>()) minDim = dim;
+
+  if (!found) {
+    createdAtLinkStuff = true;
+    auto text = make<pTextPresenter>();
+    stuff->setAt(name, Variant(text));
+    if (!defaultText.empty()) {
+      text->changeData(defaultText);
+      text->recalcWrapOrWidth(false);
+    }
+    changeSrc(text);
+  } else if (found != src) {
+    found->recalcWrapOrWidth(false);
+    changeSrc(found);
+  }
+
+  Ref<pPlainString> label = stuff->at(name + "_EXPLICTXT").objectAs<pPlainString>();
+  if (!label) {
+    label = make<pPlainString>();
+    stuff->setAt(name + "_EXPLICTXT", Variant(label));
+  } else if (!label->text.empty()) {
+    changeExplicText(label->text, 12, 1);
+  }
+  explic = label;
+  explic->oups = Ref<ddSerialNoticable>(selfRef(this));
+
+  Ref<ddArray> flags = stuff->at(name + "_DONTS", Variant(make<ddArray>())).objectAs<ddArray>();
+  if (!flags) {
+    flags = make<ddArray>();
+    stuff->setAt(name + "_DONTS", Variant(flags));
+  }
+  saveRestrictionsID = flags;
+  saveRestrictionsID->oups = Ref<ddSerialNoticable>(selfRef(this));
+  if (saveRestrictionsID->isNotEmpty()) {
+    dontEdit = saveRestrictionsID->a(0, 0) != 0;
+    dontChange = saveRestrictionsID->a(1, 0) != 0;
+  }
+}
+
+void qelTextObjectPart::prepareSerialize(const Ref<ddSerializable>& value) {
+  if (!value) return;
+  if (saveRestrictionsID && value == Ref<ddSerializable>(saveRestrictionsID)) {
+    saveRestrictionsID->empty();
+    saveRestrictionsID->append(dontEdit ? 1 : 0);
+    saveRestrictionsID->append(dontChange ? 1 : 0);
+  } else if (explic && value == Ref<ddSerializable>(explic)) {
+    explic->text = explicText ? explicText->tData : String();
+  }
+}

@@ -1,7 +1,0 @@
-#include "framework/qelNumericObjectPart.h"
-
-Ref<uiTextEditor> qelNumericObjectPart::clone() {
-  auto copy = make<qelNumericObjectPart>();
-  copy->becomes(selfRef(this));
-  return copy;
-}

@@ -1,7 +1,0 @@
-// The page's palette as the base view knows it.
-
-#include "framework/qelView.h"
-
-Color qelView::getColorInPalette(Integer) {
-  return Color(0x000000);
-}

@@ -1,0 +1,1 @@
+#include "framework/undo/undoImageEdit.h"

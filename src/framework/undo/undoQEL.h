@@ -1,0 +1,32 @@
+#pragma once
+// The base of every undo record of the document layer. Beside what the undo stack needs it remembers
+// where the user was when the change was made (page view, page, zoom and scroll, selected objects, the
+// caret of a focused text editor), so that undoing and redoing first bring the window back there.
+// Nothing makes a plain undoQEL: each kind of change has its own subclass.
+
+#include "canvas/undoContext.h"
+#include "editing/bEContext.h"
+#include "foundation/bGContext.h"
+#include "framework/objects/qelList.h"
+
+class qelView;
+
+class undoQEL : public undoContext {
+ public:
+  using undoContext::undoContext;
+
+  // Each part stays nil until first filled; the record owns its copies, editCtx only points at its editor.
+  Ref<bGContext> ctx;
+  Ref<qelList> sel;
+  Ref<bEContext> editCtx;
+  Integer viewID = 0;
+  Integer pageID = 0;
+
+  // Fills the place from the live window: a nil view changes nothing.
+  virtual void snapView(const Ref<uiEvent>& ev, const Ref<qelView>& view);
+  // Copies the place kept in another record; its absent parts leave ours as they are.
+  virtual void snapREDO(const Ref<undoQEL>& other);
+  // The place as it can still be shown now: selected objects that left their page are dropped, and the
+  // caret and selection ends are held inside the editor's present text.
+  virtual void clampPlace();
+};

@@ -1,4 +1,0 @@
-#include "framework/undoInsert.h"
-
-undoInsert::undoInsert(const Ref<undoABLE>& resp, bool wasInsert)
-    : undoQEL(resp), wasInsertAction(wasInsert) {}

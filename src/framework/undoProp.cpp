@@ -1,3 +1,0 @@
-#include "framework/undoProp.h"
-
-undoProp::undoProp(const Ref<undoABLE>& resp) : undoQEL(resp), objProp(make<someParams>()) {}

@@ -1,3 +1,0 @@
-#include "framework/undoStyle.h"
-
-undoStyle::undoStyle(const Ref<undoABLE>& resp) : undoQEL(resp), objStyles(make<someParams>()) {}

@@ -1,0 +1,322 @@
+#include "framework/view/qelView.h"
+
+#include "canvas/theTools.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/undoStack.h"
+#include "editing/uiTextEditor.h"
+#include "foundation/bAContext.h"
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "framework/documents/qelDocument.h"
+#include "framework/objects/globQEL.h"
+#include "framework/objects/qelListLayered.h"
+#include "framework/objects/qelObject.h"
+#include "framework/undo/undoStyle.h"
+#include "framework/undo/undos.h"
+#include "graphics/bGraphics.h"
+#include "graphics/gridSystem.h"
+#include "platform/Printer.h"
+#include "platform/Strings.h"
+#include "platform/Wait.h"
+#include "store/ddDepot.h"
+#include "store/pGContext.h"
+#include "store/pPlainString.h"
+
+qelView::qelView()
+    : content(make<qelList>()),
+      selection(make<qelList>()),
+      dropRecipients(make<qelList>()),
+      dragObjects(make<qelList>()),
+      bounds(make<bRect>()),
+      dragOutRect(make<bRect>(0, 0, 0, 0)),
+      contentCloning(make<Dictionary>()),
+      dragOutRectStop(make<bRect>(0, 0, 0, 0)) {
+  spriteContent[1] = content;
+}
+
+Ref<qelView> qelView::create(const Ref<ddID>& id) {
+  return createKind<qelView>(id);
+}
+
+void qelView::construct(const Ref<ddID>& id) {
+  if (!id) throw NilObjectException("qelView: a page view needs the identifier of its record");
+  bounds = make<bRect>();
+  dragOutRect = make<bRect>(0, 0, 0, 0);
+  dragOutRectStop = make<bRect>(0, 0, 0, 0);
+  zoomScale = {0.75, 0.875, 1.0, 7.0 / 6.0, 4.0 / 3.0};
+  curZoom = 2;
+  privID = id;
+  stuff = make<ddStuff>();
+  stuff->setGather(privID);
+
+  Ref<ddSerialNoticable> me = selfRef(this);
+  if (auto stored = stuff->at("GCONTEXT").objectAs<pGContext>()) {
+    ctx = stored;
+  } else {
+    auto fresh = make<pGContext>();
+    fresh->sx = 0;
+    fresh->sy = 0;
+    fresh->z = 1;
+    fresh->rot = 1;
+    stuff->setAt("GCONTEXT", fresh);
+    ctx = fresh;
+  }
+
+  printerSettingsSaved = stuff->at("PRINTSETTINGS_OSX", make<pPlainString>()).objectAs<pPlainString>();
+  if (!printerSettingsSaved) {
+    // A value of another kind under the key (a damaged file): the page keeps an empty setup.
+    printerSettingsSaved = make<pPlainString>();
+    stuff->setAt("PRINTSETTINGS_OSX", printerSettingsSaved);
+  }
+  if (!printerSettingsSaved->text.empty()) {
+    printerSettings = make<PrinterSetup>();
+    printerSettings->setSetupString(printerSettingsSaved->text);
+    trace::put("qelView: a saved page setup was found");
+  }
+
+  auto idList = [&](const String& key) {
+    auto list = stuff->at(key, make<ddArray>()).objectAs<ddArray>();
+    if (!list) {
+      list = make<ddArray>();
+      stuff->setAt(key, list);
+    }
+    list->oups = me;
+    return list;
+  };
+  contentID = idList("CONTENT");
+  selectionID = idList("SELECTION");
+
+  content = isMultilayered ? make<qelListLayered>() : make<qelList>();
+  contentCloning = make<Dictionary>();
+  selection = make<qelList>();
+  dragObjects = make<qelList>();
+  dropRecipients = make<qelList>();
+
+  loadContent();
+  Ref<qelView> self = selfRef(this);
+  for (Integer i = 0; i <= content->uBound(); ++i) {
+    if (Ref<qelObject> o = content->getObj(i)) o->myView = self;
+    Wait::backgroundYield();
+  }
+  loadSelection();
+  setSpriteVisible(content);
+}
+
+void qelView::loadSelection() {
+  if (content->uBound() < 0 || !selectionID || selectionID->uBound() < 0) return;
+  Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
+  // Identifier number to content object, so that a long selection costs what it holds.
+  std::unordered_map<Integer, Ref<qelObject>> byNumber;
+  for (Integer i = 0; i <= content->uBound(); ++i) {
+    Ref<qelObject> o = content->getObj(i);
+    if (o && o->privID && !byNumber.count(o->privID->no)) byNumber[o->privID->no] = o;
+  }
+  for (Integer i = 0; i <= selectionID->uBound(); ++i) {
+    Ref<ddID> id = store ? selectionID->get(store, i) : Ref<ddID>();
+    if (!id) {
+      trace::put("qelView.loadSelection: entry " + Str(i) + " names no identifier");
+    } else if (auto found = byNumber.find(id->no); found == byNumber.end()) {
+      trace::put("qelView.loadSelection: no object of the page is " + id->serializeDUMP());
+    } else {
+      selection->addBlindly(found->second);
+      found->second->setSelected(true);
+    }
+    Wait::backgroundYield();
+  }
+}
+
+void qelView::prepareSerialize(const Ref<ddSerializable>& value) {
+  if (!value) return;
+  if (contentID && value.get() == static_cast<ddSerializable*>(contentID.get()))
+    globQEL::fillIDlist(contentID, content, false);
+  else if (selectionID && value.get() == static_cast<ddSerializable*>(selectionID.get()))
+    globQEL::fillIDlist(selectionID, selection, false);
+}
+
+void qelView::newIDforObject(const Ref<qelObject>& obj) {
+  if (!obj) return;
+  obj->myView = selfRef(this);
+  Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
+  if (!store) return;
+  if (obj->privID && !obj->privID->belongsTo(store.get())) {
+    trace::put("qelView.newIDforObject: " + obj->myName() + " comes from another document");
+    obj->linkNone();
+  }
+  if (!obj->privID) obj->setPID(store->asIDsystem());
+}
+
+void qelView::ddDetach() {
+  if (stuff) stuff->markDead(true);
+}
+
+void qelView::ddAttach() {
+  if (stuff) stuff->markDead(false);
+}
+
+Integer qelView::pID() const {
+  return privID ? privID->no : 0;
+}
+
+String qelView::codeOfView() {
+  return PRIVcodeOfView;
+}
+
+void qelView::setCodeOfView(const String& code) {
+  PRIVcodeOfView = code;
+}
+
+// --- Entering and leaving
+
+void qelView::viewEntering(const Ref<uiEvent>& ev) {
+  if (!lastTool) lastTool = theTools::theToolEditing;
+  toolForce(ev, lastTool);
+  gotFocusLostEditor(ev);
+  zoomDirectGet(true);
+}
+
+void qelView::viewLeaving(const Ref<uiEvent>& ev) {
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>();
+  patchLostFocusEditor = canvas ? canvas->theEditor : Ref<focusABLE>();
+  if (patchLostFocusEditor) canvas->activateEditor(ev, nullptr, false);
+}
+
+void qelView::gotFocusLostEditor(const Ref<uiEvent>& ev) {
+  Ref<focusABLE> editor = patchLostFocusEditor;
+  patchLostFocusEditor = nullptr;
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>();
+  if (editor && canvas) canvas->activateEditor(ev, editor, false);
+}
+
+// --- Bounds
+
+void qelView::recalcBounds() {
+  bounds = make<bRect>();
+  recalcBoundsInternal();
+}
+
+void qelView::recalcBoundsInternal() {
+  if (!bounds) bounds = make<bRect>();
+  for (Integer i = 0; i <= content->uBound(); ++i) {
+    if (Ref<qelObject> o = content->getObj(i)) {
+      Ref<bRect> r = o->getBounds();
+      if (r && !r->undefined()) bounds->addRect(r);
+    }
+    Wait::backgroundYield();
+  }
+}
+
+Ref<bRect> qelView::getBounds() {
+  if (!betterBounds) betterBounds = make<bRect>();
+  if (!bounds || bounds->undefined()) recalcBounds();
+  const bool none = bounds->undefined();
+  const double x = none ? 0 : bounds->x();
+  const double y = none ? 0 : bounds->y();
+  const double w = none ? 0 : bounds->w();
+  const double h = none ? 0 : bounds->h();
+  betterBounds->becomes(x - 40, y - 40, w + 80, h + 80);
+  return betterBounds;
+}
+
+void qelView::adjustResized(const Ref<uiEvent>& ev) {
+  if (autoCentered) adjustCentered(ev, false, false);
+}
+
+// --- Drawing, frames and the layer's other calls
+
+void qelView::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  uiLayer::draw(ev, view, finder);
+}
+
+void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  // The guides of a drag or a handle in progress, on the view only: the finder has none.
+  Ref<gridSystem> guides = theSnapSystem();
+  if (view && guides && guides->isActive && theSnapGridIsOn(nullptr)) guides->draw(view, false);
+  uiLayer::drawVisible(ev, view, finder);
+  if (view && !view->forPrinting) omniStyleExtract(ev);
+}
+
+void qelView::nextFrame(const Ref<uiEvent>& ev) {
+  if (panAnimated && animCTX && ctx) {
+    panAnimated = animCTX->pushForward(ctx);
+    mustRedraw(ev, 0);
+  }
+}
+
+void qelView::action(const Ref<uiEvent>&, const Ref<uiSprite>&, const Variant& command) {
+  trace::put("qelView.action: " + command.stringValue());
+}
+
+bool qelView::mouseWheel(const Ref<uiEvent>& ev, Integer dx, Integer dy) {
+  if (dx != 0) scrollDeltaLine(ev, nullptr, dx, 0);
+  if (dy != 0) scrollDeltaLine(ev, nullptr, dy, 1);
+  mustRedraw(ev, 0);
+  return true;
+}
+
+void qelView::scrollTo(const Ref<uiEvent>& ev, Integer x, Integer y, bool b) {
+  animStop();
+  uiLayer::scrollTo(ev, x, y, b);
+}
+
+void qelView::animScroll(Integer x, Integer y) {
+  if (!ctx) return;
+  if (!animCTX) animCTX = make<bAContext>();
+  panAnimated = animCTX->setDestination(ctx, x, y);
+}
+
+void qelView::animStop() {
+  if (panAnimated) trace::put("qelView.animStop: the scroll animation is abandoned");
+  panAnimated = false;
+}
+
+void qelView::synchronizeScrollers(const Ref<scrollMetrics>& h, const Ref<scrollMetrics>& v, Integer top,
+                                   Integer bottom, Integer left, Integer right) {
+  animStop();
+  if (h) viewScrollHelper[0] = h;
+  if (v) viewScrollHelper[1] = v;
+  if (ctx) {
+    ctx->sx -= interfaceLeftWidth;
+    ctx->sy -= interfaceTopHeight;
+  }
+  interfaceTopHeight = top;
+  interfaceBotHeight = bottom;
+  interfaceLeftWidth = left;
+  interfaceRightWidth = right;
+  if (ctx) {
+    ctx->sx += interfaceLeftWidth;
+    ctx->sy += interfaceTopHeight;
+  }
+  adjustCentered(nullptr, false, false);
+}
+
+// --- The drag that moved nothing
+
+void qelView::dragTakeBack(const Ref<uiEvent>& ev) {
+  Ref<undoStack> history = undos::getUndoStack(ev);
+  Ref<qelDocument> doc = undos::getDocument(ev);
+  if (!history || !cancelDrag || history->undoHistory.empty()) return;
+  if (history->undoHistory.back() != Ref<undoContext>(cancelDrag)) return;
+  history->undoHistory.pop_back();
+  cancelDrag->undoActive = false;
+  if (history->now == Ref<undoContext>(cancelDrag)) history->now = nullptr;
+  history->redoHistory = dragSavedRedo_;
+  if (doc) {
+    doc->historyLevel = dragSavedLevels_.first;
+    doc->savedLevel = dragSavedLevels_.second;
+    doc->setChanged(dragSavedChanged_);
+  }
+}
+
+Ref<gridSystem> qelView::theSnapSystem() {
+  if (!winFactory::theSnapSystem) winFactory::theSnapSystem = make<gridSystem>(10, true);
+  return winFactory::theSnapSystem;
+}
+
+bool qelView::theSnapGridIsOn(const Ref<uiEvent>& ev) {
+  return winFactory::theSnapGridIsOn() && !(ev && ev->shiftDown);
+}
+
+String qelView::countedText(const String& firstKey, size_t n, const String& lastKey) const {
+  return generalUtils::MU(firstKey) + Str(Integer(n)) + generalUtils::MU(lastKey);
+}

@@ -1,0 +1,420 @@
+#pragma once
+// The base of every page view: one page of a document, shown as the page layer of its window's canvas. It
+// owns the page's objects (content, in drawing order) and its selection, is bound to its own record in the
+// document's store (scroll and zoom, page setup, the identifier lists of content and selection), turns
+// insertions, removals, drags and clipboard commands into undoable changes, names the tool of a click on
+// the page, scrolls and zooms in five steps and keeps the page centred in the window's free area.
+//
+// Two-phase: the C++ constructor sets fields only, so that make<qelView>() still gives a bare page (no
+// record) that the object and style code can use; create(id) (or a page kind's own create) then runs the
+// construction steps with the page kind's overrides in force. A page kind sets isMultilayered before
+// construct(id) and its own settings (autoCentered, backgroundColor...) after it.
+
+#include <array>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "canvas/scrollABLE.h"
+#include "canvas/uiLayer.h"
+#include "canvas/undoABLE.h"
+#include "canvas/undoContext.h"
+#include "editing/clipABLE.h"
+#include "foundation/someParams.h"
+#include "framework/documents/winFactory.h"
+#include "framework/objects/qelList.h"
+#include "framework/undo/undoDrag.h"
+#include "framework/undo/undoInsert.h"
+#include "platform/Dictionary.h"
+#include "store/ddArray.h"
+#include "store/ddSerializable.h"
+#include "store/ddStuff.h"
+
+class FolderItem;
+class Picture;
+class PrinterSetup;
+class bVContext;
+class bAContext;
+class bClipboard;
+class focusABLE;
+class gridSystem;
+class pClassID;
+class pPlainString;
+class qelNote;
+class qelObject;
+class scrollMetrics;
+class uiEditor;
+class undoDrag;
+class undoInsert;
+class undoProp;
+class undoQEL;
+class undoResize;
+class undoStyle;
+
+class qelView : public uiLayer,
+                public undoABLE,
+                public ddSerialNoticable,
+                public clipABLE,
+                public scrollABLE {
+ public:
+  qelView();
+
+  // A base page on the record the identifier names; a nil identifier raises NilObjectException.
+  static Ref<qelView> create(const Ref<ddID>& id);
+  // The same for a page kind whose C++ constructor takes the arguments.
+  template <class V, class... Args>
+  static Ref<V> createKind(const Ref<ddID>& id, Args&&... args) {
+    auto v = make<V>(std::forward<Args>(args)...);
+    v->construct(id);
+    return v;
+  }
+
+  // --- Fields
+  Ref<ddID> privID;
+  Ref<ddStuff> stuff;
+  // The page's objects in drawing order: index 0 at the back.
+  Ref<qelList> content;
+  Ref<ddArray> contentID;
+  Ref<qelList> selection;
+  Ref<ddArray> selectionID;
+  Ref<uiSprite> lastTool;
+  std::vector<double> originX;
+  std::vector<double> originY;
+  Ref<qelList> dropRecipients;
+  // A tool called for by held keys stands in for lastTool.
+  bool wasSpecialTool = false;
+  bool autoCentered = false;
+  // Set by a page kind before construct: the content is then a layered list.
+  bool isMultilayered = false;
+  Ref<undoDrag> cancelDrag;
+  Ref<qelList> dragObjects;
+  Color backgroundColor{0};
+  Ref<PrinterSetup> printerSettings;
+  Ref<bRect> bounds;
+  std::array<Ref<bGContext>, 2> prctx;
+  String PRIVnameOfView;
+  Ref<focusABLE> patchLostFocusEditor;
+  std::array<double, 5> zoomScale{0.75, 0.875, 1.0, 7.0 / 6.0, 4.0 / 3.0};
+  Ref<bRect> tempB;
+  Ref<bRect> dragOutRect;
+  Ref<pPlainString> printerSettingsSaved;
+  String PRIVcodeOfView;
+  Ref<bRect> betterBounds;
+  Integer curZoom = 2;
+  std::array<Ref<scrollMetrics>, 2> viewScrollHelper;
+  Ref<Dictionary> contentCloning;
+  Integer interfaceTopHeight = 0;
+  Integer interfaceBotHeight = 0;
+  Integer interfaceLeftWidth = 0;
+  Integer interfaceRightWidth = 0;
+  Ref<bRect> dragOutRectStop;
+  Integer pickIndex = -1;
+  Ref<gridSystem> pickGrid;
+  bool panAnimated = false;
+  Ref<bAContext> animCTX;
+  // 0: a Shift-drag keeps to the horizontal axis, 1: to the vertical one.
+  Integer shiftDragWhich = 0;
+  // The current style: nil until first computed, recomputed at each screen drawing.
+  Ref<someParams> PRIVomniCurrentStyle;
+
+  // --- Replaced operations of the layer
+  void nextFrame(const Ref<uiEvent>& ev) override;
+  void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
+  bool mouseWheel(const Ref<uiEvent>& ev, Integer dx, Integer dy) override;
+  // The content bounds grown by 40 on every side; the same rectangle object at every call.
+  Ref<bRect> getBounds() override;
+  void adjustResized(const Ref<uiEvent>& ev) override;
+  void scrollTo(const Ref<uiEvent>& ev, Integer x, Integer y, bool b) override;
+  void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  Ref<uiSprite> tool(const Ref<uiEvent>& ev) override;
+  Integer pID() override { return std::as_const(*this).pID(); }
+  // The number of the view's store identifier; 0 without a record.
+  virtual Integer pID() const;
+  String codeOfView() override;
+  void setCodeOfView(const String& code) override;
+  void drawBackground(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,
+                      bool fill) override;
+  void drawOverlay(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  void recalcBounds() override;
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+
+  // --- Record, entering and leaving
+  virtual void viewEntering(const Ref<uiEvent>& ev);
+  virtual void viewLeaving(const Ref<uiEvent>& ev);
+  // Fills content from the stored identifiers; nothing in the base.
+  virtual void loadContent() {}
+  virtual void loadSelection();
+  void prepareSerialize(const Ref<ddSerializable>& value) override;
+  // Gives the object this view and, when it has none or one of another store, an identifier of this
+  // view's store.
+  virtual void newIDforObject(const Ref<qelObject>& obj);
+  virtual void ddAttach();
+  virtual void ddDetach();
+
+  // --- Selection
+  bool isSomethingThere() override;
+  bool isSomethingSelected() override;
+  virtual void selectAdd(const Ref<qelObject>& obj);
+  virtual void selectAddAlone(const Ref<qelObject>& obj);
+  void selectAll(const Ref<uiEvent>& ev) override;
+  void selectClear(const Ref<uiEvent>& ev) override;
+  virtual void selectionToFront(const Ref<qelList>& list);
+  virtual void selectRemove(const Ref<qelObject>& obj);
+  // Exactly the list, without any test (undo records and saved places); only objects still in the
+  // content are taken.
+  virtual void selectReplace(const Ref<qelList>& list);
+  virtual bool isThisObjectSelectable(const Ref<qelObject>& obj, const Ref<uiEditor>& editor);
+  // The object of the content that answers for the given one, climbing its containers; nil when none.
+  virtual Ref<qelObject> respConcerned(const Ref<qelObject>& obj);
+
+  // --- Content, insertion and removal with undo
+  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
+  virtual void contentObjectRemove(const Ref<qelObject>& obj);
+  // The same for many objects at once: each is prepared in turn, then the content drops them all in one
+  // pass, so removing a whole page costs what the page holds.
+  virtual void contentObjectRemoveMany(const std::vector<Ref<qelObject>>& objs);
+  virtual void contentPostProcessing(const std::vector<Ref<qelObject>>&, bool) {}
+  virtual void actionInsert(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label);
+  // Negative index: appended; the answer is the index asked for (or the last index when appended).
+  virtual Integer contentObjectInsert(const Ref<qelObject>& obj, Integer index);
+  virtual Integer contentObjectInsertThere(const Ref<qelObject>& obj, double x, double y, Integer index);
+  virtual Ref<undoInsert> undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& record);
+  virtual void actionRemove(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label);
+  virtual void actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qelObject>>& objs,
+                                const String& label);
+  virtual void contentObjectRemovePreProcessing(const Ref<qelObject>&) {}
+  virtual void contentObjectInsertPostProcessing(const Ref<qelObject>&, Integer) {}
+  virtual void actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qelObject>>& objs,
+                                const String& label);
+  virtual void contentObjectReorder(const Ref<qelObject>& obj, Integer index);
+  virtual void contentRemoveDependances(const Ref<uiEvent>&, const std::vector<Ref<qelObject>>&) {}
+
+  // --- Clone table
+  virtual void contentClonePrepare();
+  virtual void contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone);
+  virtual Ref<qelObject> contentCloneReplace(const Ref<qelObject>& source);
+  virtual void contentCloneUpdate();
+
+  // --- Clipboard
+  bool clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipCopy(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipDuplicate(const Ref<uiEvent>& ev) override;
+  bool clipClear(const Ref<uiEvent>& ev) override;
+  // -1 when nothing selected may go to the clipboard (with a beep when something is selected), else the
+  // selection's last index.
+  virtual Integer clipOK();
+  // A page kind's paste of what is not objects of its own code; false in the base.
+  virtual bool clipPasteSpecial(const Ref<uiEvent>&, const Ref<bClipboard>&) { return false; }
+  // The current inner page; -1 for a page without inner pages, where setting it does nothing.
+  virtual Integer currentPage() const { return -1; }
+  virtual void setCurrentPage(Integer) {}
+
+  // --- Tools and dragging
+  virtual void toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked);
+  virtual void toolSelectDragAddObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj);
+  virtual void toolSelectPrepareGridlock(const Ref<qelObject>& obj, Integer pick, const Ref<bPoint>& point);
+  virtual void toolSelectDragDuring(const Ref<uiEvent>& ev, const Ref<bPoint>& start,
+                                    const Ref<bPoint>& current, double dx, double dy,
+                                    const Ref<qelObject>& grabbed);
+  virtual void toolSelectDragEnd(const Ref<uiEvent>& ev);
+  virtual void toolDoubleClic(const Ref<uiEvent>&, const Ref<uiSprite>&) {}
+  virtual Ref<uiSprite> toolWhileModifiers(const Ref<uiEvent>& ev, const Ref<uiSprite>& chosen);
+  virtual void selectAndOpenEditor(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, bool b);
+  virtual void openEditor(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, bool useOpeningSelection,
+                          bool forceTextTool);
+  virtual Ref<undoDrag> undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record);
+  virtual void toolSelectDrop(const Ref<uiEvent>& ev, bool b);
+  virtual void toolSelectPick(const Ref<uiEvent>&, bool) {}
+  virtual bool toolDoubleClicEdit(const Ref<uiEvent>& ev);
+  virtual void toolForce(const Ref<uiEvent>& ev, const Ref<uiSprite>& t);
+  virtual void gotFocusLostEditor(const Ref<uiEvent>& ev);
+
+  // --- Scrolling and zoom
+  void getScrollData(const Ref<scrollMetrics>& metrics, Integer orientation) override;
+  void scrollDirectThumb(const Ref<uiEvent>& ev, double v, Integer orientation) override;
+  void scrollDeltaLine(const Ref<uiEvent>& ev, const Ref<scrollMetrics>& metrics, Integer count,
+                       Integer orientation) override;
+  void scrollDeltaPage(const Ref<uiEvent>& ev, const Ref<scrollMetrics>& metrics, Integer count,
+                       Integer orientation) override;
+  virtual void zoomDirectSet(const Ref<uiEvent>& ev, Integer step);
+  virtual Integer zoomDirectGet(bool b);
+  virtual void scrollCentered(const Ref<uiEvent>& ev);
+  virtual void adjustCentered(const Ref<uiEvent>& ev, bool recentre, bool animate);
+  virtual void animScroll(Integer x, Integer y);
+  virtual void animStop();
+  // Takes the chrome's scroll metrics (nil keeps the one held) and the four margins of the free area.
+  virtual void synchronizeScrollers(const Ref<scrollMetrics>& h, const Ref<scrollMetrics>& v, Integer top,
+                                    Integer bottom, Integer left, Integer right);
+  virtual void recalcBoundsInternal();
+
+  // --- Styles
+  // Merges the current style into the bag (a new one when nil) and answers it; the current style is
+  // computed only when there is none yet.
+  virtual Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag);
+  // Applies the style to the editor in edition (a panel field standing in for it does not count), then
+  // to every selected object that takes styles, recording the objects' former styles as one change.
+  virtual void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style);
+  virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
+
+  // --- Automatic scrolling
+  // Scrolls just enough to bring the rectangle (world units; nil: the editor's bounds) 24 pixels inside
+  // the free area, or, when it is larger, the editor's caret; answers whether the page moved. Callers
+  // redraw.
+  virtual bool scrollForEditor(const Ref<uiEvent>& ev, const Ref<bRect>& r, const Ref<uiEditor>& editor);
+  // While a drag nears an edge of the free area the page scrolls toward it, twice the pointer's depth in
+  // the band (up to 40 pixels a step); answers whether it moved. Callers redraw.
+  virtual bool scrollForDragging(const Ref<uiEvent>& ev);
+  // The reversal of a resize: the object takes the recorded bounds back; the answer holds those it had.
+  virtual Ref<undoResize> undoRSZ(const Ref<uiEvent>& ev, const Ref<undoResize>& record);
+  // (end of automatic scrolling)
+
+  // --- Keyboard of the page
+  // Every key that reaches the page (the canvas offers it to the pop-up, the dialog, the focused editor
+  // and the chrome first), sorted by its first character's code; each group answers whether it took it.
+  bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
+  virtual bool keyDown1013return(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown27esc(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown08127delete(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown48to57numbers(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDownUnmanaged(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown32space(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown09tab(const Ref<uiEvent>& ev, const String& key, Integer code);
+  virtual bool keyDown1_4_11_12scroll(const Ref<uiEvent>& ev, const String& key, Integer code);
+  // The object after the given one in drawing order, wrapping round; the first one for nil; nil on an
+  // empty page, and for the only object of a page of one.
+  virtual Ref<qelObject> getNextObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj);
+  // Where the last answer of getNextObject stood in the content, so that a walk over the page costs what
+  // the page holds.
+  size_t nextObjectHint_ = 0;
+  // (end of the keyboard)
+
+  // --- Editor focus, tab order and clipboard gates
+  // Choosing the select tool closes the open editor; any other tool changes nothing here.
+  virtual void toolJustChangedByUser(const Ref<uiEvent>& ev, const Ref<uiSprite>& tool);
+  // The editor after the given one in tab order (content order, wrapping round), its caret placed when it
+  // belongs to the start object; a walk that comes back to its start beeps. Nil when there is none.
+  virtual Ref<uiEditor> getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current);
+  // Tab: the next editor takes the focus and its object becomes the only selected one; with none, the
+  // open editor closes, the selection is cleared and the answer is false.
+  virtual bool selectAndOpenNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current);
+  // (end of editor focus)
+
+  // --- New objects, notes and cloning
+  // The object of a stored class code, neither bound to a record nor inserted: a note for "vNOT", nil for
+  // a code this page does not know. Page kinds hand the codes they do not know to this one.
+  virtual Ref<qelObject> newAnyObject(const Ref<pClassID>& code);
+  // A new open note of this page at the world point, with an identifier of this page's store; not
+  // inserted.
+  virtual Ref<qelNote> noteCreate(const Ref<uiEvent>& ev, double x, double y);
+  // The note tool's click: a note at the mouse, inserted with its undo step and opened for typing.
+  virtual void noteApplying(const Ref<uiEvent>& ev);
+  virtual Ref<qelNote> noteApplyingThere(const Ref<uiEvent>& ev, double x, double y);
+  // Gives a newly made object its place before it is inserted; nothing in the base.
+  virtual void placeNewObject(const Ref<uiEvent>&, const Ref<qelObject>&) {}
+  // The world point at the centre of the visible area, where an object made without a position goes.
+  virtual Ref<bPoint> getDefaultLocationForObject(const Ref<uiEvent>& ev);
+  // Appends a clone of each object of the page to the target (the copy of a page); nothing is inserted.
+  virtual void cloneExtractContent(const Ref<qelList>& target);
+  // Inserts a clone of each object of the source at the end of the page, without undo or selection.
+  virtual void cloneAbsorbContent(const Ref<qelList>& source);
+  // Called once after an absorbing pass with the inserted clones in order; nothing in the base.
+  virtual void contentPostAbsorbing(const std::vector<Ref<qelObject>>&) {}
+  // Takes over objects from a record of another store; nothing in the base.
+  virtual void importStuff(const Ref<ddStuff>&) {}
+  // After content made in one language (0 English, 1 French) came into a run in the other; nothing here.
+  virtual void translateContent(Integer, Integer) {}
+  // (end of new objects)
+
+  // --- Current style and view properties with their undo
+  // Recomputes the current style: the style of the editor in edition, then of each selected style taker
+  // in selection order (a later value wins).
+  virtual void omniStyleExtract(const Ref<uiEvent>& ev);
+  // The current style, computed first when it never was.
+  virtual Ref<someParams> omniCurrentStyle(const Ref<uiEvent>& ev);
+  // A property page's own properties added to the bag (a new one for nil); any other page answers the
+  // bag as given.
+  virtual Ref<someParams> propViewExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag);
+  // Applies the properties as one undoable change; nothing on a page without properties.
+  virtual void propViewApply(const Ref<uiEvent>& ev, const Ref<someParams>& props);
+  // Reverses a change of the page's properties; the answer reverses the reversal.
+  virtual Ref<undoProp> undoPRP(const Ref<uiEvent>& ev, const Ref<undoProp>& record);
+  // (end of view properties)
+
+  // --- Drawing, bounds, scrollers and scroll animation
+  // The colour of an entry of the page's palette: black in the base, whatever the index.
+  virtual Color getColorInPalette(Integer index);
+  // (end of drawing)
+
+  // --- Drag start, snap guides and drop recipients
+  // (end of drag start)
+
+  // --- Page identity, export, page setup and scaled printing
+  // The page's name as people read it.
+  virtual String nameOfView();
+  virtual void setNameOfView(const String& name);
+  // Whether the code is this page's kind code, without regard to case.
+  virtual bool isInGroup(const String& code);
+  // The shown page of this view: its identifier number and its current page.
+  virtual Ref<bVContext> viewInfo();
+  // The whole page at zoom 1 with 40 units of margin round its bounds, whatever the page's own zoom and
+  // scroll; the bounds are those of the last screen drawing.
+  virtual Ref<Picture> exportAsPNG(const Ref<uiEvent>& ev);
+  // The page as plain text; empty in the base, page kinds that export text replace it.
+  virtual String exportAsTXT(const Ref<uiEvent>&) { return {}; }
+  // The page as HTML for the file; empty in the base.
+  virtual String exportAsHTML(const Ref<uiEvent>&, const Ref<FolderItem>&) { return {}; }
+  // The page-setup dialog over this page's own setup (a first one starts from the last setup confirmed in
+  // this run); a confirmed setup is kept with the page.
+  virtual void paperSetupInternal(const Ref<uiEvent>& ev);
+  // The whole page scaled to fit the sheet's area. Alignments: 1 left (top), 3 right (bottom), any other
+  // centred. A page without bounds prints nothing.
+  virtual void printScaledIntoArea(const Ref<uiEvent>& ev, const Ref<bGraphics>& sheet,
+                                   const Ref<bRect>& area, Integer horizontalAlignment,
+                                   Integer verticalAlignment);
+  // (end of page identity)
+
+  // --- Printing of the page over printed pages
+  // The page scaled to the width of the printer's page and cut into as many printed pages as its height
+  // needs, each with a header (document name, page name, date) and a footer (page number, author line,
+  // print signature). Printed pages overlap by 30 units, so a line cut at the bottom of one is whole at
+  // the top of the next. Header and footer bands are 48 units of 1/96 inch.
+  using uiLayer::print;
+  // Beeps when the print dialog asks for no page or no copy.
+  virtual void print(const Ref<uiEvent>& ev);
+  // The page-setup dialog (paperSetupInternal).
+  virtual void paperSetup(const Ref<uiEvent>& ev);
+  // The printer surface ready for page 1 (prctx holds the content and page contexts); nil when the page
+  // setup or the print dialog was cancelled.
+  virtual Ref<bGraphics> printPrepare(const Ref<uiEvent>& ev);
+  // The content of the surface's current page.
+  virtual void printPages(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);
+  // The header and footer of the surface's current page; needs the page context of printPrepare.
+  virtual void printHeaders(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);
+  // (end of printing)
+
+  // --- The application's snap guides and snap switch, as the window factory holds them.
+  // winFactory::theSnapSystem, made on first use when start-up has not made it yet.
+  virtual Ref<gridSystem> theSnapSystem();
+  // The snap switch is on and Shift is up (live, and in the event when one is given).
+  virtual bool theSnapGridIsOn(const Ref<uiEvent>& ev);
+  // The application's snap switch: winFactory::PRIVtheSnapGridIsOn under the page's older name.
+  static inline bool& snapGridSwitch = winFactory::PRIVtheSnapGridIsOn;
+
+ protected:
+  // The construction steps, in order; the page kinds' create runs it between their own settings.
+  void construct(const Ref<ddID>& id);
+
+ private:
+  String countedText(const String& firstKey, size_t n, const String& lastKey) const;
+  // Takes the drag's record back out of the history when the drag moved nothing, with the redo history
+  // and the changed mark as they were before it was added.
+  void dragTakeBack(const Ref<uiEvent>& ev);
+  // Changed mark and redo history as they stood before a drag record was added.
+  bool dragSavedChanged_ = false;
+  std::vector<Ref<undoContext>> dragSavedRedo_;
+  // The document's history level and saved level then.
+  std::pair<Integer, Integer> dragSavedLevels_{0, 0};
+  // The content's index while a drag starts, so that each dragged object finds its place at once.
+  std::unordered_map<const uiSprite*, Integer> dragIndex_;
+};

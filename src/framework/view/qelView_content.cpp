@@ -1,0 +1,361 @@
+// The page's selection, and objects entering and leaving the content with their undo records.
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "editing/uiEditor.h"
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "framework/documents/winFactory.h"
+#include "framework/objects/qelObject.h"
+#include "framework/undo/undoDrag.h"
+#include "framework/undo/undoInsert.h"
+#include "framework/undo/undos.h"
+#include "framework/view/qelView.h"
+#include "platform/Strings.h"
+#include "platform/Wait.h"
+
+namespace {
+// The list's index of the object, looked for from the end: the objects a view has just added are there.
+Integer lastIndexOf(const Ref<qelList>& list, const qelObject* obj) {
+  if (!list || !obj) return -1;
+  const auto& items = list->spList;
+  for (size_t i = items.size(); i-- > 0;)
+    if (items[i].get() == obj) return Integer(i);
+  return -1;
+}
+
+// Each object of the list by its index, for a series of look-ups over one unchanged list.
+std::unordered_map<const uiSprite*, Integer> indexesOf(const Ref<qelList>& list) {
+  std::unordered_map<const uiSprite*, Integer> out;
+  out.reserve(list->spList.size());
+  for (size_t i = 0; i < list->spList.size(); ++i) out.emplace(list->spList[i].get(), Integer(i));
+  return out;
+}
+
+Integer indexIn(const std::unordered_map<const uiSprite*, Integer>& index, const Ref<qelObject>& obj) {
+  auto found = index.find(obj.get());
+  return found == index.end() ? -1 : found->second;
+}
+}  // namespace
+
+// --- Selection
+
+bool qelView::isSomethingThere() {
+  return content->uBound() > -1;
+}
+
+bool qelView::isSomethingSelected() {
+  return selection->uBound() > -1;
+}
+
+Ref<qelObject> qelView::respConcerned(const Ref<qelObject>& obj) {
+  // The climb stops on a container chain that loops back on itself.
+  std::unordered_set<const qelObject*> seen;
+  for (Ref<qelObject> o = obj; o && seen.insert(o.get()).second; o = o->container())
+    if (lastIndexOf(content, o.get()) >= 0) return o;
+  return nullptr;
+}
+
+void qelView::selectAdd(const Ref<qelObject>& obj) {
+  Ref<qelObject> r = respConcerned(obj);
+  if (!r) return;
+  if (r->dontSelect) {
+    r->setSelected(false);
+    return;
+  }
+  if (lastIndexOf(selection, r.get()) < 0) selection->addBlindly(r);
+  r->setSelected(true);
+}
+
+void qelView::selectAddAlone(const Ref<qelObject>& obj) {
+  for (Integer i = 0; i <= content->uBound(); ++i) {
+    if (Ref<qelObject> o = content->getObj(i)) o->setSelected(false);
+    Wait::backgroundYield();
+  }
+  Ref<qelObject> r = respConcerned(obj);
+  if (!r) return;
+  if (selection->uBound() == 0 && selection->get(0) == Ref<uiSprite>(r)) {
+    r->setSelected(true);
+    return;
+  }
+  if (r->dontSelect) {
+    selection->removeAll();
+    return;
+  }
+  selection->removeAllBut(r);
+  r->setSelected(true);
+}
+
+void qelView::selectAll(const Ref<uiEvent>& ev) {
+  selectClear(ev);
+  for (Integer i = 0; i <= content->uBound(); ++i) {
+    Ref<qelObject> o = content->getObj(i);
+    // An object of the content answers for itself.
+    if (o && !o->dontSelect) {
+      o->setSelected(true);
+      selection->addBlindly(o);
+    }
+    Wait::backgroundYield();
+  }
+  mustRedraw(ev, 0);
+}
+
+void qelView::selectClear(const Ref<uiEvent>&) {
+  for (Integer i = 0; i <= selection->uBound(); ++i) {
+    if (Ref<qelObject> o = selection->getObj(i)) o->setSelected(false);
+    Wait::backgroundYield();
+  }
+  selection->removeAll();
+}
+
+void qelView::selectionToFront(const Ref<qelList>& list) {
+  content->orderToFront(list);
+}
+
+void qelView::selectRemove(const Ref<qelObject>& obj) {
+  Ref<qelObject> r = respConcerned(obj);
+  if (!r) return;
+  selection->remove(r);
+  r->setSelected(false);
+}
+
+void qelView::selectReplace(const Ref<qelList>& list) {
+  for (Integer i = 0; i <= selection->uBound(); ++i) {
+    if (Ref<qelObject> o = selection->getObj(i)) o->setSelected(false);
+    Wait::backgroundYield();
+  }
+  selection->removeAll();
+  if (!list) return;
+  // A kept selection may name objects that have left the page since: only those still here come back.
+  const auto index = indexesOf(content);
+  const std::vector<Ref<uiSprite>> wanted = list->spList;
+  for (const Ref<uiSprite>& s : wanted) {
+    auto o = cast<qelObject>(s);
+    if (o && index.count(o.get())) {
+      o->setSelected(true);
+      selection->addBlindly(o);
+    }
+    Wait::backgroundYield();
+  }
+}
+
+bool qelView::isThisObjectSelectable(const Ref<qelObject>& obj, const Ref<uiEditor>& editor) {
+  if (editor) return true;
+  return obj && !obj->dontSelect;
+}
+
+// --- Plain list operations
+
+Integer qelView::contentObjectInsert(const Ref<qelObject>& obj, Integer index) {
+  if (!obj) return -1;
+  // The content never holds an object twice: one inserted again moves to its new place. An object of
+  // another page cannot be in this one, so copies coming from there skip the search.
+  Ref<qelView> owner = obj->myView.lock();
+  if ((!owner || owner.get() == this) && lastIndexOf(content, obj.get()) >= 0) content->remove(obj);
+  Integer result = index;
+  if (index < 0) {
+    content->add(obj);
+    result = content->uBound();
+  } else {
+    content->insert(index, obj);
+  }
+  obj->myView = selfRef(this);
+  newIDforObject(obj);
+  contentObjectInsertPostProcessing(obj, result);
+  return result;
+}
+
+Integer qelView::contentObjectInsertThere(const Ref<qelObject>& obj, double x, double y, Integer index) {
+  Integer result = contentObjectInsert(obj, index);
+  if (obj) obj->moveTo(x, y);
+  return result;
+}
+
+void qelView::contentObjectRemove(const Ref<qelObject>& obj) {
+  if (!obj) return;
+  contentObjectRemovePreProcessing(obj);
+  content->remove(obj);
+}
+
+void qelView::contentObjectRemoveMany(const std::vector<Ref<qelObject>>& objs) {
+  std::vector<Ref<qelObject>> present;
+  present.reserve(objs.size());
+  for (const Ref<qelObject>& o : objs) {
+    if (!o) continue;
+    contentObjectRemovePreProcessing(o);
+    present.push_back(o);
+    Wait::backgroundYield();
+  }
+  content->removeMany(present);
+}
+
+void qelView::contentObjectReorder(const Ref<qelObject>& obj, Integer index) {
+  if (!obj) return;
+  content->remove(obj);
+  content->insert(index, obj);
+  obj->myView = selfRef(this);
+}
+
+// --- Actions with undo
+
+void qelView::actionInsert(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label) {
+  if (!obj) return;
+  const String text = label.empty() ? generalUtils::MU("undoAddOne") : label;
+  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
+  record->wasInsertAction = true;
+  record->snapView(ev, selfRef(this));
+  Integer index = contentObjectInsert(obj, -1);
+  if (!obj->dontSelect) selectAddAlone(obj);
+  record->obj.push_back(obj);
+  record->pos.push_back(index);
+  record->undoDescription = text;
+  undos::doAdd(ev, record);
+  contentPostProcessing({obj}, true);
+}
+
+void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qelObject>>& objs,
+                               const String& label) {
+  if (objs.empty()) return;
+  String text = label;
+  if (text.empty())
+    text = objs.size() == 1 ? generalUtils::MU("undoAddOne") : countedText("undoAdd", objs.size(), "undoObj");
+  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
+  record->wasInsertAction = true;
+  record->snapView(ev, selfRef(this));
+  for (const Ref<qelObject>& o : objs) {
+    if (!o) continue;
+    Integer index = contentObjectInsert(o, -1);
+    if (!o->dontSelect) selectAddAlone(o);
+    record->obj.push_back(o);
+    record->pos.push_back(index);
+    Wait::backgroundYield();
+  }
+  record->undoDescription = text;
+  undos::doAdd(ev, record);
+  contentPostProcessing(objs, true);
+}
+
+void qelView::actionRemove(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label) {
+  // Removing what is not on the page changes nothing, so nothing is recorded.
+  if (!obj || lastIndexOf(content, obj.get()) < 0) return;
+  const String text = label.empty() ? generalUtils::MU("undoRemOne") : label;
+  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
+  record->wasInsertAction = false;
+  record->snapView(ev, selfRef(this));
+  record->pos.push_back(content->has(obj));
+  contentObjectRemove(obj);
+  record->obj.push_back(obj);
+  record->undoDescription = text;
+  undos::doAdd(ev, record);
+  contentRemoveDependances(ev, {obj});
+  contentPostProcessing({obj}, false);
+}
+
+void qelView::actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qelObject>>& objs,
+                               const String& label) {
+  // Only objects of the page, each once: what is not here is not removed and not recorded.
+  std::vector<Ref<qelObject>> present;
+  std::vector<Integer> positions;
+  {
+    const auto index = indexesOf(content);
+    std::unordered_set<const qelObject*> taken;
+    for (const Ref<qelObject>& o : objs) {
+      Integer i = o ? indexIn(index, o) : -1;
+      if (i >= 0 && taken.insert(o.get()).second) {
+        present.push_back(o);
+        positions.push_back(i);
+      }
+      Wait::backgroundYield();
+    }
+  }
+  if (present.empty()) return;
+  String text = label;
+  if (text.empty())
+    text = present.size() == 1 ? generalUtils::MU("undoRemOne")
+                               : countedText("undoRem", present.size(), "undoObj");
+  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
+  record->wasInsertAction = false;
+  record->snapView(ev, selfRef(this));
+  record->pos = positions;
+  contentObjectRemoveMany(present);
+  record->obj = present;
+  record->undoDescription = text;
+  undos::doAdd(ev, record);
+  contentRemoveDependances(ev, present);
+  contentPostProcessing(present, false);
+}
+
+// --- Undo
+
+Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& record) {
+  if (!record) return nullptr;
+  auto inverse = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
+  inverse->snapREDO(record);
+  inverse->undoDescription = record->undoDescription;
+  inverse->wasInsertAction = !record->wasInsertAction;
+  // Returning to the record's place drops the selected objects that are not on the page yet; the ones
+  // this undo puts back are selected again afterwards.
+  const std::vector<Ref<uiSprite>> recordedSelection =
+      record->sel ? record->sel->spList : std::vector<Ref<uiSprite>>();
+  winFactory::doViewActivate(ev, record);
+  if (!record->wasInsertAction) {
+    for (size_t i = 0; i < record->obj.size(); ++i) {
+      const Ref<qelObject>& o = record->obj[i];
+      const Integer p = i < record->pos.size() ? record->pos[i] : -1;
+      inverse->obj.push_back(o);
+      inverse->pos.push_back(p);
+      contentObjectInsert(o, p);
+      Wait::backgroundYield();
+    }
+    contentPostProcessing(record->obj, true);
+  } else {
+    std::vector<Ref<qelObject>> noted;
+    std::vector<Integer> at;
+    {
+      const auto index = indexesOf(content);
+      for (const Ref<qelObject>& o : record->obj) {
+        Integer i = o ? indexIn(index, o) : -1;
+        if (i >= 0) {
+          noted.push_back(o);
+          at.push_back(i);
+        }
+        Wait::backgroundYield();
+      }
+    }
+    contentObjectRemoveMany(noted);
+    inverse->obj.insert(inverse->obj.end(), noted.begin(), noted.end());
+    inverse->pos.insert(inverse->pos.end(), at.begin(), at.end());
+    contentPostProcessing(record->obj, false);
+  }
+  // The recorded selection again, now that its objects are back (or gone): only those on the page.
+  if (record->sel && record->viewID == pID()) {
+    auto again = make<qelList>();
+    again->spList = recordedSelection;
+    selectReplace(again);
+  }
+  return inverse;
+}
+
+// --- Clone table
+
+void qelView::contentClonePrepare() {
+  contentCloning = make<Dictionary>();
+}
+
+void qelView::contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone) {
+  if (!source) return;
+  if (!contentCloning) contentCloning = make<Dictionary>();
+  contentCloning->setValue(Variant(source), Variant(clone));
+}
+
+Ref<qelObject> qelView::contentCloneReplace(const Ref<qelObject>& source) {
+  if (!source || !contentCloning || !contentCloning->HasKey(Variant(source))) return nullptr;
+  return contentCloning->Value(Variant(source)).objectAs<qelObject>();
+}
+
+void qelView::contentCloneUpdate() {
+  contentCloning = make<Dictionary>();
+}

@@ -1,0 +1,116 @@
+// The page's name and kind, the shown page, the page as a picture, its own page setup, and the page drawn
+// scaled into an area of a printed sheet.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "canvas/printUtils.h"
+#include "canvas/uiEvent.h"
+#include "foundation/bGContext.h"
+#include "foundation/trace.h"
+#include "framework/view/qelView.h"
+#include "graphics/bGraphics.h"
+#include "platform/Picture.h"
+#include "platform/Printer.h"
+#include "platform/Strings.h"
+#include "store/pPlainString.h"
+#include "study/bVContext.h"
+
+namespace {
+// A whole number of pixels from a world value, dropping the fraction; false for a value no Integer holds
+// (a damaged file can put an object anywhere).
+bool wholePixels(double v, Integer& out) {
+  if (!fitsInteger(v)) return false;
+  out = toInteger(v);
+  return true;
+}
+}  // namespace
+
+String qelView::nameOfView() {
+  return PRIVnameOfView;
+}
+
+void qelView::setNameOfView(const String& name) {
+  PRIVnameOfView = name;
+}
+
+bool qelView::isInGroup(const String& code) {
+  return sameText(code, codeOfView());
+}
+
+Ref<bVContext> qelView::viewInfo() {
+  return make<bVContext>(pID(), currentPage());
+}
+
+Ref<Picture> qelView::exportAsPNG(const Ref<uiEvent>& ev) {
+  const bool none = !bounds || bounds->undefined();
+  const double x = (none ? 0 : bounds->x()) - 40;
+  const double y = (none ? 0 : bounds->y()) - 40;
+  const double w = (none ? 0 : bounds->w()) + 80;
+  const double h = (none ? 0 : bounds->h()) + 80;
+  Integer pw = 0, ph = 0, sx = 0, sy = 0;
+  if (!wholePixels(w, pw) || !wholePixels(h, ph) || !wholePixels(-x, sx) || !wholePixels(-y, sy)) {
+    trace::put("qelView.exportAsPNG: the page's bounds give no picture");
+    return nullptr;
+  }
+  // Nil for a size the platform cannot hold: the export command reports it.
+  Ref<Picture> pic = Picture::create(pw, ph, 32);
+  if (!pic) return nullptr;
+  auto at = make<bGContext>();
+  at->z = 1;
+  at->sx = sx;
+  at->sy = sy;
+  auto surface = make<bGraphics>(pic->Graphics(), at);
+  surface->forPrinting = false;
+  drawBackground(ev, surface, nullptr, false);
+  drawVisible(ev, surface, nullptr);
+  return pic;
+}
+
+void qelView::paperSetupInternal(const Ref<uiEvent>& ev) {
+  Ref<PrinterSetup> setup = printerSettings;
+  if (!setup) {
+    setup = make<PrinterSetup>();
+    if (!printUtils::LastPrintSettingsText.empty()) setup->setSetupString(printUtils::LastPrintSettingsText);
+  }
+  if (!printUtils::printerPageSetupDiabox(ev, setup)) return;
+  printerSettings = setup;
+  printUtils::LastPrintSettingsText = setup->SetupString();
+  // Saved with the page's record from the next save on; the setup alone does not mark the document.
+  if (printerSettingsSaved) printerSettingsSaved->text = printUtils::LastPrintSettingsText;
+}
+
+void qelView::printScaledIntoArea(const Ref<uiEvent>& ev, const Ref<bGraphics>& sheet, const Ref<bRect>& area,
+                                  Integer horizontalAlignment, Integer verticalAlignment) {
+  if (!sheet || !area) return;
+  if (!bounds || bounds->undefined()) recalcBounds();
+  if (!bounds || bounds->undefined()) return;
+  const double bx = bounds->x(), by = bounds->y(), bw = bounds->w(), bh = bounds->h();
+  // A page of no size has no scale that fits: nothing is printed.
+  if (!(bw > 0) && !(bh > 0)) return;
+  double scale = std::numeric_limits<double>::infinity();
+  if (bw > 0) scale = area->w() / bw;
+  if (bh > 0) scale = std::min(scale, area->h() / bh);
+  if (!std::isfinite(scale) || !(scale > 0)) return;
+  auto offset = [scale](Integer alignment, double room, double size) {
+    const double left = room - size * scale;
+    if (alignment == 1) return 0.0;
+    if (alignment == 3) return left;
+    return left / 2;
+  };
+  const double ox = offset(horizontalAlignment, area->w(), bw);
+  const double oy = offset(verticalAlignment, area->h(), bh);
+  Integer sx = 0, sy = 0;
+  if (!wholePixels(ox - bx * scale + area->x(), sx) || !wholePixels(oy - by * scale + area->y(), sy)) return;
+  auto at = make<bGContext>();
+  at->z = scale;
+  at->sx = sx;
+  at->sy = sy;
+  auto surface = make<bGraphics>(sheet, at);
+  surface->forPrinting = sheet->forPrinting;
+  surface->forceScaleLowAscii = true;
+  drawBackground(ev, surface, nullptr, false);
+  drawVisible(ev, surface, nullptr);
+  drawOverlay(ev, surface, nullptr);
+}

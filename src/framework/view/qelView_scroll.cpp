@@ -1,0 +1,148 @@
+// Scrolling by the bars, the wheel and the page keys, the five zoom steps, the page's ground and
+// overlay, and keeping the page centred in the window's free area.
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/scrollMetrics.h"
+#include "canvas/uiEvent.h"
+#include "foundation/mathAndGraphics.h"
+#include "framework/view/qelView.h"
+#include "graphics/bGraphics.h"
+#include "platform/Graphics.h"
+
+namespace {
+Integer truncated(double v) {
+  return Integer(std::trunc(v));
+}
+}  // namespace
+
+void qelView::getScrollData(const Ref<scrollMetrics>& metrics, Integer orientation) {
+  if (!metrics || !ctx) return;
+  Ref<bRect> b = getBounds();
+  const double z = ctx->z != 0 ? ctx->z : 1;
+  if (orientation == 0)
+    metrics->worldChanged(b->x(), b->w(), -(ctx->sx - interfaceLeftWidth) / z,
+                          (width - interfaceLeftWidth - interfaceRightWidth) / z);
+  else
+    metrics->worldChanged(b->y(), b->h(), -(ctx->sy - interfaceTopHeight) / z,
+                          (height - interfaceTopHeight - interfaceBotHeight) / z);
+}
+
+void qelView::scrollDirectThumb(const Ref<uiEvent>& ev, double v, Integer orientation) {
+  if (!ctx) return;
+  Integer sx = ctx->sx;
+  Integer sy = ctx->sy;
+  if (orientation == 0)
+    sx = truncated(interfaceLeftWidth - v * ctx->z);
+  else
+    sy = truncated(interfaceTopHeight - v * ctx->z);
+  scrollTo(ev, sx, sy, false);
+}
+
+void qelView::scrollDeltaLine(const Ref<uiEvent>& ev, const Ref<scrollMetrics>& given, Integer count,
+                              Integer orientation) {
+  Ref<scrollMetrics> metrics = given ? given : viewScrollHelper[orientation == 0 ? 0 : 1];
+  if (!metrics) return;
+  double k = double(count) * 16 * metrics->factor;
+  k = count < 0 ? std::min(-1.0, k) : std::max(1.0, k);
+  const double v = metrics->moveThumbBy(truncated(k));
+  scrollDirectThumb(ev, v, orientation);
+}
+
+void qelView::scrollDeltaPage(const Ref<uiEvent>& ev, const Ref<scrollMetrics>& given, Integer count,
+                              Integer orientation) {
+  Ref<scrollMetrics> metrics = given ? given : viewScrollHelper[orientation == 0 ? 0 : 1];
+  if (!metrics) return;
+  const Integer step = (orientation == 0 ? width : height) / 4;
+  const Integer k = truncated(double(count) * step * metrics->factor);
+  const double v = metrics->moveThumbBy(k);
+  scrollDirectThumb(ev, v, orientation);
+}
+
+void qelView::zoomDirectSet(const Ref<uiEvent>& ev, Integer step) {
+  step = std::clamp<Integer>(step, 0, 4);
+  curZoom = step;
+  if (ctx) ctx->z = zoomScale[size_t(step)];
+  mustRedraw(ev, 0);
+}
+
+Integer qelView::zoomDirectGet(bool) {
+  const double z = ctx ? ctx->z : 1;
+  Integer step = 4;
+  for (Integer i = 1; i <= 4; ++i)
+    if (z < zoomScale[size_t(i)]) {
+      step = i - 1;
+      break;
+    }
+  curZoom = step;
+  return step;
+}
+
+void qelView::scrollCentered(const Ref<uiEvent>& ev) {
+  adjustCentered(ev, true, true);
+}
+
+// --- Ground, overlay and centring
+
+void qelView::drawBackground(const Ref<uiEvent>&, const Ref<bGraphics>& view, const Ref<bGraphics>&,
+                             bool fill) {
+  if (!fill || !view || view->forPrinting || !view->g) return;
+  view->g->setForeColor(backgroundColor);
+  view->g->FillRect(0, 0, width, height);
+}
+
+void qelView::drawOverlay(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>&) {
+  if (!dragOutRect || dragOutRect->undefined()) return;
+  if (!ev || !ev->mousedown) {
+    dragOutRect->empty();
+    return;
+  }
+  const Integer px = truncated(ev->mousex);
+  const Integer py = truncated(ev->mousey);
+  // Edges count as inside.
+  const bool inside = px >= dragOutRect->x() && px <= dragOutRect->x() + dragOutRect->w() &&
+                      py >= dragOutRect->y() && py <= dragOutRect->y() + dragOutRect->h();
+  if (inside || !view || !view->g) return;
+  view->g->setPenWidth(1);
+  view->g->setPenHeight(1);
+  view->g->setForeColor(mathAndGraphics::HSB(0, 60, 100));
+  view->g->DrawRect(truncated(dragOutRect->x()), truncated(dragOutRect->y()), truncated(dragOutRect->w()),
+                    truncated(dragOutRect->h()));
+}
+
+void qelView::adjustCentered(const Ref<uiEvent>& ev, bool recentre, bool animate) {
+  if (!ctx) return;
+  const Integer freeW = width - interfaceLeftWidth - interfaceRightWidth;
+  const Integer freeH = height - interfaceTopHeight - interfaceBotHeight;
+  Integer tx = 0;
+  Integer ty = 0;
+  bool move = false;
+  if (!recentre && ctx->wh) {
+    const Integer dx = truncated((freeW - ctx->wh->x) / 2.0);
+    const Integer dy = truncated((freeH - ctx->wh->y) / 2.0);
+    ctx->wh->becomes(freeW, freeH);
+    if (dx != 0 || dy != 0) {
+      tx = ctx->sx + dx;
+      ty = ctx->sy + dy;
+      move = true;
+    }
+  } else {
+    if (ctx->wh)
+      ctx->wh->becomes(freeW, freeH);
+    else
+      ctx->wh = make<bPoint>(freeW, freeH);
+    const Integer hx = freeW / 2;
+    const Integer hy = freeH / 2;
+    if (hx != 0 || hy != 0) {
+      tx = hx + interfaceLeftWidth;
+      ty = hy + interfaceTopHeight;
+      move = true;
+    }
+  }
+  if (!move) return;
+  if (animate)
+    animScroll(tx, ty);
+  else
+    scrollTo(ev, tx, ty, false);
+}

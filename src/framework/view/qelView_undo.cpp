@@ -1,0 +1,45 @@
+// The page view's undo dispatch: each record kind of the page goes to its applier; and the reversal of
+// a style change.
+
+#include "canvas/uiCanvas.h"
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "framework/documents/winFactory.h"
+#include "framework/objects/qelObject.h"
+#include "framework/undo/undoDrag.h"
+#include "framework/undo/undoInsert.h"
+#include "framework/undo/undoStyle.h"
+#include "framework/undo/undos.h"
+#include "framework/view/qelView.h"
+#include "framework/view/undoProp.h"
+#include "framework/view/undoResize.h"
+#include "platform/Strings.h"
+
+using generalUtils::MU;
+
+Ref<undoContext> qelView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& change) {
+  auto record = cast<undoQEL>(change);
+  if (!record) return nullptr;
+  if (Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr) stage->activateEditor(ev, nullptr, false);
+  if (auto r = cast<undoResize>(record)) return undoRSZ(ev, r);
+  if (auto r = cast<undoInsert>(record)) return undoINS(ev, r);
+  if (auto r = cast<undoDrag>(record)) return undoDRG(ev, r);
+  if (auto r = cast<undoStyle>(record)) return undoSTY(ev, r);
+  if (auto r = cast<undoProp>(record)) return undoPRP(ev, r);
+  trace::put("Don't know the UNDO yet...??");
+  return nullptr;
+}
+
+Ref<undoStyle> qelView::undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record) {
+  auto reverse = make<undoStyle>(selfRef(this));
+  reverse->snapREDO(record);
+  reverse->undoDescription = record->undoDescription;
+  winFactory::doViewActivate(ev, record);
+  for (const Variant& key : record->objStyles->Keys()) {
+    auto taker = cast<styleABLE>(key.objectValue());
+    if (!taker) continue;
+    reverse->objStyles->setValue(key, Variant(taker->styleExtract(ev, nullptr)));
+    taker->styleApply(ev, cast<someParams>(record->objStyles->Value(key).objectValue()));
+  }
+  return reverse;
+}

@@ -1,0 +1,538 @@
+// Documents: creation and opening with their stamps, saving, save as, the save question and the file.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
+#include "app/globVersionUp.h"
+#include "app/initCentral.h"
+#include "foundation/generalUtils.h"
+#include "foundation/progress.h"
+#include "framework/documents/docManagement.h"
+#include "framework/documents/qelDocument.h"
+#include "framework/documents/winFactory.h"
+#include "framework/objects/globQEL.h"
+#include "platform/Screen.h"
+#include "platform/Strings.h"
+#include "store/bSerialFactory.h"
+#include "store/ddFIleUtils.h"
+#include "support/scriptedResponder.h"
+#include "support/testSupport.h"
+
+namespace {
+String fileBytes(const String& path) {
+  std::ifstream in(path, std::ios::binary);
+  return String(std::istreambuf_iterator<char>(in), {});
+}
+
+void putBytes(const String& path, const String& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A document kind of the test: it binds one key of its own.
+class testDocument : public qelDocument {
+ public:
+  Integer customBindings = 0;
+  void linkStuffCustom() override {
+    ++customBindings;
+    stuff->at("TEST_KEY", Variant(make<pPlainString>("kept")));
+  }
+};
+
+// The version 1.2.3 in English, the framework's messages, a study type, and the registry, windows and
+// marks put back afterwards.
+class Documents : public FolderTest {
+ protected:
+  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
+  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
+  testSupport::Restore<String> version{generalUtils::theApplicationVersion, "1.2.3"};
+  testSupport::Restore<Integer> bigVersion{globVersionUp::appVersionBigInt, 10203};
+  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
+                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
+  testSupport::Restore<bool> quitting{docManagement::duringApplicationQuitting, false};
+  testSupport::Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
+  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  ScriptedDialogs dialogs;
+
+  void SetUp() override {
+    FolderTest::SetUp();
+    // A screen where every window fits as stored.
+    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    bSerialFactory::create();
+    Ref<someParams> query = globQEL::globStyleQuery;
+    globQEL::init();
+    globQEL::globStyleQuery = query;
+  }
+  void TearDown() override {
+    for (auto& d : docManagement::documentList) d->hasChanged = false;
+    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
+    winFactory::releaseAll();
+    Screen::setTestScreens({});
+    FolderTest::TearDown();
+  }
+
+  String path(const String& name) const { return root + "/" + name; }
+  Ref<FolderItem> item(const String& name) const { return make<FolderItem>(path(name)); }
+
+  // What the registry does: a document that failed to open is dropped.
+  Ref<testDocument> open(const String& name) {
+    auto d = qelDocument::create<testDocument>(item(name));
+    if (d->errorReadingDoc) return nullptr;
+    docManagement::documentRegister(d);
+    return d;
+  }
+  Ref<testDocument> newDocument(Integer number = 1) {
+    auto d = qelDocument::create<testDocument>(number);
+    docManagement::documentRegister(d);
+    return d;
+  }
+
+  // A store file whose root record holds the given stamp ("" for none).
+  void writeStamped(const String& name, const String& stamp) {
+    auto store = make<ddDepot>();
+    auto bag = make<ddStuff>();
+    bag->setGather(store->asIDsystem("TROV_DOCUMENT"));
+    if (!stamp.empty()) bag->setAt("APP_VERSION", Variant(make<pPlainString>(stamp)));
+    bag->setAt("CONTENT", Variant(make<pPlainString>("the pupil's work")));
+    auto file = make<ddFile>(store);
+    file->linkDirect(item(name), "document/vyx", ".vyx");
+    ASSERT_GT(file->write(), 0);
+  }
+
+  static String stampOf(const Ref<qelDocument>& d) {
+    return d->stuff->at("APP_VERSION").objectAs<pPlainString>()->text;
+  }
+  static std::vector<Integer> permDataOf(const Ref<qelDocument>& d) {
+    auto a = d->stuff->at("PERM_DATA").objectAs<ddArray>();
+    std::vector<Integer> v;
+    for (Integer i = 0; a && i <= a->uBound(); ++i) v.push_back(a->get(i));
+    return v;
+  }
+  // Every live record as object number, property number and value text, in record order.
+  static std::vector<String> records(const Ref<ddDepot>& d) {
+    std::vector<String> rows;
+    for (Integer r = 1; r <= d->rowCount(); ++r) {
+      if (d->isDead(r)) continue;
+      Variant v = d->getV(r);
+      auto s = asSerializable(v);
+      rows.push_back(Str(d->getO(r)->no) + " " + Str(d->getP(r)->no) + " " +
+                     (s ? s->serializeDUMP() : v.stringValue()));
+    }
+    return rows;
+  }
+};
+}  // namespace
+
+TEST_F(Documents, ANewDocumentIsUntitledWithItsStampsAndKeys) {
+  auto d = newDocument(3);
+  EXPECT_EQ(d->f->docName, "Untitled-3");
+  EXPECT_FALSE(d->f->vf);
+  ASSERT_TRUE(d->privWin);
+  EXPECT_EQ(d->privWin->Title(), "Untitled-3");
+  EXPECT_EQ(stampOf(d), "1.2.3");
+  EXPECT_EQ(permDataOf(d), (std::vector<Integer>{0, 0}));
+  EXPECT_EQ(d->customBindings, 1);
+  for (const char* key :
+       {"DOC_AUTHOR", "DOC_TITLE", "DOC_PRINTUSERSETTINGS", "WINLOC", "WINDIM", "TEST_KEY"}) {
+    EXPECT_FALSE(d->stuff->at(key).isNil()) << key;
+  }
+  EXPECT_EQ(d->savedActive->pageID, -999);
+  EXPECT_TRUE(dialogs->asked.empty());
+  // Its own undo stack, keeping the 25 newest changes.
+  ASSERT_TRUE(d->undoMem);
+  EXPECT_EQ(d->undoMem->maxSize, 24);
+  EXPECT_TRUE(d->undoMem->undoHistory.empty());
+
+  generalUtils::theApplicationLanguage = 1;
+  auto french = newDocument(4);
+  EXPECT_EQ(french->f->docName, "Sans titre 4");
+  EXPECT_EQ(permDataOf(french), (std::vector<Integer>{0, 1}));
+}
+
+TEST_F(Documents, TheVersionCheckComparesMajorAndMinorOnly) {
+  struct Case {
+    const char* stamp;  // "" for a file without a stamp
+    Integer appBig;
+    const char* appVersion;
+    DialogButton answer;  // None: no dialog expected
+    bool opens;
+    bool asCopy;
+  };
+  const std::vector<Case> cases = {
+      {"1.3.0", 10203, "1.2.3", DialogButton::Cancel, false, false},
+      {"1.3.0", 10203, "1.2.3", DialogButton::Action, true, true},
+      {"1.2.7", 10203, "1.2.3", DialogButton::None, true, false},
+      {"", 10203, "1.2.3", DialogButton::Action, true, true},
+      {"", 10005, "1.0.5", DialogButton::None, true, false},
+      {"0.9.5", 10203, "1.2.3", DialogButton::None, true, false},
+      {"not a number", 10203, "1.2.3", DialogButton::None, true, false},
+      {"1.3.0", 203, "0.2.3", DialogButton::None, true, false},  // an application before 1.0 never asks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.stamp) + " by " + c.appVersion);
+    generalUtils::theApplicationVersion = c.appVersion;
+    globVersionUp::appVersionBigInt = c.appBig;
+    writeStamped("work.vyx", c.stamp);
+    dialogs->asked.clear();
+    if (c.answer != DialogButton::None) dialogs->buttons.push_back(c.answer);
+    size_t windowsBefore = winFactory::docWindows.size();
+    auto d = open("work.vyx");
+    EXPECT_EQ(dialogs->asked.size(), c.answer == DialogButton::None ? 0u : 1u);
+    if (!c.opens) {
+      EXPECT_FALSE(d);
+      EXPECT_TRUE(docManagement::documentList.empty());
+      EXPECT_EQ(winFactory::docWindows.size(), windowsBefore);
+      ASSERT_EQ(dialogs->asked.size(), 1u);
+      EXPECT_EQ(dialogs->asked[0].message, "This document was created by a newer version! (1.3.0)");
+      EXPECT_EQ(dialogs->asked[0].dialog.actionCaption, generalUtils::MU("Continuer"));
+      EXPECT_EQ(dialogs->asked[0].dialog.cancelCaption, generalUtils::MU("Annuler"));
+      continue;
+    }
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->privWin->Title(), c.asCopy ? "(?)work" : "work");
+    EXPECT_EQ(bool(d->f->vf), !c.asCopy);
+    EXPECT_EQ(stampOf(d), c.appVersion);
+    if (String(c.stamp).empty() && c.asCopy) {
+      EXPECT_EQ(dialogs->asked[0].message, "This document was created by an older version. (1.0.0)");
+      EXPECT_EQ(dialogs->asked[0].dialog.explanation,
+                "The version of your software is 1.2.3. This document will be opened as a template.");
+    }
+    d->privWin->CloseForQuit();
+  }
+}
+
+TEST_F(Documents, TheLanguageStampIsReadAndRewrittenAtTheNextSave) {
+  struct Case {
+    std::vector<Integer> stored;
+    Integer docLang;
+    std::vector<Integer> bound;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0, {0, 0}},
+      {{7}, -1, {7, -1}},
+      {{5, 1}, 1, {5, 1}},
+  };
+  for (const Case& c : cases) {
+    auto store = make<ddDepot>();
+    auto bag = make<ddStuff>();
+    bag->setGather(store->asIDsystem("TROV_DOCUMENT"));
+    bag->setAt("APP_VERSION", Variant(make<pPlainString>("1.2.0")));
+    auto array = make<ddArray>();
+    for (Integer v : c.stored) array->append(v);
+    bag->setAt("PERM_DATA", Variant(array));
+    auto file = make<ddFile>(store);
+    file->linkDirect(item("lang.vyx"), "document/vyx", ".vyx");
+    ASSERT_GT(file->write(), 0);
+
+    auto d = open("lang.vyx");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->docLang, c.docLang);
+    EXPECT_EQ(permDataOf(d), c.bound);
+    d->setChanged(true);
+    ASSERT_TRUE(d->save());
+    auto again = open("lang.vyx");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(permDataOf(again), (std::vector<Integer>{0, 0}));
+    d->privWin->CloseForQuit();
+    again->privWin->CloseForQuit();
+  }
+}
+
+TEST_F(Documents, ANewDocumentSavedAndOpenedAgainHasTheSameRecords) {
+  auto d = newDocument();
+  d->getMeThisID("FIRST_PAGE");
+  d->setChanged(true);
+  dialogs->files.push_back(item("saved.vyx"));
+  ASSERT_TRUE(d->save());
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].kind, "saveFile");
+  EXPECT_EQ(dialogs->asked[0].message, "Untitled-1.vyx");
+  EXPECT_FALSE(d->changed());
+  EXPECT_EQ(d->privWin->Title(), "saved");
+  EXPECT_EQ(d->f->vf->MacType(), "Vyx1");
+  EXPECT_EQ(d->f->vf->MacCreator(), "Wrx3");
+  // The title and author are refreshed from the live document as they are written.
+  EXPECT_EQ(d->savedTitle->text, "saved");
+  EXPECT_EQ(d->theAuthor(), "");
+
+  auto again = open("saved.vyx");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(records(again->depot), records(d->depot));
+  EXPECT_EQ(again->getMeThisID("FIRST_PAGE")->no, d->getMeThisID("FIRST_PAGE")->no);
+  EXPECT_TRUE(dialogs->asked.size() == 1u);
+}
+
+TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
+  writeStamped("work.vyx", "1.2.0");
+  const String old = fileBytes(path("work.vyx"));
+  auto d = open("work.vyx");
+  ASSERT_TRUE(d);
+  d->getMeThisID("MORE");
+  d->setChanged(true);
+
+  // A full disk during the write.
+  bool saved = true;
+  testSupport::withFileSizeLimit(20, [&] { saved = d->save(); });
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(d->changed());
+  EXPECT_TRUE(d->privWin->Modified());
+  EXPECT_EQ(fileBytes(path("work.vyx")), old);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_NE(dialogs->asked[0].message.find("Impossible to write file [work.vyx]"), String::npos);
+
+  // A file that is gone, or read-only (permissions do not hold for root).
+  struct Case {
+    const char* what;
+    std::function<void()> lock, unlock;
+  };
+  const std::vector<Case> cases = {
+      {"gone", [&] { ::rename(root.c_str(), (root + ".away").c_str()); },
+       [&] { ::rename((root + ".away").c_str(), root.c_str()); }},
+      {"read-only", [&] { ::chmod(path("work.vyx").c_str(), 0444); },
+       [&] { ::chmod(path("work.vyx").c_str(), 0644); }},
+  };
+  for (const Case& c : cases) {
+    if (String(c.what) == "read-only" && ::geteuid() == 0) continue;
+    SCOPED_TRACE(c.what);
+    dialogs->asked.clear();
+    c.lock();
+    EXPECT_FALSE(d->save());
+    c.unlock();
+    EXPECT_TRUE(d->changed());
+    EXPECT_EQ(fileBytes(path("work.vyx")), old);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_NE(dialogs->asked[0].message.find("(ZQLA001)"), String::npos);
+
+    // A failed save in the save question keeps the window open.
+    dialogs->asked.clear();
+    dialogs->buttons.push_back(DialogButton::Action);
+    c.lock();
+    d->privWin->Close();
+    c.unlock();
+    ASSERT_TRUE(d->privWin);
+    EXPECT_TRUE(d->privWin->Visible());
+    EXPECT_EQ(docManagement::documentList.size(), 1u);
+    EXPECT_EQ(dialogs->asked.size(), 2u);
+  }
+}
+
+TEST_F(Documents, SaveAsCancelledOrRefusedKeepsTheDocumentAsItWas) {
+  auto d = newDocument();
+  d->setChanged(true);
+  dialogs->files.push_back(nullptr);
+  EXPECT_FALSE(d->save());
+  EXPECT_TRUE(d->changed());
+  EXPECT_FALSE(d->f->vf);
+
+  // A place that cannot be written: its folder is missing.
+  dialogs->asked.clear();
+  dialogs->files.push_back(make<FolderItem>(path("missing/new.vyx")));
+  EXPECT_FALSE(d->saveAs());
+  ASSERT_EQ(dialogs->asked.size(), 2u);
+  EXPECT_NE(dialogs->asked[1].message.find("(ZQLA002)"), String::npos);
+  EXPECT_EQ(d->f->docName, "Untitled-1");
+  EXPECT_EQ(d->privWin->Title(), "Untitled-1");
+  EXPECT_TRUE(d->changed());
+
+  // An unchanged titled document writes nothing.
+  dialogs->files.push_back(item("kept.vyx"));
+  ASSERT_TRUE(d->saveAs());
+  const String written = fileBytes(path("kept.vyx"));
+  dialogs->asked.clear();
+  d->getMeThisID("NOT_WRITTEN");
+  EXPECT_TRUE(d->save());
+  EXPECT_EQ(fileBytes(path("kept.vyx")), written);
+  EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(Documents, TheSaveQuestionOffersSaveCloseAndCancelInBothLanguages) {
+  struct Case {
+    Integer language;
+    const char *message, *save, *close, *cancel;
+  };
+  const std::vector<Case> cases = {
+      {0, "\"Untitled-1\" has been modified. Do you want to save?", "Save", "Close", "Cancel"},
+      {1, "\"Sans titre 1\" a été modifié. Voulez-vous l'enregistrer?", "Enregistrer", "Fermer", "Annuler"},
+  };
+  for (const Case& c : cases) {
+    generalUtils::theApplicationLanguage = c.language;
+    auto d = newDocument();
+    d->setChanged(true);
+    // Cancel during a quit: the window stays and the quit stops.
+    docManagement::duringApplicationQuitting = true;
+    dialogs->asked.clear();
+    dialogs->buttons.push_back(DialogButton::Cancel);
+    EXPECT_FALSE(d->privWin->CloseForQuit());
+    EXPECT_FALSE(docManagement::duringApplicationQuitting);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    const MessageDialogAsk& ask = dialogs->asked[0].dialog;
+    EXPECT_EQ(ask.message, c.message);
+    EXPECT_EQ(ask.actionCaption, c.save);
+    EXPECT_EQ(ask.alternateCaption, c.close);
+    EXPECT_EQ(ask.cancelCaption, c.cancel);
+    ASSERT_TRUE(d->privWin);
+
+    // Close without saving: nothing written, the document leaves the registry.
+    WeakRef<qelDocWindow> window = d->privWin;
+    dialogs->buttons.push_back(DialogButton::Alternate);
+    d->privWin->Close();
+    EXPECT_FALSE(d->changed());
+    EXPECT_FALSE(d->privWin);
+    EXPECT_TRUE(docManagement::documentList.empty());
+    EXPECT_TRUE(dialogs->files.empty());
+  }
+}
+
+TEST_F(Documents, AnUnreadableFileOpensNothingAndADamagedOneOpensAsACopy) {
+  putBytes(path("text.vyx"), "just some text, not a store file");
+  EXPECT_FALSE(open("text.vyx"));
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [text.vyx]"), String::npos);
+  EXPECT_TRUE(docManagement::documentList.empty());
+
+  writeStamped("damaged.vyx", "1.2.0");
+  String bytes = fileBytes(path("damaged.vyx"));
+  bytes.resize(bytes.size() - 3);
+  putBytes(path("damaged.vyx"), bytes);
+  dialogs->asked.clear();
+  auto d = open("damaged.vyx");
+  ASSERT_TRUE(d);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [damaged.vyx]"), String::npos);
+  EXPECT_EQ(d->privWin->Title(), "(?)damaged");
+  EXPECT_FALSE(d->f->vf);
+  // Whatever is written later cannot reach the original.
+  EXPECT_EQ(d->f->write(), 0);
+  d->setChanged(true);
+  dialogs->files.push_back(nullptr);
+  EXPECT_FALSE(d->save());
+  EXPECT_EQ(fileBytes(path("damaged.vyx")), bytes);
+}
+
+TEST_F(Documents, TheFileTakesItsNameFromTheFileAndBindsOnlyAFile) {
+  auto file = make<qelFile>(documentPreferredType[0]);
+  EXPECT_FALSE(file->open(Ref<FolderItem>(), nullptr));
+  EXPECT_FALSE(file->vf);
+  struct Case {
+    const char *fileName, *docName;
+  };
+  for (const Case& c : std::vector<Case>{{"a.b.vyx", "a.b"}, {".hidden", ".hidden"}, {"plain", "plain"}}) {
+    ASSERT_TRUE(file->open(item(c.fileName), nullptr));
+    EXPECT_EQ(file->docName, c.docName);
+  }
+  // A file in the application's folder that does not exist yet.
+  ASSERT_TRUE(file->openPref("faceLib", nullptr));
+  EXPECT_EQ(file->vf->Name(), "faceLib.vyx");
+  EXPECT_FALSE(file->exists());
+  EXPECT_EQ(file->read(), 0);
+
+  // A smaller store over a larger file leaves no old bytes, and the codes are stamped again.
+  putBytes(path("big.vyx"), String(5000, 'x'));
+  item("big.vyx")->setMacType("OLD!");
+  ASSERT_TRUE(file->open(item("big.vyx"), make<ddDepot>()));
+  EXPECT_GT(file->write(), 0);
+  EXPECT_LT(fileBytes(path("big.vyx")).size(), 100u);
+  EXPECT_EQ(item("big.vyx")->MacType(), "Vyx1");
+}
+
+TEST(DocumentVersions, ComparableNumbers) {
+  struct Case {
+    const char* text;
+    Integer number;
+  };
+  for (const Case& c : std::vector<Case>{{"1.2.3", 10203},
+                                         {"1.3", 10300},
+                                         {"2", 20000},
+                                         {"", 0},
+                                         {"1.2.3.9", 10203},
+                                         {"x.2.1", 201},
+                                         {"99999999.1.1", INT_MAX}}) {
+    EXPECT_EQ(docManagement::calcVersion2Integer(c.text), c.number) << c.text;
+  }
+}
+
+namespace {
+// A progress display that keeps every text it is given.
+struct Recorder : progressShowable {
+  std::vector<String> texts;
+  void setText(const String& text) override { texts.push_back(text); }
+};
+}  // namespace
+
+TEST_F(Documents, OpeningDuringStartUpReportsToTheSplashAlreadyShown) {
+  writeStamped("work.vyx", "1.2.0");
+  testSupport::Restore<bool> starting{docManagement::duringInitialisation, true};
+  auto recorder = std::make_shared<Recorder>();
+  progress::progressInit(Ref<progressShowable>(recorder));
+  progress::progressStart("Initializing", -1);
+  auto d = open("work.vyx");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(recorder->texts, (std::vector<String>{"Initializing", "Initializing.", "Initializing..",
+                                                  "Rebuilding", "Rebuilding."}));
+  progress::progressStop();
+}
+
+TEST_F(Documents, TheWindowlessVariantsBindTheStoreOnly) {
+  writeStamped("work.vyx", "1.2.0");
+  auto opened = qelDocument::createWindowless<testDocument>(item("work.vyx"));
+  EXPECT_FALSE(opened->privWin);
+  EXPECT_EQ(opened->customBindings, 1);
+  EXPECT_EQ(stampOf(opened), "1.2.3");
+  auto fresh = qelDocument::createWindowless<testDocument>(Integer(7));
+  EXPECT_FALSE(fresh->privWin);
+  EXPECT_EQ(fresh->f->docName, "Untitled-7");
+  EXPECT_EQ(fresh->savedMrk, fresh->depot->lastMrk());
+  EXPECT_TRUE(winFactory::docWindows.empty());
+}
+
+TEST_F(Documents, EveryWriteRefreshesTheAuthorTitleAndWindowSize) {
+  auto store = make<ddDepot>();
+  auto bag = make<ddStuff>();
+  bag->setGather(store->asIDsystem("TROV_DOCUMENT"));
+  bag->setAt("APP_VERSION", Variant(make<pPlainString>("1.2.0")));
+  // As a document writes them: the stamps come before the values refreshed when they are written.
+  auto stamps = make<ddArray>();
+  stamps->append(0);
+  stamps->append(1);
+  bag->setAt("PERM_DATA", Variant(stamps));
+  bag->setAt("DOC_AUTHOR", Variant(make<pPlainString>("someone")));
+  bag->setAt("DOC_TITLE", Variant(make<pPlainString>("old title")));
+  auto file = make<ddFile>(store);
+  file->linkDirect(item("work.vyx"), "document/vyx", ".vyx");
+  ASSERT_GT(file->write(), 0);
+
+  auto d = open("work.vyx");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->theAuthor(), "someone");
+  EXPECT_EQ(d->theTitle(), "work");
+  d->privWin->setSize(1000, 700);
+  d->setChanged(true);
+  ASSERT_TRUE(d->save());
+  auto again = open("work.vyx");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->theAuthor(), "");
+  EXPECT_EQ(again->savedTitle->text, "work");
+  EXPECT_EQ(again->winDim->x, 1000);
+  EXPECT_EQ(again->winDim->y, 700);
+}
+
+TEST_F(Documents, TheQuestionWithoutAWindowLeavesTheWindowMarkAndStopsAQuitOnAFailedSave) {
+  auto d = newDocument();
+  d->setChanged(true);
+  dialogs->buttons.push_back(DialogButton::Alternate);
+  EXPECT_FALSE(d->cancelClose());
+  EXPECT_FALSE(d->changed());
+  EXPECT_TRUE(d->privWin->Modified());
+
+  d->setChanged(true);
+  docManagement::duringApplicationQuitting = true;
+  dialogs->buttons.push_back(DialogButton::Action);
+  dialogs->files.push_back(nullptr);  // the save dialog is cancelled
+  EXPECT_TRUE(d->cancelClose());
+  EXPECT_FALSE(docManagement::duringApplicationQuitting);
+  EXPECT_TRUE(d->changed());
+}

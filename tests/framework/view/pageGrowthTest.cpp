@@ -1,0 +1,53 @@
+// Removing many objects at once costs what the page holds, not the page times the objects removed.
+
+#include <gtest/gtest.h>
+
+#include "framework/view/pageSupport.h"
+#include "support/timeGrowth.h"
+
+using namespace pageTest;
+
+namespace {
+class PageGrowth : public Pages {
+ protected:
+  std::vector<Ref<qelObject>> cards;
+  // A page of n cards, every one selected; the selection is filled straight, as a page load does.
+  void page(int n) {
+    view->content->removeAll();
+    view->selection->removeAll();
+    cards.clear();
+    for (int i = 0; i < n; ++i) {
+      auto c = card("c", 30.0 * (i % 50), 20.0 * (i / 50));
+      view->content->spList.push_back(c);
+      view->selection->spList.push_back(c);
+      c->myView = view;
+      cards.push_back(c);
+    }
+    // The layered content files every object in its layer too.
+    if (auto layered = cast<qelListLayered>(view->content))
+      for (const auto& c : cards) layered->layer(0)->spList.push_back(c);
+  }
+};
+}  // namespace
+
+TEST_F(PageGrowth, RemovingAWholePageGrowsWithThePage) {
+  struct Case {
+    const char* name;
+    std::function<void()> remove;
+  };
+  const std::vector<Case> cases = {
+      {"actionRemoveMany", [&] { view->actionRemoveMany(ev, cards, ""); }},
+      {"clipClear", [&] { view->clipClear(ev); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto prepare = [&](int n) { page(n); };
+    auto job = [&](int) {
+      c.remove();
+      EXPECT_EQ(view->content->uBound(), -1);
+    };
+    // Linear is about 4; one search of the page per removed object would be about 16. The bound leaves
+    // room for a loaded machine.
+    EXPECT_LT(testSupport::growthOfFourfold(job, 2000, prepare, 7), 10.0);
+  }
+}
