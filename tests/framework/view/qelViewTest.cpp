@@ -1,5 +1,5 @@
-// A page view's stored record, its construction, the identifiers of its objects, entering and leaving,
-// and its bounds.
+// qelView.cpp: a page view's stored record, its construction, the identifiers of its objects, entering
+// and leaving, and its bounds.
 
 #include "editing/uiTextEditor.h"
 #include "framework/view/pageSupport.h"

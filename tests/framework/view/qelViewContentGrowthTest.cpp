@@ -1,4 +1,5 @@
-// Removing many objects at once costs what the page holds, not the page times the objects removed.
+// qelView_content.cpp: removing many objects at once costs what the page holds, not the page times the
+// objects removed.
 
 #include <gtest/gtest.h>
 

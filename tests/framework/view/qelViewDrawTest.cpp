@@ -1,5 +1,5 @@
-// What a page draws (snap guides, content, the refresh of its current style), its bounds, the wheel, the
-// chrome's margins and the scroll animation.
+// qelView.cpp's drawing (snap guides, content, the refresh of its current style), its bounds, the wheel,
+// the chrome's margins and the scroll animation; and the palette of qelView_draw.cpp.
 
 #include <functional>
 

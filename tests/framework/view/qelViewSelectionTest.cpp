@@ -1,5 +1,5 @@
-// The page's selection: its list and the objects' own flags kept in step, the responsible object, and
-// the objects that refuse selection.
+// qelView_content.cpp, the selection: its list and the objects' own flags kept in step, the responsible
+// object, and the objects that refuse selection.
 
 #include "framework/view/pageSupport.h"
 

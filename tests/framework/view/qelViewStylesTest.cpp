@@ -1,5 +1,6 @@
-// Styles of the selection: one undoable change for the editor in edition and the selected objects, and
-// the page's current style read back from them.
+// qelView_styles.cpp, styles of the selection: one undoable change for the editor in edition and the
+// selected objects (undone by qelView_undo.cpp), and the page's current style read back from them
+// (qelView_props.cpp).
 
 #include "editing/uiField.h"
 #include "editing/uiTextEditor.h"

@@ -1,5 +1,5 @@
-// The start of a drag of the selection: which objects move, its one undo step, the snap guides gathered
-// from the other objects, the pick grid, and the objects that may receive the drop.
+// qelView_tools.cpp, the start of a drag of the selection: which objects move, its one undo step, the
+// snap guides gathered from the other objects, the pick grid, and the objects that may receive the drop.
 
 #include "framework/view/pageSupport.h"
 #include "platform/Input.h"

@@ -1,5 +1,6 @@
-// A layered page on a real canvas: the object of the higher layer is drawn over the other and is the one
-// a click on their overlap reaches, whatever the order in which they were added.
+// qelView.cpp with a layered content (qelListLayered) on a real canvas: the object of the higher layer is
+// drawn over the other and is the one a click on their overlap reaches, whatever the order in which they
+// were added.
 
 #include <gtest/gtest.h>
 
