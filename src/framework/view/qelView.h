@@ -69,7 +69,7 @@ class qelView : public uiLayer,
     return v;
   }
 
-  // --- Fields
+  // --- Fields (set up by construct, qelView.cpp)
   Ref<ddID> privID;
   Ref<ddStuff> stuff;
   // The page's objects in drawing order: index 0 at the back.
@@ -117,7 +117,8 @@ class qelView : public uiLayer,
   // The current style: nil until first computed, recomputed at each screen drawing.
   Ref<someParams> PRIVomniCurrentStyle;
 
-  // --- Replaced operations of the layer
+  // --- Replaced operations of the layer: qelView.cpp, except tool (qelView_tools.cpp) and drawBackground
+  // and drawOverlay (qelView_scroll.cpp)
   void nextFrame(const Ref<uiEvent>& ev) override;
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
   bool mouseWheel(const Ref<uiEvent>& ev, Integer dx, Integer dy) override;
@@ -138,7 +139,7 @@ class qelView : public uiLayer,
   void recalcBounds() override;
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
 
-  // --- Record, entering and leaving
+  // --- Record, entering and leaving (qelView.cpp)
   virtual void viewEntering(const Ref<uiEvent>& ev);
   virtual void viewLeaving(const Ref<uiEvent>& ev);
   // Fills content from the stored identifiers; nothing in the base.
@@ -151,7 +152,7 @@ class qelView : public uiLayer,
   virtual void ddAttach();
   virtual void ddDetach();
 
-  // --- Selection
+  // --- Selection (qelView_content.cpp)
   bool isSomethingThere() override;
   bool isSomethingSelected() override;
   virtual void selectAdd(const Ref<qelObject>& obj);
@@ -167,8 +168,7 @@ class qelView : public uiLayer,
   // The object of the content that answers for the given one, climbing its containers; nil when none.
   virtual Ref<qelObject> respConcerned(const Ref<qelObject>& obj);
 
-  // --- Content, insertion and removal with undo
-  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
+  // --- Content, insertion and removal with undo (qelView_content.cpp)
   virtual void contentObjectRemove(const Ref<qelObject>& obj);
   // The same for many objects at once: each is prepared in turn, then the content drops them all in one
   // pass, so removing a whole page costs what the page holds.
@@ -189,13 +189,13 @@ class qelView : public uiLayer,
   virtual void contentObjectReorder(const Ref<qelObject>& obj, Integer index);
   virtual void contentRemoveDependances(const Ref<uiEvent>&, const std::vector<Ref<qelObject>>&) {}
 
-  // --- Clone table
+  // --- Clone table (qelView_content.cpp)
   virtual void contentClonePrepare();
   virtual void contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone);
   virtual Ref<qelObject> contentCloneReplace(const Ref<qelObject>& source);
   virtual void contentCloneUpdate();
 
-  // --- Clipboard
+  // --- Clipboard (qelView_clip.cpp)
   bool clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
   bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
   bool clipCopy(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
@@ -210,7 +210,7 @@ class qelView : public uiLayer,
   virtual Integer currentPage() const { return -1; }
   virtual void setCurrentPage(Integer) {}
 
-  // --- Tools and dragging
+  // --- Tools and dragging: qelView_tools.cpp, except gotFocusLostEditor (qelView.cpp)
   virtual void toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked);
   virtual void toolSelectDragAddObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj);
   virtual void toolSelectPrepareGridlock(const Ref<qelObject>& obj, Integer pick, const Ref<bPoint>& point);
@@ -230,7 +230,8 @@ class qelView : public uiLayer,
   virtual void toolForce(const Ref<uiEvent>& ev, const Ref<uiSprite>& t);
   virtual void gotFocusLostEditor(const Ref<uiEvent>& ev);
 
-  // --- Scrolling and zoom
+  // --- Scrolling and zoom: qelView_scroll.cpp, except the scroll animation, synchronizeScrollers and
+  // recalcBoundsInternal (qelView.cpp)
   void getScrollData(const Ref<scrollMetrics>& metrics, Integer orientation) override;
   void scrollDirectThumb(const Ref<uiEvent>& ev, double v, Integer orientation) override;
   void scrollDeltaLine(const Ref<uiEvent>& ev, const Ref<scrollMetrics>& metrics, Integer count,
@@ -248,16 +249,15 @@ class qelView : public uiLayer,
                                     Integer bottom, Integer left, Integer right);
   virtual void recalcBoundsInternal();
 
-  // --- Styles
+  // --- Styles (qelView_styles.cpp)
   // Merges the current style into the bag (a new one when nil) and answers it; the current style is
   // computed only when there is none yet.
   virtual Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag);
   // Applies the style to the editor in edition (a panel field standing in for it does not count), then
   // to every selected object that takes styles, recording the objects' former styles as one change.
   virtual void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style);
-  virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
 
-  // --- Automatic scrolling
+  // --- Automatic scrolling (qelView_autoscroll.cpp)
   // Scrolls just enough to bring the rectangle (world units; nil: the editor's bounds) 24 pixels inside
   // the free area, or, when it is larger, the editor's caret; answers whether the page moved. Callers
   // redraw.
@@ -265,11 +265,17 @@ class qelView : public uiLayer,
   // While a drag nears an edge of the free area the page scrolls toward it, twice the pointer's depth in
   // the band (up to 40 pixels a step); answers whether it moved. Callers redraw.
   virtual bool scrollForDragging(const Ref<uiEvent>& ev);
+
+  // --- Undo of the page's changes (qelView_undo.cpp); the reversals of insertions, drags and view
+  // properties live with their actions (undoINS, undoDRG, undoPRP)
+  // Hands each record kind of the page to its reversal; nil for a record it does not know.
+  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
   // The reversal of a resize: the object takes the recorded bounds back; the answer holds those it had.
   virtual Ref<undoResize> undoRSZ(const Ref<uiEvent>& ev, const Ref<undoResize>& record);
-  // (end of automatic scrolling)
+  // The reversal of a style change: each recorded object takes its former style back.
+  virtual Ref<undoStyle> undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record);
 
-  // --- Keyboard of the page
+  // --- Keyboard of the page (qelView_keys.cpp)
   // Every key that reaches the page (the canvas offers it to the pop-up, the dialog, the focused editor
   // and the chrome first), sorted by its first character's code; each group answers whether it took it.
   bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
@@ -287,9 +293,8 @@ class qelView : public uiLayer,
   // Where the last answer of getNextObject stood in the content, so that a walk over the page costs what
   // the page holds.
   size_t nextObjectHint_ = 0;
-  // (end of the keyboard)
 
-  // --- Editor focus, tab order and clipboard gates
+  // --- Editor focus and tab order (qelView_focus.cpp)
   // Choosing the select tool closes the open editor; any other tool changes nothing here.
   virtual void toolJustChangedByUser(const Ref<uiEvent>& ev, const Ref<uiSprite>& tool);
   // The editor after the given one in tab order (content order, wrapping round), its caret placed when it
@@ -298,9 +303,8 @@ class qelView : public uiLayer,
   // Tab: the next editor takes the focus and its object becomes the only selected one; with none, the
   // open editor closes, the selection is cleared and the answer is false.
   virtual bool selectAndOpenNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current);
-  // (end of editor focus)
 
-  // --- New objects, notes and cloning
+  // --- New objects, notes and cloning (qelView_factory.cpp)
   // The object of a stored class code, neither bound to a record nor inserted: a note for "vNOT", nil for
   // a code this page does not know. Page kinds hand the codes they do not know to this one.
   virtual Ref<qelObject> newAnyObject(const Ref<pClassID>& code);
@@ -324,9 +328,8 @@ class qelView : public uiLayer,
   virtual void importStuff(const Ref<ddStuff>&) {}
   // After content made in one language (0 English, 1 French) came into a run in the other; nothing here.
   virtual void translateContent(Integer, Integer) {}
-  // (end of new objects)
 
-  // --- Current style and view properties with their undo
+  // --- Current style and view properties with their undo (qelView_props.cpp)
   // Recomputes the current style: the style of the editor in edition, then of each selected style taker
   // in selection order (a later value wins).
   virtual void omniStyleExtract(const Ref<uiEvent>& ev);
@@ -339,17 +342,12 @@ class qelView : public uiLayer,
   virtual void propViewApply(const Ref<uiEvent>& ev, const Ref<someParams>& props);
   // Reverses a change of the page's properties; the answer reverses the reversal.
   virtual Ref<undoProp> undoPRP(const Ref<uiEvent>& ev, const Ref<undoProp>& record);
-  // (end of view properties)
 
-  // --- Drawing, bounds, scrollers and scroll animation
+  // --- Palette (qelView_draw.cpp)
   // The colour of an entry of the page's palette: black in the base, whatever the index.
   virtual Color getColorInPalette(Integer index);
-  // (end of drawing)
 
-  // --- Drag start, snap guides and drop recipients
-  // (end of drag start)
-
-  // --- Page identity, export, page setup and scaled printing
+  // --- Page identity, export, page setup and scaled printing (qelView_export.cpp)
   // The page's name as people read it.
   virtual String nameOfView();
   virtual void setNameOfView(const String& name);
@@ -372,9 +370,8 @@ class qelView : public uiLayer,
   virtual void printScaledIntoArea(const Ref<uiEvent>& ev, const Ref<bGraphics>& sheet,
                                    const Ref<bRect>& area, Integer horizontalAlignment,
                                    Integer verticalAlignment);
-  // (end of page identity)
 
-  // --- Printing of the page over printed pages
+  // --- Printing of the page over printed pages (qelView_print.cpp)
   // The page scaled to the width of the printer's page and cut into as many printed pages as its height
   // needs, each with a header (document name, page name, date) and a footer (page number, author line,
   // print signature). Printed pages overlap by 30 units, so a line cut at the bottom of one is whole at
@@ -391,9 +388,8 @@ class qelView : public uiLayer,
   virtual void printPages(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);
   // The header and footer of the surface's current page; needs the page context of printPrepare.
   virtual void printHeaders(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);
-  // (end of printing)
 
-  // --- The application's snap guides and snap switch, as the window factory holds them.
+  // --- The application's snap guides and snap switch, as the window factory holds them (qelView.cpp)
   // winFactory::theSnapSystem, made on first use when start-up has not made it yet.
   virtual Ref<gridSystem> theSnapSystem();
   // The snap switch is on and Shift is up (live, and in the event when one is given).
@@ -402,10 +398,12 @@ class qelView : public uiLayer,
   static inline bool& snapGridSwitch = winFactory::PRIVtheSnapGridIsOn;
 
  protected:
-  // The construction steps, in order; the page kinds' create runs it between their own settings.
+  // The construction steps, in order (qelView.cpp); the page kinds' create runs it between their own
+  // settings.
   void construct(const Ref<ddID>& id);
 
  private:
+  // qelView.cpp.
   String countedText(const String& firstKey, size_t n, const String& lastKey) const;
   // Takes the drag's record back out of the history when the drag moved nothing, with the redo history
   // and the changed mark as they were before it was added.

@@ -1,5 +1,5 @@
-// The page view's undo dispatch: each record kind of the page goes to its applier; and the reversal of
-// a style change.
+// The page view's undo dispatch: each record kind of the page goes to its applier; and the reversals of a
+// resize and of a style change.
 
 #include "canvas/uiCanvas.h"
 #include "foundation/generalUtils.h"
@@ -11,6 +11,7 @@
 #include "framework/undo/undoStyle.h"
 #include "framework/undo/undos.h"
 #include "framework/view/qelView.h"
+#include "framework/view/resizABLE.h"
 #include "framework/view/undoProp.h"
 #include "framework/view/undoResize.h"
 #include "platform/Strings.h"
@@ -28,6 +29,21 @@ Ref<undoContext> qelView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& c
   if (auto r = cast<undoProp>(record)) return undoPRP(ev, r);
   trace::put("Don't know the UNDO yet...??");
   return nullptr;
+}
+
+Ref<undoResize> qelView::undoRSZ(const Ref<uiEvent>& ev, const Ref<undoResize>& record) {
+  if (!record) return nullptr;
+  Ref<resizABLE> object = record->beenResized;
+  if (!object) {
+    trace::put("qelView.undoRSZ: the record names no object");
+    return nullptr;
+  }
+  auto reverse = make<undoResize>(Ref<undoABLE>(selfRef(this)), object, object->getBounds());
+  reverse->snapREDO(record);
+  reverse->undoDescription = record->undoDescription;
+  winFactory::doViewActivate(ev, record);
+  object->adjustDimensions(ev, record->lastBounds);
+  return reverse;
 }
 
 Ref<undoStyle> qelView::undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& record) {
