@@ -15,6 +15,7 @@
 #include "foundation/traceCapture.h"
 #include "graphics/textMetrics.h"
 #include "platform/Beep.h"
+#include "support/uiDriver.h"
 
 using namespace canvasTest;
 using testSupport::ManualClock;
@@ -296,24 +297,34 @@ TEST(btnTool, AToolButtonFollowsTheRegistryAndParksTheToolWhilePressed) {
   selectButton->toolRepresented = 1;
   selectButton->moveTo(80, 30);
   WidgetStage s({textButton, selectButton});
+  uiDriver::Driver d(s.canvas);
+  // Found by their commands, where they were placed.
+  uiDriver::Found textFound = d.byCommand("TEXT"), selectFound = d.byCommand("SELECT");
+  ASSERT_TRUE(textFound && selectFound);
+  EXPECT_EQ(textFound.sprite, Ref<uiSprite>(textButton));
+  EXPECT_EQ(selectFound.sprite, Ref<uiSprite>(selectButton));
+  EXPECT_TRUE(textFound.bounds.contains(30, 30));
+  EXPECT_TRUE(selectFound.bounds.contains(80, 30));
 
-  s.click(30, 30);
+  d.click(textFound);
   EXPECT_EQ(theTools::curToolIndex(), 2);
-  s.redraw();
+  d.redraw();
   EXPECT_EQ(textButton->state, 1);
   EXPECT_EQ(selectButton->state, 0);
   // Held down: no tool, and no button shows as current.
-  s.canvas->deliverMouseDown(80, 30);
+  auto [x, y] = d.clickPoint(selectFound);
+  d.pause();
+  d.press(x, y);
   EXPECT_EQ(theTools::curToolIndex(), 0);
-  s.redraw();
+  d.redraw();
   EXPECT_EQ(textButton->state, 0);
-  s.canvas->deliverMouseUp(80, 30);
+  d.release(x, y);
   EXPECT_EQ(theTools::curToolIndex(), 1);
   // The current text tool's button again: the select tool.
-  s.click(30, 30);
-  s.click(30, 30);
+  d.click(textFound);
+  d.click(textFound);
   EXPECT_EQ(theTools::curToolIndex(), 1);
-  s.redraw();
+  d.redraw();
   EXPECT_EQ(textButton->state, 0);
   EXPECT_EQ(selectButton->state, 1);
 }

@@ -9,6 +9,7 @@
 #include "menuSupport.h"
 #include "menus/popSystem.h"
 #include "support/testSupport.h"
+#include "support/uiDriver.h"
 
 using namespace menusTest;
 using testSupport::ManualClock;
@@ -150,11 +151,17 @@ TEST(MenuPopup, InTheWaitingStateHoverSelectsAndAClickOnAnEntryChoosesIt) {
   auto one = f.text("One");
   f.text("Two");
   s.open();
-  auto [x, y] = s.rowPoint(one);
-  s.canvas->deliverMouseMove(x, y);
+  uiDriver::Driver d(s.canvas);
+  uiDriver::Found found = d.byLabel("One");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found.sprite, Ref<uiSprite>(one));
+  auto [x, y] = d.clickPoint(found);
+  d.moveTo(x, y);
   EXPECT_EQ(s.menu()->currentSelected, Ref<menuPopupable>(one));
-  s.canvas->deliverMouseDown(x, y);
-  s.canvas->deliverMouseUp(x, y);
+  // The hovered row shows the selection band across most of it.
+  d.redraw();
+  EXPECT_GT(d.probe(found).share(s.menu()->backSelectColor), 0.5);
+  d.click(found);
   EXPECT_EQ(s.receiver->outcomes, (std::vector<String>{"One"}));
 }
 

@@ -1,0 +1,389 @@
+#include "support/uiDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <unordered_map>
+
+#include "canvas/btnJumbo.h"
+#include "canvas/btnLiCircle.h"
+#include "canvas/btnRadioCheck.h"
+#include "canvas/btnText.h"
+#include "canvas/btnTool.h"
+#include "canvas/uiButton.h"
+#include "canvas/uiCanvas.h"
+#include "foundation/generalUtils.h"
+#include "graphics/bGraphics.h"
+#include "menus/menuPopupText.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+
+namespace uiDriver {
+
+namespace {
+std::vector<Describe>& added() {
+  static std::vector<Describe> list;
+  return list;
+}
+
+// The kinds of the canvas and menus layers.
+void describeKnown(const Ref<uiSprite>& s, SpriteTexts& t) {
+  if (auto b = cast<uiButton>(s)) t.command = b->doThisPlease;
+  if (auto b = cast<btnTool>(s)) t.tip = b->rollOverText;
+  if (auto b = cast<btnText>(s)) t.label = b->title;
+  // A big button's label is its command; a two-state button keeps its label as its kind.
+  if (auto b = cast<btnJumbo>(s)) t.label = b->doThisPlease;
+  if (auto b = cast<btnRadioCheck>(s)) t.label = b->kind;
+  if (auto b = cast<btnLiCircle>(s)) t.label = b->letter;
+  if (auto m = cast<menuPopupText>(s)) {
+    t.label = m->myText;
+    t.command = m->myKey;
+  }
+}
+
+const Integer kWhite = 0xFFFFFF;
+}  // namespace
+
+SpriteTexts textsOf(const Ref<uiSprite>& sprite) {
+  SpriteTexts t;
+  if (!sprite) return t;
+  describeKnown(sprite, t);
+  for (const Describe& d : added()) d(sprite, t);
+  return t;
+}
+
+Describer::Describer(Describe d) {
+  added().push_back(std::move(d));
+}
+Describer::~Describer() {
+  added().pop_back();
+}
+
+std::ostream& operator<<(std::ostream& o, const Box& b) {
+  return o << "(" << b.x << ", " << b.y << ", " << b.w << ", " << b.h << ")";
+}
+
+Integer Probe::count(Color c) const {
+  auto it = colours.find(c.value);
+  return it == colours.end() ? 0 : it->second;
+}
+
+Color Probe::dominant() const {
+  uint32_t best = 0;
+  Integer n = -1;
+  for (const auto& [c, k] : colours)
+    if (k > n) {
+      best = c;
+      n = k;
+    }
+  return Color(best);
+}
+
+// The finder read once per redraw: each identifier colour with its rectangle and its first pixel.
+struct Driver::Scan {
+  Integer redraws = -1;
+  const Picture* finder = nullptr;
+  std::vector<Found> found;
+  std::unordered_map<const uiSprite*, size_t> index;
+};
+
+Driver::Driver(const Ref<uiCanvas>& canvas) : canvas_(canvas), scan_(std::make_unique<Scan>()) {
+  now_ = Clock::Microseconds();
+  Clock::setTestMicroseconds(now_);
+  nextFrame_ = now_ + uiCanvas::framePeriod * 1000.0;
+  Input::setTestState(InputState());
+  if (!canvas_->Opened()) canvas_->deliverOpen();
+  canvas_->deliverFocus(true);
+  canvas_->deliverPaint();
+  redraw();
+}
+
+Driver::~Driver() {
+  Input::useRealState();
+  Clock::useRealClock();
+}
+
+ScriptedResponder& Driver::dialogs() {
+  if (!dialogs_) dialogs_ = std::make_unique<ScriptedDialogs>();
+  return *dialogs_->r;
+}
+
+void Driver::redraw() {
+  canvas_->pleaseRedraw(0);
+  canvas_->nextFrame();
+}
+
+const Driver::Scan& Driver::scan() {
+  Ref<Picture> finder = canvas_->bufferFinder;
+  Scan& s = *scan_;
+  if (s.redraws == canvas_->countOfRedraws && s.finder == finder.get()) return s;
+  s = Scan();
+  s.redraws = canvas_->countOfRedraws;
+  s.finder = finder.get();
+  if (!finder || !canvas_->BFG) return s;
+  Ref<Graphics> g = finder->Graphics();
+  std::unordered_map<uint32_t, size_t> byColour;
+  std::vector<Box> extents;
+  // Row 0 and column 0 never find a sprite.
+  for (Integer y = 1; y < finder->Height(); ++y)
+    for (Integer x = 1; x < finder->Width(); ++x) {
+      const Color c = g->Pixel(x, y);
+      if (c.value == uint32_t(kWhite)) continue;
+      auto [it, isNew] = byColour.try_emplace(c.value, extents.size());
+      if (isNew) {
+        extents.push_back({x, y, x, y});
+        continue;
+      }
+      Box& e = extents[it->second];  // x, y: least; w, h: greatest (made a size below)
+      e.x = std::min(e.x, x);
+      e.w = std::max(e.w, x);
+      e.h = std::max(e.h, y);
+    }
+  std::vector<std::pair<size_t, uint32_t>> order;
+  for (const auto& [c, i] : byColour) order.push_back({i, c});
+  std::sort(order.begin(), order.end());
+  for (const auto& [i, c] : order) {
+    auto sprite = cast<uiSprite>(canvas_->BFG->findColor(Color(c)));
+    if (!sprite || s.index.count(sprite.get())) continue;
+    const Box& e = extents[i];
+    s.index[sprite.get()] = s.found.size();
+    s.found.push_back({sprite, {e.x, e.y, e.w - e.x + 1, e.h - e.y + 1}});
+  }
+  return s;
+}
+
+std::vector<Found> Driver::sprites() {
+  return scan().found;
+}
+
+Found Driver::find(const std::function<bool(const Ref<uiSprite>&)>& accept, const String& what) {
+  for (const Found& f : scan().found)
+    if (accept(f.sprite)) return f;
+  ADD_FAILURE() << "no sprite on the canvas is " << what;
+  return {};
+}
+
+Found Driver::byCommand(const String& command) {
+  return find([&](const Ref<uiSprite>& s) { return sameText(textsOf(s).command, command); },
+              "of the command \"" + command + "\"");
+}
+Found Driver::byLabel(const String& label) {
+  return find([&](const Ref<uiSprite>& s) { return sameText(textsOf(s).label, label); },
+              "labelled \"" + label + "\"");
+}
+Found Driver::byTip(const String& tip) {
+  return find([&](const Ref<uiSprite>& s) { return sameText(textsOf(s).tip, tip); },
+              "of the tip \"" + tip + "\"");
+}
+Found Driver::byHelp(const String& code) {
+  return find([&](const Ref<uiSprite>& s) { return sameText(textsOf(s).help, code); },
+              "of the help code \"" + code + "\"");
+}
+
+Ref<uiSprite> Driver::at(Integer x, Integer y) {
+  return canvas_->locateInFinder(x, y);
+}
+
+Box Driver::boundsOf(const Ref<uiSprite>& sprite) {
+  const Scan& s = scan();
+  auto it = s.index.find(sprite.get());
+  return it == s.index.end() ? Box() : s.found[it->second].bounds;
+}
+
+Color Driver::pixel(Integer x, Integer y) const {
+  const double r = canvas_->viewRatio();
+  return canvas_->bufferView->Graphics()->Pixel(Integer(x * r), Integer(y * r));
+}
+
+Probe Driver::probe(const Box& box) const {
+  Probe p;
+  p.box = box;
+  Ref<Picture> view = canvas_->bufferView;
+  if (!view) return p;
+  const double r = canvas_->viewRatio();
+  Ref<Graphics> g = view->Graphics();
+  for (Integer y = box.y; y < box.bottom(); ++y)
+    for (Integer x = box.x; x < box.right(); ++x) {
+      const Integer vx = Integer(x * r), vy = Integer(y * r);
+      if (vx < 0 || vy < 0 || vx >= view->Width() || vy >= view->Height()) continue;
+      ++p.pixels;
+      ++p.colours[g->Pixel(vx, vy).value];
+    }
+  return p;
+}
+
+std::pair<Integer, Integer> Driver::clickPoint(const Found& f) {
+  const Box& b = f.bounds;
+  const Integer cx = b.centreX(), cy = b.centreY();
+  // The sprite's own pixel nearest the centre: a frame or a ring has none there.
+  Integer bestX = cx, bestY = cy;
+  int64_t best = -1;
+  for (Integer y = b.y; y < b.bottom(); ++y)
+    for (Integer x = b.x; x < b.right(); ++x) {
+      if (at(x, y) != f.sprite) continue;
+      const int64_t d = int64_t(x - cx) * (x - cx) + int64_t(y - cy) * (y - cy);
+      if (best < 0 || d < best) {
+        best = d;
+        bestX = x;
+        bestY = y;
+      }
+      if (best == 0) return {bestX, bestY};
+    }
+  return {bestX, bestY};
+}
+
+void Driver::setKeys(const InputState& keys) {
+  InputState s = keys;
+  s.screenX = canvas_->WindowLeft() + canvas_->MouseX();
+  s.screenY = canvas_->WindowTop() + canvas_->MouseY();
+  Input::setTestState(s);
+}
+
+bool Driver::click(const Found& f, const InputState& keys) {
+  if (!f) {
+    ADD_FAILURE() << "nothing to click";
+    return false;
+  }
+  auto [x, y] = clickPoint(f);
+  return click(x, y, keys);
+}
+
+bool Driver::click(Integer x, Integer y, const InputState& keys) {
+  pause();
+  const bool taken = press(x, y, keys);
+  release(x, y);
+  return taken;
+}
+
+bool Driver::doubleClick(const Found& f, const InputState& keys) {
+  auto [x, y] = clickPoint(f);
+  pause();
+  bool taken = press(x, y, keys);
+  release(x, y);
+  now_ += 100000;
+  Clock::setTestMicroseconds(now_);
+  taken = press(x, y, keys) && taken;
+  release(x, y);
+  return taken;
+}
+
+bool Driver::contextClick(const Found& f) {
+  auto [x, y] = clickPoint(f);
+  pause();
+  const bool taken = press(x, y, {}, true);
+  release(x, y);
+  return taken;
+}
+
+bool Driver::press(Integer x, Integer y, const InputState& keys, bool contextual) {
+  canvas_->deliverMouseMove(x, y);
+  setKeys(keys);
+  held_ = canvas_->deliverMouseDown(x, y, contextual);
+  return held_;
+}
+
+void Driver::moveTo(Integer x, Integer y) {
+  canvas_->deliverMouseMove(x, y);
+}
+
+void Driver::release(Integer x, Integer y) {
+  canvas_->deliverMouseUp(x, y);
+  held_ = false;
+  setKeys({});
+}
+
+bool Driver::hold(Integer x, Integer y, double milliseconds, const InputState& keys) {
+  pause();
+  const bool taken = press(x, y, keys);
+  wait(milliseconds);
+  release(x, y);
+  return taken;
+}
+
+bool Driver::drag(Integer fromX, Integer fromY, Integer toX, Integer toY, Integer steps,
+                  const InputState& keys) {
+  pause();
+  const bool taken = press(fromX, fromY, keys);
+  steps = std::max<Integer>(1, steps);
+  for (Integer i = 1; i <= steps; ++i) {
+    wait(Canvas::dragRepeatPeriod);
+    moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+  }
+  release(toX, toY);
+  return taken;
+}
+
+bool Driver::wheel(Integer x, Integer y, Integer dx, Integer dy) {
+  canvas_->deliverMouseMove(x, y);
+  return canvas_->deliverMouseWheel(x, y, dx, dy);
+}
+
+namespace {
+// The framework's control codes of the named keys.
+String namedKey(const String& name) {
+  static const std::vector<std::pair<String, Integer>> names = {
+      {"Return", 13},  {"Enter", 3},   {"Tab", 9},       {"Escape", 27}, {"Esc", 27},  {"Backspace", 8},
+      {"Delete", 127}, {"Left", 28},   {"Right", 29},    {"Up", 30},     {"Down", 31}, {"Home", 1},
+      {"End", 4},      {"PageUp", 11}, {"PageDown", 12}, {"Space", 32}};
+  for (const auto& [n, code] : names)
+    if (sameText(n, name)) return String(1, char(code));
+  return name;
+}
+}  // namespace
+
+bool Driver::key(const String& k, const InputState& keys) {
+  setKeys(keys);
+  const bool taken = canvas_->deliverKey(namedKey(k));
+  setKeys({});
+  return taken;
+}
+
+void Driver::type(const String& text) {
+  for (CharCursor c(text); !c.atEnd(); c.next()) key(String(c.current()));
+}
+
+bool Driver::chord(const String& keys) {
+  InputState held;
+  String last;
+  for (const String& part : Split(keys, "+")) {
+    if (sameText(part, "Cmd") || sameText(part, "Ctrl") || sameText(part, "Command"))
+      held.command = true;
+    else if (sameText(part, "Shift"))
+      held.shift = true;
+    else if (sameText(part, "Alt") || sameText(part, "Option"))
+      held.option = true;
+    else if (sameText(part, "Control") || sameText(part, "Meta"))
+      held.control = true;
+    else
+      last = part;
+  }
+  String k = namedKey(last);
+  // A letter with Command comes as the letter, upper case with Shift; without, Shift gives the capital.
+  if (Len(k) == 1 && held.shift) k = Uppercase(k);
+  if (Len(k) == 1 && held.command && !held.shift) k = Lowercase(k);
+  return key(k, held);
+}
+
+void Driver::wait(double milliseconds) {
+  const double end = now_ + milliseconds * 1000.0;
+  const double step = Canvas::dragRepeatPeriod * 1000.0;
+  while (now_ < end) {
+    now_ = std::min(end, now_ + step);
+    Clock::setTestMicroseconds(now_);
+    if (held_) canvas_->dragRepeatTick();
+    while (nextFrame_ <= now_) {
+      nextFrame_ += uiCanvas::framePeriod * 1000.0;
+      canvas_->nextFrame();
+    }
+  }
+}
+
+void Driver::pause() {
+  now_ += generalUtils::multipleClickDelay + 1000;
+  nextFrame_ = std::max(nextFrame_, now_);
+  Clock::setTestMicroseconds(now_);
+}
+
+}  // namespace uiDriver
