@@ -7,10 +7,10 @@
 
 #include <map>
 
-#include "../canvas/canvasSupport.h"
 #include "app/globVersionUp.h"
 #include "app/initCentral.h"
 #include "canvas/btnGroup.h"
+#include "canvas/canvasSupport.h"
 #include "canvas/uiCanvas.h"
 #include "dialogs/dialogPrintPreview.h"
 #include "dialogs/printManager.h"

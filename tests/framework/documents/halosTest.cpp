@@ -1,7 +1,7 @@
 // The selection and edition halos: pixel-wide strokes whatever the zoom, the margin, the edition fill and
 // the whole text editor drawn in one call.
 
-#include "../editing/editorSupport.h"
+#include "editing/editorSupport.h"
 #include "framework/documents/winFactory.h"
 #include "support/pixelSupport.h"
 #include "support/testSupport.h"

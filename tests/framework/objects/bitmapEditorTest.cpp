@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "../canvas/canvasSupport.h"
+#include "canvas/canvasSupport.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "editing/bClipboard.h"

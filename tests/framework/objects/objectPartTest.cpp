@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../canvas/canvasSupport.h"
+#include "canvas/canvasSupport.h"
 #include "foundation/generalUtils.h"
 #include "framework/objects/objectSupport.h"
 #include "framework/objects/qelDateObjectPart.h"

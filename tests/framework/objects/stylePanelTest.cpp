@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "../canvas/canvasSupport.h"
 #include "canvas/btnPanel.h"
+#include "canvas/canvasSupport.h"
 #include "editing/uiField.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/bVeil.h"

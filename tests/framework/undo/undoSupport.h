@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../editing/editorSupport.h"
 #include "app/globVersionUp.h"
 #include "app/initCentral.h"
 #include "canvas/uiCanvas.h"
+#include "editing/editorSupport.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/qelDocument.h"
