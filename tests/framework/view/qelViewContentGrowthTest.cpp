@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/objects/qelListLayered.h"
 #include "framework/view/pageSupport.h"
 #include "support/timeGrowth.h"
 
