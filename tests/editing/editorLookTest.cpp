@@ -2,19 +2,23 @@
 // placeholder, written to PNG files (also into $ZIB_LOOK_DIR when it is set).
 
 #include "../support/testSupport.h"
+#include "../support/uiDriver.h"
 #include "editorSupport.h"
 
 using namespace editorTest;
 
 namespace {
-Ref<Picture> drawEditors(const std::vector<Ref<uiTextEditor>>& editors, const Ref<uiEvent>& ev) {
-  Ref<Picture> pic = Picture::create(360, 110);
-  mathAndGraphics::fillWithColor(pic, Color(0xFFFFFF));
-  Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), make<bGContext>());
-  for (const Ref<uiTextEditor>& e : editors) e->draw(ev, g, nullptr);
-  return pic;
+// The editors in the chrome of the fixture's canvas, as a page shows them.
+void show(Fixture& f, canvasTest::Log& log, const std::vector<Ref<uiTextEditor>>& editors) {
+  auto chrome = make<canvasTest::Root>("interface", &log);
+  auto list = make<uiList>();
+  for (const Ref<uiTextEditor>& e : editors) list->add(e);
+  chrome->setSpriteVisible(list);
+  f.stage.canvas->theInterface = chrome;
 }
-
+uiDriver::Found editorOn(uiDriver::Driver& d, const Ref<uiTextEditor>& e) {
+  return d.find([&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(e); }, "the editor");
+}
 }  // namespace
 
 TEST(EditorLook, SelectionCaretLinkAndPlaceholder) {
@@ -26,30 +30,49 @@ TEST(EditorLook, SelectionCaretLinkAndPlaceholder) {
   f.ed->moveTo(12, 30);
   Fixture second("Relire la leçon");
   second.ed->moveTo(12, 80);
+  canvasTest::Log log;
+  show(f, log, {f.ed, second.ed});
 
   // The first editor shows a selection over "devoir", drawn while focused; the second its caret.
   f.focus();
   f.ed->chBegin->setCH(10);
   f.ed->chEnd->setCH(4);
   f.ed->chEnd->inactive = false;
-  Ref<Picture> withSelection = drawEditors({f.ed}, f.ev);
+  uiDriver::Driver d(f.stage.canvas);
+  testSupport::saveLook(f.stage.canvas->bufferView, "editor_selection.png");
+  const uiDriver::Found first = editorOn(d, f.ed);
+  ASSERT_TRUE(first);
+  EXPECT_GT(d.probe(first).count(f.ed->colorSelection), 100);
   f.stage.canvas->activateEditor(f.ev, second.ed, false);
   second.ed->chBegin->setCH(7);
   second.ed->blinkVisible = true;
   f.ed->showPassiveSelect = true;
-  Ref<Picture> pic = drawEditors({f.ed, second.ed}, f.ev);
+  d.redraw();
   // Both states in one picture: the selection of the first kept in the passive colour.
-  testSupport::saveLook(withSelection, "editor_selection.png");
-  testSupport::saveLook(pic, "editor_caret_link.png");
-  EXPECT_GT(countColour(withSelection, f.ed->colorSelection), 100);
-  EXPECT_GT(countColour(pic, f.ed->colorSelectionPassive), 100);
-  EXPECT_GT(countColour(pic, second.ed->colorCaret), 5);
-  EXPECT_GT(countColour(pic, hyperString::normalColor), 0);
+  testSupport::saveLook(f.stage.canvas->bufferView, "editor_caret_link.png");
+  const uiDriver::Found other = editorOn(d, second.ed);
+  ASSERT_TRUE(other);
+  const uiDriver::Probe firstShows = d.probe(editorOn(d, f.ed)), secondShows = d.probe(other);
+  EXPECT_GT(firstShows.count(f.ed->colorSelectionPassive), 100);
+  EXPECT_EQ(firstShows.count(f.ed->colorSelection), 0);
+  EXPECT_GT(firstShows.count(hyperString::normalColor), 0);
+  EXPECT_GT(secondShows.count(second.ed->colorCaret), 5);
+  EXPECT_EQ(secondShows.count(f.ed->colorSelectionPassive), 0);
+  f.stage.canvas->activateEditor(f.ev, nullptr, false);
+  f.stage.canvas->theInterface = nullptr;
 
   Fixture empty("");
   empty.ed->changeExplicText("Titre du devoir", 12, 1);
   empty.ed->moveTo(12, 30);
-  Ref<Picture> placeholder = drawEditors({empty.ed}, empty.ev);
-  testSupport::saveLook(placeholder, "editor_placeholder.png");
-  EXPECT_GT(countColour(placeholder, Color(0x777777)), 10);
+  canvasTest::Log emptyLog;
+  show(empty, emptyLog, {empty.ed});
+  uiDriver::Driver e(empty.stage.canvas);
+  testSupport::saveLook(empty.stage.canvas->bufferView, "editor_placeholder.png");
+  const uiDriver::Found blank = editorOn(e, empty.ed);
+  ASSERT_TRUE(blank);
+  // The placeholder runs from the empty editor along its line.
+  uiDriver::Box line = blank.bounds;
+  line.w = empty.stage.canvas->Width() - line.x;
+  EXPECT_GT(e.probe(line).count(Color(0x777777)), 10);
+  empty.stage.canvas->theInterface = nullptr;
 }

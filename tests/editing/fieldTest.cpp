@@ -1,6 +1,7 @@
 // The text field: its frame and where the text sits in it, the palette and the label, the keys it
 // reports to its owner, the focus it takes and gives back, the inactive and static states, and a look.
 #include "../support/testSupport.h"
+#include "../support/uiDriver.h"
 #include "editing/uiField.h"
 #include "editorSupport.h"
 #include "foundation/generalUtils.h"
@@ -274,13 +275,31 @@ TEST(Field, Look) {
   FieldFixture idle("Devoir de français", 20, labelOf("Titre", Color(0x335577)));
   FieldFixture editing("12", 20);
   editing.field->moveTo(10, 70);
-  editing.focus();
-  Ref<Picture> pic = Picture::create(260, 100);
-  mathAndGraphics::fillWithColor(pic, Color(0xFFFFFF));
-  Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), make<bGContext>());
-  idle.field->draw(idle.ev, g, nullptr);
-  editing.field->draw(editing.ev, g, nullptr);
-  testSupport::saveLook(pic, "field_idle_and_editing.png");
-  EXPECT_GT(countColour(pic, idle.field->colors[2]), 1000);
-  EXPECT_GT(countColour(pic, editing.field->colorSelection), 20);
+  // Both fields in the chrome of one canvas; the second one in edition, its text selected.
+  canvasTest::Stage stage{260, 100};
+  canvasTest::Log log;
+  auto chrome = make<canvasTest::Root>("interface", &log);
+  auto list = make<uiList>();
+  list->add(idle.field);
+  list->add(editing.field);
+  chrome->setSpriteVisible(list);
+  stage.canvas->theInterface = chrome;
+  stage.canvas->activateEditor(make<uiEvent>(stage.canvas), editing.field, true);
+  uiDriver::Driver d(stage.canvas);
+  testSupport::saveLook(stage.canvas->bufferView, "field_idle_and_editing.png");
+  auto fieldOf = [&](const Ref<uiField>& field) {
+    return d.find([&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(field); }, "the field");
+  };
+  const uiDriver::Found idleFound = fieldOf(idle.field), editingFound = fieldOf(editing.field);
+  ASSERT_TRUE(idleFound && editingFound);
+  EXPECT_EQ(idleFound.bounds, (uiDriver::Box{10, 40, 206, 20}));
+  EXPECT_EQ(editingFound.bounds, (uiDriver::Box{10, 70, 206, 20}));
+  // The idle field is the hue's pale tone round its text; the selection shows in the edited one only.
+  const uiDriver::Probe idleShows = d.probe(idleFound), editingShows = d.probe(editingFound);
+  EXPECT_GT(idleShows.count(idle.field->colors[2]), 1000);
+  EXPECT_EQ(idleShows.count(editing.field->colorSelection), 0);
+  EXPECT_GT(editingShows.count(editing.field->colorSelection), 20);
+  EXPECT_EQ(editingShows.count(idle.field->colors[2]), 0);
+  stage.canvas->activateEditor(make<uiEvent>(stage.canvas), nullptr, false);
+  stage.canvas->theInterface = nullptr;
 }

@@ -94,7 +94,13 @@ Driver::Driver(const Ref<uiCanvas>& canvas) : canvas_(canvas), scan_(std::make_u
   Clock::setTestMicroseconds(now_);
   nextFrame_ = now_ + uiCanvas::framePeriod * 1000.0;
   Input::setTestState(InputState());
-  if (!canvas_->Opened()) canvas_->deliverOpen();
+  if (!canvas_->Opened()) {
+    // Opening sets the canvas up afresh, without roots: the ones the test gave it come back.
+    Ref<uiLayer> world = canvas_->theWorld, chrome = canvas_->theInterface;
+    canvas_->deliverOpen();
+    if (world) canvas_->theWorld = world;
+    if (chrome) canvas_->theInterface = chrome;
+  }
   canvas_->deliverFocus(true);
   canvas_->deliverPaint();
   redraw();

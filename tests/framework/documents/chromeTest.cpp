@@ -2,12 +2,15 @@
 // bands' drawing, the named button lists, the debug switch and the panel tabs' way into its bands.
 #include "canvas/btnScroller.h"
 #include "canvas/btnTool.h"
+#include "canvas/scrollMetrics.h"
 #include "canvas/uiBitmap.h"
 #include "canvas/uiButton.h"
 #include "canvas/uiList.h"
 #include "framework/documents/chromeSupport.h"
+#include "framework/objects/objectSupport.h"
 #include "menus/btnToolOfPanel.h"
 #include "menus/optionalPanel.h"
+#include "support/uiDriver.h"
 
 using namespace chromeTest;
 
@@ -415,4 +418,83 @@ TEST_F(Chrome, AToolThatIsNotRegisteredGetsNoButton) {
   EXPECT_EQ(chrome->funkyGroup->uBound(), -1);
   // The toolbar is then as high as its empty group allows.
   EXPECT_EQ(chrome->topPanelHeight(), 0 + 2 + handleHeight());
+}
+
+namespace {
+// The page stands in for the tools' tool changer: a click on a tool button chooses the button's tool. It
+// counts the line steps the bars ask of it.
+class toolChangingView : public qelView {
+ public:
+  Integer lineSteps = 0;
+  void action(const Ref<uiEvent>&, const Ref<uiSprite>& sender, const Variant&) override {
+    if (auto b = cast<btnTool>(sender); b && b->toolRepresented > 0)
+      theTools::setUnsetTool(b->toolRepresented);
+  }
+  void scrollDeltaLine(const Ref<uiEvent>& ev, const Ref<scrollMetrics>& metrics, Integer count,
+                       Integer orientation) override {
+    ++lineSteps;
+    qelView::scrollDeltaLine(ev, metrics, count, orientation);
+  }
+};
+
+// The chrome over a page 3000 units tall, worked through the canvas as a pupil does.
+class ChromeOnCanvas : public Chrome {
+ protected:
+  void SetUp() override {
+    Chrome::SetUp();
+    view = qelView::createKind<toolChangingView>(depot->asIDsystem());
+    auto tall = objectTest::thing("tall");
+    tall->bounds = make<bRect>(0, 0, 600, 3000);
+    view->contentObjectInsert(tall, -1);
+    canvas->theWorld = view;
+    driver = std::make_unique<uiDriver::Driver>(canvas);
+  }
+  void TearDown() override {
+    driver.reset();
+    Chrome::TearDown();
+  }
+  std::unique_ptr<uiDriver::Driver> driver;
+};
+}  // namespace
+
+TEST_F(ChromeOnCanvas, TheSelectButtonFoundByItsCommandAndClickedChoosesTheSelectTool) {
+  theTools::setTool(theTools::theToolEditing);
+  uiDriver::Found select = driver->byCommand("SELECT");
+  ASSERT_TRUE(select);
+  EXPECT_EQ(uiDriver::textsOf(select.sprite).tip, "Select Objects");
+  // The button lies in the toolbar, inside the chrome's top band.
+  EXPECT_LE(select.bounds.bottom(), chrome->topPanelHeight());
+  EXPECT_TRUE(driver->click(select));
+  EXPECT_EQ(theTools::curTool(), theTools::theToolSelecting);
+  // At the next frame the button shows as the current one.
+  driver->wait(uiCanvas::framePeriod);
+  EXPECT_EQ(cast<btnTool>(select.sprite)->state, 1);
+}
+
+TEST_F(ChromeOnCanvas, HoldingTheDownArrowHalfASecondScrollsThePageByTheRepeats) {
+  auto bar = cast<btnScroller>(chrome->viewScroller[1]);
+  uiDriver::Found found = driver->find([&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(bar); },
+                                       "the vertical scroll bar");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found.bounds.x, bar->loc->xi());
+  // The down arrow: the end of the bar, a few pixels from its bottom.
+  const Integer x = found.bounds.centreX(), y = found.bounds.bottom() - 6;
+  auto page = cast<toolChangingView>(view);
+  const Integer top = view->ctx->sy;
+  // One click scrolls one line.
+  driver->click(x, y);
+  EXPECT_EQ(page->lineSteps, 1);
+  const Integer line = top - view->ctx->sy;
+  ASSERT_GT(line, 0);
+  // Held: one line at once, then one every tenth of a second while the canvas repeats the drag.
+  const Integer before = view->ctx->sy;
+  driver->hold(x, y, 500);
+  EXPECT_EQ(page->lineSteps, 1 + 6);
+  // Six lines down, give or take the rounding of the thumb to whole pixels.
+  EXPECT_NEAR(before - view->ctx->sy, 6 * line, 6);
+  // Let go, the page stays.
+  const Integer after = view->ctx->sy;
+  driver->wait(300);
+  EXPECT_EQ(page->lineSteps, 7);
+  EXPECT_EQ(view->ctx->sy, after);
 }

@@ -3,20 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/mathAndGraphics.h"
+#include "canvas/canvasSupport.h"
 #include "framework/objects/uiBitmapEditor.h"
 #include "graphics/bGraphics.h"
 #include "support/testSupport.h"
+#include "support/uiDriver.h"
 
 namespace {
-Integer countColour(const Ref<Picture>& pic, Color c) {
-  Integer n = 0;
-  for (Integer y = 0; y < pic->Height(); ++y)
-    for (Integer x = 0; x < pic->Width(); ++x)
-      if (pic->Graphics()->Pixel(x, y) == c) ++n;
-  return n;
-}
-
 // Sky, sun and ground, so that a stretch or a crop shows.
 Ref<Picture> sunset() {
   Ref<Picture> p = Picture::create(120, 80, 32);
@@ -56,16 +49,34 @@ TEST(BitmapLook, StretchedCroppedAndFocusedPictureBoxes) {
 
   for (double zoom : {1.0, 2.0}) {
     SCOPED_TRACE(zoom);
-    Ref<Picture> pic = Picture::create(Integer(380 * zoom), Integer(200 * zoom), 32);
-    mathAndGraphics::fillWithColor(pic, Color(0xF4F1EA));
-    Ref<bGContext> ctx = make<bGContext>();
-    ctx->z = zoom;
-    Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), ctx);
-    for (const Ref<uiBitmapEditor>& ed : {stretched, cropped, centred, focused, empty})
-      ed->draw(nullptr, g, nullptr);
-    testSupport::saveLook(pic, zoom == 1 ? "picture_boxes_zoom1.png" : "picture_boxes_zoom2.png");
-    EXPECT_GT(countColour(pic, Color(0x99BBFF)), Integer(4 * 60 * zoom));
-    EXPECT_GT(countColour(pic, Color(0xFFF4D8)), Integer(1000 * zoom * zoom));
-    EXPECT_GT(countColour(pic, Color(0x338833)), Integer(3000 * zoom * zoom));
+    // The boxes on a page layer of a canvas, drawn through the layer's zoom.
+    canvasTest::Stage stage(Integer(380 * zoom), Integer(200 * zoom));
+    canvasTest::Log log;
+    auto page = make<canvasTest::Root>("page", &log);
+    page->ctx = make<bGContext>();
+    page->ctx->z = zoom;
+    auto list = make<uiList>();
+    for (const Ref<uiBitmapEditor>& ed : {stretched, cropped, centred, focused, empty}) list->add(ed);
+    page->setSpriteVisible(list);
+    stage.canvas->theWorld = page;
+    uiDriver::Driver d(stage.canvas);
+    testSupport::saveLook(stage.canvas->bufferView,
+                          zoom == 1 ? "picture_boxes_zoom1.png" : "picture_boxes_zoom2.png");
+    auto shown = [&](const Ref<uiBitmapEditor>& ed, Integer grow = 0) {
+      uiDriver::Found f = d.find([&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(ed); }, "the box");
+      return d.probe(f.bounds.inset(-grow));
+    };
+    // The focus frame round the focused box, the back colour round the centred picture, and the ground
+    // of the sunset in each box that shows it.
+    EXPECT_GT(shown(focused, Integer(6 * zoom)).count(Color(0x99BBFF)), Integer(4 * 60 * zoom));
+    EXPECT_GT(shown(centred).count(Color(0xFFF4D8)), Integer(1000 * zoom * zoom));
+    Integer ground = 0;
+    for (const Ref<uiBitmapEditor>& ed : {stretched, cropped, centred}) {
+      const Integer here = shown(ed).count(Color(0x338833));
+      EXPECT_GT(here, 0);
+      ground += here;
+    }
+    EXPECT_GT(ground, Integer(3000 * zoom * zoom));
+    stage.canvas->theWorld = nullptr;
   }
 }

@@ -11,6 +11,7 @@
 #include "graphics/bGraphics.h"
 #include "store/pPoint.h"
 #include "store/storedValueSupport.h"
+#include "support/uiDriver.h"
 #include "text/textPresenter.h"
 
 namespace {
@@ -339,4 +340,36 @@ TEST_F(Notes, OpenAndMinimisedNotesDrawnAtZoomOneAndTwo) {
         if (at(x, y) != Color(0xFFFFFF)) ++ink;
     EXPECT_GT(ink, 4);
   }
+}
+
+TEST_F(Notes, AMinimisedNoteOpenedByAClickOnItsOpenerTakesWhatIsTypedIntoIt) {
+  Ref<qelNote> note = place(150, 100);
+  escape(note);
+  ASSERT_FALSE(note->maximized);
+  uiDriver::Driver driver(canvas);
+  // The minimised note shows its "+" letter button.
+  uiDriver::Found opener = driver.byLabel("+");
+  ASSERT_TRUE(opener);
+  EXPECT_EQ(opener.sprite, Ref<uiSprite>(note->opener[0]));
+  driver.click(opener);
+  EXPECT_TRUE(note->maximized);
+  driver.redraw();
+  EXPECT_EQ(driver.byLabel("-").sprite, Ref<uiSprite>(note->opener[0]));
+
+  // A click into the sheet gives the text the caret; the keys then go to it.
+  uiDriver::Found text = driver.find(
+      [&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(note->myEditor); }, "the note's text");
+  ASSERT_TRUE(text);
+  const uiDriver::Probe blank = driver.probe(text);
+  EXPECT_EQ(blank.dominant(), Color(0xFFFFFF));
+  driver.click(text);
+  EXPECT_EQ(canvas->theEditor, Ref<focusABLE>(note->myEditor));
+  driver.type("Hello");
+  EXPECT_EQ(note->myEditor->src->xtractData(""), "Hello");
+  // The word shows on the sheet: ink where the sheet was blank.
+  driver.redraw();
+  EXPECT_GT(driver.probe(text).countOtherThan(Color(0xFFFFFF)), blank.countOtherThan(Color(0xFFFFFF)) + 20);
+  // The typing record holds the selection with the note: closed here, as the page's end would.
+  canvas->activateEditor(ev, nullptr, false);
+  note->myEditor->cancel = nullptr;
 }
