@@ -1,5 +1,7 @@
 #include "canvas/uiEvent.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "canvas/uiCanvas.h"
@@ -7,6 +9,14 @@
 #include "foundation/generalUtils.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+
+namespace {
+// A position far outside the window (the platform may deliver any Integer) plus the window's place does not
+// fit an Integer: the sum saturates.
+Integer saturated(int64_t v) {
+  return Integer(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+}  // namespace
 
 uiEvent::uiEvent(const Ref<uiCanvas>& canvas) : stage(canvas) {}
 
@@ -74,8 +84,8 @@ void uiEvent::snap(const Ref<uiCanvas>& canvas, Integer x, Integer y) {
   mousedown = Input::MouseButtonDown();
   if (stage.expired()) throw NilObjectException("uiCanvas");
   stage = canvas;
-  winCorrx = (canvas ? canvas->WindowLeft() : 0) + x - screen.screenX;
-  winCorry = (canvas ? canvas->WindowTop() : 0) + y - screen.screenY;
+  winCorrx = saturated(int64_t(canvas ? canvas->WindowLeft() : 0) + x - screen.screenX);
+  winCorry = saturated(int64_t(canvas ? canvas->WindowTop() : 0) + y - screen.screenY);
   sp = nullptr;
   target = nullptr;
   isBAD = true;

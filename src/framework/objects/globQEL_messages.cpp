@@ -1,7 +1,7 @@
 // The framework layer's messages: undo descriptions and the Undo and Redo prefixes, the document life
-// cycle, start-up and export progress, the update check, dialog buttons, print headers, new record
-// fields and the tips of the common tool buttons. Many texts are fragments that callers join with a name or
-// a number: their spaces at either end belong to them.
+// cycle, start-up and export progress, the update check, dialog buttons, print headers and the refused
+// print, new record fields and the tips of the common tool buttons. Many texts are fragments that callers
+// join with a name or a number: their spaces at either end belong to them.
 
 #include "framework/objects/globQEL.h"
 
@@ -127,6 +127,10 @@ const std::vector<Message>& messageTable() {
       {"prZon", " Environment: ", "Environnement : "},
       {"prPg", "Page ", "Page "},
       {"prOf", " of ", " de "},
+      {"prTooMany1", "This page cannot be printed: it would take more than ",
+       "Cette page ne peut pas être imprimée : il faudrait plus de "},
+      {"prTooMany2", " printed pages. Some of its objects lie very far away.",
+       " pages imprimées. Certains de ses objets sont très éloignés."},
       {"tplLABEL", "<Name of Field>", "<Nom du champ>"},
       {"tplVALUE", "<Value>", "<Valeur>"},
       {"ro text", "Edit Text", "Éditer du texte"},

@@ -158,8 +158,10 @@ bool qelObject::focusGetting(const Ref<uiEvent>& ev) {
 
 void qelObject::addSnapPoints(const Ref<gridSystem>& grid) {
   if (!grid) return;
+  // Objects snap by their edges; an object with an editor snaps by the middle of the editor and its
+  // location (a text's first baseline), so that texts line up.
   Ref<uiEditor> editor = hasEditor();
-  if (editor)
+  if (!editor)
     grid->addBounds(getBounds());
   else
     grid->addOnlyCenterEditor(editor);

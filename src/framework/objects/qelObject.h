@@ -86,6 +86,8 @@ class qelObject : public uiSprite, public styleABLE, public focusABLE, public dd
   // =container
   virtual void setContainer(const Ref<qelObject>& c) { myContainer = c; }
   bool isTemporary() override { return false; }
+  // The guides other dragged objects snap to, and by which this one snaps: the corners of its bounds, or
+  // with an editor the editor's middle and location.
   virtual void addSnapPoints(const Ref<gridSystem>& grid);
   // The editor after the given one: here the object's editor, or none after it.
   virtual Ref<uiEditor> hasNextEditor(const Ref<uiEditor>& after, bool withLabel);

@@ -1,5 +1,8 @@
 #include "framework/view/qelView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "canvas/theTools.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -53,6 +56,12 @@ void qelView::construct(const Ref<ddID>& id) {
   Ref<ddSerialNoticable> me = selfRef(this);
   if (auto stored = stuff->at("GCONTEXT").objectAs<pGContext>()) {
     ctx = stored;
+    // A zoom beyond the steps (a damaged file: 0, a denormal, a huge factor or no number) would scale the
+    // page out of every Integer pixel: the nearest step is taken, and the default for no number.
+    if (std::isnan(ctx->z))
+      ctx->z = 1;
+    else
+      ctx->z = std::clamp(ctx->z, zoomScale.front(), zoomScale.back());
   } else {
     auto fresh = make<pGContext>();
     fresh->sx = 0;

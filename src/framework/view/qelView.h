@@ -381,8 +381,11 @@ class qelView : public uiLayer,
   virtual void print(const Ref<uiEvent>& ev);
   // The page-setup dialog (paperSetupInternal).
   virtual void paperSetup(const Ref<uiEvent>& ev);
+  // The most printed pages a print of one page view may have.
+  static constexpr Integer maxPrintedPages = 2000;
   // The printer surface ready for page 1 (prctx holds the content and page contexts); nil when the page
-  // setup or the print dialog was cancelled.
+  // setup or the print dialog was cancelled, or when the page would need more than maxPrintedPages (the
+  // pupil is told, and nothing is printed).
   virtual Ref<bGraphics> printPrepare(const Ref<uiEvent>& ev);
   // The content of the surface's current page.
   virtual void printPages(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);

@@ -16,6 +16,7 @@
 #include "graphics/bGraphics.h"
 #include "platform/Date.h"
 #include "platform/Graphics.h"
+#include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
@@ -68,16 +69,24 @@ Ref<bGraphics> qelView::printPrepare(const Ref<uiEvent>& ev) {
   g->printWorldHeight = H / scale;
 
   const double avail = H / scale - bandHeight - bandHeight - overlap;
-  Integer n = 1;
+  double pages = 1;
   if (avail > 0) {
     // A remainder shorter than the overlap is already printed at the bottom of the last page.
     // The remainder is measured in units, not as (r - Floor(r)) × avail, which loses the last bit and
     // puts a remainder of exactly 30 units on the wrong side.
     const double whole = std::floor(b->h() / avail);
-    n = toInteger(whole);
-    if (b->h() - whole * avail >= overlap) ++n;
-    if (n < 1) n = 1;
+    pages = whole;
+    if (b->h() - whole * avail >= overlap) ++pages;
+    if (!(pages >= 1)) pages = 1;
   }
+  // Objects billions of units away (a damaged page) would run the printer for hours over empty sheets.
+  if (pages > maxPrintedPages) {
+    trace::put("qelView.printPrepare: " + Str(pages) + " pages refused");
+    printer->CancelJob();
+    MsgBox(MU("prTooMany1") + Str(maxPrintedPages) + MU("prTooMany2"));
+    return nullptr;
+  }
+  const Integer n = toInteger(pages);
 
   if (n == 1)
     content->sy = toInteger(content->sy - (b->y() + b->h() / 2) * scale);

@@ -2,7 +2,6 @@
 // overlay, and keeping the page centred in the window's free area.
 
 #include <algorithm>
-#include <cmath>
 
 #include "canvas/scrollMetrics.h"
 #include "canvas/uiEvent.h"
@@ -10,10 +9,13 @@
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
 #include "platform/Graphics.h"
+#include "platform/Strings.h"
 
 namespace {
+// Pixel values become Integers toward zero; an offset a damaged page would need beyond the Integer range
+// saturates.
 Integer truncated(double v) {
-  return Integer(std::trunc(v));
+  return toInteger(v);
 }
 }  // namespace
 
@@ -21,12 +23,13 @@ void qelView::getScrollData(const Ref<scrollMetrics>& metrics, Integer orientati
   if (!metrics || !ctx) return;
   Ref<bRect> b = getBounds();
   const double z = ctx->z != 0 ? ctx->z : 1;
+  // In Doubles: a stored offset at the end of the Integer range has no opposite among the Integers.
   if (orientation == 0)
-    metrics->worldChanged(b->x(), b->w(), -(ctx->sx - interfaceLeftWidth) / z,
-                          (width - interfaceLeftWidth - interfaceRightWidth) / z);
+    metrics->worldChanged(b->x(), b->w(), -(double(ctx->sx) - interfaceLeftWidth) / z,
+                          (double(width) - interfaceLeftWidth - interfaceRightWidth) / z);
   else
-    metrics->worldChanged(b->y(), b->h(), -(ctx->sy - interfaceTopHeight) / z,
-                          (height - interfaceTopHeight - interfaceBotHeight) / z);
+    metrics->worldChanged(b->y(), b->h(), -(double(ctx->sy) - interfaceTopHeight) / z,
+                          (double(height) - interfaceTopHeight - interfaceBotHeight) / z);
 }
 
 void qelView::scrollDirectThumb(const Ref<uiEvent>& ev, double v, Integer orientation) {
@@ -123,8 +126,8 @@ void qelView::adjustCentered(const Ref<uiEvent>& ev, bool recentre, bool animate
     const Integer dy = truncated((freeH - ctx->wh->y) / 2.0);
     ctx->wh->becomes(freeW, freeH);
     if (dx != 0 || dy != 0) {
-      tx = ctx->sx + dx;
-      ty = ctx->sy + dy;
+      tx = truncated(double(ctx->sx) + dx);
+      ty = truncated(double(ctx->sy) + dy);
       move = true;
     }
   } else {

@@ -41,10 +41,10 @@ const std::vector<String> frameworkKeys = {
     "undoObj?", "undoObCut", "undoObDup", "undoObPas", "undoObCle", "undoObDrag", "undoCut", "undoPas",
     "undoDel", "undoSty", "undoRep", "undoTyp", "undoImaEdit", "undoImaCut", "undoImaPas", "undoImaDel",
     "undoNewFld", "undoNewRec", "undoNewNot", "undoLayoutInfo", "undoLayout", "undoLayout2",
-    "undoLayoutImage", "INDEX", "prZon", "prPg", "prOf", "tplLABEL", "tplVALUE", "ro text", "ro select",
-    "ro rec", "ro fld", "ro note", "ro undo", "ro redo", "ro cut", "ro copy", "ro paste", "ro del",
-    "ro print", "ro param", "ro nav", "ro cent", "ro zoom", "ro textstyle", "bNew", "bOpen", "bClose",
-    "bQuit", "bRevert", "bCancel", "bSave", "BOITUN",
+    "undoLayoutImage", "INDEX", "prZon", "prPg", "prOf", "prTooMany1", "prTooMany2", "tplLABEL", "tplVALUE",
+    "ro text", "ro select", "ro rec", "ro fld", "ro note", "ro undo", "ro redo", "ro cut", "ro copy",
+    "ro paste", "ro del", "ro print", "ro param", "ro nav", "ro cent", "ro zoom", "ro textstyle", "bNew",
+    "bOpen", "bClose", "bQuit", "bRevert", "bCancel", "bSave", "BOITUN",
     // The two buttons of the newer-version question.
     "Continuer", "Annuler"};
 }  // namespace
@@ -54,8 +54,8 @@ TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
   const auto& table = globQEL::messageTable();
   ASSERT_EQ(table.size(), frameworkKeys.size());
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].key, frameworkKeys[i]) << "entry " << i;
-  // 124 keys of which "init02" twice, and the two buttons.
-  EXPECT_EQ(frameworkKeys.size(), 125u + 2u);
+  // 126 keys of which "init02" twice, and the two buttons.
+  EXPECT_EQ(frameworkKeys.size(), 127u + 2u);
   for (const String& key : frameworkKeys) {
     SCOPED_TRACE(key);
     for (Integer language : {0, 1}) {

@@ -313,16 +313,21 @@ TEST(ObjectBase, EditorsSnapPointsAndFocus) {
   EXPECT_TRUE(t->hasNextEditor(other, true) == t->editor);
   EXPECT_FALSE(t->hasNextEditor(t->editor, false));
 
+  // With an editor: the editor's middle and location; without one: the corners of the bounds.
   auto grid = make<gridSystem>(10, true);
   t->bounds = make<bRect>(10, 20, 30, 40);
+  t->editor->topX = 12;
+  t->editor->topW = 20;
+  t->editor->loc = make<bPoint>(12, 35);
   t->addSnapPoints(grid);
-  EXPECT_EQ(grid->gridX, (std::vector<double>{10, 40}));
-  EXPECT_EQ(grid->gridY, (std::vector<double>{20, 60}));
+  EXPECT_EQ(grid->gridX, (std::vector<double>{22}));
+  EXPECT_EQ(grid->gridY, (std::vector<double>{35}));
   auto bare = make<gridSystem>(10, true);
   auto noEditor = thing("n");
   noEditor->bounds = make<bRect>(1, 2, 3, 4);
   noEditor->addSnapPoints(bare);
-  EXPECT_TRUE(bare->gridX.empty() && bare->gridY.empty());
+  EXPECT_EQ(bare->gridX, (std::vector<double>{1, 4}));
+  EXPECT_EQ(bare->gridY, (std::vector<double>{2, 6}));
 
   objectTest::PageStage page;
   EXPECT_FALSE(t->focusGetting(page.ev));

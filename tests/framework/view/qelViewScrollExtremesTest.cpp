@@ -1,0 +1,97 @@
+// Pages of a damaged file: offsets at the ends of the Integer range and zoom factors beyond the five
+// steps.
+
+#include <cmath>
+#include <limits>
+
+#include "canvas/scrollMetrics.h"
+#include "framework/view/pageSupport.h"
+#include "store/pGContext.h"
+
+using namespace pageTest;
+
+namespace {
+constexpr Integer least = std::numeric_limits<Integer>::min();
+constexpr Integer greatest = std::numeric_limits<Integer>::max();
+
+// A page built on a record whose stored context the test chose.
+Ref<qelView> pageStoredWith(const Ref<ddDepot>& store, Integer sx, Integer sy, double z) {
+  auto id = store->asIDsystem();
+  auto bag = make<ddStuff>();
+  bag->setGather(id);
+  auto stored = make<pGContext>();
+  stored->sx = sx;
+  stored->sy = sy;
+  stored->z = z;
+  bag->setAt("GCONTEXT", Variant(stored));
+  return qelView::create(id);
+}
+
+class DamagedContext : public Pages {};
+}  // namespace
+
+TEST_F(DamagedContext, ScrollDataOfAnOffsetAtTheEndsOfTheIntegerRange) {
+  // A stored offset of -1e20 reads as the least Integer, whose opposite is no Integer.
+  struct Case {
+    Integer offset;
+    double start;
+    // Moves that push the offset further out.
+    double windowBefore;
+    double thumb;
+  };
+  for (const Case& c : {Case{least, (2147483648.0 + 30) / 2, 5000, 1e12},
+                        Case{greatest, (30 - 2147483647.0) / 2, -1000, -1e12}}) {
+    SCOPED_TRACE(c.offset);
+    view->width = 600;
+    view->height = 400;
+    view->interfaceLeftWidth = 30;
+    view->interfaceTopHeight = 30;
+    view->ctx->sx = c.offset;
+    view->ctx->sy = c.offset;
+    view->ctx->z = 2;
+    auto m = make<scrollMetrics>();
+    m->scrollerChanged(200);
+    view->getScrollData(m, 0);
+    EXPECT_DOUBLE_EQ(m->vStart, c.start);
+    EXPECT_DOUBLE_EQ(m->vDim, 285);
+    view->getScrollData(m, 1);
+    EXPECT_DOUBLE_EQ(m->vStart, c.start);
+    EXPECT_DOUBLE_EQ(m->vDim, 185);
+    // The window laid out again and the thumb dragged far: the offsets stay at the end of the range.
+    view->ctx->wh = make<bPoint>(c.windowBefore, c.windowBefore);
+    view->adjustCentered(ev, false, false);
+    EXPECT_EQ(view->ctx->sx, c.offset);
+    EXPECT_EQ(view->ctx->sy, c.offset);
+    view->scrollDirectThumb(ev, c.thumb, 0);
+    EXPECT_EQ(view->ctx->sx, c.offset);
+  }
+}
+
+TEST_F(DamagedContext, AStoredZoomBeyondTheStepsIsTakenAsTheNearestStep) {
+  struct Case {
+    double stored;
+    double z;
+    Integer step;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Case& c :
+       {Case{1e-300, 0.75, 0}, Case{std::numeric_limits<double>::denorm_min(), 0.75, 0}, Case{0, 0.75, 0},
+        Case{-2, 0.75, 0}, Case{-inf, 0.75, 0}, Case{0.5, 0.75, 0}, Case{0.9, 0.9, 1}, Case{1.2, 1.2, 3},
+        Case{2, 4.0 / 3.0, 4}, Case{1e300, 4.0 / 3.0, 4}, Case{inf, 4.0 / 3.0, 4}, Case{nan, 1, 2}}) {
+    SCOPED_TRACE(c.stored);
+    auto page = pageStoredWith(doc->depot, 40, 50, c.stored);
+    EXPECT_EQ(page->ctx->z, c.z);
+    EXPECT_EQ(page->ctx->sx, 40);
+    EXPECT_EQ(page->ctx->sy, 50);
+    page->viewEntering(ev);
+    EXPECT_EQ(page->curZoom, c.step);
+    // The page's positions stay within the pixels of an Integer.
+    auto m = make<scrollMetrics>();
+    m->scrollerChanged(200);
+    page->width = 600;
+    page->height = 400;
+    page->getScrollData(m, 0);
+    EXPECT_TRUE(std::isfinite(m->vStart) && std::isfinite(m->vDim));
+  }
+}
