@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build and the tests need, only when some are missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make qt6-base-dev libgtest-dev clang-format fonts-dejavu-core fonts-liberation2 ccache xvfb locales
+packages=(g++ cmake ninja-build make qt6-base-dev libgtest-dev clang-format fonts-dejavu-core fonts-liberation2 ccache lld xvfb locales
           breeze-icon-theme qt6-svg-dev)
 # `install-deps.sh fuzz`: also the compiler and runtime of the fuzz targets.
 if [ "${1:-}" = "fuzz" ]; then
