@@ -7,8 +7,8 @@
 #include "framework/documents/qelInterface.h"
 #include "framework/documents/winFactory.h"
 #include "framework/undo/undos.h"
+#include "framework/view/bVContext.h"
 #include "graphics/bGraphics.h"
-#include "study/bVContext.h"
 
 btnViewNavigator::btnViewNavigator(const Ref<qelInterface>& chrome, const String& zoneName,
                                    const String& shadowName, const String& tipText)

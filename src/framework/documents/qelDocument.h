@@ -13,13 +13,13 @@
 #include "canvas/undoStack.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelFile.h"
+#include "framework/view/bVContext.h"
 #include "framework/view/qelView.h"
 #include "platform/FileType.h"
 #include "store/ddArray.h"
 #include "store/ddStuff.h"
 #include "store/pPlainString.h"
 #include "store/pPoint.h"
-#include "study/bVContext.h"
 
 class PrinterSetup;
 class SearchLocator;

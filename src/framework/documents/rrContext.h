@@ -7,7 +7,7 @@
 #include "editing/bEContext.h"
 #include "foundation/bGContext.h"
 #include "framework/objects/qelList.h"
-#include "study/bVContext.h"
+#include "framework/view/bVContext.h"
 
 class qelView;
 class uiEvent;

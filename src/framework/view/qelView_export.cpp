@@ -9,13 +9,13 @@
 #include "canvas/uiEvent.h"
 #include "foundation/bGContext.h"
 #include "foundation/trace.h"
+#include "framework/view/bVContext.h"
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "platform/Strings.h"
 #include "store/pPlainString.h"
-#include "study/bVContext.h"
 
 namespace {
 // A whole number of pixels from a world value, dropping the fraction; false for a value no Integer holds

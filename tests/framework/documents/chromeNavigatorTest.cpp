@@ -5,8 +5,8 @@
 #include "framework/documents/btnViewNavigator.h"
 #include "framework/documents/chromeSupport.h"
 #include "framework/documents/qelDocument.h"
+#include "framework/view/bVContext.h"
 #include "platform/FileType.h"
-#include "study/bVContext.h"
 
 using namespace chromeTest;
 

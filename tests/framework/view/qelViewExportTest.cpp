@@ -2,13 +2,13 @@
 // scaled into an area of a printed sheet.
 
 #include "canvas/printUtils.h"
+#include "framework/view/bVContext.h"
 #include "framework/view/pageSupport.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "store/pPlainString.h"
 #include "store/storedValueSupport.h"
-#include "study/bVContext.h"
 #include "support/scriptedResponder.h"
 
 using namespace pageTest;

@@ -1,6 +1,6 @@
 #pragma once
-// The pair that names a view and a page of a study document. Only the pair itself for now; the study
-// document adds what it does with it.
+// The pair that names a view of a document and a page in it: what a document shows first, what a saved
+// place and a zone-bar tab go back to.
 
 #include "platform/Object.h"
 
