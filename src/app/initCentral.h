@@ -2,9 +2,6 @@
 // Start-up steps of the application shell, and what the start-up sequence prepares for the rest of the
 // program (only what documents and boxes read is here for now).
 
-#include <array>
-
-#include "platform/FileType.h"
 #include "platform/Object.h"
 #include "platform/Picture.h"
 
@@ -22,6 +19,3 @@ inline Ref<Picture> progressPic;
 // the program then quits. Called once; a second call raises.
 bool initLibrary(const String& fileName, const String& objectName);
 }  // namespace initCentral
-
-// The platform file type of each document kind: 0 study document, 1 planner, 2 template.
-inline std::array<Ref<FileType>, 3> documentPreferredType;

@@ -4,8 +4,11 @@
 
 #include "app/actionCentral.h"
 #include "app/initCentral.h"
+#include "canvas/ui.h"
+#include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globNotes.h"
 #include "framework/objects/globQEL.h"
@@ -13,7 +16,7 @@
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
 #include "store/bSerialFactory.h"
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
@@ -25,6 +28,10 @@ int main(int argc, char** argv) {
   generalUtils::MUdef("appName", "Zib! Quarn", "Zib! Vorra");
   // The start-up order: the framework layer, then the stored-value factories and the message tables, then
   // the picture library (whose stop message needs those texts).
+  // The lower layers' hooks first: a console or a snapshot may come at any time from here on.
+  ui::initHooks();
+  uiEditUtils::initHooks();
+  winFactory::initHooks();
   globQEL::init();
   globNotes::initGlobNotes();
   bSerialFactory::create();

@@ -17,4 +17,8 @@ inline bool DEBUG_PAINT_FINDER = false;
 // so every later reader of the same record sees world units (privMx and privMy keep the pixels).
 void mouse2world(const Ref<uiEvent>& ev, const Ref<bGContext>& ctx);
 void mouse2world(const Ref<bPoint>& pt, const Ref<bGContext>& ctx);
+
+// Start-up: lends the foundation what it needs of the canvas, the debug console's painting switch and the
+// rest of an event's canvas while the picture chooser is open. Calling it again changes nothing.
+void initHooks();
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "editing/uiEditUtils.h"
 
 #include "foundation/generalUtils.h"
+#include "foundation/picFileUtils.h"
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
 
@@ -9,6 +10,15 @@ namespace uiEditUtils {
 namespace {
 Ref<bClipboard> clipboard;
 }  // namespace
+
+void initHooks() {
+  picFileUtils::pictureToClipboard = [](const Ref<Picture>& pic) {
+    Ref<bClipboard> clip = theClipboard();
+    clip->open();
+    clip->cPic = pic;
+    clip->close();
+  };
+}
 
 Ref<bClipboard> theClipboard() {
   if (!clipboard) {

@@ -8,6 +8,8 @@ namespace uiEditUtils {
 // (before the application object exists), and released when the application ends. Made, it follows the
 // application's foreground state (applicationActivation, applicationDeactivation).
 Ref<bClipboard> theClipboard();
+// Start-up: lends the foundation's clipboard snapshot the application clipboard.
+void initHooks();
 
 // The application came to the foreground: the system clipboard is read on the second canvas frame.
 void applicationActivation();

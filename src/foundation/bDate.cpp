@@ -7,7 +7,7 @@
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "platform/Strings.h"
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 
 namespace {
 // The platform date's range: a date whose year leaves it steps in own arithmetic (the platform date

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "canvas/ui.h"
+#include "foundation/makerTable.h"
 #include "foundation/trace.h"
-#include "framework/documents/winFactory.h"
 #include "platform/Strings.h"
 #include "platform/Variant.h"
 
@@ -118,11 +117,10 @@ void DebugWindow::btnEMPTY_Action() {
 }
 
 void DebugWindow::btnBF_Action() {
-  ui::DEBUG_DONTPAINT_BUFFER = !ui::DEBUG_DONTPAINT_BUFFER;
-  ui::DEBUG_PAINT_FINDER = ui::DEBUG_DONTPAINT_BUFFER;
+  const bool finderShown = trace::toggleBufferFinder && trace::toggleBufferFinder();
   trace::put("Toggling BUFFER/FINDER");
-  trace::put("  >> buffer display =" + boolText(!ui::DEBUG_DONTPAINT_BUFFER));
-  trace::put("  >> finder display =" + boolText(ui::DEBUG_PAINT_FINDER));
+  trace::put("  >> buffer display =" + boolText(!finderShown));
+  trace::put("  >> finder display =" + boolText(finderShown));
 }
 
 bool DebugWindow::commandes_KeyDown(const String& key) {
@@ -155,20 +153,23 @@ Ref<DebugWindow> debugWindow() {
 
 namespace trace {
 
+namespace {
+// Filled from the start-up functions, never while statics are made.
+makerTable<consoleCommand> commands;
+}  // namespace
+
+void addCommand(const String& word, consoleCommand command) {
+  commands.add(word, std::move(command));
+}
+
 void actionCommand(const String& command) {
   if (sameText(command, "saveTrace")) {
     saveTrace();
     return;
   }
-  auto parts = Split(command, " ");
-  if (parts.size() == 3 && sameText(parts[0], "windim")) {
-    auto w = winFactory::frontDocWindow();
-    if (!w) {
-      put("windim: no document window");
-      return;
-    }
-    w->setSize(toInteger(Val(parts[1])), toInteger(Val(parts[2])));
-  }
+  auto words = Split(command, " ");
+  if (words.empty()) return;
+  if (const consoleCommand* run = commands.find(words[0])) (*run)(words);
 }
 
 }  // namespace trace

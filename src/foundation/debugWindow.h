@@ -2,6 +2,9 @@
 // The debug console: the trace list, two status lines, a command line and three buttons. It exists only
 // while tracing is in use; closing it by the user only hides it.
 
+#include <functional>
+#include <vector>
+
 #include "platform/EditField.h"
 #include "platform/ListBox.h"
 #include "platform/PushButton.h"
@@ -42,3 +45,15 @@ class DebugWindow : public Window {
 
 // The console window, created on first use.
 Ref<DebugWindow> debugWindow();
+
+namespace trace {
+// A console command added by a layer above at start-up, named by the first word of the line (without regard
+// to case); it receives the line cut at single spaces, that word first.
+using consoleCommand = std::function<void(const std::vector<String>& words)>;
+// A second command of the same word takes the place of the first.
+void addCommand(const String& word, consoleCommand command);
+
+// The canvas's debug painting, lent by the canvas layer at start-up: inverts whether the buffer is left out
+// and sets the finder display alike, and answers the new value. Unset, the toggle button only traces.
+inline std::function<bool()> toggleBufferFinder;
+}  // namespace trace

@@ -1,8 +1,5 @@
 #include "foundation/picFileUtils.h"
 
-#include "canvas/uiCanvas.h"
-#include "canvas/uiEvent.h"
-#include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
@@ -77,10 +74,7 @@ String snapshotName(Integer n) {
 void takeSnapShot(const Ref<Picture>& pic, Integer mode) {
   if (mode != 0) {
     trace::put("Trying to put snapshot into clipboard");
-    Ref<bClipboard> clip = uiEditUtils::theClipboard();
-    clip->open();
-    clip->cPic = mathAndGraphics::duplicatePicture(pic, true, false);
-    clip->close();
+    if (pictureToClipboard) pictureToClipboard(mathAndGraphics::duplicatePicture(pic, true, false));
     trace::beepOK();
     // The file counter is left alone, so the next file snapshot goes on from where it was.
     return;
@@ -105,18 +99,22 @@ void takeSnapShot(const Ref<Picture>& pic, Integer mode) {
 namespace {
 // Wakes the canvas however the dialog ends.
 struct CanvasRest {
-  explicit CanvasRest(Ref<uiCanvas> c) : canvas(std::move(c)) { canvas->sleep(); }
-  ~CanvasRest() { canvas->wake(); }
+  explicit CanvasRest(const Ref<uiEvent>& event) {
+    if (restCanvas) wake = restCanvas(event);
+  }
+  ~CanvasRest() {
+    if (wake) wake();
+  }
   CanvasRest(const CanvasRest&) = delete;
   CanvasRest& operator=(const CanvasRest&) = delete;
-  Ref<uiCanvas> canvas;
+  std::function<void()> wake;
 };
 }  // namespace
 
 Ref<Picture> GetPictureDiaBox(const Ref<uiEvent>& event, const Ref<FolderItem>& /*folder*/) {
   Ref<FolderItem> file;
   {
-    CanvasRest rest(event->stage.lock());
+    CanvasRest rest(event);
     file = Modal::responder().openFile(
         "", FileType::filterExtensions("image/png;image/pict;image/jpeg;image/gif;image/tiff"));
   }

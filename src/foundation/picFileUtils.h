@@ -3,12 +3,20 @@
 // developer snapshot of a canvas (a numbered PNG file or the application clipboard). A gamma below -1
 // asks for the codec's default.
 
+#include <functional>
+
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 
 class uiEvent;
 
 namespace picFileUtils {
+
+// Lent by the layers above at start-up, so that this module needs none of them. The canvas layer puts the
+// event's canvas to rest while the picture chooser is open, and answers what wakes it; unset, nothing rests.
+inline std::function<std::function<void()>(const Ref<uiEvent>&)> restCanvas;
+// The editing layer puts a picture on the application clipboard; unset, a clipboard snapshot only traces.
+inline std::function<void(const Ref<Picture>&)> pictureToClipboard;
 
 // The number from which the next file snapshot looks for a free name.
 inline Integer snapshots = 1;

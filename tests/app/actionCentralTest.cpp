@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/actionCentral.h"
-#include "app/initCentral.h"
 #include "canvas/uiCanvas.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/menuManagement.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globQEL.h"

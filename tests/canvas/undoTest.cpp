@@ -6,7 +6,7 @@
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/objects/globQEL.h"
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 #include "support/testSupport.h"
 
 namespace {

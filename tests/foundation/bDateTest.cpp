@@ -6,7 +6,7 @@
 
 #include "foundation/bDate.h"
 #include "foundation/generalUtils.h"
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 
 namespace {
 void expectDate(const Ref<bDate>& d, double year, Integer month, Integer day, const std::string& what = "") {

@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 
+#include "canvas/ui.h"
+#include "editing/uiEditUtils.h"
+#include "framework/documents/winFactory.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Opener.h"
@@ -21,6 +24,10 @@ int main(int argc, char** argv) {
   Modal::setResponder(std::make_shared<ScriptedResponder>());
   // Nor opens a file browser or a web page.
   Opener::startRecording();
+  // The hooks that the layers lend the ones below them at the program's start-up.
+  ui::initHooks();
+  uiEditUtils::initHooks();
+  winFactory::initHooks();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "app/initCentral.h"
 #include "foundation/dialogUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/menuManagement.h"
 #include "framework/documents/qelDocument.h"
 #include "platform/Dictionary.h"

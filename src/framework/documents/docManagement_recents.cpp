@@ -1,11 +1,11 @@
 // The recent files ("recents.txt": absolute paths joined by "|", oldest first) and the planner saved last
 // ("lastAgenda.txt": its absolute path), both in the preferences folder.
 
-#include "app/initCentral.h"
 #include "foundation/dialogUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/menuManagement.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"

@@ -1,7 +1,6 @@
 #include "framework/documents/qelDocument.h"
 
 #include "app/globVersionUp.h"
-#include "app/initCentral.h"
 #include "canvas/btnGroup.h"
 #include "canvas/uiCanvas.h"
 #include "dialogs/printManager.h"
@@ -13,6 +12,7 @@
 #include "foundation/progress.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelInterface.h"
 #include "framework/documents/winFactory.h"
 #include "platform/Modal.h"

@@ -5,6 +5,7 @@
 #include "app/initCentral.h"
 #include "canvas/uiBitmapLibrary.h"
 #include "canvas/uiCanvas.h"
+#include "foundation/debugWindow.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/progress.h"
@@ -77,6 +78,18 @@ void init() {
   ROtoptoolMetrics = tipMetrics(16, false);
   theSnapSystem = make<gridSystem>(10.0, true);
   decorationDimension = make<bPoint>(0, 22);
+}
+
+void initHooks() {
+  trace::addCommand("windim", [](const std::vector<String>& words) {
+    if (words.size() != 3) return;
+    auto w = frontDocWindow();
+    if (!w) {
+      trace::put("windim: no document window");
+      return;
+    }
+    w->setSize(toInteger(Val(words[1])), toInteger(Val(words[2])));
+  });
 }
 
 Ref<qelDocWindow> frontDocWindow() {

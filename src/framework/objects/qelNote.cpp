@@ -16,7 +16,7 @@
 #include "platform/Strings.h"
 #include "store/ddStuff.h"
 #include "store/pPoint.h"
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 #include "text/textPresenter.h"
 
 Ref<qelNote> qelNote::create(const Ref<qelView>& view) {

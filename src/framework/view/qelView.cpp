@@ -12,6 +12,7 @@
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/qelDocument.h"
+#include "framework/documents/winFactory.h"
 #include "framework/objects/globQEL.h"
 #include "framework/objects/qelListLayered.h"
 #include "framework/objects/qelObject.h"
@@ -316,6 +317,8 @@ void qelView::dragTakeBack(const Ref<uiEvent>& ev) {
     doc->setChanged(dragSavedChanged_);
   }
 }
+
+bool& qelView::snapGridSwitch = winFactory::PRIVtheSnapGridIsOn;
 
 Ref<gridSystem> qelView::theSnapSystem() {
   if (!winFactory::theSnapSystem) winFactory::theSnapSystem = make<gridSystem>(10, true);

@@ -21,7 +21,6 @@
 #include "canvas/undoContext.h"
 #include "editing/clipABLE.h"
 #include "foundation/someParams.h"
-#include "framework/documents/winFactory.h"
 #include "framework/objects/qelList.h"
 #include "framework/undo/undoDrag.h"
 #include "framework/undo/undoInsert.h"
@@ -398,7 +397,7 @@ class qelView : public uiLayer,
   // The snap switch is on and Shift is up (live, and in the event when one is given).
   virtual bool theSnapGridIsOn(const Ref<uiEvent>& ev);
   // The application's snap switch: winFactory::PRIVtheSnapGridIsOn under the page's older name.
-  static inline bool& snapGridSwitch = winFactory::PRIVtheSnapGridIsOn;
+  static bool& snapGridSwitch;
 
  protected:
   // The construction steps, in order (qelView.cpp); the page kinds' create runs it between their own

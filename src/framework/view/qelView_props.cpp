@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 
 void qelView::omniStyleExtract(const Ref<uiEvent>& ev) {
   const double started = Microseconds();

@@ -8,7 +8,7 @@
 #include "framework/undo/undos.h"
 #include "framework/view/qelView.h"
 #include "platform/Wait.h"
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 
 Ref<someParams> qelView::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) {
   Ref<someParams> out = bag ? bag : make<someParams>();

@@ -1,9 +1,9 @@
 // The zone-bar tabs that stand for the document's views: where their pictures go, how a dialog makes them
 // inactive, their hit area, the press and the release that shows their view.
-#include "app/initCentral.h"
 #include "canvas/rollOverDisplayAble.h"
 #include "framework/documents/btnViewNavigator.h"
 #include "framework/documents/chromeSupport.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/view/bVContext.h"
 #include "platform/FileType.h"

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/initCentral.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/menuManagement.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"

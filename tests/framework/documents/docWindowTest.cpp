@@ -21,6 +21,7 @@
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelBoxWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/qelInterface.h"

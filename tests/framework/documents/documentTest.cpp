@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "app/globVersionUp.h"
-#include "app/initCentral.h"
 #include "foundation/generalUtils.h"
 #include "foundation/progress.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globQEL.h"

@@ -12,7 +12,7 @@
 #include "store/pPoint.h"
 #include "store/pTextPresenter.h"
 #include "store/storedValueSupport.h"
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 #include "support/testSupport.h"
 
 namespace {

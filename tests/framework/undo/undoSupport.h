@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "app/globVersionUp.h"
-#include "app/initCentral.h"
 #include "canvas/uiCanvas.h"
 #include "editing/editorSupport.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globQEL.h"
@@ -18,7 +18,7 @@
 #include "platform/FileType.h"
 #include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 

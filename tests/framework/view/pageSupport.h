@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "app/initCentral.h"
 #include "canvas/theTools.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -16,6 +15,7 @@
 #include "editing/uiTextEditor.h"
 #include "foundation/generalUtils.h"
 #include "foundation/textStyle.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"

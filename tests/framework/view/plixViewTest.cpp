@@ -1,10 +1,10 @@
 // The page-view layer: the page's own buttons in the window toolbar, the header of its text export and the
 // walk from note to note.
-#include "app/initCentral.h"
 #include "canvas/btnTool.h"
 #include "canvas/uiList.h"
 #include "foundation/traceCapture.h"
 #include "framework/documents/chromeSupport.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/generalUtils.h"
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 
 using namespace globTROV;
 

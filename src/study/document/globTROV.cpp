@@ -1,4 +1,4 @@
-#include "study/globTROV.h"
+#include "study/document/globTROV.h"
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
