@@ -246,7 +246,8 @@ void bringToFront(Window* w) {
 Window::Window() : impl_(std::make_unique<Impl>()) {
   impl_->w = new WindowWidget(this);
   impl_->w->resize(640, 480);
-  windowList().push_back(this);
+  // A new window opens over the others, as on every desktop, even before the window system says so.
+  bringToFront(this);
 }
 
 void Window::leaveWindowList() {

@@ -101,8 +101,8 @@ class Window : public Object {
   // The control of that name (compared case-blind), or nil.
   Ref<Control> controlNamed(const String& name) const;
 
-  // The open windows, front to back: 0 is the frontmost. A window joins at the back when it is made,
-  // comes to the front when it is shown or activated, and leaves when it closes.
+  // The open windows, front to back: 0 is the frontmost. A window joins at the front when it is made,
+  // comes to the front again when it is shown or activated, and leaves when it closes.
   static Integer WindowCount();
   // Nil out of range.
   static Ref<Window> WindowAt(Integer i);

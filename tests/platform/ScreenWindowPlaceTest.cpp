@@ -99,10 +99,11 @@ TEST(Window, PlaceMaximumSizeAndMenuBar) {
 
 TEST(Window, WindowsAreListedFrontToBackUntilTheyClose) {
   auto a = make<Window>();
+  // A new window opens in front of the others, before it is shown and whatever the window system says.
+  EXPECT_EQ(indexOf(a), 0);
   auto b = make<Window>();
-  // A new window joins at the back.
-  EXPECT_EQ(indexOf(b), Window::WindowCount() - 1);
-  EXPECT_LT(indexOf(a), indexOf(b));
+  EXPECT_EQ(indexOf(b), 0);
+  EXPECT_EQ(indexOf(a), 1);
   b->Show();
   settle();
   EXPECT_EQ(indexOf(b), 0);

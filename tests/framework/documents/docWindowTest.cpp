@@ -405,6 +405,23 @@ TEST_F(DocWindows, TheFrontDocumentWindowSkipsBoxesAndDialogs) {
   dialog->Close();
 }
 
+// Menu commands act on the front document window: a window just made is that one, also before any
+// window system reports its activation (the headless one never does).
+TEST_F(DocWindows, ANewDocumentWindowIsInFrontUntilAnotherComesForward) {
+  auto a = qelDocWindow::create();
+  EXPECT_EQ(winFactory::frontDocWindow(), a);
+  auto b = qelDocWindow::create();
+  EXPECT_EQ(winFactory::frontDocWindow(), b);
+  a->Show();
+  settle();
+  EXPECT_EQ(winFactory::frontDocWindow(), a);
+  a->Close();
+  settle();
+  EXPECT_EQ(winFactory::frontDocWindow(), b);
+  b->Close();
+  EXPECT_FALSE(winFactory::frontDocWindow());
+}
+
 TEST_F(DocWindows, TitlesGiveOnlyDocumentWindowsAMenuBarAndKeepTheirOwn) {
   auto box = make<qelBoxWindow>();
   winFactory::updateTitle(box, "Credits", nullptr);
