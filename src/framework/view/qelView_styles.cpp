@@ -34,6 +34,8 @@ void qelView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
     }
     Wait::backgroundYield();
   }
+  // Nothing took the style: no undo step and no change to the document.
+  if (!editing && record->objStyles->Count() == 0) return;
   record->undoDescription = generalUtils::MU("undoStyle");
   undos::doAdd(ev, record);
   if (ev && ev->stage.lock()) mustRedraw(ev, 0);

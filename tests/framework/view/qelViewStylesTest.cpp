@@ -106,19 +106,20 @@ TEST_F(ViewStyles, AStylePanelFieldHoldingTheFocusIsNotRestyled) {
   canvas->activateEditor(ev, nullptr, false);
 }
 
-TEST_F(ViewStyles, AnEmptySelectionWithoutAnEditorStillRecordsOneChange) {
+TEST_F(ViewStyles, AnEmptySelectionWithoutAnEditorChangesNothingAndRecordsNothing) {
+  ASSERT_FALSE(doc->changed());
   const Integer before = undoCount();
+  const String item = undoItem();
   view->styleApply(ev, bag({"bold", true}));
-  EXPECT_EQ(undoCount(), before + 1);
-  EXPECT_EQ(undoItem(), "Undo Modify style");
-  auto record = cast<undoStyle>(doc->undoMem->undoHistory.back());
-  ASSERT_TRUE(record);
-  EXPECT_EQ(record->objStyles->Count(), 0);
-  EXPECT_TRUE(doc->changed());
+  EXPECT_EQ(undoCount(), before);
+  EXPECT_EQ(undoItem(), item);
+  EXPECT_FALSE(doc->changed());
   // Entries that take no styles are skipped.
   view->selection->add(placed("plain", 0, 0));
   view->styleApply(ev, bag({"bold", true}));
-  record = cast<undoStyle>(doc->undoMem->undoHistory.back());
+  EXPECT_EQ(undoCount(), before + 1);
+  EXPECT_TRUE(doc->changed());
+  auto record = cast<undoStyle>(doc->undoMem->undoHistory.back());
   ASSERT_TRUE(record);
   EXPECT_EQ(record->objStyles->Count(), 1) << "a page object takes styles";
 }
