@@ -447,7 +447,9 @@ void qelDocument::historyGrew() {
 
 bool qelDocument::save() {
   if (!f || !f->vf) return saveAs();
-  if (!f->vf->IsWriteable()) {
+  // A file deleted behind the program's back is not made again at its old place: the pupil is told, and
+  // can save it elsewhere.
+  if (!f->vf->Exists() || !f->vf->IsWriteable()) {
     trace::msgWriteError(f->vf, generalUtils::theApplicationLanguage, "ZQLA001");
     return false;
   }

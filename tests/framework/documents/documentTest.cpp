@@ -320,6 +320,47 @@ TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
   }
 }
 
+TEST_F(Documents, AFileDeletedBehindTheProgramsBackIsNotMadeAgainButSaveAsStillWorks) {
+  writeStamped("work.vyx", "1.2.0");
+  auto d = open("work.vyx");
+  ASSERT_TRUE(d);
+  ASSERT_EQ(::unlink(path("work.vyx").c_str()), 0);
+
+  // Changed or not, the save is refused with the write error, and nothing appears at the old place.
+  for (bool changed : {true, false}) {
+    SCOPED_TRACE(changed);
+    d->setChanged(changed);
+    dialogs->asked.clear();
+    EXPECT_FALSE(d->save());
+    EXPECT_FALSE(item("work.vyx")->Exists());
+    EXPECT_EQ(d->changed(), changed);
+    EXPECT_EQ(d->privWin->Modified(), changed);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_NE(dialogs->asked[0].message.find("Impossible to write file [work.vyx]"), String::npos);
+    EXPECT_NE(dialogs->asked[0].message.find("(ZQLA001)"), String::npos);
+  }
+
+  // Saving from the save question keeps the window open.
+  d->setChanged(true);
+  dialogs->asked.clear();
+  dialogs->buttons.push_back(DialogButton::Action);
+  d->privWin->Close();
+  ASSERT_TRUE(d->privWin);
+  EXPECT_TRUE(d->privWin->Visible());
+  EXPECT_FALSE(item("work.vyx")->Exists());
+  EXPECT_EQ(dialogs->asked.size(), 2u);
+
+  // Save As onto a new name writes the document there.
+  dialogs->asked.clear();
+  dialogs->files.push_back(item("again.vyx"));
+  EXPECT_TRUE(d->saveAs());
+  EXPECT_TRUE(item("again.vyx")->Exists());
+  EXPECT_FALSE(item("work.vyx")->Exists());
+  EXPECT_FALSE(d->changed());
+  EXPECT_EQ(d->privWin->Title(), "again");
+  EXPECT_EQ(d->f->vf->AbsolutePath(), path("again.vyx"));
+}
+
 TEST_F(Documents, SaveAsCancelledOrRefusedKeepsTheDocumentAsItWas) {
   auto d = newDocument();
   d->setChanged(true);
