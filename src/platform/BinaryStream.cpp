@@ -28,11 +28,11 @@ ssize_t readSome(int fd, char* into, size_t n, Integer& err) {
   }
 }
 
-// A regular file goes in one read into a buffer of its size; the chunks after it take what a file that
+// A plain file goes in one read into a buffer of its size; the chunks after it take what a file that
 // grew meanwhile holds beyond that, or a file whose size the system does not tell.
 bool readAll(int fd, const struct stat& st, String& out, Integer& err) {
   out.clear();
-  if (S_ISREG(st.st_mode) && st.st_size > 0) {
+  if (st.st_size > 0) {
     size_t expected = size_t(st.st_size);
     out.reserve(expected);
     preferLargePages(out.data(), out.capacity(), BlockFill::whole);
@@ -57,18 +57,34 @@ bool readAll(int fd, const struct stat& st, String& out, Integer& err) {
   }
 }
 
+// Why a path that is no plain file cannot be read whole.
+Integer notAPlainFile(const struct stat& st) {
+  return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+}
+
 bool readWholeFile(const String& path, String& out, Integer& err) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a plain file is read whole: a device gives bytes without end and opening a pipe waits for a
+  // writer, so neither is even opened.
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    err = errno;
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    err = notAPlainFile(st);
+    return false;
+  }
+  // Not waiting, should a pipe have taken the file's place since.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     err = errno;
     return false;
   }
-  struct stat st;
   bool ok = false;
   if (::fstat(fd, &st) != 0) {
     err = errno;
-  } else if (S_ISDIR(st.st_mode)) {
-    err = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    err = notAPlainFile(st);
   } else {
     err = 0;
     ok = readAll(fd, st, out, err);

@@ -10,7 +10,8 @@
 
 class BinaryStream : public Object {
  public:
-  // Nil when the file cannot be read (LastErrorCode tells why). Open never empties the file.
+  // Nil when the file cannot be read or is no plain file: a folder, a device, a pipe (LastErrorCode tells
+  // why). Open never empties the file.
   static Ref<BinaryStream> Open(const Ref<FolderItem>& file, bool readWrite = false);
   // An empty stream that replaces the file at Close. Nil when the folder cannot take the file.
   static Ref<BinaryStream> Create(const Ref<FolderItem>& file);

@@ -238,6 +238,11 @@ bool FolderItem::IsFolder() const {
   return ::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool FolderItem::IsPlainFile() const {
+  struct stat st;
+  return ::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool FolderItem::IsReadable() const {
   return ::access(path_.c_str(), R_OK) == 0;
 }

@@ -24,6 +24,8 @@ class FolderItem : public Object {
 
   bool Exists() const;
   bool IsFolder() const;
+  // A plain file, links followed: neither a folder nor a device, a pipe or a socket.
+  bool IsPlainFile() const;
   bool IsReadable() const;
   // For a missing file: whether its folder is writeable.
   bool IsWriteable() const;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
@@ -355,6 +358,66 @@ TEST_F(Files, AFileWithoutAKnownSizeIsReadToItsEnd) {
   std::ifstream version("/proc/version", std::ios::binary);
   EXPECT_EQ(r->bytes(), String(std::istreambuf_iterator<char>(version), {}));
   EXPECT_GT(r->Length(), 0);
+}
+
+TEST_F(Files, OnlyAPlainFileIsReadWhole) {
+  // /dev/null first, as it would be read at once and give nothing.
+  auto null = make<FolderItem>("/dev/null");
+  ASSERT_TRUE(BinaryStream::Open(null).isNil());
+  EXPECT_EQ(null->LastErrorCode(), EINVAL);
+
+  // A pipe is not even opened: a writer waiting for a reader still waits afterwards.
+  const String fifo = root + "/pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::atomic<bool> metAReader{false};
+  std::thread writer([&] {
+    int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+    metAReader = true;
+    if (fd >= 0) {
+      EXPECT_EQ(::write(fd, "x", 1), 1);
+      ::close(fd);
+    }
+  });
+  auto pipe = make<FolderItem>(fifo);
+  EXPECT_TRUE(BinaryStream::Open(pipe).isNil());
+  EXPECT_FALSE(metAReader);
+  EXPECT_EQ(pipe->LastErrorCode(), EINVAL);
+  EXPECT_TRUE(TextInputStream::Open(pipe).isNil());
+  EXPECT_FALSE(metAReader);
+  // The writer goes once a reader comes.
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  writer.join();
+  if (reader >= 0) ::close(reader);
+
+  struct Case {
+    Ref<FolderItem> file;
+    bool plain;
+    Integer openError;
+  };
+  ASSERT_EQ(::symlink("/dev/zero", (root + "/zero link").c_str()), 0);
+  ASSERT_EQ(::symlink((root + "/plain").c_str(), (root + "/plain link").c_str()), 0);
+  { std::ofstream(root + "/plain") << "plain"; }
+  const Case cases[] = {
+      {make<FolderItem>("/dev/zero"), false, EINVAL},
+      {make<FolderItem>("/dev/urandom"), false, EINVAL},
+      {rootItem()->Child("zero link"), false, EINVAL},
+      {null, false, EINVAL},
+      {pipe, false, EINVAL},
+      {rootItem(), false, EISDIR},
+      {rootItem()->Child("missing"), false, ENOENT},
+      {rootItem()->Child("plain"), true, 0},
+      {rootItem()->Child("plain link"), true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file->AbsolutePath());
+    EXPECT_EQ(c.file->IsPlainFile(), c.plain);
+    auto in = BinaryStream::Open(c.file);
+    EXPECT_EQ(bool(in), c.plain);
+    EXPECT_EQ(c.file->LastErrorCode(), c.openError);
+    if (in) {
+      EXPECT_EQ(in->Read(10), "plain");
+    }
+  }
 }
 
 TEST_F(Files, WritesLandWhereverTheStreamStands) {

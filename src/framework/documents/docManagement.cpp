@@ -100,7 +100,8 @@ void documentOpenSelectFile(Integer kind) {
 
 Ref<qelDocument> docGetOpen(const Ref<FolderItem>& file, Integer kind) {
   if (!file) return nullptr;
-  if (!file->Exists() || file->IsFolder() || !file->IsReadable()) {
+  // A device or a pipe would be read without end, or wait for ever: only a plain file is a document.
+  if (!file->IsPlainFile() || !file->IsReadable()) {
     trace::msgReadError(file, generalUtils::theApplicationLanguage, "ZQLA-101");
     return nullptr;
   }

@@ -2,6 +2,7 @@
 // the list and its look-ups, renaming after a save as, the open dialog for any file and version numbers.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "framework/documents/docManagement.h"
 #include "framework/documents/docManagementSupport.h"
@@ -111,15 +112,23 @@ TEST_F(DocRegistry, PathsThatDifferOnlyInCaseAreTwoFiles) {
 }
 
 TEST_F(DocRegistry, AFileThatCannotBeReadShowsTheReadErrorAndRegistersNothing) {
-  for (const String& name : {String("missing.vyx"), String("folder.vyx")}) {
-    if (name == "folder.vyx") item(name)->CreateAsFolder();
+  item("folder.vyx")->CreateAsFolder();
+  ASSERT_EQ(::mkfifo(path("pipe.vyx").c_str(), 0644), 0);
+  // A device or a pipe is never read: the first would be read without end, opening the second waits for
+  // a writer. /dev/null comes first, as it would open at once.
+  const std::vector<Ref<FolderItem>> files = {
+      item("missing.vyx"),           item("folder.vyx"),
+      make<FolderItem>("/dev/null"), item("pipe.vyx"),
+      make<FolderItem>("/dev/zero"), make<FolderItem>("/dev/urandom")};
+  for (const Ref<FolderItem>& file : files) {
+    SCOPED_TRACE(file->AbsolutePath());
     dialogs->asked.clear();
-    EXPECT_EQ(docManagement::docGetOpen(item(name), 0), nullptr) << name;
-    ASSERT_EQ(dialogs->asked.size(), 1u) << name;
+    EXPECT_EQ(docManagement::docGetOpen(file, 0), nullptr);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
     EXPECT_NE(dialogs->asked[0].message.find("ZQLA-101"), String::npos) << dialogs->asked[0].message;
-    EXPECT_NE(dialogs->asked[0].message.find(name), String::npos);
+    EXPECT_NE(dialogs->asked[0].message.find(file->Name()), String::npos);
+    ASSERT_TRUE(asked.empty()) << "no document was made for it";
   }
-  EXPECT_TRUE(asked.empty());
   EXPECT_TRUE(docManagement::documentList.empty());
   EXPECT_TRUE(docManagement::recentList.empty());
   EXPECT_EQ(itemTexts(windowMenu()), (std::vector<String>{"(none)"}));
