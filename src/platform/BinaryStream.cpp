@@ -1,6 +1,8 @@
 #include "platform/BinaryStream.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/LargeBlocks.h"
@@ -92,6 +95,69 @@ bool readWholeFile(const String& path, String& out, Integer& err) {
   ::close(fd);
   return ok;
 }
+
+// The six letters or digits that mkstemp puts in place of its X's.
+bool isTemporaryTail(std::string_view tail) {
+  return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+         });
+}
+
+// A save holds the lock on its temporary until the rename; the lock goes with the process that held it.
+enum class Lock { taken, busy, unsupported };
+Lock lockTemporary(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return Lock::busy;
+    if (errno != EINTR) return Lock::unsupported;
+  }
+  return Lock::taken;
+}
+
+// Removes the temporaries that earlier saves of the file left when they stopped half way (a crash, a
+// power cut). One whose save still runs is locked by it and stays, and so does any where locks fail.
+void removeLeftTemporaries(const String& folder, const String& prefix) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<String> left;
+  while (const dirent* e = ::readdir(dir)) {
+    std::string_view name = e->d_name;
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+        isTemporaryTail(name.substr(prefix.size())))
+      left.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const String& name : left) {
+    const String path = folder + "/" + name;
+    // Never through a link, and never waiting on a pipe of that name.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && lockTemporary(fd) == Lock::taken)
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
+// A new temporary of the template, locked where the file system can; -1 with errno set when none can be
+// made.
+int makeLockedTemporary(const String& tmpl, String& tmp) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = ::mkstemp(buf.data());
+    if (fd < 0) return -1;
+    tmp = buf.data();
+    // Another save of the same file may have taken it for a left one between its making and the lock:
+    // that save removes it.
+    struct stat mine, named;
+    if (lockTemporary(fd) != Lock::busy && ::fstat(fd, &mine) == 0 && ::stat(tmp.c_str(), &named) == 0 &&
+        mine.st_ino == named.st_ino && mine.st_dev == named.st_dev)
+      return fd;
+    ::close(fd);
+  }
+  errno = EEXIST;
+  return -1;
+}
 }  // namespace
 
 Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes) {
@@ -109,12 +175,19 @@ Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes) {
   String name = slash == String::npos ? path : path.substr(slash + 1);
   // The temporary name must fit the file system's limit of 255 bytes, whatever the file's name.
   if (name.size() > 200) name.resize(200);
-  String tmpl = folder + "/." + name + ".saving-XXXXXX";
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  int fd = ::mkstemp(buf.data());
+  const String prefix = "." + name + ".saving-";
+  String tmp;
+  int fd = makeLockedTemporary(folder + "/" + prefix + "XXXXXX", tmp);
   if (fd < 0) return errno;
-  String tmp(buf.data());
+  // The lock lasts until the rename, past the close that reports the write's last error.
+  int hold = ::dup(fd);
+  auto fail = [&](int e) {
+    if (fd >= 0) ::close(fd);
+    if (hold >= 0) ::close(hold);
+    ::unlink(tmp.c_str());
+    return Integer(e);
+  };
+  if (hold < 0) return fail(errno);
   // Keep the old file's permissions when there is one.
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) {
@@ -129,29 +202,17 @@ Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return e;
+      return fail(errno);
     }
     done += size_t(n);
   }
-  if (::fsync(fd) != 0 && errno != EINVAL) {
-    int e = errno;
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return e;
-  }
-  if (::close(fd) != 0) {
-    int e = errno;
-    ::unlink(tmp.c_str());
-    return e;
-  }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    int e = errno;
-    ::unlink(tmp.c_str());
-    return e;
-  }
+  if (::fsync(fd) != 0 && errno != EINVAL) return fail(errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail(errno);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno);
+  ::close(hold);
+  removeLeftTemporaries(folder, prefix);
   return 0;
 }
 

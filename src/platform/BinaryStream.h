@@ -82,4 +82,5 @@ class BinaryStream : public Object {
 };
 
 // Writes bytes to a file as a whole (temporary file beside it, then rename). Answers the errno, 0 on success.
+// A success also removes the temporaries that earlier writes of the file left when they stopped half way.
 Integer writeFileAtomically(const String& path, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
@@ -418,6 +419,66 @@ TEST_F(Files, OnlyAPlainFileIsReadWhole) {
       EXPECT_EQ(in->Read(10), "plain");
     }
   }
+}
+
+TEST_F(Files, ASaveRemovesTheTemporariesThatEarlierSavesOfTheFileLeft) {
+  const auto put = [&](const String& name) { std::ofstream(root + "/" + name) << "left"; };
+  const std::vector<String> left = {".doc.saving-AbC123", ".doc.saving-zzzzzz", ".doc.saving-000000"};
+  for (const String& name : left) put(name);
+  // Everything else stays: other names, other files' temporaries, what is not a plain file, a link (and
+  // the file it points at), and the temporary of a save still running, which holds its lock.
+  const std::vector<String> kept = {".doc.saving-AbC12",
+                                    ".doc.saving-AbC1234",
+                                    ".doc.saving-AbC12_",
+                                    ".doc.saving-AbC12.",
+                                    ".doc.saving-AbC123.x",
+                                    "doc.saving-AbC123",
+                                    ".doc.saving-AbC123~",
+                                    ".docx.saving-AbC123",
+                                    ".do.saving-AbC123",
+                                    ".other.saving-AbC123",
+                                    ".doc.savinG-AbC123",
+                                    ".doc.saving-",
+                                    ".doc.saving-FOLDER",
+                                    ".doc.saving-FIFO00",
+                                    ".doc.saving-LINK00",
+                                    ".doc.saving-LIVE00",
+                                    "target"};
+  for (const String& name : kept) put(name);
+  ASSERT_EQ(::unlink((root + "/.doc.saving-FOLDER").c_str()), 0);
+  ASSERT_EQ(::mkdir((root + "/.doc.saving-FOLDER").c_str(), 0755), 0);
+  ASSERT_EQ(::unlink((root + "/.doc.saving-FIFO00").c_str()), 0);
+  ASSERT_EQ(::mkfifo((root + "/.doc.saving-FIFO00").c_str(), 0644), 0);
+  ASSERT_EQ(::unlink((root + "/.doc.saving-LINK00").c_str()), 0);
+  ASSERT_EQ(::symlink((root + "/target").c_str(), (root + "/.doc.saving-LINK00").c_str()), 0);
+  int live = ::open((root + "/.doc.saving-LIVE00").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+  // A failed save removes nothing.
+  auto f = rootItem()->Child("doc");
+  auto big = BinaryStream::Create(f);
+  big->Write(String(100, 'x'));
+  testSupport::withFileSizeLimit(8, [&] { EXPECT_FALSE(big->Close()); });
+  for (const String& name : left) EXPECT_TRUE(rootItem()->Child(name)->Exists()) << name;
+
+  auto w = BinaryStream::Create(f);
+  w->Write("saved");
+  ASSERT_TRUE(w->Close());
+  EXPECT_EQ(BinaryStream::Open(f)->Read(100), "saved");
+  for (const String& name : left) EXPECT_FALSE(rootItem()->Child(name)->Exists()) << name;
+  for (const String& name : kept) {
+    struct stat st;
+    EXPECT_EQ(::lstat((root + "/" + name).c_str(), &st), 0) << name;
+  }
+  EXPECT_EQ(BinaryStream::Open(rootItem()->Child("target"))->Read(100), "left");
+  ::close(live);
+
+  // Once that save is over, the next save removes its temporary too.
+  auto again = TextOutputStream::Create(f);
+  again->Write("again");
+  ASSERT_TRUE(again->Close());
+  EXPECT_FALSE(rootItem()->Child(".doc.saving-LIVE00")->Exists());
 }
 
 TEST_F(Files, WritesLandWhereverTheStreamStands) {

@@ -361,6 +361,21 @@ TEST_F(Documents, AFileDeletedBehindTheProgramsBackIsNotMadeAgainButSaveAsStillW
   EXPECT_EQ(d->f->vf->AbsolutePath(), path("again.vyx"));
 }
 
+TEST_F(Documents, ASaveRemovesWhatEarlierSavesOfTheDocumentLeftHalfWay) {
+  writeStamped("work.vyx", "1.2.0");
+  auto d = open("work.vyx");
+  ASSERT_TRUE(d);
+  // Left by a save that a crash stopped, beside another document's.
+  putBytes(path(".work.vyx.saving-k3Xq9Z"), "half");
+  putBytes(path(".notes.vyx.saving-k3Xq9Z"), "another's");
+  d->getMeThisID("MORE");
+  d->setChanged(true);
+  ASSERT_TRUE(d->save());
+  EXPECT_FALSE(item(".work.vyx.saving-k3Xq9Z")->Exists());
+  EXPECT_TRUE(item(".notes.vyx.saving-k3Xq9Z")->Exists());
+  EXPECT_FALSE(d->changed());
+}
+
 TEST_F(Documents, SaveAsCancelledOrRefusedKeepsTheDocumentAsItWas) {
   auto d = newDocument();
   d->setChanged(true);
