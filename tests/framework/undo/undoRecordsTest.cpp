@@ -223,12 +223,13 @@ TEST_F(Records, AStyleChangeIsUndoneObjectByObject) {
   EXPECT_TRUE(s1->own->Value("italic").booleanValue());
   EXPECT_FALSE(s2->own->Value("bold").booleanValue());
 
-  // With nothing selected the change is still one step, which restores only the place.
+  // With nothing selected and no editor nothing changes, and no step is recorded.
   view->selection->removeAll();
   const Integer before = undoCount();
   auto bare = make<undoStyle>(Ref<undoABLE>(view));
   view->styleApply(ev, style);
-  EXPECT_EQ(undoCount(), before + 1);
+  EXPECT_EQ(undoCount(), before);
+  EXPECT_EQ(undoItem(), "Undo Modify style");
   // A record whose keys are not style takers reverses nothing and still answers its reverse.
   bare->objStyles->setValue(Variant("not an object"), Variant(make<someParams>()));
   auto reverse = view->undoSTY(ev, bare);
