@@ -13,6 +13,7 @@ struct TextValues {
   Integer sizeV = 0;
   Color colorV;
   bool boldV = false, italicV = false, underlineV = false;
+  bool writeBIU = true;
 
   explicit TextValues(const someParams& bag) {
     if ((font = bag.HasKey("font"))) fontV = bag.Value("font").stringValue();
@@ -27,9 +28,9 @@ struct TextValues {
     if (font) s.tFont = fontV;
     if (size) s.tSize = sizeV;
     if (color) s.tColor = colorV;
-    if (bold) s.tBold = boldV;
-    if (italic) s.tItalic = italicV;
-    if (underline) s.tUnderline = underlineV;
+    if (bold && writeBIU) s.tBold = boldV;
+    if (italic && writeBIU) s.tItalic = italicV;
+    if (underline && writeBIU) s.tUnderline = underlineV;
   }
 };
 }  // namespace
@@ -40,52 +41,27 @@ Ref<textStyle> getDefaultTextStyle() {
 }
 
 Ref<textStyle> someIntoStyle(const Ref<someParams>& params, const Ref<textStyle>& base, bool nilIfNothing) {
-  Ref<textStyle> shared = getDefaultTextStyle();
-  // The shared default is only read: wherever it would be written or handed back, a copy stands in.
-  auto unshared = [&](const Ref<textStyle>& s) { return s == shared ? make<textStyle>(shared) : s; };
-  if (!params) return nilIfNothing ? nullptr : unshared(base);
-  someParams& bag = *params;
-  TextValues values(bag);
-  if (!values.any()) return nilIfNothing ? nullptr : unshared(base);
-  Ref<textStyle> style = unshared(base);
-  if (!style) {
-    Ref<textStyle> start = bag.HasKey("defaultTextStyle")
-                               ? bag.Value("defaultTextStyle").objectAs<textStyle>()
-                               : Ref<textStyle>();
-    style = make<textStyle>(start ? start : shared);
-  }
-  values.writeInto(*style);
-  return style;
+  return bagIntoStyle<textStyle, TextValues>(params, base, nilIfNothing, getDefaultTextStyle(),
+                                             "defaultTextStyle");
 }
 
 Ref<textStyle> someParams2textStyle(const Ref<someParams>& values, const Ref<someParams>& restrictions,
                                     const Ref<textStyle>& base, const Ref<textStyle>& target) {
-  someParams& bag = *values;
-  Ref<textStyle> shared = getDefaultTextStyle();
-  Ref<textStyle> into = target == shared ? make<textStyle>(shared) : target;
-  Ref<textStyle> start = base ? base : into;
-  bool fresh = false;
-  if (!start || start == shared) {
-    start = make<textStyle>(shared);
-    fresh = true;
-  }
-  if (restrictions && restrictions->HasKey("ALL")) return start;
-  TextValues v(bag);
-  if (restrictions) {
-    const someParams& r = *restrictions;
-    Integer level = r.HasKey("lockStyle") ? r.Value("lockStyle").integerValue() : 0;
-    if (r.HasKey("font") || level >= 1) v.font = false;
-    if (r.HasKey("size") || level >= 1) v.size = false;
-    if (r.HasKey("color")) v.color = false;
-    if (r.HasKey("bold") || level >= 2) v.bold = false;
-    if (r.HasKey("italic") || level >= 2) v.italic = false;
-    if (r.HasKey("underline") || level >= 2) v.underline = false;
-  }
-  if (!v.any()) return start;
-  Ref<textStyle> result = into ? into : (fresh ? start : make<textStyle>(start));
-  if (bag.HasKey("noBIU")) v.bold = v.italic = v.underline = false;
-  v.writeInto(*result);
-  return result;
+  auto limit = [&values](const someParams* r, TextValues& v) {
+    if (r) {
+      Integer level = r->HasKey("lockStyle") ? r->Value("lockStyle").integerValue() : 0;
+      if (r->HasKey("font") || level >= 1) v.font = false;
+      if (r->HasKey("size") || level >= 1) v.size = false;
+      if (r->HasKey("color")) v.color = false;
+      if (r->HasKey("bold") || level >= 2) v.bold = false;
+      if (r->HasKey("italic") || level >= 2) v.italic = false;
+      if (r->HasKey("underline") || level >= 2) v.underline = false;
+    }
+    // Bold, italic and underline still count as a change; they are only not written.
+    v.writeBIU = !values->HasKey("noBIU");
+  };
+  return bagOntoStyle<textStyle, TextValues>(values, restrictions, base, target, getDefaultTextStyle(),
+                                             limit);
 }
 
 const std::vector<String>& sixParagStyleTag() {

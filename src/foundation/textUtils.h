@@ -42,4 +42,47 @@ void ptt(const String& line);
 // A measured label: underline off, black, at (0, 0), left-aligned.
 Ref<textMetrics> getTextMetrics(const String& text, const String& font, Integer size, bool bold, bool italic);
 
+// The steps that text and paragraph styles share in the conversions above and in text/textUtils_parag.h.
+// Values reads a bag's keys of its kind (any, writeInto); shared is the kind's default style, which is
+// only read: wherever it would be written or handed back, a copy stands in.
+
+// someIntoStyle of either kind; startKey names the bag's style to copy when there is no base.
+template <class Style, class Values>
+Ref<Style> bagIntoStyle(const Ref<someParams>& params, const Ref<Style>& base, bool nilIfNothing,
+                        const Ref<Style>& shared, const char* startKey) {
+  auto unshared = [&](const Ref<Style>& s) { return s == shared ? make<Style>(shared) : s; };
+  if (!params) return nilIfNothing ? nullptr : unshared(base);
+  someParams& bag = *params;
+  Values values(bag);
+  if (!values.any()) return nilIfNothing ? nullptr : unshared(base);
+  Ref<Style> style = unshared(base);
+  if (!style) {
+    Ref<Style> start = bag.HasKey(startKey) ? bag.Value(startKey).template objectAs<Style>() : Ref<Style>();
+    style = make<Style>(start ? start : shared);
+  }
+  values.writeInto(*style);
+  return style;
+}
+
+// someParams2textStyle of either kind; limit(restrictions or nil, values) drops what may not change.
+template <class Style, class Values, class Limit>
+Ref<Style> bagOntoStyle(const Ref<someParams>& values, const Ref<someParams>& restrictions,
+                        const Ref<Style>& base, const Ref<Style>& target, const Ref<Style>& shared,
+                        Limit limit) {
+  Ref<Style> into = target == shared ? make<Style>(shared) : target;
+  Ref<Style> start = base ? base : into;
+  bool fresh = false;
+  if (!start || start == shared) {
+    start = make<Style>(shared);
+    fresh = true;
+  }
+  if (restrictions && restrictions->HasKey("ALL")) return start;
+  Values v(*values);
+  limit(restrictions.get(), v);
+  if (!v.any()) return start;
+  Ref<Style> result = into ? into : (fresh ? start : make<Style>(start));
+  v.writeInto(*result);
+  return result;
+}
+
 }  // namespace textUtils

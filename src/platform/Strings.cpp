@@ -712,6 +712,22 @@ String CStr(Integer v) {
   return Str(v);
 }
 
+namespace {
+// Where the decimal number from i ends (an optional sign, digits, an optional point and digits), with
+// the count of its digits: none means no number.
+size_t decimalEnd(std::string_view s, size_t i, size_t& digits) {
+  auto isDigit = [&](size_t at) { return at < s.size() && std::isdigit(static_cast<unsigned char>(s[at])); };
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  digits = 0;
+  while (isDigit(i)) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (isDigit(i)) ++i, ++digits;
+  }
+  return i;
+}
+}  // namespace
+
 double Val(std::string_view s) {
   size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -727,13 +743,8 @@ double Val(std::string_view s) {
     }
   }
   size_t start = i;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   size_t digits = 0;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
-  }
+  i = decimalEnd(s, i, digits);
   if (digits == 0) return 0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     size_t j = i + 1;
@@ -782,17 +793,9 @@ double Val(std::string_view s) {
 
 bool IsNumeric(std::string_view sv) {
   String t = Trim(sv);
-  std::string_view s = t;
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   size_t digits = 0;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
-  }
   // A decimal number only: no exponent ("1e5" is no date part nor a numeric title).
-  return digits > 0 && i == s.size();
+  return decimalEnd(t, 0, digits) == t.size() && digits > 0;
 }
 
 String Format(double v, std::string_view pattern) {

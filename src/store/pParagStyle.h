@@ -1,27 +1,9 @@
 #pragma once
 // A stored paragraph style (type code 16): one paragraph style in the styled-text codec, version 101
-// (ending with the identifier). No version number is stored. A payload that cannot be read whole is kept
-// and written back as it came until the style is changed.
+// (ending with the identifier).
 
-#include "store/ddReadChecked.h"
-#include "store/ddSerializable.h"
-#include "store/textSerializUtils.h"
+#include "store/pStoredStyle.h"
 #include "text/paragStyle.h"
 
-class pParagStyle : public paragStyle, public ddSerializable, public ddReadChecked {
- public:
-  pParagStyle() = default;
-
-  String serializeDUMP() override { return toStr(); }
-  // A record number below 0 marks a style nested in another payload, whose bytes are not kept.
-  void serializeREAD(const Ref<ddDepot>& store, Integer record, const Ref<BinaryStream>& stream) override;
-  Integer serializeVALUE() override { return 0; }
-  void serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryStream>& stream) override;
-  Integer serializTYP() override { return 16; }
-  bool readWhole() const override { return whole_; }
-
- private:
-  String encoded(const Ref<ddDepot>& store);
-  bool whole_ = true;
-  textSerializUtils::keptPayload kept_;
-};
+class pParagStyle : public pStoredStyle<paragStyle, textSerializUtils::writeParagStyle,
+                                        textSerializUtils::readParagStyle, 16> {};

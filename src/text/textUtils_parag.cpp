@@ -44,44 +44,19 @@ Ref<paragStyle> getDefaultParagStyle() {
 
 Ref<paragStyle> someParams2paragStyle(const Ref<someParams>& values, const Ref<someParams>& restrictions,
                                       const Ref<paragStyle>& base, const Ref<paragStyle>& target) {
-  someParams& bag = *values;
-  Ref<paragStyle> shared = getDefaultParagStyle();
-  Ref<paragStyle> into = target == shared ? make<paragStyle>(shared) : target;
-  Ref<paragStyle> start = base ? base : into;
-  bool fresh = false;
-  if (!start || start == shared) {
-    start = make<paragStyle>(shared);
-    fresh = true;
-  }
-  if (restrictions && restrictions->HasKey("ALL")) return start;
-  ParagValues v(bag);
-  if (restrictions) {
+  auto limit = [](const someParams* r, ParagValues& v) {
+    if (!r) return;
     const std::vector<String>& keys = sixParagStyleTag();
     for (size_t i = 0; i < keys.size(); ++i)
-      if (restrictions->HasKey(keys[i])) v.flag[i] = false;
-  }
-  if (!v.any()) return start;
-  Ref<paragStyle> result = into ? into : (fresh ? start : make<paragStyle>(start));
-  v.writeInto(*result);
-  return result;
+      if (r->HasKey(keys[i])) v.flag[i] = false;
+  };
+  return bagOntoStyle<paragStyle, ParagValues>(values, restrictions, base, target, getDefaultParagStyle(),
+                                               limit);
 }
 
 Ref<paragStyle> someIntoStyle(const Ref<someParams>& params, const Ref<paragStyle>& base, bool nilIfNothing) {
-  Ref<paragStyle> shared = getDefaultParagStyle();
-  auto unshared = [&](const Ref<paragStyle>& s) { return s == shared ? make<paragStyle>(shared) : s; };
-  if (!params) return nilIfNothing ? nullptr : unshared(base);
-  someParams& bag = *params;
-  ParagValues v(bag);
-  if (!v.any()) return nilIfNothing ? nullptr : unshared(base);
-  Ref<paragStyle> style = unshared(base);
-  if (!style) {
-    Ref<paragStyle> start = bag.HasKey("defaultParagStyle")
-                                ? bag.Value("defaultParagStyle").objectAs<paragStyle>()
-                                : Ref<paragStyle>();
-    style = make<paragStyle>(start ? start : shared);
-  }
-  v.writeInto(*style);
-  return style;
+  return bagIntoStyle<paragStyle, ParagValues>(params, base, nilIfNothing, getDefaultParagStyle(),
+                                               "defaultParagStyle");
 }
 
 }  // namespace textUtils

@@ -155,6 +155,8 @@ class qelView : public uiLayer,
   bool isSomethingThere() override;
   bool isSomethingSelected() override;
   virtual void selectAdd(const Ref<qelObject>& obj);
+  // The rule of selectAdd for an object of the content, told whether the selection holds it already.
+  void selectTake(const Ref<qelObject>& r, bool held);
   virtual void selectAddAlone(const Ref<qelObject>& obj);
   void selectAll(const Ref<uiEvent>& ev) override;
   void selectClear(const Ref<uiEvent>& ev) override;
@@ -176,6 +178,12 @@ class qelView : public uiLayer,
   virtual void actionInsert(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label);
   // Negative index: appended; the answer is the index asked for (or the last index when appended).
   virtual Integer contentObjectInsert(const Ref<qelObject>& obj, Integer index);
+  // The same for an object that no page's content holds (a clone just made): the content is not
+  // searched for it.
+  Integer contentObjectInsertNew(const Ref<qelObject>& obj, Integer index);
+  // A new record of objects entering (inserting) or leaving the page, holding the page's place and
+  // selection as they are now.
+  Ref<undoInsert> insertRecord(const Ref<uiEvent>& ev, bool inserting);
   virtual Integer contentObjectInsertThere(const Ref<qelObject>& obj, double x, double y, Integer index);
   virtual Ref<undoInsert> undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& record);
   virtual void actionRemove(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label);
@@ -205,6 +213,15 @@ class qelView : public uiLayer,
   virtual Integer clipOK();
   // A page kind's paste of what is not objects of its own code; false in the base.
   virtual bool clipPasteSpecial(const Ref<uiEvent>&, const Ref<bClipboard>&) { return false; }
+  // Clones of the objects, one each in their order, registered in the clone table while they are made.
+  std::vector<Ref<qelObject>> clipClones(const std::vector<Ref<qelObject>>& objs);
+  // Adds clones of the objects to clip, each with its offset from (cx, cy).
+  void clipPutClones(const Ref<bClipboard>& clip, const std::vector<Ref<qelObject>>& objs, double cx,
+                     double cy);
+  // Inserts the fresh clones that clones holds, each at (ax, ay) plus its offset, as the new selection,
+  // completing the insertion record (taken before the change) under the counted description key.
+  void clipInsertClones(const Ref<uiEvent>& ev, const Ref<undoInsert>& record, const Ref<bClipboard>& clones,
+                        double ax, double ay, const String& key);
   // The current inner page; -1 for a page without inner pages, where setting it does nothing.
   virtual Integer currentPage() const { return -1; }
   virtual void setCurrentPage(Integer) {}

@@ -38,16 +38,14 @@ void endEdition(const Ref<uiEvent>& ev) {
     canvas->activateEditor(ev, nullptr, false);
 }
 
-std::vector<Ref<qelObject>> selectedObjects(const Ref<qelList>& selection) {
+// The selected objects that may go to the clipboard, in the selection's order.
+std::vector<Ref<qelObject>> clippable(const Ref<qelList>& selection) {
   std::vector<Ref<qelObject>> out;
-  for (Integer i = 0; i <= selection->uBound(); ++i)
-    if (Ref<qelObject> o = selection->getObj(i)) out.push_back(o);
+  for (Integer i = 0; i <= selection->uBound(); ++i) {
+    Ref<qelObject> o = selection->getObj(i);
+    if (o && !o->dontClip) out.push_back(o);
+  }
   return out;
-}
-
-// Removes the objects from the page one by one, through the view so that its hooks run.
-void removeAll(qelView& view, const std::vector<Ref<qelObject>>& objs) {
-  view.contentObjectRemoveMany(objs);
 }
 }  // namespace
 
@@ -61,51 +59,81 @@ Integer qelView::clipOK() {
   return -1;
 }
 
+std::vector<Ref<qelObject>> qelView::clipClones(const std::vector<Ref<qelObject>>& objs) {
+  contentClonePrepare();
+  std::vector<Ref<qelObject>> clones;
+  clones.reserve(objs.size());
+  for (const Ref<qelObject>& o : objs) {
+    clones.push_back(o->clone());
+    contentCloneRegister(o, clones.back());
+    Wait::backgroundYield();
+  }
+  contentCloneUpdate();
+  return clones;
+}
+
+void qelView::clipPutClones(const Ref<bClipboard>& clip, const std::vector<Ref<qelObject>>& objs, double cx,
+                            double cy) {
+  const std::vector<Ref<qelObject>> clones = clipClones(objs);
+  for (size_t i = 0; i < objs.size(); ++i) {
+    const Ref<bPoint>& at = objs[i]->loc;
+    clip->cObj.push_back(Variant(clones[i]));
+    clip->cX.push_back(at ? whole(at->x - cx) : 0);
+    clip->cY.push_back(at ? whole(at->y - cy) : 0);
+  }
+}
+
+void qelView::clipInsertClones(const Ref<uiEvent>& ev, const Ref<undoInsert>& record,
+                               const Ref<bClipboard>& clones, double ax, double ay, const String& key) {
+  selectClear(ev);
+  std::vector<Ref<qelObject>> inserted;
+  inserted.reserve(clones->cObj.size());
+  for (size_t i = 0; i < clones->cObj.size(); ++i) {
+    auto copy = clones->cObj[i].objectAs<qelObject>();
+    const double dx = i < clones->cX.size() ? clones->cX[i] : 0;
+    const double dy = i < clones->cY.size() ? clones->cY[i] : 0;
+    // A clone just made is in no page and not selected yet: neither list is searched for it, so that a
+    // paste costs what it pastes.
+    const Integer at = contentObjectInsertNew(copy, -1);
+    if (copy) {
+      copy->moveTo(ax + dx, ay + dy);
+      selectTake(copy, false);
+    }
+    record->append(copy, at);
+    inserted.push_back(copy);
+    Wait::backgroundYield();
+  }
+  record->undoDescription = countedText(key, inserted.size(), "undoObj?");
+  undos::doAdd(ev, record);
+  contentPostProcessing(inserted, true);
+  mustRedraw(ev, 0);
+}
+
 bool qelView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& given) {
   Ref<bClipboard> clip = given ? given : uiEditUtils::theClipboard();
   if (selection->uBound() < 0) return true;
-  contentClonePrepare();
-  std::vector<Ref<qelObject>> taken;
-  auto reference = make<bRect>();
-  for (const Ref<qelObject>& o : selectedObjects(selection)) {
-    if (o->dontClip) continue;
-    taken.push_back(o);
-    if (Ref<bRect> r = o->getBounds()) reference->addRect(r);
-    Wait::backgroundYield();
-  }
+  const std::vector<Ref<qelObject>> taken = clippable(selection);
   if (taken.empty()) {
     trace::beepError();
     return true;
   }
+  // A cut centres on the objects it takes.
+  auto reference = make<bRect>();
+  for (const Ref<qelObject>& o : taken)
+    if (Ref<bRect> r = o->getBounds()) reference->addRect(r);
   reference->normalize();
   const double cx = reference->x() + reference->w() / 2;
   const double cy = reference->y() + reference->h() / 2;
 
-  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
-  record->wasInsertAction = false;
-  record->snapView(ev, selfRef(this));
-  clip->open();
-  clip->cViewID = pID();
-  clip->cViewPG = currentPage();
-  clip->cViewCode = codeOfView();
-  if (ctx) {
-    clip->cViewCtx = make<bGContext>();
-    clip->cViewCtx->becomes(ctx);
-  }
+  Ref<undoInsert> record = insertRecord(ev, false);
   const auto index = indexesOf(content);
   for (const Ref<qelObject>& o : taken) {
-    Ref<qelObject> copy = o->clone();
     auto found = index.find(o.get());
-    record->obj.push_back(o);
-    record->pos.push_back(found == index.end() ? -1 : found->second);
-    contentCloneRegister(o, copy);
-    clip->cObj.push_back(Variant(copy));
-    clip->cX.push_back(o->loc ? whole(o->loc->x - cx) : 0);
-    clip->cY.push_back(o->loc ? whole(o->loc->y - cy) : 0);
-    Wait::backgroundYield();
+    record->append(o, found == index.end() ? -1 : found->second);
   }
-  contentCloneUpdate();
-  removeAll(*this, taken);
+  clip->open(pID(), currentPage(), codeOfView(), ctx);
+  clipPutClones(clip, taken, cx, cy);
+  contentObjectRemoveMany(taken);
   selectClear(ev);
   record->undoDescription = countedText("undoObCut", taken.size(), "undoObj?");
   undos::doAdd(ev, record);
@@ -119,28 +147,12 @@ bool qelView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& given) {
 bool qelView::clipCopy(const Ref<uiEvent>&, const Ref<bClipboard>& given) {
   Ref<bClipboard> clip = given ? given : uiEditUtils::theClipboard();
   if (clipOK() < 0) return true;
-  contentClonePrepare();
-  clip->open();
-  clip->cViewID = pID();
-  clip->cViewPG = currentPage();
-  clip->cViewCode = codeOfView();
-  if (ctx) {
-    clip->cViewCtx = make<bGContext>();
-    clip->cViewCtx->becomes(ctx);
-  }
+  clip->open(pID(), currentPage(), codeOfView(), ctx);
+  // A copy centres on the whole selection, the objects that stay behind included.
   Ref<bRect> reference = globQEL::getMinBoundsOf(selection);
   const double cx = reference ? reference->centerX() : 0;
   const double cy = reference ? reference->centerY() : 0;
-  for (const Ref<qelObject>& o : selectedObjects(selection)) {
-    if (o->dontClip) continue;
-    Ref<qelObject> copy = o->clone();
-    contentCloneRegister(o, copy);
-    clip->cObj.push_back(Variant(copy));
-    clip->cX.push_back(o->loc ? whole(o->loc->x - cx) : 0);
-    clip->cY.push_back(o->loc ? whole(o->loc->y - cy) : 0);
-    Wait::backgroundYield();
-  }
-  contentCloneUpdate();
+  clipPutClones(clip, clippable(selection), cx, cy);
   clip->close();
   return true;
 }
@@ -158,11 +170,19 @@ bool qelView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
                "\", this page is \"" + codeOfView() + "\"");
     return false;
   }
-  contentClonePrepare();
   endEdition(ev);
-  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
-  record->wasInsertAction = true;
-  record->snapView(ev, selfRef(this));
+  Ref<undoInsert> record = insertRecord(ev, true);
+  // The clipboard's objects keep their offsets; they gather round a point a third down the free area.
+  auto fresh = make<bClipboard>();
+  std::vector<Ref<qelObject>> sources;
+  for (size_t i = 0; i < clip->cObj.size(); ++i) {
+    auto source = clip->cObj[i].objectAs<qelObject>();
+    if (!source) continue;
+    sources.push_back(source);
+    fresh->cX.push_back(i < clip->cX.size() ? clip->cX[i] : 0);
+    fresh->cY.push_back(i < clip->cY.size() ? clip->cY[i] : 0);
+  }
+  for (const Ref<qelObject>& c : clipClones(sources)) fresh->cObj.push_back(Variant(c));
   const double z = ctx && ctx->z != 0 ? ctx->z : 1;
   const Integer sx = ctx ? ctx->sx : 0;
   const Integer sy = ctx ? ctx->sy : 0;
@@ -170,86 +190,37 @@ bool qelView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
   const double freeH = height - interfaceTopHeight - interfaceBotHeight;
   const double ax = (freeW / 2 - sx + interfaceLeftWidth) / z;
   const double ay = (freeH / 3 - sy + interfaceTopHeight) / z;
-  selectClear(ev);
-  std::vector<Ref<qelObject>> clones;
-  for (size_t i = 0; i < clip->cObj.size(); ++i) {
-    auto source = clip->cObj[i].objectAs<qelObject>();
-    if (!source) continue;
-    Ref<qelObject> copy = source->clone();
-    contentCloneRegister(source, copy);
-    const double dx = i < clip->cX.size() ? clip->cX[i] : 0;
-    const double dy = i < clip->cY.size() ? clip->cY[i] : 0;
-    Integer at = contentObjectInsertThere(copy, ax + dx, ay + dy, -1);
-    selectAdd(copy);
-    record->obj.push_back(copy);
-    record->pos.push_back(at);
-    clones.push_back(copy);
-    Wait::backgroundYield();
-  }
-  contentCloneUpdate();
-  record->undoDescription = countedText("undoObPas", record->obj.size(), "undoObj?");
-  undos::doAdd(ev, record);
-  contentPostProcessing(clones, true);
-  mustRedraw(ev, 0);
+  clipInsertClones(ev, record, fresh, ax, ay, "undoObPas");
   return true;
 }
 
 bool qelView::clipDuplicate(const Ref<uiEvent>& ev) {
   if (clipOK() < 0) return true;
-  contentClonePrepare();
   const double z = ctx && ctx->z != 0 ? ctx->z : 1;
   const double d = 32 / z;
   endEdition(ev);
-  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
-  record->wasInsertAction = true;
-  record->snapView(ev, selfRef(this));
-  auto priv = make<bClipboard>();
-  for (const Ref<qelObject>& o : selectedObjects(selection)) {
-    if (o->dontClip) continue;
-    Ref<qelObject> copy = o->clone();
-    contentCloneRegister(o, copy);
-    priv->cObj.push_back(Variant(copy));
-    priv->cX.push_back(o->loc ? whole(o->loc->x) : 0);
-    priv->cY.push_back(o->loc ? whole(o->loc->y) : 0);
-    Wait::backgroundYield();
-  }
-  contentCloneUpdate();
-  selectClear(ev);
-  std::vector<Ref<qelObject>> clones;
-  for (size_t i = 0; i < priv->cObj.size(); ++i) {
-    auto copy = priv->cObj[i].objectAs<qelObject>();
-    Integer at = contentObjectInsertThere(copy, priv->cX[i] + d, priv->cY[i] + d, -1);
-    selectAdd(copy);
-    record->obj.push_back(copy);
-    record->pos.push_back(at);
-    clones.push_back(copy);
-    Wait::backgroundYield();
-  }
-  record->undoDescription = countedText("undoObDup", clones.size(), "undoObj?");
-  undos::doAdd(ev, record);
-  contentPostProcessing(clones, true);
-  mustRedraw(ev, 0);
+  Ref<undoInsert> record = insertRecord(ev, true);
+  // The clones keep the places of their objects, moved down and right by a few units on the screen.
+  auto clones = make<bClipboard>();
+  clipPutClones(clones, clippable(selection), 0, 0);
+  clipInsertClones(ev, record, clones, d, d, "undoObDup");
   return true;
 }
 
 bool qelView::clipClear(const Ref<uiEvent>& ev) {
   if (clipOK() < 0) return true;
   endEdition(ev);
-  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
-  record->wasInsertAction = false;
-  record->snapView(ev, selfRef(this));
+  Ref<undoInsert> record = insertRecord(ev, false);
   std::vector<Ref<qelObject>> taken;
   const auto index = indexesOf(content);
-  for (const Ref<qelObject>& o : selectedObjects(selection)) {
-    if (o->dontClip) continue;
+  for (const Ref<qelObject>& o : clippable(selection)) {
     auto found = index.find(o.get());
     // An object of the selection that has left the page is not removed again.
     if (found == index.end()) continue;
     taken.push_back(o);
-    record->obj.push_back(o);
-    record->pos.push_back(found->second);
+    record->append(o, found->second);
   }
-  removeAll(*this, taken);
+  contentObjectRemoveMany(taken);
   selectClear(ev);
   if (!taken.empty()) {
     record->undoDescription = countedText("undoObCle", taken.size(), "undoObj?");

@@ -61,12 +61,15 @@ Ref<qelObject> qelView::respConcerned(const Ref<qelObject>& obj) {
 
 void qelView::selectAdd(const Ref<qelObject>& obj) {
   Ref<qelObject> r = respConcerned(obj);
-  if (!r) return;
+  if (r) selectTake(r, !r->dontSelect && lastIndexOf(selection, r.get()) >= 0);
+}
+
+void qelView::selectTake(const Ref<qelObject>& r, bool held) {
   if (r->dontSelect) {
     r->setSelected(false);
     return;
   }
-  if (lastIndexOf(selection, r.get()) < 0) selection->addBlindly(r);
+  if (!held) selection->addBlindly(r);
   r->setSelected(true);
 }
 
@@ -155,9 +158,14 @@ Integer qelView::contentObjectInsert(const Ref<qelObject>& obj, Integer index) {
   // another page cannot be in this one, so copies coming from there skip the search.
   Ref<qelView> owner = obj->myView.lock();
   if ((!owner || owner.get() == this) && lastIndexOf(content, obj.get()) >= 0) content->remove(obj);
+  return contentObjectInsertNew(obj, index);
+}
+
+Integer qelView::contentObjectInsertNew(const Ref<qelObject>& obj, Integer index) {
+  if (!obj) return -1;
   Integer result = index;
   if (index < 0) {
-    content->add(obj);
+    content->addBlindly(obj);
     result = content->uBound();
   } else {
     content->insert(index, obj);
@@ -201,19 +209,14 @@ void qelView::contentObjectReorder(const Ref<qelObject>& obj, Integer index) {
 
 // --- Actions with undo
 
-void qelView::actionInsert(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label) {
-  if (!obj) return;
-  const String text = label.empty() ? generalUtils::MU("undoAddOne") : label;
-  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
-  record->wasInsertAction = true;
+Ref<undoInsert> qelView::insertRecord(const Ref<uiEvent>& ev, bool inserting) {
+  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)), inserting);
   record->snapView(ev, selfRef(this));
-  Integer index = contentObjectInsert(obj, -1);
-  if (!obj->dontSelect) selectAddAlone(obj);
-  record->obj.push_back(obj);
-  record->pos.push_back(index);
-  record->undoDescription = text;
-  undos::doAdd(ev, record);
-  contentPostProcessing({obj}, true);
+  return record;
+}
+
+void qelView::actionInsert(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label) {
+  if (obj) actionInsertMany(ev, {obj}, label);
 }
 
 void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qelObject>>& objs,
@@ -222,15 +225,12 @@ void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   String text = label;
   if (text.empty())
     text = objs.size() == 1 ? generalUtils::MU("undoAddOne") : countedText("undoAdd", objs.size(), "undoObj");
-  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
-  record->wasInsertAction = true;
-  record->snapView(ev, selfRef(this));
+  Ref<undoInsert> record = insertRecord(ev, true);
   for (const Ref<qelObject>& o : objs) {
     if (!o) continue;
     Integer index = contentObjectInsert(o, -1);
     if (!o->dontSelect) selectAddAlone(o);
-    record->obj.push_back(o);
-    record->pos.push_back(index);
+    record->append(o, index);
     Wait::backgroundYield();
   }
   record->undoDescription = text;
@@ -242,12 +242,9 @@ void qelView::actionRemove(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, co
   // Removing what is not on the page changes nothing, so nothing is recorded.
   if (!obj || lastIndexOf(content, obj.get()) < 0) return;
   const String text = label.empty() ? generalUtils::MU("undoRemOne") : label;
-  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
-  record->wasInsertAction = false;
-  record->snapView(ev, selfRef(this));
-  record->pos.push_back(content->has(obj));
+  Ref<undoInsert> record = insertRecord(ev, false);
+  record->append(obj, content->has(obj));
   contentObjectRemove(obj);
-  record->obj.push_back(obj);
   record->undoDescription = text;
   undos::doAdd(ev, record);
   contentRemoveDependances(ev, {obj});
@@ -276,9 +273,7 @@ void qelView::actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   if (text.empty())
     text = present.size() == 1 ? generalUtils::MU("undoRemOne")
                                : countedText("undoRem", present.size(), "undoObj");
-  auto record = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
-  record->wasInsertAction = false;
-  record->snapView(ev, selfRef(this));
+  Ref<undoInsert> record = insertRecord(ev, false);
   record->pos = positions;
   contentObjectRemoveMany(present);
   record->obj = present;
@@ -292,10 +287,9 @@ void qelView::actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
 
 Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& record) {
   if (!record) return nullptr;
-  auto inverse = make<undoInsert>(Ref<undoABLE>(selfRef(this)));
+  auto inverse = make<undoInsert>(Ref<undoABLE>(selfRef(this)), !record->wasInsertAction);
   inverse->snapREDO(record);
   inverse->undoDescription = record->undoDescription;
-  inverse->wasInsertAction = !record->wasInsertAction;
   // Returning to the record's place drops the selected objects that are not on the page yet; the ones
   // this undo puts back are selected again afterwards.
   const std::vector<Ref<uiSprite>> recordedSelection =
@@ -305,8 +299,7 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
     for (size_t i = 0; i < record->obj.size(); ++i) {
       const Ref<qelObject>& o = record->obj[i];
       const Integer p = i < record->pos.size() ? record->pos[i] : -1;
-      inverse->obj.push_back(o);
-      inverse->pos.push_back(p);
+      inverse->append(o, p);
       contentObjectInsert(o, p);
       Wait::backgroundYield();
     }

@@ -1,0 +1,41 @@
+// qelView_clip.cpp: pasting costs what it pastes, not the page times the objects pasted.
+
+#include <gtest/gtest.h>
+
+#include "editing/bClipboard.h"
+#include "framework/view/pageSupport.h"
+#include "support/timeGrowth.h"
+
+using namespace pageTest;
+
+namespace {
+class PasteGrowth : public Pages {
+ protected:
+  Ref<bClipboard> clip = make<bClipboard>();
+  // A page of n cards, every one selected and copied; the paste then doubles the page.
+  void page(int n) {
+    view->content->removeAll();
+    view->selection->removeAll();
+    for (int i = 0; i < n; ++i) {
+      auto c = card("c", 30.0 * (i % 50), 20.0 * (i / 50));
+      view->content->spList.push_back(c);
+      view->selection->spList.push_back(c);
+      c->myView = view;
+    }
+    view->clipCopy(ev, clip);
+  }
+};
+}  // namespace
+
+TEST_F(PasteGrowth, PastingAPageGrowsWithThePage) {
+  view->setCodeOfView("dIRC");
+  auto prepare = [&](int n) { page(n); };
+  auto job = [&](int n) {
+    view->clipPaste(ev, clip);
+    ASSERT_EQ(view->content->uBound(), 2 * n - 1);
+    ASSERT_EQ(view->selection->uBound(), n - 1);
+  };
+  // Linear is about 4; a search of the page or of the selection per pasted object would be about 16.
+  // The bound leaves room for a loaded machine.
+  EXPECT_LT(testSupport::growthOfFourfold(job, 2000, prepare, 5), 10.0);
+}
