@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "editing/uiTextEditor.h"
@@ -67,17 +69,23 @@ bool uiTextEditor::mouseDown(const Ref<uiEvent>& ev) {
 void uiTextEditor::mouseDrag(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) {
   if (!Input::MouseButtonDown() || evNow->still) return;
   double dx = evNow->mousex - loc->x - double(lastCx);
-  const double dy = evNow->mousey - topY - double(lastCy);
+  double dy = evNow->mousey - topY - double(lastCy);
   const bool oneLine = singleLineOnly && !src->wrap;
   auto aroundPress = [&](double dxNow) {
     if (dxNow < mx0 - 3) return -1.0;
     if (dxNow > mx0 + 3) return src->width + 1;
     return dxNow;
   };
-  if (dy >= 0 && dy > src->height)
+  // Above or below its text the engine ignores x; a one-line field selects by x there, so the place
+  // asked for is moved back into its line.
+  const double inside = std::max(0.0, src->height - 1);
+  if (dy >= 0 && dy > src->height) {
     dx = oneLine ? aroundPress(dx) : src->width + 1;
-  else if (dy < 0)
+    if (oneLine) dy = inside;
+  } else if (dy < 0) {
     dx = oneLine ? aroundPress(dx) : -1.0;
+    if (oneLine) dy = 0;
+  }
   const Integer before = chEnd->ch;
   src->loc2char(dx, dy, chEnd);
   if (chEnd->ch != before) {

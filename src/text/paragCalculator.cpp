@@ -199,6 +199,32 @@ void paragCalculator::phaz12_findWhereToChop() {
   iSeg = essSEG[size_t(totEss)];
 }
 
+bool paragCalculator::cutEndsTheText() const {
+  return iSeg >= lastFull_ && iSeg <= tot && firstChop > pgo->tString[size_t(iSeg)]->length();
+}
+
+void paragCalculator::takeTheEmptyRest() {
+  const size_t kept = size_t(totEss + 1);
+  essSEG.resize(kept);
+  essAT.resize(kept);
+  essLON.resize(kept);
+  essW.resize(kept);
+  essA.resize(kept);
+  essH.resize(kept);
+  for (Integer i = iSeg + 1; i <= tot; ++i) {
+    const Ref<textString>& run = pgo->tString[size_t(i)];
+    measure(run);
+    essSEG.push_back(i);
+    essAT.push_back(1);
+    essLON.push_back(0);
+    essW.push_back(0);
+    essA.push_back(run->lastA);
+    essH.push_back(run->lastH);
+  }
+  totEss = Integer(essSEG.size()) - 1;
+  iSeg = tot;
+}
+
 void paragCalculator::phaz20_writeTheTry() {
   paragPresenter& c = *pgi;
   double W = 0, A = 0, H = 0;
@@ -244,7 +270,12 @@ void paragCalculator::phazALL() {
   }
   // Every pass that cuts moves the cursor forward by at least one character; the bound is a last guard.
   int64_t guard = 2;
-  for (const Ref<textString>& r : pgo->tString) guard += int64_t(r->length()) + 2;
+  lastFull_ = -1;
+  for (size_t i = 0; i < pgo->tString.size(); ++i) {
+    const Integer n = pgo->tString[i]->length();
+    guard += int64_t(n) + 2;
+    if (n > 0) lastFull_ = Integer(i);
+  }
   while (true) {
     phaz10_startNewLine();
     bool c = phaz11_mustWeChop();
@@ -252,8 +283,11 @@ void paragCalculator::phazALL() {
       phaz12_findWhereToChop();
     else
       phaz12_noChopNeeded();
+    // A cut that took the last character ends the paragraph: nothing is left for another line.
+    const bool ended = c && cutEndsTheText();
+    if (ended) takeTheEmptyRest();
     phaz20_writeTheTry();
-    if (!c && tot <= iSeg) break;
+    if (ended || (!c && tot <= iSeg)) break;
     if (--guard < 0) break;
   }
   pgi->keepSegmentWidths(gHelp, pgo, defsty);

@@ -47,7 +47,8 @@ class paragObj : public Object {
   virtual void styleApply(const Ref<paragStyle>& ps);
   // New runs (clones sharing the style objects), a copy of the paragraph style, no layout.
   virtual Ref<paragObj> duplicate();
-  // Joins neighbouring plain runs whose styles are present and equal.
+  // Joins neighbouring plain runs whose styles are present and equal, identifiers and attached values
+  // included.
   virtual void simplify();
   virtual String xtractData() const;
   // The locked attributes of ps and ts forced on the paragraph style and on every styled run.

@@ -130,6 +130,8 @@ class textPresenter : public textObj {
   bool indexFresh() const;
   bool stampCurrent() const;
   void stampIndex();
+  // A position from outside, clamped to the text: 1 to length + 1.
+  Integer clampPosition(Integer ch) const;
   // Hit tests: the index, brought up to date when it is not.
   void ensureIndex();
   void rebuildIndex();

@@ -53,17 +53,24 @@ void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) 
   trace::put("char2Loc() --> CHLOC was not initializd! mx,my=" + Str(hx) + "," + Str(my));
 }
 
+Integer textPresenter::clampPosition(Integer ch) const {
+  return std::clamp<Integer>(ch, 1, std::max<Integer>(0, length()) + 1);
+}
+
 void textPresenter::char2Loc(Integer ch, const Ref<textLocator>& loc) {
   ensureIndex();
   Ref<textPresenter> self = selfRef(this);
+  // A position from outside may lie anywhere: the locator keeps the one it is placed at.
+  ch = clampPosition(ch);
   if (chops.empty()) {
     prepareEmpty();
-    emptyStyler->char2loc(self, emptyParag, 0, 0, std::clamp<Integer>(ch, 0, 1), loc);
+    emptyStyler->char2loc(self, emptyParag, 0, 0, ch, loc);
+    loc->ch = ch;
     return;
   }
   if (indexFresh()) {
     const size_t n = chops.size();
-    const Integer rest = std::clamp<Integer>(ch, 0, std::max<Integer>(0, startOf(n) - 1) + 1);
+    const Integer rest = ch;
     // The first paragraph whose end reaches the position (the last one takes the rest); the search
     // gives its start on the way.
     int64_t start = 0;
@@ -78,7 +85,7 @@ void textPresenter::char2Loc(Integer ch, const Ref<textLocator>& loc) {
     loc->pgiNo = Integer(i);
     return;
   }
-  Integer rest = std::clamp<Integer>(ch, 0, length() + 1);
+  Integer rest = ch;
   Integer top = 0;
   const size_t n = chops.size();
   for (size_t i = 0; i < n; ++i) {
@@ -109,6 +116,8 @@ void textPresenter::char2Loc(const std::vector<Ref<textLocator>>& locs) {
   if (j >= locs.size()) return;
   ensureLayout();
   Ref<textPresenter> self = selfRef(this);
+  for (size_t k = j; k < locs.size(); ++k)
+    if (locs[k] && locs[k]->pleaseRefresh > 0) locs[k]->ch = clampPosition(locs[k]->ch);
   // The next pending locator after index j, or the end.
   auto nextPending = [&](size_t from) {
     size_t k = from + 1;
@@ -118,7 +127,7 @@ void textPresenter::char2Loc(const std::vector<Ref<textLocator>>& locs) {
   if (chops.empty()) {
     prepareEmpty();
     const Ref<textLocator>& placed = locs[j];
-    emptyStyler->char2loc(self, emptyParag, 0, 0, std::clamp<Integer>(placed->ch, 0, 1), placed);
+    emptyStyler->char2loc(self, emptyParag, 0, 0, placed->ch, placed);
     for (size_t k = nextPending(j); k < locs.size(); k = nextPending(k)) {
       locs[k]->becomes(placed);
       locs[k]->pleaseRefresh = 0;
@@ -138,9 +147,14 @@ void textPresenter::char2Loc(const std::vector<Ref<textLocator>>& locs) {
       const Ref<textLocator>& cur = locs[j];
       const Integer rest = cur->ch - base;
       if (!(rest <= L || i + 1 == n)) break;
-      pp->char2loc(self, p, 0, top, std::min<Integer>(rest, L), cur);
-      cur->src = self;
-      cur->pgiNo = Integer(i);
+      if (rest < 1) {
+        // Out of order: a position before this paragraph is placed on its own.
+        char2Loc(cur->ch, cur);
+      } else {
+        pp->char2loc(self, p, 0, top, std::min<Integer>(rest, L), cur);
+        cur->src = self;
+        cur->pgiNo = Integer(i);
+      }
       size_t k = nextPending(j);
       while (k < locs.size() && locs[k]->ch == cur->ch) {
         locs[k]->becomes(cur);
@@ -156,7 +170,7 @@ void textPresenter::char2Loc(const std::vector<Ref<textLocator>>& locs) {
 }
 
 void textPresenter::caretChangeWrapline(const Ref<textLocator>& loc, Integer direction) {
-  Integer c = loc->ch;
+  Integer c = clampPosition(loc->ch);
   loc->setCH(1);
   if (chops.empty()) return;
   ensureLayout();

@@ -128,11 +128,23 @@ void textString::insert(Integer at, const String& s) {
   curIndex_ = at0 + added;
 }
 
+namespace {
+// Looks alike is not enough to join two runs: the identifier and the attached value of each style are
+// data of their own, which one joined run could keep only once. Texts compare exactly here.
+bool sameMarks(const textStyle& a, const textStyle& b) {
+  if (a.ID != b.ID) return false;
+  const Variant& x = a.tSpecial;
+  const Variant& y = b.tSpecial;
+  if (x.isString() && y.isString()) return x.isRaw() == y.isRaw() && x.stringValue() == y.stringValue();
+  return x == y;
+}
+}  // namespace
+
 bool textString::merge(const Ref<textString>& other, bool checkStyle) {
   const textString& o = *other;
   if (isA<hyperString>(other)) return false;
   if (checkStyle || o.tStyle) {
-    if (!tStyle || !tStyle->isSameAs(o.tStyle)) return false;
+    if (!tStyle || !tStyle->isSameAs(o.tStyle) || !sameMarks(*tStyle, *o.tStyle)) return false;
   }
   textChanged();
   dropWidths();

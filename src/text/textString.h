@@ -48,7 +48,8 @@ class textString : public Object {
   virtual void becomes(const Ref<textString>& other);
   virtual void pasteStyle(const Ref<textString>& other);
   virtual void dump(const String& prefix);
-  // Appends other's text when the styles allow it; a link run is never absorbed.
+  // Appends other's text when the styles look the same and carry the same identifier and attached
+  // value; a link run is never absorbed.
   virtual bool merge(const Ref<textString>& other, bool checkStyle);
   virtual Integer length() const { return len_; }
   // The style becomes ts itself (nil allowed).

@@ -72,6 +72,41 @@ TEST(EditorMouse, DragShiftClickAndRelease) {
   EXPECT_EQ(f.ed->chEnd->ch, 1);
 }
 
+TEST(EditorMouse, AOneLineFieldSelectsByXAboveAndBelowItsLine) {
+  Fixture f("une ligne seule");
+  f.ed->singleLineOnly = true;
+  ASSERT_FALSE(f.ed->src->wrap);
+  Button held;
+  Ref<uiEvent> press = make<uiEvent>(f.stage.canvas), over = make<uiEvent>(f.stage.canvas);
+  struct Case {
+    const char* name;
+    double dx, dy;
+    Integer end;
+  };
+  const double below = f.ed->topH + 20, above = -20;
+  const std::vector<Case> cases = {
+      {"below, within 3 units", 2, below, 5},
+      {"below, within 3 units to the left", -1, below, 5},
+      {"below, more than 3 units right", 10, below, 16},
+      {"below, more than 3 units left", -10, below, 1},
+      {"above, within 3 units", 2, above, 5},
+      {"above, more than 3 units right", 10, above, 16},
+      {"above, more than 3 units left", -10, above, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.ed->mouseDown(f.at(5, press));
+    ASSERT_EQ(f.ed->chBegin->ch, 5);
+    over->becomes(press);
+    over->mousex = press->mousex + c.dx;
+    over->mousey = f.ed->topY + c.dy;
+    over->still = false;
+    f.ed->mouseDrag(press, over);
+    EXPECT_EQ(f.ed->chEnd->ch, c.end);
+    f.ed->mouseUp(press, over);
+  }
+}
+
 TEST(EditorMouse, MultipleClicksSelectAWordALinkOrAParagraph) {
   Fixture f("le chat dort\rsous la table");
   f.focus();

@@ -211,6 +211,34 @@ TEST(StoredStyledText, VersionsAndSizes) {
   EXPECT_EQ(written(richText()).substr(4), codecBytes(richText(), 101));
 }
 
+TEST(StoredStyledText, RunsThatLookAlikeKeepTheirIdentifiersAndValuesThroughSaveAndReopen) {
+  Factories factories;
+  auto marked = styled("Verdana", 12, false, 8);
+  marked->tSpecial = make<pPoint>(3, 4);
+  auto t = textOf({paragraph({run("abc", styled("Verdana", 12, false, 3)), run("def", marked)})});
+  auto reopened = as<pTextPresenter>(readAs(13, written(t)));
+  ASSERT_TRUE(reopened);
+  auto again = as<pTextPresenter>(readAs(13, written(reopened)));
+  ASSERT_TRUE(again);
+  for (const auto& back : {reopened, again}) {
+    EXPECT_EQ(shape(back), "abc|def");
+    const auto& runs = back->chops[0]->tString;
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0]->tStyle->ID, 3);
+    EXPECT_TRUE(runs[0]->tStyle->tSpecial.isNil());
+    EXPECT_EQ(runs[1]->tStyle->ID, 8);
+    auto point = runs[1]->tStyle->tSpecial.objectAs<pPoint>();
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->toStr(), make<bPoint>(3, 4)->toStr());
+  }
+  EXPECT_EQ(written(again), written(reopened));
+
+  // Runs that agree in everything are still joined on reading.
+  auto plain = textOf({paragraph(
+      {run("abc", styled("Verdana", 12, false, 3)), run("def", styled("Verdana", 12, false, 3))})});
+  EXPECT_EQ(shape(as<pTextPresenter>(readAs(13, written(plain)))), "abcdef");
+}
+
 TEST(StoredStyles, AlwaysCarryTheVersion101Items) {
   Factories factories;
   auto ts = make<pTextStyle>();

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "../foundation/traceCapture.h"
+#include "foundation/bPoint.h"
 #include "textSupport.h"
 
 using namespace textTest;
@@ -152,6 +153,49 @@ TEST(ParagObj, MergeAndSimplify) {
     k.p->simplify();
     EXPECT_EQ(runs(k.p), k.after);
   }
+}
+
+TEST(ParagObj, RunsJoinOnlyWithTheSameIdentifierAndAttachedValue) {
+  auto marked = [](Integer id, const Variant& attached = Variant()) {
+    Ref<textStyle> s = style(true);
+    s->ID = id;
+    s->tSpecial = attached;
+    return s;
+  };
+  const Variant point = make<bPoint>(3, 4);
+  struct Case {
+    const char* name;
+    Ref<textStyle> first, second;
+    String after;
+  };
+  const std::vector<Case> cases = {
+      {"identifiers differ", marked(3), marked(8, point), "abc|def"},
+      {"one identifier only", marked(3), marked(0), "abc|def"},
+      {"same identifier", marked(3), marked(3), "abcdef"},
+      {"neither has one", marked(0), marked(0), "abcdef"},
+      {"one attached value only", marked(3), marked(3, point), "abc|def"},
+      {"the same attached object", marked(3, point), marked(3, point), "abcdef"},
+      {"equal points", marked(3, point), marked(3, make<bPoint>(3, 4)), "abcdef"},
+      {"other points", marked(3, point), marked(3, make<bPoint>(5, 6)), "abc|def"},
+      {"texts differing in case", marked(0, "Note"), marked(0, "note"), "abc|def"},
+      {"equal texts", marked(0, "note"), marked(0, "note"), "abcdef"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<paragObj> p = parag({run("abc", c.first), run("def", c.second)});
+    p->simplify();
+    EXPECT_EQ(runs(p), c.after);
+    EXPECT_EQ(p->tString[0]->tStyle.get(), c.first.get());
+    // Joining paragraphs follows the same rule.
+    Ref<paragObj> a = parag({run("abc", c.first)});
+    a->merge(parag({run("def", c.second)}));
+    EXPECT_EQ(runs(a), c.after);
+  }
+  // A link run never joins a plain run of its style, on either side.
+  Ref<textStyle> same = marked(0);
+  Ref<paragObj> p = parag({run("a", same), make<hyperString>(1, "x", "l", same), run("b", same)});
+  p->simplify();
+  EXPECT_EQ(runs(p), "a|l|b");
 }
 
 TEST(ParagObj, DuplicateIsIndependent) {

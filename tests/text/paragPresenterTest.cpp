@@ -283,16 +283,17 @@ TEST(ParagPresenterHit, TwoWordsBrokenAfterTheSpace) {
     Integer ch;
     Integer line;
     double x;
+    Integer kept;
   };
-  for (const Case& c :
-       std::vector<Case>{{6, 0, 50}, {7, 1, 0}, {12, 1, 50}, {1, 0, 0}, {0, 0, 0}, {99, 1, 50}}) {
+  for (const Case& c : std::vector<Case>{
+           {6, 0, 50, 6}, {7, 1, 0, 7}, {12, 1, 50, 12}, {1, 0, 0, 1}, {0, 0, 0, 1}, {99, 1, 50, 12}}) {
     SCOPED_TRACE(c.ch);
     textLocator& l = h.at(c.ch);
     EXPECT_EQ(l.wrapLine, c.line);
     EXPECT_EQ(l.x, c.x);
     EXPECT_EQ(l.y, c.line * 12);
     EXPECT_EQ(l.h, 12);
-    EXPECT_EQ(l.ch, c.ch) << "the position asked for is kept";
+    EXPECT_EQ(l.ch, c.kept) << "the position is clamped to the text";
     EXPECT_EQ(l.pleaseRefresh, 0);
   }
   // Right of line 0: after its space, on line 0.

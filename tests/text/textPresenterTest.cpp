@@ -2,6 +2,7 @@
 // paragraphs, caret moves by line, drawing of the selection, caret and pages, and styles.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 
 #include "../foundation/traceCapture.h"
@@ -208,15 +209,17 @@ TEST(TextPresenterHit, FindsTheParagraph) {
     Integer ch;
     Integer parag;
     double x, y;
+    Integer kept;
   };
-  for (const Case& c :
-       std::vector<Case>{{3, 0, 20, 0}, {4, 1, 0, 12}, {1, 0, 0, 0}, {6, 1, 20, 12}, {60, 1, 20, 12}}) {
+  // Past the end: placed at the end, the position clamped to length + 1.
+  for (const Case& c : std::vector<Case>{
+           {3, 0, 20, 0, 3}, {4, 1, 0, 12, 4}, {1, 0, 0, 0, 1}, {6, 1, 20, 12, 6}, {60, 1, 20, 12, 6}}) {
     SCOPED_TRACE(c.ch);
     t->char2Loc(c.ch, loc);
     EXPECT_EQ(loc->pgiNo, c.parag);
     EXPECT_EQ(loc->x, c.x);
     EXPECT_EQ(loc->y, c.y);
-    EXPECT_EQ(loc->ch, c.ch);
+    EXPECT_EQ(loc->ch, c.kept);
     EXPECT_EQ(loc->src.lock().get(), t.get());
   }
   struct Click {
@@ -314,7 +317,7 @@ TEST(TextPresenterHit, PlacesSortedLocatorsInOnePass) {
       EXPECT_EQ(locs[i]->pleaseRefresh, 0);
     }
   }
-  EXPECT_EQ(locs[6]->ch, 30) << "the position is kept";
+  EXPECT_EQ(locs[6]->ch, 9) << "the position is clamped to length + 1";
   // A text without paragraphs: the first pending locator is placed and copied into the others.
   Ref<textPresenter> empty = presenter(0, false);
   std::vector<Ref<textLocator>> e;
@@ -324,9 +327,90 @@ TEST(TextPresenterHit, PlacesSortedLocatorsInOnePass) {
     e.push_back(l);
   }
   empty->char2Loc(e);
-  EXPECT_EQ(e[1]->ch, 3);
+  EXPECT_EQ(e[1]->ch, 1);
   EXPECT_EQ(e[1]->h, 12);
   empty->char2Loc(std::vector<Ref<textLocator>>{});
+}
+
+TEST(TextPresenterHit, TheCaretAfterACutOfTheLastCharacterStaysOnItsLine) {
+  layoutSurface s;
+  for (const char* text : {"abcd", "abc"}) {
+    SCOPED_TRACE(text);
+    const Integer n = Len(String(text));
+    // Room for three characters, or for none: the cut lines hold one more than fits.
+    Ref<textPresenter> t = presenter(n == 4 ? 35 : 5);
+    t->chopInParags(text);
+    t->recalcAfter(true);
+    const Integer lines = n == 4 ? 1 : 3;
+    EXPECT_EQ(textPresenter::presenterOf(t->chops[0])->lineCount(), lines);
+    EXPECT_EQ(t->height, 12 * lines);
+    Ref<textLocator> loc = make<textLocator>();
+    t->char2Loc(n + 1, loc);
+    EXPECT_EQ(loc->wrapLine, lines - 1);
+    EXPECT_EQ(loc->y, 12 * (lines - 1));
+    EXPECT_EQ(loc->x, n == 4 ? 40 : 10);
+  }
+}
+
+TEST(TextPresenterHit, PositionsFromOutsideAreClamped) {
+  layoutSurface s;
+  Ref<textPresenter> t = presenter(0, false);
+  t->chopInParags("hello world");
+  t->recalcAfter(true);
+  Ref<textLocator> end = make<textLocator>(), loc = make<textLocator>();
+  t->char2Loc(12, end);
+  struct Case {
+    Integer ch, kept;
+    double x;
+  };
+  for (const Case& c :
+       std::vector<Case>{{1000, 12, end->x}, {INT_MAX, 12, end->x}, {INT_MIN, 1, 0}, {0, 1, 0}}) {
+    SCOPED_TRACE(c.ch);
+    t->char2Loc(c.ch, loc);
+    EXPECT_EQ(loc->ch, c.kept);
+    EXPECT_EQ(loc->x, c.x);
+  }
+
+  // A move by one line from a position beyond either end starts from that end.
+  Ref<textPresenter> wrapped = presenter(75);
+  wrapped->chopInParags("abcdef ghij");
+  wrapped->recalcAfter(true);
+  struct Move {
+    Integer from, direction, to;
+  };
+  for (const Move& m : std::vector<Move>{{INT_MIN, 1, 8}, {INT_MAX, 1, 12}, {INT_MAX, -1, 5}, {-5, -1, 1}}) {
+    SCOPED_TRACE(m.from);
+    loc->setCH(m.from);
+    wrapped->caretChangeWrapline(loc, m.direction);
+    EXPECT_EQ(loc->ch, m.to);
+    wrapped->char2Loc(m.from, loc);
+    wrapped->caretChangeWrapline(loc, m.direction);
+    EXPECT_EQ(loc->ch, m.to);
+  }
+
+  // The batch: positions at the ends of the range, also out of order after others.
+  Ref<textPresenter> three = presenter(0, false);
+  three->chopInParags("ab\rcd\ref");
+  three->recalcAfter(true);
+  std::vector<Ref<textLocator>> locs;
+  for (Integer ch : {1, 5, INT_MIN, INT_MAX}) {
+    Ref<textLocator> l = make<textLocator>();
+    l->setCH(ch);
+    locs.push_back(l);
+  }
+  three->char2Loc(locs);
+  struct Want {
+    Integer ch, parag;
+    double x;
+  };
+  std::vector<Want> want = {{1, 0, 0}, {5, 1, 10}, {1, 0, 0}, {9, 2, 20}};
+  for (size_t i = 0; i < locs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(locs[i]->ch, want[i].ch);
+    EXPECT_EQ(locs[i]->pgiNo, want[i].parag);
+    EXPECT_EQ(locs[i]->x, want[i].x);
+    EXPECT_EQ(locs[i]->pleaseRefresh, 0);
+  }
 }
 
 // ---- drawing
