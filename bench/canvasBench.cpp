@@ -1,11 +1,15 @@
 // The window canvas at 1920 x 1080 with 1,000 overlapping sprites (a rectangle with a one-line label
 // each): a full redraw of the view and finder pictures shown in the window, a redraw when one sprite
-// changed (the others kept in a cached layer), and a hit test; beside the floor, Qt filling a QImage of
-// the same size and blitting it to a widget.
+// changed (the others kept in a cached layer), and a hit test. Beside the floor (Qt filling a QImage of
+// the same size and blitting it to a widget) stands the peer: QPainter drawing the same rectangles and
+// labels into a QImage, the same rectangles into a second one without antialiasing, and the first one
+// shown on a widget.
 #include <QCoreApplication>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -55,6 +59,47 @@ class FloorWidget : public QWidget {
   }
 };
 
+// The peer of the full redraw: the view picture (rectangles and labels, antialiased) and the finder
+// picture (the rectangles in their identifier colours, not antialiased) drawn with QPainter, the view
+// shown on the widget.
+class PeerWidget : public QWidget {
+ public:
+  struct Item {
+    QRect rect;
+    QColor colour, id;
+    QString label;
+  };
+  QImage view{W, H, QImage::Format_RGB32};
+  QImage finder{W, H, QImage::Format_RGB32};
+  std::vector<Item> items;
+  QFont font;
+  int paints = 0;
+  void redraw() {
+    {
+      QPainter p(&view);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      p.fillRect(view.rect(), Qt::white);
+      p.setFont(font);
+      p.setPen(Qt::black);
+      for (const Item& it : items) {
+        p.fillRect(it.rect, it.colour);
+        p.drawText(it.rect.topLeft() + QPoint(4, 14), it.label);
+      }
+    }
+    {
+      QPainter p(&finder);
+      p.fillRect(finder.rect(), Qt::white);
+      for (const Item& it : items) p.fillRect(it.rect, it.id);
+    }
+    repaint();
+  }
+  void paintEvent(QPaintEvent*) override {
+    ++paints;
+    QPainter p(this);
+    p.drawImage(0, 0, view);
+  }
+};
+
 void run() {
   auto window = make<Window>();
   window->setSize(W, H);
@@ -88,6 +133,44 @@ void run() {
   fullRedraw();
   double ours = bench::seconds(fullRedraw, 10);
 
+  PeerWidget peer;
+  peer.resize(W, H);
+  // The family the labels are drawn in, at the same size.
+  {
+    auto probe = Picture::create(8, 8, 32);
+    auto g = make<bGraphics>(probe->Graphics());
+    g->textSettings("Verdana", 12, false, false, false);
+    peer.font.setFamilies({QString::fromStdString(g->g->ResolvedFontFamily())});
+    peer.font.setPixelSize(int(g->g->TextSize()));
+  }
+  for (auto& s : sprites) {
+    auto px = [](double v) { return int(std::lround(v)); };
+    peer.items.push_back(
+        {QRect(px(s->x), px(s->y), px(s->w), px(s->h)), QColor::fromRgb(0xFF000000u | s->colour.value),
+         QColor::fromRgb(0xFF000000u | s->activeColor(false).value), QString::fromStdString(s->label)});
+  }
+  peer.show();
+  QCoreApplication::processEvents();
+  peer.redraw();
+  double peerTime = bench::seconds([&] { peer.redraw(); }, 10);
+  if (peer.paints < 10) std::printf("(the peer widget was not painted: %d paints)\n", peer.paints);
+  // The same job: the peer's pictures are ours, pixel for pixel.
+  auto pixelsApart = [](const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        n += ((reinterpret_cast<const QRgb*>(a.constScanLine(y))[x] ^
+               reinterpret_cast<const QRgb*>(b.constScanLine(y))[x]) &
+              0xFFFFFFu) != 0;
+    return n;
+  };
+  const int viewApart = pixelsApart(Native::image(*canvas->bufferView), peer.view);
+  const int finderApart = pixelsApart(Native::image(*canvas->bufferFinder), peer.finder);
+  if (viewApart || finderApart)
+    std::printf("(the peer drew other pixels: %d in the view, %d in the finder)\n", viewApart, finderApart);
+  peer.hide();
+
   FloorWidget floor;
   floor.resize(W, H);
   floor.show();
@@ -100,6 +183,7 @@ void run() {
   double theirs = bench::seconds(floorPaint, 10);
   if (floor.paints < 10) std::printf("(the floor widget was not painted: %d paints)\n", floor.paints);
   bench::row("full redraw, view + finder, shown", "1,000 spr.", ours, "QImage fill + blit to widget", theirs);
+  bench::row("full redraw, view + finder, shown", "1,000 spr.", ours, "QPainter, 2 QImages + blit", peerTime);
 
   // One sprite changes: the rest sits in the world's cache, the changing one floats above it.
   auto moving = sprites.back();

@@ -239,19 +239,35 @@ Integer Graphics::Height() const {
 
 // The painter steps of a Graphics, kept out of its header (no Qt type there).
 struct GraphicsPainter {
+  // The target's painter with the settings' hints and plain composition; every operation sets the pen
+  // it draws with itself (fills take their colour directly).
   static QPainter* begin(const Graphics& g);
   static void penLine(const Graphics& g, QPainter* p, Integer x1, Integer y1, Integer x2, Integer y2);
+  // The shaping kept for a text drawn lately as one line at the current font and direction, or nil
+  // when drawing it must not come from kept glyphs.
+  static ShapedText* recentShaping(const Graphics& g, QPainter* p, const String& text);
 };
+
+namespace {
+// A solid pen one pixel wide, as QPainter::setPen(QColor) makes it. Each change of a painter's state
+// costs its engine an update, so an unchanged pen is left alone.
+void solidPen(QPainter* p, const QColor& c) {
+  const QPen& now = p->pen();
+  if (now.style() == Qt::SolidLine && now.color() == c && now == QPen(c)) return;
+  p->setPen(c);
+}
+}  // namespace
 
 QPainter* GraphicsPainter::begin(const Graphics& g) {
   QPainter* p = g.target_->painter();
   if (!p) return nullptr;
-  p->setRenderHint(QPainter::Antialiasing, g.antiAlias_);
-  p->setRenderHint(QPainter::SmoothPixmapTransform, g.antiAlias_);
-  p->setRenderHint(QPainter::TextAntialiasing, g.antiAlias_);
-  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p->setPen(Qt::NoPen);
-  p->setBrush(qcolor(g.foreColor_));
+  // Drawing alternates between a few kinds of operation on the same settings: only changes are applied.
+  constexpr QPainter::RenderHints hints =
+      QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
+  if ((p->renderHints() & hints) != (g.antiAlias_ ? hints : QPainter::RenderHints()))
+    p->setRenderHints(hints, g.antiAlias_);
+  if (p->compositionMode() != QPainter::CompositionMode_SourceOver)
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
   return p;
 }
 
@@ -426,13 +442,20 @@ void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrap
   const FontCache& c = font();
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
-  p->setFont(c.font);
-  p->setPen(qcolor(foreColor_));
-  QString t = QString::fromStdString(text);
   if (wrapWidth <= 0) {
-    p->drawText(QPoint(x, y), t);
+    // A view drawn again draws the same texts again: their shaping is kept.
+    if (ShapedText* kept = GraphicsPainter::recentShaping(*this, p, text)) {
+      DrawShaped(text, x, y, *kept);
+      return;
+    }
+    solidPen(p, qcolor(foreColor_));
+    p->setFont(c.font);
+    p->drawText(QPoint(x, y), QString::fromStdString(text));
     return;
   }
+  solidPen(p, qcolor(foreColor_));
+  p->setFont(c.font);
+  QString t = QString::fromStdString(text);
   int spacing = c.lineSpacing;
   layoutLines(t, c.font, target_->device(), wrapWidth, [&](QTextLayout&, QTextLine line, int n) {
     line.draw(p, QPointF(x, y + n * spacing - line.ascent()) - line.position());
@@ -465,17 +488,60 @@ bool linesAsDrawn(const QString& text) {
 }
 }  // namespace
 
+namespace {
+// The texts drawn lately as one line, each shaped once per font and direction. The lot is dropped past
+// a bound, so that texts drawn once and never again (a counter, a text being typed) cannot pile up.
+class RecentShapes {
+ public:
+  ShapedText& at(Integer font, Qt::LayoutDirection direction, const String& text) {
+    const uint64_t key = uint64_t(font) << 1 | (direction == Qt::RightToLeft ? 1 : 0);
+    auto texts = byFont_.find(key);
+    if (texts != byFont_.end()) {
+      auto it = texts->second.find(text);
+      if (it != texts->second.end()) return it->second;
+    }
+    if (count_ >= kCount || held_ + text.size() > kHeld) {
+      byFont_.clear();
+      count_ = 0;
+      held_ = 0;
+    }
+    ++count_;
+    held_ += text.size();
+    return byFont_[key][text];
+  }
+
+ private:
+  static constexpr size_t kCount = size_t(1) << 14;
+  static constexpr size_t kHeld = size_t(1) << 20;
+  std::unordered_map<uint64_t, std::unordered_map<String, ShapedText>> byFont_;
+  size_t count_ = 0;
+  size_t held_ = 0;
+};
+
+// Only pixels are drawn from kept glyphs: a printed or exported page keeps its text as text. Kept
+// glyphs would draw an underline of their own length, which can differ from the string's by a pixel.
+bool drawsKeptGlyphs(QPainter* p, const QFont& font) {
+  return p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster && !font.underline() &&
+         !font.strikeOut() && !font.overline();
+}
+}  // namespace
+
+ShapedText* GraphicsPainter::recentShaping(const Graphics& g, QPainter* p, const String& text) {
+  g.prepareExact();
+  if (!drawsKeptGlyphs(p, g.font_->font)) return nullptr;
+  // Never destroyed: its glyphs hold fonts, which must not be freed after the font system at exit.
+  static RecentShapes* recent = new RecentShapes;
+  return &recent->at(g.font_->advances->id, p->layoutDirection(), text);
+}
+
 void Graphics::DrawShaped(const String& text, Integer x, Integer y, ShapedText& shaped) {
   limAll(x, y);
   prepareExact();
   const FontCache& c = *font_;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
-  p->setPen(qcolor(foreColor_));
-  // Only pixels are drawn from kept glyphs: a printed or exported page keeps its text as text. Kept
-  // glyphs would draw an underline of their own length, which can differ from the string's by a pixel.
-  if (!p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster || c.font.underline() ||
-      c.font.strikeOut() || c.font.overline()) {
+  solidPen(p, qcolor(foreColor_));
+  if (!drawsKeptGlyphs(p, c.font)) {
     p->setFont(c.font);
     p->drawText(QPoint(x, y), QString::fromStdString(text));
     return;
@@ -532,15 +598,12 @@ void GraphicsPainter::penLine(const Graphics& g, QPainter* p, Integer x1, Intege
     return;
   }
   if (pw == 1 && ph == 1) {
-    QPen pen(qcolor(g.foreColor_), 1, Qt::SolidLine, Qt::SquareCap);
-    p->setPen(pen);
-    p->setBrush(Qt::NoBrush);
+    // The solid pen has square caps, so that the stroke covers both end pixels.
+    solidPen(p, qcolor(g.foreColor_));
     if (g.antiAlias_)
       p->drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
     else
       p->drawLine(QPoint(x1, y1), QPoint(x2, y2));
-    p->setPen(Qt::NoPen);
-    p->setBrush(qcolor(g.foreColor_));
     return;
   }
   QPolygon h = hull({{x1, y1},

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <map>
 #include <set>
 #include <tuple>
@@ -494,6 +497,61 @@ TEST(Graphics, ShapedTextDrawsTheSamePixelsAsTheString) {
         string.g->DrawString(text, 3, 12);
         shaped.g->DrawShaped(text, 3, 12, kept);
         EXPECT_EQ(pixelsApart(*shaped.g, *string.g), 0);
+      }
+    }
+  }
+}
+
+TEST(Graphics, StringsDrawnAgainDrawAsQtDrawsThemThroughChangesOfFontAndText) {
+  // Qt drawing the string at the family the Graphics resolved is the reference. Each text is drawn
+  // twice, at two places, and the whole round twice, so that the later draws come from what the
+  // earlier ones kept.
+  struct Step {
+    Integer size;
+    bool bold, underline;
+    String text;
+  };
+  const Step steps[] = {{14, false, false, "Tête-à-tête"},     {20, false, false, "Tête-à-tête"},
+                        {20, true, false, "Tête-à-tête"},      {20, true, false, "WAVE office"},
+                        {20, true, true, "WAVE office"},       {14, false, false, "Devoir 12"},
+                        {14, false, false, "tab\there"},       {14, false, false, "Devoir 13"},
+                        {14, false, false, "AVATAR, Tr. Vœux"}};
+  for (int round = 0; round < 2; ++round) {
+    for (bool smooth : {true, false}) {
+      for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << round << " " << smooth << " " << s.size << " " << s.bold << " "
+                                        << s.underline << " " << s.text);
+        Canvas c(300, 60);
+        c.g->setAntiAlias(smooth);
+        c.g->setForeColor(Color(0x2040A0));
+        c.g->setTextFont("Verdana");
+        c.g->setTextSize(s.size);
+        c.g->setBold(s.bold);
+        c.g->setUnderline(s.underline);
+        c.g->DrawString(s.text, 7, 33);
+        c.g->DrawString(s.text, 3, 52);
+
+        QImage qt(300, 60, QImage::Format_RGB32);
+        qt.fill(Qt::white);
+        {
+          QPainter p(&qt);
+          p.setRenderHint(QPainter::Antialiasing, smooth);
+          p.setRenderHint(QPainter::TextAntialiasing, smooth);
+          QFont f;
+          f.setFamilies({QString::fromStdString(c.g->ResolvedFontFamily())});
+          f.setPixelSize(int(s.size));
+          f.setBold(s.bold);
+          f.setUnderline(s.underline);
+          f.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+          p.setFont(f);
+          p.setPen(QColor(0x20, 0x40, 0xA0));
+          p.drawText(QPoint(7, 33), QString::fromStdString(s.text));
+          p.drawText(QPoint(3, 52), QString::fromStdString(s.text));
+        }
+        int apart = 0;
+        for (int y = 0; y < 60; ++y)
+          for (int x = 0; x < 300; ++x) apart += c.g->Pixel(x, y).value != (qt.pixel(x, y) & 0xFFFFFFu);
+        EXPECT_EQ(apart, 0);
       }
     }
   }
