@@ -20,7 +20,7 @@ QClipboard* systemClipboard() {
   return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
 }
 
-const QMimeData* current() {
+const QMimeData* systemMimeData() {
   QClipboard* c = systemClipboard();
   return c ? c->mimeData(QClipboard::Clipboard) : nullptr;
 }
@@ -42,12 +42,12 @@ Clipboard::~Clipboard() {
 }
 
 bool Clipboard::RawDataAvailable(const String& type) const {
-  const QMimeData* d = current();
+  const QMimeData* d = systemMimeData();
   return d && d->hasFormat(mimeOf(type));
 }
 
 String Clipboard::RawData(const String& type) const {
-  const QMimeData* d = current();
+  const QMimeData* d = systemMimeData();
   if (!d) return String();
   QByteArray bytes = d->data(mimeOf(type));
   return String(bytes.constData(), size_t(bytes.size()));
@@ -59,12 +59,12 @@ void Clipboard::AddRawData(const String& data, const String& type) {
 }
 
 bool Clipboard::TextAvailable() const {
-  const QMimeData* d = current();
+  const QMimeData* d = systemMimeData();
   return d && d->hasText();
 }
 
 String Clipboard::Text() const {
-  const QMimeData* d = current();
+  const QMimeData* d = systemMimeData();
   return d ? d->text().toStdString() : String();
 }
 
@@ -74,12 +74,12 @@ void Clipboard::SetText(const String& text) {
 }
 
 bool Clipboard::PictureAvailable() const {
-  const QMimeData* d = current();
+  const QMimeData* d = systemMimeData();
   return d && d->hasImage();
 }
 
 Ref<::Picture> Clipboard::GetPicture() const {
-  const QMimeData* d = current();
+  const QMimeData* d = systemMimeData();
   if (!d || !d->hasImage()) return nullptr;
   QImage img = qvariant_cast<QImage>(d->imageData());
   if (img.isNull()) return nullptr;

@@ -22,7 +22,7 @@ const KeyCode keyCodes[] = {
 };
 
 // The key as the framework delivered it; empty for keys without text (modifiers alone, function keys).
-QString keyString(const QKeyEvent* e) {
+QString fieldKeyText(const QKeyEvent* e) {
   for (const auto& k : keyCodes)
     if (e->key() == k.qtKey) return QString(QChar(k.code));
   // With Command (Ctrl) the key is its letter, in capitals with Shift.
@@ -42,7 +42,7 @@ class KeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() != QEvent::KeyPress || !owner_ || !owner_->onKeyDown)
       return QObject::eventFilter(watched, e);
-    QString key = keyString(static_cast<QKeyEvent*>(e));
+    QString key = fieldKeyText(static_cast<QKeyEvent*>(e));
     if (key.isEmpty()) return false;
     bool consumed = false;
     String text = key.toStdString();

@@ -127,7 +127,7 @@ class QtResponder : public ModalResponder {
   }
 };
 
-std::shared_ptr<ModalResponder>& current() {
+std::shared_ptr<ModalResponder>& currentResponder() {
   static std::shared_ptr<ModalResponder> r = std::make_shared<QtResponder>();
   return r;
 }
@@ -136,9 +136,9 @@ std::shared_ptr<ModalResponder>& current() {
 
 namespace Modal {
 ModalResponder& responder() {
-  return *current();
+  return *currentResponder();
 }
 void setResponder(std::shared_ptr<ModalResponder> r) {
-  current() = r ? std::move(r) : std::make_shared<QtResponder>();
+  currentResponder() = r ? std::move(r) : std::make_shared<QtResponder>();
 }
 }  // namespace Modal

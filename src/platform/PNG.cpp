@@ -16,7 +16,7 @@ namespace {
 float gammaSeen = 0;
 
 // Decodes to non-premultiplied ARGB, so that the colour of fully transparent pixels survives.
-QImage decode(const String& bytes) {
+QImage decodeImage(const String& bytes) {
   QByteArray data(bytes.data(), qsizetype(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
@@ -65,14 +65,14 @@ namespace PNGu {
 
 Ref<Picture> GetPicture(const String& bytes, float gamma) {
   gammaSeen = gamma;
-  QImage img = decode(bytes);
+  QImage img = decodeImage(bytes);
   if (img.isNull()) return nullptr;
   return fromImage(img, false);
 }
 
 Ref<Picture> GetPictureWithMask(const String& bytes, float gamma) {
   gammaSeen = gamma;
-  QImage img = decode(bytes);
+  QImage img = decodeImage(bytes);
   if (img.isNull()) return nullptr;
   return fromImage(img, true);
 }

@@ -454,8 +454,11 @@ void runScaled() {
   std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
   ASSERT_FALSE(ec);
   const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string cmd = "ZIB_SCALED_CHILD=1 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen '" + self +
-                    "' --gtest_filter=" + t->test_suite_name() + "." + t->name() + " 2>&1";
+  // The child runs this one test, whichever shard of the program the parent is.
+  std::string cmd =
+      "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX ZIB_SCALED_CHILD=1 QT_SCALE_FACTOR=2 "
+      "QT_QPA_PLATFORM=offscreen '" +
+      self + "' --gtest_filter=" + t->test_suite_name() + "." + t->name() + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   ASSERT_TRUE(p);
   std::string out;

@@ -22,7 +22,7 @@ using namespace canvasTest;
 
 namespace {
 // A button of a given size that draws nothing.
-Ref<uiButton> sized(Integer w, Integer h) {
+Ref<uiButton> sizedButton(Integer w, Integer h) {
   auto b = make<uiButton>();
   b->loc = make<bPoint>(0, 0);
   b->width = w;
@@ -72,7 +72,7 @@ struct Surfaces {
 
 TEST(ButtonGroup, PlacesMembersAtTheCursorRowByRow) {
   auto g = make<btnGroup>(2, 4, 1, 1);
-  auto a = sized(20, 20), b = sized(30, 24);
+  auto a = sizedButton(20, 20), b = sizedButton(30, 24);
   g->addButton(a, true);
   g->addButton(b, true);
   EXPECT_EQ(a->loc->xi(), 10);
@@ -88,7 +88,7 @@ TEST(ButtonGroup, PlacesMembersAtTheCursorRowByRow) {
   EXPECT_EQ(g->renduY, 28);
   EXPECT_EQ(g->height(), 24);
   // A least height, and an odd width placing its centre by the integer half.
-  g->addButton(sized(21, 10), true);
+  g->addButton(sizedButton(21, 10), true);
   g->newLine(30);
   EXPECT_EQ(cast<uiButton>(g->get(2))->loc->xi(), 10);
   EXPECT_EQ(g->height(), 28 + 30);
@@ -100,7 +100,7 @@ TEST(ButtonGroup, PlacesMembersAtTheCursorRowByRow) {
 
 TEST(ButtonGroup, NegativeGapsOverlapNeighbours) {
   auto g = make<btnGroup>(-2, 0, 1, 1);
-  auto a = sized(24, 24), b = sized(24, 24);
+  auto a = sizedButton(24, 24), b = sizedButton(24, 24);
   g->addButton(a, true);
   g->addButton(b, true);
   EXPECT_EQ(a->loc->xi() - 12, 0);
@@ -121,7 +121,7 @@ TEST(ButtonGroup, AlignsItsOriginInTheSurface) {
   };
   for (const Case& c : cases) {
     auto g = make<btnGroup>(0, 0, c.alignX, c.alignY);
-    g->addButton(sized(52, 22), true);
+    g->addButton(sizedButton(52, 22), true);
     g->newLine(0);
     g->setMarges(c.outX, c.outY);
     g->ctxDraw->sx = 77;
@@ -141,9 +141,9 @@ TEST(ButtonGroup, DrawsItsMembersShiftedToItsOriginAndNestedGroupsAtTheCursor) {
   Surfaces s(800, 40);
   auto g = make<btnGroup>(0, 0, 3, 1);
   g->setMarges(16, 2);
-  g->addButton(sized(52, 20), true);
+  g->addButton(sizedButton(52, 20), true);
   auto inner = make<btnGroup>(0, 0, 1, 1);
-  inner->addButton(sized(10, 10), true);
+  inner->addButton(sizedButton(10, 10), true);
   auto probe = make<Probe>();
   inner->add(probe);
   g->addPanel(inner);
@@ -168,8 +168,8 @@ TEST(ButtonGroup, TheVariablePartIsReplacedAfterTheFixedOne) {
   PictureLibrary lib;
   lib.add("btn tool 0", 28, 28);
   auto g = make<btnGroup>(-2, 0, 1, 1);
-  g->addButton(sized(32, 24), true);
-  g->addButton(sized(32, 24), true);
+  g->addButton(sizedButton(32, 24), true);
+  g->addButton(sizedButton(32, 24), true);
   ASSERT_EQ(g->renduX, 60);
   g->fixedPartHere();
   auto a = make<btnTool>(nullptr, "tool", "ico a", false, true, nullptr);

@@ -64,7 +64,7 @@ TEST(ScrollMetrics, MovingTheThumbStaysOnTheTrack) {
 
 namespace {
 // A page of 0..1000 seen 250 at a time, that records the bar's calls and scrolls itself.
-class Page : public uiLayer, public scrollABLE {
+class ScrolledPage : public uiLayer, public scrollABLE {
  public:
   double vStart = 0;
   double vDim = 250;
@@ -93,7 +93,7 @@ class Page : public uiLayer, public scrollABLE {
 // 115, without a responder, with 16-pixel arrow ends: track 168 pixels, thumb 42.
 struct BarStage : public Stage {
   explicit BarStage(Ref<uiScroller> b = nullptr, Integer w = 200) : Stage(w, 150) {
-    page = make<Page>();
+    page = make<ScrolledPage>();
     canvas->theWorld = page;
     bar = b ? b : make<uiScroller>(nullptr, 16, 16, 0);
     bar->setBounds(0, 100, w, 16);
@@ -105,7 +105,7 @@ struct BarStage : public Stage {
     redraw();
   }
   Log log;
-  Ref<Page> page;
+  Ref<ScrolledPage> page;
   Ref<uiScroller> bar;
   Ref<Root> chrome;
 };
@@ -250,7 +250,7 @@ TEST(ScrollBar, HidesWhenFullAndDrawsThePlainLook) {
 
 TEST(ScrollBar, AWindowBarScrollsTheWorldRootOfTheMoment) {
   BarStage s;
-  auto other = make<Page>();
+  auto other = make<ScrolledPage>();
   s.canvas->theWorld = other;
   s.redraw();
   s.canvas->deliverMouseDown(195, 108);

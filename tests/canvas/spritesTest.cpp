@@ -7,6 +7,7 @@
 #include "canvas/uiList.h"
 #include "canvasSupport.h"
 #include "foundation/trace.h"
+#include "foundation/traceCapture.h"
 #include "platform/ListBox.h"
 #include "support/testSupport.h"
 
@@ -17,23 +18,6 @@ namespace {
 Color rgb(int r, int g, int b) {
   return Color(uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
 }
-
-// Trace lines written during the guard's life.
-struct TraceCapture {
-  TraceCapture() : list(make<ListBox>()), keep(trace::putplace, list), on(trace::PUTTRACEOFF, false) {}
-  std::vector<String> lines() const {
-    std::vector<String> out;
-    for (Integer i = 0; i < list->RowCount(); ++i) out.push_back(list->List(i));
-    return out;
-  }
-  bool has(const String& line) const {
-    auto l = lines();
-    return std::find(l.begin(), l.end(), line) != l.end();
-  }
-  Ref<ListBox> list;
-  Restore<Ref<ListBox>> keep;
-  Restore<bool> on;
-};
 }  // namespace
 
 TEST(IdentifierColours, FirstColoursOfAFreshCounterAndTheWrap) {

@@ -10,18 +10,6 @@
 using namespace editorTest;
 
 namespace {
-void select(Fixture& f, Integer from, Integer to) {
-  f.ed->chBegin->setCH(from);
-  f.ed->chEnd->setCH(to);
-  f.ed->chEnd->inactive = false;
-}
-
-void caretAt(Fixture& f, Integer at) {
-  f.ed->chBegin->setCH(at);
-  f.ed->chEnd->setCH(at);
-  f.ed->chEnd->inactive = true;
-}
-
 // A carrier clipboard: it never talks to the system clipboard.
 Ref<bClipboard> carrier() {
   return make<bClipboard>();

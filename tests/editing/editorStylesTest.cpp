@@ -9,7 +9,7 @@
 using namespace editorTest;
 
 namespace {
-Ref<textStyle> styleOf(Integer size, bool bold = false) {
+Ref<textStyle> sizedStyle(Integer size, bool bold = false) {
   Ref<textStyle> s = make<textStyle>();
   s->set("Verdana", size, bold, false, false, Color(0x202020));
   return s;
@@ -18,18 +18,6 @@ Ref<textStyle> styleOf(Integer size, bool bold = false) {
 // The character style at a character number (1 is the first character).
 Variant charKey(const Ref<textObj>& t, Integer character, const String& key) {
   return t->styleExtract(character, nullptr)->Value(key);
-}
-
-void select(Fixture& f, Integer from, Integer to) {
-  f.ed->chBegin->setCH(from);
-  f.ed->chEnd->setCH(to);
-  f.ed->chEnd->inactive = false;
-}
-
-void caretAt(Fixture& f, Integer at) {
-  f.ed->chBegin->setCH(at);
-  f.ed->chEnd->setCH(at);
-  f.ed->chEnd->inactive = true;
 }
 
 Integer alignOf(const Ref<paragObj>& p) {
@@ -45,8 +33,8 @@ TEST(EditorStyles, ExtractReportsTheFirstSelectedCharacterOrTheOneBeforeTheCaret
   // "ab" in 12 points bold, "cdef" in 18.
   Fixture f("");
   Ref<textPresenter> t = textOf("ab");
-  t->chops[0]->tString[0]->tStyle = styleOf(12, true);
-  t->addQuickStr(0, "cdef", styleOf(18));
+  t->chops[0]->tString[0]->tStyle = sizedStyle(12, true);
+  t->addQuickStr(0, "cdef", sizedStyle(18));
   t->contentChanged();
   f.ed->changeSrc(t);
   f.focus();

@@ -110,4 +110,16 @@ struct Fixture {
   Ref<uiEvent> ev;
 };
 
+// A selection from one text position to another, or a caret.
+inline void select(Fixture& f, Integer from, Integer to) {
+  f.ed->chBegin->setCH(from);
+  f.ed->chEnd->setCH(to);
+  f.ed->chEnd->inactive = false;
+}
+
+inline void caretAt(Fixture& f, Integer at) {
+  f.ed->chBegin->setCH(at);
+  f.ed->chEnd->setCH(at);
+  f.ed->chEnd->inactive = true;
+}
 }  // namespace editorTest

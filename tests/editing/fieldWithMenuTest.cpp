@@ -14,7 +14,7 @@ using mathAndGraphics::HSB;
 
 namespace {
 // Records each command with the field's text at that moment.
-class Boss : public uiSprite {
+class MenuBoss : public uiSprite {
  public:
   std::vector<String> commands;
   std::vector<String> textsSeen;
@@ -25,7 +25,7 @@ class Boss : public uiSprite {
   }
 };
 
-Ref<someParams> textParams() {
+Ref<someParams> menuTextParams() {
   return make<someParams>(std::initializer_list<Variant>{"font", "Verdana", "size", 12});
 }
 
@@ -61,8 +61,8 @@ struct MenuField {
                      Integer arrowH = 0)
       : library(arrowW, arrowH) {
     anchor = sizesMenu(&twelve);
-    boss = make<Boss>();
-    field = uiFieldWithMenu::create(boss, textParams(), 200, 20, -1, anchor, nullptr);
+    boss = make<MenuBoss>();
+    field = uiFieldWithMenu::create(boss, menuTextParams(), 200, 20, -1, anchor, nullptr);
     field->dontEdit_uiFieldWithMenu = choiceOnly;
     field->changeSrcData(text);
     field->moveTo(10, 40);
@@ -100,7 +100,7 @@ struct MenuField {
   canvasTest::Stage stage{400, 300};
   Ref<menuAnchor> anchor;
   Ref<menuPopupText> twelve;
-  Ref<Boss> boss;
+  Ref<MenuBoss> boss;
   Ref<uiFieldWithMenu> field;
   Ref<uiEvent> ev;
   Ref<canvasTest::Root> world;
@@ -115,7 +115,7 @@ TEST(FieldWithMenu, TheButtonZoneIsThreeQuartersOfTheHeightOrFollowsTheArrowPict
        {Case{20, 0, 15}, Case{26, 0, 20}, Case{18, 0, 14}, Case{20, 12, 14}, Case{26, 7, 9}}) {
     SCOPED_TRACE(Str(c.height) + " high, picture " + Str(c.pictureWidth));
     ArrowLibrary library(c.pictureWidth, 9);
-    auto f = uiFieldWithMenu::create(nullptr, textParams(), 200, c.height, -1, sizesMenu(), nullptr);
+    auto f = uiFieldWithMenu::create(nullptr, menuTextParams(), 200, c.height, -1, sizesMenu(), nullptr);
     EXPECT_EQ(f->btnWidth, c.zone);
     EXPECT_EQ(f->popArrow, library.pic);
     EXPECT_FALSE(f->dontEdit_uiFieldWithMenu);

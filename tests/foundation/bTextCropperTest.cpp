@@ -9,7 +9,7 @@
 
 namespace {
 constexpr Color kGround{0x336699};
-constexpr Color kInk{0x000000};
+constexpr Color kCropInk{0x000000};
 
 // What the cache shows when it is laid onto a white page.
 Color shownAt(const Ref<Picture>& cache, Integer x, Integer y) {
@@ -43,9 +43,9 @@ TEST(bTextCropper, RebuildsOnlyWhenTheAskedSizeChanges) {
   EXPECT_EQ(first->Graphics()->Pixel(39, 19), kGround);
 
   // Drawing through the surface lands in the picture; the same size again only clears it.
-  cropper->cacheBG->setForeColor(kInk);
+  cropper->cacheBG->setForeColor(kCropInk);
   cropper->cacheBG->fillRect(0, 0, 5, 5, 0, false);  // zoom 2: 10 x 10 pixels
-  EXPECT_EQ(first->Graphics()->Pixel(9, 9), kInk);
+  EXPECT_EQ(first->Graphics()->Pixel(9, 9), kCropInk);
   EXPECT_EQ(first->Graphics()->Pixel(10, 10), kGround);
   ASSERT_TRUE(cropper->textCachePrepare(40.7, 20, 1, kGround, true));
   EXPECT_EQ(cropper->cachePic.get(), first.get());
@@ -68,7 +68,7 @@ TEST(bTextCropper, DrawingIntoTheMaskLeavesTheRestTransparent) {
   // Right after the call the picture shows nothing at all.
   for (auto [x, y] : {std::pair{0, 0}, {15, 15}, {29, 29}}) EXPECT_EQ(shownAt(pic, x, y), Color(0xFFFFFF));
 
-  cropper->cacheBG->setForeColor(kInk);
+  cropper->cacheBG->setForeColor(kCropInk);
   cropper->cacheBG->fillRect(0, 0, 10, 10, 0, false);
   EXPECT_EQ(shownAt(pic, 5, 5), kGround);
   EXPECT_EQ(shownAt(pic, 20, 20), Color(0xFFFFFF));
@@ -76,7 +76,7 @@ TEST(bTextCropper, DrawingIntoTheMaskLeavesTheRestTransparent) {
   // The same size with another colour clears the mask and keeps the first colour.
   ASSERT_TRUE(cropper->textCachePrepare(30, 30, 1, Color(0xFF0000), false));
   EXPECT_EQ(shownAt(pic, 5, 5), Color(0xFFFFFF));
-  cropper->cacheBG->setForeColor(kInk);  // clearing used the same platform Graphics
+  cropper->cacheBG->setForeColor(kCropInk);  // clearing used the same platform Graphics
   cropper->cacheBG->fillRect(0, 0, 10, 10, 0, false);
   EXPECT_EQ(shownAt(pic, 5, 5), kGround);
 }
@@ -92,7 +92,7 @@ TEST(bTextCropper, NoPictureLeavesTheSurfaceUnbound) {
   EXPECT_EQ(cropper->cachePic, nullptr);
   EXPECT_EQ(cropper->cacheBG->graphics(), nullptr);
   // A careless caller drawing anyway reaches nothing, least of all the previous picture.
-  cropper->cacheBG->setForeColor(kInk);
+  cropper->cacheBG->setForeColor(kCropInk);
   cropper->cacheBG->fillRect(0, 0, 30, 30, 0, false);
   EXPECT_EQ(old->Graphics()->Pixel(10, 10), kGround);
 

@@ -13,20 +13,8 @@
 #include "support/testSupport.h"
 
 using namespace generalUtils;
-
-namespace {
-String readBytes(const Ref<FolderItem>& f) {
-  auto s = BinaryStream::Open(f);
-  return s ? s->Read(1 << 20) : String("<missing>");
-}
-
-void writeBytes(const Ref<FolderItem>& f, const String& bytes) {
-  auto s = BinaryStream::Create(f);
-  ASSERT_TRUE(s);
-  s->Write(bytes);
-  ASSERT_TRUE(s->Close());
-}
-}  // namespace
+using testSupport::readBytes;
+using testSupport::writeBytes;
 
 class OwnFiles : public FolderTest {
  protected:

@@ -22,19 +22,10 @@
 
 using namespace picFileUtils;
 
+using testSupport::readBytes;
+using testSupport::writeBytes;
+
 namespace {
-
-String readBytes(const Ref<FolderItem>& f) {
-  auto s = BinaryStream::Open(f);
-  return s ? s->Read(s->Length()) : String("<missing>");
-}
-
-void writeBytes(const Ref<FolderItem>& f, const String& bytes) {
-  auto s = BinaryStream::Create(f);
-  ASSERT_TRUE(s);
-  s->Write(bytes);
-  ASSERT_TRUE(s->Close());
-}
 
 // 2 x 2: red opaque, green transparent, blue half transparent, black opaque.
 Ref<Picture> maskedSample() {

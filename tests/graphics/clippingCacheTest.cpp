@@ -7,14 +7,6 @@
 #include "graphics/clippingCache.h"
 #include "sheetSupport.h"
 
-namespace {
-struct Clickable : public Object, public CLKIDactivable {
-  Color id;
-  explicit Clickable(Color c) : id(c) {}
-  Color activeColor(bool) override { return id; }
-};
-}  // namespace
-
 TEST(clippingCache, ViewAllFitsAndCentres) {
   struct Case {
     const char* what;

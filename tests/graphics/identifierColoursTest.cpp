@@ -9,13 +9,6 @@
 
 namespace {
 
-class Clickable : public Object, public CLKIDactivable {
- public:
-  explicit Clickable(Color c) : colour(c) {}
-  Color activeColor(bool) override { return colour; }
-  Color colour;
-};
-
 Ref<CLKIDactivable> clickable(uint32_t c) {
   return make<Clickable>(Color(c));
 }

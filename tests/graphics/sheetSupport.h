@@ -1,6 +1,7 @@
 #pragma once
 // A white picture with a drawing surface bound to it, for pixel tests of the surface.
 
+#include "foundation/CLKIDactivable.h"
 #include "foundation/bGContext.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
@@ -25,4 +26,11 @@ struct Sheet {
   Color at(int x, int y) const { return pic->Graphics()->Pixel(x, y); }
   PixelSet inked() const { return inkedPixels(*pic->Graphics()); }
   bool onlyInkAndWhite() const { return ::onlyInkAndWhite(*pic->Graphics()); }
+};
+
+// An object that the finder picture knows by its identifier colour.
+struct Clickable : public Object, public CLKIDactivable {
+  Color id;
+  explicit Clickable(Color c) : id(c) {}
+  Color activeColor(bool) override { return id; }
 };

@@ -42,7 +42,7 @@ class Swatch : public uiSprite {
   Ref<bRect> getBounds() override { return make<bRect>(0, 0, 16, 16); }
 };
 
-class Client : public uiSprite, public menuPopupTriggable {
+class LookClient : public uiSprite, public menuPopupTriggable {
  public:
   void popupSelect(const Ref<uiEvent>&, const Ref<menuPopup>&, const Ref<menuPopupable>&) override {}
   bool popupShow(const Ref<uiEvent>&, double, double) override { return false; }
@@ -62,7 +62,7 @@ TEST_F(MenuLook, APopupMenuWithASectionBesideAColourGridOverAPage) {
   grid->moveTo(520, 200);
   s.world->setSpriteVisible(2, grid);
 
-  auto client = make<Client>();
+  auto client = make<LookClient>();
   auto anchor = make<menuAnchor>(client);
   anchor->addStart(nullptr, true);
   anchor->addSimple("Copy", "C");

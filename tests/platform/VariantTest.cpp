@@ -6,8 +6,8 @@
 #include "platform/Dictionary.h"
 
 namespace {
-struct Named : Object {
-  explicit Named(String n) : name(std::move(n)) {}
+struct NamedObject : Object {
+  explicit NamedObject(String n) : name(std::move(n)) {}
   String name;
   std::optional<String> toText() const override { return name; }
 };
@@ -26,7 +26,7 @@ TEST(Variant, EqualityRules) {
     Variant a, b;
     bool equal;
   };
-  auto obj = make<Named>("x");
+  auto obj = make<NamedObject>("x");
   const Case cases[] = {
       {Variant(), Variant(), true},
       {Variant(), Variant(0), false},
@@ -43,7 +43,7 @@ TEST(Variant, EqualityRules) {
       {Variant(Color(0x102030)), Variant(Color(0x102030)), true},
       {Variant(Color(0x102030)), Variant(0x102030), false},
       {Variant(obj), Variant(obj), true},
-      {Variant(obj), Variant(make<Named>("x")), false},
+      {Variant(obj), Variant(make<NamedObject>("x")), false},
       {Variant(obj), Variant("x"), false},
   };
   for (const auto& c : cases) {
@@ -59,7 +59,7 @@ TEST(Variant, ConversionsNeverThrow) {
   EXPECT_EQ(Variant("12abc").integerValue(), 12);
   EXPECT_EQ(Variant(true).integerValue(), 1);
   EXPECT_EQ(Variant().integerValue(), 0);
-  EXPECT_EQ(Variant(make<Named>("n")).integerValue(), 0);
+  EXPECT_EQ(Variant(make<NamedObject>("n")).integerValue(), 0);
   EXPECT_EQ(Variant(7).stringValue(), "7");
   EXPECT_EQ(Variant(1.5).stringValue(), "1.5");
   EXPECT_EQ(Variant(1.0).stringValue(), "1");
@@ -67,7 +67,7 @@ TEST(Variant, ConversionsNeverThrow) {
   EXPECT_EQ(Variant(false).stringValue(), "False");
   EXPECT_EQ(Variant(Color(0xFF8000)).stringValue(), "&h00FF8000");
   EXPECT_EQ(Variant().stringValue(), "");
-  EXPECT_EQ(Variant(make<Named>("Bob")).stringValue(), "Bob");
+  EXPECT_EQ(Variant(make<NamedObject>("Bob")).stringValue(), "Bob");
   EXPECT_EQ(Variant(make<Dictionary>()).stringValue(), "<Object>");
 }
 
@@ -124,7 +124,7 @@ TEST(Dictionary, EnumeratesInInsertionOrderAndSurvivesRemoval) {
 
 TEST(Dictionary, ObjectAndColourKeys) {
   Dictionary d;
-  auto a = make<Named>("a"), b = make<Named>("a");
+  auto a = make<NamedObject>("a"), b = make<NamedObject>("a");
   d.setValue(a, 1);
   d.setValue(b, 2);
   d.setValue(Color(0x010203), 3);
@@ -156,7 +156,7 @@ TEST(Variant, TruthIsTheSystemsAsBool) {
   const Case cases[] = {
       {Variant(Color(0)), false},
       {Variant(Color(0x010203)), true},
-      {Variant(make<Named>("x")), false},
+      {Variant(make<NamedObject>("x")), false},
       {Variant(1e300), true},
       {Variant(-0.9), false},
       {Variant("0.5"), false},

@@ -190,7 +190,7 @@ TEST(EditField, UnconsumedKeysAreTyped) {
 
 namespace {
 // Lets Qt deliver what it reports later (activations, deferred deletes).
-void settle() {
+void settleEvents() {
   Wait::runEventsWithoutInput(30);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -203,17 +203,17 @@ TEST(Window, TheActivateEventRunsOnceEachTimeTheWindowBecomesActive) {
   a->onActivate = [&] { ++activatedA; };
   b->onActivate = [&] { ++activatedB; };
   a->Show();
-  settle();
+  settleEvents();
   EXPECT_EQ(activatedA, 1);
   a->Show();  // already in front
-  settle();
+  settleEvents();
   EXPECT_EQ(activatedA, 1);
   b->Show();
-  settle();
+  settleEvents();
   EXPECT_EQ(activatedA, 1);
   EXPECT_EQ(activatedB, 1);
   a->Show();
-  settle();
+  settleEvents();
   EXPECT_EQ(activatedA, 2);
   EXPECT_EQ(activatedB, 1);
   // The window system's own report of an activation already seen changes nothing.
@@ -234,7 +234,7 @@ TEST(Window, TheActivateEventRunsOnceEachTimeTheWindowBecomesActive) {
 
 namespace {
 // A window whose handlers and timer all refer back to it, as a document window's do.
-class Watched : public Window {
+class WatchedWindow : public Window {
  public:
   Ref<Timer> ticker = make<Timer>();
   Ref<PushButton> button = make<PushButton>("go");
@@ -246,21 +246,21 @@ class Watched : public Window {
 }  // namespace
 
 TEST(Window, AClosedWindowWhoseHandlersReferToItIsFreed) {
-  WeakRef<Watched> watch;
+  WeakRef<WatchedWindow> watch;
   std::function<bool(bool)> keptHandler;
   {
-    auto w = make<Watched>();
+    auto w = make<WatchedWindow>();
     watch = w;
-    w->onClose = weakHandler(w, &Watched::closed);
-    w->onCancelClose = weakHandler(w, &Watched::stays);
-    w->onActivate = weakHandler(w, [](Watched& self) { ++self.activations; });
-    w->ticker->Action = weakHandler(w, &Watched::tick);
-    w->button->onAction = weakHandler(w, &Watched::tick);
+    w->onClose = weakHandler(w, &WatchedWindow::closed);
+    w->onCancelClose = weakHandler(w, &WatchedWindow::stays);
+    w->onActivate = weakHandler(w, [](WatchedWindow& self) { ++self.activations; });
+    w->ticker->Action = weakHandler(w, &WatchedWindow::tick);
+    w->button->onAction = weakHandler(w, &WatchedWindow::tick);
     w->addControl(w->button);
     w->ticker->setPeriod(1);
     w->ticker->setMode(Timer::ModeMultiple);
     w->Show();
-    settle();
+    settleEvents();
     w->button->Push();
     EXPECT_GE(w->ticks, 1);
     EXPECT_EQ(w->activations, 1);
@@ -268,7 +268,7 @@ TEST(Window, AClosedWindowWhoseHandlersReferToItIsFreed) {
     EXPECT_EQ(w->closes, 1);
     keptHandler = w->onCancelClose;
   }
-  settle();
+  settleEvents();
   // LeakSanitizer would report the window at exit; the weak reference says it at once.
   EXPECT_TRUE(watch.expired());
   EXPECT_FALSE(keptHandler(false));

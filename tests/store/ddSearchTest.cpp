@@ -3,7 +3,7 @@
 #include "store/ddRef.h"
 
 namespace {
-const String bullet = "\xE2\x80\xA2";
+const String searchBullet = "\xE2\x80\xA2";
 
 // The record indexes of a list, in list order.
 std::vector<Integer> indexes(const Ref<ddRef>& r) {
@@ -59,11 +59,11 @@ TEST(StoreSearch, PatternsByNameNumberAndForeignIdentifier) {
   auto count = [&](const Variant& o, const Variant& p, const Variant& v) {
     return s.d->search(Ref<ddRef>(), Ref<ddRef>(), o, 0, p, 0, v);
   };
-  EXPECT_EQ(count(bullet + "a", Variant(), Variant()), 2);  // names match case-blind
-  EXPECT_EQ(count(-1, Variant(), Variant()), 2);            // by number
-  EXPECT_EQ(count(Variant(), "x", Variant()), 0);           // a property name needs its mark
-  EXPECT_EQ(count("nobody", Variant(), Variant()), 0);      // absent pattern, nothing else: no scan
-  EXPECT_EQ(count("nobody", Variant(), 2), 1);              // behaves as a search by value alone
+  EXPECT_EQ(count(searchBullet + "a", Variant(), Variant()), 2);  // names match case-blind
+  EXPECT_EQ(count(-1, Variant(), Variant()), 2);                  // by number
+  EXPECT_EQ(count(Variant(), "x", Variant()), 0);                 // a property name needs its mark
+  EXPECT_EQ(count("nobody", Variant(), Variant()), 0);            // absent pattern, nothing else: no scan
+  EXPECT_EQ(count("nobody", Variant(), 2), 1);                    // behaves as a search by value alone
   EXPECT_EQ(count(-1.0, Variant(), Variant()), 0);
   auto foreign = make<ddDepot>();
   foreign->asIDsystem("Z");
@@ -112,6 +112,6 @@ TEST(StoreSearch, ResultReadsNewestFirst) {
   EXPECT_EQ(d->search(Ref<ddRef>(), result, o, 0, Variant(), 0, Variant()), 3);
   std::vector<String> seen;
   while (!result->noMore()) seen.push_back(result->prp() + "=" + result->vlu().stringValue());
-  EXPECT_EQ(seen, (std::vector<String>{bullet + "P=r3", bullet + "Q=r2", bullet + "P=r1"}));
+  EXPECT_EQ(seen, (std::vector<String>{searchBullet + "P=r3", searchBullet + "Q=r2", searchBullet + "P=r1"}));
   EXPECT_EQ(result->lastUpdate, d->getC(5));
 }

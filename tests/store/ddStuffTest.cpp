@@ -4,7 +4,7 @@
 #include "store/ddStuff.h"
 
 namespace {
-const String bullet = "\xE2\x80\xA2";
+const String stuffBullet = "\xE2\x80\xA2";
 
 struct Bound {
   Ref<ddDepot> d = make<ddDepot>();
@@ -46,7 +46,7 @@ TEST(PropertyBag, PlainDefaultsAreValues) {
 TEST(PropertyBag, ReadingRegistersTheName) {
   Bound b;
   EXPECT_TRUE(b.bag->at("CLASS").isNil());
-  EXPECT_TRUE(b.d->isValidName(bullet + "CLASS"));
+  EXPECT_TRUE(b.d->isValidName(stuffBullet + "CLASS"));
   b.bag->setAt("liDB-ID", 7);
   Integer rows = b.d->rowCount();
   EXPECT_EQ(b.bag->at("LiDB-ID", 8), Variant(7));

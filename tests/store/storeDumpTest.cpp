@@ -4,7 +4,7 @@
 #include "store/ddDepot.h"
 
 namespace {
-const String bullet = "\xE2\x80\xA2";
+const String dumpBullet = "\xE2\x80\xA2";
 }
 
 TEST(StoreExtraction, ObjectPropertiesIntoDictionary) {
@@ -13,7 +13,7 @@ TEST(StoreExtraction, ObjectPropertiesIntoDictionary) {
   auto other = d->asIDsystem();
   auto upper = d->asIDsystem("Pic");
   // A second property whose registered name differs only in case (only a file can make one).
-  auto lower = make<ddID>(d, -90, bullet + "PIC");
+  auto lower = make<ddID>(d, -90, dumpBullet + "PIC");
   d->id2nm->setValue(-90, lower);
   d->directAdd(bmp, upper, "older");
   d->directAdd(bmp, lower, "newer");
@@ -26,10 +26,10 @@ TEST(StoreExtraction, ObjectPropertiesIntoDictionary) {
 
   auto dict = d->extractObjectsIntoDictionary("BMP");
   EXPECT_EQ(dict->Count(), 2);
-  EXPECT_EQ(dict->Lookup(bullet + "pic", Variant()), Variant("newer"));  // the newest record wins
-  EXPECT_EQ(dict->Lookup(bullet + "zero", Variant()), Variant(0));
-  EXPECT_FALSE(dict->HasKey(bullet + "gone"));
-  EXPECT_FALSE(dict->HasKey(bullet + "nothing"));
+  EXPECT_EQ(dict->Lookup(dumpBullet + "pic", Variant()), Variant("newer"));  // the newest record wins
+  EXPECT_EQ(dict->Lookup(dumpBullet + "zero", Variant()), Variant(0));
+  EXPECT_FALSE(dict->HasKey(dumpBullet + "gone"));
+  EXPECT_FALSE(dict->HasKey(dumpBullet + "nothing"));
 }
 
 TEST(StoreExtraction, UnknownNameGivesEmptyDictionaryAndNewIdentifier) {
@@ -37,7 +37,7 @@ TEST(StoreExtraction, UnknownNameGivesEmptyDictionaryAndNewIdentifier) {
   d->asIDsystem("A");
   auto dict = d->extractObjectsIntoDictionary("faceLib");
   EXPECT_EQ(dict->Count(), 0);
-  auto id = d->toID(bullet + "faceLib");
+  auto id = d->toID(dumpBullet + "faceLib");
   ASSERT_TRUE(id);
   EXPECT_EQ(id->no, -2);
 }
@@ -59,13 +59,14 @@ TEST(StoreDump, LinesAndNumbers) {
   };
   const String b = "  |  ";
   const Case cases[] = {
-      {1, "1  ---  1" + b + "<-1:>" + b + "<-2:" + bullet + "P>" + b + "text" + b + "0" + b + "(live)"},
-      {2, "2  ---  2" + b + "<-1:>" + b + "<-2:" + bullet + "P>" + b + "ddArray[3]" + b + "0" + b + "(live)"},
-      {3, "3  ---  3" + b + "<-1:>" + b + "<-2:" + bullet + "P>" + b + "<-1:>" + b + "0" + b + "(live)"},
+      {1, "1  ---  1" + b + "<-1:>" + b + "<-2:" + dumpBullet + "P>" + b + "text" + b + "0" + b + "(live)"},
+      {2, "2  ---  2" + b + "<-1:>" + b + "<-2:" + dumpBullet + "P>" + b + "ddArray[3]" + b + "0" + b +
+              "(live)"},
+      {3, "3  ---  3" + b + "<-1:>" + b + "<-2:" + dumpBullet + "P>" + b + "<-1:>" + b + "0" + b + "(live)"},
       {4, "4  ---  -999" + b + "--nil--" + b + "--nil--" + b + "" + b + "0" + b + "DEAD!"},
   };
   for (const auto& c : cases) EXPECT_EQ(d->dumpLineText(c.index), c.line);
-  EXPECT_EQ(d->toDUMP(-2), bullet + "P(-2)");
+  EXPECT_EQ(d->toDUMP(-2), dumpBullet + "P(-2)");
   EXPECT_EQ(d->toDUMP(-1), "(-1)");
   EXPECT_EQ(d->toDUMP(12), "(12)");
   EXPECT_EQ(d->dumpV(Variant()), "");

@@ -28,7 +28,7 @@
 #include "support/timeGrowth.h"
 
 namespace {
-const String bullet = "\xE2\x80\xA2";
+const String fileBullet = "\xE2\x80\xA2";
 
 // The reference file: •A (-1), •B (-2), anonymous -3 and -4; records 1, 3 and 4 (2 was deleted).
 const String workedExample =
@@ -136,7 +136,7 @@ TEST_F(StoreFile, WorkedExampleByteForByte) {
   EXPECT_EQ(four->no, -4);
   EXPECT_EQ(d->getO(3), four);
   EXPECT_EQ(d->getO(1), d->getO(2));
-  EXPECT_EQ(d->getP(1), d->toID(bullet + "A"));
+  EXPECT_EQ(d->getP(1), d->toID(fileBullet + "A"));
   EXPECT_EQ(d->getV(3), Variant("abc"));
   EXPECT_TRUE(d->getV(3).isRaw());
   EXPECT_EQ(d->directAdd(four, d->asIDsystem("A"), 1), 4);
@@ -224,7 +224,7 @@ TEST_F(StoreFile, DamagedNameTableAndIdentifierValues) {
   auto na = d->toID("N/A");
   ASSERT_TRUE(na);
   EXPECT_EQ(na->no, 5);
-  EXPECT_EQ(d->toID(bullet + "a")->no, -1);
+  EXPECT_EQ(d->toID(fileBullet + "a")->no, -1);
   EXPECT_EQ(d->toID(-16), nullptr);
   EXPECT_EQ(d->getP(1), nullptr);
   auto corrupted = d->getV(1).objectAs<ddID>();
@@ -257,7 +257,7 @@ TEST_F(StoreFile, EmptyStoreGapsAndShrinking) {
   auto back = make<ddDepot>();
   EXPECT_EQ(load(back), 4);
   EXPECT_EQ(back->rowCount(), 0);
-  EXPECT_TRUE(back->isValidName(bullet + "kept"));
+  EXPECT_TRUE(back->isValidName(fileBullet + "kept"));
 
   // A smaller store saved over a larger file leaves exactly the new bytes.
   EXPECT_EQ(save(workedStore()), 21);
@@ -270,7 +270,7 @@ TEST_F(StoreFile, WrongMagicLeavesTheStoreAlone) {
   auto d = workedStore();
   EXPECT_EQ(load(d), 1);
   EXPECT_EQ(d->rowCount(), 4);
-  EXPECT_TRUE(d->isValidName(bullet + "B"));
+  EXPECT_TRUE(d->isValidName(fileBullet + "B"));
 }
 
 TEST_F(StoreFile, LongNamesAreCutAtACharacter) {
@@ -284,7 +284,7 @@ TEST_F(StoreFile, LongNamesAreCutAtACharacter) {
   EXPECT_GT(load(back), 0);
   String cut = back->getP(1)->nm;
   EXPECT_EQ(cut.size(), 254u);  // 255 would split the last "é"
-  EXPECT_EQ(cut, bullet + name.substr(0, 251));
+  EXPECT_EQ(cut, fileBullet + name.substr(0, 251));
 }
 
 TEST_F(StoreFile, DamagedFilesNeverCrash) {

@@ -57,7 +57,7 @@ String written(const Ref<ddDepot>& d) {
   return out->bytes();
 }
 
-struct Store {
+struct IndexedStore {
   Ref<ddDepot> d = make<ddDepot>();
   Ref<ddID> a = d->asIDsystem();
   Ref<ddID> b = d->asIDsystem();
@@ -66,7 +66,7 @@ struct Store {
   Ref<ddID> bob = d->asID("Bob");
   Ref<ddID> ann = d->asID("Ann");
   std::vector<Ref<ddID>> ids() const { return {a, b, x, y, bob, ann}; }
-  Store() {
+  IndexedStore() {
     d->directAdd(a, x, 1);
     d->directAdd(a, y, 2);
     d->directAdd(b, x, 3);
@@ -82,59 +82,59 @@ struct Store {
 TEST(StoreIndex, EveryOperationKeepsTheIndexEqualToARebuild) {
   struct Case {
     String name;
-    std::function<void(Store&)> change;
+    std::function<void(IndexedStore&)> change;
   };
   const Case cases[] = {
-      {"add", [](Store& s) { s.d->directAdd(s.b, s.y, 7); }},
-      {"add refused", [](Store& s) { s.d->directAdd(make<ddDepot>()->asIDsystem(), s.y, 7); }},
-      {"update the object", [](Store& s) { s.d->directUpdate(4, s.b, Ref<ddID>(), Variant()); }},
-      {"update the property", [](Store& s) { s.d->directUpdate(1, Ref<ddID>(), s.y, Variant()); }},
-      {"update an older row to the newest pair", [](Store& s) { s.d->directUpdate(3, s.a, s.x, 9); }},
-      {"update the value", [](Store& s) { s.d->directUpdate(2, Ref<ddID>(), Ref<ddID>(), 8); }},
+      {"add", [](IndexedStore& s) { s.d->directAdd(s.b, s.y, 7); }},
+      {"add refused", [](IndexedStore& s) { s.d->directAdd(make<ddDepot>()->asIDsystem(), s.y, 7); }},
+      {"update the object", [](IndexedStore& s) { s.d->directUpdate(4, s.b, Ref<ddID>(), Variant()); }},
+      {"update the property", [](IndexedStore& s) { s.d->directUpdate(1, Ref<ddID>(), s.y, Variant()); }},
+      {"update an older row to the newest pair", [](IndexedStore& s) { s.d->directUpdate(3, s.a, s.x, 9); }},
+      {"update the value", [](IndexedStore& s) { s.d->directUpdate(2, Ref<ddID>(), Ref<ddID>(), 8); }},
       {"update a deleted row",
-       [](Store& s) {
+       [](IndexedStore& s) {
          s.d->directDelete(4);
          s.d->directUpdate(4, s.a, s.x, 9);
        }},
       {"update a deleted row without identifiers",
-       [](Store& s) {
+       [](IndexedStore& s) {
          s.d->directDelete(4);
          s.d->directUpdate(4, Ref<ddID>(), Ref<ddID>(), 9);
        }},
-      {"delete the newest of a pair", [](Store& s) { s.d->directDelete(4); }},
+      {"delete the newest of a pair", [](IndexedStore& s) { s.d->directDelete(4); }},
       {"delete twice",
-       [](Store& s) {
+       [](IndexedStore& s) {
          s.d->directDelete(1);
          s.d->directDelete(1);
        }},
-      {"set a value", [](Store& s) { s.d->setV(2, "two"); }},
+      {"set a value", [](IndexedStore& s) { s.d->setV(2, "two"); }},
       {"set a value of a dead-marked row",
-       [](Store& s) {
+       [](IndexedStore& s) {
          s.d->setDead(4, true);
          s.d->setV(4, "back");
        }},
-      {"mark dead", [](Store& s) { s.d->setDead(4, true); }},
+      {"mark dead", [](IndexedStore& s) { s.d->setDead(4, true); }},
       {"mark dead and alive",
-       [](Store& s) {
+       [](IndexedStore& s) {
          s.d->setDead(4, true);
          s.d->setDead(1, true);
          s.d->setDead(4, false);
        }},
       {"cursor marks its records",
-       [](Store& s) {
+       [](IndexedStore& s) {
          auto bag = make<ddStuff>();
          bag->setGather(s.a);
          bag->markDead(true);
        }},
       {"cursor revives its records",
-       [](Store& s) {
+       [](IndexedStore& s) {
          auto bag = make<ddStuff>();
          bag->setGather(s.a);
          bag->markDead(true);
          bag->markDead(false);
        }},
       {"bag writes, inserts and removes",
-       [](Store& s) {
+       [](IndexedStore& s) {
          auto bag = make<ddStuff>();
          bag->setGather(s.b);
          bag->setAt("x", 10);
@@ -145,38 +145,39 @@ TEST(StoreIndex, EveryOperationKeepsTheIndexEqualToARebuild) {
          bag->asIDat("child");
        }},
       {"cursor deletes",
-       [](Store& s) {
+       [](IndexedStore& s) {
          auto bag = make<ddStuff>();
          bag->setGather(s.a);
          bag->recordDelete(0);
        }},
-      {"rename", [](Store& s) { s.d->directChangeID("Robert", s.bob); }},
-      {"merge into another identifier", [](Store& s) { s.d->directChangeID("Ann", s.bob); }},
-      {"empty", [](Store& s) { s.d->directEmptyAll(); }},
-      {"extraction", [](Store& s) { s.d->extractObjectsIntoDictionary("BMP"); }},
-      {"search", [](Store& s) { s.d->search(Ref<ddRef>(), make<ddRef>(), Variant(), 0, s.x, 0, Variant()); }},
+      {"rename", [](IndexedStore& s) { s.d->directChangeID("Robert", s.bob); }},
+      {"merge into another identifier", [](IndexedStore& s) { s.d->directChangeID("Ann", s.bob); }},
+      {"empty", [](IndexedStore& s) { s.d->directEmptyAll(); }},
+      {"extraction", [](IndexedStore& s) { s.d->extractObjectsIntoDictionary("BMP"); }},
+      {"search",
+       [](IndexedStore& s) { s.d->search(Ref<ddRef>(), make<ddRef>(), Variant(), 0, s.x, 0, Variant()); }},
       {"read from a file",
-       [](Store& s) {
-         auto copy = Store();
+       [](IndexedStore& s) {
+         auto copy = IndexedStore();
          copy.d->directDelete(2);
          copy.d->setDead(5, true);
          s.d->fileReadBin(readerOver(written(copy.d)));
        }},
       {"read a damaged file",
-       [](Store& s) {
-         String bytes = written(Store().d);
+       [](IndexedStore& s) {
+         String bytes = written(IndexedStore().d);
          s.d->fileReadBin(readerOver(bytes.substr(0, bytes.size() - 2)));
        }},
   };
   for (const auto& c : cases) {
-    Store s;
+    IndexedStore s;
     c.change(s);
     expectSound(s.d, s.ids(), c.name);
   }
 }
 
 TEST(StoreIndex, RandomChangesKeepEveryAnswer) {
-  Store s;
+  IndexedStore s;
   std::vector<Ref<ddID>> ids = s.ids();
   std::mt19937 gen(3);
   auto pick = [&](size_t n) { return size_t(gen() % n); };

@@ -20,7 +20,7 @@ Ref<BinaryStream> in(const String& hexBytes) {
   return BinaryStream::fromBytes(unhex(hexBytes), false);
 }
 
-String written(const Ref<ddSerializable>& v) {
+String writtenBytes(const Ref<ddSerializable>& v) {
   auto s = out();
   v->serializeWRITE(Ref<ddDepot>(), s);
   return hex(s->bytes());
@@ -139,12 +139,12 @@ TEST(StoredValues, PayloadLayouts) {
   for (const auto& c : cases) {
     EXPECT_EQ(c.value->serializTYP(), c.code);
     EXPECT_EQ(c.value->serializeVALUE(), 0);
-    EXPECT_EQ(written(c.value), c.bytes);
+    EXPECT_EQ(writtenBytes(c.value), c.bytes);
     // Read into a new empty value of the code, it writes the same bytes back.
     auto back = ddFIleUtils::ddCreateInstanceFrom(Ref<ddDepot>(), c.code);
     if (!back) back = make<pPlainString>();
     back->serializeREAD(Ref<ddDepot>(), Integer(c.bytes.size() / 3 + 1), in(c.bytes));
-    EXPECT_EQ(written(back), c.bytes) << c.bytes;
+    EXPECT_EQ(writtenBytes(back), c.bytes) << c.bytes;
   }
 }
 
@@ -220,11 +220,11 @@ TEST(StoredValues, OwnerIsToldBeforeWriteAndDump) {
   auto owner = make<Owner>();
   auto a = make<ddArray>();
   a->oups = owner;
-  EXPECT_EQ(written(a), "00 00 00 00 00 00 00 09");
+  EXPECT_EQ(writtenBytes(a), "00 00 00 00 00 00 00 09");
   EXPECT_EQ(a->serializeDUMP(), "ddArray[9,9]");
   auto p = make<pPlainString>("stale");
   p->oups = owner;
-  EXPECT_EQ(written(p), "00 00 00 05 66 72 65 73 68");
+  EXPECT_EQ(writtenBytes(p), "00 00 00 05 66 72 65 73 68");
   EXPECT_EQ(owner->calls, 3);
 }
 
@@ -241,22 +241,22 @@ TEST(StoredValues, ClassCodes) {
   // A short code reads back padded and no longer equals the short text.
   auto shortCode = make<pClassID>("ab");
   auto back = make<pClassID>();
-  back->serializeREAD(Ref<ddDepot>(), 4, in(written(shortCode)));
+  back->serializeREAD(Ref<ddDepot>(), 4, in(writtenBytes(shortCode)));
   EXPECT_EQ(back->k4, String("ab\0\0", 4));
   EXPECT_EQ(back->operator_compare(shortCode), -1);
 
   // Bytes read from a file are kept as they are, also when they look like UTF-8.
   auto raw = make<pClassID>();
   raw->serializeREAD(Ref<ddDepot>(), 4, in("C3 A9 41 42"));
-  EXPECT_EQ(written(raw), "C3 A9 41 42");
+  EXPECT_EQ(writtenBytes(raw), "C3 A9 41 42");
   EXPECT_EQ(raw->asInteger(), Integer(0xC3A94142u));
   auto packed = make<pClassID>();
   packed->setFromInteger(1682526787);
   EXPECT_EQ(packed->k4, "dIRC");
-  EXPECT_EQ(written(packed), "64 49 52 43");
+  EXPECT_EQ(writtenBytes(packed), "64 49 52 43");
   auto truncated = make<pClassID>();
   truncated->serializeREAD(Ref<ddDepot>(), 4, in("41 42"));
-  EXPECT_EQ(written(truncated), "41 42 00 00");
+  EXPECT_EQ(writtenBytes(truncated), "41 42 00 00");
 }
 
 TEST(TypeCodeRegistry, BuiltInCodesAndFactories) {

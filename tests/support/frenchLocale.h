@@ -78,7 +78,10 @@ inline void runUnderFrenchLocale() {
   ASSERT_FALSE(ec) << ec.message();
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(test->test_suite_name()) + "." + test->name();
-  std::string command = "env ZIB_FRENCH_CHILD=1 LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 LANGUAGE=fr ";
+  // The child runs this one test, whichever shard of the program the parent is.
+  std::string command =
+      "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX ZIB_FRENCH_CHILD=1 LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 "
+      "LANGUAGE=fr ";
   if (!locpath.empty()) command += "LOCPATH='" + locpath + "' ";
   command += "'" + self + "' --gtest_filter='" + name + "'";
   std::string output;

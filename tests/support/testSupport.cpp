@@ -1,6 +1,7 @@
 #include "support/testSupport.h"
 
 #include "platform/Application.h"
+#include "platform/BinaryStream.h"
 #include "platform/Clock.h"
 #include "platform/Opener.h"
 #include "platform/PNG.h"
@@ -123,4 +124,16 @@ void PdfPrinterTest::SetUp() {
 void PdfPrinterTest::TearDown() {
   Printer::usePdfPrinter("");
   FolderTest::TearDown();
+}
+
+String testSupport::readBytes(const Ref<FolderItem>& f) {
+  auto s = BinaryStream::Open(f);
+  return s ? s->Read(s->Length()) : String("<missing>");
+}
+
+void testSupport::writeBytes(const Ref<FolderItem>& f, const String& bytes) {
+  auto s = BinaryStream::Create(f);
+  ASSERT_TRUE(s);
+  s->Write(bytes);
+  ASSERT_TRUE(s->Close());
 }

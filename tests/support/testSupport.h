@@ -19,6 +19,10 @@ String makeTempFolder(const String& prefix = "zibtest");
 // Writes a picture to look at as the PNG file name, in a temporary folder and in $ZIB_LOOK_DIR when it is
 // set; a failed encode or write fails the test.
 void saveLook(const Ref<Picture>& pic, const String& name);
+// The bytes of a file, or "<missing>" when it cannot be opened.
+String readBytes(const Ref<FolderItem>& f);
+// Writes the bytes as the whole file; a failed write fails the test.
+void writeBytes(const Ref<FolderItem>& f, const String& bytes);
 
 // Restores a global value when it goes out of scope, so that a failed assertion cannot leak a test's
 // setting into the next test.

@@ -11,7 +11,7 @@ namespace {
 
 using textTest::style;
 
-Ref<textObj> sample() {
+Ref<textObj> sampleText() {
   Ref<textObj> t = make<textObj>();
   t->defaultTextStyle = style();
   String s;
@@ -96,8 +96,8 @@ void step(const Ref<textObj>& t, std::mt19937& rng) {
 
 TEST(TextIndex, EveryEditKeepsPositionsAsAWalkFindsThem) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
-    Ref<textObj> t = sample();
-    Ref<textObj> twin = sample();
+    Ref<textObj> t = sampleText();
+    Ref<textObj> twin = sampleText();
     std::mt19937 a(seed), b(seed);
     for (int i = 0; i < 60; ++i) {
       step(t, a);

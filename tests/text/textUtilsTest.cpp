@@ -5,7 +5,7 @@
 
 namespace {
 
-Ref<someParams> bag(std::initializer_list<Variant> pairs) {
+Ref<someParams> paramBag(std::initializer_list<Variant> pairs) {
   return make<someParams>(pairs);
 }
 
@@ -33,18 +33,18 @@ TEST(StyleConversion, TextRestrictionTable) {
     Color colour;
     bool bold;
   };
-  Ref<someParams> every = bag({"font", "Times", "size", 30, "color", Color(0xFF0000u), "bold", true});
+  Ref<someParams> every = paramBag({"font", "Times", "size", 30, "color", Color(0xFF0000u), "bold", true});
   std::vector<Case> cases = {
       {"no restriction", nullptr, every, "Times", 30, Color(0xFF0000u), true},
-      {"ALL", bag({"ALL", 1}), every, "Verdana", 12, Color(0), false},
-      {"lockStyle 1", bag({"lockStyle", 1}), every, "Verdana", 12, Color(0xFF0000u), true},
-      {"lockStyle 2", bag({"lockStyle", 2}), every, "Verdana", 12, Color(0xFF0000u), false},
-      {"lockStyle 7 acts as 2", bag({"lockStyle", 7}), every, "Verdana", 12, Color(0xFF0000u), false},
-      {"lockStyle 0", bag({"lockStyle", 0}), every, "Times", 30, Color(0xFF0000u), true},
-      {"size key, any value", bag({"size", "whatever"}), every, "Times", 12, Color(0xFF0000u), true},
+      {"ALL", paramBag({"ALL", 1}), every, "Verdana", 12, Color(0), false},
+      {"lockStyle 1", paramBag({"lockStyle", 1}), every, "Verdana", 12, Color(0xFF0000u), true},
+      {"lockStyle 2", paramBag({"lockStyle", 2}), every, "Verdana", 12, Color(0xFF0000u), false},
+      {"lockStyle 7 acts as 2", paramBag({"lockStyle", 7}), every, "Verdana", 12, Color(0xFF0000u), false},
+      {"lockStyle 0", paramBag({"lockStyle", 0}), every, "Times", 30, Color(0xFF0000u), true},
+      {"size key, any value", paramBag({"size", "whatever"}), every, "Times", 12, Color(0xFF0000u), true},
       {"noBIU in the values", nullptr,
-       bag({"font", "Times", "size", 30, "color", Color(0xFF0000u), "bold", true, "noBIU", 1}), "Times", 30,
-       Color(0xFF0000u), false},
+       paramBag({"font", "Times", "size", 30, "color", Color(0xFF0000u), "bold", true, "noBIU", 1}), "Times",
+       30, Color(0xFF0000u), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -62,7 +62,7 @@ TEST(StyleConversion, TextRestrictionTable) {
 
 TEST(StyleConversion, NothingThatAppliesGivesTheStartingStyleItself) {
   Ref<textStyle> base = make<textStyle>();
-  Ref<someParams> alignOnly = bag({"align", 2});
+  Ref<someParams> alignOnly = paramBag({"align", 2});
   EXPECT_EQ(textUtils::someParams2textStyle(alignOnly, nullptr, base, nullptr).get(), base.get());
   EXPECT_TRUE(textUtils::someIntoStyle(alignOnly, base, true).isNil());
   EXPECT_EQ(textUtils::someIntoStyle(alignOnly, base, false).get(), base.get());
@@ -70,13 +70,13 @@ TEST(StyleConversion, NothingThatAppliesGivesTheStartingStyleItself) {
   Ref<textStyle> target = make<textStyle>();
   EXPECT_EQ(textUtils::someParams2textStyle(alignOnly, nullptr, base, target).get(), base.get());
   // "ALL" returns the starting style even when every key is there.
-  Ref<someParams> every = bag({"font", "Times", "size", 30, "bold", true, "italic", true});
-  EXPECT_EQ(textUtils::someParams2textStyle(every, bag({"ALL", 0}), base, nullptr).get(), base.get());
+  Ref<someParams> every = paramBag({"font", "Times", "size", 30, "bold", true, "italic", true});
+  EXPECT_EQ(textUtils::someParams2textStyle(every, paramBag({"ALL", 0}), base, nullptr).get(), base.get());
   EXPECT_EQ(base->tFont, "Verdana");
 }
 
 TEST(StyleConversion, NoBIUStillCopiesButWritesNothing) {
-  Ref<someParams> boldNoBIU = bag({"bold", true, "noBIU", 1});
+  Ref<someParams> boldNoBIU = paramBag({"bold", true, "noBIU", 1});
   Ref<textStyle> base = make<textStyle>();
   base->tFont = "Times";
   Ref<textStyle> copy = textUtils::someParams2textStyle(boldNoBIU, nullptr, base, nullptr);
@@ -93,7 +93,7 @@ TEST(StyleConversion, NoBIUStillCopiesButWritesNothing) {
 }
 
 TEST(StyleConversion, SharedDefaultsAreNeverWritten) {
-  Ref<someParams> boldBig = bag({"bold", true, "size", 40, "dyAfter", 12, "dxLeft", 5, "name", "x"});
+  Ref<someParams> boldBig = paramBag({"bold", true, "size", 40, "dyAfter", 12, "dxLeft", 5, "name", "x"});
   Ref<textStyle> sharedText = textUtils::getDefaultTextStyle();
   Ref<paragStyle> sharedParag = textUtils::getDefaultParagStyle();
   // Given as target, as base, or as the style to write into: a copy takes its place.
@@ -117,7 +117,7 @@ TEST(StyleConversion, SharedDefaultsAreNeverWritten) {
     EXPECT_EQ(s->dxLeft, 5);
   }
   // Nothing that applies, without a base: a fresh copy, never the shared object.
-  Ref<someParams> nothing = bag({"other", 1});
+  Ref<someParams> nothing = paramBag({"other", 1});
   EXPECT_NE(textUtils::someParams2textStyle(nothing, nullptr, nullptr, nullptr).get(), sharedText.get());
   EXPECT_NE(textUtils::someIntoStyle(nothing, sharedText, false).get(), sharedText.get());
   EXPECT_NE(textUtils::someIntoStyle(nothing, sharedParag, false).get(), sharedParag.get());
@@ -129,14 +129,14 @@ TEST(StyleConversion, StartsFromTheBagsDefaultStyle) {
   Ref<textStyle> times = make<textStyle>();
   times->tFont = "Times";
   Ref<textStyle> t =
-      textUtils::someIntoStyle(bag({"bold", true, "defaultTextStyle", times}), Ref<textStyle>(), true);
+      textUtils::someIntoStyle(paramBag({"bold", true, "defaultTextStyle", times}), Ref<textStyle>(), true);
   EXPECT_EQ(t->tFont, "Times");
   EXPECT_TRUE(t->tBold);
   EXPECT_FALSE(times->tBold);
   Ref<paragStyle> centred = make<paragStyle>();
   centred->align = 2;
-  Ref<paragStyle> p =
-      textUtils::someIntoStyle(bag({"dyLine", 3, "defaultParagStyle", centred}), Ref<paragStyle>(), true);
+  Ref<paragStyle> p = textUtils::someIntoStyle(paramBag({"dyLine", 3, "defaultParagStyle", centred}),
+                                               Ref<paragStyle>(), true);
   EXPECT_EQ(p->align, 2);
   EXPECT_EQ(p->dyLine, 3);
   EXPECT_EQ(centred->dyLine, 0);
@@ -147,8 +147,8 @@ TEST(StyleConversion, ParagraphKeysAndRestrictions) {
   target->pageFeed = true;
   target->name = "old";
   Ref<someParams> values =
-      bag({"dxLeft", 12.0, "dxFirst", 12.7, "align", 3, "name", "check:5", "dyAfter", 4});
-  Ref<someParams> restrictions = bag({"dyAfter", 0, "name", 0, "lockStyle", 2});
+      paramBag({"dxLeft", 12.0, "dxFirst", 12.7, "align", 3, "name", "check:5", "dyAfter", 4});
+  Ref<someParams> restrictions = paramBag({"dyAfter", 0, "name", 0, "lockStyle", 2});
   Ref<paragStyle> r = textUtils::someParams2paragStyle(values, restrictions, nullptr, target);
   EXPECT_EQ(r.get(), target.get());
   EXPECT_EQ(target->dxLeft, 12.0);
@@ -167,10 +167,11 @@ TEST(StyleConversion, ParagraphKeysAndRestrictions) {
   EXPECT_EQ(out->Value("name").stringValue(), "check:0");
   // ALL changes nothing.
   Ref<paragStyle> base = make<paragStyle>();
-  EXPECT_EQ(textUtils::someParams2paragStyle(values, bag({"ALL", 1}), base, nullptr).get(), base.get());
+  EXPECT_EQ(textUtils::someParams2paragStyle(values, paramBag({"ALL", 1}), base, nullptr).get(), base.get());
   EXPECT_EQ(base->align, 1);
   // No base, no target: a new style equal to the default but for the space after.
-  Ref<paragStyle> fresh = textUtils::someParams2paragStyle(bag({"dyAfter", 12}), nullptr, nullptr, nullptr);
+  Ref<paragStyle> fresh =
+      textUtils::someParams2paragStyle(paramBag({"dyAfter", 12}), nullptr, nullptr, nullptr);
   EXPECT_EQ(fresh->dyAfter, 12);
   EXPECT_EQ(fresh->align, 1);
   expectSharedDefaultsPlain();

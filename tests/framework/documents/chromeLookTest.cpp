@@ -37,7 +37,7 @@ void pump(int milliseconds) {
 }
 
 // The chrome of a document kind that shows its side bands, as the study document's does.
-class bandedChrome : public qelInterface {
+class bandedLookChrome : public qelInterface {
  public:
   void initInstallAllParts(const Ref<uiList>& list) override {
     for (size_t i : {1, 0, 2, 3}) list->addBlindly(optionalPanels[i]);
@@ -109,7 +109,7 @@ TEST_F(ChromeLook, ADocumentWindowWithItsChromeAndAPageOfNotes) {
   ASSERT_TRUE(c);
   auto page = qelView::create(depot->asIDsystem());
   page->backgroundColor = Color(0xF4F1EA);
-  auto look = make<bandedChrome>();
+  auto look = make<bandedLookChrome>();
   look->init(46);
   c->theInterface = look;
   c->theWorld = page;

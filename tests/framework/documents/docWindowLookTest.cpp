@@ -44,7 +44,7 @@ class emptyPage : public qelView {
   }
 };
 
-void pump(int milliseconds) {
+void pumpEvents(int milliseconds) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -61,7 +61,7 @@ TEST(DocWindowLook, AnEmptyPageOnTheCanvas) {
   ASSERT_TRUE(canvas);
   canvas->theWorld = make<emptyPage>();
   w->Show();
-  pump(50);
+  pumpEvents(50);
   canvas->drawRemote();
   ASSERT_TRUE(canvas->bufferView);
   EXPECT_EQ(canvas->bufferView->Width(), w->Width());
@@ -72,7 +72,7 @@ TEST(DocWindowLook, AnEmptyPageOnTheCanvas) {
   testSupport::saveLook(canvas->bufferView, "docwindow_canvas.png");
 
   if (QGuiApplication::platformName() == "xcb") {
-    pump(400);
+    pumpEvents(400);
     QWidget* widget = Native::widget(*w);
     ASSERT_TRUE(widget);
     QImage shot = widget->screen()->grabWindow(0).toImage();

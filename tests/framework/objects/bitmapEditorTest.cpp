@@ -43,7 +43,7 @@ class HookedEditor : public uiBitmapEditor {
 };
 
 // An owner that records what its editor tells it and may refuse the focus.
-class Owner : public uiSprite, public focusABLE {
+class PictureOwner : public uiSprite, public focusABLE {
  public:
   bool accepts = true;
   bool keyAnswer = true;
@@ -169,7 +169,7 @@ TEST(BitmapEditor, CurrentModeValuesDescribeTheBox) {
 
 TEST(BitmapEditor, RecalcScalesAndTellsTheOwner) {
   EditorStage s;
-  Ref<Owner> owner = make<Owner>();
+  Ref<PictureOwner> owner = make<PictureOwner>();
   s.ed->resp = owner;
   s.give(solid(400, 300, Color(0x336699)));
   s.ed->autoScaleMode = 2;
@@ -290,7 +290,7 @@ TEST(BitmapEditor, KeysBeepOnlyWhenRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditorStage s;
-    Ref<Owner> owner = make<Owner>();
+    Ref<PictureOwner> owner = make<PictureOwner>();
     if (c.withOwner) s.ed->resp = owner;
     if (c.withPicture) s.give(solid(10, 10, Color(0x112233)));
     s.ed->inEdition = c.focused;
@@ -307,7 +307,7 @@ TEST(BitmapEditor, KeysBeepOnlyWhenRefused) {
 
 TEST(BitmapEditor, FocusFollowsTheOwnersAnswer) {
   EditorStage s;
-  Ref<Owner> owner = make<Owner>();
+  Ref<PictureOwner> owner = make<PictureOwner>();
   s.ed->resp = owner;
   owner->accepts = false;
   s.stage.canvas->activateEditor(s.ev, s.ed, false);
@@ -425,7 +425,7 @@ TEST(BitmapEditor, WithoutAHolderItDrawsAndAnswersNothing) {
 
 TEST(BitmapEditor, CloneCopiesThePictureAndTheLook) {
   Ref<uiBitmapEditor> ed = make<uiBitmapEditor>(make<bBitmap>(), make<bPoint>(7, 8));
-  Ref<Owner> owner = make<Owner>();
+  Ref<PictureOwner> owner = make<PictureOwner>();
   ed->resp = owner;
   ed->bitmap->pic = solid(40, 20, Color(0x123456));
   ed->bitmap->pic->Mask();

@@ -14,7 +14,7 @@
 
 namespace {
 
-Ref<Picture> solid(Integer w, Integer h, Color c) {
+Ref<Picture> solidPicture(Integer w, Integer h, Color c) {
   Ref<Picture> p = Picture::create(w, h, 32);
   mathAndGraphics::fillWithColor(p, c);
   return p;
@@ -75,7 +75,7 @@ TEST_F(PictureBinding, AnEmptyRecordGetsAnEmptyStoredPictureOnce) {
 }
 
 TEST_F(PictureBinding, APictureGivenBeforeBindingIsStoredAndSaved) {
-  Ref<Picture> pic = solid(30, 20, Color(0x2266AA));
+  Ref<Picture> pic = solidPicture(30, 20, Color(0x2266AA));
   owner->part->bitmap->pic = pic;
   owner->part->linkStuff("PICTURE", nullptr);
   EXPECT_TRUE(owner->part->createdAtLinkStuff);
@@ -84,7 +84,7 @@ TEST_F(PictureBinding, APictureGivenBeforeBindingIsStoredAndSaved) {
   EXPECT_EQ(stored->pic.get(), pic.get());
 
   // Edits go into the stored value in place and reach the file.
-  owner->part->changeSrcData(solid(8, 6, Color(0xAA2266)));
+  owner->part->changeSrcData(solidPicture(8, 6, Color(0xAA2266)));
   auto reread = bagOf(saved()->asID("framed"))->at("PICTURE").objectAs<pBitmap>();
   ASSERT_TRUE(reread);
   ASSERT_TRUE(reread->pic);
@@ -116,7 +116,7 @@ TEST_F(PictureBinding, ADamagedValueGivesAnEmptyPartAndATrace) {
 
 TEST_F(PictureBinding, ACloneCopiesThePictureAndIsBoundToNothing) {
   owner->part->linkStuff("PICTURE", nullptr);
-  owner->part->changeSrcData(solid(10, 10, Color(0x336633)));
+  owner->part->changeSrcData(solidPicture(10, 10, Color(0x336633)));
   Ref<qelBitmapObjectPart> copy = cast<qelBitmapObjectPart>(owner->part->clone());
   ASSERT_TRUE(copy);
   EXPECT_TRUE(copy->toolSheep);

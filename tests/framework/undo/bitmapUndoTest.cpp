@@ -12,7 +12,7 @@
 
 namespace {
 
-Ref<Picture> solid(Integer w, Integer h, Color c) {
+Ref<Picture> filledPicture(Integer w, Integer h, Color c) {
   Ref<Picture> p = Picture::create(w, h, 32);
   mathAndGraphics::fillWithColor(p, c);
   return p;
@@ -37,7 +37,7 @@ class PictureUndo : public undoTest::Desk {
 }  // namespace
 
 TEST_F(PictureUndo, PasteThenUndoLeavesThePartEmpty) {
-  clip->cPic = solid(400, 300, Color(0x2255AA));
+  clip->cPic = filledPicture(400, 300, Color(0x2255AA));
   ASSERT_TRUE(part->clipPaste(ev, clip));
   EXPECT_EQ(part->topH, 75);
   EXPECT_EQ(undoCount(), 1);
@@ -76,7 +76,7 @@ TEST_F(PictureUndo, EachChangeIsOneEntryNamedForItsKind) {
        Color(0x00AA00)},
       {"replace",
        [&] {
-         part->directInsertReplace(ev, solid(20, 20, Color(0xAA0000)));
+         part->directInsertReplace(ev, filledPicture(20, 20, Color(0xAA0000)));
          return true;
        },
        "Paste Image", Color(0x00AA00), Color(0xAA0000)},
@@ -89,7 +89,7 @@ TEST_F(PictureUndo, EachChangeIsOneEntryNamedForItsKind) {
        },
        "Delete Image", Color(0xAA0000), none},
   };
-  clip->cPic = solid(10, 10, Color(0x00AA00));
+  clip->cPic = filledPicture(10, 10, Color(0x00AA00));
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(steps[i].name);
     EXPECT_EQ(shown(), steps[i].before);
@@ -116,7 +116,7 @@ TEST_F(PictureUndo, EachChangeIsOneEntryNamedForItsKind) {
 }
 
 TEST_F(PictureUndo, CutThenUndoPutsTheSamePictureBack) {
-  part->changeSrcData(solid(40, 30, Color(0x884422)));
+  part->changeSrcData(filledPicture(40, 30, Color(0x884422)));
   ASSERT_TRUE(part->clipCut(ev, clip));
   ASSERT_TRUE(clip->cPic);
   undos::doUndo(ev);
@@ -128,7 +128,7 @@ TEST_F(PictureUndo, CutThenUndoPutsTheSamePictureBack) {
 }
 
 TEST_F(PictureUndo, UndoNeedsAPageViewAndAPictureRecord) {
-  part->changeSrcData(solid(10, 10, Color(0x884422)));
+  part->changeSrcData(filledPicture(10, 10, Color(0x884422)));
   auto record = make<undoImageEdit>(Ref<undoABLE>(part));
   EXPECT_FALSE(part->undo(ev, make<undoContext>(Ref<undoABLE>(part))));
   canvas->theWorld = nullptr;

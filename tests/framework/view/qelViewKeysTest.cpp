@@ -13,7 +13,7 @@ using namespace pageTest;
 
 namespace {
 // A page object with a text editor of its own.
-class Editable : public Card {
+class KeyedEditable : public Card {
  public:
   using Card::Card;
   Ref<uiTextEditor> editor;
@@ -38,7 +38,7 @@ class PageKeys : public Pages {
   Ref<KeyTool> keyTool = make<KeyTool>();
   testSupport::Restore<Ref<uiSprite>> s{theTools::theToolSelecting, select};
   testSupport::Restore<Ref<uiSprite>> t{theTools::theToolEditing, text};
-  std::vector<Ref<Editable>> editables;
+  std::vector<Ref<KeyedEditable>> editables;
 
   void SetUp() override {
     Pages::SetUp();
@@ -51,8 +51,8 @@ class PageKeys : public Pages {
     for (auto& e : editables) e->editor->resp = nullptr;
     Pages::TearDown();
   }
-  Ref<Editable> editable(const String& name, double x = 0) {
-    auto e = make<Editable>(name, x, 0);
+  Ref<KeyedEditable> editable(const String& name, double x = 0) {
+    auto e = make<KeyedEditable>(name, x, 0);
     e->editor = textEditor(name);
     e->editor->resp = e;
     editables.push_back(e);

@@ -73,7 +73,7 @@ int pdfPages(const String& path) {
 
 // 96 dots per inch, a printable area 960 by 1200: content bounds 960 wide print at scale 1, and a page
 // step is 1200 - 48 - 48 - 30 = 1074 units.
-constexpr double step = 1074;
+constexpr double printStep = 1074;
 
 class PagePrint : public Pages {
  protected:
@@ -111,8 +111,8 @@ TEST_F(PagePrint, TheBoundsGiveTheNumberOfPages) {
     double height;
     Integer pages;
   };
-  for (const Case& c : {Case{2 * step + 29, 2}, Case{2 * step + 30, 3}, Case{2.5 * step, 3},
-                        Case{step / 2, 1}, Case{5 * step, 5}}) {
+  for (const Case& c : {Case{2 * printStep + 29, 2}, Case{2 * printStep + 30, 3}, Case{2.5 * printStep, 3},
+                        Case{printStep / 2, 1}, Case{5 * printStep, 5}}) {
     SCOPED_TRACE(c.height);
     page->content->spList.clear();
     page->bounds = nullptr;
@@ -138,7 +138,7 @@ TEST_F(PagePrint, AShortPageIsCentredAndALongOneStartsBelowTheHeader) {
   EXPECT_DOUBLE_EQ(page->prctx[1]->z, 1);
   EXPECT_EQ(page->prctx[1]->sx, 480);
   EXPECT_EQ(page->prctx[1]->sy, 600);
-  EXPECT_DOUBLE_EQ(g->printWorldContentHeight, step);
+  EXPECT_DOUBLE_EQ(g->printWorldContentHeight, printStep);
   EXPECT_TRUE(g->forPrinting);
   g->g->CancelJob();
   g = nullptr;
@@ -154,7 +154,7 @@ TEST_F(PagePrint, AShortPageIsCentredAndALongOneStartsBelowTheHeader) {
 }
 
 TEST_F(PagePrint, ARangeOfPagesPrintsOnlyThosePagesWithTheirNumbers) {
-  contentOfHeight(5 * step);
+  contentOfHeight(5 * printStep);
   dialog->first = 2;
   dialog->last = 3;
   page->print(ev);
@@ -164,7 +164,7 @@ TEST_F(PagePrint, ARangeOfPagesPrintsOnlyThosePagesWithTheirNumbers) {
 }
 
 TEST_F(PagePrint, CopiesOfAPageFollowEachOther) {
-  contentOfHeight(2 * step);
+  contentOfHeight(2 * printStep);
   dialog->copies = 3;
   page->print(ev);
   EXPECT_EQ(page->headers,
@@ -173,7 +173,7 @@ TEST_F(PagePrint, CopiesOfAPageFollowEachOther) {
 }
 
 TEST_F(PagePrint, ARangeThatAsksForNothingBeepsAndPrintsNothing) {
-  contentOfHeight(2 * step);
+  contentOfHeight(2 * printStep);
   struct Case {
     const char* what;
     Integer first, last, copies;
@@ -195,7 +195,7 @@ TEST_F(PagePrint, ARangeThatAsksForNothingBeepsAndPrintsNothing) {
 }
 
 TEST_F(PagePrint, CancelledDialogsPrintNothing) {
-  contentOfHeight(step);
+  contentOfHeight(printStep);
   dialog->confirm = false;
   page->print(ev);
   EXPECT_EQ(pdfPages(pdf), 0);
@@ -235,7 +235,7 @@ TEST_F(PagePrint, APageWithoutBoundsPrintsAtItsNaturalSizeCentredOnTheOrigin) {
 }
 
 TEST_F(PagePrint, HeadersAndFootersShowTheDocumentThePageAndTheNumbersAtTheirOwnSize) {
-  contentOfHeight(5 * step);
+  contentOfHeight(5 * printStep);
   auto g = page->printPrepare(ev);
   ASSERT_TRUE(g);
   g->g->CancelJob();

@@ -16,7 +16,7 @@ using namespace undoTest;
 
 namespace {
 // A resizable object: it takes the proposed bounds, never below its minimal size, and shows its frame.
-class Box : public qelObject, public resizABLE {
+class ResizedBox : public qelObject, public resizABLE {
  public:
   Ref<bRect> r;
   Ref<bPoint> least = make<bPoint>(20, 10);
@@ -24,8 +24,8 @@ class Box : public qelObject, public resizABLE {
   Ref<resizer> frame;
   Integer adjusted = 0;
 
-  static Ref<Box> create(const Ref<qelView>& view, double x, double y, double w, double h) {
-    auto b = make<Box>();
+  static Ref<ResizedBox> create(const Ref<qelView>& view, double x, double y, double w, double h) {
+    auto b = make<ResizedBox>();
     b->r = make<bRect>(x, y, w, h);
     b->loc = make<bPoint>(x, y);
     b->frame = resizer::create(b, view);
@@ -76,14 +76,14 @@ class Resizing : public Desk {
     Desk::TearDown();
   }
 
-  Ref<Box> box(double x, double y, double w, double h) {
-    auto b = Box::create(view, x, y, w, h);
+  Ref<ResizedBox> box(double x, double y, double w, double h) {
+    auto b = ResizedBox::create(view, x, y, w, h);
     view->contentObjectInsert(b, -1);
     return b;
   }
   // A whole drag of handle i: pressed at the canvas point (px, py), then moved by each step (canvas
   // pixels from the press), then released.
-  void drag(const Ref<Box>& b, Integer i, const std::vector<std::pair<double, double>>& steps,
+  void drag(const Ref<ResizedBox>& b, Integer i, const std::vector<std::pair<double, double>>& steps,
             double px = 300, double py = 200) {
     Ref<trovHandle> h = b->frame->defHandles[size_t(i)];
     click->mousex = px;

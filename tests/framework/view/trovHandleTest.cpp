@@ -32,13 +32,13 @@ class Listener : public qelObject {
   }
 };
 
-Ref<Picture> blank(Integer w = 200, Integer h = 120) {
+Ref<Picture> blankPicture(Integer w = 200, Integer h = 120) {
   Ref<Picture> pic = Picture::create(w, h);
   mathAndGraphics::fillWithColor(pic, kPaper);
   return pic;
 }
 
-Ref<bGraphics> surface(const Ref<Picture>& pic, double zoom) {
+Ref<bGraphics> zoomedSurface(const Ref<Picture>& pic, double zoom) {
   auto ctx = make<bGContext>();
   ctx->z = zoom;
   return make<bGraphics>(pic->Graphics(), ctx);
@@ -46,7 +46,7 @@ Ref<bGraphics> surface(const Ref<Picture>& pic, double zoom) {
 
 // A cursor of its own, told apart from the defaults by identity.
 Ref<MouseCursor> someCursor() {
-  Ref<Picture> pic = blank(8, 8);
+  Ref<Picture> pic = blankPicture(8, 8);
   return MouseCursor::create(pic, 0, 0);
 }
 
@@ -113,11 +113,11 @@ TEST_F(Handles, AnOutlineIsDrawnAndTheHitAreaReachesFourUnitsFurther) {
     SCOPED_TRACE(look);
     auto h = handle(look, true);
     h->moveTo(100, 50);
-    Ref<Picture> pic = blank();
-    Ref<Picture> finderPic = blank();
-    Ref<bGraphics> finder = surface(finderPic, 1);
+    Ref<Picture> pic = blankPicture();
+    Ref<Picture> finderPic = blankPicture();
+    Ref<bGraphics> finder = zoomedSurface(finderPic, 1);
     finder->initIDALL();
-    h->draw(nullptr, surface(pic, 1), finder);
+    h->draw(nullptr, zoomedSurface(pic, 1), finder);
     PixelSet ink = inkedPixels(*pic->Graphics());
     if (look == 1) {
       ASSERT_FALSE(ink.empty());
@@ -139,8 +139,8 @@ TEST_F(Handles, TheSizeScalesWithTheZoom) {
   // 8 units at zoom 0.75 are 6 pixels.
   auto h = handle(1, false);
   h->moveTo(40, 40);
-  Ref<Picture> pic = blank();
-  h->draw(nullptr, surface(pic, 0.75), nullptr);
+  Ref<Picture> pic = blankPicture();
+  h->draw(nullptr, zoomedSurface(pic, 0.75), nullptr);
   Bounds b = boundsOf(inkedPixels(*pic->Graphics()));
   EXPECT_EQ(b.left, 30);
   EXPECT_EQ(b.top, 30);
@@ -150,11 +150,11 @@ TEST_F(Handles, TheSizeScalesWithTheZoom) {
 TEST_F(Handles, APrintedPageShowsNoHandle) {
   auto h = handle(1, false);
   h->moveTo(20, 20);
-  Ref<Picture> pic = blank();
-  Ref<Picture> finderPic = blank();
-  Ref<bGraphics> view = surface(pic, 1);
+  Ref<Picture> pic = blankPicture();
+  Ref<Picture> finderPic = blankPicture();
+  Ref<bGraphics> view = zoomedSurface(pic, 1);
   view->forPrinting = true;
-  Ref<bGraphics> finder = surface(finderPic, 1);
+  Ref<bGraphics> finder = zoomedSurface(finderPic, 1);
   finder->initIDALL();
   h->draw(nullptr, view, finder);
   EXPECT_TRUE(inkedPixels(*pic->Graphics()).empty());
