@@ -9,7 +9,7 @@
 #include "platform/Strings.h"
 
 namespace {
-void setCursor(const Ref<uiEvent>& ev, const Ref<MouseCursor>& c) {
+void cursorOnStage(const Ref<uiEvent>& ev, const Ref<MouseCursor>& c) {
   if (Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr) stage->cursor(c);
 }
 }  // namespace
@@ -175,7 +175,7 @@ void uiScroller::mouseDrag(const Ref<uiEvent>&, const Ref<uiEvent>& now) {
       break;
     }
     case 3: {
-      setCursor(now, theCursorUTILS::cursTraine);
+      cursorOnStage(now, theCursorUTILS::cursTraine);
       const Integer d = mouse - mouseStart;
       if (d == 0) return;
       mouseStart = mouse;
@@ -192,11 +192,11 @@ void uiScroller::mouseMove(const Ref<uiEvent>& ev) {
   locateMouse(ev);
   locate(ev);
   if (zone == 3)
-    setCursor(ev, theCursorUTILS::cursMain);
+    cursorOnStage(ev, theCursorUTILS::cursMain);
   else if (zone == 1 || zone == 2)
-    setCursor(ev, theCursorUTILS::cursDoigt);
+    cursorOnStage(ev, theCursorUTILS::cursDoigt);
   else
-    setCursor(ev, theCursorUTILS::cursJusteIci);
+    cursorOnStage(ev, theCursorUTILS::cursJusteIci);
 }
 
 void uiScroller::mouseLeave(const Ref<uiEvent>&) {}

@@ -11,7 +11,7 @@
 #include "menus/menuPopupText.h"
 
 namespace {
-Integer whole(double v) {
+Integer roundedPixels(double v) {
   return Integer(std::round(v));
 }
 }  // namespace
@@ -29,7 +29,7 @@ void uiFieldWithMenu::constructFieldWithMenu(const Ref<ActionnABLE>& b, const Re
                                              const Ref<menuAnchor>& anchor, const Ref<textMetrics>& lbl) {
   constructField(b, params, width, height, maxLength, lbl, 210);
   menuBtn = make<btnPopMenu>(selfRef(this), anchor);
-  btnWidth = whole(double(height) * 0.75);
+  btnWidth = roundedPixels(double(height) * 0.75);
   popArrow = uiBitmapLibrary::getAppBmpPicture("popArrow");
   if (popArrow) btnWidth = popArrow->Width() + 2;
   dontEdit_uiFieldWithMenu = false;
@@ -37,12 +37,12 @@ void uiFieldWithMenu::constructFieldWithMenu(const Ref<ActionnABLE>& b, const Re
 
 void uiFieldWithMenu::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
   if (!view) return;
-  const Integer x = whole(bounds_uiField->x()), y = whole(bounds_uiField->y());
-  const Integer w = whole(bounds_uiField->w()), h = whole(bounds_uiField->h());
+  const Integer x = roundedPixels(bounds_uiField->x()), y = roundedPixels(bounds_uiField->y());
+  const Integer w = roundedPixels(bounds_uiField->w()), h = roundedPixels(bounds_uiField->h());
   drawBorder(ev, view, finder, x, y, w, h);
   if (!inactif) drawInside(ev, view, finder, x, y, w, h);
 
-  const Integer bx = whole(double(x + w - btnWidth)), by = y, bw = btnWidth, bh = h;
+  const Integer bx = roundedPixels(double(x + w - btnWidth)), by = y, bw = btnWidth, bh = h;
   const Integer zoneX = dontEdit_uiFieldWithMenu ? x : bx;
   const Integer zoneW = dontEdit_uiFieldWithMenu ? w : bw;
 

@@ -8,7 +8,7 @@
 #include "platform/Strings.h"
 
 namespace {
-constexpr Color kWhite{0xFFFFFF};
+constexpr Color kHaloWhite{0xFFFFFF};
 
 void platformPen(Graphics& g, Integer w) {
   g.setPenWidth(w);
@@ -93,7 +93,7 @@ void bGraphics::drawTarget(double x, double y, Color c, bool world) {
   g->setForeColor(c);
   g->DrawLine(whole(x), whole(y - 6), whole(x), whole(y + 7));
   g->DrawLine(whole(x - 6), whole(y), whole(x + 7), whole(y));
-  g->setForeColor(kWhite);
+  g->setForeColor(kHaloWhite);
   g->FillOval(whole(x - 2), whole(y - 2), 5, 5);
   g->setForeColor(c);
   g->DrawOval(whole(x - 2), whole(y - 2), 5, 5);

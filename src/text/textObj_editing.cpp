@@ -6,7 +6,7 @@
 #include "text/textObj.h"
 
 namespace {
-Integer clampCount(int64_t n) {
+Integer clampToInteger(int64_t n) {
   return Integer(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
 }
 }  // namespace
@@ -43,13 +43,13 @@ Ref<textObj> textObj::internCopy(Integer start, Integer length) {
     if (!p) continue;
     Integer L = p->length();
     if (f <= L) {
-      Ref<paragObj> slice = p->copy(f, clampCount(r));
+      Ref<paragObj> slice = p->copy(f, clampToInteger(r));
       if (slice) {
         result->chops.push_back(slice);
         r -= slice->length();
       } else {
         trace::put("internCopy: no slice of paragraph " + Str(Integer(i)) + " at " + Str(f) + " for " +
-                   Str(clampCount(r)));
+                   Str(clampToInteger(r)));
       }
     }
     f = std::max<Integer>(1, f - L);

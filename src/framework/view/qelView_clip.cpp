@@ -17,22 +17,11 @@
 #include "framework/undo/undoInsert.h"
 #include "framework/undo/undos.h"
 #include "framework/view/qelView.h"
+#include "framework/view/qelViewLookup.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 
 namespace {
-// The fraction dropped toward zero.
-Integer whole(double v) {
-  return Integer(std::trunc(v));
-}
-
-std::unordered_map<const uiSprite*, Integer> indexesOf(const Ref<qelList>& list) {
-  std::unordered_map<const uiSprite*, Integer> out;
-  out.reserve(list->spList.size());
-  for (size_t i = 0; i < list->spList.size(); ++i) out.emplace(list->spList[i].get(), Integer(i));
-  return out;
-}
-
 void endEdition(const Ref<uiEvent>& ev) {
   if (Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>())
     canvas->activateEditor(ev, nullptr, false);
@@ -78,8 +67,8 @@ void qelView::clipPutClones(const Ref<bClipboard>& clip, const std::vector<Ref<q
   for (size_t i = 0; i < objs.size(); ++i) {
     const Ref<bPoint>& at = objs[i]->loc;
     clip->cObj.push_back(Variant(clones[i]));
-    clip->cX.push_back(at ? whole(at->x - cx) : 0);
-    clip->cY.push_back(at ? whole(at->y - cy) : 0);
+    clip->cX.push_back(at ? toInteger(at->x - cx) : 0);
+    clip->cY.push_back(at ? toInteger(at->y - cy) : 0);
   }
 }
 
@@ -126,7 +115,7 @@ bool qelView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& given) {
   const double cy = reference->y() + reference->h() / 2;
 
   Ref<undoInsert> record = insertRecord(ev, false);
-  const auto index = indexesOf(content);
+  const auto index = qelViewLookup::indexesOf(content);
   for (const Ref<qelObject>& o : taken) {
     auto found = index.find(o.get());
     record->append(o, found == index.end() ? -1 : found->second);
@@ -212,7 +201,7 @@ bool qelView::clipClear(const Ref<uiEvent>& ev) {
   endEdition(ev);
   Ref<undoInsert> record = insertRecord(ev, false);
   std::vector<Ref<qelObject>> taken;
-  const auto index = indexesOf(content);
+  const auto index = qelViewLookup::indexesOf(content);
   for (const Ref<qelObject>& o : clippable(selection)) {
     auto found = index.find(o.get());
     // An object of the selection that has left the page is not removed again.

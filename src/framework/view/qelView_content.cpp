@@ -14,6 +14,7 @@
 #include "framework/undo/undoInsert.h"
 #include "framework/undo/undos.h"
 #include "framework/view/qelView.h"
+#include "framework/view/qelViewLookup.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 
@@ -28,13 +29,6 @@ Integer lastIndexOf(const Ref<qelList>& list, const qelObject* obj) {
 }
 
 // Each object of the list by its index, for a series of look-ups over one unchanged list.
-std::unordered_map<const uiSprite*, Integer> indexesOf(const Ref<qelList>& list) {
-  std::unordered_map<const uiSprite*, Integer> out;
-  out.reserve(list->spList.size());
-  for (size_t i = 0; i < list->spList.size(); ++i) out.emplace(list->spList[i].get(), Integer(i));
-  return out;
-}
-
 Integer indexIn(const std::unordered_map<const uiSprite*, Integer>& index, const Ref<qelObject>& obj) {
   auto found = index.find(obj.get());
   return found == index.end() ? -1 : found->second;
@@ -133,7 +127,7 @@ void qelView::selectReplace(const Ref<qelList>& list) {
   selection->removeAll();
   if (!list) return;
   // A kept selection may name objects that have left the page since: only those still here come back.
-  const auto index = indexesOf(content);
+  const auto index = qelViewLookup::indexesOf(content);
   const std::vector<Ref<uiSprite>> wanted = list->spList;
   for (const Ref<uiSprite>& s : wanted) {
     auto o = cast<qelObject>(s);
@@ -257,7 +251,7 @@ void qelView::actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   std::vector<Ref<qelObject>> present;
   std::vector<Integer> positions;
   {
-    const auto index = indexesOf(content);
+    const auto index = qelViewLookup::indexesOf(content);
     std::unordered_set<const qelObject*> taken;
     for (const Ref<qelObject>& o : objs) {
       Integer i = o ? indexIn(index, o) : -1;
@@ -308,7 +302,7 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
     std::vector<Ref<qelObject>> noted;
     std::vector<Integer> at;
     {
-      const auto index = indexesOf(content);
+      const auto index = qelViewLookup::indexesOf(content);
       for (const Ref<qelObject>& o : record->obj) {
         Integer i = o ? indexIn(index, o) : -1;
         if (i >= 0) {

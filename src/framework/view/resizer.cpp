@@ -12,12 +12,7 @@
 #include "graphics/gridSystem.h"
 #include "platform/Strings.h"
 
-namespace {
-// The fraction dropped toward zero.
-Integer whole(double v) {
-  return Integer(std::trunc(v));
-}
-}  // namespace
+namespace {}  // namespace
 
 Ref<resizer> resizer::create(const Ref<resizABLE>& o, const Ref<qelView>& vv) {
   auto frame = make<resizer>();
@@ -43,7 +38,7 @@ void resizer::placeHandles() {
   Ref<resizABLE> object = o.lock();
   Ref<bRect> b = object ? object->getBounds() : Ref<bRect>();
   if (!b) return;
-  const double s = whole(defHandles[0]->width / 2.0);
+  const double s = toInteger(defHandles[0]->width / 2.0);
   const double m = margin;
   const double left = b->x() - m - s;
   const double right = b->x() + b->w() + m - s;
@@ -108,8 +103,8 @@ void resizer::handleDrag(const Ref<uiEvent>& ev, const Ref<trovHandle>& handle) 
   if (dx == oldDX && dy == oldDY) return;
   if (view->theSnapGridIsOn(ev) && view->pickGrid) {
     if (Ref<gridSystem> guides = view->theSnapSystem()) {
-      dx = whole(guides->adjustDeltaX(view->pickGrid, dx));
-      dy = whole(guides->adjustDeltaY(view->pickGrid, dy));
+      dx = toInteger(guides->adjustDeltaX(view->pickGrid, dx));
+      dy = toInteger(guides->adjustDeltaY(view->pickGrid, dy));
     }
   }
   // The growth of each side: the left and top handles grow their sides by moving left and up.
@@ -121,8 +116,8 @@ void resizer::handleDrag(const Ref<uiEvent>& ev, const Ref<trovHandle>& handle) 
     else
       gx = gy;
   }
-  if (gx < deltaMin->x) gx = whole(deltaMin->x);
-  if (gy < deltaMin->y) gy = whole(deltaMin->y);
+  if (gx < deltaMin->x) gx = toInteger(deltaMin->x);
+  if (gy < deltaMin->y) gy = toInteger(deltaMin->y);
   dx = (which == 0 || which == 3) ? -gx : gx;
   dy = (which == 0 || which == 1) ? -gy : gy;
   oldDX = dx;
