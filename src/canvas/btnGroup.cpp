@@ -140,9 +140,6 @@ void btnGroup::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Re
   if (dontShowAtAll) return;
   drawPrepare(ev, view, finder);
   drawVisible(ev, BGV, BGF);
-  // The finder's table holds the sprites that drew, and may hold this group's holder: keeping the table
-  // between draws would make a cycle that outlives the window.
-  BGF->idALL = nullptr;
 }
 
 void btnGroup::drawPrepare(const Ref<uiEvent>&, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {

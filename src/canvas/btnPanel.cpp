@@ -129,8 +129,6 @@ void btnPanel::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Re
   myLine->drawIcone(ev, BGV);
   ctx->sy = panelTop + contentOffset;
   btnList->draw(ev, BGV, BGF);
-  // The finder's table holds this panel: kept between draws it would make a cycle.
-  BGF->idALL = nullptr;
 }
 
 void btnPanel::drawV2(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
@@ -167,8 +165,6 @@ void btnPanel::drawV2(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const 
   }
   ctx->sy = panelTop + contentOffset;
   btnList->draw(ev, BGV, BGF);
-  // The finder's table holds this panel: kept between draws it would make a cycle.
-  BGF->idALL = nullptr;
 }
 
 void btnPanel::mouseEnter(const Ref<uiEvent>& ev) {

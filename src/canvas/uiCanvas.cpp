@@ -81,6 +81,9 @@ void uiCanvas::cleanUpAfterClose() {
   stopDragRepeat();
   cleanedUp_ = true;
   beacon = nullptr;
+  // The finder's table holds every sprite that drew, and the layers and panels that drew share it:
+  // emptied with its surface, it keeps nothing of the window alive through them.
+  if (BFG) BFG->useNil();
   BFG = nullptr;
   bufferFinder = nullptr;
   BVG = nullptr;

@@ -20,8 +20,9 @@ class uiEditor : public uiSprite, public focusABLE, public clipABLE {
   double topW = 0;
   double topX = 0;
   double topY = 0;
-  // The owner, told of changes and asked before the focus changes hands.
-  Ref<uiSprite> resp;
+  // The owner, told of changes and asked before the focus changes hands. The owner holds its editor, so
+  // this is only a back reference: once the owner is gone the editor tells no one.
+  WeakRef<uiSprite> resp;
   // Made at once: the snap guides read the location of every editor.
   Ref<bPoint> loc = make<bPoint>();
   // Only the vertical component is read, as the minimum height; nil is no minimum.

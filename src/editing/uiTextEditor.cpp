@@ -80,7 +80,7 @@ void uiTextEditor::recalcIntern() {
 
 void uiTextEditor::recalc(const Ref<uiEvent>& ev) {
   recalcIntern();
-  if (Ref<uiSprite> owner = resp) owner->internalChange(ev, Variant(Ref<Object>(selfRef(this))));
+  if (Ref<uiSprite> owner = resp.lock()) owner->internalChange(ev, Variant(Ref<Object>(selfRef(this))));
   if (src) src->touchRESETALL();
 }
 

@@ -25,7 +25,8 @@ void uiTextEditor::endEditing(const Ref<uiEvent>& ev) {
 }
 
 bool uiTextEditor::forwardToOwner(const Ref<uiEvent>& ev, const String& key) {
-  if (focusABLE* owner = dynamic_cast<focusABLE*>(resp.get())) return owner->keyDown(ev, key);
+  Ref<uiSprite> held = resp.lock();
+  if (focusABLE* owner = dynamic_cast<focusABLE*>(held.get())) return owner->keyDown(ev, key);
   return false;
 }
 

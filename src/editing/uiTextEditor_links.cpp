@@ -48,7 +48,7 @@ bool uiTextEditor::placeholderShown(const Ref<uiEvent>& ev) {
   if (!canvas) return false;
   Ref<uiEditor> focused =
       cast<uiEditor>(Ref<Object>(std::dynamic_pointer_cast<Object>(canvas->theEditor.shared())));
-  return focused && focused->resp == resp;
+  return focused && focused->resp.lock() == resp.lock();
 }
 
 void uiTextEditor::drawHyper(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,

@@ -15,7 +15,7 @@ focusABLE* ownerFocus(const Ref<uiSprite>& owner) {
 
 bool uiTextEditor::focusGetting(const Ref<uiEvent>& ev) {
   if (isLocked(0)) return false;
-  if (focusABLE* owner = ownerFocus(resp); owner && !owner->focusGetting(ev)) return false;
+  if (focusABLE* owner = ownerFocus(resp.lock()); owner && !owner->focusGetting(ev)) return false;
   inEdition = true;
   cancelPrepare(ev, chBegin->ch);
   mustRedraw(ev, 0);
@@ -24,7 +24,7 @@ bool uiTextEditor::focusGetting(const Ref<uiEvent>& ev) {
 
 void uiTextEditor::focusLoosing(const Ref<uiEvent>& ev) {
   if (isLocked(0)) return;
-  if (focusABLE* owner = ownerFocus(resp)) owner->focusLoosing(ev);
+  if (focusABLE* owner = ownerFocus(resp.lock())) owner->focusLoosing(ev);
   if (chEnd->inactive || isLocked(1)) {
     chEnd->becomes(chBegin);
     chEnd->inactive = true;
@@ -237,7 +237,7 @@ void uiTextEditor::caretNotifyCancel(const Ref<uiEvent>& ev) {
 
 void uiTextEditor::caretHasMoved(const Ref<uiEvent>& ev) {
   ephemereStyle = nullptr;
-  if (Ref<uiSprite> owner = resp) owner->internalChange(ev, Variant(chBegin));
+  if (Ref<uiSprite> owner = resp.lock()) owner->internalChange(ev, Variant(chBegin));
 }
 
 void uiTextEditor::checkLocatorRefresh() {

@@ -243,13 +243,10 @@ void menuMatrix::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const 
     checkScrollAfterDrawDONE = true;
     if (checkScrollNeeded()) {
       trace::put("? ? ? recursive DRAW");
-      pseudoFinder->idALL = nullptr;
       draw(ev, view, hit);
       return;
     }
   }
-  // The finder's table holds the sprites that drew, this grid among them: it must not stay behind.
-  pseudoFinder->idALL = nullptr;
   view->drawPicture(viewCache->picBuffer, px, py);
   if (!inactif) {
     for (const Ref<uiScroller>& bar : scrollers)

@@ -12,8 +12,6 @@ void optionalPanel::drawIntoBounds(const Ref<uiEvent>& ev, const Ref<bGraphics>&
   BGF->setFindColor(selfRef(this));
   BGF->fillRect(-outMargeX, -outMargeY, area->w(), area->h(), 0, false);
   uiList::draw(ev, BGV, BGF);
-  // As the row's own draw: the finder's table must not stay behind in the panel.
-  BGF->idALL = nullptr;
   drawFrame = nullptr;
 }
 

@@ -550,6 +550,34 @@ TEST(ClickCatchers, AHandOverGivesTheClickToTheToolNamingTheResponder) {
   EXPECT_EQ(log.calls, (std::vector<String>{"note.down", "other.up", "note.down"}));
 }
 
+TEST(ClickCatchers, AHandOverWithoutItsToolOrItsResponderDoesNothing) {
+  Log log;
+  auto note = make<Box>("note", &log, 0, 0, 0, 0);
+  auto tool = make<Box>("tool", &log, 0, 0, 0, 0);
+  auto other = make<Box>("other", &log, 0, 0, 0, 0);
+  auto gone = make<Box>("gone", &log, 0, 0, 0, 0);
+  struct Case {
+    const char* what;
+    Ref<btnHandOverToTool> hand;
+  };
+  const std::vector<Case> cases = {{"no tool", make<btnHandOverToTool>(note, nullptr)},
+                                   {"no responder", make<btnHandOverToTool>(gone, tool)}};
+  gone.reset();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto ev = make<uiEvent>();
+    ev->sp = other;
+    ev->target = other;
+    EXPECT_FALSE(c.hand->mouseDown(ev));
+    c.hand->mouseEnter(ev);
+    c.hand->mouseLeave(ev);
+    // The event is left as it came.
+    EXPECT_EQ(ev->sp, other);
+    EXPECT_EQ(ev->target, other);
+  }
+  EXPECT_TRUE(log.calls.empty());
+}
+
 TEST(btnTool, TipCountsAndTheInfoPicture) {
   class Display : public Object, public rollOverDisplayAble {
    public:

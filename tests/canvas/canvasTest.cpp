@@ -444,6 +444,47 @@ TEST(Canvas, TearingDownStopsEverythingAndNoEventReachesASpriteOfAClosedWindow) 
   EXPECT_TRUE(gone.expired());
 }
 
+namespace {
+// A layer that is clickable itself: the finder's table then holds it, as its own surface holds the table.
+class ClickableRoot : public Root {
+ public:
+  using Root::Root;
+  void drawBackground(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>& finder,
+                      bool) override {
+    if (!finder) return;
+    finder->setFindColor(selfRef(this));
+    finder->fillRect(0, 0, 200, 150, 0, false);
+  }
+};
+}  // namespace
+
+TEST(Canvas, ClosingEmptiesTheFinderTableThatTheLayersShare) {
+  Log log;
+  Ref<Dictionary> table;
+  WeakRef<uiLayer> world;
+  WeakRef<Box> box;
+  {
+    Stage stage(200, 150);
+    auto layer = make<ClickableRoot>("world", &log);
+    auto inside = make<Box>("box", &log, 10, 10, 30, 30);
+    layer->setSpriteVisible(inside);
+    stage.canvas->theWorld = layer;
+    stage.redraw();
+    ASSERT_TRUE(stage.canvas->BFG);
+    table = stage.canvas->BFG->idALL;
+    ASSERT_TRUE(table);
+    EXPECT_EQ(stage.canvas->locateInFinder(20, 20), inside);
+    EXPECT_EQ(stage.canvas->locateInFinder(100, 100), layer);
+    world = layer;
+    box = inside;
+    stage.canvas->cleanUpAfterClose();
+    EXPECT_EQ(table->Count(), 0);
+  }
+  // Nothing the closed window showed is kept alive by the table.
+  EXPECT_TRUE(world.expired());
+  EXPECT_TRUE(box.expired());
+}
+
 // The high-density case runs in a child process: the scale factor is read when the application starts.
 namespace {
 bool inScaledChild() {

@@ -55,10 +55,14 @@ void qelBitmapEditor::mouseDrag(const Ref<uiEvent>& evClick, const Ref<uiEvent>&
 }
 
 void qelBitmapEditor::cancelPrepare(const Ref<uiEvent>& ev) {
+  // The record kept so far is the history's alone from now on.
+  if (cancel) cancel->holdPlaceAgain();
   cancel = make<undoImageEdit>(selfRef(this));
   cancel->undoDescription = generalUtils::MU("undoImaEdit");
   cancel->deled = nullptr;
   cancel->snapView(ev, pageViewOf(ev));
+  // Kept by this editor, the record holds its place weakly: the place leads back here.
+  cancel->holdPlaceWeakly();
 }
 
 void qelBitmapEditor::cancelSetDeleted(const Ref<uiEvent>&, const Ref<Picture>& pic) {
@@ -99,6 +103,7 @@ Ref<undoContext> qelBitmapEditor::undo(const Ref<uiEvent>& ev, const Ref<undoCon
   blinkVisible = true;
   blink = 0;
   winFactory::doViewActivate(ev, record);
+  if (record == cancel) cancel->holdPlaceWeakly();
   recalc(ev);
   mustRedraw(ev, 0);
   return reverse;

@@ -15,7 +15,8 @@ class qelBitmapEditor : public uiBitmapEditor, public undoABLE {
   qelBitmapEditor();
   qelBitmapEditor(const Ref<bBitmap>& holder, const Ref<bPoint>& corner);
 
-  // The record of the change in progress; it keeps the last record made.
+  // The record of the change in progress; it keeps the last record made, whose place it then holds
+  // weakly.
   Ref<undoImageEdit> cancel;
   // The page view's own context and the view, taken at each press.
   Ref<bGContext> ctx;

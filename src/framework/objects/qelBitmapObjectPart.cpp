@@ -13,7 +13,7 @@ Ref<uiBitmapEditor> qelBitmapObjectPart::clone() {
 void qelBitmapObjectPart::linkStuff(const String& property, const Ref<bPoint>& corner) {
   createdAtLinkStuff = false;
   if (corner) loc->becomes(corner);
-  Ref<qelObject> owner = cast<qelObject>(resp);
+  Ref<qelObject> owner = cast<qelObject>(resp.lock());
   Ref<ddStuff> stuff = owner ? owner->stuff : nullptr;
   if (!stuff) {
     trace::put("qelBitmapObjectPart: no record to bind " + property + " to");

@@ -40,33 +40,20 @@ Ref<uiTextEditor> qelTextEditor::clone() {
 
 // --- the open record
 
-void qelTextEditor::detachSnapshot() {
-  snapOfSelf_ = false;
-  if (cancel && cancel->editCtx && cancel->editCtx->ed.get() == this) {
-    cancel->editCtx->ed = nullptr;
-    snapOfSelf_ = true;
-  }
-}
-
 void qelTextEditor::closeOpenRecord() {
-  if (cancel && snapOfSelf_ && cancel->editCtx) cancel->editCtx->ed = selfRef(this);
-  snapOfSelf_ = false;
+  if (cancel) cancel->holdPlaceAgain();
   cancel = nullptr;
 }
 
 void qelTextEditor::cancelPrepare(const Ref<uiEvent>& ev, Integer position) {
-  if (!cancel) {
-    cancel = make<undoTextEdit>(selfRef(this));
-    snapOfSelf_ = false;
-  }
+  if (!cancel) cancel = make<undoTextEdit>(selfRef(this));
   cancel->undoDescription = MU("undoTyp");
   cancel->ch = position;
   cancel->deled = nullptr;
   cancel->added = nullptr;
-  // The snapshot is taken again: one kept from an earlier opening refers to this editor no more.
-  if (snapOfSelf_ && cancel->editCtx) cancel->editCtx->ed = selfRef(this);
+  // The snapshot is taken again, and held weakly while this editor keeps the record open.
   cancel->snapView(ev, worldView(ev));
-  detachSnapshot();
+  cancel->holdPlaceWeakly();
 }
 
 void qelTextEditor::cancelKeyAdd(const Ref<uiEvent>& ev, Integer position, const Ref<textObj>& edited) {

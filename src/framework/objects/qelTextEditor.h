@@ -41,9 +41,7 @@ class qelTextEditor : public uiTextEditor, public undoABLE {
   virtual void cancelRegister(const Ref<uiEvent>& ev);
 
  private:
-  // While a record is open its snapshot of this editor's caret must not hold the editor itself (the
-  // editor holds the record): the reference is put back when the record closes.
-  bool snapOfSelf_ = false;
-  void detachSnapshot();
+  // The open record holds its place weakly (the place leads back to this editor); closed, it holds it
+  // again and this editor lets it go.
   void closeOpenRecord();
 };

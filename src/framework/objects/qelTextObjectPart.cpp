@@ -39,7 +39,7 @@ Ref<uiTextEditor> qelTextObjectPart::clone() {
 }
 
 void qelTextObjectPart::linkStuff(const String& name, const Ref<bPoint>& location) {
-  auto owner = cast<qelObject>(resp);
+  auto owner = cast<qelObject>(resp.lock());
   if (!owner || !owner->stuff) {
     trace::put("<qelTextObjectPart> " + name + " has no page object to be stored with");
     return;

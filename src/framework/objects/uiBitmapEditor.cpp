@@ -121,7 +121,7 @@ void uiBitmapEditor::recalcIntern() {
 void uiBitmapEditor::recalc(const Ref<uiEvent>& ev) {
   if (autoScaleMode > 0) recalcViewer(autoScaleMode, autoScaleValue, emptySize);
   recalcIntern();
-  if (resp) resp->internalChange(ev, Variant(selfRef(this)));
+  if (Ref<uiSprite> owner = resp.lock()) owner->internalChange(ev, Variant(selfRef(this)));
 }
 
 void uiBitmapEditor::automaticScaling(Integer mode, double value) {
@@ -254,7 +254,7 @@ void uiBitmapEditor::cancelSetInserted(const Ref<uiEvent>&, const Ref<Picture>&)
 // --- the editor contract ---
 
 bool uiBitmapEditor::focusGetting(const Ref<uiEvent>& ev) {
-  if (auto owner = cast<focusABLE>(resp))
+  if (auto owner = cast<focusABLE>(resp.lock()))
     if (!owner->focusGetting(ev)) return false;
   inEdition = true;
   mustRedraw(ev, 0);
@@ -262,7 +262,7 @@ bool uiBitmapEditor::focusGetting(const Ref<uiEvent>& ev) {
 }
 
 void uiBitmapEditor::focusLoosing(const Ref<uiEvent>& ev) {
-  if (auto owner = cast<focusABLE>(resp)) owner->focusLoosing(ev);
+  if (auto owner = cast<focusABLE>(resp.lock())) owner->focusLoosing(ev);
   blinkVisible = false;
   inEdition = false;
   mustRedraw(ev, 0);
@@ -297,13 +297,14 @@ bool uiBitmapEditor::keyDown(const Ref<uiEvent>& ev, const String& key) {
         break;
       case 13:
       case 10:
-        if (resp) {
-          resp->action(ev, selfRef(this), Variant("ENTER"));
+        if (Ref<uiSprite> owner = resp.lock()) {
+          owner->action(ev, selfRef(this), Variant("ENTER"));
           refused = false;
         }
         break;
       default:
-        if (auto owner = cast<focusABLE>(resp); owner && !dontPropagate) return owner->keyDown(ev, key);
+        if (auto owner = cast<focusABLE>(resp.lock()); owner && !dontPropagate)
+          return owner->keyDown(ev, key);
         return false;
     }
   }
@@ -342,7 +343,7 @@ void uiBitmapEditor::selectAll(const Ref<uiEvent>& ev) {
 }
 
 void uiBitmapEditor::caretHasMoved(const Ref<uiEvent>& ev) {
-  if (resp) resp->internalChange(ev, Variant(selfRef(this)));
+  if (Ref<uiSprite> owner = resp.lock()) owner->internalChange(ev, Variant(selfRef(this)));
 }
 
 bool uiBitmapEditor::isMine(const Variant& v) {
@@ -375,7 +376,7 @@ void uiBitmapEditor::mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>& evNow) {
 }
 
 void uiBitmapEditor::mouseUpDouble(const Ref<uiEvent>&, const Ref<uiEvent>& evNow) {
-  if (resp) resp->action(evNow, selfRef(this), Variant());
+  if (Ref<uiSprite> owner = resp.lock()) owner->action(evNow, selfRef(this), Variant());
 }
 
 void uiBitmapEditor::mouseEnter(const Ref<uiEvent>& ev) {

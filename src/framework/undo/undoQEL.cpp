@@ -10,6 +10,10 @@
 
 void undoQEL::snapView(const Ref<uiEvent>& ev, const Ref<qelView>& view) {
   if (!view) return;
+  // The new place replaces one held weakly.
+  placeWeak_ = false;
+  weakSel_.clear();
+  weakEd_.reset();
   viewID = view->pID();
   pageID = view->currentPage();
   if (!ctx) ctx = make<bGContext>();
@@ -23,6 +27,7 @@ void undoQEL::snapView(const Ref<uiEvent>& ev, const Ref<qelView>& view) {
 
 void undoQEL::snapREDO(const Ref<undoQEL>& other) {
   if (!other) return;
+  holdPlaceAgain();
   viewID = other->viewID;
   pageID = other->pageID;
   if (other->ctx) {
@@ -39,7 +44,33 @@ void undoQEL::snapREDO(const Ref<undoQEL>& other) {
   }
 }
 
+void undoQEL::holdPlaceWeakly() {
+  if (placeWeak_) return;
+  placeWeak_ = true;
+  weakSel_.clear();
+  if (sel) {
+    weakSel_.assign(sel->spList.begin(), sel->spList.end());
+    sel->spList.clear();
+  }
+  weakEd_ = editCtx ? editCtx->ed : nullptr;
+  if (editCtx) editCtx->ed = nullptr;
+}
+
+void undoQEL::holdPlaceAgain() {
+  if (!placeWeak_) return;
+  placeWeak_ = false;
+  if (sel) {
+    sel->spList.clear();
+    for (const WeakRef<uiSprite>& w : weakSel_)
+      if (Ref<uiSprite> s = w.lock()) sel->spList.push_back(s);
+  }
+  if (editCtx) editCtx->ed = weakEd_.lock();
+  weakSel_.clear();
+  weakEd_.reset();
+}
+
 void undoQEL::clampPlace() {
+  holdPlaceAgain();
   if (sel) {
     // An object removed since (by a change that kept no record of it) cannot be selected again.
     // Each page's content is indexed once, not searched once per selected object.

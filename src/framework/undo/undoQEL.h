@@ -4,6 +4,8 @@
 // caret of a focused text editor), so that undoing and redoing first bring the window back there.
 // Nothing makes a plain undoQEL: each kind of change has its own subclass.
 
+#include <vector>
+
 #include "canvas/undoContext.h"
 #include "editing/bEContext.h"
 #include "foundation/bGContext.h"
@@ -26,7 +28,18 @@ class undoQEL : public undoContext {
   virtual void snapView(const Ref<uiEvent>& ev, const Ref<qelView>& view);
   // Copies the place kept in another record; its absent parts leave ours as they are.
   virtual void snapREDO(const Ref<undoQEL>& other);
-  // The place as it can still be shown now: selected objects that left their page are dropped, and the
-  // caret and selection ends are held inside the editor's present text.
+  // The place as it can still be shown now: a place held weakly is taken back, selected objects that left
+  // their page are dropped, and the caret and selection ends are held inside the editor's present text.
   virtual void clampPlace();
+  // An editor that keeps this record is reached again through the place (its owner among the selected
+  // objects, itself in editCtx): while it keeps it, the place is held weakly, so that neither keeps the
+  // other alive. Held again, the place has what still exists.
+  void holdPlaceWeakly();
+  void holdPlaceAgain();
+  bool placeHeldWeakly() const { return placeWeak_; }
+
+ private:
+  bool placeWeak_ = false;
+  std::vector<WeakRef<uiSprite>> weakSel_;
+  WeakRef<uiTextEditor> weakEd_;
 };

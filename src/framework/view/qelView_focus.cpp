@@ -22,7 +22,7 @@ Ref<uiEditor> qelView::getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>
   if (!current) {
     start = selection->uBound() >= 0 ? selection->getObj(0) : getNextObject(ev, nullptr);
   } else {
-    auto owner = cast<qelObject>(current->resp);
+    auto owner = cast<qelObject>(current->resp.lock());
     if (!owner) return nullptr;
     if (content->has(owner) < 0) {
       start = getNextObject(ev, nullptr);
@@ -65,7 +65,7 @@ bool qelView::selectAndOpenNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor
     selectClear(ev);
     return false;
   }
-  if (auto owner = cast<qelObject>(editor->resp)) {
+  if (auto owner = cast<qelObject>(editor->resp.lock())) {
     selectAddAlone(owner);
     selectionToFront(selection);
   } else {

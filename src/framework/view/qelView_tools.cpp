@@ -259,7 +259,7 @@ bool qelView::toolDoubleClicEdit(const Ref<uiEvent>& ev) {
   if (!o) {
     auto editor = cast<uiEditor>(s);
     if (!editor) return false;
-    o = cast<qelObject>(editor->resp);
+    o = cast<qelObject>(editor->resp.lock());
     if (!o) {
       selectClear(ev);
       editor->moveCaret(ev, nullptr);

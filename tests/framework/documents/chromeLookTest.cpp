@@ -74,17 +74,9 @@ class ChromeLook : public Chrome {
   testSupport::Restore<Integer> counter{globNotes::numNote};
   testSupport::Restore<Ref<someParams>> style{globNotes::sty};
   testSupport::Restore<String> font{globNotes::fontName};
-  std::vector<Ref<qelNote>> notes;
 
-  void TearDown() override {
-    // A note and its text part answer to each other: the loop is broken here.
-    for (const Ref<qelNote>& n : notes)
-      if (n->myEditor) n->myEditor->resp = nullptr;
-    Chrome::TearDown();
-  }
   Ref<qelNote> note(const Ref<qelView>& page, double x, double y, const String& text, bool open) {
     Ref<qelNote> n = qelNote::create(page);
-    notes.push_back(n);
     page->contentObjectInsert(n, -1);
     n->prepareNew(x, y);
     Ref<textPresenter> t = n->myEditor->src;

@@ -449,7 +449,7 @@ TEST(BitmapEditor, CloneCopiesThePictureAndTheLook) {
   EXPECT_EQ(copy->loc->x, 7);
   EXPECT_EQ(copy->topX, 7);
   EXPECT_EQ(copy->topW, 20);
-  EXPECT_EQ(copy->resp.get(), owner.get());
+  EXPECT_EQ(copy->resp.lock().get(), owner.get());
   EXPECT_FALSE(copy->inEdition);
   EXPECT_EQ(copy->blinkCycle, 5);
   EXPECT_FALSE(copy->squeezed);

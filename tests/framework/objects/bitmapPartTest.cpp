@@ -46,9 +46,6 @@ class PictureBinding : public ::testing::Test {
     id = store->asID("framed");
     owner->setPID(id);
   }
-  void TearDown() override {
-    for (const Ref<Framed>& o : owners) o->part->resp = nullptr;
-  }
   static Ref<ddStuff> bagOf(const Ref<ddID>& record) {
     auto bag = make<ddStuff>();
     bag->setGather(record);

@@ -1,14 +1,17 @@
 // Sticky notes placed on a page view: where they stand open and minimised, what the minimised box shows,
 // how they switch state, their numbering and copies, and what a saved and reopened document gives back.
 
+#include "app/actionCentral.h"
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/btnLiCircle.h"
 #include "foundation/mathAndGraphics.h"
+#include "framework/documents/docManagement.h"
 #include "framework/objects/globNotes.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/pageSupport.h"
 #include "graphics/bGraphics.h"
+#include "platform/Screen.h"
 #include "store/pPoint.h"
 #include "store/storedValueSupport.h"
 #include "support/uiDriver.h"
@@ -22,22 +25,14 @@ class Notes : public pageTest::Pages {
   testSupport::Restore<Integer> counter{globNotes::numNote};
   testSupport::Restore<Ref<someParams>> style{globNotes::sty};
   testSupport::Restore<String> font{globNotes::fontName};
-  std::vector<Ref<qelNote>> made;
 
   void SetUp() override {
     Pages::SetUp();
     globNotes::initGlobNotes();
   }
-  void TearDown() override {
-    // A note and its text part answer to each other: the loop is broken here.
-    for (const Ref<qelNote>& n : made)
-      if (n->myEditor) n->myEditor->resp = nullptr;
-    Pages::TearDown();
-  }
   // A note made as the page view makes one for a click of the note tool.
   Ref<qelNote> place(double x, double y) {
     Ref<qelNote> note = qelNote::create(view);
-    made.push_back(note);
     view->contentObjectInsert(note, -1);
     note->prepareNew(x, y);
     return note;
@@ -208,7 +203,6 @@ TEST_F(Notes, NotesAreNumberedFromOneInTheOrderTheyAreMadeAndCopiesTakeTheNextNu
   escape(a);
   auto copy = cast<qelNote>(a->clone());
   ASSERT_TRUE(copy);
-  made.push_back(copy);
   EXPECT_EQ(copy->uniqueNote, 3);
   EXPECT_FALSE(copy->maximized);
   EXPECT_FALSE(copy->host);
@@ -217,17 +211,15 @@ TEST_F(Notes, NotesAreNumberedFromOneInTheOrderTheyAreMadeAndCopiesTakeTheNextNu
   // Its text is its own and answers to the copy.
   ASSERT_TRUE(copy->myEditor);
   EXPECT_NE(copy->myEditor.get(), a->myEditor.get());
-  EXPECT_EQ(copy->myEditor->resp.get(), static_cast<uiSprite*>(copy.get()));
+  EXPECT_EQ(copy->myEditor->resp.lock().get(), static_cast<uiSprite*>(copy.get()));
   EXPECT_EQ(copy->myEditor->src->peekAt(1, 20), "copy me");
   EXPECT_NE(copy->myEditor->src.get(), a->myEditor->src.get());
   EXPECT_NE(copy->miniLoc.get(), a->miniLoc.get());
 
   // Without a view the copy is still made, without a view either.
   Ref<qelNote> alone = qelNote::create(nullptr);
-  made.push_back(alone);
   auto lone = cast<qelNote>(alone->clone());
   ASSERT_TRUE(lone);
-  made.push_back(lone);
   EXPECT_FALSE(lone->myView.lock());
 }
 
@@ -262,7 +254,6 @@ TEST_F(Notes, ASavedAndReopenedNoteIsOpenAgainAtItsPlaceWithItsText) {
   EXPECT_EQ(bag->at("CLASS").objectAs<pClassID>()->k4, "vNOT");
 
   Ref<qelNote> again = qelNote::create(view);
-  made.push_back(again);
   again->pSTUFF(bag);
   EXPECT_TRUE(again->maximized);
   EXPECT_FALSE(again->myEditor->createdAtLinkStuff);
@@ -284,7 +275,6 @@ TEST_F(Notes, ARecordWhosePositionIsDamagedGetsTheNoteOwnPoint) {
   bag->setGather(note->pID());
   bag->setAt("POSITION", Variant(String("not a point")));
   Ref<qelNote> again = qelNote::create(view);
-  made.push_back(again);
   again->pSTUFF(bag);
   EXPECT_TRUE(bag->at("POSITION").objectAs<pPoint>());
   EXPECT_DOUBLE_EQ(again->getBounds()->w(), 200);
@@ -369,7 +359,121 @@ TEST_F(Notes, AMinimisedNoteOpenedByAClickOnItsOpenerTakesWhatIsTypedIntoIt) {
   // The word shows on the sheet: ink where the sheet was blank.
   driver.redraw();
   EXPECT_GT(driver.probe(text).countOtherThan(Color(0xFFFFFF)), blank.countOtherThan(Color(0xFFFFFF)) + 20);
-  // The typing record holds the selection with the note: closed here, as the page's end would.
-  canvas->activateEditor(ev, nullptr, false);
-  note->myEditor->cancel = nullptr;
+}
+
+TEST_F(Notes, WithoutASelectingToolThePointerOverTheFrameAndAPressOnItDoNothing) {
+  testSupport::Restore<Ref<uiSprite>> noTool{theTools::theToolSelecting, nullptr};
+  testSupport::UnhandledReports failures;
+  Ref<qelNote> note = place(150, 100);
+  uiDriver::Driver driver(canvas);
+  uiDriver::Found frame = driver.find(
+      [&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(note->funkyHeader); }, "the note's frame");
+  ASSERT_TRUE(frame);
+  const auto [x, y] = driver.clickPoint(frame);
+  driver.moveTo(x, y);
+  EXPECT_FALSE(driver.click(frame));
+  driver.moveTo(frame.bounds.right() + 40, frame.bounds.bottom() + 40);
+  EXPECT_EQ(driver.at(frame.bounds.right() + 40, frame.bounds.bottom() + 40), nullptr);
+  EXPECT_TRUE(view->selection->spList.empty());
+  EXPECT_TRUE(note->maximized);
+  EXPECT_FALSE(canvas->theEditor);
+  EXPECT_TRUE(failures.reports.empty()) << failures.reports.front();
+}
+
+namespace {
+
+// A document of the shell with its window, its chrome and its one page, as File > New makes it.
+class NotesOfADocument : public FolderTest {
+ protected:
+  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
+  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
+  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
+                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
+  testSupport::Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
+  testSupport::Restore<Integer> numbers{docManagement::nextNumber, 0};
+  testSupport::Restore<std::vector<Ref<uiSprite>>> tools{theTools::toolList};
+  testSupport::Restore<Integer> currentTool{theTools::currentTool, 0};
+  testSupport::Restore<Integer> counter{globNotes::numNote};
+  testSupport::Restore<Ref<someParams>> style{globNotes::sty};
+  testSupport::Restore<String> font{globNotes::fontName};
+  storedValues::Factories factories;
+
+  void SetUp() override {
+    FolderTest::SetUp();
+    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    Ref<someParams> query = globQEL::globStyleQuery;
+    globQEL::init();
+    globQEL::globStyleQuery = query;
+    globNotes::initGlobNotes();
+  }
+  void TearDown() override {
+    for (auto& d : docManagement::documentList) d->hasChanged = false;
+    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
+    winFactory::releaseAll();
+    Screen::setTestScreens({});
+    FolderTest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(NotesOfADocument, ClosingTheDocumentFreesItWithItsPageNotesAndEditors) {
+  WeakRef<qelDocument> doc;
+  WeakRef<qelDocWindow> window;
+  WeakRef<uiCanvas> canvas;
+  WeakRef<qelView> page;
+  std::vector<WeakRef<qelNote>> notes;
+  std::vector<WeakRef<uiEditor>> editors;
+  {
+    Ref<qelDocument> d = qelDocument::create<plainDocument>(1);
+    docManagement::documentRegister(d);
+    ASSERT_TRUE(d->theWindow());
+    ASSERT_TRUE(d->currentView);
+    ASSERT_EQ(d->theCanvas()->theWorld, d->currentView);
+    doc = d;
+    window = d->theWindow();
+    canvas = d->theCanvas();
+    page = d->currentView;
+    // One note placed on the page and clicked, one made by the note tool, selected and open for typing.
+    Ref<qelView> v = d->currentView;
+    Ref<qelNote> placed = qelNote::create(v);
+    v->contentObjectInsert(placed, -1);
+    placed->prepareNew(20, 120);
+    uiDriver::Driver driver(d->theCanvas());
+    Ref<qelNote> made = v->noteApplyingThere(make<uiEvent>(d->theCanvas()), 300, 120);
+    ASSERT_TRUE(made);
+    for (const Ref<qelNote>& n : {placed, made}) {
+      notes.push_back(n);
+      editors.push_back(Ref<uiEditor>(n->myEditor));
+    }
+    driver.redraw();
+    uiDriver::Found text = driver.find(
+        [&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(placed->myEditor); }, "the note's text");
+    ASSERT_TRUE(text);
+    driver.click(text);
+    ASSERT_EQ(d->theCanvas()->theEditor, Ref<focusABLE>(placed->myEditor));
+    driver.type("Hello");
+    EXPECT_EQ(placed->myEditor->src->xtractData(""), "Hello");
+    EXPECT_EQ(placed->myEditor->resp.lock(), Ref<uiSprite>(placed));
+    EXPECT_TRUE(d->changed());
+    // The made note: selected, its editor focused, typed into, its typing record still open.
+    v->selectAddAlone(made);
+    d->theCanvas()->activateEditor(make<uiEvent>(d->theCanvas()), made->myEditor, false);
+    driver.type("Maths");
+    EXPECT_EQ(made->myEditor->src->xtractData(""), "Maths");
+    ASSERT_EQ(v->selection->uBound(), 0);
+    EXPECT_EQ(v->selection->getObj(0), Ref<qelObject>(made));
+    EXPECT_TRUE(made->myEditor->cancel);
+    // Closed without saving, while a note is still open for typing.
+    driver.dialogs().buttons = {DialogButton::Alternate};
+    d->theWindow()->Close();
+    EXPECT_FALSE(d->theWindow());
+    EXPECT_TRUE(docManagement::documentList.empty());
+  }
+  EXPECT_TRUE(doc.expired());
+  EXPECT_TRUE(window.expired());
+  EXPECT_TRUE(canvas.expired());
+  EXPECT_TRUE(page.expired());
+  for (const auto& n : notes) EXPECT_TRUE(n.expired());
+  for (const auto& e : editors) EXPECT_TRUE(e.expired());
 }

@@ -190,7 +190,4 @@ TEST_F(PageLayer, TheNextNoteFollowsContentOrderWithoutWrappingAround) {
   for (const Ref<qelObject>& after : {Ref<qelObject>(), other, Ref<qelObject>(n1)})
     EXPECT_FALSE(bare->getNextNote(ev, after));
   EXPECT_FALSE(p->toolWhileModSpecific(ev, theTools::theToolPanning));
-  // A note and its text part answer to each other: the loop is broken here.
-  for (const Ref<qelNote>& n : {n1, n3, n4, elsewhere})
-    if (n->myEditor) n->myEditor->resp = nullptr;
 }

@@ -44,7 +44,6 @@ class Factory : public Pages {
   testSupport::Restore<Integer> counter{globNotes::numNote};
   testSupport::Restore<Ref<someParams>> style{globNotes::sty};
   testSupport::Restore<String> font{globNotes::fontName};
-  std::vector<Ref<qelNote>> made;
 
   void SetUp() override {
     Pages::SetUp();
@@ -52,22 +51,9 @@ class Factory : public Pages {
   }
   void TearDown() override {
     canvas->activateEditor(ev, nullptr, false);
-    // A note and its text part answer to each other: the loop is broken here.
-    for (const Ref<uiSprite>& s : view->content->spList)
-      if (auto n = cast<qelNote>(s)) made.push_back(n);
-    // An editor opened by a click keeps its typing record, which holds the selection with the note.
-    for (const Ref<qelNote>& n : made)
-      if (n->myEditor) {
-        n->myEditor->resp = nullptr;
-        n->myEditor->cancel = nullptr;
-      }
     Pages::TearDown();
   }
-  Ref<qelNote> keep(const Ref<qelObject>& o) {
-    auto n = cast<qelNote>(o);
-    if (n) made.push_back(n);
-    return n;
-  }
+  static Ref<qelNote> asNote(const Ref<qelObject>& o) { return cast<qelNote>(o); }
   // A page at zoom 2 scrolled to (-100, -50) whose visible area is 400 x 300 pixels.
   void scrolledAndZoomed() {
     view->ctx->sx = -100;
@@ -87,7 +73,7 @@ TEST_F(Factory, TheBaseFactoryKnowsOnlyTheNoteCode) {
   for (const Case& c : {Case{"vNOT", true}, Case{"vnot", true}, Case{"dIRC", false}, Case{"mSTK", false}}) {
     SCOPED_TRACE(c.code);
     Ref<qelObject> o = view->newAnyObject(make<pClassID>(c.code));
-    Ref<qelNote> n = keep(o);
+    Ref<qelNote> n = asNote(o);
     EXPECT_EQ(bool(o), c.note);
     if (n) {
       EXPECT_EQ(n->myView.lock(), view);
@@ -121,7 +107,7 @@ TEST_F(Factory, TheDefaultPlaceIsTheCentreOfTheVisibleArea) {
 TEST_F(Factory, ANewNoteGoesToTheDefaultPlaceWithOneUndoStep) {
   scrolledAndZoomed();
   Ref<bPoint> p = view->getDefaultLocationForObject(ev);
-  Ref<qelNote> note = keep(view->noteApplyingThere(ev, p->x, p->y));
+  Ref<qelNote> note = asNote(view->noteApplyingThere(ev, p->x, p->y));
   ASSERT_TRUE(note);
   EXPECT_DOUBLE_EQ(note->noteLoc->x, 150);
   EXPECT_DOUBLE_EQ(note->noteLoc->y, 100);
@@ -168,7 +154,7 @@ TEST_F(Factory, TheNoteToolTurnsTheClickIntoPageUnits) {
     ev->mousey = c.py;
     page->noteApplying(ev);
     ASSERT_EQ(page->content->uBound(), 0);
-    Ref<qelNote> note = keep(page->content->getObj(0));
+    Ref<qelNote> note = asNote(page->content->getObj(0));
     ASSERT_TRUE(note);
     EXPECT_DOUBLE_EQ(note->noteLoc->x, c.wx);
     EXPECT_DOUBLE_EQ(note->noteLoc->y, c.wy);

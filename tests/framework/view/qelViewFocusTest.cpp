@@ -32,8 +32,6 @@ class PageFocus : public Pages {
   }
   void TearDown() override {
     canvas->activateEditor(ev, nullptr, false);
-    // The editors name their objects: let both go.
-    for (auto& e : editors) e->resp = nullptr;
     Pages::TearDown();
   }
   // Objects in content order: names in capitals have an editor, the others none.
@@ -58,7 +56,7 @@ class PageFocus : public Pages {
   String focused() const {
     auto editor = cast<uiTextEditor>(canvas->theEditor);
     if (!editor) return "";
-    auto owner = cast<Card>(editor->resp);
+    auto owner = cast<Card>(editor->resp.lock());
     return owner ? owner->name : "?";
   }
 };

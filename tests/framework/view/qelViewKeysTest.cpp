@@ -47,8 +47,6 @@ class PageKeys : public Pages {
   }
   void TearDown() override {
     canvas->activateEditor(ev, nullptr, false);
-    // The editors name their objects: let both go.
-    for (auto& e : editables) e->editor->resp = nullptr;
     Pages::TearDown();
   }
   Ref<KeyedEditable> editable(const String& name, double x = 0) {
