@@ -264,6 +264,6 @@ TEST(Routing, AHitTestCostsTheSameHoweverManySpritesThePageHolds) {
   auto job = [&](int) {
     for (auto [x, y] : points) found += stage.canvas->locateInFinder(x, y) ? 1 : 0;
   };
-  EXPECT_LT(testSupport::growthOfFourfold(job, 250, prepare, 7), 2.0);  // best of seven: steady under load
+  EXPECT_TRUE(testSupport::growsLessThan(2.0, job, 250, prepare));
   EXPECT_GT(found, 0);
 }

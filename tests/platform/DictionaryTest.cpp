@@ -153,5 +153,5 @@ TEST(DictionaryRemoval, RemovingEveryKeyGrowsLinearly) {
     }
     ASSERT_EQ(d.Count(), 0);
   };
-  EXPECT_LT(testSupport::growthOfFourfold(job, 4000), 10.0);
+  EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 4000));
 }
