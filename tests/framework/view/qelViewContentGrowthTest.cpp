@@ -48,7 +48,8 @@ TEST_F(PageGrowth, RemovingAWholePageGrowsWithThePage) {
       c.remove();
       EXPECT_EQ(view->content->uBound(), -1);
     };
-    // Linear is about 4; one search of the page per removed object would be about 16.
-    EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 2000, prepare));
+    // Linear is about 4; one search of the page per removed object would be about 16. A page of 2000
+    // came off in a few milliseconds, short enough for one pause of a loaded machine to swamp it.
+    EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 4000, prepare));
   }
 }
