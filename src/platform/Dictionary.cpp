@@ -80,6 +80,7 @@ void Dictionary::Clear() {
 }
 
 void Dictionary::compact() const {
+  walked_ += slots_.size() - head_;
   size_t to = 0;
   for (size_t from = head_; from < slots_.size(); ++from) {
     if (!slots_[from].live) continue;

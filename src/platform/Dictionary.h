@@ -30,6 +30,8 @@ class Dictionary : public Object {
   std::vector<Variant> Values() const;
   // The value at a 0-based index.
   const Variant& valueAt(Integer index) const;
+  // The slots walked so far while closing gaps, for tests that count what removals cost.
+  size_t slotsWalkedClosingGaps() const { return walked_; }
 
  private:
   struct Entry {
@@ -51,4 +53,5 @@ class Dictionary : public Object {
   mutable size_t head_ = 0;                                // the slots before it are all gaps
   mutable size_t gaps_ = 0;                                // gaps from head_ on
   size_t live_ = 0;
+  mutable size_t walked_ = 0;
 };

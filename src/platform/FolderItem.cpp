@@ -55,8 +55,11 @@ Ref<FolderItem> FolderItem::Child(const String& name) const {
 namespace {
 using Names = std::shared_ptr<const std::vector<String>>;
 
+uint64_t foldersRead = 0;
+
 // The visible children of a folder, sorted case-blind; sets error to the failure's errno or 0.
 Names listFolder(const String& path, Integer& error) {
+  ++foldersRead;
   auto names = std::make_shared<std::vector<String>>();
   std::error_code ec;
   for (auto it = fs::directory_iterator(path, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -216,6 +219,10 @@ Names FolderItem::childNames() const {
     return kept;
   }
   return listings().list(path_, st, lastError_);
+}
+
+uint64_t FolderItem::listingsRead() {
+  return foldersRead;
 }
 
 Integer FolderItem::Count() const {

@@ -21,6 +21,8 @@ class FolderItem : public Object {
   // once and the listing reused until the folder changes, so Item(i) for every i costs one listing.
   Integer Count() const;
   Ref<FolderItem> Item(Integer index) const;
+  // How many times a folder has been read from the disk, for tests that count listings.
+  static uint64_t listingsRead();
 
   bool Exists() const;
   bool IsFolder() const;

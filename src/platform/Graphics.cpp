@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/Picture.h"
 #include "platform/Strings.h"
@@ -75,17 +76,40 @@ QStringList paragraphs(const QString& text) {
   return t.split(QChar('\n'));
 }
 
-// The installed family a name is drawn in: the family itself, or the system's metric-compatible
-// substitute ("Times New Roman" drawn in "Liberation Serif"); empty when the system would only fall back
-// to what it gives any unknown name. Asked once per name.
+// The families documents name that Linux lacks, drawn in fonts the project installs (of the same metrics
+// where there is one) whatever else the machine has: fontconfig prefers other families on some machines,
+// and a page would lay out differently from one to the next.
+constexpr std::pair<const char*, const char*> kStandIns[] = {
+    {"Times New Roman", "Liberation Serif"},
+    {"Times", "Liberation Serif"},
+    {"Verdana", "DejaVu Sans"},
+    {"Courier", "Liberation Mono"},
+    {"Courier New", "Liberation Mono"},
+    {"Helvetica", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+};
+
+// The project's stand-in for a family when it is installed, else empty.
+QString standInFor(const QString& family) {
+  for (const auto& [named, standIn] : kStandIns) {
+    if (family.compare(QLatin1String(named), Qt::CaseInsensitive) == 0 &&
+        QFontDatabase::hasFamily(QLatin1String(standIn)))
+      return QLatin1String(standIn);
+  }
+  return QString();
+}
+
+// The installed family a name is drawn in: the project's stand-in, the family itself, or the system's
+// substitute; empty when the system would only fall back to what it gives any unknown name. Asked once
+// per name.
 QString installedFamilyFor(const QString& family) {
   static QHash<QString, QString> known;
   auto it = known.constFind(family.toLower());
   if (it != known.constEnd()) return *it;
-  QString drawn;
-  if (QFontDatabase::hasFamily(family)) {
+  QString drawn = standInFor(family);
+  if (drawn.isEmpty() && QFontDatabase::hasFamily(family)) {
     drawn = family;
-  } else {
+  } else if (drawn.isEmpty()) {
     QFont probe;
     probe.setFamilies({family});
     QFont unknown;

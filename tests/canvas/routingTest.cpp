@@ -254,16 +254,33 @@ TEST(Routing, AHitTestCostsTheSameHoweverManySpritesThePageHolds) {
   stage.canvas->theWorld = world;
   std::vector<std::pair<Integer, Integer>> points;
   for (Integer i = 0; i < 20000; ++i) points.push_back({1 + (i * 37) % 398, 1 + (i * 91) % 298});
+  std::vector<Ref<Box>> boxes;
   auto prepare = [&](int n) {
+    // The last round's sprites go first, so that every round's page holds exactly n of them.
+    world->setSpriteVisible(nullptr);
+    boxes.clear();
+    stage.redraw();
     auto list = make<uiList>();
-    for (int i = 0; i < n; ++i) list->addBlindly(make<Box>("b", &log, (i * 13) % 380, (i * 7) % 280, 20, 20));
+    for (int i = 0; i < n; ++i) {
+      boxes.push_back(make<Box>("b", &log, (i * 13) % 380, (i * 7) % 280, 20, 20));
+      list->addBlindly(boxes.back());
+    }
     world->setSpriteVisible(list);
     stage.redraw();
   };
-  Integer found = 0;
-  auto job = [&](int) {
-    for (auto [x, y] : points) found += stage.canvas->locateInFinder(x, y) ? 1 : 0;
+  Integer found = 0, drawn = 0;
+  auto draws = [&] {
+    Integer sum = 0;
+    for (const auto& b : boxes) sum += b->draws;
+    return sum;
   };
-  EXPECT_LT(testSupport::growthOfFourfold(job, 250, prepare, 7), 2.0);  // best of seven: steady under load
+  auto job = [&](int) {
+    const Integer before = draws();
+    for (auto [x, y] : points) found += stage.canvas->locateInFinder(x, y) ? 1 : 0;
+    drawn += draws() - before;
+  };
+  EXPECT_TRUE(testSupport::growsLessThan(2.0, job, 250, prepare));
   EXPECT_GT(found, 0);
+  // A hit test reads the finder picture: it draws no sprite.
+  EXPECT_EQ(drawn, 0);
 }

@@ -5,7 +5,6 @@
 
 #include "platform/Dictionary.h"
 #include "platform/Strings.h"
-#include "support/timeGrowth.h"
 
 namespace {
 std::vector<String> keyTexts(const Dictionary& d) {
@@ -143,7 +142,10 @@ TEST(DictionaryRemoval, AgreesWithASimpleListUnderRandomWork) {
 }
 
 TEST(DictionaryRemoval, RemovingEveryKeyGrowsLinearly) {
-  auto job = [](int n) {
+  // Counted, not timed: closing the gaps walks the slots, and over all the removals that walk stays
+  // within a few slots per key (closing them at every removal would walk about n * n / 2).
+  for (int n : {4000, 16000}) {
+    SCOPED_TRACE(n);
     Dictionary d;
     for (int i = 0; i < n; ++i) d.setValue("Key number " + std::to_string(i), Integer(i));
     // From the middle outwards, so that no removal falls at either end.
@@ -152,6 +154,7 @@ TEST(DictionaryRemoval, RemovingEveryKeyGrowsLinearly) {
       if (j < n) d.Remove("key number " + std::to_string(j));
     }
     ASSERT_EQ(d.Count(), 0);
-  };
-  EXPECT_LT(testSupport::growthOfFourfold(job, 4000), 10.0);
+    EXPECT_GT(d.slotsWalkedClosingGaps(), size_t(n) / 2);
+    EXPECT_LT(d.slotsWalkedClosingGaps(), size_t(3 * n));
+  }
 }

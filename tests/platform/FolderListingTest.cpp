@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
 #include "support/testSupport.h"
-#include "support/timeGrowth.h"
 
 namespace {
 std::vector<String> names(const Ref<FolderItem>& folder) {
@@ -107,18 +108,19 @@ TEST_F(FolderListing, ALinkedFolderSeesChangesMadeThroughEitherPath) {
 }
 
 TEST_F(FolderListing, EveryItemOfAFolderCostsOneListing) {
-  auto job = [this](int n) {
+  // Counted, not timed: Count and Item(i) for every i read the folder once, whatever its size.
+  for (int n : {300, 1200}) {
+    SCOPED_TRACE(n);
     auto folder = rootItem()->Child("many" + std::to_string(n));
-    if (!folder->Exists()) {
-      ASSERT_TRUE(folder->CreateAsFolder());
-      for (int i = 0; i < n; ++i) touch(folder->AbsolutePath() + "/file " + std::to_string(i));
-    }
-    Integer count = folder->Count();
+    ASSERT_TRUE(folder->CreateAsFolder());
+    for (int i = 0; i < n; ++i) touch(folder->AbsolutePath() + "/file " + std::to_string(i));
+    // Older than the coarsest file-system clock, so that the listing is kept also where no watch can be set.
+    const struct timespec past[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder->AbsolutePath().c_str(), past, 0), 0);
+    const uint64_t before = FolderItem::listingsRead();
+    const Integer count = folder->Count();
     ASSERT_EQ(count, n);
     for (Integer i = 1; i <= count; ++i) ASSERT_FALSE(folder->Item(i).isNil());
-  };
-  job(300), job(1200);  // the files are made before the timing
-  // A listing of a few hundred files takes well under a millisecond: the best of seven keeps a loaded
-  // machine's pauses out of the figure.
-  EXPECT_LT(testSupport::growthOfFourfold(job, 300, {}, 7), 10.0);
+    EXPECT_EQ(FolderItem::listingsRead() - before, 1u);
+  }
 }

@@ -659,7 +659,7 @@ TEST_F(StoreFile, ManyRecordReferencesReadInLinearTime) {
     EXPECT_EQ(d->getV(count).objectAs<ddIndiRef>()->rec, count);
   };
   const Integer n = 10000;
-  EXPECT_LT(testSupport::growthOfFourfold(read, n, writeFile), 10.0);
+  EXPECT_TRUE(testSupport::growsLessThan(10.0, read, n, writeFile));
   EXPECT_TRUE(d->isValidRecord(4 * n));
   EXPECT_FALSE(d->isValidRecord(4 * n + 1));
 }

@@ -242,5 +242,5 @@ TEST(StoreIndex, OneObjectCostsWhatItHoldsWhateverTheStoreSize) {
       for (const auto& n : names) EXPECT_FALSE(bag->at(n).isNil());
     }
   };
-  EXPECT_LT(testSupport::growthOfFourfold(lookups, 8000, fill), 2.5);
+  EXPECT_TRUE(testSupport::growsLessThan(2.5, lookups, 8000, fill));
 }

@@ -312,5 +312,5 @@ TEST(StoredStyledText, ReadingGrowsWithTheText) {
     EXPECT_FALSE(t->readWhole());
     EXPECT_EQ(written(t), payload);
   };
-  EXPECT_LT(testSupport::growthOfFourfold(read, 300, build, 7), 10.0);  // best of seven: steady under load
+  EXPECT_TRUE(testSupport::growsLessThan(10.0, read, 300, build));
 }

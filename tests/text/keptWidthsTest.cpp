@@ -481,8 +481,7 @@ TEST(WindowedRelayout, TypingCostsTheSameInAFourTimesLongerText) {
     const Integer middle = Integer(paragraphs / 2) * 33 + 3;
     for (int i = 0; i < 300; ++i) t->paste(middle + i, 0, "x", nullptr);
   };
-  // The best of seven timings, so that a loaded machine's pauses stay out of it.
-  EXPECT_LT(testSupport::growthOfFourfold(typing, 2000, fill, 7), 2.0);
+  EXPECT_TRUE(testSupport::growsLessThan(2.0, typing, 2000, fill));
 }
 
 }  // namespace

@@ -142,8 +142,7 @@ TEST(TextIndex, TypingInTheMiddleDoesNotGrowWithTheParagraphs) {
       t->clear(middle + i, 1);
     }
   };
-  // The best of seven timings, so that a loaded machine's pauses stay out of it.
-  EXPECT_LT(testSupport::growthOfFourfold(typing, 4000, fill, 7), 2.0);
+  EXPECT_TRUE(testSupport::growsLessThan(2.0, typing, 4000, fill));
 }
 
 }  // namespace

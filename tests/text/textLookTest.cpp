@@ -31,14 +31,18 @@ String resolved(const String& font) {
 
 TEST(TextFonts, TheNamedFontsResolveToInstalledFamilies) {
   FontList::useInstalledFonts();
-  const String verdana = resolved("Verdana");
-  EXPECT_TRUE(installed(verdana)) << verdana;
-  for (const String& serif : {String("Times New Roman"), String("Times"), String("times new roman")}) {
-    SCOPED_TRACE(serif);
-    const String family = resolved(serif);
+  // The fonts the project installs stand in for the named ones, whatever else the machine has.
+  const std::vector<std::pair<String, String>> cases = {
+      {"Verdana", "DejaVu Sans"},       {"Times New Roman", "Liberation Serif"},
+      {"Times", "Liberation Serif"},    {"times new roman", "Liberation Serif"},
+      {"Courier", "Liberation Mono"},   {"Courier New", "Liberation Mono"},
+      {"Helvetica", "Liberation Sans"}, {"Arial", "Liberation Sans"},
+  };
+  for (const auto& [named, drawn] : cases) {
+    SCOPED_TRACE(named);
+    const String family = resolved(named);
     EXPECT_TRUE(installed(family)) << family;
-    // A serif family with the metrics of Times, not the sans-serif fallback.
-    EXPECT_TRUE(sameText(family, "Liberation Serif")) << family;
+    EXPECT_TRUE(sameText(family, drawn)) << family;
   }
 }
 

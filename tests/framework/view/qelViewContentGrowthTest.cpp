@@ -48,8 +48,8 @@ TEST_F(PageGrowth, RemovingAWholePageGrowsWithThePage) {
       c.remove();
       EXPECT_EQ(view->content->uBound(), -1);
     };
-    // Linear is about 4; one search of the page per removed object would be about 16. The bound leaves
-    // room for a loaded machine.
-    EXPECT_LT(testSupport::growthOfFourfold(job, 2000, prepare, 7), 10.0);
+    // Linear is about 4; one search of the page per removed object would be about 16. A page of 2000
+    // came off in a few milliseconds, short enough for one pause of a loaded machine to swamp it.
+    EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 4000, prepare));
   }
 }

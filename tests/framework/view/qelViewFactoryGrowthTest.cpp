@@ -35,14 +35,13 @@ TEST_F(CopyGrowth, CopyingAPageGrowsWithThePage) {
     page->cloneAbsorbContent(source);
     EXPECT_EQ(page->content->uBound(), n - 1);
   };
-  // Linear is about 4, a search of the page for each copied object about 16; the bound leaves room for
-  // a loaded machine.
-  EXPECT_LT(testSupport::growthOfFourfold(absorb, 1000, prepared, 5), 10.0);
+  // Linear is about 4, a search of the page for each copied object about 16.
+  EXPECT_TRUE(testSupport::growsLessThan(10.0, absorb, 1000, prepared));
   auto extract = [&](int n) {
     auto target = make<qelList>();
     page->content = source;
     page->cloneExtractContent(target);
     EXPECT_EQ(target->uBound(), n - 1);
   };
-  EXPECT_LT(testSupport::growthOfFourfold(extract, 1000, prepared, 5), 10.0);
+  EXPECT_TRUE(testSupport::growsLessThan(10.0, extract, 1000, prepared));
 }

@@ -2,8 +2,9 @@
 // given back on returning to a page, the select tool closing the open editor, the object that answers for
 // a part, and the gate of copy, duplicate and clear.
 
+#include <functional>
+
 #include "framework/view/pageSupport.h"
-#include "support/timeGrowth.h"
 
 using namespace pageTest;
 
@@ -13,7 +14,11 @@ class Editable : public Card {
  public:
   using Card::Card;
   Ref<uiTextEditor> editor;
-  Ref<uiEditor> hasEditor() override { return editor; }
+  std::function<void()> onAsked;
+  Ref<uiEditor> hasEditor() override {
+    if (onAsked) onAsked();
+    return editor;
+  }
 };
 
 class PageFocus : public Pages {
@@ -182,20 +187,33 @@ TEST_F(PageFocus, TheNextEditorOfTheStartObjectGetsItsOpeningCaret) {
 }
 
 TEST_F(PageFocus, TheWalkCostsWhatThePageHolds) {
-  // A page of plain objects ending with one editable object, Tab from the first: one walk over the page.
-  auto prepare = [&](int n) {
+  // A page of plain objects ending with one editable object, Tab from the first: one walk over the page,
+  // each object asked once and the page never searched for the object the walk stands on. Counted, not
+  // timed.
+  struct SearchCounting : qelList {
+    mutable Integer searches = 0;
+    Integer has(const Ref<uiSprite>& s) const override {
+      ++searches;
+      return qelList::has(s);
+    }
+  };
+  for (int n : {500, 2000}) {
+    SCOPED_TRACE(n);
     canvas->activateEditor(ev, nullptr, false);
     view->selectClear(ev);
-    std::vector<Ref<qelObject>> all;
-    for (auto& sp : view->content->spList) all.push_back(cast<qelObject>(sp));
-    view->contentObjectRemoveMany(all);
+    auto counting = make<SearchCounting>();
+    view->content = counting;
     std::vector<String> names(size_t(n), "p");
     names.push_back("E");
-    page(names);
-  };
-  auto job = [&](int) { view->getNextEditor(ev, nullptr); };
-  // Linear is about 4; a search of the page at each step would be about 16.
-  EXPECT_LT(testSupport::growthOfFourfold(job, 2000, prepare, 5), 10.0);
+    auto objs = page(names);
+    Integer asked = 0;
+    for (auto& o : objs) o->onAsked = [&] { ++asked; };
+    counting->searches = 0;
+    EXPECT_EQ(view->getNextEditor(ev, nullptr).get(), objs.back()->editor.get());
+    EXPECT_EQ(asked, n + 1);
+    EXPECT_EQ(counting->searches, 0);
+    for (auto& o : objs) o->onAsked = nullptr;
+  }
 }
 
 TEST_F(PageFocus, ReturningToAPageGivesItsEditorBackOnce) {
