@@ -3,7 +3,11 @@
 #include "platform/Strings.h"
 
 long Dictionary::find(const Variant& key) const {
-  auto range = index_.equal_range(key.hashKey());
+  return find(key, key.hashKey());
+}
+
+long Dictionary::find(const Variant& key, size_t hash) const {
+  auto range = index_.equal_range(hash);
   for (auto it = range.first; it != range.second; ++it) {
     if (slots_[it->second].key.sameKey(key)) return long(it->second);
   }
@@ -36,12 +40,13 @@ Variant Dictionary::Lookup(const Variant& key, const Variant& fallback) const {
 }
 
 void Dictionary::setValue(const Variant& key, const Variant& value) {
-  long i = find(key);
+  // One hash serves the search and the new entry.
+  const size_t hash = key.hashKey();
+  long i = find(key, hash);
   if (i >= 0) {
     slots_[size_t(i)].value = value;
     return;
   }
-  size_t hash = key.hashKey();
   slots_.push_back({key, value, hash, true});
   index_.emplace(hash, slots_.size() - 1);
   ++live_;

@@ -42,6 +42,7 @@ class Dictionary : public Object {
   };
   // The slot of a key, or -1.
   long find(const Variant& key) const;
+  long find(const Variant& key, size_t hash) const;
   // The entry at a 0-based index of the enumeration (closing the gaps first when there are any).
   const Entry& entryAt(Integer index, const char* what) const;
   void compact() const;

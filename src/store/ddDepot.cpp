@@ -35,12 +35,13 @@ void ddDepot::resetRows() {
   index_.before.assign(1, 0);
 }
 
-void ddDepot::reserveRows(size_t rows) {
+void ddDepot::reserveRows(size_t rows, BlockFill fill) {
   rows += _no.size();
   // Columns sized for a whole file are filled from end to end at once: large pages save a fault per 4 KB.
-  auto reserve = [rows](auto& column) {
+  auto reserve = [rows, fill](auto& column) {
     column.reserve(rows);
-    preferLargePagesForSpare(column);
+    preferLargePages(column.data() + column.size(), (column.capacity() - column.size()) * sizeof(column[0]),
+                     fill);
   };
   reserve(_no);
   reserve(_obj);
@@ -54,6 +55,8 @@ void ddDepot::reserveRows(size_t rows) {
 }
 
 void ddDepot::appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value, Integer typ, Integer chg) {
+  // The columns double together, each on large pages where it can, rather than page by page.
+  if (_no.size() == _no.capacity()) reserveRows(_no.size(), BlockFill::some);
   _no.push_back(no);
   _obj.push_back(std::move(obj));
   _prp.push_back(std::move(prp));
@@ -217,11 +220,19 @@ Ref<ddID> ddDepot::asIDsystem(const Variant& value) {
     remember(nextSYSID, id);
     return id;
   }
-  String name = systemMark + value.stringValue();
-  if (auto found = nm2id->Lookup(name, Variant()).objectAs<ddID>()) return found;
+  return asIDsystemNamed(value.stringValue());
+}
+
+Ref<ddID> ddDepot::asIDsystemNamed(std::string_view text) {
+  // The marked name is made once and serves as the key for the search and for the new entry.
+  String marked;
+  marked.reserve(systemMark.size() + text.size());
+  marked.append(systemMark).append(text);
+  const Variant key(std::move(marked));
+  if (auto found = nm2id->Lookup(key, Variant()).objectAs<ddID>()) return found;
   nextSYSID -= 1;
-  auto id = make<ddID>(selfRef(this), nextSYSID, name);
-  nm2id->setValue(name, id);
+  auto id = make<ddID>(selfRef(this), nextSYSID, key.stringValue());
+  nm2id->setValue(key, id);
   id2nm->setValue(nextSYSID, id);
   remember(nextSYSID, id);
   return id;

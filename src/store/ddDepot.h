@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Dictionary.h"
+#include "platform/LargeBlocks.h"
 #include "store/ddFlatMap.h"
 #include "store/ddID.h"
 
@@ -47,6 +48,8 @@ class ddDepot : public Object {
   // With nil, a new unnamed system identifier each time.
   Ref<ddID> asIDsystem(const Variant& value = Variant());
   Ref<ddID> asSYSID(const Variant& value = Variant()) { return asIDsystem(value); }
+  // The named system identifier of a name given as text (the name without its "•").
+  Ref<ddID> asIDsystemNamed(std::string_view name);
   Ref<ddID> toID(const Variant& value) const;
   String toNAME(const Ref<ddID>& id) const;
   bool isValidNo(Integer number) const;
@@ -134,7 +137,7 @@ class ddDepot : public Object {
   void appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value, Integer typ, Integer chg);
   void dropLastRow();
   void resetRows();
-  void reserveRows(size_t rows);
+  void reserveRows(size_t rows, BlockFill fill = BlockFill::whole);
   // A row enters the index as it stands, and leaves it before its object, property or dead flag change.
   void indexRow(Index& index, Integer row) const;
   void unindexRow(Integer row);

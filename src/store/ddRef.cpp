@@ -46,6 +46,9 @@ void ddRef::empty() {
 void ddRef::populate(const Ref<ddDepot>& store, Integer index, Integer stamp) {
   if (!store) return;
   if (subset.empty()) {
+    // Most lists are a bag's few records: room for them at once rather than one growth each.
+    dd.reserve(4);
+    subset.reserve(4);
     dd.push_back(store);
     subset.push_back(index);
   } else {

@@ -10,28 +10,42 @@ bool ddStuff::entryHasProperty(Integer position, const Ref<ddID>& prop) const {
   return p && prop && p->no == prop->no;
 }
 
-Integer ddStuff::find(const String& property, Ref<ddID>& prop) {
+Ref<ddID> ddStuff::propertyID(std::string_view property) const {
   auto store = ownerStore();
-  if (!store) return -1;
-  prop = store->asSYSID(property);
+  return store ? store->asIDsystemNamed(property) : Ref<ddID>();
+}
+
+Integer ddStuff::position(const Ref<ddID>& prop) const {
+  if (!prop) return -1;
   for (Integer i = 0; i < count(); ++i) {
     if (entryHasProperty(i, prop)) return i;
   }
   return -1;
 }
 
+Integer ddStuff::find(const String& property, Ref<ddID>& prop) {
+  prop = propertyID(property);
+  return position(prop);
+}
+
 Variant ddStuff::at(const String& property) {
-  Ref<ddID> prop;
-  Integer i = find(property, prop);
+  return at(propertyID(property));
+}
+
+Variant ddStuff::at(const Ref<ddID>& prop) {
+  Integer i = position(prop);
   if (i < 0) return Variant();
   return dd[size_t(i)]->getV(subset[size_t(i)]);
 }
 
 void ddStuff::setAt(const String& property, const Variant& value) {
+  setAt(propertyID(property), value);
+}
+
+void ddStuff::setAt(const Ref<ddID>& prop, const Variant& value) {
   auto store = ownerStore();
-  if (!store) return;
-  Ref<ddID> prop;
-  Integer i = find(property, prop);
+  if (!store || !prop) return;
+  Integer i = position(prop);
   if (i >= 0) {
     const auto& s = dd[size_t(i)];
     Integer index = subset[size_t(i)];
@@ -93,6 +107,11 @@ void ddStuff::populate(const Ref<ddID>& object, Integer index, Integer stamp) {
     at = 0;
     others += 1;
   }
+  // Room for a bag's few records at once, as in ddRef::populate.
+  if (dd.empty()) {
+    dd.reserve(4);
+    subset.reserve(4);
+  }
   dd.insert(dd.begin() + long(at), store);
   subset.insert(subset.begin() + long(at), index);
   lastUpdate = stamp;
@@ -101,7 +120,7 @@ void ddStuff::populate(const Ref<ddID>& object, Integer index, Integer stamp) {
 void ddStuff::insert(const String& property, const Variant& value) {
   auto store = ownerStore();
   if (!store) return;
-  recordInsert(owner, store->asSYSID(property), value);
+  recordInsert(owner, store->asIDsystemNamed(property), value);
 }
 
 Variant ddStuff::remove(const String& property) {
@@ -116,7 +135,7 @@ Variant ddStuff::remove(const String& property) {
 void ddStuff::remove(const String& property, const Variant& value) {
   auto store = ownerStore();
   if (!store) return;
-  auto prop = store->asSYSID(property);
+  auto prop = store->asIDsystemNamed(property);
   for (Integer i = 0; i < count(); ++i) {
     if (entryHasProperty(i, prop) && dd[size_t(i)]->getV(subset[size_t(i)]) == value) {
       recordDelete(i);
@@ -128,7 +147,7 @@ void ddStuff::remove(const String& property, const Variant& value) {
 void ddStuff::loopStart(const String& property) {
   auto store = ownerStore();
   if (!store) return;
-  loopTag = store->asSYSID(property);
+  loopTag = store->asIDsystemNamed(property);
   loopIndex = 0;
 }
 

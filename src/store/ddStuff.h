@@ -16,6 +16,11 @@ class ddStuff : public ddRef {
   // =at: writes into the property's record, or adds one.
   virtual void setAt(const String& property, const Variant& value);
   virtual Variant at(const String& property);
+  // The store's identifier of a property name, nil for an unbound bag: a caller that reads a property and
+  // then writes it looks its name up once.
+  Ref<ddID> propertyID(std::string_view property) const;
+  Variant at(const Ref<ddID>& prop);
+  void setAt(const Ref<ddID>& prop, const Variant& value);
   // The stored value, or the default stored and answered (itself, for an object); a nil default stores
   // nothing.
   virtual Variant at(const String& property, const Variant& defaultValue);
@@ -43,5 +48,6 @@ class ddStuff : public ddRef {
   Ref<ddDepot> ownerStore() const;
   // The list position of the property's record, -1 when none; the property identifier goes into prop.
   Integer find(const String& property, Ref<ddID>& prop);
+  Integer position(const Ref<ddID>& prop) const;
   bool entryHasProperty(Integer position, const Ref<ddID>& prop) const;
 };

@@ -52,6 +52,27 @@ TEST(StoreIdentifiers, SystemAndUserIdentifiersByName) {
   EXPECT_EQ(d->asID(""), nullptr);
 }
 
+TEST(StoreIdentifiers, SystemNamesGivenAsTextAreTheSameIdentifiers) {
+  auto d = make<ddDepot>();
+  struct Case {
+    String first, again;
+  };
+  // Case-blind, beyond ASCII too, and the empty name is a name.
+  const Case cases[] = {{"PAINTSTYLE", "paintStyle"},
+                        {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"},
+                        {"", ""},
+                        {"OBJECTrestrictions", "objectRESTRICTIONS"}};
+  for (const auto& c : cases) {
+    auto id = d->asIDsystemNamed(c.first);
+    EXPECT_EQ(id->nm, bullet + c.first) << c.first;
+    EXPECT_EQ(d->asIDsystemNamed(c.again), id) << c.first;
+    EXPECT_EQ(d->asIDsystem(c.again), id) << c.first;
+    EXPECT_EQ(d->toID(bullet + c.again), id) << c.first;
+    EXPECT_EQ(d->toID(id->no), id) << c.first;
+  }
+  EXPECT_EQ(d->nextSYSID, -4);
+}
+
 TEST(StoreIdentifiers, UnnamedSystemIdentifiers) {
   auto d = make<ddDepot>();
   auto a = d->asIDsystem();

@@ -125,6 +125,26 @@ TEST(PropertyBag, UpToDateAfterAnotherBagWrites) {
   EXPECT_TRUE(fresh->isUpToDate());
 }
 
+TEST(PropertyBag, ThePropertysIdentifierReadsAndWritesItsRecord) {
+  Bound b;
+  Ref<ddID> colour = b.bag->propertyID("Colour");
+  EXPECT_EQ(colour, b.d->asIDsystem("COLOUR"));
+  EXPECT_TRUE(b.bag->at(colour).isNil());
+  b.bag->setAt(colour, 3);
+  EXPECT_EQ(b.d->rowCount(), 1);
+  EXPECT_EQ(b.bag->at("colour"), Variant(3));
+  // The same record is written again, also when the name wrote it.
+  b.bag->setAt("COLOUR", 4);
+  b.bag->setAt(colour, 5);
+  EXPECT_EQ(b.d->rowCount(), 1);
+  EXPECT_EQ(b.bag->at(colour), Variant(5));
+  // No identifier, no record.
+  b.bag->setAt(Ref<ddID>(), 6);
+  EXPECT_TRUE(b.bag->at(Ref<ddID>()).isNil());
+  EXPECT_EQ(b.d->rowCount(), 1);
+  EXPECT_EQ(make<ddStuff>()->propertyID("Colour"), nullptr);
+}
+
 TEST(PropertyBag, UnboundBag) {
   auto bag = make<ddStuff>();
   EXPECT_TRUE(bag->at("A").isNil());

@@ -16,14 +16,16 @@ namespace {
 // The value of the kind T stored under the key. Nothing stored, or a value of another kind (a damaged or
 // foreign file), stores the default instead and answers it, so the record holds what the object uses.
 template <class T>
-Ref<T> boundValue(ddStuff& bag, const String& key, const std::function<Ref<T>()>& makeDefault) {
-  Variant stored = bag.at(key);
+Ref<T> boundValue(ddStuff& bag, std::string_view key, const std::function<Ref<T>()>& makeDefault) {
+  const Ref<ddID> property = bag.propertyID(key);
+  Variant stored = bag.at(property);
   if (!stored.isNil()) {
     if (auto value = stored.objectAs<T>()) return value;
-    trace::put("qelObject: the value under \"" + key + "\" is of another kind; the default replaces it");
+    trace::put("qelObject: the value under \"" + String(key) +
+               "\" is of another kind; the default replaces it");
   }
   Ref<T> value = makeDefault();
-  bag.setAt(key, value);
+  bag.setAt(property, value);
   return value;
 }
 }  // namespace
@@ -175,7 +177,8 @@ Ref<uiEditor> qelObject::hasNextEditor(const Ref<uiEditor>& after, bool) {
 
 void qelObject::linkPaint() {
   if (!stuff || !paintInfo) return;
-  Variant stored = stuff->at("PAINTSTYLE");
+  const Ref<ddID> property = stuff->propertyID("PAINTSTYLE");
+  Variant stored = stuff->at(property);
   auto storedStyle = stored.objectAs<pPaintStyle>();
   if (storedStyle && storedStyle.get() == paintInfo.get()) return;
   if (storedStyle) {
@@ -187,7 +190,7 @@ void qelObject::linkPaint() {
   // A copy of the style in memory, also when it was the stored style of a record this object left.
   auto style = make<pPaintStyle>();
   style->becomes(paintInfo);
-  stuff->setAt("PAINTSTYLE", style);
+  stuff->setAt(property, style);
   paintInfo = style;
 }
 
