@@ -37,5 +37,5 @@ TEST_F(PasteGrowth, PastingAPageGrowsWithThePage) {
   };
   // Linear is about 4; a search of the page or of the selection per pasted object would be about 16.
   // The bound leaves room for a loaded machine.
-  EXPECT_LT(testSupport::growthOfFourfold(job, 2000, prepare, 5), 10.0);
+  EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 2000, prepare));
 }
