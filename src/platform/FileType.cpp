@@ -89,7 +89,10 @@ String FileType::filterExtensions(const String& typesOrExtensions) {
       if (!readable(*t)) continue;
       for (const String& x : extensionsOf(*t)) out.push_back(x);
     } else if (e.find('/') == String::npos) {
-      out.push_back(e[0] == '.' ? Lowercase(e) : "." + Lowercase(e));
+      // Built by appending: the compiler misreads the prepending form as an overlapping copy.
+      String dotted = e[0] == '.' ? String() : String(".");
+      dotted += Lowercase(e);
+      out.push_back(std::move(dotted));
     }
   }
   return Join(out, ";");
