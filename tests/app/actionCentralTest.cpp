@@ -6,6 +6,7 @@
 #include "app/actionCentral.h"
 #include "canvas/uiCanvas.h"
 #include "foundation/generalUtils.h"
+#include "framework/documents/closeDocuments.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/menuManagement.h"
@@ -65,9 +66,7 @@ class ShellDocuments : public FolderTest {
     MenuBar::setApplicationBar(actionCentral::newMenuBar(0));
   }
   void TearDown() override {
-    for (auto& d : docManagement::documentList) d->hasChanged = false;
-    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
-    winFactory::releaseAll();
+    closeEveryDocument();
     MenuBar::setApplicationBar(savedBar);
     Screen::setTestScreens({});
     FolderTest::TearDown();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/generalUtils.h"
+#include "framework/documents/closeDocuments.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/menuManagement.h"
@@ -87,9 +88,7 @@ class Registry : public FolderTest {
     };
   }
   void TearDown() override {
-    for (auto& d : docManagement::documentList) d->hasChanged = false;
-    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
-    winFactory::releaseAll();
+    closeEveryDocument();
     MenuBar::setApplicationBar(savedBar);
     Screen::setTestScreens({});
     FolderTest::TearDown();

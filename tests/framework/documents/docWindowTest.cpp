@@ -20,6 +20,7 @@
 #include "foundation/progress.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
+#include "framework/documents/closeDocuments.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelBoxWindow.h"
@@ -176,9 +177,7 @@ class DocWindows : public FolderTest {
     globQEL::globStyleQuery = query;
   }
   void TearDown() override {
-    for (auto& d : docManagement::documentList) d->hasChanged = false;
-    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
-    winFactory::releaseAll();
+    closeEveryDocument();
     FolderTest::TearDown();
   }
 

@@ -11,6 +11,7 @@
 #include "app/globVersionUp.h"
 #include "foundation/generalUtils.h"
 #include "foundation/progress.h"
+#include "framework/documents/closeDocuments.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocument.h"
@@ -68,9 +69,7 @@ class Documents : public FolderTest {
     globQEL::globStyleQuery = query;
   }
   void TearDown() override {
-    for (auto& d : docManagement::documentList) d->hasChanged = false;
-    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
-    winFactory::releaseAll();
+    closeEveryDocument();
     Screen::setTestScreens({});
     FolderTest::TearDown();
   }

@@ -5,6 +5,7 @@
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/btnLiCircle.h"
 #include "foundation/mathAndGraphics.h"
+#include "framework/documents/closeDocuments.h"
 #include "framework/documents/docManagement.h"
 #include "framework/objects/globNotes.h"
 #include "framework/objects/qelNote.h"
@@ -407,9 +408,7 @@ class NotesOfADocument : public FolderTest {
     globNotes::initGlobNotes();
   }
   void TearDown() override {
-    for (auto& d : docManagement::documentList) d->hasChanged = false;
-    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
-    winFactory::releaseAll();
+    closeEveryDocument();
     Screen::setTestScreens({});
     FolderTest::TearDown();
   }
