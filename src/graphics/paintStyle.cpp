@@ -18,9 +18,20 @@ void paintStyle::default_() {
   setDefaults();
 }
 
+namespace {
+// A colour object only this style holds is changed in place: nobody else can see it, and pasting or
+// cloning many objects then makes no new ones. One shared elsewhere (a bag, an undo step) is replaced.
+void ownColour(Ref<bColor>& colour, Color value) {
+  if (colour && colour.shared().use_count() == 1)
+    colour->c = value;
+  else
+    colour = make<bColor>(value);
+}
+}  // namespace
+
 void paintStyle::setDefaults() {
-  drawColor = make<bColor>(Color(0x000000));
-  fillColor = make<bColor>(Color(0xFFFFFF));
+  ownColour(drawColor, Color(0x000000));
+  ownColour(fillColor, Color(0xFFFFFF));
   lineSize = 1;
 }
 
@@ -29,8 +40,14 @@ void paintStyle::becomes(const Ref<paintStyle>& other) {
 }
 
 void paintStyle::copyFrom(const paintStyle& other) {
-  drawColor = other.drawColor ? make<bColor>(other.drawColor->c) : nullptr;
-  fillColor = other.fillColor ? make<bColor>(other.fillColor->c) : nullptr;
+  if (other.drawColor)
+    ownColour(drawColor, other.drawColor->c);
+  else
+    drawColor = nullptr;
+  if (other.fillColor)
+    ownColour(fillColor, other.fillColor->c);
+  else
+    fillColor = nullptr;
   lineSize = other.lineSize;
 }
 
@@ -58,11 +75,15 @@ void paintStyle::intoSomeParams(const Ref<someParams>& bag) {
 }
 
 void paintStyle::set(Color line, Color fill, double size, bool withoutLine, bool withoutFill) {
-  drawColor = make<bColor>(line);
-  fillColor = make<bColor>(fill);
+  if (withoutLine)
+    drawColor = nullptr;
+  else
+    ownColour(drawColor, line);
+  if (withoutFill)
+    fillColor = nullptr;
+  else
+    ownColour(fillColor, fill);
   lineSize = size;
-  if (withoutLine) drawColor = nullptr;
-  if (withoutFill) fillColor = nullptr;
 }
 
 String paintStyle::toStr() const {

@@ -224,17 +224,21 @@ Ref<ddID> ddDepot::asIDsystem(const Variant& value) {
 }
 
 Ref<ddID> ddDepot::asIDsystemNamed(std::string_view text) {
+  if (auto asked = systemNamesAsked_.find(text); asked != systemNamesAsked_.end()) return asked->second;
   // The marked name is made once and serves as the key for the search and for the new entry.
   String marked;
   marked.reserve(systemMark.size() + text.size());
   marked.append(systemMark).append(text);
   const Variant key(std::move(marked));
-  if (auto found = nm2id->Lookup(key, Variant()).objectAs<ddID>()) return found;
-  nextSYSID -= 1;
-  auto id = make<ddID>(selfRef(this), nextSYSID, key.stringValue());
-  nm2id->setValue(key, id);
-  id2nm->setValue(nextSYSID, id);
-  remember(nextSYSID, id);
+  auto id = nm2id->Lookup(key, Variant()).objectAs<ddID>();
+  if (!id) {
+    nextSYSID -= 1;
+    id = make<ddID>(selfRef(this), nextSYSID, key.stringValue());
+    nm2id->setValue(key, id);
+    id2nm->setValue(nextSYSID, id);
+    remember(nextSYSID, id);
+  }
+  systemNamesAsked_.emplace(String(text), id);
   return id;
 }
 
@@ -270,6 +274,7 @@ bool ddDepot::directChangeID(const String& newName, const Ref<ddID>& id) {
   if (!id->belongsTo(this) || id->no < 0 || !id2nm->HasKey(id->no)) return false;
   // A user identifier always keeps a name.
   if (newName.empty()) return false;
+  systemNamesAsked_.clear();
   if (!id->nm.empty() && nm2id->Lookup(id->nm, Variant()).objectAs<ddID>() == id) nm2id->Remove(id->nm);
   auto other = nm2id->Lookup(newName, Variant()).objectAs<ddID>();
   if (!other) {
@@ -340,6 +345,7 @@ void ddDepot::directEmptyAll() {
   resetRows();
   nm2id = make<Dictionary>();
   id2nm = make<Dictionary>();
+  systemNamesAsked_.clear();
   nextID = 0;
   nextSYSID = 0;
   nextNO = 0;

@@ -145,6 +145,14 @@ class ddDepot : public Object {
   void removeNewest(Integer row);
   Index buildIndex(bool withNewest) const;
   mutable Index index_;
+  // The named system identifiers asked for so far, by the exact text asked with. Objects bind a handful of
+  // property names over and over; this spares each a marked copy and a case-blind hash. It only ever
+  // holds what the name table answered, and is emptied with it.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  std::unordered_map<String, Ref<ddID>, TextHash, std::equal_to<>> systemNamesAsked_;
   // While a file is read: the record numbers read so far, and the identifiers met by number.
   struct NumbersRead {
     // A constructor of its own: while the store's class is being defined, clang takes a member type whose

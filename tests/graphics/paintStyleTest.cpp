@@ -73,6 +73,33 @@ TEST(paintStyle, IntoSomeParams) {
   EXPECT_EQ(lined->fillColor->c, kGreen);
 }
 
+// A style's colours are its own: setting or copying it again leaves a colour handed out (to a bag, to
+// a copy) as it was, and a copy never shares a colour with its source.
+TEST(paintStyle, ColoursHandedOutKeepTheirValue) {
+  Ref<paintStyle> s = style(kRed, kBlue, 2, false, false);
+  Ref<someParams> bag = make<someParams>();
+  s->intoSomeParams(bag);
+  s->set(kGreen, kGreen, 1, false, false);
+  EXPECT_EQ(bag->Value("drawColor").colorValue(), kRed);
+  EXPECT_EQ(bag->Value("fillColor").colorValue(), kBlue);
+  EXPECT_EQ(s->fillColor->c, kGreen);
+
+  Ref<bColor> held = s->drawColor;
+  s->becomes(style(kBlue, kRed, 1, false, false));
+  EXPECT_EQ(held->c, kGreen);
+  s->default_();
+  EXPECT_EQ(held->c, kGreen);
+  EXPECT_EQ(s->drawColor->c, Color(0x000000));
+
+  Ref<paintStyle> copy = make<paintStyle>();
+  copy->becomes(s);
+  copy->becomes(s);
+  EXPECT_NE(copy->drawColor.get(), s->drawColor.get());
+  EXPECT_NE(copy->fillColor.get(), s->fillColor.get());
+  copy->set(kRed, kRed, 1, false, false);
+  EXPECT_EQ(s->fillColor->c, Color(0xFFFFFF));
+}
+
 TEST(paintStyle, FromSomeParams) {
   Ref<paintStyle> s = make<paintStyle>();
   Ref<someParams> bag = make<someParams>();

@@ -73,6 +73,22 @@ TEST(StoreIdentifiers, SystemNamesGivenAsTextAreTheSameIdentifiers) {
   EXPECT_EQ(d->nextSYSID, -4);
 }
 
+// Once the store is emptied or read anew, a system name asked before is the identifier of the new content.
+TEST(StoreIdentifiers, SystemNamesAskedBeforeFollowTheNewContent) {
+  auto d = make<ddDepot>();
+  auto before = d->asIDsystemNamed("PAINTSTYLE");
+  d->directEmptyAll();
+  auto after = d->asIDsystemNamed("PAINTSTYLE");
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after->no, -1);
+  EXPECT_EQ(d->toID(bullet + "paintstyle"), after);
+
+  // A user identifier renamed into the system name merges with it; the name still answers that one.
+  auto user = d->asID("other");
+  EXPECT_TRUE(d->directChangeID(bullet + "PAINTSTYLE", user));
+  EXPECT_EQ(d->asIDsystemNamed("PAINTSTYLE")->no, after->no);
+}
+
 TEST(StoreIdentifiers, UnnamedSystemIdentifiers) {
   auto d = make<ddDepot>();
   auto a = d->asIDsystem();

@@ -244,3 +244,19 @@ TEST(StoreIndex, OneObjectCostsWhatItHoldsWhateverTheStoreSize) {
   };
   EXPECT_TRUE(testSupport::growsLessThan(2.5, lookups, 8000, fill));
 }
+
+// A store that reads a file answers a system name it was asked before with the file's identifier.
+TEST(StoreIdentifiers, SystemNamesAskedBeforeAnswerTheFileRead) {
+  auto source = make<ddDepot>();
+  source->asIDsystemNamed("FIRST");
+  auto style = source->asIDsystemNamed("PAINTSTYLE");
+  source->directAdd(source->asIDsystem(), style, 7);
+
+  auto d = make<ddDepot>();
+  auto asked = d->asIDsystemNamed("PAINTSTYLE");
+  ASSERT_GT(d->fileReadBin(readerOver(written(source))), 1);
+  auto now = d->asIDsystemNamed("PAINTSTYLE");
+  EXPECT_NE(now, asked);
+  EXPECT_EQ(now->no, style->no);
+  EXPECT_EQ(d->getP(1), now);
+}
