@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   ui::initHooks();
   uiEditUtils::initHooks();
   winFactory::initHooks();
+  globTROV::initHooks();
   globQEL::init();
   globNotes::initGlobNotes();
   bSerialFactory::create();
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   globTROV::initTROVtranslationDict();
   if (!initCentral::initLibrary("faceLib", "BMP")) return 1;
   winFactory::init();
+  // The study layer's styles read the writing font that the window factory chose.
+  globTROV::initTROVStyles();
   app.atEnd([] {
     docManagement::documentList.clear();
     winFactory::releaseAll();

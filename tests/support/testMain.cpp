@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Opener.h"
+#include "study/document/globTROV.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   ui::initHooks();
   uiEditUtils::initHooks();
   winFactory::initHooks();
+  globTROV::initHooks();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

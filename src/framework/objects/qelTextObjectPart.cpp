@@ -63,7 +63,10 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
     own = make<pTextPresenter>();
     own->becomes(src);
   }
-  Ref<pTextPresenter> found = stuff->at(name, Variant(own)).objectAs<pTextPresenter>();
+  const Variant stored = stuff->at(name, Variant(own));
+  Ref<pTextPresenter> found = stored.objectAs<pTextPresenter>();
+  if (!found && !stored.isNil())
+    trace::put("<qelTextObjectPart> the value under \"" + name + "\" is not a text; a new text replaces it");
 
   Ref<pPoint> dimDefault = make<pPoint>(minDim ? minDim->x : 0, minDim ? minDim->y : 0);
   if (Ref<pPoint> dim = stuff->at(name + "_MINDIM", Variant(dimDefault)).objectAs<pPoint>()) minDim = dim;

@@ -1,0 +1,5 @@
+#include "study/document/globAgenda.h"
+
+namespace globAgenda {
+void initGlobAgenda() {}
+}  // namespace globAgenda

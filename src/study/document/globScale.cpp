@@ -1,0 +1,5 @@
+#include "study/document/globScale.h"
+
+namespace globScale {
+void initGlobScale() {}
+}  // namespace globScale

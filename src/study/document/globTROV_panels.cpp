@@ -1,0 +1,135 @@
+#include "study/document/globTROV.h"
+
+#include <algorithm>
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "editing/styleABLE.h"
+#include "foundation/bPoint.h"
+#include "foundation/generalUtils.h"
+#include "foundation/someParams.h"
+#include "foundation/trace.h"
+#include "framework/documents/qelInterface.h"
+#include "framework/objects/qelBitmapObjectPart.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/qelView.h"
+#include "graphics/textMetrics.h"
+#include "menus/menuServices.h"
+
+namespace globTROV {
+
+void initHooks() {
+  menuServices::getOptionalInternalPanel = [](const Ref<uiEvent>& ev, Integer i) -> Ref<optionalPanelSlot> {
+    return getOptionalInternalPanel(ev, i);
+  };
+  menuServices::synchronizeScrollers = [](const Ref<uiEvent>& ev) { synchronizeScrollers(ev); };
+}
+
+Ref<optionalInternalPanel> getOptionalInternalPanel(const Ref<uiEvent>& ev, Integer index) {
+  Ref<qelInterface> chrome = qelInterface::of(ev);
+  if (!chrome || index < 0 || index > 3) return nullptr;
+  return chrome->optionalPanels[size_t(index)];
+}
+
+void hideAllOptionalInternalPanel(const Ref<uiEvent>& ev) {
+  Ref<qelInterface> chrome = qelInterface::of(ev);
+  if (!chrome) return;
+  for (const auto& panel : chrome->optionalPanels) {
+    if (!panel) continue;
+    panel->visible = false;
+    panel->panelDisplayed = nullptr;
+  }
+}
+
+void synchronizeScrollers(const Ref<uiEvent>& ev) {
+  Ref<qelInterface> chrome = qelInterface::of(ev);
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
+  if (chrome && canvas) chrome->synchronizeScrollers(cast<qelView>(canvas->theWorld), false);
+}
+
+Ref<styleABLE> getRealEditorInEdition(const Ref<uiEvent>& ev) {
+  if (!ev) return nullptr;
+  Ref<uiCanvas> stage = ev->stage.lock();
+  if (!stage) return nullptr;
+  Ref<focusABLE> editor = stage->theEditor;
+  if (editor && editor->isTemporary()) editor = stage->theEditorOnHold;
+  if (!editor || editor->isTemporary()) return nullptr;
+  return cast<styleABLE>(editor);
+}
+
+bool isRealEditorInEdition(const Ref<uiEvent>& ev) {
+  return bool(getRealEditorInEdition(ev));
+}
+
+namespace {
+// The bounds of "scaleValue" in each scaling mode; none outside 1-4.
+void valueBounds(Integer mode, double& low, double& high) {
+  switch (mode) {
+    case 1:
+    case 2:
+      low = 32, high = 640;
+      return;
+    case 3:
+      low = 1, high = 400;
+      return;
+    case 4:
+      low = 256, high = 250000;
+      return;
+    default:
+      low = 0, high = 0;
+  }
+}
+}  // namespace
+
+void styleApplyImageScalingMode(const Ref<someParams>& style, const Ref<bPoint>& pair,
+                                const Ref<qelBitmapObjectPart>& part) {
+  if (!style || !pair) return;
+  bool asked = false;
+  Integer mode;
+  double value;
+  if (style->HasKey("scaleMode")) {
+    mode = std::clamp<Integer>(style->Value("scaleMode").integerValue(), 1, 4);
+    value = part ? part->getCurrentModeValue(mode) : pair->y;
+    asked = true;
+  } else {
+    mode = Integer(pair->x);
+    value = pair->y;
+  }
+  if (style->HasKey("scaleValue")) {
+    double low, high;
+    valueBounds(mode, low, high);
+    value = std::clamp(style->Value("scaleValue").doubleValue(), low, high);
+    asked = true;
+  }
+  if (!asked || (mode == Integer(pair->x) && value == pair->y)) return;
+  pair->x = double(mode);
+  pair->y = value;
+  if (part) part->automaticScaling(mode, value);
+}
+
+void linkTitleEditor(const Ref<ddStuff>& stuff, const Ref<qelTextObjectPart>& title, Integer x, Integer y,
+                     Integer size, Integer align, const String& placeholderKey) {
+  if (!stuff || !title) return;
+  auto style = make<someParams>();
+  style->setValue("font", generalUtils::theFontWriting);
+  style->setValue("size", size);
+  style->setValue("align", align);
+  title->singleLineOnly = true;
+  title->linkStuff(stuff, "USER-TITLE", String(), make<bPoint>(double(x), double(y)));
+  // A title read back from the store keeps its own style.
+  if (title->createdAtLinkStuff && title->src && title->src->length() == 0)
+    title->src->becomesWith(String(), style);
+  if (title->src) {
+    title->src->widthMinimum = 200;
+    title->src->wrap = false;
+    title->src->recalcWrapOrWidth(false);
+  }
+  title->recalcIntern();
+  auto label = make<textMetrics>();
+  label->set(generalUtils::MU(placeholderKey), generalUtils::theFontWriting, size, false, false);
+  label->setForecolor(Color(0x777777));
+  label->align = (align == 2 || align == 3) ? align : 1;
+  title->changeExplicText(label);
+}
+
+}  // namespace globTROV
