@@ -2,6 +2,7 @@
 
 #include "foundation/generalUtils.h"
 #include "foundation/makerWebHost.h"
+#include "framework/objects/globQEL.h"
 #include "platform/Dictionary.h"
 #include "study/document/globTROV.h"
 #include "support/testSupport.h"
@@ -45,6 +46,15 @@ TEST_F(globTROVTranslation, EveryKeyHasATextInBothLanguages) {
     ASSERT_TRUE(fr->HasKey(key));
     EXPECT_FALSE(fr->Value(key).stringValue().empty());
   }
+}
+
+TEST_F(globTROVTranslation, SharesNoKeyWithTheFrameworkTable) {
+  generalUtils::dict2dictLang = nullptr;
+  globQEL::initQELtranslationDict();
+  const Integer framework = generalUtils::MUdictionary(0)->Count();
+  globTROV::initTROVtranslationDict();
+  EXPECT_EQ(generalUtils::MUdictionary(0)->Count(), framework + 281);
+  EXPECT_EQ(generalUtils::MUdictionary(1)->Count(), framework + 281);
 }
 
 TEST_F(globTROVTranslation, TextsInBothLanguages) {
