@@ -1,52 +1,348 @@
-#include "study/document/globTROV.h"
+#include <span>
 
 #include "foundation/generalUtils.h"
+#include "foundation/makerWebHost.h"
+#include "platform/Strings.h"
+#include "study/document/globTROV.h"
 
 namespace globTROV {
 
+namespace {
+
+struct Row {
+  String key;
+  String english;
+  String french;
+};
+
+// The study layer's message keys with their English and French texts. Blanks at either end belong to the
+// texts: they pad a tab or a button, or leave room for the value that follows at the place of use.
+std::span<const Row> rows() {
+  using makerWebHost::address;
+  static const Row table[] = {
+      // The product, its files and folders, and its addresses on the maker's web host.
+      {"appName", "Zib! Quarn", "Zib! Vorra"},
+      {"printSign", String("Zib! Quarn  -  ") + makerWebHost::hostName,
+       String("Zib! Vorra  -  ") + makerWebHost::hostName},
+      {"UserGuidePDF", "ZibQuarn Guide.pdf", "Guide ZibVorra.pdf"},
+      {"ZibURL", address("/en/zibquarn/"), address("/fr/zibvorra/")},
+      {"RecentVersionWEB", address("/en/zibquarn/recentversion.php"),
+       address("/fr/zibvorra/recentversion.php")},
+      {"RecentAppURL", address("/en/zibquarn/update/"), address("/fr/zibvorra/miseajour/")},
+      {"PreAppName", "MAJ-ZibQuarn-v", "MAJ-ZibVorra-v"},
+      // A school work's description: name, step formula, steps and number, fields separated by "|".
+      {"defProjDesc", "|K|To do|0", "|K|À faire|0"},
+      {"defProjType", "Project", "Projet"},
+      {"defProjName", "School assignment", "Travail scolaire"},
+      {"defKBDesc", "|K|KB|1", "|K|KB|1"},
+      {"KB", "KB", "BC"},
+      {"templateLib", "Page Templates.vPref", "Modèles de page.vPref"},
+      {"helpFile", "help_zqlc.u8", "aide_zqla.u8"},
+      {"templateDir", "Templates", "Modèles"},
+      {"projectDir", "Projects", "Projets"},
+      {"kbDir", "KB", "B de C"},
+      {"kbTmpl", "KB.vyx", "BdeC.vyx"},
+      // Page kinds: a kind's code is its label; "zn " with three digits describes it.
+      {"zn 001", "Card", "Fiche"},
+      {"zn 002a", "Historic Timeline", "Ligne de temps historique"},
+      {"zn 002b", "Numerical Scale", "Échelle numérique"},
+      {"zn 002c", "Segmented Timeline", "Ligne de temps en segments"},
+      {"zn 003", "Diagram", "Diagramme"},
+      {"zn 004", "Question & Answer", "Question & Réponse"},
+      {"zn 005", "Testing", "Test sur le contenu"},
+      {"zn 999", "Page Index", "Index pour classer des pages"},
+      {"anyv", "Index", "Index"},
+      {"dIRC", "Card", "Fiche"},
+      {"dlSH", "Timeline", "Ligne de temps historique"},
+      {"dlSN", "Numerical Scale", "Échelle numérique"},
+      {"dlSZ", "Segmented Timeline", "Ligne de temps en segments"},
+      {"dlDG", "Diagram", "Diagramme"},
+      {"dIQA", "Question", "Question"},
+      // The top pages, index pages and the work-management page: its tabs, headings and questions, the
+      // move-pages menu ("intoFolder " is followed by an index name), the step label.
+      {"explicTitrePage", "Page Title", "Titre de la page"},
+      {"explicTitreDossier", "Index Name", "Nom de cet index"},
+      {"z 01", "Work Management", "Gestion du travail"},
+      {"z 07", "Testing", "Test sur le contenu"},
+      {"z ANY", "Content Pages", "Pages de contenu"},
+      {"zn 01a", "  Tasks  ", "  Tâches  "},
+      {"zn 02a", "  Project  ", "  Projet  "},
+      {"zn 02b", "  Assessment  ", "  Évaluation  "},
+      {"zn 11a", "  Tasks  ", "  Tâches  "},
+      {"zn 12a", "  Log  ", "  Journal  "},
+      {"zn 12b", "  Assessments  ", "  Évaluations  "},
+      {"p 03", "DESCRIPTION", "DESCRIPTION"},
+      {"p 04", "INSTRUCTIONS AND REQUIREMENTS", "CONSIGNES ET EXIGENCES"},
+      {"P 05", "PERSONAL GOAL", "OBJECTIF PERSONNEL"},
+      {"ae 01", "What are the strenghts of this work?", "Quelles sont les forces de ce projet?"},
+      {"ae 02", "What are its weaknesses?", "Quelles sont ses faiblesses?"},
+      {"ae 03", "What I would like to do over again", "Ce que je voudrais refaire"},
+      {"ae 04", "Things to avoid in the future", "Les pièges à éviter à l'avenir"},
+      {"allindex", "All Indexes", "Tous les index"},
+      {"intoFolder ", "Move into ", "Déplacer dans "},
+      {"labelStep", "Step", "Étape"},
+      // Default texts of new objects, fields and parts; "Q" and "R" mark a card's question and answer.
+      {"xptx_label", "Field", "Champ"},
+      {"xptx_value", "Content", "Contenu"},
+      {"xptx_image", "Image", "Image"},
+      {"xptx_title", "Card", "Fiche"},
+      {"Q", "Q", "Q"},
+      {"R", "A", "R"},
+      {"xptx_descItem", "Comments", "Commentaires"},
+      {"xptx_nameItem", "Item name", "Nom de l'item"},
+      {"xptx_deb00", "Beginning", "Début"},
+      {"xptx_fin00", "End", "Fin"},
+      {"xptx_unit", "Unit", "Unité"},
+      {"laQuestion", "I write my question here...", "J'entre ma question ici..."},
+      {"laReponse", "I write my answer here...", "J'entre ensuite ma réponse ici..."},
+      {"SegmentName", "Segment name", "Nom du segment"},
+      {"FicheTitle", "Card", "Fiche"},
+      {"xptx_titleval", "Card title", "Titre de la fiche"},
+      {"xptx_detail", "Detail", "Détails"},
+      {"def_unit", "Unit", "Unité"},
+      // Undo names in the Edit menu; "Add a(n) " is followed by the page-kind label.
+      {"undoMany", "Apply many changes", "Appliquer plusieurs changements"},
+      {"undoProps", "Modify settings", "Modifier des paramètres"},
+      {"undoStyle", "Modify style", "Modifier le style"},
+      {"undoProp", "Modify page parameter", "Modifier un paramètre de page"},
+      {"undoAddProj", "Add a project", "Ajouter un projet"},
+      {"undoAddPage", "Add a(n) ", "Ajouter un "},
+      {"undoResize", "Resize", "Redimensionnement"},
+      {"undoNewBox", "Add a box", "Ajouter une boîte"},
+      {"undoNewLink", "Add a connector", "Ajouter un lien"},
+      {"undoTimeItem", "Add an item", "Ajouter un item"},
+      {"undoResizeLINE", "Resize timeline", "Redimensionner la ligne de temps"},
+      {"undoNumItem", "Add an item", "Ajouter un item"},
+      {"undoNewZone", "Add a segment", "Ajouter un segment"},
+      // Roll-over tips of tool buttons.
+      {"ro PALETstyle", "Style Panel", "Tiroir des styles"},
+      {"ro +imafld", "Add an image field", "Ajouter un champ image"},
+      {"ro +box", "Add a box", "Ajouter une boîte"},
+      {"ro +boxlink", "Add a connected box", "Ajouter une boîte liée"},
+      {"ro +link", "Add a connector", "Ajouter un lien"},
+      {"ro +image", "Add an image", "Ajouter une image"},
+      {"ro +item", "Add an item", "Ajouter un item"},
+      {"ro +zone", "Add a segment", "Ajouter un segment"},
+      {"ro menuTRANSFER", "Move pages", "Déplacer des pages"},
+      {"ro NEW!folder", "New index", "Nouvel index"},
+      {"ro PrevSheet", "Previous page", "Page précédente"},
+      {"ro NextSheet", "Next page", "Page suivante"},
+      {"ro NEW!sheet", "New page", "Nouvelle page"},
+      {"ro up!folder", "Up to index", "Monter à l'index"},
+      {"ro pan2objet", "Center on an object", "Centrer sur un objet"},
+      {"ro findText", "Find", "Chercher"},
+      {"ro Chrono", "Timer", "Chronométrer"},
+      {"ro navIndex", "Browse Content Pages", "Naviguer dans les pages de contenu"},
+      {"ro copyStyle", "Copy Style", "Copier le style"},
+      {"ro pasteStyle", "Paste Style", "Coller le style"},
+      {"ro addTROV", "Work in...", "Travailler en..."},
+      {"ro configAgenda", "Modify Planner Range", "Modifier l'étendue de l'agenda"},
+      {"ro configAgenda2", "Modify Planner Settings", "Modifier les réglages de l'agenda"},
+      {"ro configWork", "Modify Project Dates", "Modifier les dates d'un projet"},
+      {"ro addSchWk", "New Project", "Nouveau projet"},
+      {"ro addMatWk", "Work on a subject", "Travailler dans une matière"},
+      // Messages; "VIEWpgNotFound" is followed by the page name; the date errors are drawn in the scale line.
+      {"HYPERpgNotFound", "Cannot find this page: ", "Impossible de trouver cette page : "},
+      {"VIEWpgNotFound", "Impossible to find this page: ", "Impossible de trouver cette page : "},
+      {"ProjectUnknown", "Project unknown", "Projet inconnu"},
+      {"errDATEformat", "Use this format: AAAA-MM-DD", "Utiliser le format : AAAA-MM-JJ"},
+      {"errDATEinverted", "The Beginning date must be before the End date",
+       "La date de début doit être antérieure à la date de fin"},
+      {"errRANGE", "The End must be higher than the Beginning", "La fin doit être plus grande que le début"},
+      // Dates: field labels and forms (the English form keeps the French date letters), weekdays from
+      // Sunday, months and short months.
+      {"StartDate", "Start Date", "Date de début"},
+      {"EndDate", "End Date", "Date de fin"},
+      {"DueDate", "Due Date", "Date d'échéance"},
+      {"CreaDate", "Created", "Date de création"},
+      {"AAAA-MM-JJ", "AAAA-MM-DD", "AAAA-MM-JJ"},
+      {"Début, AAAA-MM-JJ", "Beginning", "Début"},
+      {"Fin, AAAA-MM-JJ", "End", "Fin"},
+      {"dim", "Sunday", "Dimanche"},
+      {"lun", "Monday", "Lundi"},
+      {"mard", "Tuesday", "Mardi"},
+      {"mer", "Wednesday", "Mercredi"},
+      {"jeu", "Thursday", "Jeudi"},
+      {"ven", "Friday", "Vendredi"},
+      {"sam", "Saturday", "Samedi"},
+      {"jan", "January", "janvier"},
+      {"fev", "February", "février"},
+      {"marc", "March", "mars"},
+      {"avr", "April", "avril"},
+      {"mai", "May", "mai"},
+      {"jun", "June", "juin"},
+      {"jui", "July", "juillet"},
+      {"aou", "August", "août"},
+      {"sep", "September", "septembre"},
+      {"oct", "October", "octobre"},
+      {"nov", "November", "novembre"},
+      {"dec", "December", "décembre"},
+      {"jan-s", "Jan.", "janv."},
+      {"fev-s", "Feb.", "févr."},
+      {"marc-s", "March", "mars"},
+      {"avr-s", "April", "avril"},
+      {"mai-s", "May", "mai"},
+      {"jun-s", "June", "juin"},
+      {"jui-s", "Jul.", "juill."},
+      {"aou-s", "Aug.", "août"},
+      {"sep-s", "Sept.", "sept."},
+      {"oct-s", "Oct.", "oct."},
+      {"nov-s", "Nov.", "nov."},
+      {"dec-s", "Dec.", "déc."},
+      // The planner and its settings dialog.
+      {"kwnldgeBase", "Knowledge Base", "Base de connaissances"},
+      {"datesAgenda", "Planner", "Agenda"},
+      {"Étape", "Step", "Étape"},
+      {"AgendaSettings", "Planner Settings", "Réglages de l'agenda"},
+      {"tw agenda", "PLANNER", "AGENDA"},
+      {"today is", "Today's date: ", "Aujourd'hui : "},
+      {"StepDeadline", "Due date", "Échéance"},
+      {"StepEval", "Assessment", "Évaluation"},
+      {"MatterNames", "Name of subjects or courses", "Nom des matières ou des cours"},
+      // Panels: size labels, picture-scaling modes (long then short names), link modes, search scopes.
+      {"fldHeightMin", "Initial height: ", "Hauteur initiale :"},
+      {"recPaperWidth", "Card width:", "Largeur de la fiche :"},
+      {"imlarg", "Fixed width", "Largeur fixe"},
+      {"imhaut", "Fixed height", "Hauteur fixe"},
+      {"impcent", "Percentage", "Pourcentage"},
+      {"imsurf", "Fixed surface", "Surface fixe"},
+      {"iml", "Width", "Largeur fixe"},
+      {"imh", "Height", "Hauteur fixe"},
+      {"imp", "%", "%"},
+      {"ims", "Surf.", "Surf."},
+      {"lnkFluid", "Fluid", "Fluide"},
+      {"lnkFixed", "Fixed", "Fixes"},
+      {"searchDoc", "Entire Document", "Dans tout le document"},
+      {"searchIdx", "Current Index", "Dans l'index courant"},
+      {"searchPag", "Current Page", "Dans la page courante"},
+      {"searchEdi", "Active Editor or Object", "Dans l'éditeur ou l'objet"},
+      {"btnPageTitle", " Page title ", " Titre de page "},
+      // Dialogs: new page (two lines a choice), new document, hyperlink, file link, printing choices.
+      {"dialogAddPage", "Add a page", "Ajouter une page"},
+      {"DupPage1", "Duplicate a", "Dupliquer une page"},
+      {"DupPage2", "recent page", "récemment créée"},
+      {"CopyTemplate1", "Choose from", "Reprendre un modèle"},
+      {"CopyTemplate2", "recent templates", "récemment utilisé"},
+      {"TemplatesProjet1", "Choose from templates", "Choisir un modèle"},
+      {"TempatesProjet2", "related to this project ", "particulier au projet"},
+      {"TemplatesAll1", "Choose from the", "Choisir parmi tous"},
+      {"TemplatesAll2", "template list", "les modèles"},
+      {"ChoisirVide1", "Choose a", "Choisir une"},
+      {"ChoisirVide2", "blank page", "page vide"},
+      {"dialogNewProject", "Create a New Document", "Créer un nouveau document"},
+      {"newproj11", "Create a project", "Créer un projet"},
+      {"newproj12", "from a template", "à partir d'un modèle"},
+      {"newproj21", "Create a", "Créer un"},
+      {"newproj22", "blank document", "document vide"},
+      {"newproj31", "Create a", "Créer une base"},
+      {"newproj32", "Knowledge base", "de connaissances"},
+      {"URLwindow", "Hyperlink", "Hyperlien"},
+      {"URLchk1", "Link working", "Lien agissant comme"},
+      {"URLchk2", "as a checkbox", "une case à cocher"},
+      {"URLpage1", "Jump to a page", "Lien vers une page"},
+      {"URLpage2", "of this document", "de ce document"},
+      {"URLfile1", "Open any document", "Ouvrir un document"},
+      {"URLfile2", "and its application", "et son logiciel"},
+      {"URLweb1", "Open a web page", "Ouvrir une page Web"},
+      {"URLweb2", "in your browser", "dans le fureteur"},
+      {"URLvisibletext", "Visible text", "Texte affiché"},
+      {"URLdestination", "Destination of the link", "Destination du lien"},
+      {"URLpaste", "  From clipboard  ", "  À partir du presse-papier  "},
+      {"URLselectfile", "  Choose file...  ", "  Choisir le fichier...  "},
+      {"SelectAnyFile", "Choose any file to link to", "Choisir un fichier qui sera lié"},
+      {"dialogPrintPreview", "Printing choices", "Choix d'impression"},
+      {"PCHK0", "Tabs of Work Management", "Les onglets Gestion du travail"},
+      {"PCHK1", "Content pages", "Les pages de contenu"},
+      {"PCHK2", "Include the indexes", "Inclure les Index"},
+      {"PCHK3", "With header and footer", "Avec l'en-tête et le pied de page"},
+      {"PradioPg0", "Current page only", "Uniquement la page courante"},
+      {"PradioPg1", "Current index pages", "Les pages de l'index courant"},
+      {"PradioPg2", "All pages", "Toutes les pages"},
+      {"PradioQTY0", "1 page/sheet", "1 page par feuille"},
+      {"PradioQTY1", "2 pages, horizontaly", "2 pages, horizontalement"},
+      {"PradioQTY2", "2 pages, verticaly", "2 pages, verticalement"},
+      {"PradioQTY3", "4 pages", "4 pages"},
+      {"PradioQTY4", "6 pages (3x2)", "6 pages (3x2)"},
+      {"PradioQTY5", "6 pages (2x3)", "6 pages (2x3)"},
+      // The quiz: verdict buttons, totals and prompts.
+      {"PARFAIT", "CORRECT", "PARFAIT"},
+      {"PRESQUE", "ALMOST", "PRESQUE"},
+      {"MANQUÉ", "MISSED", "MANQUÉ"},
+      {"pgTotal", "Total pages.......: ", "Total de pages.......: "},
+      {"quTotal", "Total questions...: ", "Total de questions...: "},
+      {"pgMaxChoix", "Total available questions: ", "Total de questions possibles : "},
+      {"xptx_userTry", "My answer", "Ma réponse"},
+      {"xptx_userNbQ", "How many questions?", "Combien de questions?"},
+      {"GameAbort", "Finished", "Terminé"},
+      // Progress while the page templates load.
+      {"initTpl", "Loading templates", "Chargement des modèles"},
+      // School subjects; a new planner lists "KB01" to "KB10".
+      {"KB01", "English", "Français"},
+      {"KB02", "Second Language", "Anglais"},
+      {"KB03", "Mathematics", "Mathématiques"},
+      {"KB04", "Science", "Sciences"},
+      {"KB12", "Biology", "Biologie"},
+      {"KB09", "Technology", "Technologie"},
+      {"KB05", "Geography", "Géographie"},
+      {"KB06", "History", "Histoire"},
+      {"KB11", "Business Education", "Économie"},
+      {"KB07", "Physical Education", "Éducation physique"},
+      {"KB08", "Moral and Religious Education", "Morale et religion"},
+      {"KB10", "Arts", "Arts"},
+  };
+  return table;
+}
+
+// The relation words of diagram links in menu order; "--" is a separator of the menu.
+struct Word {
+  const char* english;
+  const char* french;
+};
+const Word relationWords[] = {
+    {"Because", "Parce que"},
+    {"As a result of", "À cause de"},
+    {"Depends on", "Dépend de"},
+    {"--", "--"},
+    {"If", "Si"},
+    {"Then", "Alors"},
+    {"Therefore", "Donc"},
+    {"But", "Mais"},
+    {"--", "--"},
+    {"Or", "Ou"},
+    {"And", "Et"},
+    {"--", "--"},
+    {"That is", "C’est-à-dire"},
+    {"In brief", "En résumé"},
+    {"--", "--"},
+    {"Compared to", "Comparé à"},
+    {"Same as", "Identique à"},
+    {"Similar to", "Semblable à"},
+    {"Different from", "Diffère de"},
+    {"--", "--"},
+    {"Before", "Avant"},
+    {"After", "Après"},
+    {"--", "--"},
+    {"First", "Premièrement"},
+    {"Next", "Ensuite"},
+    {"Finally", "Finalement"},
+    {"--", "--"},
+    {"Except for", "À l'exception de"},
+    {"Instead of", "Au lieu de"},
+    {"Contrary to", "Contrairement à"},
+    {"Similarly", "De même que"},
+};
+
+}  // namespace
+
 void initTROVtranslationDict() {
-  using generalUtils::MUdef;
-  // Descriptions of changes in the Edit menu.
-  MUdef("undoMany", "Apply many changes", "Appliquer plusieurs changements");
-  MUdef("undoStyle", "Modify style", "Modifier le style");
-  MUdef("undoProps", "Modify settings", "Modifier des paramètres");
-  // The form of a typed date (the English letters are the English ones) and its error in a page.
-  MUdef("AAAA-MM-JJ", "YYYY-MM-DD", "AAAA-MM-JJ");
-  MUdef("errDATEformat", "Use this format: YYYY-MM-DD", "Utiliser le format : AAAA-MM-JJ");
-  // Weekdays and months.
-  MUdef("dim", "Sunday", "Dimanche");
-  MUdef("lun", "Monday", "Lundi");
-  MUdef("mard", "Tuesday", "Mardi");
-  MUdef("mer", "Wednesday", "Mercredi");
-  MUdef("jeu", "Thursday", "Jeudi");
-  MUdef("ven", "Friday", "Vendredi");
-  MUdef("sam", "Saturday", "Samedi");
-  MUdef("jan", "January", "janvier");
-  MUdef("fev", "February", "février");
-  MUdef("marc", "March", "mars");
-  MUdef("avr", "April", "avril");
-  MUdef("mai", "May", "mai");
-  MUdef("jun", "June", "juin");
-  MUdef("jui", "July", "juillet");
-  MUdef("aou", "August", "août");
-  MUdef("sep", "September", "septembre");
-  MUdef("oct", "October", "octobre");
-  MUdef("nov", "November", "novembre");
-  MUdef("dec", "December", "décembre");
-  MUdef("jan-s", "Jan.", "janv.");
-  MUdef("fev-s", "Feb.", "févr.");
-  MUdef("marc-s", "March", "mars");
-  MUdef("avr-s", "April", "avril");
-  MUdef("mai-s", "May", "mai");
-  MUdef("jun-s", "June", "juin");
-  MUdef("jui-s", "Jul.", "juill.");
-  MUdef("aou-s", "Aug.", "août");
-  MUdef("sep-s", "Sept.", "sept.");
-  MUdef("oct-s", "Oct.", "oct.");
-  MUdef("nov-s", "Nov.", "nov.");
-  MUdef("dec-s", "Dec.", "déc.");
-  // The description of a resize in the Edit menu.
-  MUdef("undoResize", "Resize", "Redimensionnement");
+  for (const Row& r : rows()) generalUtils::MUdef(r.key, r.english, r.french);
+  // The relation words are numbered from 1 in their order, and the menu reads their number from the last key.
+  Integer n = 0;
+  for (const Word& w : relationWords) {
+    ++n;
+    generalUtils::MUdef("trovRW_" + Str(n), w.english, w.french);
+  }
+  generalUtils::MUdef("trovRW_TOT", Str(n), Str(n));
 }
 
 }  // namespace globTROV
