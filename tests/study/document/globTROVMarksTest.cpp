@@ -40,9 +40,12 @@ class Link : public menuPopupTriggable {
 };
 }  // namespace
 
-TEST(RelationWords, OneMenuOfTwentyFourWordsInEightGroups) {
-  Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  Restore<Integer> language{generalUtils::theApplicationLanguage, 1};
+namespace {
+class RelationWords : public chromeTest::Chrome {};
+}  // namespace
+
+TEST_F(RelationWords, OneMenuOfTwentyFourWordsInEightGroups) {
+  generalUtils::theApplicationLanguage = 1;
   globTROV::initTROVtranslationDict();
   Ref<menuAnchor> menu = globTROV::menuRelationWords();
   ASSERT_TRUE(menu);
@@ -74,7 +77,6 @@ TEST(RelationWords, OneMenuOfTwentyFourWordsInEightGroups) {
   // Two links of two documents open the one menu in turn: each choice lands in the link that opened it.
   Ref<Link> first(std::make_shared<Link>());
   Ref<Link> second(std::make_shared<Link>());
-  auto ev = make<uiEvent>(make<uiCanvas>());
   menu->myResp = Ref<menuPopupTriggable>(first);
   menu->popupSelect(ev, menu->menu, cast<menuPopupText>(menu->items->get(0)));
   menu->myResp = Ref<menuPopupTriggable>(second);
