@@ -7,6 +7,7 @@
 #include "canvas/ui.h"
 #include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/winFactory.h"
@@ -17,6 +18,11 @@
 #include "platform/FolderItem.h"
 #include "store/bSerialFactory.h"
 #include "study/document/globTROV.h"
+#include "study/records/globChars.h"
+#include "study/records/globElastikers.h"
+#include "study/records/globLiDB.h"
+#include "study/records/globPlix.h"
+#include "workshop/lists/plixTargetSprite.h"
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
@@ -40,8 +46,16 @@ int main(int argc, char** argv) {
   globTROV::initTROVtranslationDict();
   if (!initCentral::initLibrary("faceLib", "BMP")) return 1;
   winFactory::init();
-  // The study layer's styles read the writing font that the window factory chose.
+  // The shared values of fields, cards, the workshop and the study layer, once the interface fonts are
+  // chosen; the workshop's lists lend the target marker's maker before the workshop values are set.
+  plixTargetSprite::initMaker();
+  globPlix::initGlobPlix();
+  globElastikers::initGlobElastickers();
+  globChars::initGlobChars();
+  globLiDB::initGlobLiDB();
+  globPlix::initGlobPlixStyles();
   globTROV::initTROVStyles();
+  globPlix::tableColor = mathAndGraphics::HSB(70, 10, 100);
   app.atEnd([] {
     docManagement::documentList.clear();
     winFactory::releaseAll();

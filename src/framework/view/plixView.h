@@ -8,6 +8,7 @@
 
 #include "framework/view/qelView.h"
 
+class LiDBcolorPalette;
 class qelDocument;
 class uiList;
 
@@ -15,8 +16,9 @@ class plixView : public qelView {
  public:
   // The page's own buttons, in toolbar order; nil until made by createMyButtons.
   Ref<uiList> myButtons;
-  // The colour palette of a list-database page; set and read by those pages.
-  Ref<Object> colorPalette;
+  // The colour palette of a list-database page; set and read by those pages ("zon1" when they gave
+  // none).
+  Ref<LiDBcolorPalette> colorPalette;
 
   // Draws as the layer does.
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;

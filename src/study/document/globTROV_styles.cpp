@@ -7,6 +7,7 @@
 #include "platform/Dictionary.h"
 #include "study/document/globAgenda.h"
 #include "study/document/globScale.h"
+#include "study/records/globLiDB.h"
 
 namespace globTROV {
 
@@ -36,6 +37,8 @@ void initTROVStyles() {
   globAgenda::initGlobAgenda();
 
   HilitePanelColor = HSB(60, 40, 100);
+  // Record fields draw their own decorations instead of the card decorator drawing behind them.
+  globLiDB::fieldsAreStylingThemselves = true;
 }
 
 }  // namespace globTROV

@@ -7,6 +7,7 @@
 #include "graphics/textMetrics.h"
 #include "platform/Dictionary.h"
 #include "study/document/globTROV.h"
+#include "study/records/globLiDB.h"
 #include "support/testSupport.h"
 
 namespace {
@@ -20,6 +21,7 @@ class StudyStyles : public ::testing::Test {
   testSupport::Restore<Ref<textStyle>> big{globTROV::trovWPBigTextDecoStyle};
   testSupport::Restore<Ref<Dictionary>> descriptions{globTROV::viewDescription};
   testSupport::Restore<Color> hilite{globTROV::HilitePanelColor, Color(0)};
+  testSupport::Restore<bool> fieldsStyled{globLiDB::fieldsAreStylingThemselves, false};
 
   void start(Integer lang) {
     generalUtils::theApplicationLanguage = lang;
@@ -49,6 +51,7 @@ TEST_F(StudyStyles, FontsAndColours) {
                              Color(0xA5DFE6), Color(0xEDEDAB), Color(0xFFFF9E)};
   for (Integer i = 0; i < 6; ++i) EXPECT_EQ(globTROV::trovStyleIndexColors->colour(i), expected[i]) << i;
   EXPECT_EQ(globTROV::HilitePanelColor, Color(0xFFFF99));
+  EXPECT_TRUE(globLiDB::fieldsAreStylingThemselves);
 }
 
 // Descriptions are not labels, and they stay in the language the run started in.

@@ -1,0 +1,22 @@
+#include "workshop/lists/plixTargetSprite.h"
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "foundation/theCursorUTILS.h"
+#include "study/records/globPlix.h"
+
+bool plixTargetSprite::mouseDown(const Ref<uiEvent>&) {
+  return true;
+}
+
+void plixTargetSprite::mouseEnter(const Ref<uiEvent>& ev) {
+  if (Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr) stage->cursor(theCursorUTILS::cursDoigt);
+}
+
+void plixTargetSprite::mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>& evNow) {
+  if (evNow && evNow->sp.get() == this) globPlix::goToTargetField(evNow);
+}
+
+void plixTargetSprite::initMaker() {
+  globPlix::targetSpriteMaker = [] { return Ref<uiSprite>(make<plixTargetSprite>()); };
+}
