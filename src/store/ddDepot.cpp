@@ -95,7 +95,7 @@ void ddDepot::indexRow(Index& index, Integer row) const {
   const Ref<ddID>& obj = _obj[size_t(row)];
   if (!obj) return;
   bool added = false;
-  Span& span = index.objects.get(uint64_t(uint32_t(obj->no)), added);
+  Span& span = index.objects.get(obj->no, added);
   auto& next = index.next;
   auto& before = index.before;
   if (added) {
@@ -142,7 +142,7 @@ void ddDepot::unindexRow(Integer row) {
   const Ref<ddID>& obj = _obj[size_t(row)];
   if (!obj) return;
   removeNewest(row);
-  uint64_t key = uint64_t(uint32_t(obj->no));
+  const Integer key = obj->no;
   Span* span = index_.objects.find(key);
   if (!span) return;
   size_t r = size_t(row);
@@ -172,7 +172,7 @@ ddDepot::Index ddDepot::buildIndex(bool withNewest) const {
 
 std::vector<Integer> ddDepot::rowsOf(Integer objectNo) const {
   std::vector<Integer> rows;
-  const Span* span = index_.objects.find(uint64_t(uint32_t(objectNo)));
+  const Span* span = index_.objects.find(objectNo);
   if (!span) return rows;
   for (Integer r = span->first; r != 0; r = index_.next[size_t(r)]) rows.push_back(r);
   return rows;
@@ -216,7 +216,8 @@ Ref<ddID> ddDepot::asIDsystem(const Variant& value) {
   if (value.isNil()) {
     nextSYSID -= 1;
     auto id = make<ddID>(selfRef(this), nextSYSID);
-    id2nm->setValue(nextSYSID, id);
+    bool added = false;
+    issuedByNumber_.get(nextSYSID, added) = id;
     remember(nextSYSID, id);
     return id;
   }
@@ -249,6 +250,7 @@ Ref<ddID> ddDepot::toID(const Variant& value) const {
     case Variant::Kind::String:
       return nm2id->Lookup(value, Variant()).objectAs<ddID>();
     case Variant::Kind::Integer:
+      if (const Ref<ddID>* issued = issuedByNumber_.find(value.integerValue())) return *issued;
       return id2nm->Lookup(value, Variant()).objectAs<ddID>();
     default:
       return Ref<ddID>();
@@ -345,6 +347,7 @@ void ddDepot::directEmptyAll() {
   resetRows();
   nm2id = make<Dictionary>();
   id2nm = make<Dictionary>();
+  issuedByNumber_ = {};
   systemNamesAsked_.clear();
   nextID = 0;
   nextSYSID = 0;
