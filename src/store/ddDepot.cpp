@@ -225,7 +225,12 @@ Ref<ddID> ddDepot::asIDsystem(const Variant& value) {
 }
 
 Ref<ddID> ddDepot::asIDsystemNamed(std::string_view text) {
-  if (auto asked = systemNamesAsked_.find(text); asked != systemNamesAsked_.end()) return asked->second;
+  RecentName& recent = recentNames_[recentSlot(text)];
+  if (recent.id && recent.text == text) return recent.id;
+  if (auto asked = systemNamesAsked_.find(text); asked != systemNamesAsked_.end()) {
+    recent = RecentName{String(text), asked->second};
+    return asked->second;
+  }
   // The marked name is made once and serves as the key for the search and for the new entry.
   String marked;
   marked.reserve(systemMark.size() + text.size());
@@ -240,7 +245,13 @@ Ref<ddID> ddDepot::asIDsystemNamed(std::string_view text) {
     remember(nextSYSID, id);
   }
   systemNamesAsked_.emplace(String(text), id);
+  recent = RecentName{String(text), id};
   return id;
+}
+
+void ddDepot::forgetNamesAsked() {
+  systemNamesAsked_.clear();
+  recentNames_ = {};
 }
 
 Ref<ddID> ddDepot::toID(const Variant& value) const {
@@ -276,7 +287,7 @@ bool ddDepot::directChangeID(const String& newName, const Ref<ddID>& id) {
   if (!id->belongsTo(this) || id->no < 0 || !id2nm->HasKey(id->no)) return false;
   // A user identifier always keeps a name.
   if (newName.empty()) return false;
-  systemNamesAsked_.clear();
+  forgetNamesAsked();
   if (!id->nm.empty() && nm2id->Lookup(id->nm, Variant()).objectAs<ddID>() == id) nm2id->Remove(id->nm);
   auto other = nm2id->Lookup(newName, Variant()).objectAs<ddID>();
   if (!other) {
@@ -348,7 +359,7 @@ void ddDepot::directEmptyAll() {
   nm2id = make<Dictionary>();
   id2nm = make<Dictionary>();
   issuedByNumber_ = {};
-  systemNamesAsked_.clear();
+  forgetNamesAsked();
   nextID = 0;
   nextSYSID = 0;
   nextNO = 0;

@@ -3,6 +3,7 @@
 // a placeholder), with the identifiers of its objects and properties. Rows are never moved or removed while
 // the store lives, only marked dead, so record indexes held elsewhere stay valid until it is emptied.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -161,6 +162,17 @@ class ddDepot : public Object {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
   std::unordered_map<String, Ref<ddID>, TextHash, std::equal_to<>> systemNamesAsked_;
+  // In front of it, the last name asked in each of a few slots chosen by the name's length and ends: the
+  // handful an object binds are then found without a hash of the whole text.
+  struct RecentName {
+    String text;
+    Ref<ddID> id;
+  };
+  std::array<RecentName, 16> recentNames_;
+  static size_t recentSlot(std::string_view text) {
+    return text.empty() ? 0 : (text.size() * 7 + uint8_t(text.front()) + uint8_t(text.back()) * 3) & 15;
+  }
+  void forgetNamesAsked();
   // While a file is read: the record numbers read so far, and the identifiers met by number.
   struct NumbersRead {
     // A constructor of its own: while the store's class is being defined, clang takes a member type whose
