@@ -14,6 +14,18 @@ paintStyle::paintStyle(const Ref<paintStyle>& other) {
     setDefaults();
 }
 
+paintStyle::paintStyle(paintStyle& other, takeOver) {
+  auto take = [](Ref<bColor>& mine, Ref<bColor>& theirs) {
+    if (theirs && theirs.shared().use_count() == 1)
+      mine = std::move(theirs);
+    else if (theirs)
+      mine = make<bColor>(theirs->c);
+  };
+  take(drawColor, other.drawColor);
+  take(fillColor, other.fillColor);
+  lineSize = other.lineSize;
+}
+
 void paintStyle::default_() {
   setDefaults();
 }

@@ -14,6 +14,10 @@ class paintStyle : public Object {
   paintStyle();
   // A copy of other, or the default style when other is nil.
   explicit paintStyle(const Ref<paintStyle>& other);
+  // The same as other, which is about to be dropped: its colour objects that only it holds move over, the
+  // others are copied.
+  struct takeOver {};
+  paintStyle(paintStyle& other, takeOver);
   virtual ~paintStyle() = default;
 
   Ref<bColor> drawColor;

@@ -95,7 +95,7 @@ void ddDepot::indexRow(Index& index, Integer row) const {
   const Ref<ddID>& obj = _obj[size_t(row)];
   if (!obj) return;
   bool added = false;
-  Span& span = index.objects.get(uint64_t(uint32_t(obj->no)), added);
+  Span& span = index.objects.get(obj->no, added);
   auto& next = index.next;
   auto& before = index.before;
   if (added) {
@@ -142,7 +142,7 @@ void ddDepot::unindexRow(Integer row) {
   const Ref<ddID>& obj = _obj[size_t(row)];
   if (!obj) return;
   removeNewest(row);
-  uint64_t key = uint64_t(uint32_t(obj->no));
+  const Integer key = obj->no;
   Span* span = index_.objects.find(key);
   if (!span) return;
   size_t r = size_t(row);
@@ -172,7 +172,7 @@ ddDepot::Index ddDepot::buildIndex(bool withNewest) const {
 
 std::vector<Integer> ddDepot::rowsOf(Integer objectNo) const {
   std::vector<Integer> rows;
-  const Span* span = index_.objects.find(uint64_t(uint32_t(objectNo)));
+  const Span* span = index_.objects.find(objectNo);
   if (!span) return rows;
   for (Integer r = span->first; r != 0; r = index_.next[size_t(r)]) rows.push_back(r);
   return rows;
@@ -216,7 +216,8 @@ Ref<ddID> ddDepot::asIDsystem(const Variant& value) {
   if (value.isNil()) {
     nextSYSID -= 1;
     auto id = make<ddID>(selfRef(this), nextSYSID);
-    id2nm->setValue(nextSYSID, id);
+    bool added = false;
+    issuedByNumber_.get(nextSYSID, added) = id;
     remember(nextSYSID, id);
     return id;
   }
@@ -224,7 +225,12 @@ Ref<ddID> ddDepot::asIDsystem(const Variant& value) {
 }
 
 Ref<ddID> ddDepot::asIDsystemNamed(std::string_view text) {
-  if (auto asked = systemNamesAsked_.find(text); asked != systemNamesAsked_.end()) return asked->second;
+  RecentName& recent = recentNames_[recentSlot(text)];
+  if (recent.id && recent.text == text) return recent.id;
+  if (auto asked = systemNamesAsked_.find(text); asked != systemNamesAsked_.end()) {
+    recent = RecentName{String(text), asked->second};
+    return asked->second;
+  }
   // The marked name is made once and serves as the key for the search and for the new entry.
   String marked;
   marked.reserve(systemMark.size() + text.size());
@@ -239,7 +245,13 @@ Ref<ddID> ddDepot::asIDsystemNamed(std::string_view text) {
     remember(nextSYSID, id);
   }
   systemNamesAsked_.emplace(String(text), id);
+  recent = RecentName{String(text), id};
   return id;
+}
+
+void ddDepot::forgetNamesAsked() {
+  systemNamesAsked_.clear();
+  recentNames_ = {};
 }
 
 Ref<ddID> ddDepot::toID(const Variant& value) const {
@@ -249,6 +261,7 @@ Ref<ddID> ddDepot::toID(const Variant& value) const {
     case Variant::Kind::String:
       return nm2id->Lookup(value, Variant()).objectAs<ddID>();
     case Variant::Kind::Integer:
+      if (const Ref<ddID>* issued = issuedByNumber_.find(value.integerValue())) return *issued;
       return id2nm->Lookup(value, Variant()).objectAs<ddID>();
     default:
       return Ref<ddID>();
@@ -274,7 +287,7 @@ bool ddDepot::directChangeID(const String& newName, const Ref<ddID>& id) {
   if (!id->belongsTo(this) || id->no < 0 || !id2nm->HasKey(id->no)) return false;
   // A user identifier always keeps a name.
   if (newName.empty()) return false;
-  systemNamesAsked_.clear();
+  forgetNamesAsked();
   if (!id->nm.empty() && nm2id->Lookup(id->nm, Variant()).objectAs<ddID>() == id) nm2id->Remove(id->nm);
   auto other = nm2id->Lookup(newName, Variant()).objectAs<ddID>();
   if (!other) {
@@ -345,7 +358,8 @@ void ddDepot::directEmptyAll() {
   resetRows();
   nm2id = make<Dictionary>();
   id2nm = make<Dictionary>();
-  systemNamesAsked_.clear();
+  issuedByNumber_ = {};
+  forgetNamesAsked();
   nextID = 0;
   nextSYSID = 0;
   nextNO = 0;

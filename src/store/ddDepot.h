@@ -3,6 +3,7 @@
 // a placeholder), with the identifiers of its objects and properties. Rows are never moved or removed while
 // the store lives, only marked dead, so record indexes held elsewhere stay valid until it is emptied.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "platform/LargeBlocks.h"
 #include "store/ddFlatMap.h"
 #include "store/ddID.h"
+#include "store/ddNumberMap.h"
 
 class ddRef;
 class BinaryFile;
@@ -21,7 +23,8 @@ class ddDepot : public Object {
  public:
   ddDepot();
 
-  // Every named identifier by name (case-blind) and every identifier by number.
+  // Every named identifier by name (case-blind), and by number every identifier but the unnamed system
+  // ones issued at run time (see issuedByNumber).
   Ref<Dictionary> nm2id;
   Ref<Dictionary> id2nm;
   std::vector<Integer> _no;  // record number of each row; -999 once deleted
@@ -66,6 +69,10 @@ class ddDepot : public Object {
   // An index outside the rows answers as no record: nil, number -1, code and stamp 0, dead.
   Ref<ddID> getO(Integer index) const;
   Ref<ddID> getP(Integer index) const;
+  // The property of the row without a reference taken, nil outside the rows: bags compare it often.
+  const ddID* propertyAt(Integer index) const {
+    return validRow(index) ? _prp[size_t(index)].get() : nullptr;
+  }
   Variant getV(Integer index) const;
   Integer getN(Integer index) const;
   Integer getT(Integer index) const;
@@ -79,6 +86,8 @@ class ddDepot : public Object {
   // --- The index, kept by every change of the rows, so that work on one object costs what it holds.
   // The rows whose object identifier has the number, in increasing index, dead-marked ones included.
   std::vector<Integer> rowsOf(Integer objectNo) const;
+  // Whether any row, dead-marked or not, names the object (a new identifier has none).
+  bool hasRows(Integer objectNo) const { return index_.objects.find(objectNo) != nullptr; }
   // The newest live row of that object and property (by identifier numbers), or -1.
   Integer newestRecord(Integer objectNo, Integer propertyNo) const;
   // Hides or shows a row without a new stamp and without clearing it (cursors mark their records so).
@@ -121,7 +130,7 @@ class ddDepot : public Object {
     bool operator==(const Span&) const = default;
   };
   struct Index {
-    ddFlatMap<Span> objects;  // by object number
+    ddNumberMap<Span> objects;  // by object number
     // By (object, property) numbers: the newest live row. Made at the first question and kept from then
     // on, so that reading a file does not pay for it.
     ddFlatMap<Integer> newest;
@@ -153,6 +162,17 @@ class ddDepot : public Object {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
   std::unordered_map<String, Ref<ddID>, TextHash, std::equal_to<>> systemNamesAsked_;
+  // In front of it, the last name asked in each of a few slots chosen by the name's length and ends: the
+  // handful an object binds are then found without a hash of the whole text.
+  struct RecentName {
+    String text;
+    Ref<ddID> id;
+  };
+  std::array<RecentName, 16> recentNames_;
+  static size_t recentSlot(std::string_view text) {
+    return text.empty() ? 0 : (text.size() * 7 + uint8_t(text.front()) + uint8_t(text.back()) * 3) & 15;
+  }
+  void forgetNamesAsked();
   // While a file is read: the record numbers read so far, and the identifiers met by number.
   struct NumbersRead {
     // A constructor of its own: while the store's class is being defined, clang takes a member type whose
@@ -163,25 +183,12 @@ class ddDepot : public Object {
   };
   std::optional<NumbersRead> numbersRead_;
   void noteNumberRead(Integer number);
-  // The identifiers met while a file is read, by number. The numbers a store issues lie close to 0 and
-  // are held in plain arrays; numbers far out (only a damaged file or long-gone identifiers hold them) in
-  // a hash map.
-  class IdsRead {
-   public:
-    explicit IdsRead(size_t nearLimit) : nearLimit_(nearLimit) {}
-    const Ref<ddID>* find(Integer number) const;
-    void put(Integer number, const Ref<ddID>& id);
-    size_t size() const { return count_; }
-
-   private:
-    // The array that holds the number (0 or 1) and its place there, or -1 for a number kept in the map.
-    int nearSide(Integer number, size_t& at) const;
-    std::vector<Ref<ddID>> sides_[2];  // numbers -1, -2, ... and 1, 2, ...
-    ddFlatMap<Ref<ddID>> far_;
-    size_t nearLimit_;
-    size_t count_ = 0;
-  };
-  std::optional<IdsRead> idsRead_;
+  // The unnamed system identifiers issued at run time, by number: every page object takes one, and an
+  // entry of the dictionary keyed by a Variant would cost each a node and a hash. Those read from a file
+  // stay in id2nm with the others.
+  ddNumberMap<Ref<ddID>> issuedByNumber_;
+  // The identifiers met while a file is read, by number.
+  std::optional<ddNumberMap<Ref<ddID>>> idsRead_;
   Ref<ddID> registeredID(Integer number);
   void remember(Integer number, const Ref<ddID>& id);
 };

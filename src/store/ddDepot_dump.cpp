@@ -54,13 +54,14 @@ void ddDepot::dumpDict() {
     trace::put("**");
   };
   trace::put("[id2nm]");
+  issuedByNumber_.forEach([](Integer, const Ref<ddID>& id) { trace::put("     " + id->serializeDUMP()); });
   list(id2nm);
   trace::put("[nm2id]");
   list(nm2id);
 }
 
 String ddDepot::toDUMP(Integer number) const {
-  if (auto id = id2nm->Lookup(number, Variant()).objectAs<ddID>()) return id->nm + "(" + Str(number) + ")";
+  if (auto id = toID(number)) return id->nm + "(" + Str(number) + ")";
   return "(" + Str(number) + ")";
 }
 

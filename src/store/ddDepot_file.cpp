@@ -130,9 +130,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   // The record numbers read so far, for the check of each record reference, which would otherwise scan
   // the rows once per reference, and the identifiers met by number; dropped however the reading ends.
   numbersRead_.emplace();
-  // A store issues about one identifier per name or record, and each takes at least five bytes of the file:
-  // the arrays never grow past a few times the file's size.
-  idsRead_.emplace(size_t(bs->Length()) / 5 + 1024);
+  idsRead_.emplace();
   struct DropReadState {
     ddDepot& store;
     ~DropReadState() {
@@ -243,50 +241,22 @@ void ddDepot::noteNumberRead(Integer number) {
   read.set.insert(number);
 }
 
-int ddDepot::IdsRead::nearSide(Integer number, size_t& at) const {
-  if (number == 0 || number == INT_MIN) return -1;
-  at = size_t(number < 0 ? -number : number) - 1;
-  if (at >= nearLimit_) return -1;
-  return number < 0 ? 0 : 1;
-}
-
-const Ref<ddID>* ddDepot::IdsRead::find(Integer number) const {
-  size_t at = 0;
-  int side = nearSide(number, at);
-  if (side < 0) return far_.find(uint64_t(uint32_t(number)));
-  const auto& near = sides_[side];
-  return at < near.size() && near[at] ? &near[at] : nullptr;
-}
-
-void ddDepot::IdsRead::put(Integer number, const Ref<ddID>& id) {
-  size_t at = 0;
-  int side = nearSide(number, at);
-  if (side < 0) {
-    bool added = false;
-    far_.get(uint64_t(uint32_t(number)), added) = id;
-    if (added) count_ += 1;
-    return;
-  }
-  auto& near = sides_[side];
-  if (at >= near.size()) near.resize(std::min(nearLimit_, std::max(at + 1, near.size() * 2)));
-  if (!near[at]) count_ += 1;
-  near[at] = id;
-}
-
 Ref<ddID> ddDepot::registeredID(Integer number) {
   if (idsRead_) {
     if (const Ref<ddID>* known = idsRead_->find(number)) return *known;
     // Every identifier registered since the reading began was met here too, unless one was removed since
     // (the counts then differ): the dictionary has nothing more to tell.
-    if (size_t(id2nm->Count()) == idsRead_->size()) return Ref<ddID>();
+    if (size_t(id2nm->Count()) + issuedByNumber_.size() == idsRead_->size()) return Ref<ddID>();
   }
-  auto id = id2nm->Lookup(number, Variant()).objectAs<ddID>();
+  auto id = toID(number);
   if (id) remember(number, id);
   return id;
 }
 
 void ddDepot::remember(Integer number, const Ref<ddID>& id) {
-  if (idsRead_) idsRead_->put(number, id);
+  if (!idsRead_) return;
+  bool added = false;
+  idsRead_->get(number, added) = id;
 }
 
 Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {

@@ -6,7 +6,7 @@ Ref<ddDepot> ddStuff::ownerStore() const {
 }
 
 bool ddStuff::entryHasProperty(Integer position, const Ref<ddID>& prop) const {
-  auto p = dd[size_t(position)]->getP(subset[size_t(position)]);
+  const ddID* p = dd[size_t(position)]->propertyAt(subset[size_t(position)]);
   return p && prop && p->no == prop->no;
 }
 
@@ -86,7 +86,8 @@ void ddStuff::setGather(const Ref<ddID>& newOwner) {
 void ddStuff::gather() {
   empty();
   auto store = ownerStore();
-  if (!store) return;
+  // An identifier that names no row yet (one just issued) has nothing to gather.
+  if (!store || !store->hasRows(owner->no)) return;
   store->search(Ref<ddRef>(), selfRef(this), owner, 0, Variant(), 0, Variant());
 }
 

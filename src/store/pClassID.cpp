@@ -3,7 +3,8 @@
 #include "platform/Strings.h"
 #include "store/binaryUtils.h"
 
-pClassID::pClassID(const String& code) : k4(Left(code, 4)) {}
+// A code of at most four bytes has at most four characters: it is kept whole without walking it.
+pClassID::pClassID(const String& code) : k4(code.size() <= 4 ? code : Left(code, 4)) {}
 
 Integer pClassID::operator_compare(const Ref<pClassID>& other) const {
   if (!other) return -1;

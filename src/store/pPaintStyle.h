@@ -13,6 +13,7 @@ class pPaintStyle : public paintStyle,
  public:
   // Black line, white fill, size 1.
   pPaintStyle() = default;
+  pPaintStyle(paintStyle& other, takeOver) : paintStyle(other, takeOver()) {}
 
   // The Integer of the four characters "pntS".
   static Integer typeCode();

@@ -44,6 +44,26 @@ TEST(paintStyle, DefaultsCopiesAndSet) {
   EXPECT_EQ(s->toStr(), "DRAW:nil, FILL:&h000000FF, LnSiz:3");
 }
 
+TEST(paintStyle, TakingOverMovesOnlyTheColoursNobodyElseHolds) {
+  // The fill colour is also in a bag, so it is copied; the line colour moves over; no line stays none.
+  Ref<paintStyle> old = style(kRed, kBlue, 4, false, false);
+  Ref<someParams> bag = make<someParams>();
+  bag->setValue("fillColor", old->fillColor);
+  const bColor* line = old->drawColor.get();
+  paintStyle taken(*old, paintStyle::takeOver());
+  EXPECT_EQ(taken.drawColor.get(), line);
+  ASSERT_TRUE(taken.fillColor);
+  EXPECT_NE(taken.fillColor.get(), old->fillColor.get());
+  EXPECT_EQ(taken.fillColor->c, kBlue);
+  EXPECT_EQ(taken.lineSize, 4);
+  taken.fillColor->c = kGreen;
+  EXPECT_EQ(bag->Value("fillColor").colorValue(), kBlue);
+
+  paintStyle none(*style(kRed, kBlue, 1, true, true), paintStyle::takeOver());
+  EXPECT_TRUE(none.noLINE());
+  EXPECT_TRUE(none.noFILL());
+}
+
 TEST(paintStyle, IntoSomeParams) {
   Ref<someParams> bag = make<someParams>();
   style(kRed, kBlue, 2, true, false)->intoSomeParams(bag);

@@ -265,6 +265,49 @@ TEST_F(StoreFile, EmptyStoreGapsAndShrinking) {
   EXPECT_EQ(fileBytes(path()).size(), 17u + 4 + 1 + 7 + 4);
 }
 
+TEST_F(StoreFile, IdentifiersIssuedAfterAReadAreFoundByNumber) {
+  // Unnamed identifiers issued before a save, read back from the file, then new ones issued after the
+  // read and after emptying: each number answers its one identifier, and a number no longer issued none.
+  ASSERT_GT(save(workedStore()), 0);
+  auto d = make<ddDepot>();
+  ASSERT_GT(load(d), 0);
+  Ref<ddID> read3 = d->toID(-3), read4 = d->toID(-4);
+  ASSERT_TRUE(read3 && read4);
+  EXPECT_EQ(d->getO(1), read3);
+  std::vector<Ref<ddID>> issued;
+  for (int i = 0; i < 3000; ++i) issued.push_back(d->asIDsystem());
+  EXPECT_EQ(issued.front()->no, -5);
+  EXPECT_EQ(issued.back()->no, -3004);
+  for (const Ref<ddID>& id : issued) ASSERT_EQ(d->toID(id->no), id) << id->no;
+  EXPECT_EQ(d->toID(-3), read3);
+  EXPECT_EQ(d->toID(-1), d->asIDsystemNamed("A"));
+  EXPECT_FALSE(d->toID(-3005));
+  EXPECT_EQ(d->toDUMP(-6), "(-6)");
+  EXPECT_EQ(d->toDUMP(-1), fileBullet + "A(-1)");
+
+  // Saved with records and read again: the new numbers come back as identifiers of the file.
+  d->directAdd(issued[1], d->asIDsystemNamed("B"), issued[2]);
+  ASSERT_GT(save(d, "again.dd"), 0);
+  auto back = make<ddDepot>();
+  ASSERT_GT(load(back, "again.dd"), 0);
+  Ref<ddID> obj = back->getO(back->rowCount());
+  ASSERT_TRUE(obj);
+  EXPECT_EQ(obj->no, -6);
+  EXPECT_EQ(back->toID(-6), obj);
+  EXPECT_EQ(back->getV(back->rowCount()).objectAs<ddID>(), back->toID(-7));
+  EXPECT_EQ(back->asIDsystem()->no, -8);  // below the lowest number the file holds
+  EXPECT_TRUE(back->indexMatchesRows());
+
+  // An emptied store answers no number, and issues from -1 again.
+  d->directEmptyAll();
+  EXPECT_FALSE(d->toID(-5));
+  EXPECT_FALSE(d->toID(-3));
+  Ref<ddID> fresh = d->asIDsystem();
+  EXPECT_EQ(fresh->no, -1);
+  EXPECT_EQ(d->toID(-1), fresh);
+  EXPECT_FALSE(d->hasRows(-1));
+}
+
 TEST_F(StoreFile, WrongMagicLeavesTheStoreAlone) {
   putBytes(path(), unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 32 00 00 00 00"));
   auto d = workedStore();

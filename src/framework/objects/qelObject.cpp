@@ -1,7 +1,5 @@
 #include "framework/objects/qelObject.h"
 
-#include <functional>
-
 #include "editing/uiEditor.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
@@ -15,8 +13,8 @@
 namespace {
 // The value of the kind T stored under the key. Nothing stored, or a value of another kind (a damaged or
 // foreign file), stores the default instead and answers it, so the record holds what the object uses.
-template <class T>
-Ref<T> boundValue(ddStuff& bag, std::string_view key, const std::function<Ref<T>()>& makeDefault) {
+template <class T, class MakeDefault>
+Ref<T> boundValue(ddStuff& bag, std::string_view key, MakeDefault makeDefault) {
   const Ref<ddID> property = bag.propertyID(key);
   Variant stored = bag.at(property);
   if (!stored.isNil()) {
@@ -187,9 +185,15 @@ void qelObject::linkPaint() {
   }
   if (!stored.isNil())
     trace::put("qelObject: the value under \"PAINTSTYLE\" is of another kind; the default replaces it");
-  // A copy of the style in memory, also when it was the stored style of a record this object left.
-  auto style = make<pPaintStyle>();
-  style->becomes(paintInfo);
+  // A copy of the style in memory, also when it was the stored style of a record this object left. A
+  // style that nobody else holds gives its colour objects over rather than being copied and dropped.
+  Ref<pPaintStyle> style;
+  if (paintInfo.shared().use_count() == 1) {
+    style = make<pPaintStyle>(*paintInfo, paintStyle::takeOver());
+  } else {
+    style = make<pPaintStyle>();
+    style->becomes(paintInfo);
+  }
   stuff->setAt(property, style);
   paintInfo = style;
 }

@@ -77,6 +77,8 @@ void qelView::clipInsertClones(const Ref<uiEvent>& ev, const Ref<undoInsert>& re
   selectClear(ev);
   std::vector<Ref<qelObject>> inserted;
   inserted.reserve(clones->cObj.size());
+  record->obj.reserve(record->obj.size() + clones->cObj.size());
+  record->pos.reserve(record->pos.size() + clones->cObj.size());
   for (size_t i = 0; i < clones->cObj.size(); ++i) {
     auto copy = clones->cObj[i].objectAs<qelObject>();
     const double dx = i < clones->cX.size() ? clones->cX[i] : 0;
@@ -164,6 +166,10 @@ bool qelView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
   // The clipboard's objects keep their offsets; they gather round a point a third down the free area.
   auto fresh = make<bClipboard>();
   std::vector<Ref<qelObject>> sources;
+  sources.reserve(clip->cObj.size());
+  fresh->cX.reserve(clip->cObj.size());
+  fresh->cY.reserve(clip->cObj.size());
+  fresh->cObj.reserve(clip->cObj.size());
   for (size_t i = 0; i < clip->cObj.size(); ++i) {
     auto source = clip->cObj[i].objectAs<qelObject>();
     if (!source) continue;

@@ -1,7 +1,12 @@
 // Cut, copy, paste, duplicate and clear of a page's selected objects.
 
+#include <set>
+
 #include "editing/bClipboard.h"
 #include "framework/view/pageSupport.h"
+#include "store/ddArray.h"
+#include "store/pClassID.h"
+#include "store/pPaintStyle.h"
 
 using namespace pageTest;
 
@@ -230,4 +235,59 @@ TEST_F(PageClipboard, ClearingRemovesWithOneRecordAndUndoRestoresPlaceAndSelecti
   undo();
   EXPECT_EQ(names(), (std::vector<String>{"A", "B", "C"}));
   EXPECT_EQ(namesOf(view->selection), (std::vector<String>{"C", "A"}));
+}
+
+TEST_F(PageClipboard, EachPastedObjectIsBoundToARecordOfItsOwn) {
+  // Styled objects pasted twice: every clone takes a new identifier of the page's store, found again by
+  // number, with its class, style and flags stored, and a style whose colours no other object holds.
+  auto a = card("A", 0, 0);
+  a->paintInfo = make<paintStyle>();
+  a->paintInfo->set(Color(0x102030), Color(0x405060), 2, false, false);
+  a->dontDrag = true;
+  auto b = card("B", 40, 20);
+  b->paintInfo = make<paintStyle>();
+  b->paintInfo->set(Color(0x000000), Color(0xFFFFFF), 1, true, false);
+  view->contentObjectInsert(a, -1);
+  view->contentObjectInsert(b, -1);
+  selectAll({a, b});
+  view->clipCopy(ev, clip);
+  ASSERT_TRUE(view->clipPaste(ev, clip));
+  ASSERT_TRUE(view->clipPaste(ev, clip));
+  ASSERT_EQ(view->content->uBound(), 5);
+  const Ref<ddDepot>& store = doc->depot;
+  std::set<Integer> numbers;
+  for (Integer i = 0; i <= 5; ++i) {
+    auto o = cast<Card>(view->content->getObj(i));
+    ASSERT_TRUE(o && o->privID && o->stuff) << i;
+    EXPECT_TRUE(numbers.insert(o->privID->no).second) << "a number of its own: " << i;
+    EXPECT_EQ(store->toID(o->privID->no), o->privID) << i;
+    EXPECT_EQ(o->stuff->owner, o->privID) << i;
+    EXPECT_EQ(o->stuff->count(), 3) << i;
+    auto stored = o->stuff->at("PAINTSTYLE").objectAs<pPaintStyle>();
+    ASSERT_TRUE(stored) << i;
+    EXPECT_EQ(stored.get(), static_cast<paintStyle*>(o->paintInfo.get())) << i;
+    EXPECT_TRUE(o->stuff->at("CLASS").objectAs<pClassID>()) << i;
+    EXPECT_TRUE(o->stuff->at("OBJECTrestrictions").objectAs<ddArray>()) << i;
+    const Ref<paintStyle>& source = i % 2 == 0 ? a->paintInfo : b->paintInfo;
+    EXPECT_EQ(o->paintInfo->toStr(), source->toStr()) << i;
+    if (i >= 2) {
+      EXPECT_NE(o->paintInfo->fillColor.get(), source->fillColor.get()) << i;
+      for (const Variant& v : clip->cObj)
+        EXPECT_NE(o->paintInfo->fillColor.get(), v.objectAs<Card>()->paintInfo->fillColor.get()) << i;
+    }
+  }
+  EXPECT_TRUE(cast<Card>(view->content->getObj(4))->dontDrag);
+  EXPECT_TRUE(store->indexMatchesRows());
+
+  // Undone and redone, the second paste's objects come back bound to the same records.
+  auto last = cast<Card>(view->content->getObj(5));
+  const Ref<ddID> id = last->privID;
+  undo();
+  EXPECT_EQ(view->content->uBound(), 3);
+  redo();
+  ASSERT_EQ(view->content->uBound(), 5);
+  EXPECT_EQ(view->content->getObj(5), Ref<qelObject>(last));
+  EXPECT_EQ(last->privID, id);
+  EXPECT_EQ(last->stuff->at("PAINTSTYLE").objectAs<pPaintStyle>().get(),
+            static_cast<paintStyle*>(last->paintInfo.get()));
 }
