@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/pageSupport.h"
 #include "store/ddStuff.h"
@@ -13,6 +14,8 @@
 #include "study/records/globElastikers.h"
 #include "study/records/globLiDB.h"
 #include "study/records/globPlix.h"
+#include "study/records/qelFldChoice.h"
+#include "study/records/qelFldImage.h"
 #include "study/records/qelFldText.h"
 #include "support/testSupport.h"
 
@@ -40,6 +43,28 @@ class Fields : public pageTest::Pages {
     field->prepareNew(tag, globPlix::styLabel, value, globPlix::styOthers, 20, locked);
     field->setPID(doc->depot->asIDsystem());
     return field;
+  }
+  // A new picture field of the page holding a copy of the picture (none for nil), bound likewise.
+  Ref<qelFldImage> newPictureField(const String& tag, const Ref<Picture>& picture) {
+    Ref<qelFldImage> field = qelFldImage::create();
+    field->myView = view;
+    field->prepareNew(tag, globPlix::styLabel, picture, 0, false);
+    field->setPID(doc->depot->asIDsystem());
+    return field;
+  }
+  // A new check box of the page holding the value, bound likewise.
+  Ref<qelFldChoice> newCheckBox(const String& tag, const String& value) {
+    Ref<qelFldChoice> field = qelFldChoice::create();
+    field->myView = view;
+    field->prepareNew(tag, globPlix::styLabel, value, globPlix::styOthers, 20, false);
+    field->setPID(doc->depot->asIDsystem());
+    return field;
+  }
+  // A picture of one colour.
+  static Ref<Picture> filled(Integer w, Integer h, Color c) {
+    Ref<Picture> p = Picture::create(w, h, 32);
+    mathAndGraphics::fillWithColor(p, c);
+    return p;
   }
   // The record of the field as a store read back from the saved document gives it.
   Ref<ddStuff> savedRecord(const Ref<qelObject>& field) {
