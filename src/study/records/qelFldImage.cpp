@@ -11,6 +11,7 @@
 #include "platform/Picture.h"
 #include "store/pPlainString.h"
 #include "store/pPoint.h"
+#include "store/pTextPresenter.h"
 #include "study/records/LiDBcolorPalette.h"
 #include "study/records/globLiDB.h"
 
