@@ -24,15 +24,24 @@ String picture2strpng(const Ref<Picture>& pic, double gamma) {
   return PNGu::GetData(pic, codecGamma(gamma));
 }
 
-Ref<Picture> openAsPNG(const Ref<FolderItem>& file, bool withMask, double gamma) {
+namespace {
+// The whole file, or false after the read-error box when it cannot be opened.
+bool readWhole(const Ref<FolderItem>& file, String& bytes) {
   (void)file->AbsolutePath();  // a nil file is a programming error
   Ref<BinaryStream> bs = BinaryStream::Open(file, false);
   if (!bs) {
     trace::msgReadError(file, generalUtils::theApplicationLanguage, Str(BinaryStream::lastOpenError()));
-    return nullptr;
+    return false;
   }
-  String bytes = bs->Read(bs->Length());
+  bytes = bs->Read(bs->Length());
   bs->Close();
+  return true;
+}
+}  // namespace
+
+Ref<Picture> openAsPNG(const Ref<FolderItem>& file, bool withMask, double gamma) {
+  String bytes;
+  if (!readWhole(file, bytes)) return nullptr;
   return strpng2picture(bytes, withMask, gamma);
 }
 
@@ -119,7 +128,14 @@ Ref<Picture> GetPictureDiaBox(const Ref<uiEvent>& event, const Ref<FolderItem>& 
         "", FileType::filterExtensions("image/png;image/pict;image/jpeg;image/gif;image/tiff"));
   }
   if (!file) return nullptr;
-  if (sameText(FileType::TypeOf(file), "image/png")) return openAsPNG(file, false, -999);
+  if (sameText(FileType::TypeOf(file), "image/png")) {
+    String bytes;
+    if (!readWhole(file, bytes)) return nullptr;
+    Ref<Picture> png = strpng2picture(bytes, false, -999);
+    // A chosen PNG that does not decode is a file the pupil must hear about, as one that cannot be opened.
+    if (!png) trace::msgReadError(file, generalUtils::theApplicationLanguage, "");
+    return png;
+  }
   Ref<Picture> pic = OpenAsPicture(file);
   if (!pic) return nullptr;
   return mathAndGraphics::duplicatePicture(pic, true, false);

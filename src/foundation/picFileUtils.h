@@ -44,7 +44,8 @@ void takeSnapShot(const Ref<Picture>& pic, Integer mode);
 
 // Lets the user choose a picture file to import, the event's canvas resting meanwhile. A PNG comes
 // without a mask; any other picture as a 32-bit copy keeping its mask. Nil when nothing was chosen or the
-// file cannot be read. The folder is not consulted.
+// file cannot be read (a PNG that cannot be opened or decoded after the read-error box). The folder
+// is not consulted.
 Ref<Picture> GetPictureDiaBox(const Ref<uiEvent>& event, const Ref<FolderItem>& folder);
 
 }  // namespace picFileUtils

@@ -14,6 +14,10 @@ class bDate;
 class bGraphics;
 class bPalette;
 class bPoint;
+class bRect;
+class bShape;
+class LiDBcolorPalette;
+class qelField;
 class dayViewInfo;
 class ddID;
 class ddStuff;
@@ -36,6 +40,7 @@ class uiEvent;
 class uiList;
 class uiSprite;
 class optionalPanel;
+class paintStyle;
 
 namespace globTROV {
 
@@ -140,5 +145,25 @@ void registerSharedButton(const String& code, sharedButtonMaker maker);
 // and the empty one nothing. A nil list is left alone.
 void createSharedButton(const Ref<uiList>& list, const String& codes,
                         const Ref<rollOverDisplayAble>& rollOver);
+
+// --- Question cards (globTROV_questionCards.cpp): the question and its answers of a question page are
+// fields drawn on rounded cards, each marked with a large letter.
+// The one card outline, reshaped for each card just before it is painted.
+inline Ref<bShape> cardShape;
+// A field without paint gets the palette's card colour as fill and its border colour as line.
+void QAsetPaint(const Ref<qelField>& field, const Ref<LiDBcolorPalette>& palette);
+// The card rectangle from the field's box (the question's wide margin on the left and top, an answer's
+// on the right and bottom), and a copy of it as the selection box.
+void QArecalcCard(const Ref<qelField>& field);
+// Shapes cardShape to the rectangle, with rounded corners.
+void QAdynaShape(const Ref<bRect>& card);
+// The card of the field: halo, outline and click area, the frame around the field's box, the letter.
+void QAdrawFieldAsCard(const Ref<uiEvent>& ev, const Ref<qelField>& field, const Ref<bGraphics>& view,
+                       const Ref<bGraphics>& finder);
+// The letter of a question (answer 0) at the card's top left, of an answer at its bottom right.
+void QAdrawHeader(const Ref<uiEvent>& ev, const Ref<bGraphics>& g, Integer answer, const String& letter,
+                  const Ref<bRect>& card);
+// The frame colour of a card of that paint: darker than a light fill, lighter than a dark one.
+Color QAframeColor(const Ref<paintStyle>& paint);
 
 }  // namespace globTROV

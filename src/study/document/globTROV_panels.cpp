@@ -15,6 +15,7 @@
 #include "framework/view/qelView.h"
 #include "graphics/textMetrics.h"
 #include "menus/menuServices.h"
+#include "study/records/qelField.h"
 
 namespace globTROV {
 
@@ -23,6 +24,8 @@ void initHooks() {
     return getOptionalInternalPanel(ev, i);
   };
   menuServices::synchronizeScrollers = [](const Ref<uiEvent>& ev) { synchronizeScrollers(ev); };
+  // Record fields drawn as question cards take their card from here.
+  qelField::QAdrawFieldAsCard = QAdrawFieldAsCard;
 }
 
 Ref<optionalInternalPanel> getOptionalInternalPanel(const Ref<uiEvent>& ev, Integer index) {

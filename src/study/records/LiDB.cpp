@@ -1,7 +1,11 @@
 #include "study/records/LiDB.h"
 
 #include "platform/Dictionary.h"
+#include "platform/Strings.h"
+#include "store/pClassID.h"
 #include "study/records/LiDBcolorPalette.h"
+#include "study/records/qelFldChoice.h"
+#include "study/records/qelFldImage.h"
 
 namespace LiDB {
 
@@ -17,6 +21,15 @@ Ref<LiDBcolorPalette> newLiDBcolorPalette(const String& name) {
   auto palette = make<LiDBcolorPalette>(name);
   dictPalette->setValue(name, Variant(palette));
   return palette;
+}
+
+Ref<qelObject> newField(const Ref<pClassID>& code) {
+  if (!code) return nullptr;
+  const String& k = code->k4;
+  if (sameText(k, "mFDT") || sameText(k, "mFLD")) return qelFldText::create();
+  if (sameText(k, "mFDI")) return qelFldImage::create();
+  if (sameText(k, "mFDC")) return qelFldChoice::create();
+  return nullptr;
 }
 
 }  // namespace LiDB

@@ -18,12 +18,28 @@
 
 namespace {
 constexpr Integer kFlagCount = 11;
+}  // namespace
 
-bool isStoredPoint(const Variant& v) {
+bool qelField::isStoredPoint(const Variant& v) {
   auto p = v.objectAs<pPoint>();
   return p && std::isfinite(p->x) && std::isfinite(p->y);
 }
-}  // namespace
+
+Ref<pPoint> qelField::linkPoint(const String& key, const Ref<bPoint>& current) {
+  dropDamaged(key, isStoredPoint);
+  auto here = make<pPoint>(current ? current->x : 0, current ? current->y : 0);
+  Ref<pPoint> stored = stuff->at(key, Variant(here)).objectAs<pPoint>();
+  return stored ? stored : here;
+}
+
+void qelField::recalcSelectBounds() {
+  if (!selectBounds) selectBounds = make<bRect>();
+  if (bounds) selectBounds->becomes(bounds);
+  if (myLabel && !dontShowLabel) {
+    selectBounds->becomes(myLabel->getBounds());
+    if (bounds) selectBounds->addRect(bounds);
+  }
+}
 
 String qelField::label() {
   if (!myLabel || !myLabel->src) return String();
@@ -118,10 +134,7 @@ void qelField::linkStuff() {
   qelObject::linkStuff();
   if (!stuff) return;
 
-  dropDamaged("POSITION", isStoredPoint);
-  auto here = make<pPoint>(loc ? loc->x : 0, loc ? loc->y : 0);
-  Ref<pPoint> position = stuff->at("POSITION", Variant(here)).objectAs<pPoint>();
-  loc = position ? position : here;
+  loc = linkPoint("POSITION", loc);
 
   Variant flags = stuff->at("TXTFLDBOOLEANS");
   dataID = flags.objectAs<ddArray>();

@@ -12,6 +12,7 @@
 #include "store/pPlainString.h"
 
 class btnLiCircle;
+class pPoint;
 class LiDBcolorPalette;
 class qelTextObjectPart;
 class uiTextEditor;
@@ -117,6 +118,12 @@ class qelField : public qelObject {
   void dropDamaged(const String& key, const std::function<bool(const Variant&)>& isSound);
   // Keeps the part's stored minimum size usable by the layout, with a trace when it was not.
   void saneMinimum(const Ref<uiTextEditor>& part, const String& key);
+  // A stored point whose coordinates are numbers.
+  static bool isStoredPoint(const Variant& v);
+  // The stored point under the key (a damaged one replaced), or the current point stored as the default.
+  Ref<pPoint> linkPoint(const String& key, const Ref<bPoint>& current);
+  // selectBounds: the value box, with the shown label's box added.
+  void recalcSelectBounds();
 
  private:
   void readFlags(const Variant& stored);

@@ -68,10 +68,7 @@ void qelFldText::linkStuff() {
   qelField::linkStuff();
   if (!stuff || !myValue) return;
   dropDamaged("VALUE", [](const Variant& v) { return v.objectAs<pTextPresenter>() != nullptr; });
-  dropDamaged("VALUE_MINDIM", [](const Variant& v) {
-    auto p = v.objectAs<pPoint>();
-    return p && std::isfinite(p->x) && std::isfinite(p->y);
-  });
+  dropDamaged("VALUE_MINDIM", isStoredPoint);
   myValue->linkStuff("VALUE", loc);
   saneMinimum(myValue, "VALUE_MINDIM");
   if (myValue->src) myValue->src->setWrapAndWidth(double(globChars::startWidth), true);
@@ -82,12 +79,7 @@ void qelFldText::linkStuff() {
 void qelFldText::recalcBounds() {
   if (!bounds) bounds = make<bRect>();
   if (myValue) bounds->becomes(myValue->topX, myValue->topY, myValue->topW, myValue->topH);
-  if (!selectBounds) selectBounds = make<bRect>();
-  selectBounds->becomes(bounds);
-  if (myLabel && !dontShowLabel) {
-    selectBounds->becomes(myLabel->getBounds());
-    selectBounds->addRect(bounds);
-  }
+  recalcSelectBounds();
 }
 
 void qelFldText::moveTo(double x, double y) {
@@ -155,11 +147,14 @@ Ref<qelObject> qelFldText::clone() {
 
 Ref<qelField> qelFldText::cloneTemplate() {
   Ref<qelFldText> copy = cast<qelFldText>(clone());
-  if (copy->myValue && copy->myValue->src) {
-    copy->myValue->src->becomesWith(String(), nullptr);
-    copy->myValue->changeSrc(copy->myValue->src);
-  }
+  copy->clearValueText();
   return copy;
+}
+
+void qelFldText::clearValueText() {
+  if (!myValue || !myValue->src) return;
+  myValue->src->becomesWith(String(), nullptr);
+  myValue->changeSrc(myValue->src);
 }
 
 void qelFldText::dump(const String& prefix) {

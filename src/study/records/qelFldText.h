@@ -64,4 +64,8 @@ class qelFldText : public qelField {
   // the order given and each value's places in text order, without regard to case and without overlaps.
   // Values are trimmed of blanks; the search stops at the first empty one.
   static std::vector<std::pair<Integer, Integer>> autoSearchPlaces(const String& values, const String& text);
+
+ protected:
+  // The value text emptied, its default styles kept, and its box recomputed.
+  void clearValueText();
 };
