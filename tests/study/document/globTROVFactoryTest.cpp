@@ -9,6 +9,7 @@
 #include "store/ddID.h"
 #include "store/pClassID.h"
 #include "study/document/globTROV.h"
+#include "study/pages/trovView.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct Call {
 globTROV::TROVviewMaker recordingMaker(std::vector<Call>& calls) {
   return [&calls](const Ref<ddID>& privID, const Ref<pClassID>& kind, const Ref<pClassID>& group,
                   const String& label) {
-    auto view = make<qelView>();
+    auto view = make<trovView>();
     calls.push_back({privID, kind, group, label, view});
     return view;
   };
