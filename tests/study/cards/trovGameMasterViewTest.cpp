@@ -18,8 +18,8 @@ TEST_F(QuizPage, AnswersToAPathEndingInTestAndIsTheQuizPage) {
   struct Case {
     String path;
     bool found;
-  } cases[] = {{"SELFTEST", true}, {"selftest/more", true}, {"TEST", true},
-               {"TESTS", false},   {"", false},             {"a/TEST", false}};
+  } cases[] = {{"SELFTEST", true}, {"selftest/more", true}, {"TEST", true}, {"TESTS", false},
+               {"", false},        {"a/TEST", false}};
   for (const auto& c : cases)
     EXPECT_EQ(quiz->viewIDfromName(bStringArray(c.path, "/")), c.found ? quiz->pID() : 0) << c.path;
   ASSERT_TRUE(globTROV::isQuizPage);
