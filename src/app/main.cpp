@@ -5,6 +5,7 @@
 #include "app/actionCentral.h"
 #include "app/initCentral.h"
 #include "canvas/ui.h"
+#include "diagram/diagramPages.h"
 #include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
@@ -16,7 +17,9 @@
 #include "platform/Application.h"
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
+#include "scales/scalePages.h"
 #include "store/bSerialFactory.h"
+#include "study/cards/cardPages.h"
 #include "study/document/globTROV.h"
 #include "study/records/globChars.h"
 #include "study/records/globElastikers.h"
@@ -63,8 +66,14 @@ int main(int argc, char** argv) {
 
   documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   documentPreferredType[1] = make<FileType>("document/agda", ".agda", "Agd1", "Wrx3");
+  documentPreferredType[2] = make<FileType>("documentTempVyx/vpref", ".vpref", "QELp", "QELc");
   for (const auto& type : documentPreferredType)
     if (type) FileType::Register(type);
+  // The page kinds of the layers above the page factory, then the template library, whose pages they are.
+  cardPages::init();
+  diagramPages::init();
+  scalePages::init();
+  globTROV::TPLIBinit();
   MenuBar::setApplicationBar(actionCentral::newMenuBar(generalUtils::theApplicationLanguage));
   docManagement::newApplicationDocument = actionCentral::newApplicationDocument;
 

@@ -19,6 +19,7 @@ class bShape;
 class LiDBcolorPalette;
 class qelField;
 class dayViewInfo;
+class ddDepot;
 class ddID;
 class ddStuff;
 class Dictionary;
@@ -30,12 +31,15 @@ class Picture;
 class qelBitmapObjectPart;
 class qelInterface;
 class qelTextObjectPart;
+class qelDocument;
 class qelView;
 class rollOverDisplayAble;
 class someParams;
 class styleABLE;
 class textMetrics;
 class textStyle;
+class trovGroupView;
+class trovView;
 class uiEvent;
 class uiList;
 class uiSprite;
@@ -124,16 +128,67 @@ bool isRealEditorInEdition(const Ref<uiEvent>& ev);
 // --- Page kinds and the page factory (globTROV_factory.cpp)
 // Makes the page of one kind with the arguments of its kind: the store identifier of the page's record,
 // the kind, the group code of the index that holds the page, and the kind's label. The folder of each page
-// kind registers its kinds from its start-up function.
-using TROVviewMaker = std::function<Ref<qelView>(const Ref<ddID>& privID, const Ref<pClassID>& kind,
-                                                 const Ref<pClassID>& groupClassID, const String& label)>;
+// kind registers its kinds from its start-up function; the index ("anyv") is the factory's own.
+using TROVviewMaker = std::function<Ref<trovView>(const Ref<ddID>& privID, const Ref<pClassID>& kind,
+                                                  const Ref<pClassID>& groupClassID, const String& label)>;
 // Codes match without regard to case; a second maker for a code takes the place of the first.
 void registerTROVviewKind(const String& code, TROVviewMaker maker);
-// The page of the kind, named by the kind's label (the translation of its code); nil, and nothing else
-// done, for no kind or a kind that no folder registered. number and name make the title of a study page,
-// which the study page base binds.
-Ref<qelView> newAnyTROVview(const Ref<ddID>& privID, const Ref<pClassID>& kind,
-                            const Ref<pClassID>& groupClassID, Integer number, const String& name);
+// The page of the kind, named by the kind's label (the translation of its code), with its groupID and
+// viewClassID set and its title bound: a number of 1 or more written on at least three digits, else the
+// name (empty: the page's untitled form). Nil, and nothing else done, for no kind or an unknown kind.
+Ref<trovView> newAnyTROVview(const Ref<ddID>& privID, const Ref<pClassID>& kind,
+                             const Ref<pClassID>& groupClassID, Integer number, const String& name);
+// Refills the index's accepted kinds from its restriction code.
+void initGroupViewRestriction(const Ref<trovGroupView>& index);
+// The glyph's picture name of a page kind ("pageTL" for the three scale kinds); "" for any other code.
+String viewkind2charcode(const String& kind);
+// The one-character glyph of a page kind; "" for a code without one.
+String viewkind2ascii(const String& kind);
+// True for the six content kinds, and for an index only when indexes are not refused.
+bool validateTROVviewKind(const String& kind, bool refuseIndexes);
+
+// What the page lists and lookups need of a study document: its work-management page, its content index
+// and its page counters. The study document answers it.
+class studyPagesABLE {
+ public:
+  virtual ~studyPagesABLE() = default;
+  virtual Ref<qelView> studyProjectView() = 0;
+  virtual Ref<trovGroupView> studyContentIndex() = 0;
+  // The counter of the kind, advanced.
+  virtual Integer studyNextNumber(const String& kind) = 0;
+};
+// The last index directly in the content index of the event's study document; nil when none.
+Ref<trovGroupView> getDestinationIndexForNewPage(const Ref<uiEvent>& ev);
+// Appends pages depth first, each before the pages inside it: with no view the whole study document
+// (work-management page, then content index), else the tree of the view. The work-management page
+// stands three times when projectPerTab is set; indexes only when includeIndexes is.
+void fillViewList(const Ref<qelDocument>& document, const Ref<qelView>& view, std::vector<Ref<qelView>>& list,
+                  bool includeIndexes, bool projectPerTab);
+// The big icons of the six quick new-page buttons, looked up once each while the library has them.
+inline std::vector<Ref<Picture>> PRIVicobigGroupView = std::vector<Ref<Picture>>(6);
+// The icon of quick button number, clamped to 0-5; nil while the library lacks it.
+Ref<Picture> getICOBIGforGroupView(Integer number);
+inline Ref<menuAnchor> PRIVmenu3timelines;
+// The menu of the three timeline kinds, built at the first call in the language of then.
+Ref<menuAnchor> menu3timelines();
+
+// --- The page-template library (globTROV_templates.cpp)
+// The catalog of page templates; nil until linked, and for the whole run when the library is missing.
+inline Ref<trovGroupView> variousViewLibrary;
+// The library's store, kept for the run: the catalog's pages live on its records. Nothing writes it.
+inline Ref<ddDepot> PRIVtemplateStore;
+// Index pages loaded since the count was last reset.
+inline Integer PRIVdecompteInittemplate = 0;
+// Reads the library of the language's names from the application folder; a missing folder is created
+// when the application folder allows it. No failure reaches the user: they are traced.
+void TPLIBinit();
+// The catalog, its order recalculated; nil without a library.
+Ref<trovGroupView> TPLIBgetCatalog();
+void TPLIBlinkDocVariousViews(const Ref<trovGroupView>& catalog);
+// The count of loaded indexes starts again (a study document about to link its pages).
+void progressInitStartGroupView();
+// One more index loaded: the message, or with an empty message "initTpl" and the count in parentheses.
+void progressInitAnotherGroupView(const String& message);
 
 // --- Shared tool buttons (globTROV_buttons.cpp)
 // Makes the entry of one button code, its tip shown by the roll-over display; nil when its tool is not

@@ -3,12 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include "diagram/trovTopoView.h"
+#include "foundation/bBitmap.h"
 #include "foundation/generalUtils.h"
+#include "framework/objects/qelNote.h"
 #include "framework/view/qelView.h"
+#include "graphics/lowASCII.h"
+#include "menus/menuAnchor.h"
+#include "menus/menuPopupText.h"
 #include "platform/Beep.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "scales/trovNumericView.h"
+#include "scales/trovSegmentView.h"
+#include "scales/trovTimeView.h"
 #include "store/ddID.h"
 #include "store/pClassID.h"
+#include "study/cards/trovQAview.h"
 #include "study/document/globTROV.h"
+#include "study/pages/studyPagesSupport.h"
+#include "study/pages/trovView.h"
+#include "study/records/globPlix.h"
 
 namespace {
 
@@ -23,7 +38,7 @@ struct Call {
 globTROV::TROVviewMaker recordingMaker(std::vector<Call>& calls) {
   return [&calls](const Ref<ddID>& privID, const Ref<pClassID>& kind, const Ref<pClassID>& group,
                   const String& label) {
-    auto view = make<qelView>();
+    auto view = make<trovView>();
     calls.push_back({privID, kind, group, label, view});
     return view;
   };
@@ -96,4 +111,166 @@ TEST_F(PageFactory, AnUnknownKindGivesNilAndNothingElseHappens) {
   }
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(Beep::count(), 0);
+}
+
+namespace {
+class PageKinds : public studyPagesTest::StudyPages {};
+}  // namespace
+
+TEST_F(PageKinds, EachKindMakesItsPageWithLabelTitleAndGlyph) {
+  struct Case {
+    String code;
+    String label, glyph;
+    bool (*isIt)(const Ref<trovView>&);
+  } cases[] = {
+      {"DLDG", "Diagram", "pageDG", [](const Ref<trovView>& v) { return isA<trovTopoView>(v); }},
+      {"dlSN", "Numerical Scale", "pageTL", [](const Ref<trovView>& v) { return isA<trovNumericView>(v); }},
+      {"dlsh", "Timeline", "pageTL", [](const Ref<trovView>& v) { return isA<trovTimeView>(v); }},
+      {"dlSZ", "Segmented Timeline", "pageTL",
+       [](const Ref<trovView>& v) { return isA<trovSegmentView>(v); }},
+      {"dIRC", "Card", "pageRC",
+       [](const Ref<trovView>& v) { return isA<trovRecordView>(v) && !isA<trovQAview>(v); }},
+      {"dIQA", "Question", "pageQA", [](const Ref<trovView>& v) { return isA<trovQAview>(v); }},
+      {"anyv", "Index", "folder", [](const Ref<trovView>& v) { return isA<trovGroupView>(v); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto kind = make<pClassID>(c.code);
+    Ref<trovView> v = globTROV::newAnyTROVview(store()->asIDsystem(), kind, make<pClassID>("tslg"), 7, "");
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(c.isIt(v));
+    EXPECT_EQ(v->nameOfView(), c.label);
+    EXPECT_EQ(v->viewClassID, kind);
+    EXPECT_EQ(v->groupID, make<pClassID>("tslg")->asInteger());
+    EXPECT_EQ(v->myDefaultTitle->text, "007");
+    EXPECT_EQ(v->myChar, lowASCII::getLowAsciiChar(c.glyph));
+    EXPECT_EQ(v->backgroundColor, globPlix::tableColor);
+    // Content pages make notes.
+    EXPECT_TRUE(cast<qelNote>(v->newAnyObject(make<pClassID>("vNOT"))) || isA<trovGroupView>(v));
+  }
+  // The question page gets its label as header too; an index follows its group code, not its kind.
+  auto qa = cast<trovQAview>(
+      globTROV::newAnyTROVview(store()->asIDsystem(), make<pClassID>("dIQA"), make<pClassID>("anyv"), 1, ""));
+  EXPECT_EQ(qa->headerText, "Question");
+  auto index = cast<trovGroupView>(
+      globTROV::newAnyTROVview(store()->asIDsystem(), make<pClassID>("anyv"), make<pClassID>("TSLG"), 1, ""));
+  EXPECT_EQ(index->viewAcceptable, (std::vector<String>{"dlSH", "dlSN", "dlSZ"}));
+  EXPECT_EQ(index->viewClassID->k4, "anyv");
+}
+
+TEST_F(PageKinds, TitlesFromNumbersAndNamesAndCodesThatMakeNothing) {
+  struct Case {
+    Integer number;
+    String name, title;
+  } cases[] = {{7, "", "007"}, {0, "Plan", "Plan"}, {1000, "Plan", "1000"}, {-2, "Plan", "Plan"}};
+  for (const auto& c : cases) {
+    Ref<trovView> v = globTROV::newAnyTROVview(store()->asIDsystem(), make<pClassID>("DLDG"),
+                                               make<pClassID>("anyv"), c.number, c.name);
+    EXPECT_EQ(v->myDefaultTitle->text, c.title) << c.number;
+  }
+  Ref<trovView> untitled =
+      globTROV::newAnyTROVview(store()->asIDsystem(), make<pClassID>("dlDG"), make<pClassID>("anyv"), 0, "");
+  EXPECT_EQ(untitled->myDefaultTitle->text, "Sans titre " + untitled->privID->serializeDUMP());
+  for (const char* code : {"dlRC", "dlGV", "", "anyw"})
+    EXPECT_FALSE(
+        globTROV::newAnyTROVview(store()->asIDsystem(), make<pClassID>(code), make<pClassID>("anyv"), 1, ""))
+        << code;
+}
+
+TEST_F(PageKinds, KindChecksGlyphNamesAndRestrictions) {
+  struct Check {
+    String kind;
+    bool refuse, valid;
+  } checks[] = {{"anyv", true, false},  {"anyv", false, true},  {"dlsz", true, true}, {"", true, false},
+                {"dlGV", false, false}, {"dlRC", false, false}, {"DIQA", true, true}};
+  for (const auto& c : checks) EXPECT_EQ(globTROV::validateTROVviewKind(c.kind, c.refuse), c.valid) << c.kind;
+  for (const char* scale : {"dlSN", "dlSH", "dlSZ"}) EXPECT_EQ(globTROV::viewkind2charcode(scale), "pageTL");
+  EXPECT_EQ(globTROV::viewkind2charcode("dlGV"), "");
+  EXPECT_EQ(globTROV::viewkind2ascii("anyv"), Chr(5));
+  EXPECT_EQ(globTROV::viewkind2ascii("dIRC"), Chr(6));
+  EXPECT_EQ(globTROV::viewkind2ascii("dIQA"), Chr(7));
+  EXPECT_EQ(globTROV::viewkind2ascii("dlSZ"), Chr(9));
+
+  struct Restriction {
+    String group;
+    std::vector<String> kinds;
+  } restrictions[] = {{"tpdg", {"dIRC"}},
+                      {"TSLG", {"dlSH", "dlSN", "dlSZ"}},
+                      {"ttpg", {"dlDG"}},
+                      {"tqac", {"dIQA"}},
+                      {"anyv", {"anyv", "dlDG", "dIRC", "dlSH", "dlSN", "dlSZ", "dIQA"}},
+                      {"abcd", {}}};
+  for (const auto& r : restrictions) {
+    auto index = trovGroupView::create(store()->asIDsystem(), make<pClassID>(r.group));
+    EXPECT_EQ(index->viewAcceptable, r.kinds) << r.group;
+  }
+}
+
+TEST_F(PageKinds, TheDestinationOfALinkedPageIsTheLastSubIndexOfTheContentIndex) {
+  doc->top = newTop();
+  EXPECT_FALSE(globTROV::getDestinationIndexForNewPage(ev));
+  addPage(doc->top, "dlDG");
+  Ref<trovViewObject> a = addPage(doc->top, "anyv");
+  addPage(doc->top, "anyv");
+  Ref<trovViewObject> c = addPage(doc->top, "anyv");
+  addPage(indexOf(a), "anyv");
+  addPage(doc->top, "dIRC");
+  EXPECT_EQ(globTROV::getDestinationIndexForNewPage(ev), indexOf(c));
+  EXPECT_FALSE(globTROV::getDestinationIndexForNewPage(make<uiEvent>(make<uiCanvas>())));
+}
+
+TEST_F(PageKinds, ThePageListWalksTheDocumentDepthFirst) {
+  doc->project = qelView::create(store()->asIDsystem());
+  doc->top = newTop();
+  Ref<trovViewObject> p = addPage(doc->top, "dlDG");
+  Ref<trovViewObject> i = addPage(doc->top, "anyv");
+  Ref<trovViewObject> q = addPage(indexOf(i), "dIQA");
+  auto lone = trovViewObject::create(make<pClassID>("dlRC"), doc->top->groupClassID);
+  doc->top->contentObjectInsert(lone, -1);
+  const Ref<qelView> w = doc->project, top = doc->top, P = p->cocoonedView, I = i->cocoonedView,
+                     Q = q->cocoonedView;
+
+  std::vector<Ref<qelView>> list;
+  globTROV::fillViewList(doc, nullptr, list, true, true);
+  EXPECT_EQ(list, (std::vector<Ref<qelView>>{w, w, w, top, P, I, Q}));
+  list.clear();
+  globTROV::fillViewList(doc, nullptr, list, false, false);
+  EXPECT_EQ(list, (std::vector<Ref<qelView>>{w, P, Q}));
+  // A sub-tree, appended to what the list holds.
+  globTROV::fillViewList(doc, I, list, true, false);
+  EXPECT_EQ(list, (std::vector<Ref<qelView>>{w, P, Q, I, Q}));
+  list.clear();
+  globTROV::fillViewList(nullptr, nullptr, list, true, true);
+  EXPECT_TRUE(list.empty());
+}
+
+TEST_F(PageKinds, BigIconsAndTheTimelinesMenu) {
+  // Without a picture library every icon is missing and asked again.
+  for (Integer n : {-3, 0, 9}) EXPECT_FALSE(globTROV::getICOBIGforGroupView(n));
+  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, make<Dictionary>()};
+  auto first = make<bBitmap>(), last = make<bBitmap>();
+  first->pic = Picture::create(4, 4);
+  last->pic = Picture::create(5, 5);
+  generalUtils::appLibrary->setValue("icoBIG newGRP", first);
+  generalUtils::appLibrary->setValue("icoBIG choose", last);
+  EXPECT_EQ(globTROV::getICOBIGforGroupView(-3), first->pic);
+  EXPECT_EQ(globTROV::getICOBIGforGroupView(9), last->pic);
+  EXPECT_EQ(globTROV::getICOBIGforGroupView(5), last->pic);
+  globTROV::PRIVicobigGroupView.assign(6, nullptr);
+
+  testSupport::Restore<Ref<menuAnchor>> menu{globTROV::PRIVmenu3timelines, nullptr};
+  Ref<menuAnchor> timelines = globTROV::menu3timelines();
+  ASSERT_TRUE(timelines);
+  EXPECT_EQ(globTROV::menu3timelines(), timelines);
+  ASSERT_EQ(timelines->items->uBound(), 2);
+  const String glyph = Chr(9);
+  const std::pair<String, String> expected[] = {{glyph + "Timeline", "dlSH"},
+                                                {glyph + "Numerical Scale", "dlSN"},
+                                                {glyph + "Segmented Timeline", "dlSZ"}};
+  for (Integer k = 0; k < 3; ++k) {
+    auto item = cast<menuPopupText>(timelines->items->get(k));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->myText, expected[k].first);
+    EXPECT_EQ(item->myKey, expected[k].second);
+  }
 }

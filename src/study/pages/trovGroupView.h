@@ -1,0 +1,105 @@
+#pragma once
+// An index page: the study page that holds other pages. Its content is a list of page objects, one per
+// page, each owning the page view it stands for, and a page view may be an index again, so a study
+// document's pages form a tree of indexes. The index remembers the page object last activated in it,
+// accepts the page kinds of its restriction code, and finds a page by identifier, by name or by a path of
+// names through the indexes below it. Its catalog drawing and its commands are built on this.
+//
+// A damaged file may list an index inside itself or inside one of its own pages: such an entry is
+// skipped when the index loads, and every walk over the tree is bounded by maxIndexDepth, so loading and
+// lookups always end.
+
+#include <array>
+#include <vector>
+
+#include "study/pages/trovView.h"
+
+class bStringArray;
+class qelTextObjectPart;
+class trovViewObject;
+class uiButton;
+
+class trovGroupView : public trovView {
+ public:
+  // Indexes nested deeper than this are neither loaded nor searched.
+  static constexpr Integer maxIndexDepth = 200;
+
+  // An index bound to the record of id, accepting the kinds of the restriction code. Loading runs inside
+  // the view core's construction, before the column set-up, while indexColumnSortedWhich still holds 0.
+  template <class G = trovGroupView>
+  static Ref<G> create(const Ref<ddID>& id, const Ref<pClassID>& groupClassID) {
+    auto v = make<G>();
+    v->constructIndex(id, groupClassID);
+    return v;
+  }
+
+  Ref<pClassID> groupClassID;
+  // The page object last activated here; not stored.
+  Ref<trovViewObject> currentlyViewed;
+  Integer indexLineHeight = 0;
+  std::vector<Ref<uiButton>> funky;
+  // Kind codes accepted; empty accepts every kind.
+  std::vector<String> viewAcceptable;
+  Ref<bRect> paperZone;
+  // The index's title field, stored under "USER-TITLE".
+  Ref<qelTextObjectPart> myTitleEditor;
+  std::vector<Integer> indexColumnWidths;
+  std::vector<Integer> indexColumnCode;
+  // 0 kind glyph, 1 title, 2 creation key, 3 check mark; 1 once constructed.
+  Integer indexColumnSortedWhich = 0;
+  Integer indexColumnSortedWay = 0;
+  bool isTopFolder = false;
+  // The ten first page objects by creation key, and their keys; they exist before the first loading.
+  std::array<Ref<trovViewObject>, 10> tenLastViewObj{};
+  std::array<String, 10> tenLastViewDate{};
+
+  // --- Replaced operations
+  void viewEntering(const Ref<uiEvent>& ev) override;
+  // Selecting page objects never reorders them.
+  void selectionToFront(const Ref<qelList>&) override {}
+  void loadContent() override;
+  void contentPostProcessing(const std::vector<Ref<qelObject>>& objects, bool inserted) override;
+  Ref<qelObject> newAnyObject(const Ref<pClassID>& kind) override;
+  Ref<uiEditor> getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current) override;
+  // The stored title; the top index's is the given name at every opening.
+  void ConstructName(const String& name) override;
+  // The title field's text, else the stored title.
+  String myInsideTitle() override;
+  // The top index is listed by its title alone.
+  String myKindTitle() override;
+
+  // --- Lookups and activation
+  // The page of that identifier here or below: on success the chain of indexes leading to it is appended
+  // to path and each remembers the page object leading on; nil, with path as it was, when absent.
+  Ref<qelView> selectActiveCocooned(std::vector<Ref<trovGroupView>>& path, Integer pageID);
+  // -1 for this index, else the content position of the page object showing view; -999 when none.
+  Integer indexOf(const Ref<trovView>& view);
+  void tryToActivateView(const Ref<uiEvent>& ev, Integer position);
+  void tryToActivateViewBlindly(const Ref<uiEvent>& ev, const Ref<trovViewObject>& pageObject);
+  void tryToActivateView(const Ref<uiEvent>& ev, const Ref<trovViewObject>& pageObject);
+  void tryToActivateView(const Ref<uiEvent>& ev);
+  // The catalog's order and recent pages; recalculated after loading, on entering and after each change
+  // of the content.
+  virtual void recalcCatalog() {}
+  // Hooks of the catalog's grid; nothing in this index.
+  virtual void prepareForDraw(const Ref<trovViewObject>&, bool, Integer, bool) {}
+  virtual void contentReplaceInGrid() {}
+  // The next page number of the kind, from the study document of the event's window; 0 without one.
+  Integer nextNumber(const Ref<uiEvent>& ev, const String& kind);
+  // A new page object of the kind numbered number, appended and made the remembered page.
+  void loadDefaultFolder(Integer number, const String& kind);
+  // The remembered page object, else the last page object of the content; nil when there is none.
+  Ref<trovViewObject> getSubViewToActivate();
+  // The identifier of the page named by the path, whose first name names this index; 0 when none.
+  Integer viewIDfromName(const bStringArray& path);
+  // The first page object below whose page (never an index) answers to the name; nil when none.
+  Ref<trovViewObject> findThisView(const String& name);
+
+ protected:
+  void constructIndex(const Ref<ddID>& id, const Ref<pClassID>& groupClassID);
+
+ private:
+  Ref<qelView> selectActiveCocoonedAt(std::vector<Ref<trovGroupView>>& path, Integer pageID, Integer depth);
+  Ref<trovViewObject> findThisViewAt(const String& name, Integer depth);
+  Integer viewIDfromNameAt(const bStringArray& path, size_t first, Integer depth);
+};

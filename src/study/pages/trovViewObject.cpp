@@ -1,0 +1,151 @@
+#include "study/pages/trovViewObject.h"
+
+#include "canvas/uiButton.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "editing/uiJumperEditor.h"
+#include "foundation/bGContext.h"
+#include "foundation/bRect.h"
+#include "foundation/trace.h"
+#include "framework/documents/qelDocument.h"
+#include "framework/objects/qelList.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "framework/undo/undos.h"
+#include "graphics/lowASCII.h"
+#include "platform/Strings.h"
+#include "store/ddID.h"
+#include "store/pPlainString.h"
+#include "study/document/globTROV.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovView.h"
+
+Ref<trovViewObject> trovViewObject::create(const Ref<pClassID>& kind, const Ref<pClassID>& groupClassID) {
+  auto o = make<trovViewObject>();
+  o->kind = kind;
+  o->groupClassID = groupClassID;
+  o->loc = make<bPoint>(0, 0);
+  o->bounds = make<bRect>(0, 0, 0, 0);
+  // Moving the page object moves its row.
+  o->bounds->xy = o->loc;
+  o->listStyle = globTROV::trovStyleIndexList;
+  o->jumper = make<uiJumperEditor>(Ref<ActionnABLE>(o));
+  o->funkyCheck = make<uiButton>();
+  o->funkyCheck->resp = Ref<ActionnABLE>(o);
+  return o;
+}
+
+bool trovViewObject::mouseDown(const Ref<uiEvent>&) {
+  return true;
+}
+
+void trovViewObject::mouseUpDouble(const Ref<uiEvent>&, const Ref<uiEvent>& up) {
+  Ref<uiCanvas> canvas = up ? up->stage.lock() : Ref<uiCanvas>();
+  if (auto page = canvas ? cast<qelView>(canvas->theWorld) : Ref<qelView>()) page->toolDoubleClicEdit(up);
+}
+
+void trovViewObject::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant&) {
+  if (sender && funkyCheck && sender.get() == static_cast<uiSprite*>(funkyCheck.get())) {
+    if (!cocoonedView || !cocoonedView->myCheck) return;
+    const String empty = lowASCII::getLowAsciiChar("chk0");
+    String& mark = cocoonedView->myCheck->text;
+    const bool unticked = !mark.empty() && !empty.empty() && mark.back() == empty.front();
+    mark = unticked ? lowASCII::getLowAsciiChar("chk1") : empty;
+    mustRedraw(ev, 0);
+    return;
+  }
+  if (sender && jumper && sender.get() == static_cast<uiSprite*>(jumper.get())) {
+    if (Ref<qelDocument> doc = undos::getDocument(ev))
+      doc->viewActivate(insideID(), nullptr, nullptr, nullptr);
+    return;
+  }
+  trace::put("HUH??? unknown sprite calling me for action");
+}
+
+Ref<bRect> trovViewObject::getBounds() {
+  return bounds;
+}
+
+Ref<pClassID> trovViewObject::myKind() {
+  return kind;
+}
+
+void trovViewObject::linkStuff() {
+  if (!stuff) return;
+  if (auto stored = stuff->at("CLASS").objectAs<pClassID>()) {
+    kind = stored;
+  } else if (!kind) {
+    trace::put("???stuffkind+kind=nil???");
+    return;
+  } else {
+    stuff->setAt("CLASS", kind);
+  }
+  cocoonedView = globTROV::newAnyTROVview(privID, kind, groupClassID, templateUnnamedNumber, templateName);
+  if (!cocoonedView) {
+    trace::put(
+        ">> >> >> >> >> OUPS! error when: globTROV.newAnyTROVview( privID, kind, groupClassID, "
+        "currentNumber, currentGroupName )");
+    return;
+  }
+  cocoonedView->setCodeOfView(kind->k4);
+  if (!templateToCopy) {
+    cocoonedView->loadDefaultContent();
+  } else {
+    cocoonedView->cloneAbsorbContent(templateToCopy);
+    templateToCopy = nullptr;
+  }
+  if (templateCtx && cocoonedView->ctx) cocoonedView->ctx->becomes(templateCtx);
+  if (!templateIndexName.empty())
+    if (auto index = cast<trovGroupView>(cocoonedView))
+      if (index->myTitleEditor && index->myTitleEditor->src)
+        index->myTitleEditor->src->becomesWith(templateIndexName, nullptr);
+}
+
+Ref<uiEditor> trovViewObject::hasEditor() {
+  return jumper;
+}
+
+Ref<qelObject> trovViewObject::clone() {
+  auto copy = create(kind, groupClassID);
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+Integer trovViewObject::insideID() const {
+  return cocoonedView ? cocoonedView->pID() : 0;
+}
+
+void trovViewObject::becomes(const Ref<trovViewObject>& source) {
+  if (!source || source.get() == this) return;
+  qelObject::becomes(Ref<qelObject>(source));
+  if (bounds && source->bounds) bounds->becomes(source->bounds);
+  templateCtx = make<bGContext>();
+  if (!source->cocoonedView) {
+    templateToCopy = source->templateToCopy;
+    if (source->templateCtx) templateCtx->becomes(source->templateCtx);
+    templateName = source->templateName;
+    templateIndexName = source->templateIndexName;
+    return;
+  }
+  const Ref<trovView>& page = source->cocoonedView;
+  templateToCopy = make<qelList>();
+  page->cloneExtractContent(templateToCopy);
+  if (page->ctx) templateCtx->becomes(page->ctx);
+  auto index = cast<trovGroupView>(page);
+  templateIndexName = index && index->myTitleEditor ? index->myTitleEditor->text() : String();
+  templateName = page->myDefaultTitle ? page->myDefaultTitle->text : String();
+}
+
+void trovViewObject::prepareCreation(Integer number) {
+  templateUnnamedNumber = number;
+}
+
+String trovViewObject::rowTitle() {
+  if (cocoonedView) return cocoonedView->myBetterTitle();
+  if (!stuff) return {};
+  auto stored = stuff->at("defaultTITLE").objectAs<pPlainString>();
+  return stored ? stored->text : String();
+}
+
+String trovViewObject::rowGlyph() const {
+  return cocoonedView ? cocoonedView->myChar : String();
+}
