@@ -1,5 +1,6 @@
 #include "tools/toolNotetaker.h"
 
+#include "canvas/theTools.h"
 #include "canvas/uiEvent.h"
 #include "foundation/theCursorUTILS.h"
 #include "foundation/trace.h"
@@ -17,6 +18,11 @@ void toolNotetaker::mouseEnter(const Ref<uiEvent>& ev) {
 }
 
 void toolNotetaker::mouseUp(const Ref<uiEvent>& click, const Ref<uiEvent>& over) {
+  Ref<qelView> view = qelToolUtils::pageViewOf(over);
+  if (!view) return;
   // The note goes where the button went down, whatever the pointer did since.
-  if (Ref<qelView> view = qelToolUtils::pageViewOf(over)) view->noteApplying(click);
+  view->noteApplying(click);
+  // Opening the note's text hands the page the text tool; the note tool stays current instead, so that
+  // each further click makes another note.
+  if (theTools::curTool().get() != this) view->toolForce(over, selfRef(this));
 }
