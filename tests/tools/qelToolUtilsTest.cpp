@@ -2,9 +2,11 @@
 // changer they share, and the click tool.
 
 #include "canvas/btnTool.h"
+#include "canvas/uiList.h"
 #include "editing/uiTextEditor.h"
 #include "framework/objects/qelNote.h"
 #include "platform/Beep.h"
+#include "study/document/globTROV.h"
 #include "tools/delegateToolChanger.h"
 #include "tools/toolCenter.h"
 #include "tools/toolClick.h"
@@ -186,4 +188,23 @@ TEST_F(ClickTool, APressOnEmptySpaceSelectsNothingDrawsNoFrameAndReachesNoOne) {
   theTools::privSetTool(0);
   EXPECT_FALSE(driver->click(300, 300));
   EXPECT_EQ(selected(), std::vector<qelObject*>{a.get()});
+}
+
+TEST_F(ToolButtons, SharedRowsMakeRealToolButtonsWithTheTopToolbarsTips) {
+  Ref<uiList> index = globTROV::createSharedButtonsList(nullptr, chrome, globTROV::globBtnReference("index"));
+  ASSERT_EQ(index->spList.size(), 2u);
+  const std::vector<std::pair<Ref<uiSprite>, String>> expected = {
+      {theTools::theToolSelecting, "Select Objects"}, {theTools::theToolEditing, "Edit Text"}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    auto b = cast<btnTool>(index->spList[i]);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->toolRepresented, theTools::isToolRegistered(expected[i].first));
+    EXPECT_EQ(b->rollOverText, expected[i].second);
+    EXPECT_EQ(b->rollover, winFactory::ROtoptoolDisplay);
+  }
+  // The note tool's button leads the other families' rows; codes of tools not registered give gaps.
+  Ref<uiList> diagram = globTROV::createSharedButtonsList(nullptr, chrome, "note+ link+ SELECT");
+  ASSERT_EQ(diagram->spList.size(), 2u);
+  EXPECT_EQ(cast<btnTool>(diagram->spList[0])->toolRepresented,
+            theTools::isToolRegistered(qelToolUtils::theToolNotetaking));
 }
