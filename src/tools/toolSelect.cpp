@@ -120,17 +120,18 @@ void toolSelect::frameStep(const Ref<uiEvent>& over) {
   selRect->becomes(startx, starty, (xy2->x - xy->x) / z, (xy2->y - xy->y) / z);
   selRect->normalize();
   if (!addSelect) curView->selectClear(over);
-  // The selection is rebuilt from the frame at every step; what it holds is known once, so that a step
-  // costs what the page holds.
+  // The selection is rebuilt from the frame at every step; what it holds is looked up once (with shift:
+  // without, it was just emptied), so that a step costs what the page holds.
   std::unordered_set<const uiSprite*> held;
-  for (const Ref<uiSprite>& s : curView->selection->spList) held.insert(s.get());
-  const std::vector<Ref<uiSprite>> objects = curView->content->spList;
-  for (const Ref<uiSprite>& s : objects) {
-    auto o = cast<qelObject>(s);
+  if (addSelect)
+    for (const Ref<uiSprite>& s : curView->selection->spList) held.insert(s.get());
+  const std::vector<Ref<uiSprite>>& objects = curView->content->spList;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    qelObject* o = dynamic_cast<qelObject*>(objects[i].get());
     if (o && o->isTouchedBy(selRect)) {
-      const bool already = held.count(o.get()) > 0;
-      curView->selectTake(o, !o->dontSelect && already);
-      if (!o->dontSelect) held.insert(o.get());
+      const bool already = !o->dontSelect && held.count(o) > 0;
+      curView->selectTake(selfRef(o), already);
+      if (addSelect && !o->dontSelect) held.insert(o);
     }
     Wait::backgroundYield();
   }
