@@ -68,7 +68,7 @@ bool toolCenter::mouseDown(const Ref<uiEvent>& ev) {
 }
 
 void toolCenter::draw(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>&) {
-  if (Ref<qelView> view = curView; view && !view->panAnimated && view->spriteFlotting.get() == this)
+  if (Ref<qelView> view = curView.lock(); view && !view->panAnimated && view->spriteFlotting.get() == this)
     view->spriteFlotting = nullptr;
 }
 

@@ -20,7 +20,8 @@ class toolCenter : public uiSprite {
   // press.
   Ref<bPoint> milieuScr;
   Ref<bPoint> targetScr;
-  Ref<qelView> curView;
+  // The page of the last accepted press; not kept alive by the tool, which outlives every page.
+  WeakRef<qelView> curView;
 
   // The diagram layer lends this at start-up: for a link, the page point of its end farther from the
   // given page point; nil for any other object.

@@ -24,10 +24,11 @@ void toolPan::mouseEnter(const Ref<uiEvent>& ev) {
 }
 
 void toolPan::mouseDrag(const Ref<uiEvent>& click, const Ref<uiEvent>& over) {
-  if (over->still || !curView) return;
+  Ref<qelView> page = curView.lock();
+  if (over->still || !page) return;
   const Integer dx = Integer(over->mousex - click->mousex);
   const Integer dy = Integer(over->mousey - click->mousey);
-  curView->scrollTo(over, ox + dx, oy + dy, justStarting);
+  page->scrollTo(over, ox + dx, oy + dy, justStarting);
   justStarting = false;
   mustRedraw(over, 0);
 }

@@ -14,7 +14,8 @@ class toolPan : public uiSprite {
   // The context's offsets at the press.
   Integer ox = 0;
   Integer oy = 0;
-  Ref<qelView> curView;
+  // The page of the last accepted press; not kept alive by the tool, which outlives every page.
+  WeakRef<qelView> curView;
   // From an accepted press until the drag's first scroll.
   bool justStarting = false;
 

@@ -21,7 +21,7 @@ toolSelect::toolSelect()
     : xy(make<bPoint>(0, 0)), xy2(make<bPoint>(0, 0)), selRect(make<bRect>(0, 0, 0, 0)) {}
 
 bool toolSelect::mouseDown(const Ref<uiEvent>& click) {
-  curView = nullptr;
+  curView.reset();
   Ref<qelView> view = qelToolUtils::pageViewOf(click);
   if (!view) return false;
   curView = view;
@@ -79,15 +79,16 @@ void toolSelect::mouseDrag(const Ref<uiEvent>&, const Ref<uiEvent>& over) {
   if (over->still) return;
   // A drag from the second click of a double click never starts.
   if (!dragOnce && over->toleranceForDblClick) return;
-  if (!curView) return;
-  curView->scrollForDragging(over);
+  Ref<qelView> page = curView.lock();
+  if (!page) return;
+  page->scrollForDragging(over);
   if (onNothing)
-    frameStep(over);
+    frameStep(page, over);
   else
-    moveStep(over);
+    moveStep(page, over);
 }
 
-void toolSelect::moveStep(const Ref<uiEvent>& over) {
+void toolSelect::moveStep(const Ref<qelView>& page, const Ref<uiEvent>& over) {
   if (!pickObj) {
     trace::put("pickObj == nil");
     return;
@@ -95,22 +96,22 @@ void toolSelect::moveStep(const Ref<uiEvent>& over) {
   qelToolUtils::showCursor(over, theCursorUTILS::cursTraine);
   xy2->x = over->mousex;
   xy2->y = over->mousey;
-  ui::mouse2world(xy2, curView->ctx);
+  ui::mouse2world(xy2, page->ctx);
   if (!dragOnce) {
-    ui::mouse2world(xy, curView->ctx);
-    curView->toolSelectDragBegin(over, pickObj);
+    ui::mouse2world(xy, page->ctx);
+    page->toolSelectDragBegin(over, pickObj);
     dragOnce = true;
   }
   // The objects follow the whole movement since the press.
-  curView->toolSelectDragDuring(over, xy, xy2, xy2->x - xy->x, xy2->y - xy->y, pickObj);
+  page->toolSelectDragDuring(over, xy, xy2, xy2->x - xy->x, xy2->y - xy->y, pickObj);
   mustRedraw(over, 0);
 }
 
-void toolSelect::frameStep(const Ref<uiEvent>& over) {
+void toolSelect::frameStep(const Ref<qelView>& page, const Ref<uiEvent>& over) {
   qelToolUtils::showCursor(over, theCursorUTILS::cursGrid);
   xy2->x = over->mousex;
   xy2->y = over->mousey;
-  Ref<bGContext> ctx = curView->ctx;
+  Ref<bGContext> ctx = page->ctx;
   const double z = ctx && ctx->z != 0 ? ctx->z : 1;
   if (!dragOnce) {
     startx = (xy->x - (ctx ? ctx->sx : 0)) / z;
@@ -119,18 +120,18 @@ void toolSelect::frameStep(const Ref<uiEvent>& over) {
   }
   selRect->becomes(startx, starty, (xy2->x - xy->x) / z, (xy2->y - xy->y) / z);
   selRect->normalize();
-  if (!addSelect) curView->selectClear(over);
+  if (!addSelect) page->selectClear(over);
   // The selection is rebuilt from the frame at every step; what it holds is looked up once (with shift:
   // without, it was just emptied), so that a step costs what the page holds.
   std::unordered_set<const uiSprite*> held;
   if (addSelect)
-    for (const Ref<uiSprite>& s : curView->selection->spList) held.insert(s.get());
-  const std::vector<Ref<uiSprite>>& objects = curView->content->spList;
+    for (const Ref<uiSprite>& s : page->selection->spList) held.insert(s.get());
+  const std::vector<Ref<uiSprite>>& objects = page->content->spList;
   for (size_t i = 0; i < objects.size(); ++i) {
     qelObject* o = dynamic_cast<qelObject*>(objects[i].get());
     if (o && o->isTouchedBy(selRect)) {
       const bool already = !o->dontSelect && held.count(o) > 0;
-      curView->selectTake(selfRef(o), already);
+      page->selectTake(selfRef(o), already);
       if (addSelect && !o->dontSelect) held.insert(o);
     }
     Wait::backgroundYield();
@@ -141,13 +142,15 @@ void toolSelect::frameStep(const Ref<uiEvent>& over) {
 void toolSelect::mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>& over) {
   Ref<uiCanvas> canvas = over->stage.lock();
   if (canvas && canvas->theWorld) canvas->theWorld->spriteFlotting = nullptr;
-  if (!onNothing && dragOnce && pickObj && curView) curView->toolSelectDragEnd(over);
+  Ref<qelView> page = curView.lock();
+  if (!onNothing && dragOnce && pickObj && page) page->toolSelectDragEnd(over);
   pickObj = nullptr;
+  onEditor = nullptr;
   mustRedraw(over, 0);
 }
 
 void toolSelect::mouseUpDouble(const Ref<uiEvent>&, const Ref<uiEvent>& over) {
-  if (curView) curView->toolDoubleClicEdit(over);
+  if (Ref<qelView> page = curView.lock()) page->toolDoubleClicEdit(over);
 }
 
 void toolSelect::mouseEnter(const Ref<uiEvent>& over) {

@@ -23,7 +23,8 @@ class toolSelect : public uiTool {
   bool onNothing = false;
   // Shift was held at the press.
   bool addSelect = false;
-  Ref<qelView> curView;
+  // The page of the last accepted press; not kept alive by the tool, which outlives every page.
+  WeakRef<qelView> curView;
   // The frame in world units, normalised.
   Ref<bRect> selRect;
   bool dragOnce = false;
@@ -44,6 +45,6 @@ class toolSelect : public uiTool {
   void mouseUpDouble(const Ref<uiEvent>& click, const Ref<uiEvent>& over) override;
 
  private:
-  void frameStep(const Ref<uiEvent>& over);
-  void moveStep(const Ref<uiEvent>& over);
+  void frameStep(const Ref<qelView>& page, const Ref<uiEvent>& over);
+  void moveStep(const Ref<qelView>& page, const Ref<uiEvent>& over);
 };

@@ -23,8 +23,9 @@ void toolZoom::mouseEnter(const Ref<uiEvent>& ev) {
 }
 
 void toolZoom::mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>& over) {
-  if (!curView || !curView->ctx) return;
-  Ref<bGContext> ctx = curView->ctx;
+  Ref<qelView> page = curView.lock();
+  if (!page || !page->ctx) return;
+  Ref<bGContext> ctx = page->ctx;
   const double mx = over->mousex, my = over->mousey;
   const double z = ctx->z != 0 ? ctx->z : 1;
   // The page point under the pointer stays there.
@@ -34,6 +35,6 @@ void toolZoom::mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>& over) {
   ctx->z = z2;
   const Integer sx = Integer(std::round((mx / z2 - X) * z2));
   const Integer sy = Integer(std::round((my / z2 - Y) * z2));
-  curView->scrollTo(over, sx, sy, false);
+  page->scrollTo(over, sx, sy, false);
   mustRedraw(over, 0);
 }

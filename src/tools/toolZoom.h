@@ -11,7 +11,8 @@ class toolZoom : public uiSprite {
  public:
   // Alt was down at the press: the release zooms out.
   bool zoomOUT = false;
-  Ref<qelView> curView;
+  // The page of the last accepted press; not kept alive by the tool, which outlives every page.
+  WeakRef<qelView> curView;
 
   bool mouseDown(const Ref<uiEvent>& ev) override;
   void mouseEnter(const Ref<uiEvent>& ev) override;
