@@ -25,6 +25,7 @@
 #include "study/records/globElastikers.h"
 #include "study/records/globLiDB.h"
 #include "study/records/globPlix.h"
+#include "tools/qelToolUtils.h"
 #include "workshop/lists/plixTargetSprite.h"
 
 int main(int argc, char** argv) {
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
   globPlix::initGlobPlixStyles();
   globTROV::initTROVStyles();
   globPlix::tableColor = mathAndGraphics::HSB(70, 10, 100);
+  // The tip displays and tool buttons, then the tools: the note tool comes before the standard ones.
+  qelToolUtils::initHooks();
+  qelToolUtils::initNoteTool();
+  qelToolUtils::initTheTools();
   app.atEnd([] {
     docManagement::documentList.clear();
     winFactory::releaseAll();

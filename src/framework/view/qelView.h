@@ -83,6 +83,8 @@ class qelView : public uiLayer,
   // A tool called for by held keys stands in for lastTool.
   bool wasSpecialTool = false;
   bool autoCentered = false;
+  // Set by a page kind whose empty space takes no selection frame: the select tool refuses the press.
+  bool dontSelectWithRectTool = false;
   // Set by a page kind before construct: the content is then a layered list.
   bool isMultilayered = false;
   Ref<undoDrag> cancelDrag;

@@ -196,10 +196,30 @@ void progressInitAnotherGroupView(const String& message);
 using sharedButtonMaker = std::function<Ref<uiSprite>(const Ref<rollOverDisplayAble>& rollOver)>;
 void registerSharedButton(const String& code, sharedButtonMaker maker);
 // Appends to the list one entry per code of the list cut at single blanks: for "SPACE" and "_" an empty
-// entry (a gap in the toolbar), for a registered code what its maker gives (nil too), for any other code
-// and the empty one nothing. A nil list is left alone.
+// entry (a gap in the toolbar), for "fld+", "fldima+" and "zone+" a button without responder (its click
+// goes to the page view), for a registered code what its maker gives (nil too), for any other code and
+// the empty one nothing. A nil list is left alone.
 void createSharedButton(const Ref<uiList>& list, const String& codes,
                         const Ref<rollOverDisplayAble>& rollOver);
+// The height of every separator a row's "!" makes; the study window's chrome sets it from its toolbar.
+inline Integer globSEPARTOOLheight = 0;
+// The code list of a page family ("recordView", "q&aView", "topoView", "scaleView", "segmentView",
+// "projView", "index"); any other text is taken as a code list. All but the index end with the select and
+// text tools after a separator.
+String globBtnReference(const String& family);
+// The button row a page keeps: the one it holds already, else the chrome's row of the same code list, else
+// a new row made with the top toolbar's tips and kept in the chrome, so that the pages of one family in one
+// window share the very same buttons.
+Ref<uiList> createSharedButtonsList(const Ref<uiList>& current, const Ref<qelInterface>& chrome,
+                                    const String& codes);
+}  // namespace globTROV
+class uiBitmap;
+namespace globTROV {
+// A new bitmap of the picture "btn <kind> <state>" at the offset; without such a picture it shows nothing.
+Ref<uiBitmap> getToolUnderTabBitmap(const String& state, const Ref<bPoint>& offset, const String& kind);
+// The information picture of a tool button, a field or a choice grid; a picture the library lacks, or any
+// other target, changes nothing.
+void setInfoPic(const Ref<Object>& target, const String& pictureName);
 
 // --- Question cards (globTROV_questionCards.cpp): the question and its answers of a question page are
 // fields drawn on rounded cards, each marked with a large letter.
