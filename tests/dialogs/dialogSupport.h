@@ -14,8 +14,11 @@
 #include "canvas/uiCanvas.h"
 #include "dialogs/dialogControler.h"
 #include "dialogs/qelDialogWindow.h"
+#include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
+#include "framework/objects/globQEL.h"
 #include "platform/ModalLoop.h"
+#include "study/document/globTROV.h"
 #include "support/testSupport.h"
 #include "support/uiDriver.h"
 
@@ -56,6 +59,9 @@ class DialogFixture : public canvasTest::BuiltLibrary {
 
   void SetUp() override {
     canvasTest::BuiltLibrary::SetUp();
+    // The texts of the buttons and labels, in the language of the tests.
+    globQEL::initQELtranslationDict();
+    globTROV::initTROVtranslationDict();
     dialogControler::pressedLookWait = [this](double ms) {
       PressedLook look{ms, false, false};
       if (watched) {
@@ -73,6 +79,8 @@ class DialogFixture : public canvasTest::BuiltLibrary {
     ModalLoop::testHook = nullptr;
   }
 
+  // The texts read in English.
+  testSupport::Restore<Integer> english{generalUtils::theApplicationLanguage, 0};
   // The dialog whose buttons the pressed looks report.
   Ref<dialogControler> watched;
   std::vector<PressedLook> looks;
