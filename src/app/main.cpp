@@ -5,6 +5,7 @@
 #include "app/actionCentral.h"
 #include "app/initCentral.h"
 #include "canvas/ui.h"
+#include "dialogs/dialogServices.h"
 #include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   uiEditUtils::initHooks();
   winFactory::initHooks();
   globTROV::initHooks();
+  dialogServices::initHooks();
   globQEL::init();
   globNotes::initGlobNotes();
   bSerialFactory::create();

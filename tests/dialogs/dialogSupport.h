@@ -18,6 +18,7 @@
 #include "foundation/someParams.h"
 #include "framework/objects/globQEL.h"
 #include "platform/ModalLoop.h"
+#include "platform/Window.h"
 #include "study/document/globTROV.h"
 #include "support/testSupport.h"
 #include "support/uiDriver.h"
@@ -38,23 +39,30 @@ class DialogFixture : public canvasTest::BuiltLibrary {
   // Asks the dialog with the bag; the steps play the open window.
   Ref<someParams> ask(const Ref<dialogControler>& d, const Ref<uiEvent>& ev, const Ref<someParams>& bag,
                       const Steps& steps) {
-    testSupport::Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
-    Ref<qelDialogWindow> seen;
-    ModalLoop::testHook = [&](ModalLoop&) {
-      seen = d->dlogWin;
-      if (!seen) return;
-      uiDriver::Driver driver(seen->dialogCanvas());
+    playNext(steps);
+    Ref<someParams> answer = d->askUser(ev, bag);
+    checkPlayed();
+    return answer;
+  }
+
+  // The steps play the next dialog window that runs modally, whoever asks it.
+  void playNext(const Steps& steps) {
+    lastWindow = nullptr;
+    ModalLoop::testLimitMilliseconds = 5000;
+    ModalLoop::testHook = [this, steps](ModalLoop&) {
+      lastWindow = cast<qelDialogWindow>(Window::WindowAt(0));
+      if (!lastWindow) return;
+      uiDriver::Driver driver(lastWindow->dialogCanvas());
       steps(driver);
     };
-    Ref<someParams> answer = d->askUser(ev, bag);
+  }
+  // The window ran and the steps closed it.
+  void checkPlayed() {
     ModalLoop::testHook = nullptr;
-    EXPECT_TRUE(seen) << "the dialog window never ran";
-    if (seen) {
-      EXPECT_FALSE(seen->runTimedOut()) << "the dialog stayed open";
-      EXPECT_TRUE(seen->hasClosed());
-    }
-    lastWindow = seen;
-    return answer;
+    EXPECT_TRUE(lastWindow) << "the dialog window never ran";
+    if (!lastWindow) return;
+    EXPECT_FALSE(lastWindow->runTimedOut()) << "the dialog stayed open";
+    EXPECT_TRUE(lastWindow->hasClosed());
   }
 
   void SetUp() override {
@@ -78,6 +86,7 @@ class DialogFixture : public canvasTest::BuiltLibrary {
     dialogControler::pressedLookWait = nullptr;
     ModalLoop::testHook = nullptr;
   }
+  testSupport::Restore<double> loopLimit{ModalLoop::testLimitMilliseconds};
 
   // The texts read in English.
   testSupport::Restore<Integer> english{generalUtils::theApplicationLanguage, 0};
