@@ -6,6 +6,7 @@
 #include "app/initCentral.h"
 #include "canvas/ui.h"
 #include "diagram/diagramPages.h"
+#include "dialogs/dialogServices.h"
 #include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   uiEditUtils::initHooks();
   winFactory::initHooks();
   globTROV::initHooks();
+  dialogServices::initHooks();
   globQEL::init();
   globNotes::initGlobNotes();
   bSerialFactory::create();

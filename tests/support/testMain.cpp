@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "canvas/ui.h"
+#include "dialogs/dialogServices.h"
 #include "editing/uiEditUtils.h"
 #include "framework/documents/winFactory.h"
 #include "platform/Application.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   uiEditUtils::initHooks();
   winFactory::initHooks();
   globTROV::initHooks();
+  dialogServices::initHooks();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

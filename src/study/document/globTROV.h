@@ -242,3 +242,35 @@ void QAdrawHeader(const Ref<uiEvent>& ev, const Ref<bGraphics>& g, Integer answe
 Color QAframeColor(const Ref<paintStyle>& paint);
 
 }  // namespace globTROV
+
+// ===== Date-range and planner-settings dialogs (globTROV_dialogs.cpp) =====
+// The dialogs live in a layer above this one, which lends the makers and the question at start-up.
+
+class kbCatalog;
+
+namespace globTROV {
+
+// A new date-range dialog, and a new planner-settings dialog; lent by the dialogs layer.
+inline std::function<Ref<Object>()> makeDateRangeDialog;
+inline std::function<Ref<Object>()> makeAgendaSettingsDialog;
+// Asks a dialog made by one of them, under the title (window and big title), over the window of the event
+// (centred on the screen when it is nil); answers the bag. Lent by the dialogs layer.
+inline std::function<Ref<someParams>(const Ref<Object>& dialog, const Ref<uiEvent>& ev, const String& title,
+                                     const Ref<someParams>& bag)>
+    askDialog;
+// The one dialog of each kind, made on first use and kept for the run.
+inline Ref<Object> dateRangeDialog;
+inline Ref<Object> agendaSettingsDialog;
+
+// Asks for a start and a due date over the front document window. The dates are the caller's own
+// objects, changed in place on OK; a nil bag is replaced by a new one. The answer bag, or nil when the
+// pupil cancelled.
+Ref<someParams> askUserDialogDateInterval(const Ref<bDate>& begin, const Ref<bDate>& end, const String& title,
+                                          const Ref<someParams>& bag);
+// The same for the planner's first and last dates, with the names of the catalog's subjects; the answer
+// holds the edited names under "changedKB".
+Ref<someParams> askUserDialogAgendaSettings(const Ref<bDate>& begin, const Ref<bDate>& end,
+                                            const Ref<kbCatalog>& catalog, const String& title,
+                                            const Ref<someParams>& bag);
+
+}  // namespace globTROV

@@ -1,0 +1,94 @@
+#include "dialogs/dialogAgendaSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/btnGroup.h"
+#include "editing/uiField.h"
+#include "foundation/generalUtils.h"
+#include "foundation/someParams.h"
+#include "foundation/textStyle.h"
+#include "graphics/textMetrics.h"
+#include "study/document/kbCatalog.h"
+
+Ref<dialogAgendaSettings> dialogAgendaSettings::create() {
+  Ref<dialogAgendaSettings> d = make<dialogAgendaSettings>();
+  d->constructDateRange(generalUtils::MU("AgendaSettings"));
+  return d;
+}
+
+void dialogAgendaSettings::constructGridlines() {
+  dialogDateRange::constructGridlines();
+  winWidth = 600;
+  margInfoW = 190;
+  margHeaderH = 64;
+  centreHeight = 296;
+  centreWidth = winWidth - 3 * margBorderW - margInfoW;
+  winHeight = centreHeight + margBorderTop + margBorderH + margHeaderH;
+}
+
+void dialogAgendaSettings::constructPanel() {
+  dialogDateRange::constructPanel();
+  addCentralGroup();
+}
+
+void dialogAgendaSettings::addCentralGroup() {
+  margInfoW += 25;
+  auto group = make<btnGroup>(0, 4, 1, 1);
+  group->setMarges(margBorderW + margInfoW + margBorderW / 2, margBorderTop + margHeaderH);
+  addMatterFields(group, 260, 0);
+  add(group);
+}
+
+void dialogAgendaSettings::addMatterFields(const Ref<btnGroup>& group, Integer width, Integer topSpace) {
+  const Integer textSize = 16;
+  Ref<textStyle> label = labelStyle(Integer(std::ceil(0.75 * textSize)));
+  auto style = make<someParams>(
+      std::initializer_list<Variant>{"font", generalUtils::theFontWriting, "size", textSize});
+  const Integer w = width - 6 - 2 * topSpace, h = textSize + 8;
+  group->newLine(textSize);
+  for (size_t i = 0; i < matterName.size(); ++i) {
+    Ref<textMetrics> caption = i == 0 ? make<textMetrics>(generalUtils::MU("MatterNames"), label) : nullptr;
+    matterName[i] = addOneField(group, style, w, h, caption, false);
+  }
+}
+
+Ref<someParams> dialogAgendaSettings::askUser(const Ref<uiEvent>& ev, const Ref<someParams>& params) {
+  Ref<kbCatalog> c = params ? params->Lookup("kbCatalog", Variant()).objectAs<kbCatalog>() : nullptr;
+  const Integer n = c ? c->uBound() : -1;
+  thisKB = make<kbCatalog>();
+  for (Integer i = 0; i < Integer(matterName.size()); ++i) {
+    const Ref<uiField>& f = matterName[size_t(i)];
+    const bool shown = i <= n;
+    const String name = shown ? c->nameAT(i) : String();
+    if (shown) thisKB->kbNAME.push_back(name);
+    setFieldText(f, name);
+    f->infopic = shown ? c->picture(i, 21) : nullptr;
+    f->inactif = !shown;
+  }
+  return dialogDateRange::askUser(ev, params);
+}
+
+void dialogAgendaSettings::answersIntoTransitData() {
+  if (dlogData) dlogData->setValue("changedKB", thisKB);
+  for (size_t i = 0; thisKB && i < thisKB->kbNAME.size() && i < matterName.size(); ++i) {
+    const String typed = matterName[i]->text();
+    if (!typed.empty()) thisKB->kbNAME[i] = typed;
+  }
+  dialogDateRange::answersIntoTransitData();
+}
+
+void dialogAgendaSettings::focusToEditor(const Ref<uiEvent>& ev) {
+  actionNextFLD(ev, nullptr);
+}
+
+void dialogAgendaSettings::adaptWindowResized(const Ref<bRect>& bounds) {
+  winWidth = Integer(bounds->w());
+  winHeight = Integer(bounds->h());
+  centreWidth = winWidth - 3 * margBorderW - margInfoW - margActionW;
+  centreHeight = winHeight - margBorderTop - margBorderH - margHeaderH;
+  for (const Ref<uiField>& f : matterName) {
+    f->fieldMaximumWidth = std::max(0, centreWidth - 8);
+    f->recalcIntern();
+  }
+}
