@@ -1,9 +1,13 @@
+#include <unordered_map>
+
 #include "foundation/generalUtils.h"
 #include "foundation/progress.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
+#include "store/ddArray.h"
+#include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/pClassID.h"
 #include "study/records/LiDB.h"
@@ -120,11 +124,18 @@ void plixLiDBView::importStuff(const Ref<ddStuff>& bag) {
   auto from = make<qelStack>();
   from->myView = selfRef(this);
   from->pSTUFF(source);
-  // A snapshot of the list: each listing is copied once, whatever the source lists.
-  const std::vector<Ref<uiSprite>> records = from->content->spList;
-  for (const Ref<uiSprite>& s : records) {
-    Ref<qelRecord> rec = cast<qelRecord>(s);
-    if (!rec) continue;
+  // The loader keeps one record per identifier; a record the source lists twice is copied once per
+  // listing, walking the stored list once, so nothing can loop.
+  std::unordered_map<Integer, Ref<qelRecord>> loaded;
+  for (const Ref<uiSprite>& s : from->content->spList)
+    if (Ref<qelRecord> rec = cast<qelRecord>(s); rec && rec->privID) loaded.emplace(rec->privID->no, rec);
+  std::vector<Ref<qelRecord>> listing;
+  Ref<ddDepot> store = id->dd.lock();
+  Ref<ddArray> ids = source->at("CONTENT").objectAs<ddArray>();
+  for (Integer i = 0; store && ids && i <= ids->uBound(); ++i)
+    if (Ref<ddID> member = ids->get(store, i))
+      if (auto found = loaded.find(member->no); found != loaded.end()) listing.push_back(found->second);
+  for (const Ref<qelRecord>& rec : listing) {
     Ref<qelRecord> copy = cast<qelRecord>(rec->clone());
     if (!copy) continue;
     newIDforObject(copy);

@@ -332,11 +332,25 @@ TEST_F(CardView, ImportAppendsCopiesWithNewIdentifiers) {
   EXPECT_EQ(rec(v, before + 3)->value("Name"), "Ann");
   EXPECT_NE(rec(v, before)->pID()->no, rec(source, 0)->pID()->no);
   EXPECT_NE(rec(v, before)->pID()->no, rec(v, before + 3)->pID()->no);
+  // A record listed twice by the source is copied once per listing.
+  Ref<templateCardView> twice = three();
+  Ref<ddDepot> third = storedValues::storeOf(storedValues::fileOf(doc->depot));
+  auto stackBag = make<ddStuff>();
+  stackBag->setGather(third->toID(Variant(twice->stack->pID()->no)));
+  stackBag->at("CONTENT").objectAs<ddArray>()->append(rec(twice, 0)->pID()->no);
+  auto twiceBag = make<ddStuff>();
+  twiceBag->setGather(third->toID(Variant(twice->pID())));
+  ASSERT_EQ(recordsTest::Records::listed(third, twice->stack->pID()->no).size(), 4u);
+  const Integer count = v->stack->content->uBound() + 1;
+  v->importStuff(twiceBag);
+  ASSERT_EQ(v->stack->content->uBound() + 1, count + 4);
+  EXPECT_EQ(rec(v, count + 3)->value("Name"), "Ann");
+  EXPECT_NE(rec(v, count + 3), rec(v, count));
   // A bag without a stack identifier imports nothing.
   auto empty = make<ddStuff>();
   empty->setGather(doc->depot->asIDsystem());
   v->importStuff(empty);
-  EXPECT_EQ(v->stack->content->uBound() + 1, before + 6);
+  EXPECT_EQ(v->stack->content->uBound() + 1, count + 4);
 }
 
 TEST_F(CardView, TranslationReplacesLabelsThatAreMessageTexts) {
