@@ -195,6 +195,11 @@ TEST_F(CardView, NewRecordsAreNamedMovedToAndUndoneAsOneStep) {
   EXPECT_EQ(v->stack->content->uBound(), 1);
   EXPECT_EQ(v->currentRecord, rec(v, 0));
   EXPECT_EQ(v->content, rec(v, 0)->content);
+  redo();
+  ASSERT_EQ(v->stack->content->uBound(), 2);
+  EXPECT_EQ(rec(v, 2)->value("Name"), "Card 3");
+  EXPECT_EQ(rec(v, 0)->content->uBound(), 1);
+  undo();
   // On the index page the view stays there.
   v->showIndex();
   v->addNewRecord(ev, true);
