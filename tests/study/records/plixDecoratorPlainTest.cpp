@@ -224,3 +224,38 @@ TEST_F(PlainCards, TheIndexTabLeadsBackFromARecordPageAndAClipboardKeepsThePage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlainCards, ARecordPageAndTheIndexPageAsTheyLook) {
+  globLiDB::fieldsAreStylingThemselves = false;
+  Ref<plixLiDBView> v = page("Places");
+  v->navigators->add(plixLiDBnavigator::create(Ref<plixLiDBViewABLE>(v), "Place 1", 0));
+  std::vector<Ref<qelField>> fields = texts({{"Name", "Ann"}, {"Role", "Hero of the story"}});
+  fields.push_back(newPictureField("tplNom", filled(60, 40, Color(0x3060C0))));
+  show(v, fields);
+  show(v, texts({{"Name", "Bob"}, {"Role", "Friend"}}));
+  v->showRecord(0);
+  for (const char* name : {"card_view_record.png", "card_view_index.png"}) {
+    v->recalcBounds();
+    Ref<Picture> pic = Picture::create(700, 620, 32);
+    mathAndGraphics::fillWithColor(pic, Color(0xFFFFFF));
+    auto ctx = make<bGContext>();
+    ctx->sx = 350;
+    ctx->sy = 300;
+    auto g = make<bGraphics>(pic->Graphics(), ctx);
+    Ref<Picture> found = Picture::create(700, 620, 32);
+    auto finder = make<bGraphics>(found->Graphics(), ctx);
+    for (Integer slot = 0; slot < 3; ++slot)
+      if (Ref<uiSprite> s = v->spriteVisible(slot)) s->draw(ev, g, finder);
+    // The card's fill lies under everything else: its colour shows inside the card.
+    const Integer inside = Integer(v->paperZone->x() + v->paperZone->w() - 4 + 350);
+    EXPECT_EQ(pic->Graphics()->Pixel(inside, Integer(v->paperZone->y() + v->paperZone->h() - 4 + 300)),
+              v->palette()->cardColor)
+        << name;
+    testSupport::saveLook(pic, name);
+    v->showIndex();
+  }
+}
+
+}  // namespace

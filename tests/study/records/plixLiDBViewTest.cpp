@@ -387,3 +387,24 @@ TEST_F(CardView, BoundsReachNotesButNotFields) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardView, TheCurrentPageFollowsTheRecordsPlaceAndChangesAskForALayout) {
+  Ref<templateCardView> v = three();
+  v->showRecord(1);
+  Ref<qelRecord> shown = v->currentRecord;
+  v->stack->content->spList.erase(v->stack->content->spList.begin());
+  EXPECT_EQ(v->currentPage(), 0);
+  v->stack->content->spList.insert(v->stack->content->spList.begin(), v->recordNew(nullptr, true));
+  v->stack->content->spList.insert(v->stack->content->spList.begin(), v->recordNew(nullptr, true));
+  EXPECT_EQ(v->currentPage(), 2);
+  EXPECT_EQ(v->currentRecord, shown);
+  v->needDecoration = false;
+  v->internalChange(ev, Variant());
+  EXPECT_TRUE(v->needDecoration);
+  v->showIndex();
+  EXPECT_EQ(v->currentPage(), -1);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "foundation/mathAndGraphics.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
@@ -21,6 +22,7 @@
 #include "study/records/qelRecord.h"
 #include "study/records/qelRecordOpener.h"
 #include "study/records/qelStack.h"
+#include "support/testSupport.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
 
 namespace {
@@ -93,6 +95,10 @@ TEST_F(IndexDecorator, EachRowIsFoundAsItsRecordInTheFinder) {
       EXPECT_EQ(finder->findColor(c).get(), static_cast<CLKIDactivable*>(rec(i).get())) << i << " " << y;
     }
   }
+  mathAndGraphics::fillWithColor(shown, Color(0xFFFFFF));
+  v->stkDecorator->draw(nullptr, g, finder);
+  v->navigators->draw(nullptr, g, finder);
+  testSupport::saveLook(shown, "card_view_index_rows.png");
 }
 
 }  // namespace
