@@ -19,7 +19,7 @@ void plixLiDBView::setAddFieldInactive(bool inactive) {
 
 void plixLiDBView::showIndex() {
   content = stack->content;
-  selection->spList.clear();
+  selectClear(nullptr);
   currentRecord = nullptr;
   currentRecIndexLiDB = -1;
   showTheseLayers(stkDecorator, navigators, content);

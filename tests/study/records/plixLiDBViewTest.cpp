@@ -214,9 +214,11 @@ TEST_F(CardView, ANewRecordWithoutATemplateIsRefused) {
   Ref<templateCardView> v = three();
   v->currentTemplate = 4;
   const String before = undoText();
+  const Integer beeps = Beep::count();
   v->addNewRecord(ev, true);
   EXPECT_EQ(v->stack->content->uBound(), 2);
   EXPECT_EQ(undoText(), before);
+  EXPECT_EQ(Beep::count(), beeps + 1);
 }
 
 TEST_F(CardView, ANewFieldTakesTheFocusAndIsUndoneAsOneStep) {
