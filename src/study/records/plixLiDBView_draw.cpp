@@ -61,7 +61,9 @@ void plixLiDBView::drawIndexCard(const Ref<uiEvent>& ev, const Ref<bGraphics>& g
 
 void plixLiDBView::recalcBounds() {
   redecorateNow();
-  bounds = make<bRect>(paperZone->x(), paperZone->y(), paperZone->w(), paperZone->h());
+  // The same rectangle object, which the scrolling reads, takes the card's place and size.
+  if (!bounds) bounds = make<bRect>();
+  bounds->becomes(paperZone);
   recalcBoundsAroundPaper();
 }
 
