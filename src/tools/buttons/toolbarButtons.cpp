@@ -1,0 +1,43 @@
+#include "tools/buttons/toolbarButtons.h"
+
+#include "canvas/uiButton.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "framework/documents/qelInterface.h"
+#include "platform/Strings.h"
+#include "tools/buttons/btnCutCopyPasteDup.h"
+#include "tools/buttons/btnUndoRedo.h"
+
+namespace toolbarButtons {
+
+bool dialogShown(const Ref<uiEvent>& ev) {
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
+  return canvas && canvas->theDialog;
+}
+
+void setInactive(uiButton& b, const Ref<uiEvent>& ev, bool off) {
+  if (b.inactif == off) return;
+  b.inactif = off;
+  b.mustRedraw(ev, 0);
+}
+
+namespace {
+Ref<uiButton> chromeButton(const String& code, const Ref<rollOverDisplayAble>& tips) {
+  if (sameText(code, "UNDO")) return make<btnUndoRedo>(true, tips);
+  if (sameText(code, "REDO")) return make<btnUndoRedo>(false, tips);
+  struct Clip {
+    const char* code;
+    Integer which;
+  };
+  static const Clip clips[] = {{"CUT", 1}, {"COPY", 2}, {"PASTE", 3}, {"CLEAR", 5}};
+  for (const Clip& c : clips)
+    if (sameText(code, c.code)) return make<btnCutCopyPasteDup>(c.which, tips);
+  return nullptr;
+}
+}  // namespace
+
+void initHooks() {
+  chromeButtons::newButton = chromeButton;
+}
+
+}  // namespace toolbarButtons
