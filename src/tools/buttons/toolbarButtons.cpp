@@ -5,6 +5,7 @@
 #include "canvas/uiEvent.h"
 #include "framework/documents/qelInterface.h"
 #include "platform/Strings.h"
+#include "tools/buttons/btn3choices.h"
 #include "tools/buttons/btnCutCopyPasteDup.h"
 #include "tools/buttons/btnUndoRedo.h"
 
@@ -23,6 +24,7 @@ void setInactive(uiButton& b, const Ref<uiEvent>& ev, bool off) {
 
 namespace {
 Ref<uiButton> chromeButton(const String& code, const Ref<rollOverDisplayAble>& tips) {
+  if (sameText(code, "BIU")) return make<btnBoldItalicUnderline>(tips);
   if (sameText(code, "UNDO")) return make<btnUndoRedo>(true, tips);
   if (sameText(code, "REDO")) return make<btnUndoRedo>(false, tips);
   struct Clip {
