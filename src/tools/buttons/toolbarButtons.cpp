@@ -8,6 +8,7 @@
 #include "tools/buttons/btn3choices.h"
 #include "tools/buttons/btnCutCopyPasteDup.h"
 #include "tools/buttons/btnUndoRedo.h"
+#include "tools/buttons/btnZoomscale.h"
 
 namespace toolbarButtons {
 
@@ -25,6 +26,7 @@ void setInactive(uiButton& b, const Ref<uiEvent>& ev, bool off) {
 namespace {
 Ref<uiButton> chromeButton(const String& code, const Ref<rollOverDisplayAble>& tips) {
   if (sameText(code, "BIU")) return make<btnBoldItalicUnderline>(tips);
+  if (sameText(code, "ZOOM")) return make<btnZoomscale>(tips);
   if (sameText(code, "UNDO")) return make<btnUndoRedo>(true, tips);
   if (sameText(code, "REDO")) return make<btnUndoRedo>(false, tips);
   struct Clip {
