@@ -3,10 +3,15 @@
 #include "canvas/uiButton.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "foundation/generalUtils.h"
 #include "framework/documents/qelInterface.h"
 #include "platform/Strings.h"
+#include "study/document/globTROV.h"
 #include "tools/buttons/btn3choices.h"
+#include "tools/buttons/btnCentering.h"
 #include "tools/buttons/btnCutCopyPasteDup.h"
+#include "tools/buttons/btnInsertImage.h"
+#include "tools/buttons/btnPrintNow.h"
 #include "tools/buttons/btnUndoRedo.h"
 #include "tools/buttons/btnZoomscale.h"
 
@@ -26,6 +31,8 @@ void setInactive(uiButton& b, const Ref<uiEvent>& ev, bool off) {
 namespace {
 Ref<uiButton> chromeButton(const String& code, const Ref<rollOverDisplayAble>& tips) {
   if (sameText(code, "BIU")) return make<btnBoldItalicUnderline>(tips);
+  if (sameText(code, "PRINT")) return make<btnPrintNow>(tips);
+  if (sameText(code, "CENTER")) return make<btnCentering>(tips);
   if (sameText(code, "ZOOM")) return make<btnZoomscale>(tips);
   if (sameText(code, "UNDO")) return make<btnUndoRedo>(true, tips);
   if (sameText(code, "REDO")) return make<btnUndoRedo>(false, tips);
@@ -42,6 +49,10 @@ Ref<uiButton> chromeButton(const String& code, const Ref<rollOverDisplayAble>& t
 
 void initHooks() {
   chromeButtons::newButton = chromeButton;
+  globTROV::registerSharedButton("image+", [](const Ref<rollOverDisplayAble>& tips) -> Ref<uiSprite> {
+    return make<btnInsertImage>(nullptr, "tool", "ico INSERTIMAGE", false, false, nullptr, tips,
+                                generalUtils::MU("ro +image"));
+  });
 }
 
 }  // namespace toolbarButtons
