@@ -6,6 +6,7 @@
 #include "canvas/uiBitmap.h"
 #include "canvas/uiButton.h"
 
+class Picture;
 class rollOverDisplayAble;
 
 class btnLoneToggle : public uiButton {
