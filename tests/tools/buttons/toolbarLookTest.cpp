@@ -1,12 +1,17 @@
 // A look at the toolbar buttons: the window chrome's toolbar and zone bar made with the real buttons,
 // and the study toolbar's right-hand row at a wide and a narrow width, each written to a PNG.
 
+#include "graphics/textMetrics.h"
+#include "menus/btnPopMenu.h"
 #include "platform/Strings.h"
 #include "tools/buttons/btn3choices.h"
 #include "tools/buttons/btnCentering.h"
 #include "tools/buttons/btnCutCopyPasteDup.h"
 #include "tools/buttons/btnGroupSensible.h"
+#include "tools/buttons/btnLine3menus.h"
+#include "tools/buttons/btnLoneToggle.h"
 #include "tools/buttons/btnMenuSpecialEditor.h"
+#include "tools/buttons/btnPlainText.h"
 #include "tools/buttons/btnPrintNow.h"
 #include "tools/buttons/btnSeparTool.h"
 #include "tools/buttons/btnUndoRedo.h"
@@ -85,4 +90,29 @@ TEST_F(ToolbarLook, TheStudyRowAtTwelveHundredAndAtNineHundredPixels) {
     ASSERT_TRUE(canvas->bufferView);
     testSupport::saveLook(canvas->bufferView, "toolbar_study_" + Str(w) + ".png");
   }
+}
+
+TEST_F(ToolbarLook, TheStylePanelAndQuizWidgets) {
+  openPage();
+  auto row = make<btnGroup>(12, 0, 1, 1);
+  row->setMarges(20, 20);
+  auto ends = make<btnLine3menus>(nullptr, 126, 30, nullptr, String());
+  ends->troisChoix = {1, 1, 2};
+  row->addButton(ends, true);
+  auto toggle = make<btnLoneToggle>(nullptr, "sic locksquare", 22, 27, nullptr, String());
+  toggle->state = 1;
+  row->addButton(toggle, true);
+  auto style = make<textMetrics>();
+  style->set("", generalUtils::theFontSystem, 15, true, false);
+  const char* const verdicts[] = {"PARFAIT", "PRESQUE", "MANQUÉ"};
+  for (Integer code = 1; code <= 3; ++code) {
+    auto b = make<btnPlainText>(nullptr, code, "verdict", 90, 32);
+    b->constructText(generalUtils::MU(verdicts[code - 1]), style);
+    b->state = code == 2 ? 1 : 0;
+    row->addButton(b, true);
+  }
+  show(row);
+  EXPECT_EQ(driver->sprites().size(), 6u);
+  ASSERT_TRUE(canvas->bufferView);
+  testSupport::saveLook(canvas->bufferView, "toolbar_widgets.png");
 }
