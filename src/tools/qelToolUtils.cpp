@@ -10,6 +10,8 @@
 #include "framework/documents/winFactory.h"
 #include "framework/view/qelView.h"
 #include "study/document/globTROV.h"
+#include "tools/buttons/btnSeparTool.h"
+#include "tools/buttons/toolbarButtons.h"
 #include "tools/delegateToolChanger.h"
 #include "tools/rollOverDisplay.h"
 #include "tools/toolCenter.h"
@@ -79,6 +81,7 @@ void initHooks() {
   winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
   winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
   chromeButtons::newBtnForTool = newBtnForTool;
+  toolbarButtons::initHooks();
   // The tool buttons of the page families' shared rows; the tool of each is read when the row is made.
   struct Code {
     const char* code;
@@ -96,6 +99,9 @@ void initHooks() {
       return newBtnForTool(c.picture, c.tool(), rollOver, generalUtils::MU(c.tip));
     });
   }
+  globTROV::registerSharedButton("!", [](const Ref<rollOverDisplayAble>&) -> Ref<uiSprite> {
+    return make<btnSeparTool>(globTROV::globSEPARTOOLheight, 0);
+  });
 }
 
 Ref<qelView> pageViewOf(const Ref<uiEvent>& ev) {

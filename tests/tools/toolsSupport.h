@@ -60,7 +60,12 @@ class Block : public qelObject {
   }
 };
 
-class testToolDocument : public qelDocument {};
+class testToolDocument : public qelDocument {
+ public:
+  // Printing would open the print preview: counted instead.
+  Integer prints = 0;
+  void print() override { ++prints; }
+};
 
 class Tools : public ::testing::Test {
  protected:

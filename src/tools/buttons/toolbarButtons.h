@@ -1,0 +1,18 @@
+#pragma once
+// What the toolbar buttons share: the dialog test and the frame's change of the inactive state, and the
+// makers that give the window chromes and the page rows their buttons by code.
+
+#include "platform/Object.h"
+
+class uiButton;
+class uiEvent;
+
+namespace toolbarButtons {
+// A dialog sprite is shown on the event's canvas.
+bool dialogShown(const Ref<uiEvent>& ev);
+// Stores the state and asks for a redraw only when it changes, so an unchanged button costs nothing.
+void setInactive(uiButton& b, const Ref<uiEvent>& ev, bool off);
+// Hands the chrome's and the page rows' button makers the buttons of this folder. At start-up, after
+// the tools.
+void initHooks();
+}  // namespace toolbarButtons
