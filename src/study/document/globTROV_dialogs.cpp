@@ -1,4 +1,5 @@
 // The study layer's date questions: the date-range and planner-settings dialogs, one of each for the run.
+#include "foundation/bDate.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
 #include "framework/documents/qelDocWindow.h"
