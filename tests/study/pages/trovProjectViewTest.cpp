@@ -8,6 +8,7 @@
 #include "editing/uiTextEditor.h"
 #include "foundation/bGContext.h"
 #include "foundation/bStringArray.h"
+#include "foundation/mathAndGraphics.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
@@ -15,6 +16,7 @@
 #include "platform/Strings.h"
 #include "study/pages/trovDecoratorPlain.h"
 #include "study/pages/trovProjectView.h"
+#include "study/records/LiDBcolorPalette.h"
 #include "study/records/plixLiDBnavigator.h"
 #include "study/records/qelFldText.h"
 #include "study/records/qelRecord.h"
@@ -322,6 +324,43 @@ TEST_F(WorkPage, ALayoutThatDidNotMoveThePaperDoesNotArrangeAgain) {
   page->recalcBounds();
   page->recalcBounds();
   EXPECT_EQ(counting->arranged, after);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorkPage, TheThreeSheetsAsTheyLook) {
+  globTROV::initTROVStyles();
+  work->type->text = "Science project";
+  work->name->text = "The water cycle";
+  work->dueDate->text = "2026-12-20";
+  build(false, true);
+  cast<qelFldText>(sheet(0)->content->getBlindly(0))->setValue("Read the chapter on evaporation");
+  const char* names[] = {"work_page_tasks.png", "work_page_project.png", "work_page_assessment.png"};
+  for (Integer s = 0; s < 3; ++s) {
+    page->setCurrentPage(s);
+    layOut();
+    Ref<Picture> pic = Picture::create(1200, 750, 32);
+    mathAndGraphics::fillWithColor(pic, page->backgroundColor);
+    auto ctx = make<bGContext>();
+    ctx->sx = 600;
+    ctx->sy = 375;
+    auto g = make<bGraphics>(pic->Graphics(), ctx);
+    Ref<Picture> found = Picture::create(1200, 750, 32);
+    auto finder = make<bGraphics>(found->Graphics(), ctx);
+    for (Integer slot = 0; slot < 3; ++slot)
+      if (Ref<uiSprite> sprite = page->spriteVisible(slot)) sprite->draw(ev, g, finder);
+    // The under-paper shows in the margin beside the paper, the card inside it.
+    const Integer y = Integer(page->paperZone->y() + 30 + 375);
+    EXPECT_EQ(pic->Graphics()->Pixel(Integer(page->underPaper->x()) + 5 + 600, y),
+              page->palette()->tableColor)
+        << s;
+    EXPECT_EQ(pic->Graphics()->Pixel(Integer(page->paperZone->x() + page->paperZone->w()) - 4 + 600, y),
+              page->palette()->cardColor)
+        << s;
+    testSupport::saveLook(pic, names[s]);
+  }
 }
 
 }  // namespace
