@@ -75,6 +75,9 @@ TEST_F(WorkPage, TheTabsFollowTheLanguageAndTheKnowledgeBaseFlag) {
     EXPECT_EQ(page->currentRecIndex(), 0);
     EXPECT_EQ(page->decorator, page->decoTeam[0]);
     EXPECT_EQ(page->spriteVisible(0), page->decoTeam[0]);
+    // The shared label bags take the page palette's text colours.
+    EXPECT_EQ(globPlix::styLabel->Value("color").colorValue(), page->palette()->textColors[0]);
+    EXPECT_EQ(globPlix::styLabelLocked->Value("color").colorValue(), page->palette()->textColors[1]);
   }
 }
 
@@ -136,7 +139,21 @@ TEST_F(WorkPage, TheTemplateIsBuiltOncePerRunAndEachPageGetsItsOwnCopy) {
   EXPECT_EQ(sheet(1)->content->uBound(), 2);
   // The first page's added field stays its own.
   EXPECT_EQ(cast<qelRecord>(first->stack->content->getBlindly(1))->content->uBound(), 3);
-  for (Integer s = 0; s < 3; ++s) EXPECT_NE(sheet(s), cast<qelRecord>(first->stack->content->getBlindly(s)));
+  for (Integer s = 0; s < 3; ++s) {
+    Ref<qelRecord> mine = sheet(s);
+    Ref<qelRecord> theirs = cast<qelRecord>(first->stack->content->getBlindly(s));
+    EXPECT_NE(mine, theirs);
+    // Equal records: the same labels, heights and looks in the same order, values empty.
+    for (Integer i = 0; i <= mine->content->uBound(); ++i) {
+      Ref<qelFldText> a = cast<qelFldText>(mine->content->getBlindly(i));
+      Ref<qelFldText> b = cast<qelFldText>(theirs->content->getBlindly(i));
+      ASSERT_TRUE(a && b);
+      EXPECT_EQ(a->label(), b->label());
+      EXPECT_EQ(a->myValue->heightMinimum(), b->myValue->heightMinimum());
+      EXPECT_EQ(a->decorationCode, b->decorationCode);
+      EXPECT_EQ(a->value(), "");
+    }
+  }
 }
 
 TEST_F(WorkPage, TheAddFieldButtonAddsAnUndoableFieldOnSheetsOneAndTwoOnly) {
