@@ -148,6 +148,13 @@ void trovProjectView::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender
   trovLiDBview::action(ev, sender, command);
 }
 
+void trovProjectView::actionNavig(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, Integer page) {
+  if (!stack || page < 0 || page > stack->content->uBound() ||
+      !cast<qelRecord>(stack->content->getBlindly(page)))
+    return;
+  trovLiDBview::actionNavig(ev, sender, page);
+}
+
 Integer trovProjectView::viewIDfromName(const Ref<bStringArray>& path) {
   if (!path) return 0;
   String name = path->at(0);

@@ -42,6 +42,8 @@ class trovProjectView : public trovLiDBview {
   Ref<uiEditor> getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current) override;
   bool createMyButtons(const Ref<uiEvent>& ev) override;
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
+  // A tab whose sheet the stack lacks (a damaged file) changes nothing.
+  void actionNavig(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, Integer page) override;
   void showIndex() override {}
   void addNewRecord(const Ref<uiEvent>&, bool) override {}
   void initTemplate() override;

@@ -205,6 +205,25 @@ TEST_F(WorkPage, PathsNameSheetsAndIndexRequestsLeaveTheSheet) {
   EXPECT_EQ(page->decorator, page->decoTeam[2]);
 }
 
+TEST_F(WorkPage, AStackWithFewerSheetsShowsThoseItHasAndTheOtherTabsDoNothing) {
+  build();
+  const Integer viewNo = page->pID();
+  page->stack->content->removeBlindly(2);
+  page->stack->setContainer(nullptr);
+  reopened = storedValues::storeOf(storedValues::fileOf(work->depot));
+  ASSERT_TRUE(reopened);
+  build(false, false, reopened->toID(Variant(viewNo)));
+  ASSERT_EQ(page->stack->content->uBound(), 1);
+  ASSERT_EQ(page->navigators->uBound(), 2);
+  page->actionNavig(ev, page->navigators->getBlindly(1), 1);
+  EXPECT_EQ(page->currentRecIndex(), 1);
+  page->actionNavig(ev, page->navigators->getBlindly(2), 2);
+  EXPECT_EQ(page->currentRecIndex(), 1);
+  EXPECT_EQ(page->viewIDfromName(path({"eval"})), page->pID());  // the path is known; the sheet is missing
+  EXPECT_EQ(page->currentRecIndex(), 1);
+  EXPECT_EQ(page->decorator, page->decoTeam[1]);
+}
+
 TEST_F(WorkPage, TheHeaderFollowsTheDocumentsFlags) {
   struct Case {
     bool knowledgeBase;
