@@ -221,6 +221,13 @@ Ref<uiBitmap> getToolUnderTabBitmap(const String& state, const Ref<bPoint>& offs
 // other target, changes nothing.
 void setInfoPic(const Ref<Object>& target, const String& pictureName);
 
+// --- Template-authoring keys (globTROV_authoring.cpp)
+// Applies the authoring switch of the key (case-blind) to the front window's page: the field, object or
+// editor the author works on, the run-wide unlock or the document's knowledge-base state. True for every
+// key of the table, whether or not there was something to act on; false for any other key. Nothing is
+// recorded for undo; a switch stored with the document marks it changed.
+bool keyDownSpecial(const Ref<uiEvent>& ev, const String& key);
+
 // --- Question cards (globTROV_questionCards.cpp): the question and its answers of a question page are
 // fields drawn on rounded cards, each marked with a large letter.
 // The one card outline, reshaped for each card just before it is painted.

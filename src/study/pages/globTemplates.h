@@ -1,0 +1,14 @@
+#pragma once
+// Template records of the list pages, built once per run by the first page that needs them and shared by
+// every later page of that kind. They belong to no document and are never stored.
+
+#include <vector>
+
+#include "platform/Object.h"
+
+class qelRecord;
+
+namespace globTemplates {
+// The work-management page's three sheets.
+inline std::vector<Ref<qelRecord>> projView;
+}  // namespace globTemplates

@@ -1,0 +1,181 @@
+#include "study/pages/trovLiDBview.h"
+
+#include <algorithm>
+
+#include "canvas/uiEvent.h"
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "framework/documents/qelDocument.h"
+#include "framework/objects/qelList.h"
+#include "framework/undo/undoDrag.h"
+#include "framework/undo/undos.h"
+#include "graphics/bGraphics.h"
+#include "platform/Strings.h"
+#include "platform/Wait.h"
+#include "study/document/globTROV.h"
+#include "study/records/LiDBcolorPalette.h"
+#include "study/records/plixDecoratorPlain.h"
+#include "study/records/qelFldImage.h"
+#include "study/records/qelFldText.h"
+#include "study/records/qelRecord.h"
+#include "study/records/qelStack.h"
+
+Ref<trovLiDBview> trovLiDBview::create(const Ref<ddID>& id, const Ref<qelDocument>& document,
+                                       const String& paletteName, const String& header) {
+  return createTrov<trovLiDBview>(id, document, "", "", paletteName, header);
+}
+
+trovDocumentABLE* trovLiDBview::studyDocument() {
+  Ref<qelDocument> doc = myDocument.lock();
+  return doc ? dynamic_cast<trovDocumentABLE*>(doc.get()) : nullptr;
+}
+
+void trovLiDBview::ConstructorInitDecorators() {
+  recDecorator = plixDecoratorPlain::create(selfRef(this), paperZone, 80);
+}
+
+void trovLiDBview::loadDefaultContent() {
+  trace::put("trovLiDBview: creating the default pages");
+  for (const Ref<qelRecord>& model : templates) {
+    if (!model) continue;
+    Ref<qelRecord> copy = model->cloneTemplate();
+    if (!copy) continue;
+    newIDforObject(copy);
+    stack->content->add(copy);
+    Wait::backgroundYield();
+  }
+}
+
+void trovLiDBview::ConstructorShowFirst() {
+  Ref<qelRecord> first =
+      stack && stack->content->uBound() >= 0 ? cast<qelRecord>(stack->content->getBlindly(0)) : nullptr;
+  if (first) {
+    showRecord(first);
+    return;
+  }
+  trace::put("ERROR!! qelRecord( stack.content.getBlindly(0) ) = NIL");
+  // A damaged stack: the page stays empty, with no current record, rather than showing its items.
+  content = make<qelList>();
+  currentRecord = nullptr;
+  currentRecIndexLiDB = -1;
+  showTheseLayers(recDecorator, navigators, content);
+}
+
+String trovLiDBview::nameOfView() {
+  return PRIVnameOfView;
+}
+
+void trovLiDBview::drawHeader(const Ref<uiEvent>& ev, const Ref<bGraphics>& g, const Ref<bGraphics>& finder) {
+  // The page's name, never a record number, in the card view's big header text.
+  headerText = nameOfView();
+  plixLiDBView::drawHeader(ev, g, finder);
+}
+
+void trovLiDBview::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& g,
+                               const Ref<bGraphics>& finder) {
+  plixLiDBView::drawVisible(ev, g, finder);
+  globTROV::drawTheDontQuestionMarks(ev, selfRef(this), g);
+}
+
+Ref<undoContext> trovLiDBview::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
+  Ref<undoContext> back = plixLiDBView::undo(ev, record);
+  needDecoration = true;
+  return back;
+}
+
+bool trovLiDBview::keyDown(const Ref<uiEvent>& ev, const String& key) {
+  const Integer c = key.empty() ? 0 : Asc(key);
+  if (c == 30) {
+    moveManyFld(ev, -1);
+    return true;
+  }
+  if (c == 31) {
+    moveManyFld(ev, 1);
+    return true;
+  }
+  return plixLiDBView::keyDown(ev, key);
+}
+
+void trovLiDBview::moveManyFld(const Ref<uiEvent>& ev, Integer direction) {
+  if (!content || !selection) return;
+  std::vector<Integer> positions;
+  for (const Ref<uiSprite>& s : selection->spList) {
+    if (Ref<qelField> f = cast<qelField>(s)) {
+      const Integer p = content->has(f);
+      if (p >= 0) positions.push_back(p);
+    }
+    Wait::backgroundYield();
+  }
+  // Nothing selected to move: no undo step, the document's changed mark left alone.
+  if (positions.empty()) return;
+  auto record = make<undoDrag>(Ref<undoABLE>(selfRef(this)));
+  record->snapView(ev, selfRef(this));
+  record->snapPrepare(-1);
+  const std::vector<Ref<uiSprite>> before = content->spList;
+  for (size_t i = 0; i < before.size(); ++i)
+    if (Ref<qelObject> o = cast<qelObject>(before[i]))
+      record->snapThis(Integer(i), o, o->loc ? o->loc->x : 0, o->loc ? o->loc->y : 0);
+  record->undoDescription =
+      generalUtils::MU("undoObDrag") + Str(Integer(positions.size())) + generalUtils::MU("undoObj?");
+  std::sort(positions.begin(), positions.end());
+  // In this order a move never shifts a position still to be processed.
+  if (direction < 0) {
+    for (Integer p : positions) moveFld(cast<qelField>(content->getBlindly(p)), -1);
+  } else {
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+      moveFld(cast<qelField>(content->getBlindly(*it)), 1);
+  }
+  // A press that left every field in place records nothing.
+  if (content->spList == before) return;
+  cancelDrag = record;
+  undos::doAdd(ev, record);
+  needDecoration = true;
+  mustRedraw(ev, 0);
+}
+
+void trovLiDBview::moveFld(const Ref<qelField>& field, Integer direction) {
+  if (!field || !content) return;
+  const bool picture = bool(cast<qelFldImage>(field));
+  const bool text = bool(cast<qelFldText>(field));
+  if (!picture && !text) return;
+  Integer p = -1;
+  std::vector<Integer> kin;
+  for (size_t i = 0; i < content->spList.size(); ++i) {
+    const Ref<uiSprite>& s = content->spList[i];
+    if (s == Ref<uiSprite>(field)) p = Integer(i);
+    if ((picture && cast<qelFldImage>(s)) || (text && cast<qelFldText>(s))) kin.push_back(Integer(i));
+    Wait::backgroundYield();
+  }
+  if (p < 0 || kin.size() < 2) return;
+  const auto at = std::find(kin.begin(), kin.end(), p);
+  Integer target = -1;
+  if (direction < 0) {
+    if (at == kin.begin()) return;
+    target = *(at - 1);
+  } else {
+    if (at + 1 == kin.end()) return;
+    target = *(at + 1);
+  }
+  content->removeBlindly(p);
+  content->insert(target, field);
+}
+
+Integer trovLiDBview::getFieldIndex(const Ref<qelField>& field, const Ref<qelList>& list) {
+  if (!list) return -1;
+  for (size_t i = 0; i < list->spList.size(); ++i) {
+    if (list->spList[i] == Ref<uiSprite>(field)) return Integer(i);
+    Wait::backgroundYield();
+  }
+  return -1;
+}
+
+Ref<qelFldText> trovLiDBview::addCreateNewField() {
+  if (styLabel) styLabel->setValue("color", Variant(palette()->textColors[0]));
+  Ref<qelFldText> f = qelFldText::create();
+  f->myView = selfRef(this);
+  f->prepareNew("", styLabel, "", styOthers, 0, false);
+  newIDforObject(f);
+  if (f->myLabel) f->myLabel->changeExplicText(generalUtils::MU("xptx_label"), 12, 1);
+  if (f->myValue) f->myValue->changeExplicText(generalUtils::MU("xptx_value"), 12, 1);
+  return f;
+}
