@@ -26,6 +26,7 @@
 #include "study/records/globElastikers.h"
 #include "study/records/globLiDB.h"
 #include "study/records/globPlix.h"
+#include "tools/buttons/authoringKeys.h"
 #include "tools/qelToolUtils.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
 #include "workshop/lists/plixTargetSprite.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   qelToolUtils::initHooks();
   qelToolUtils::initNoteTool();
   qelToolUtils::initTheTools();
+  // The authoring menu's keys are the study layer's.
+  authoringKeys::studyHandler = globTROV::keyDownSpecial;
   app.atEnd([] {
     docManagement::documentList.clear();
     winFactory::releaseAll();

@@ -7,6 +7,7 @@
 #include "foundation/trace.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/qelList.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undoDrag.h"
 #include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
