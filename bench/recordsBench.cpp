@@ -14,6 +14,7 @@
 #include "framework/objects/globQEL.h"
 #include "framework/view/qelView.h"
 #include "platform/Strings.h"
+#include "recordsBenchSupport.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
@@ -70,14 +71,7 @@ std::pair<String, Integer> makeStackFile(int records) {
   stack->myView = view;
   view->newIDforObject(stack);
   for (int r = 0; r < records; ++r) {
-    auto record = make<qelRecord>();
-    for (int f = 0; f < fieldsPerRecord; ++f) {
-      Ref<qelFldText> field = qelFldText::create();
-      field->prepareNew("", globPlix::styLabel, "value " + std::to_string(r) + "." + std::to_string(f),
-                        globPlix::styOthers, 20, false);
-      field->setLabel("Label " + std::to_string(f));
-      record->content->add(field);
-    }
+    Ref<qelRecord> record = bench::benchRecord(r, fieldsPerRecord);
     view->newIDforObject(record);
     stack->content->add(record);
   }
@@ -143,12 +137,7 @@ size_t sqliteReadByKey(sqlite3* db, int records) {
 }
 
 void run() {
-  globQEL::init();
-  bSerialFactory::create();
-  globQEL::initPaintPersistent();
-  globChars::initGlobChars();
-  globLiDB::initGlobLiDB();
-  globPlix::initGlobPlixStyles();
+  bench::initRecordValues();
   QTemporaryDir tmp;
   for (int records : {1000, 10000}) {
     const std::string size = records == 1000 ? "1,000 rec." : "10,000 rec.";

@@ -27,6 +27,7 @@
 #include "study/records/globLiDB.h"
 #include "study/records/globPlix.h"
 #include "tools/qelToolUtils.h"
+#include "workshop/booklet/plixDecoratorIndex.h"
 #include "workshop/lists/plixTargetSprite.h"
 
 int main(int argc, char** argv) {
@@ -53,8 +54,10 @@ int main(int argc, char** argv) {
   if (!initCentral::initLibrary("faceLib", "BMP")) return 1;
   winFactory::init();
   // The shared values of fields, cards, the workshop and the study layer, once the interface fonts are
-  // chosen; the workshop's lists lend the target marker's maker before the workshop values are set.
+  // chosen; the workshop lends the target marker's and the index decorator's makers before the values are
+  // set.
   plixTargetSprite::initMaker();
+  plixDecoratorIndex::initMaker();
   globPlix::initGlobPlix();
   globElastikers::initGlobElastickers();
   globChars::initGlobChars();

@@ -60,6 +60,8 @@ class uiLayer : public uiSprite {
   virtual void beforeFirstDraw(const Ref<uiEvent>& ev);
   virtual void beforeFirstDrawAction(const Ref<uiEvent>& ev);
   virtual Integer pID();
+  // The inner page shown (a record card of a list page, -1 its index); -999, no page, for a plain layer.
+  virtual Integer currentPage() const { return -999; }
   virtual String codeOfView();
   virtual void setCodeOfView(const String& code);
   virtual void drawCachedVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,

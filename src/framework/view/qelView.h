@@ -225,7 +225,7 @@ class qelView : public uiLayer,
   void clipInsertClones(const Ref<uiEvent>& ev, const Ref<undoInsert>& record, const Ref<bClipboard>& clones,
                         double ax, double ay, const String& key);
   // The current inner page; -1 for a page without inner pages, where setting it does nothing.
-  virtual Integer currentPage() const { return -1; }
+  Integer currentPage() const override { return -1; }
   virtual void setCurrentPage(Integer) {}
 
   // --- Tools and dragging: qelView_tools.cpp, except gotFocusLostEditor (qelView.cpp)
