@@ -5,7 +5,9 @@
 #include "canvas/btnGroup.h"
 #include "canvas/btnJumbo.h"
 #include "canvas/btnRadioCheck.h"
+#include "canvas/uiCanvas.h"
 #include "dialogs/printManager.h"
+#include "dialogs/qelDialogWindow.h"
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
@@ -168,7 +170,11 @@ void dialogPrintPreview::actionSpecific(const Ref<uiEvent>& ev, const Ref<uiSpri
     setRadioSelected(radioWhichPages, Integer(it - radioWhichPages.begin()));
   }
   updatePanel(ev);
-  mustRedraw(ev, 0);
+  // A command may come without an event record (a script, a menu): the dialog's own canvas redraws then.
+  if (ev)
+    mustRedraw(ev, 0);
+  else if (Ref<uiCanvas> canvas = dlogWin ? dlogWin->dialogCanvas() : nullptr)
+    canvas->pleaseRedraw(0);
 }
 
 Integer dialogPrintPreview::getRadioSelected(const std::array<Ref<btnRadioCheck>, 3>& radios,

@@ -131,14 +131,21 @@ TEST_F(PrintChoices, TheRangesListPagesDepthFirstWithOrWithoutTheIndexes) {
       {2, true, first, {top, first, index, inner1, inner2, last}},
       {1, true, inner2, {index, inner1, inner2}},
       {1, true, last, {top, first, index, inner1, inner2, last}},
+      {2, false, first, {first, inner1, inner2, last}},
+      {1, false, inner1, {inner1, inner2}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.radio);
+    SCOPED_TRACE(testing::Message() << c.radio << (c.indexes ? " with" : " without") << " indexes");
     canvas->theWorld = c.current;
     bool active = false;
     Ref<someParams> answer = ask(d, nullptr, freshBag(), [&](uiDriver::Driver& drive) {
       clickOn(drive, d->radioWhichPages[size_t(c.radio)]);
       active = !d->chkIndex->inactif;
+      if (!c.indexes) {
+        // The box was dimmed at the last frame: the pupil sees it active at the next one.
+        drive.redraw();
+        clickOn(drive, d->chkIndex);
+      }
       drive.key("Return");
     });
     EXPECT_TRUE(active);
@@ -196,4 +203,16 @@ TEST_F(PrintChoices, AnEnlargedWindowReopensAtItsSize) {
   EXPECT_EQ(w, 600);
   EXPECT_EQ(h, 300);
   EXPECT_EQ(minW, 600);
+}
+
+TEST_F(PrintChoices, ACommandWithoutAnEventStillLeavesTheDialogWorking) {
+  // A command sent with no event record (a script, a menu) must not break the dialog's run.
+  Ref<someParams> answer = ask(d, nullptr, freshBag(), [&](uiDriver::Driver& drive) {
+    d->action(nullptr, d->radioWhichPages[2], Variant(String()));
+    d->chkIndex->state = 0;
+    d->action(nullptr, d->chkIndex, Variant(String()));
+    drive.key("Return");
+  });
+  EXPECT_TRUE(answer->OK());
+  EXPECT_EQ(listed(answer), (std::vector<Ref<qelView>>{first, inner1, inner2, last}));
 }
