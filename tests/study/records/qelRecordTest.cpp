@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/uiCanvas.h"
+#include "framework/objects/qelBitmapObjectPart.h"
 #include "recordsSupport.h"
 #include "store/pClassID.h"
 #include "study/records/plixLiDBViewABLE.h"
