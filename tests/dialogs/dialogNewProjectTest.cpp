@@ -13,6 +13,7 @@
 #include "foundation/someParams.h"
 #include "menus/resultListBox.h"
 #include "platform/FolderItem.h"
+#include "study/document/globTROV.h"
 #include "support/testSupport.h"
 
 namespace {
@@ -159,4 +160,24 @@ TEST_F(NewProjectDialog, AGrownWindowWidensTheListButNotTheDateFields) {
   EXPECT_EQ(frameAfter, frameBefore);
   EXPECT_GT(listAfter, listBefore + 200);
   EXPECT_EQ(d->centreHeight, 500 - 10 - 20 - 64);
+}
+
+// The chosen template is drawn on the highlight colour; on the blank choice the list shows no row. The
+// picture is saved as dialog_new_project.png.
+TEST_F(NewProjectDialog, TheChosenTemplateIsHighlightedAndTheBlankChoiceShowsNoRow) {
+  fill();
+  uiDriver::Probe onTemplate, onBlank;
+  ask(d, nullptr, bag(), [&](uiDriver::Driver& drive) {
+    drive.redraw();
+    const uiDriver::Box list = drive.boundsOf(d->choicePrecise);
+    const uiDriver::Box firstRow{list.x + 2, list.y + 2, list.w - 24, 24};
+    onTemplate = drive.probe(firstRow);
+    testSupport::saveLook(drive.canvas()->bufferView, "dialog_new_project.png");
+    clickOn(drive, d->choicePrincipal[2]);
+    drive.redraw();
+    onBlank = drive.probe(firstRow);
+    drive.key("Escape");
+  });
+  EXPECT_GT(onTemplate.share(globTROV::HilitePanelColor), 0.5);
+  EXPECT_EQ(onBlank.count(globTROV::HilitePanelColor), 0);
 }
