@@ -13,6 +13,7 @@
 #include "study/cards/trovGameMasterView.h"
 #include "study/pages/studyPagesSupport.h"
 #include "support/scriptedResponder.h"
+#include "support/testSupport.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ TEST_F(PrintChoices, TheFirstShowingPrintsTheCurrentPageOnePerSheet) {
     dimmed = d->chkIndex->inactif;
     checked = d->chkIndex->state == 1;
     range = d->getRadioSelected(d->radioWhichPages, 2);
+    drive.redraw();
+    testSupport::saveLook(drive.canvas()->bufferView, "dialog_print_choices.png");
     drive.key("Return");
   });
   EXPECT_EQ(range, 0);
