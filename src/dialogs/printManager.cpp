@@ -1,41 +1,168 @@
 #include "dialogs/printManager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "canvas/printUtils.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
 #include "framework/documents/qelDocument.h"
+#include "framework/view/qelView.h"
+#include "graphics/bGraphics.h"
 #include "platform/Graphics.h"
 #include "platform/Strings.h"
 
-printManager::printManager() : ps(make<PrinterSetup>()) {}
+printManager::printManager()
+    : paper(make<paperInfo>()), jobViews(make<viewArray>()), jobArea(make<bRect>(0, 0, 0, 0)) {}
 
-bool printManager::paperSetupOnce(const Ref<uiEvent>&, const Ref<qelDocument>& doc) {
+bool printManager::paperSetup(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc) {
   if (!doc) return false;
-  if (!doc->printerSettings) {
-    auto setup = make<PrinterSetup>();
-    if (!Printer::pageSetupDialog(setup)) return false;
+  Ref<PrinterSetup> setup = doc->printerSettings ? doc->printerSettings : make<PrinterSetup>();
+  if (printUtils::printerPageSetupDiabox(ev, setup)) {
     doc->printerSettings = setup;
+    printUtils::LastPrintSettingsText = setup->SetupString();
   }
-  recalcPrintArea(doc->printerSettings);
+  paperCalculatePrintArea(doc);
+  return doc->printerSettings != nullptr;
+}
+
+bool printManager::paperSetupOnce(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc) {
+  if (!doc) return false;
+  paperCalculatePrintArea(doc);
+  if (doc->printerSettings) return true;
+  return paperSetup(ev, doc);
+}
+
+void printManager::paperCalculatePrintArea(const Ref<qelDocument>& doc) {
+  if (!doc || !doc->printerSettings) return;
+  if (!paper->prepare(doc->printerSettings, editingRes)) return;
+  printAreaWidth = paper->paintableWidth;
+  printAreaHeight = paper->paintableHeight;
+}
+
+Integer printManager::printPrepareJob(const Ref<someParams>& params) {
+  if (!params || !params->HasKey("views")) return 0;
+  Ref<viewArray> views = params->Value("views").objectAs<viewArray>();
+  jobViews = views ? views : make<viewArray>();
+  jobTotViews = Integer(jobViews->views.size()) - 1;
+  auto clamped = [&](const char* key, double missing, double low, double high) {
+    const double v = params->HasKey(key) ? params->Value(key).doubleValue() : missing;
+    return std::max(std::min(v, high), low);
+  };
+  Integer sheets = 0;
+  if (jobTotViews < 1) {
+    jobNCols = jobNLines = 1;
+    sheets = jobTotViews + 1;
+  } else {
+    jobNCols = Integer(clamped("nCols", 1, 1, 8));
+    jobNLines = Integer(clamped("nLines", 1, 1, 8));
+    const Integer perSheet = jobNCols * jobNLines;
+    sheets = (jobTotViews + 1 + perSheet - 1) / perSheet;
+  }
+  jobMargBetween = clamped("margBetween", editingRes / 2.0, 0, editingRes);
+  return sheets;
+}
+
+Ref<Graphics> printManager::printDialogGetGraphics(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc) {
+  if (!doc || !doc->printerSettings) return nullptr;
+  return printUtils::printerOpenDiabox(ev, doc->printerSettings);
+}
+
+void printManager::print(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc, const Ref<someParams>& params) {
+  const Integer sheets = printPrepareJob(params);
+  if (sheets <= 0) {
+    // Choices that name no page at all (the quiz page, an index without pages) must not pass for a print.
+    if (params && params->HasKey("views")) trace::beepError();
+    return;
+  }
+  Ref<Graphics> printer = printDialogGetGraphics(ev, doc);
+  if (!printer) return;
+  const double ratio = doc->printerSettings->HorizontalResolution() / double(editingRes);
+  Ref<bGraphics> surface = printPrepareGraphics(printer, ratio, sheets);
+  bool printed = false;
+  if (printVerification(surface, doc->printerSettings)) printed = printAll(ev, doc, surface, true);
+  // A job that prints no sheet leaves no empty sheet behind either.
+  if (!printed) printer->CancelJob();
+}
+
+Ref<bGraphics> printManager::printPrepareGraphics(const Ref<Graphics>& printer, double ratio,
+                                                  Integer sheets) {
+  if (!printer || !(ratio > 0)) return nullptr;
+  const double gw = printer->Width(), gh = printer->Height();
+  if (paper->paintableWidth != gw / ratio || paper->paintableHeight != gh / ratio)
+    trace::put("<printManager> the printer's page " + Str(gw / ratio) + " x " + Str(gh / ratio) +
+               " differs from the page setup's " + Str(paper->paintableWidth) + " x " +
+               Str(paper->paintableHeight));
+  auto content = make<bGContext>();
+  auto neutral = make<bGContext>();
+  content->z = ratio;
+  content->sx = Integer(-paper->limX[0] * ratio);
+  content->sy = Integer(-paper->limY[0] * ratio);
+  prctx[0] = content;
+  prctx[1] = neutral;
+  auto surface = make<bGraphics>(printer, content);
+  surface->forPrinting = true;
+  surface->printWorldWidth = gw / ratio;
+  surface->printWorldHeight = gh / ratio;
+  surface->printCurpage = 1;
+  surface->printTotpages = sheets;
+  surface->printWorldHeaderHeight = 0;
+  surface->printWorldFooterHeight = 0;
+  surface->printWorldContentHeight = gh / ratio;
+  return surface;
+}
+
+bool printManager::printVerification(const Ref<bGraphics>& surface, const Ref<PrinterSetup>& asked) {
+  if (!surface || !asked) return false;
+  if (asked->LastPage < asked->FirstPage || surface->printTotpages < surface->printCurpage ||
+      asked->LastPage < surface->printCurpage || asked->Copies <= 0) {
+    trace::beepError();
+    return false;
+  }
   return true;
 }
 
-void printManager::recalcPrintArea(const Ref<PrinterSetup>& setup) {
-  ps = setup;
-  const double h = std::max(1, setup->HorizontalResolution()), v = std::max(1, setup->VerticalResolution());
-  printArea = make<bRect>(0, 0, setup->Width() * editingRes / h, setup->Height() * editingRes / v);
+bool printManager::printAll(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc,
+                            const Ref<bGraphics>& surface, bool forPrinting) {
+  if (!surface || !doc || !doc->printerSettings) return false;
+  const Ref<PrinterSetup> asked = doc->printerSettings;
+  surface->forPrinting = forPrinting;
+  bool printed = false;
+  for (;;) {
+    const Integer n = surface->printCurpage;
+    if (n >= asked->FirstPage) {
+      for (Integer copy = 0; copy < std::max<Integer>(1, asked->Copies); ++copy) {
+        surface->openPage();
+        printThisSheet(ev, surface);
+        surface->closePage();
+        printed = true;
+      }
+    }
+    if (n >= surface->printTotpages || n >= asked->LastPage) break;
+    surface->incrementPage(false);
+  }
+  return printed;
 }
 
-void printManager::print(const Ref<uiEvent>&, const Ref<qelDocument>& doc, const Ref<someParams>& params) {
-  if (!doc || !params) return;
-  auto number = [&](const char* key, Integer fallback, Integer low, Integer high) {
-    return std::clamp(params->Lookup(key, fallback).integerValue(), low, high);
-  };
-  nCols = number("nCols", 1, 1, 8);
-  nLines = number("nLines", 1, 1, 8);
-  margBetween = number("margBetween", 48, 0, 96);
-  trace::put("<printManager.print> " + Str(nCols) + " x " + Str(nLines) + ", gap " + Str(margBetween));
-  Ref<Graphics> g = Printer::printDialog(doc->printerSettings ? doc->printerSettings : ps);
-  if (!g) return;
+void printManager::printThisSheet(const Ref<uiEvent>& ev, const Ref<bGraphics>& surface) {
+  if (!surface || !jobViews || !prctx[0] || !prctx[1]) return;
+  surface->forPrinting = true;
+  surface->useContext(prctx[1]);
+  const double z = prctx[0]->z;
+  Integer k = (surface->printCurpage - 1) * jobNCols * jobNLines;
+  const double cellW = (printAreaWidth - (jobNCols - 1) * jobMargBetween) / jobNCols * z;
+  const double cellH = (printAreaHeight - (jobNLines - 1) * jobMargBetween) / jobNLines * z;
+  const double gap = jobMargBetween * z, inset = 4 * z;
+  double y = 0;
+  for (Integer line = 0; line < jobNLines && k <= jobTotViews; ++line) {
+    double x = 0;
+    for (Integer col = 0; col < jobNCols && k <= jobTotViews; ++col) {
+      jobArea = make<bRect>(x + inset, y + inset, cellW - 2 * inset, cellH - 2 * inset);
+      if (k >= 0 && size_t(k) < jobViews->views.size() && jobViews->views[size_t(k)])
+        jobViews->views[size_t(k)]->printScaledIntoArea(ev, surface, jobArea, 2, 2);
+      x += cellW + gap;
+      ++k;
+    }
+    y += cellH + gap;
+  }
 }

@@ -368,7 +368,7 @@ void qelDocument::paperSetup() {
   }
   canvas->snapEventDraw();
   if (!winFactory::thePrintMachine) winFactory::thePrintMachine = make<printManager>();
-  if (!winFactory::thePrintMachine->paperSetupOnce(canvas->eventDraw, selfRef(this))) trace::beepError();
+  if (!winFactory::thePrintMachine->paperSetup(canvas->eventDraw, selfRef(this))) trace::beepError();
 }
 
 void qelDocument::print() {

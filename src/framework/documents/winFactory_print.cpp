@@ -15,7 +15,7 @@ void printPreviewDialogShow(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc)
     trace::beepError();
     return;
   }
-  if (!printPreviewDialog) printPreviewDialog = make<dialogPrintPreview>();
+  if (!printPreviewDialog) printPreviewDialog = dialogPrintPreview::create();
   // A fresh bag each time: the dialog opens with its own defaults, not the former document's choices.
   auto bag = make<someParams>();
   bag->setValue("margBetween", 18);

@@ -281,3 +281,47 @@ Ref<someParams> askUserDialogAgendaSettings(const Ref<bDate>& begin, const Ref<b
                                             const Ref<someParams>& bag);
 
 }  // namespace globTROV
+
+// ===== New-document dialog and project templates (globTROV_projects.cpp) =====
+// The project templates are the study documents of the projects folder beside the program; its file
+// "cache.u8" gives each template the step description of the school work made with it. The dialog and
+// the description dictionary live in the dialogs layer, which lends these hooks at start-up.
+
+#include <utility>
+
+#include "platform/Variant.h"
+
+class FolderItem;
+
+namespace globTROV {
+
+// A new new-document dialog.
+inline std::function<Ref<Object>()> makeNewProjectDialog;
+// Empties the dialog's template list, then adds each file with its label, in order.
+inline std::function<void(const Ref<Object>& dialog,
+                          const std::vector<std::pair<Ref<FolderItem>, String>>& templates)>
+    fillProjectChoices;
+// A description dictionary read from the whole text of a cache file.
+inline std::function<Ref<Object>(const String& text)> readDescriptionCache;
+// The description of the dictionary's first key equal to the text, else containing it; "" when none.
+inline std::function<String(const Ref<Object>& dictionary, const String& text)> findDescription;
+// The one dialog, made on first use and kept for the run; the descriptions, nil until read.
+inline Ref<Object> newProjectDialog;
+inline Ref<Object> projectDescDictionary;
+
+// Asks how to make a new document (the dialog is built and filled on first use). Nil when cancelled;
+// otherwise the caller's bag holding the answers, or, without a bag, the answer's "type".
+Variant TPLIBdialogNewProjectShow(const Ref<someParams>& bag);
+// Fills the dialog's template list from the projects folder and reads the descriptions.
+void TPLIBdialogNewProjectInit();
+// Reads "cache.u8" of the folder once for the run; a missing file beeps.
+void TPLIBloadCacheDescProject(const Ref<FolderItem>& folder);
+// The step description for a template of that name (its first three characters are the key).
+String getProjectDescription(const String& name);
+// "KB.vyx" (French "BdeC.vyx") of the application folder, nil when it is not there.
+Ref<FolderItem> getKnowledgeBaseTemplateFile();
+// The file name without its extension and without an ordering prefix ending in "-" within its first
+// four characters.
+String cleanUpName(const String& name);
+
+}  // namespace globTROV

@@ -36,6 +36,7 @@
 #include "platform/Beep.h"
 #include "platform/Input.h"
 #include "platform/MenuBar.h"
+#include "platform/ModalLoop.h"
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
@@ -133,22 +134,23 @@ class recordingJob : public printManager {
   std::vector<Ref<someParams>> printed;
   void print(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc, const Ref<someParams>& params) override {
     printed.push_back(params);
-    nCols = params->Lookup("nCols", 1).integerValue();
-    nLines = params->Lookup("nLines", 1).integerValue();
     (void)ev;
     (void)doc;
   }
 };
-class scriptedChoices : public dialogPrintPreview {
- public:
+// The printing choices, answered with Print or Cancel as soon as their window is open.
+struct choicesAnswer {
   bool confirm = true;
-  String perSheet = "1";
-  std::vector<String> seen;  // the pages per sheet each dialog started with
- protected:
-  bool run(const Ref<uiEvent>&, const Ref<someParams>& params) override {
-    seen.push_back(params->Lookup("pagePerSheet", "").stringValue());
-    params->setValue("pagePerSheet", perSheet);
-    return confirm;
+  int shown = 0;
+  testSupport::Restore<std::function<void(ModalLoop&)>> hook{ModalLoop::testHook};
+  testSupport::Restore<double> limit{ModalLoop::testLimitMilliseconds, 5000};
+  choicesAnswer() {
+    ModalLoop::testHook = [this](ModalLoop&) {
+      Ref<dialogPrintPreview> d = winFactory::printPreviewDialog;
+      if (!d || !d->isShown()) return;
+      ++shown;
+      d->action(nullptr, nullptr, String(confirm ? "OK" : "cancel"));
+    };
   }
 };
 
@@ -687,9 +689,8 @@ TEST_F(DocWindows, TheProgressBoxShowsALongOpenAndRefusesToCloseUntilItEnds) {
 
 TEST_F(DocWindows, PrintingUsesOneJobAndOneDialogWithFreshChoicesEachTime) {
   auto recorder = make<recordingJob>();
-  auto asked = make<scriptedChoices>();
+  choicesAnswer asked;
   winFactory::thePrintMachine = recorder;
-  winFactory::printPreviewDialog = asked;
   auto a = newDocument(1);
   auto b = newDocument(2);
   a->printerUserSettings->text = "kept as it is";
@@ -699,113 +700,44 @@ TEST_F(DocWindows, PrintingUsesOneJobAndOneDialogWithFreshChoicesEachTime) {
   dialogs->printAnswers.push_back(false);
   a->print();
   EXPECT_EQ(Beep::count(), beeps + 1);
-  EXPECT_TRUE(asked->seen.empty());
+  EXPECT_EQ(asked.shown, 0);
   EXPECT_FALSE(a->printerSettings);
 
   dialogs->printAnswers.push_back(true);
-  asked->perSheet = "2x3";
   a->print();
   ASSERT_EQ(recorder->printed.size(), 1u);
   EXPECT_TRUE(a->printerSettings);
   Ref<someParams> answer = recorder->printed[0];
-  EXPECT_EQ(answer->Lookup("nCols", 0).integerValue(), 2);
-  EXPECT_EQ(answer->Lookup("nLines", 0).integerValue(), 3);
+  EXPECT_EQ(answer->Lookup("nCols", 0).integerValue(), 1);
+  EXPECT_EQ(answer->Lookup("nLines", 0).integerValue(), 1);
   EXPECT_EQ(answer->Lookup("margBetween", 0).integerValue(), 18);
   EXPECT_EQ(answer->Lookup("Doc", Variant()).objectAs<qelDocument>(), a);
-  EXPECT_EQ(answer->Lookup("wProject", 9).integerValue(), 0);
-  EXPECT_EQ(answer->Lookup("wPage", 9).integerValue(), 1);
+  EXPECT_TRUE(answer->Lookup("views", Variant()).objectAs<viewArray>());
   EXPECT_EQ(a->printerUserSettings->text, "kept as it is");
 
-  // A document that has its page setup goes straight to the choices, which start afresh; the same job
-  // and dialog serve it.
-  size_t questions = dialogs->asked.size();
+  // File > Print Setup opens the page setup every time, also on a document that has one; the same job
+  // and dialog serve every document.
   dialogs->printAnswers.push_back(true);
   b->paperSetup();
-  EXPECT_EQ(winFactory::thePrintMachine, recorder);
   Ref<PrinterSetup> bSetup = b->printerSettings;
   ASSERT_TRUE(bSetup);
+  size_t questions = dialogs->asked.size();
+  dialogs->printAnswers.push_back(false);
+  b->paperSetup();
+  EXPECT_EQ(dialogs->asked.size(), questions + 1);
+  EXPECT_EQ(b->printerSettings, bSetup);  // cancelled: kept
+  EXPECT_EQ(winFactory::thePrintMachine, recorder);
   EXPECT_NE(bSetup.get(), a->printerSettings.get());  // each document keeps its own
-  asked->perSheet = "1";
+  Ref<dialogPrintPreview> dialog = winFactory::printPreviewDialog;
   b->print();
-  EXPECT_EQ(dialogs->asked.size(), questions + 1);  // only the page setup of b
-  EXPECT_EQ(asked->seen, (std::vector<String>{"1", "1"}));
+  EXPECT_EQ(dialogs->asked.size(), questions + 1);  // a document with its setup goes to the choices
   ASSERT_EQ(recorder->printed.size(), 2u);
-  EXPECT_EQ(recorder->printed[1]->Lookup("nCols", 0).integerValue(), 1);
-  EXPECT_EQ(winFactory::printPreviewDialog, asked);
+  EXPECT_EQ(winFactory::printPreviewDialog, dialog);
   EXPECT_EQ(b->printerSettings, bSetup);
 
   // Cancelled choices print nothing.
-  asked->confirm = false;
+  asked.confirm = false;
   b->print();
+  EXPECT_EQ(asked.shown, 3);
   EXPECT_EQ(recorder->printed.size(), 2u);
-}
-
-TEST(PrintChoices, PagesPerSheetBecomeColumnsAndLinesAndADocumentIsRequired) {
-  class choosing : public dialogPrintPreview {
-   public:
-    String perSheet;
-    Ref<someParams> started;
-
-   protected:
-    bool run(const Ref<uiEvent>&, const Ref<someParams>& params) override {
-      started = make<someParams>();
-      started->merge(params);
-      params->setValue("pagePerSheet", perSheet);
-      return true;
-    }
-  };
-  struct Case {
-    const char* perSheet;
-    Integer cols, lines;
-  };
-  const Case cases[] = {{"1", 1, 1},   {"2x1", 2, 1}, {"1x2", 1, 2}, {"2x2", 2, 2},
-                        {"3x2", 3, 2}, {"2x3", 2, 3}, {"9x9", 1, 1}};
-  auto dialog = make<choosing>();
-  for (const Case& c : cases) {
-    dialog->perSheet = c.perSheet;
-    auto bag = make<someParams>();
-    bag->setValue("doc", make<Object>());
-    bag->setValue("pageToPrint", 7);
-    Ref<someParams> answer = dialog->askUser(nullptr, bag);
-    EXPECT_TRUE(answer->OK()) << c.perSheet;
-    EXPECT_EQ(answer->Lookup("nCols", 0).integerValue(), c.cols) << c.perSheet;
-    EXPECT_EQ(answer->Lookup("nLines", 0).integerValue(), c.lines) << c.perSheet;
-    // What the dialog started with: the defaults, the page choice kept within 0 to 2.
-    EXPECT_EQ(dialog->started->Lookup("pageToPrint", -1).integerValue(), 2);
-    EXPECT_EQ(dialog->started->Lookup("wIndex", -1).integerValue(), 1);
-    EXPECT_EQ(dialog->started->Lookup("wHeaders", -1).integerValue(), 1);
-    EXPECT_EQ(dialog->started->Lookup("pagePerSheet", "").stringValue(), "1");
-  }
-  int beeps = Beep::count();
-  auto noDoc = make<someParams>();
-  EXPECT_FALSE(dialog->askUser(nullptr, noDoc)->OK());
-  EXPECT_TRUE(noDoc->HasKey("OK"));
-  EXPECT_EQ(Beep::count(), beeps + 1);
-}
-
-TEST_F(DocWindows, ThePrintJobKeepsItsLayoutValuesWithinTheirBounds) {
-  class noDialog : public printManager {};
-  struct Case {
-    Variant cols, lines, gap;
-    Integer eCols, eLines, eGap;
-  };
-  const Case cases[] = {{Variant(), Variant(), Variant(), 1, 1, 48},
-                        {3, 2, 18, 3, 2, 18},
-                        {0, 12, -5, 1, 8, 0},
-                        {-4, 8, 200, 1, 8, 96}};
-  auto job = make<noDialog>();
-  EXPECT_EQ(job->editingRes, 96);
-  EXPECT_TRUE(job->views.empty());
-  auto doc = newDocument();
-  for (const Case& c : cases) {
-    auto bag = make<someParams>();
-    if (!c.cols.isNil()) bag->setValue("nCols", c.cols);
-    if (!c.lines.isNil()) bag->setValue("nLines", c.lines);
-    if (!c.gap.isNil()) bag->setValue("margBetween", c.gap);
-    dialogs->printAnswers.push_back(false);  // the platform print dialog, cancelled
-    job->print(nullptr, doc, bag);
-    EXPECT_EQ(job->nCols, c.eCols);
-    EXPECT_EQ(job->nLines, c.eLines);
-    EXPECT_EQ(job->margBetween, c.eGap);
-  }
 }

@@ -6,6 +6,7 @@
 #include "editing/uiJumperEditor.h"
 #include "foundation/bGContext.h"
 #include "framework/objects/qelNote.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "platform/Date.h"
 #include "platform/Strings.h"
 #include "store/ddArray.h"
