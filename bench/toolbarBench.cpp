@@ -35,6 +35,7 @@
 #include "tools/buttons/btnUndoRedo.h"
 #include "tools/buttons/btnZoomscale.h"
 #include "tools/qelToolUtils.h"
+#include "windowBenchSupport.h"
 
 namespace {
 constexpr int W = 1920, H = 1080, N = 1000;
@@ -51,17 +52,7 @@ void run() {
 
   auto doc = qelDocument::createWindowless<benchToolbarDocument>(Integer(1));
   doc->undoMem = make<undoStack>(24);
-  auto window = qelDocWindow::create();
-  window->setSize(W, H);
-  window->theDocument = doc;
-  auto canvas = make<uiCanvas>();
-  canvas->setBounds(0, 0, W, H);
-  window->addControl(canvas);
-  window->Show();
-  QCoreApplication::processEvents();
-  canvas->deliverOpen();
-  canvas->deliverFocus(true);
-  canvas->deliverPaint();
+  auto [window, canvas] = bench::openDocumentWindow(doc, W, H, true);
   auto view = qelView::create(doc->depot->asIDsystem());
   canvas->theWorld = view;
   std::mt19937 rng(11);

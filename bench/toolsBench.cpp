@@ -25,6 +25,7 @@
 #include "framework/objects/qelNote.h"
 #include "framework/view/qelView.h"
 #include "tools/qelToolUtils.h"
+#include "windowBenchSupport.h"
 
 namespace {
 constexpr int W = 1920, H = 1080;
@@ -45,17 +46,7 @@ void runSize(int n) {
 
   auto doc = qelDocument::createWindowless<benchToolDocument>(Integer(1));
   doc->undoMem = make<undoStack>(24);
-  auto window = qelDocWindow::create();
-  window->setSize(W, H);
-  window->theDocument = doc;
-  auto canvas = make<uiCanvas>();
-  canvas->setBounds(0, 0, W, H);
-  window->addControl(canvas);
-  window->Show();
-  QCoreApplication::processEvents();
-  canvas->deliverOpen();
-  canvas->deliverFocus(true);
-  canvas->deliverPaint();
+  auto [window, canvas] = bench::openDocumentWindow(doc, W, H, true);
   auto view = qelView::create(doc->depot->asIDsystem());
   canvas->theWorld = view;
   for (auto [x, y] : places) view->contentObjectInsert(view->noteCreate(nullptr, x, y), -1);

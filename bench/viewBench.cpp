@@ -29,6 +29,7 @@
 #include "graphics/paintStyle.h"
 #include "platform/FileType.h"
 #include "store/ddDepot.h"
+#include "windowBenchSupport.h"
 
 namespace {
 constexpr int W = 1920, H = 1080;
@@ -85,16 +86,7 @@ void runSize(int n) {
   // --- ours: a page view in a document window
   auto doc = qelDocument::createWindowless<benchDocument>(Integer(1));
   doc->undoMem = make<undoStack>(24);
-  auto window = qelDocWindow::create();
-  window->setSize(W, H);
-  window->theDocument = doc;
-  auto canvas = make<uiCanvas>();
-  canvas->setBounds(0, 0, W, H);
-  window->addControl(canvas);
-  window->Show();
-  QCoreApplication::processEvents();
-  canvas->deliverOpen();
-  canvas->deliverPaint();
+  auto [window, canvas] = bench::openDocumentWindow(doc, W, H, false);
   auto view = qelView::create(doc->depot->asIDsystem());
   view->setCodeOfView("bnch");
   view->backgroundColor = Color(0xFFFFFF);
