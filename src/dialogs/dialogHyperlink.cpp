@@ -1,8 +1,6 @@
 #include "dialogs/dialogHyperlink.h"
 
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "canvas/btnGroup.h"
@@ -19,6 +17,7 @@
 #include "framework/objects/qelObject.h"
 #include "graphics/textMetrics.h"
 #include "platform/FolderItem.h"
+#include "platform/Opener.h"
 #include "platform/Strings.h"
 #include "store/ddID.h"
 #include "text/textPresenter.h"
@@ -234,30 +233,12 @@ void dialogHyperlink::internalChange(const Ref<uiEvent>&, const Variant&) {
 
 bool dialogHyperlink::acceptableWebLink(const String& dest) {
   if (dest.empty()) return false;
-  if (startsCaseBlind(dest, "http://") || startsCaseBlind(dest, "https://") ||
-      startsCaseBlind(dest, "mailto:"))
-    return true;
-  return !hasScheme(dest) && dest.find("://") == String::npos;
+  // An address without a scheme is confirmed as an https one.
+  return isLinkableURL(hasScheme(dest) ? dest : "https://" + dest);
 }
 
 bool dialogHyperlink::acceptableFileLink(const String& path) {
-  Ref<FolderItem> file = path.empty() ? nullptr : GetFolderItem(path);
-  if (!file || !file->Exists() || file->IsFolder() || !file->IsPlainFile()) return false;
-  const String name = file->Name();
-  auto endsWith = [&](std::string_view ext) {
-    return name.size() > ext.size() && sameText(name.substr(name.size() - ext.size()), String(ext));
-  };
-  if (endsWith(".vyx") || endsWith(".agda")) return true;
-  if (endsWith(".desktop")) return false;
-  std::error_code ec;
-  const auto perms = std::filesystem::status(std::filesystem::path(path), ec).permissions();
-  if (ec) return false;
-  using std::filesystem::perms;
-  if ((perms & (perms::owner_exec | perms::group_exec | perms::others_exec)) != perms::none) return false;
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  char start[2] = {0, 0};
-  in.read(start, 2);
-  return !(in.gcount() == 2 && start[0] == '#' && start[1] == '!');
+  return !path.empty() && isLinkableFile(GetFolderItem(path));
 }
 
 void dialogHyperlink::refreshValidation() {

@@ -95,14 +95,27 @@ bool openWithSystem(const Ref<FolderItem>& item) {
   return carryOut("file", path, QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-bool ShowURL(const String& url) {
+bool isLinkableURL(const String& url) {
   QUrl u(QString::fromStdString(url), QUrl::StrictMode);
   if (!u.isValid()) return false;
   String scheme = u.scheme().toLower().toStdString();
-  if (scheme == "http" || scheme == "https") {
-    if (u.host().isEmpty()) return false;
-  } else if (scheme != "mailto") {
-    return false;
-  }
-  return carryOut("url", url, u);
+  if (scheme == "http" || scheme == "https") return !u.host().isEmpty();
+  return scheme == "mailto";
+}
+
+bool ShowURL(const String& url) {
+  if (!isLinkableURL(url)) return false;
+  return carryOut("url", url, QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
+bool isLinkableFile(const Ref<FolderItem>& item) {
+  if (!item || !item->Exists() || item->IsFolder()) return false;
+  const String& path = item->AbsolutePath();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (sameText(Right(path, 4), ".vyx") || sameText(Right(path, 5), ".agda")) return true;
+  const String start = fileStart(path, 4096);
+  if (isLauncher(path, start)) return false;
+  if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return false;
+  return !startsWith(start, "#!");
 }

@@ -26,3 +26,10 @@ const std::vector<Request>& recorded();
 bool openWithSystem(const Ref<FolderItem>& item);
 // Opens a web page or a mail address. False for any other kind of address, or when the system failed.
 bool ShowURL(const String& url);
+
+// The one rule for the links a page may carry, checked where a link is made and where it is followed.
+// A web link: an http or https address with a host, or a mailto address; nothing else.
+bool isLinkableURL(const String& url);
+// A file link: a regular file that is a document of the program (".vyx", ".agda") or is no program at
+// all: no execute bit, no "#!" at its start, no desktop launcher. Folders are refused.
+bool isLinkableFile(const Ref<FolderItem>& item);
