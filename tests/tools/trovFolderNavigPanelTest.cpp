@@ -129,8 +129,11 @@ TEST_F(FolderPanel, TheOpenIndexAndThePageShownAreLit) {
   show(first);
   EXPECT_EQ(rows(panel->listOfDeep)[0], (Row{first->myKindTitle() + " (3)", true}));
   for (const Row& r : rows(panel->listOfView)) EXPECT_FALSE(r.lit) << r;
-  // The work-management page: the top index is the open one, the page list empty and no index lit.
+  // The work-management page leaves the index open; the quiz empties the index path: the top index is the
+  // open one, the page list empty and no index lit.
   show(nav->project);
+  EXPECT_TRUE(rows(panel->listOfDeep)[0].lit);
+  show(nav->quiz);
   for (const Row& r : rows(panel->listOfDeep)) EXPECT_FALSE(r.lit) << r;
   EXPECT_TRUE(rows(panel->listOfView).empty());
   EXPECT_EQ(rows(panel->listOfTop), (std::vector<Row>{{"All Indexes (2)", true}}));
