@@ -1,0 +1,30 @@
+#pragma once
+// The application object: it hands the application's events to the start-up, the registry of documents
+// and the commands, and receives the ticks of the application beacon.
+
+#include <functional>
+
+#include "canvas/uiBeaconable.h"
+#include "platform/Application.h"
+
+class App : public Application, public uiBeaconable {
+ public:
+  App(int& argc, char** argv);
+
+  // The steps that the menus give (set where they are built; nil does nothing): the enabling pass of all
+  // menus from the front window, and the program coming to the front or leaving it.
+  static inline std::function<void()> enableAllMenuItems;
+
+  void eventOpen() override;
+  void eventOpenDocument(const Ref<FolderItem>& file) override;
+  void eventNewDocument() override;
+  void eventEnableMenuItems() override;
+  bool eventCancelClose() override;
+  void eventClose() override;
+  bool eventUnhandledException(const String& report) override;
+  void eventActivate() override;
+  void eventDeactivate() override;
+  // The About item: the credits box, except while the start-up runs (then false: not handled).
+  bool AppleAboutMe_Action();
+  void nextFrame() override;
+};
