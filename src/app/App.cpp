@@ -42,7 +42,12 @@ void App::eventOpenDocument(const Ref<FolderItem>& file) {
     docManagement::wantsANewDocument = true;
     return;
   }
+  ++servingRequests;
   docManagement::documentOpen(file, -1);
+  // Without a window there are no menus: a file that could not be opened leaves the start-up document.
+  if (winFactory::docWindows.empty()) initCentral::startWithADocument();
+  --servingRequests;
+  checkWindowsLeft();
 }
 
 void App::eventNewDocument() {
@@ -51,7 +56,10 @@ void App::eventNewDocument() {
     docManagement::wantsANewDocument = true;
     return;
   }
+  ++servingRequests;
   initCentral::startWithADocument();
+  --servingRequests;
+  checkWindowsLeft();
 }
 
 void App::eventEnableMenuItems() {

@@ -14,6 +14,9 @@ class App : public Application, public uiBeaconable {
   // The steps that the menus give (set where they are built; nil does nothing): the enabling pass of all
   // menus from the front window, and the program coming to the front or leaving it.
   static inline std::function<void()> enableAllMenuItems;
+  // An open or new-document request is being served (its boxes may run the event loop meanwhile): the
+  // program does not count as left without a window.
+  static inline Integer servingRequests = 0;
 
   void eventOpen() override;
   void eventOpenDocument(const Ref<FolderItem>& file) override;

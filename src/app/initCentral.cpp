@@ -33,6 +33,7 @@
 #include "platform/Modal.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
+#include "platform/Strings.h"
 #include "scales/scalePages.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"

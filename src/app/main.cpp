@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
     winFactory::releaseAll();
   });
   // Without a window there are no menus: the last document window closing quits.
-  app.quitWhenNoneLeft([] { return docManagement::duringInitialisation || !winFactory::docWindows.empty(); });
+  app.quitWhenNoneLeft([] {
+    return docManagement::duringInitialisation || App::servingRequests > 0 || !winFactory::docWindows.empty();
+  });
   app.launch(files);
   return app.exec();
 }

@@ -67,6 +67,7 @@ struct Application::Impl {
   bool quitting = false;
   bool hasQuit = false;
   bool inUnhandled = false;
+  bool running = false;
   QMetaObject::Connection stateConnection;
   bool lastActive = false;
   QPointer<QLocalServer> server;
@@ -121,7 +122,10 @@ Application* Application::instance() {
 }
 
 int Application::exec() {
-  return QApplication::exec();
+  impl_->running = true;
+  const int code = QApplication::exec();
+  impl_->running = false;
+  return code;
 }
 
 bool Application::hasQuit() const {
@@ -204,18 +208,20 @@ void Application::quitWhenNoneLeft(std::function<bool()> anyLeft) {
   }
   if (impl_->closeWatch || !QCoreApplication::instance()) return;
   impl_->closeWatch = std::make_unique<CloseWatch>();
-  impl_->closeWatch->closed = [this] {
-    if (impl_->checkPosted) return;
-    impl_->checkPosted = true;
-    QTimer::singleShot(0, impl_->context.get(), [this] {
-      impl_->checkPosted = false;
-      if (impl_->quitting || impl_->hasQuit || !impl_->anyLeft) return;
-      bool left = true;
-      guardedCall("application windows left", [&] { left = impl_->anyLeft(); });
-      if (!left) Quit(0);
-    });
-  };
+  impl_->closeWatch->closed = [this] { checkWindowsLeft(); };
   QCoreApplication::instance()->installEventFilter(impl_->closeWatch.get());
+}
+
+void Application::checkWindowsLeft() {
+  if (impl_->checkPosted || !impl_->anyLeft) return;
+  impl_->checkPosted = true;
+  QTimer::singleShot(0, impl_->context.get(), [this] {
+    impl_->checkPosted = false;
+    if (impl_->quitting || impl_->hasQuit || !impl_->anyLeft) return;
+    bool left = true;
+    guardedCall("application windows left", [&] { left = impl_->anyLeft(); });
+    if (!left) Quit(0);
+  });
 }
 
 void Application::Quit(int code) {
@@ -243,7 +249,8 @@ void Application::Quit(int code) {
   impl_->hasQuit = true;
   impl_->quitting = false;
   stopListening();
-  QCoreApplication::exit(code);
+  // Outside the event loop there is nothing to end; an exit asked then would end the next loop at once.
+  if (impl_->running) QCoreApplication::exit(code);
 }
 
 String Application::defaultInstanceName() {

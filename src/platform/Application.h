@@ -77,6 +77,8 @@ class Application {
   // After a window closes, once the event loop is back: when anyLeft answers false, the ordinary quit
   // starts (the last document window closing quits the program). Nil stops watching.
   void quitWhenNoneLeft(std::function<bool()> anyLeft);
+  // Asks for that look once the event loop is back, as a window's close does.
+  void checkWindowsLeft();
 
   // --- one running program per user
   // The per-user name of the program's local socket.

@@ -311,6 +311,18 @@ TEST_F(StartUpTest, AnUnreadableFileAskedForAtStartUpShowsTheReadErrorAndLeavesT
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0].path, "");
   EXPECT_EQ(winFactory::docWindows.size(), 1u);
+  // Likewise when the request comes after the start-up, as the command line's files do, and no window is
+  // open; with a window open nothing more is made.
+  for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
+  dialogs->asked.clear();
+  made.clear();
+  app->eventOpenDocument(folder);
+  EXPECT_EQ(dialogs->asked.size(), 1u);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].path, "");
+  app->eventOpenDocument(folder);
+  EXPECT_EQ(made.size(), 1u);
+  EXPECT_EQ(winFactory::docWindows.size(), 1u);
 }
 
 TEST_F(StartUpTest, WhatStartUpLeavesRegistered) {
