@@ -1,6 +1,6 @@
 #pragma once
-// The application's own version as a comparable number. Only what documents read is here for now; the
-// start-up sequence and the update check fill and extend it.
+// The application's own version as a comparable number, set by the start-up; documents stamp and compare
+// their version with it.
 
 #include "platform/Object.h"
 

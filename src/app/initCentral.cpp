@@ -2,13 +2,179 @@
 
 #include <stdexcept>
 
+#include "app/actionCentral.h"
+#include "app/globVersionUp.h"
+#include "canvas/theTools.h"
+#include "canvas/ui.h"
+#include "canvas/uiBeaconable.h"
+#include "canvas/uiTimer.h"
+#include "diagram/diagramPages.h"
+#include "dialogs/dialogServices.h"
+#include "editing/uiEditUtils.h"
+#include "foundation/debugWindow.h"
+#include "foundation/filePDF.h"
 #include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/picFileUtils.h"
+#include "foundation/progress.h"
+#include "foundation/theCursorUTILS.h"
+#include "foundation/trace.h"
+#include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
+#include "framework/documents/qelBoxWindow.h"
+#include "framework/documents/splashViewer.h"
+#include "framework/documents/winFactory.h"
+#include "framework/objects/globNotes.h"
+#include "framework/objects/globQEL.h"
+#include "help/Hyper.h"
+#include "help/globBulle.h"
+#include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "platform/Strings.h"
+#include "scales/scalePages.h"
 #include "store/BinaryFile.h"
+#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
+#include "study/cards/cardPages.h"
+#include "study/document/globTROV.h"
+#include "study/records/globChars.h"
+#include "study/records/globElastikers.h"
+#include "study/records/globLiDB.h"
+#include "study/records/globPlix.h"
+#include "tools/buttons/authoringKeys.h"
+#include "tools/qelToolUtils.h"
+#include "workshop/booklet/plixDecoratorIndex.h"
+#include "workshop/draw/globPlan.h"
+#include "workshop/lists/plixTargetSprite.h"
+#include "workshop/lists/toolElasPlanner.h"
+#include "workshop/manuscript/toolElasticker.h"
 
 namespace initCentral {
+
+namespace {
+// The beacon reaches its receiver weakly through this token, which lives as long as the program.
+Ref<Object> beaconOwner = make<Object>();
+
+bool markerExists(const String& name) {
+  Ref<FolderItem> folder = SpecialFolder::ApplicationFolder();
+  Ref<FolderItem> marker = folder ? folder->Child(name) : nullptr;
+  return marker && marker->Exists();
+}
+
+Ref<Picture> resourcePicture(Integer id) {
+  const String png = Resources::get("TEXT", id);
+  if (png.empty()) return nullptr;
+  return picFileUtils::strpng2picture(png, false, -999);
+}
+
+// The file types of the document kinds. Stand-in until the file-type table of the menus comes: the same
+// three types, made here.
+Ref<FileType> documentFileType(Integer kind) {
+  static const Ref<FileType> types[3] = {
+      make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3"),
+      make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3"),
+      make<FileType>("documentTempVyx/vpref", ".vpref", "QELp", "QELc"),
+  };
+  return kind >= 0 && kind < 3 ? types[kind] : nullptr;
+}
+}  // namespace
+
+void initPlugIns() {
+  // The lower layers' hooks first: a console or a snapshot may come at any time from here on.
+  ui::initHooks();
+  uiEditUtils::initHooks();
+  winFactory::initHooks();
+  globTROV::initHooks();
+  dialogServices::initHooks();
+  // The workshop lends the target marker's and the index decorator's makers, the page kinds above the page
+  // factory theirs, before any shared value or page is made.
+  plixTargetSprite::initMaker();
+  plixDecoratorIndex::initMaker();
+  cardPages::init();
+  diagramPages::init();
+  scalePages::init();
+  // The authoring menu's keys are the study layer's.
+  authoringKeys::studyHandler = globTROV::keyDownSpecial;
+  docManagement::newApplicationDocument = actionCentral::newApplicationDocument;
+  for (Integer kind = 0; kind < 3; ++kind) FileType::Register(documentFileType(kind));
+}
+
+bool initApplication() {
+  docManagement::duringInitialisation = true;
+  const Integer language = checkLang();
+  initMenubarApplicationSpecific(language);
+
+  globQEL::init();
+  mathAndGraphics::initMath();
+  theCursorUTILS::cursLinkToBuggyRessource();
+  generalUtils::initFontAndSizeMenus();
+  winFactory::init();
+  // The tip displays and the tool buttons' maker need the interface fonts just chosen.
+  qelToolUtils::initHooks();
+  initSpecificTools();
+
+  // The update check's socket comes with the update check itself.
+  uiEditUtils::theClipboard();
+  bSerialFactory::create();
+  initTranslation(language);
+  generalUtils::theApplicationName = generalUtils::MU("appName");
+  initTrace();
+
+  computeVersion();
+  const String shown = splashVersionText();
+
+  Ref<qelBoxWindow> splash = winFactory::progressTaskBegins("", generalUtils::MU("init01"), true);
+  if (splash && splash->myViewerProgress) splash->myViewerProgress->versionInfo = shown;
+
+  generalUtils::usedWithAProjector = markerExists("mmp.ok");
+  if (Ref<MenuItem> format = MenuBar::applicationBar()->Child("FormatMenu"))
+    if (Ref<MenuItem> projector = format->Child("HelpMultimediaProjector"))
+      projector->Checked = generalUtils::usedWithAProjector;
+  filePDF::checkFolderPDF();
+
+  progress::progressStart(generalUtils::MU("init02"), -1);
+  if (!initLibrary("faceLib", "BMP")) {
+    docManagement::duringInitialisation = false;
+    winFactory::progressTaskEnds(splash);
+    if (Application* app = Application::instance()) app->Quit(0);
+    return false;
+  }
+  progress::progressStart(generalUtils::MU("init03"), -1);
+  initPreferences();
+  progress::progressRun(-1);
+
+  qelToolUtils::initTheTools();
+  initVeryApplicationSpecific();
+  globTROV::TPLIBinit();
+
+  if (docManagement::wantsANewDocument) startWithADocument();
+  docManagement::wantsANewDocument = false;
+
+  if (auto* receiver = dynamic_cast<uiBeaconable*>(Application::instance()))
+    appBeacon = make<uiTimer>(5000, beaconOwner, receiver);
+  docManagement::duringInitialisation = false;
+  winFactory::progressTaskEnds(splash);
+  return true;
+}
+
+void computeVersion() {
+  const Integer major = Application::MajorVersion(), minor = Application::MinorVersion(),
+                bug = Application::BugVersion();
+  generalUtils::theApplicationVersion = Str(major) + "." + Str(minor) + "." + Str(bug);
+  globVersionUp::appVersionBigInt = docManagement::calcVersion2Integer(major, minor, bug);
+  const String shortVersion = theApplicationShortVersion();
+  theApplicationReleaseCode =
+      shortVersion.size() > 4 ? shortVersion.substr(shortVersion.size() - 4) : shortVersion;
+}
+
+String splashVersionText() {
+  return Application::StageCode() == 3 ? generalUtils::theApplicationVersion : theApplicationReleaseCode;
+}
+
+void initPreferences() {}
 
 bool initLibrary(const String& fileName, const String& objectName) {
   if (libraryLoaded) throw std::logic_error("initCentral.initLibrary called twice");
@@ -18,11 +184,110 @@ bool initLibrary(const String& fileName, const String& objectName) {
   Ref<FolderItem> item = SpecialFolder::ApplicationFolder()->Child(fileName + ".vPref");
   // A file that is not a store file answers 1, a damaged one -1: neither gives the pictures.
   if (!item->Exists() || !file->openRead(item) || store->fileReadBin(file) <= 1) {
-    MsgBox("[" + fileName + ".vPref]" + generalUtils::MU("libError"), 16);
+    const String text = generalUtils::MU("libError");
+    MsgBox("[" + fileName + ".vPref]" + text, 16, text);
     return false;
   }
   generalUtils::appLibrary = store->extractObjectsIntoDictionary(objectName);
   return true;
+}
+
+void initTranslation(Integer) {
+  globTROV::initTROVtranslationDict();
+}
+
+void initTrace() {
+  trace::PUTTRACEOFF = !markerExists("dw.ok");
+  if (trace::PUTTRACEOFF) return;
+  Ref<DebugWindow> console = debugWindow();
+  if (!console) return;
+  const ScreenArea screen = Screen::availableArea(0);
+  console->setPosition(screen.left + screen.width - (console->Width() + 40), screen.top + 100);
+  console->Show();
+}
+
+String theApplicationShortVersion() {
+  const String text = Application::ShortVersion();
+  return text.empty() ? Application::PackageInfo() : text;
+}
+
+Integer checkLang() {
+  const String edition = theApplicationShortVersion().substr(0, 4);
+  Integer language = 1;
+  if (edition == "ZQLA") language = 1;
+  if (edition == "ZQLB" || edition == "ZQLC") language = 0;
+  if (markerExists("EN.ok")) language = 0;
+  if (markerExists("FR.ok")) language = 1;
+  progressPic = resourcePicture(173);
+  splashPic = resourcePicture(language == 0 ? 169 : 171);
+  generiquePic = resourcePicture(language == 0 ? 170 : 172);
+  generalUtils::theApplicationLanguage = language;
+  return language;
+}
+
+void initMenubarApplicationSpecific(Integer language) {
+  const Integer chosen = language == 1 ? 1 : 0;
+  // Stand-in until the English and French bars come: the menu bar with the registry's placeholders.
+  MenuBar::setApplicationBar(menuBarMaker ? menuBarMaker(chosen) : actionCentral::newMenuBar(chosen));
+}
+
+void initSpecificTools() {
+  qelToolUtils::theToolElasticker = make<toolElasticker>();
+  theTools::registerTool(qelToolUtils::theToolElasticker, "e");
+  qelToolUtils::initNoteTool();
+  qelToolUtils::theToolElasCreator = make<toolElasPlanner>();
+  theTools::registerTool(qelToolUtils::theToolElasCreator, "p");
+}
+
+void initVeryApplicationSpecific() {
+  globPlix::initGlobPlix();
+  progress::progressRun(-1);
+  Hyper::initHyper();
+  progress::progressRun(-1);
+  globNotes::initGlobNotes();
+  progress::progressRun(-1);
+  globElastikers::initGlobElastickers();
+  globPlan::initGlobPlan();
+  progress::progressRun(-1);
+  globChars::initGlobChars();
+  globLiDB::initGlobLiDB();
+  progress::progressRun(-1);
+  globPlix::initGlobPlixStyles();
+  globBulle::initBulleLibrary();
+  globQEL::initPaintPersistent();
+  globTROV::initTROVStyles();
+  for (Integer kind = 0; kind < 3; ++kind) documentPreferredType[size_t(kind)] = documentFileType(kind);
+  globPlix::tableColor = mathAndGraphics::HSB(70, 10, 100);
+}
+
+void startWithADocument() {
+  if (Ref<FolderItem> file = docManagement::selectedFolderItem) {
+    const size_t before = docManagement::documentList.size();
+    docManagement::documentOpen(file, -1);
+    docManagement::selectedFolderItem = nullptr;
+    // Without a window there are no menus: a file that could not be opened leaves the start-up document.
+    if (docManagement::documentList.size() > before || docManagement::documentIsRegistered(file)) return;
+  }
+  if (!markerExists("a1.ok")) {
+    // Stand-in until the documents by kind come: the registry's new untitled study document.
+    docManagement::documentNew(0);
+    return;
+  }
+  if (Ref<FolderItem> planner = docManagement::trackAgendaLoad()) {
+    docManagement::documentOpen(planner, 1);
+    return;
+  }
+  docManagement::documentNew(markerExists("d1.ok") ? 0 : 1);
+}
+
+void recurringChecks() {
+  if (docManagement::duringApplicationQuitting || didOnceInitCheckWebUpdate) return;
+  initCheckWebUpdate();
+  didOnceInitCheckWebUpdate = true;
+}
+
+void initCheckWebUpdate() {
+  if (checkWebUpdate) checkWebUpdate();
 }
 
 }  // namespace initCentral

@@ -1,21 +1,75 @@
 #pragma once
-// Start-up steps of the application shell, and what the start-up sequence prepares for the rest of the
-// program (only what documents and boxes read is here for now).
+// The start-up of the application: the language and its menu bar, every application-wide service in a
+// fixed order under the splash box, the interface picture library, the first document, and the
+// application beacon that runs the recurring checks.
 
+#include <functional>
+
+#include "platform/MenuBar.h"
 #include "platform/Object.h"
 #include "platform/Picture.h"
 
-namespace initCentral {
-// Set by the first initLibrary.
-inline bool libraryLoaded = false;
+class uiTimer;
 
-// The splash, credits and progress pictures of the chosen language; nil until decoded.
+namespace initCentral {
+// --- the start-up's values
+// The application beacon (5000 ms), made at the end of start-up and dropped when quitting begins.
+inline Ref<uiTimer> appBeacon;
+// The splash and credits pictures of the chosen language, and the progress picture; nil until decoded.
 inline Ref<Picture> splashPic;
 inline Ref<Picture> generiquePic;
 inline Ref<Picture> progressPic;
+// The last four characters of the short version.
+inline String theApplicationReleaseCode;
+// The automatic update check has been started.
+inline bool didOnceInitCheckWebUpdate = false;
+// Set by the first initLibrary.
+inline bool libraryLoaded = false;
 
-// Reads the object named objectName of the store file fileName + ".vPref" in the application folder into
-// generalUtils.appLibrary. When the file cannot be opened or read, shows the stop message and answers false:
-// the program then quits. Called once; a second call raises.
+// --- the steps that the menus and the update check give (set where they are built; nil does nothing)
+// The menu bar of a language (0 English, 1 French).
+inline std::function<Ref<MenuBar>(Integer language)> menuBarMaker;
+// The automatic update check.
+inline std::function<void()> checkWebUpdate;
+
+// --- the start-up sequence
+// The plug-in points of the layers: the hooks each layer lends the ones below it and the makers of pages
+// and sprites that lower layers create. The program's entry calls it once before the event loop.
+void initPlugIns();
+// The whole start-up, once, from the application's Open. False when the program must quit (the picture
+// library is missing: the quit has been asked already).
+bool initApplication();
+// The version text major.minor.revision, its comparable number and the release code.
+void computeVersion();
+// What the splash shows: the version text for a final release (stage 3), else the release code.
+String splashVersionText();
+// Does nothing.
+void initPreferences();
+// Reads the object objectName of the store file fileName + ".vPref" in the application folder into
+// generalUtils.appLibrary. When the file cannot be opened or read, shows the stop message and answers false.
+// Called once; a second call raises.
 bool initLibrary(const String& fileName, const String& objectName);
+// The study layer's translation table (both languages are always registered).
+void initTranslation(Integer language);
+// Tracing on when "dw.ok" lies in the application folder; the debug console then opens near the right edge.
+void initTrace();
+
+// --- the application layer's steps
+// The short version, else the package information.
+String theApplicationShortVersion();
+// The language from the edition code and the markers "EN.ok" and "FR.ok" (tested after); decodes the
+// pictures of that language. Stores the language in generalUtils.theApplicationLanguage and answers it.
+Integer checkLang();
+// Installs the menu bar of the language.
+void initMenubarApplicationSpecific(Integer language);
+// Creates and registers the elasticker, note and plan-item tools under "e", "n" and "p".
+void initSpecificTools();
+// The shared values of the layers and the file type of each document kind.
+void initVeryApplicationSpecific();
+// Opens the file asked for during start-up, or makes the start-up document.
+void startWithADocument();
+// One tick of the application beacon: the automatic update check, once.
+void recurringChecks();
+// Starts the automatic update check.
+void initCheckWebUpdate();
 }  // namespace initCentral

@@ -1,11 +1,26 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
+#include <unistd.h>
 #include <cstdio>
+
+#include "platform/AppVersion.h"
+#include "platform/Modal.h"
+#include "platform/Strings.h"
+#include "platform/Window.h"
 
 namespace {
 Application* gApp = nullptr;
+
+// A forwarded message longer than this is not a list of paths.
+constexpr qint64 kMaxForwarded = 1 << 20;
 
 // The last net: nothing unwinds through Qt's event loop.
 class GuardedApplication : public QApplication {
@@ -22,6 +37,20 @@ class GuardedApplication : public QApplication {
     return false;
   }
 };
+
+// Tells the application when a top-level window received its close, so that it can look, once the event
+// loop is back, whether any document window is left.
+class CloseWatch : public QObject {
+ public:
+  std::function<void()> closed;
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() == QEvent::Close && closed) {
+      auto* w = qobject_cast<QWidget*>(obj);
+      if (w && w->isWindow()) closed();
+    }
+    return false;
+  }
+};
 }  // namespace
 
 struct Application::Impl {
@@ -30,6 +59,19 @@ struct Application::Impl {
   std::vector<std::function<void()>> endSteps;
   // The application object made before this one, which becomes the instance again when this one ends.
   Application* previous = nullptr;
+  // Receives the posted events: deleting it drops the ones still pending.
+  std::unique_ptr<QObject> context = std::make_unique<QObject>();
+  std::unique_ptr<CloseWatch> closeWatch;
+  std::function<bool()> anyLeft;
+  bool checkPosted = false;
+  bool quitting = false;
+  bool hasQuit = false;
+  bool inUnhandled = false;
+  bool running = false;
+  QMetaObject::Connection stateConnection;
+  bool lastActive = false;
+  QPointer<QLocalServer> server;
+  std::vector<std::pair<String, std::function<bool()>>> menuHandlers;
 };
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
@@ -45,12 +87,22 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 
 Application::~Application() {
   end();
+  stopListening();
+  quitWhenNoneLeft(nullptr);
+  QObject::disconnect(impl_->stateConnection);
+  impl_->context.reset();
   if (impl_->owned) {
     // Windows deleted later need the runtime still there to go.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete impl_->qt;
   }
   if (gApp == this) gApp = impl_->previous;
+}
+
+Application::VersionInfo& Application::version() {
+  static VersionInfo info{ZIB_VERSION_MAJOR, ZIB_VERSION_MINOR, ZIB_VERSION_BUG,
+                          ZIB_VERSION_STAGE, ZIB_SHORT_VERSION, ZIB_PACKAGE_INFO};
+  return info;
 }
 
 void Application::atEnd(std::function<void()> step) {
@@ -70,11 +122,236 @@ Application* Application::instance() {
 }
 
 int Application::exec() {
-  return QApplication::exec();
+  impl_->running = true;
+  const int code = QApplication::exec();
+  impl_->running = false;
+  return code;
+}
+
+bool Application::hasQuit() const {
+  return impl_->hasQuit;
+}
+
+void Application::runGuarded(const char* where, const std::function<void()>& f) {
+  if (impl_->hasQuit) return;
+  guardedCall(where, f);
+}
+
+void Application::launch(const std::vector<Ref<FolderItem>>& files) {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (app && !impl_->stateConnection) {
+    impl_->lastActive = app->applicationState() == Qt::ApplicationActive;
+    impl_->stateConnection = QObject::connect(
+        app, &QGuiApplication::applicationStateChanged, impl_->context.get(), [this](Qt::ApplicationState s) {
+          const bool active = s == Qt::ApplicationActive;
+          if (active == impl_->lastActive) return;
+          impl_->lastActive = active;
+          runGuarded("application state", [&] { active ? eventActivate() : eventDeactivate(); });
+        });
+  }
+  // The files come after Open, once the start-up has run: each a request of its own.
+  QTimer::singleShot(0, impl_->context.get(), [this, files] {
+    runGuarded("application open", [&] { eventOpen(); });
+    if (files.empty()) {
+      runGuarded("application new document", [&] { eventNewDocument(); });
+      return;
+    }
+    for (const auto& file : files) runGuarded("application open document", [&] { eventOpenDocument(file); });
+  });
+}
+
+std::vector<Ref<FolderItem>> Application::commandLineFiles() const {
+  std::vector<Ref<FolderItem>> files;
+  const QStringList args = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& a = args[i];
+    if (a.isEmpty() || a.startsWith('-')) continue;
+    const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(a));
+    if (Ref<FolderItem> f = GetFolderItem(path.toStdString())) files.push_back(f);
+  }
+  return files;
+}
+
+void Application::enableMenuItems() {
+  runGuarded("application enable menus", [&] { eventEnableMenuItems(); });
+}
+
+void Application::setMenuHandler(const String& itemName, std::function<bool()> handler) {
+  auto& list = impl_->menuHandlers;
+  std::erase_if(list, [&](const auto& h) { return sameText(h.first, itemName); });
+  if (handler) list.emplace_back(itemName, std::move(handler));
+}
+
+bool Application::hasMenuHandler(const String& itemName) const {
+  for (const auto& h : impl_->menuHandlers)
+    if (sameText(h.first, itemName)) return true;
+  return false;
+}
+
+bool Application::menuHandler(const String& itemName) {
+  std::function<bool()> handler;
+  for (const auto& h : impl_->menuHandlers)
+    if (sameText(h.first, itemName)) handler = h.second;
+  if (!handler || impl_->hasQuit) return false;
+  bool handled = false;
+  guardedCall("application menu handler", [&] { handled = handler(); });
+  return handled;
+}
+
+void Application::quitWhenNoneLeft(std::function<bool()> anyLeft) {
+  impl_->anyLeft = std::move(anyLeft);
+  if (!impl_->anyLeft) {
+    if (impl_->closeWatch && QCoreApplication::instance())
+      QCoreApplication::instance()->removeEventFilter(impl_->closeWatch.get());
+    impl_->closeWatch.reset();
+    return;
+  }
+  if (impl_->closeWatch || !QCoreApplication::instance()) return;
+  impl_->closeWatch = std::make_unique<CloseWatch>();
+  impl_->closeWatch->closed = [this] { checkWindowsLeft(); };
+  QCoreApplication::instance()->installEventFilter(impl_->closeWatch.get());
+}
+
+void Application::checkWindowsLeft() {
+  if (impl_->checkPosted || !impl_->anyLeft) return;
+  impl_->checkPosted = true;
+  QTimer::singleShot(0, impl_->context.get(), [this] {
+    impl_->checkPosted = false;
+    if (impl_->quitting || impl_->hasQuit || !impl_->anyLeft) return;
+    bool left = true;
+    guardedCall("application windows left", [&] { left = impl_->anyLeft(); });
+    if (!left) Quit(0);
+  });
 }
 
 void Application::Quit(int code) {
-  QCoreApplication::exit(code);
+  if (impl_->quitting || impl_->hasQuit) return;
+  impl_->quitting = true;
+  bool cancelled = false;
+  guardedCall("application cancel close", [&] { cancelled = eventCancelClose(); });
+  if (!cancelled) {
+    // Front to back; a window that has gone meanwhile is skipped, one kept open stops the quit.
+    std::vector<WeakRef<Window>> windows;
+    for (Integer i = 0; i < Window::WindowCount(); ++i) windows.push_back(Window::WindowAt(i));
+    for (const auto& weak : windows) {
+      Ref<Window> w = weak.lock();
+      if (w && !w->CloseForQuit()) {
+        cancelled = true;
+        break;
+      }
+    }
+  }
+  if (cancelled) {
+    impl_->quitting = false;
+    return;
+  }
+  guardedCall("application close", [&] { eventClose(); });
+  impl_->hasQuit = true;
+  impl_->quitting = false;
+  stopListening();
+  // Outside the event loop there is nothing to end; an exit asked then would end the next loop at once.
+  if (impl_->running) QCoreApplication::exit(code);
+}
+
+String Application::defaultInstanceName() {
+  return "zib-" + std::to_string(getuid());
+}
+
+bool Application::forwardToRunning(const String& name, const std::vector<Ref<FolderItem>>& files) {
+  const QString server = QString::fromStdString(name);
+  {
+    QLocalSocket socket;
+    socket.connectToServer(server);
+    if (socket.waitForConnected(500)) {
+      QByteArray message;
+      for (const auto& f : files)
+        if (f) message += QByteArray::fromStdString(f->AbsolutePath()) + '\n';
+      socket.write(message);
+      socket.waitForBytesWritten(2000);
+      socket.disconnectFromServer();
+      if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(2000);
+      return true;
+    }
+  }
+  stopListening();
+  auto* listener = new QLocalServer(impl_->context.get());
+  listener->setSocketOptions(QLocalServer::UserAccessOption);
+  // A socket left by a program that crashed answers nobody: take its place.
+  QLocalServer::removeServer(server);
+  if (!listener->listen(server)) {
+    std::fprintf(stderr, "Cannot listen for other launches: %s\n",
+                 listener->errorString().toStdString().c_str());
+    delete listener;
+    return false;
+  }
+  impl_->server = listener;
+  QObject::connect(listener, &QLocalServer::newConnection, listener, [this, listener] {
+    while (QLocalSocket* peer = listener->nextPendingConnection()) {
+      auto buffer = std::make_shared<QByteArray>();
+      QObject::connect(peer, &QLocalSocket::readyRead, peer, [peer, buffer] {
+        *buffer += peer->readAll();
+        if (buffer->size() > kMaxForwarded) peer->abort();
+      });
+      QObject::connect(peer, &QLocalSocket::disconnected, peer, [this, peer, buffer] {
+        *buffer += peer->readAll();
+        peer->deleteLater();
+        if (buffer->size() > kMaxForwarded) return;
+        receiveForwarded(buffer->toStdString());
+      });
+    }
+  });
+  return false;
+}
+
+void Application::receiveForwarded(const String& text) {
+  // Only absolute paths are taken, and only as files to open.
+  std::vector<Ref<FolderItem>> files;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == String::npos) end = text.size();
+    const String line = text.substr(start, end - start);
+    start = end + 1;
+    if (line.empty() || line[0] != '/') continue;
+    if (Ref<FolderItem> f = GetFolderItem(line)) files.push_back(f);
+  }
+  // A launch without files asks for a new document; a message naming no usable path asks nothing.
+  if (text.empty()) {
+    runGuarded("application new document", [&] { eventNewDocument(); });
+    return;
+  }
+  for (const auto& f : files) runGuarded("application open document", [&] { eventOpenDocument(f); });
+}
+
+void Application::stopListening() {
+  if (impl_->server) {
+    impl_->server->close();
+    delete impl_->server.data();
+  }
+  impl_->server = nullptr;
+}
+
+void Application::unhandled(const String& report) {
+  if (impl_->inUnhandled) {
+    std::fprintf(stderr, "%s\n", report.c_str());
+    return;
+  }
+  impl_->inUnhandled = true;
+  std::fprintf(stderr, "%s\n", report.c_str());
+  bool handled = true;
+  try {
+    handled = eventUnhandledException(report);
+  } catch (...) {
+    handled = false;
+  }
+  if (!handled) {
+    try {
+      MsgBox(report, 16);
+    } catch (...) {
+    }
+    if (!impl_->hasQuit) QTimer::singleShot(0, impl_->context.get(), [this] { Quit(0); });
+  }
+  impl_->inUnhandled = false;
 }
 
 void Application::reportUnhandled(const char* where, const std::exception* e) {
@@ -85,6 +362,10 @@ void Application::reportUnhandled(const char* where, const std::exception* e) {
       return;
     } catch (...) {
     }
+  }
+  if (gApp) {
+    gApp->unhandled(text);
+    return;
   }
   std::fprintf(stderr, "%s\n", text.c_str());
 }

@@ -1,27 +1,99 @@
 #pragma once
-// The application object: the Qt runtime under the program's own events.
+// The application object: the Qt runtime under the program's own events. The program's application class
+// derives from it and answers the events; the runtime posts Open once the event loop runs, then each file
+// named on the command line (or forwarded by a second launch) as OpenDocument, or NewDocument when there is
+// none.
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "platform/FolderItem.h"
 #include "platform/Object.h"
 
 class Application {
  public:
   Application(int& argc, char** argv);
-  ~Application();
+  virtual ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
   static Application* instance();
-  // Runs the event loop until Quit; the value is the exit code.
+  // Runs the event loop until the program quits; the value is the exit code.
   int exec();
+  // The ordinary quit: CancelClose, then every window's close check front to back (a window kept open
+  // stops the quit), then Close, then the event loop ends with the code. A quit already running is not
+  // started again.
   void Quit(int code = 0);
+  // True from the moment a quit got past every close check.
+  bool hasQuit() const;
+
+  // --- the version, build settings the program only reads
+  struct VersionInfo {
+    Integer major = 0, minor = 0, bug = 0;
+    // 3: a final release.
+    Integer stage = 0;
+    String shortVersion;
+    String packageInfo;
+  };
+  // The build's settings; tests may replace them.
+  static VersionInfo& version();
+  static Integer MajorVersion() { return version().major; }
+  static Integer MinorVersion() { return version().minor; }
+  static Integer BugVersion() { return version().bug; }
+  static Integer StageCode() { return version().stage; }
+  static String ShortVersion() { return version().shortVersion; }
+  static String PackageInfo() { return version().packageInfo; }
+
+  // --- the application's events, run on the event thread through the guard
+  virtual void eventOpen() {}
+  virtual void eventOpenDocument(const Ref<FolderItem>&) {}
+  virtual void eventNewDocument() {}
+  virtual void eventEnableMenuItems() {}
+  // True stops the quit.
+  virtual bool eventCancelClose() { return false; }
+  virtual void eventClose() {}
+  // An exception reached the event loop (its report is on the error output already); false shows the
+  // report in a stop box and then runs the ordinary quit.
+  virtual bool eventUnhandledException(const String&) { return true; }
+  virtual void eventActivate() {}
+  virtual void eventDeactivate() {}
+
+  // Starts the application's life once the event loop runs: Open, then one OpenDocument per file, or
+  // NewDocument when there is none. Files are kept as given (absolute paths).
+  void launch(const std::vector<Ref<FolderItem>>& files);
+  // The files named on the command line (options, which begin with "-", left out), made absolute against
+  // the working folder.
+  std::vector<Ref<FolderItem>> commandLineFiles() const;
+  // The menus are about to be shown or used: the enabling pass runs EnableMenuItems.
+  void enableMenuItems();
+  // The application's own handler of a menu item, by the item's name (compared case-blind); replaces one of
+  // the same name. Nil removes it.
+  void setMenuHandler(const String& itemName, std::function<bool()> handler);
+  bool hasMenuHandler(const String& itemName) const;
+  // Runs the handler of that item: false when there is none or it did not handle the item.
+  bool menuHandler(const String& itemName);
+  // After a window closes, once the event loop is back: when anyLeft answers false, the ordinary quit
+  // starts (the last document window closing quits the program). Nil stops watching.
+  void quitWhenNoneLeft(std::function<bool()> anyLeft);
+  // Asks for that look once the event loop is back, as a window's close does.
+  void checkWindowsLeft();
+
+  // --- one running program per user
+  // The per-user name of the program's local socket.
+  static String defaultInstanceName();
+  // When a program already listens under the name, hands it the files (their absolute paths, one a line)
+  // and answers true: this launch then exits. Otherwise listens under the name, only for this user, and
+  // answers false; the files forwarded later arrive as OpenDocument events (a launch without files as
+  // NewDocument).
+  bool forwardToRunning(const String& name, const std::vector<Ref<FolderItem>>& files);
+  // Stops listening.
+  void stopListening();
 
   // Reports an exception that reached the event loop instead of letting it unwind through Qt.
   static void reportUnhandled(const char* where, const std::exception* e);
-  // Tests and the shell may replace the report.
+  // Tests and the shell may replace the report; when it is set, the application's own event is not asked.
   static inline std::function<void(const String&)> unhandledHandler;
 
   // Runs when the application ends, before the Qt runtime goes (the last added first): the holders of
@@ -31,6 +103,9 @@ class Application {
   void end();
 
  private:
+  void runGuarded(const char* where, const std::function<void()>& f);
+  void unhandled(const String& report);
+  void receiveForwarded(const String& text);
   struct Impl;
   std::unique_ptr<Impl> const impl_;
 };

@@ -1,13 +1,22 @@
-// Start-up reads the interface picture library from the application folder, or stops with the library
-// error.
+// Start-up: the language from the edition and the markers, the version, the picture library (or the stop
+// with the library error), the markers of projector colours, tracing and the start-up document, the
+// requests recorded while it runs, and what it leaves registered.
 #include <gtest/gtest.h>
 
 #include "app/initCentral.h"
+#include "app/startUpSupport.h"
+#include "canvas/ui.h"
+#include "diagram/shapes/globTopoStyle.h"
 #include "foundation/bBitmap.h"
+#include "foundation/debugWindow.h"
 #include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/picFileUtils.h"
 #include "platform/BinaryStream.h"
 #include "platform/Dictionary.h"
+#include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/Resources.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
@@ -59,6 +68,7 @@ TEST_F(LibraryStart, AMissingOrDamagedFileStopsWithTheLibraryError) {
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->asked[0].message, "[faceLib.vPref] is not found.");
   EXPECT_EQ(dialogs->asked[0].style, 16);
+  EXPECT_EQ(dialogs->asked[0].title, " is not found.");
   EXPECT_FALSE(generalUtils::appLibrary);
 
   initCentral::libraryLoaded = false;
@@ -68,4 +78,293 @@ TEST_F(LibraryStart, AMissingOrDamagedFileStopsWithTheLibraryError) {
   out->Close();
   EXPECT_FALSE(initCentral::initLibrary("faceLib", "BMP"));
   EXPECT_EQ(dialogs->asked.size(), 2u);
+}
+
+namespace {
+// Whether two pictures have the same size and the same pixels on a grid of sample points.
+bool samePicture(const Ref<Picture>& a, const Ref<Picture>& b) {
+  if (!a || !b || a->Width() != b->Width() || a->Height() != b->Height()) return false;
+  auto ga = a->Graphics(), gb = b->Graphics();
+  for (int y = 0; y < a->Height(); y += 7)
+    for (int x = 0; x < a->Width(); x += 7)
+      if (ga->Pixel(x, y) != gb->Pixel(x, y)) return false;
+  return true;
+}
+Ref<Picture> builtIn(Integer id) {
+  return picFileUtils::strpng2picture(Resources::get("TEXT", id), false, -999);
+}
+
+// A menu bar with the Format menu's projector item, to see the check mark that start-up sets.
+Ref<MenuBar> barWithProjectorItem(Integer language) {
+  auto bar = actionCentral::newMenuBar(language);
+  auto format = make<MenuItem>(language == 1 ? "Format" : "Format", "FormatMenu");
+  format->Append(make<MenuItem>("Projector", "HelpMultimediaProjector"));
+  bar->AppendMenu(format);
+  return bar;
+}
+}  // namespace
+
+TEST_F(StartUpTest, TheLanguageFollowsTheEditionThenEnOkThenFrOk) {
+  struct Case {
+    String shortVersion, packageInfo;
+    std::vector<String> markers;
+    Integer language;
+  };
+  const Case cases[] = {
+      {"ZQLB 1.2.3 r123", "", {}, 0},
+      {"ZQLB 1.2.3 r123", "", {"FR.ok"}, 1},
+      {"ZQLB 1.2.3 r123", "", {"EN.ok", "FR.ok"}, 1},
+      {"ZQLA 1.2.3 r123", "", {"EN.ok"}, 0},
+      {"ZQLA 1.2.3 r123", "", {}, 1},
+      {"ZQLCanything", "", {}, 0},
+      {"ZQL", "", {}, 1},
+      {"", "", {}, 1},
+      {"", "ZQLB r123", {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortVersion + " / " + c.packageInfo);
+    for (const String& m : c.markers) marker(m);
+    Application::version().shortVersion = c.shortVersion;
+    Application::version().packageInfo = c.packageInfo;
+    EXPECT_EQ(initCentral::checkLang(), c.language);
+    EXPECT_EQ(generalUtils::theApplicationLanguage, c.language);
+    EXPECT_TRUE(samePicture(initCentral::splashPic, builtIn(c.language == 0 ? 169 : 171)));
+    EXPECT_TRUE(samePicture(initCentral::generiquePic, builtIn(c.language == 0 ? 170 : 172)));
+    EXPECT_TRUE(samePicture(initCentral::progressPic, builtIn(173)));
+    for (const String& m : c.markers) appFolder()->Child(m)->Delete();
+  }
+  // The two languages' splash pictures are not the same picture.
+  EXPECT_FALSE(samePicture(builtIn(169), builtIn(171)));
+  EXPECT_EQ(builtIn(169)->Width(), 404);
+  EXPECT_EQ(builtIn(173)->Height(), 102);
+}
+
+TEST_F(StartUpTest, BeforeStartUpFrenchAndTheFrenchBarThenTheEditionsLanguageThroughout) {
+  EXPECT_EQ(generalUtils::theApplicationLanguage, 1);
+  EXPECT_EQ(MenuBar::applicationBar()->Child("FileMenu")->Text, "Fichier");
+  startUp();
+  EXPECT_EQ(generalUtils::theApplicationLanguage, 0);
+  EXPECT_EQ(MenuBar::applicationBar()->Child("FileMenu")->Text, "File");
+  EXPECT_EQ(generalUtils::theApplicationName, "Zib! Quarn");
+  EXPECT_EQ(generalUtils::MU("init01"), "Initializing");
+  EXPECT_TRUE(samePicture(initCentral::splashPic, builtIn(169)));
+  testSupport::saveLook(initCentral::splashPic, "startUpSplashEnglish.png");
+  testSupport::saveLook(builtIn(172), "startUpCreditsFrench.png");
+}
+
+TEST_F(StartUpTest, TheVersionTextItsNumberAndWhatTheSplashShows) {
+  struct Case {
+    Integer major, minor, bug, stage;
+    String shortVersion, text;
+    Integer number;
+    String shown;
+  };
+  const Case cases[] = {
+      {1, 2, 3, 3, "ZQLB 1.2.3 r123", "1.2.3", 10203, "1.2.3"},
+      {2, 0, 0, 3, "ZQLB 2.0.0 f200", "2.0.0", 20000, "2.0.0"},
+      {1, 2, 3, 1, "ZQLB 1.2.3 b7x9", "1.2.3", 10203, "b7x9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortVersion);
+    Application::version() = {c.major, c.minor, c.bug, c.stage, c.shortVersion, ""};
+    initCentral::computeVersion();
+    EXPECT_EQ(generalUtils::theApplicationVersion, c.text);
+    EXPECT_EQ(globVersionUp::appVersionBigInt, c.number);
+    EXPECT_EQ(initCentral::theApplicationReleaseCode, c.shortVersion.substr(c.shortVersion.size() - 4));
+    EXPECT_EQ(initCentral::splashVersionText(), c.shown);
+  }
+}
+
+TEST_F(StartUpTest, WithoutThePictureLibraryTheStopBoxAndTheQuitWithNoWindow) {
+  appFolder()->Child("faceLib.vPref")->Delete();
+  startUp();
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  const String text = generalUtils::MU("libError");
+  EXPECT_EQ(dialogs->asked[0].title, text);
+  EXPECT_EQ(dialogs->asked[0].message, "[faceLib.vPref]" + text);
+  EXPECT_EQ(dialogs->asked[0].style, 16);
+  EXPECT_TRUE(app->hasQuit());
+  EXPECT_TRUE(winFactory::docWindows.empty());
+  EXPECT_TRUE(made.empty());
+  EXPECT_FALSE(initCentral::appBeacon);
+  EXPECT_FALSE(docManagement::duringInitialisation);
+}
+
+TEST_F(StartUpTest, ProjectorMarkerSetsTheColoursAndTheCheckMark) {
+  initCentral::menuBarMaker = barWithProjectorItem;
+  startUp();
+  EXPECT_FALSE(generalUtils::usedWithAProjector);
+  EXPECT_FALSE(MenuBar::applicationBar()->Child("FormatMenu")->Child("HelpMultimediaProjector")->Checked);
+  marker("mmp.ok");
+  initCentral::libraryLoaded = false;
+  generalUtils::appLibrary = nullptr;
+  startUp();
+  EXPECT_TRUE(generalUtils::usedWithAProjector);
+  EXPECT_TRUE(MenuBar::applicationBar()->Child("FormatMenu")->Child("HelpMultimediaProjector")->Checked);
+}
+
+TEST_F(StartUpTest, TracingMarkerOpensTheConsoleAndTheQuitWritesTheMissingKeys) {
+  startUp();
+  EXPECT_TRUE(trace::PUTTRACEOFF);
+  marker("dw.ok");
+  initCentral::initTrace();
+  EXPECT_FALSE(trace::PUTTRACEOFF);
+  Ref<DebugWindow> console = debugWindow();
+  EXPECT_TRUE(console->Visible());
+  EXPECT_EQ(console->Left(), 1600 - (console->Width() + 40));
+  EXPECT_EQ(console->Top(), 100);
+  generalUtils::MU("noSuchMessageKeyAnywhere");
+  app->eventClose();
+  EXPECT_NE(testSupport::readBytes(appFolder()->Child("unKnownMU.txt")).find("noSuchMessageKeyAnywhere"),
+            String::npos);
+  // Closed as the quit closes it, which lets the console go.
+  console->CloseForQuit();
+  trace::PUTTRACEOFF = true;
+}
+
+TEST_F(StartUpTest, TheStartUpDocumentFollowsThePlannerMarkers) {
+  startUp();
+  made.clear();
+  // "a1.ok" without a planner saved last: a new planner; with "d1.ok" too, a new study document.
+  marker("a1.ok");
+  initCentral::startWithADocument();
+  marker("d1.ok");
+  initCentral::startWithADocument();
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[0].kind, 1);
+  EXPECT_EQ(made[1].kind, 0);
+  // With a planner saved last, that planner opens as a planner.
+  Ref<FolderItem> planner = rootItem()->Child("week.agda");
+  testSupport::writeBytes(planner, "");
+  docManagement::trackAgendaSave(planner, true);
+  made.clear();
+  initCentral::startWithADocument();
+  ASSERT_GE(made.size(), 1u);
+  EXPECT_EQ(made[0].path, planner->AbsolutePath());
+  EXPECT_EQ(made[0].kind, 1);
+}
+
+TEST_F(StartUpTest, RequestsMadeWhileStartUpRunsAreServedAtItsEnd) {
+  // open(name) or new() before the start-up's end; the file opened, or -1 for the start-up document.
+  struct Case {
+    const char* label;
+    std::vector<String> requests;
+    String opened;  // "" for the start-up document, "-" for nothing
+  };
+  const Case cases[] = {
+      {"one open", {"a.vyx"}, "a.vyx"},
+      {"new then open", {"", "a.vyx"}, "a.vyx"},
+      {"open then new", {"a.vyx", ""}, ""},
+      {"two opens", {"a.vyx", "b.vyx"}, "b.vyx"},
+      {"none", {}, "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    made.clear();
+    initCentral::libraryLoaded = false;
+    generalUtils::appLibrary = nullptr;
+    docManagement::duringInitialisation = true;
+    for (const String& r : c.requests) {
+      if (r.empty())
+        app->eventNewDocument();
+      else
+        app->eventOpenDocument(fileNamed(r));
+    }
+    docManagement::duringInitialisation = false;
+    EXPECT_TRUE(made.empty());
+    startUp();
+    if (c.opened == "-") {
+      EXPECT_TRUE(made.empty());
+      // The platform's new-document request that follows makes the start-up document.
+      app->eventNewDocument();
+      ASSERT_EQ(made.size(), 1u);
+      EXPECT_EQ(made[0].path, "");
+    } else if (c.opened.empty()) {
+      ASSERT_EQ(made.size(), 1u);
+      EXPECT_EQ(made[0].path, "");
+      EXPECT_EQ(made[0].kind, 0);
+    } else {
+      ASSERT_GE(made.size(), 1u);
+      EXPECT_EQ(made[0].path, rootItem()->Child(c.opened)->AbsolutePath());
+      EXPECT_EQ(made[0].kind, -1);
+    }
+    EXPECT_FALSE(docManagement::wantsANewDocument);
+    EXPECT_FALSE(docManagement::selectedFolderItem);
+    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
+  }
+  // After start-up a request is served at once.
+  made.clear();
+  app->eventOpenDocument(fileNamed("c.vyx"));
+  ASSERT_GE(made.size(), 1u);
+  EXPECT_EQ(made[0].path, rootItem()->Child("c.vyx")->AbsolutePath());
+}
+
+TEST_F(StartUpTest, AnUnreadableFileAskedForAtStartUpShowsTheReadErrorAndLeavesTheStartUpDocument) {
+  Ref<FolderItem> folder = rootItem()->Child("folder.vyx");
+  ASSERT_TRUE(folder->CreateAsFolder());
+  docManagement::duringInitialisation = true;
+  app->eventOpenDocument(folder);
+  docManagement::duringInitialisation = false;
+  startUp();
+  ASSERT_FALSE(dialogs->asked.empty());
+  EXPECT_EQ(dialogs->asked[0].kind, "msgBox");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].path, "");
+  EXPECT_EQ(winFactory::docWindows.size(), 1u);
+  // Likewise when the request comes after the start-up, as the command line's files do, and no window is
+  // open; with a window open nothing more is made.
+  for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
+  dialogs->asked.clear();
+  made.clear();
+  app->eventOpenDocument(folder);
+  EXPECT_EQ(dialogs->asked.size(), 1u);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].path, "");
+  app->eventOpenDocument(folder);
+  EXPECT_EQ(made.size(), 1u);
+  EXPECT_EQ(winFactory::docWindows.size(), 1u);
+}
+
+TEST_F(StartUpTest, WhatStartUpLeavesRegistered) {
+  startUp();
+  EXPECT_EQ(theTools::toolAccel,
+            (std::vector<String>{"", "e", "n", "p", "01s", "2t", "4b", "3l", "8", "ca", "x", "z", "v"}));
+  ASSERT_EQ(theTools::toolList.size(), 13u);
+  EXPECT_TRUE(theTools::toolList[0]);
+  EXPECT_EQ(theTools::toolList[1], qelToolUtils::theToolElasticker);
+  EXPECT_EQ(theTools::toolList[2], qelToolUtils::theToolNotetaking);
+  EXPECT_EQ(theTools::toolList[3], qelToolUtils::theToolElasCreator);
+  EXPECT_FALSE(theTools::toolList[6]);  // the box-editing tool comes with the diagrams
+  // The elasticker and plan-item tools take no press: there is no manuscript or plan page.
+  EXPECT_FALSE(qelToolUtils::theToolElasticker->mouseDown(nullptr));
+  EXPECT_FALSE(qelToolUtils::theToolElasCreator->mouseDown(nullptr));
+  ASSERT_TRUE(documentPreferredType[0] && documentPreferredType[1] && documentPreferredType[2]);
+  EXPECT_EQ(documentPreferredType[0]->Name, "document/vyx");
+  EXPECT_EQ(documentPreferredType[1]->Name, "agenda/vyx");
+  EXPECT_EQ(documentPreferredType[2]->Name, "documentTempVyx/vpref");
+  EXPECT_EQ(globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100));
+  EXPECT_EQ(generalUtils::multipleClickDelay, 333000);
+  EXPECT_EQ(generalUtils::multipleClickMarge, 4);
+  EXPECT_EQ(globTopoStyle::currLinkStyle, "straight");
+  EXPECT_EQ(globTopoStyle::currFootArrow, "none");
+  EXPECT_EQ(globTopoStyle::currHeadArrow, "std");
+  // The beacon runs every 5000 ms; the splash box is gone and start-up is over.
+  ASSERT_TRUE(initCentral::appBeacon);
+  EXPECT_EQ(initCentral::appBeacon->Period(), 5000);
+  EXPECT_FALSE(docManagement::duringInitialisation);
+}
+
+TEST_F(StartUpTest, TheUpdateCheckStartsAtTheFirstBeaconTickOnly) {
+  int checks = 0;
+  initCentral::checkWebUpdate = [&] { ++checks; };
+  startUp();
+  EXPECT_EQ(checks, 0);
+  initCentral::appBeacon->tick();
+  initCentral::appBeacon->tick();
+  EXPECT_EQ(checks, 1);
+  // Quitting before the first tick prevents it.
+  initCentral::didOnceInitCheckWebUpdate = false;
+  app->eventCancelClose();
+  initCentral::recurringChecks();
+  EXPECT_EQ(checks, 1);
 }

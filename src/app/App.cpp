@@ -1,0 +1,108 @@
+#include "app/App.h"
+
+#include "app/initCentral.h"
+#include "canvas/uiTimer.h"
+#include "editing/uiEditUtils.h"
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "framework/documents/docManagement.h"
+#include "framework/documents/qelBoxWindow.h"
+#include "framework/documents/winFactory.h"
+#include "platform/MenuBar.h"
+#include "platform/Strings.h"
+
+namespace {
+// The item of that name anywhere in the menu bar, or nil.
+Ref<MenuItem> findItem(const Ref<MenuItem>& menu, const String& name) {
+  if (!menu) return nullptr;
+  if (sameText(menu->Name, name)) return menu;
+  for (Integer i = 0; i < menu->Count(); ++i)
+    if (Ref<MenuItem> found = findItem(menu->Item(i), name)) return found;
+  return nullptr;
+}
+Ref<MenuItem> findItem(const Ref<MenuBar>& bar, const String& name) {
+  for (Integer i = 0; bar && i < bar->Count(); ++i)
+    if (Ref<MenuItem> found = findItem(bar->Menu(i), name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+App::App(int& argc, char** argv) : Application(argc, argv) {
+  setMenuHandler("AppleAboutMe", [this] { return AppleAboutMe_Action(); });
+}
+
+void App::eventOpen() {
+  if (!initCentral::initApplication()) return;
+  docManagement::docRecentInit();
+}
+
+void App::eventOpenDocument(const Ref<FolderItem>& file) {
+  if (docManagement::duringInitialisation) {
+    docManagement::selectedFolderItem = file;
+    docManagement::wantsANewDocument = true;
+    return;
+  }
+  ++servingRequests;
+  docManagement::documentOpen(file, -1);
+  // Without a window there are no menus: a file that could not be opened leaves the start-up document.
+  if (winFactory::docWindows.empty()) initCentral::startWithADocument();
+  --servingRequests;
+  checkWindowsLeft();
+}
+
+void App::eventNewDocument() {
+  if (docManagement::duringInitialisation) {
+    docManagement::selectedFolderItem = nullptr;
+    docManagement::wantsANewDocument = true;
+    return;
+  }
+  ++servingRequests;
+  initCentral::startWithADocument();
+  --servingRequests;
+  checkWindowsLeft();
+}
+
+void App::eventEnableMenuItems() {
+  if (docManagement::duringApplicationQuitting) return;
+  if (Ref<MenuItem> about = findItem(MenuBar::applicationBar(), "AppleAboutMe")) about->Enabled = true;
+  if (enableAllMenuItems) enableAllMenuItems();
+}
+
+bool App::eventCancelClose() {
+  if (initCentral::appBeacon) initCentral::appBeacon->switchOff();
+  initCentral::appBeacon = nullptr;
+  docManagement::duringApplicationQuitting = true;
+  return false;
+}
+
+void App::eventClose() {
+  docManagement::docRecentSave();
+  if (!trace::PUTTRACEOFF) generalUtils::saveUnKnownMU();
+}
+
+bool App::eventUnhandledException(const String&) {
+  docManagement::duringApplicationQuitting = true;
+  return false;
+}
+
+void App::eventActivate() {
+  // Stand-in until the commands' activation step comes: the clipboard's own.
+  uiEditUtils::applicationActivation();
+}
+
+void App::eventDeactivate() {
+  // Stand-in until the commands' deactivation step comes: the clipboard's own.
+  uiEditUtils::applicationDeactivation();
+}
+
+bool App::AppleAboutMe_Action() {
+  if (docManagement::duringInitialisation) return false;
+  Ref<qelBoxWindow> box = winFactory::getSplashWindow(true);
+  box->showAndWake(true);
+  trace::put("creditsScreen closed");
+  return true;
+}
+
+void App::nextFrame() {
+  initCentral::recurringChecks();
+}

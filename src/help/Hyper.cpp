@@ -1,0 +1,5 @@
+#include "help/Hyper.h"
+
+namespace Hyper {
+void initHyper() {}
+}  // namespace Hyper

@@ -1,0 +1,5 @@
+#include "help/globBulle.h"
+
+namespace globBulle {
+void initBulleLibrary() {}
+}  // namespace globBulle

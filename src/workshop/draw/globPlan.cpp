@@ -1,0 +1,5 @@
+#include "workshop/draw/globPlan.h"
+
+namespace globPlan {
+void initGlobPlan() {}
+}  // namespace globPlan

@@ -1,0 +1,5 @@
+#include "workshop/lists/toolElasPlanner.h"
+
+bool toolElasPlanner::mouseDown(const Ref<uiEvent>&) {
+  return false;
+}

@@ -1,0 +1,5 @@
+#include "workshop/manuscript/toolElasticker.h"
+
+bool toolElasticker::mouseDown(const Ref<uiEvent>&) {
+  return false;
+}

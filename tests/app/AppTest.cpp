@@ -1,0 +1,82 @@
+// The application object: the quit and its cancel, the close's files, the unhandled exception, and the
+// About item refused while the start-up runs.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+#include "app/startUpSupport.h"
+#include "platform/Clock.h"
+
+namespace {
+// Runs the event loop's pending work until the condition holds, for at most two seconds.
+template <class F>
+bool eventsUntil(F done) {
+  const double end = Microseconds() + 2e6;
+  while (!done() && Microseconds() < end) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return done();
+}
+}  // namespace
+
+TEST_F(StartUpTest, CancellingASaveQuestionKeepsTheProgramRunningWithoutTheBeacon) {
+  int enabling = 0;
+  App::enableAllMenuItems = [&] { ++enabling; };
+  startUp();
+  app->eventNewDocument();
+  ASSERT_EQ(docManagement::documentList.size(), 1u);
+  ASSERT_TRUE(initCentral::appBeacon);
+  docManagement::documentList[0]->setChanged(true);
+  dialogs->buttons = {DialogButton::Cancel};
+  app->Quit(0);
+  EXPECT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_FALSE(app->hasQuit());
+  EXPECT_FALSE(docManagement::duringApplicationQuitting);
+  EXPECT_FALSE(initCentral::appBeacon);
+  EXPECT_EQ(docManagement::documentList.size(), 1u);
+  // Menus are enabled again; the About item with them.
+  app->enableMenuItems();
+  EXPECT_EQ(enabling, 1);
+  // While quitting they are left alone.
+  docManagement::duringApplicationQuitting = true;
+  app->enableMenuItems();
+  EXPECT_EQ(enabling, 1);
+}
+
+TEST_F(StartUpTest, QuittingWithTracingOffWritesTheRecentFilesOnly) {
+  startUp();
+  Ref<FolderItem> file = rootItem()->Child("kept.vyx");
+  testSupport::writeBytes(file, "");
+  docManagement::docRecentRegister(file);
+  generalUtils::MU("noSuchMessageKeyAtAll");
+  app->Quit(0);
+  EXPECT_TRUE(app->hasQuit());
+  Ref<FolderItem> prefs = generalUtils::myPreferencesFolder();
+  ASSERT_TRUE(prefs);
+  EXPECT_NE(testSupport::readBytes(prefs->Child("recents.txt")).find(file->AbsolutePath()), String::npos);
+  EXPECT_FALSE(appFolder()->Child("unKnownMU.txt")->Exists());
+}
+
+TEST_F(StartUpTest, AnUnhandledExceptionMarksTheQuitShowsTheStopBoxThenQuits) {
+  int enabling = 0;
+  App::enableAllMenuItems = [&] { ++enabling; };
+  startUp();
+  testSupport::Restore<std::function<void(const String&)>> handler{Application::unhandledHandler, nullptr};
+  const std::runtime_error error("broken");
+  Application::reportUnhandled("test", &error);
+  EXPECT_TRUE(docManagement::duringApplicationQuitting);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].style, 16);
+  EXPECT_NE(dialogs->asked[0].message.find("broken"), String::npos);
+  app->enableMenuItems();
+  EXPECT_EQ(enabling, 0);
+  EXPECT_TRUE(eventsUntil([&] { return app->hasQuit(); }));
+}
+
+TEST_F(StartUpTest, AboutIsRefusedWhileTheStartUpRuns) {
+  docManagement::duringInitialisation = true;
+  EXPECT_FALSE(app->menuHandler("appleaboutme"));
+  EXPECT_TRUE(app->hasMenuHandler("AppleAboutMe"));
+  EXPECT_TRUE(winFactory::docWindows.empty());
+  EXPECT_TRUE(dialogs->asked.empty());
+}

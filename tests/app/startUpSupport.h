@@ -1,0 +1,120 @@
+#pragma once
+// The start-up run in a test application folder (holding the built interface picture library), with an
+// application object of the program's class and every value the start-up sets put back afterwards. The
+// documents made are recorded by kind and file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/App.h"
+#include "app/actionCentral.h"
+#include "app/globVersionUp.h"
+#include "app/initCentral.h"
+#include "canvas/theTools.h"
+#include "canvas/uiTimer.h"
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
+#include "framework/documents/qelDocWindow.h"
+#include "framework/documents/qelDocument.h"
+#include "framework/documents/winFactory.h"
+#include "platform/Dictionary.h"
+#include "platform/Screen.h"
+#include "store/ddFIleUtils.h"
+#include "study/records/globPlix.h"
+#include "support/scriptedResponder.h"
+#include "support/testSupport.h"
+#include "tools/qelToolUtils.h"
+
+struct MadeDocument {
+  Integer number;
+  String path;
+  Integer kind;
+};
+
+class StartUpTest : public FolderTest {
+ protected:
+  template <class T>
+  using Keep = testSupport::Restore<T>;
+
+  void SetUp() override {
+    FolderTest::SetUp();
+    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    std::filesystem::create_symlink(ZIB_FACELIB, root + "/app/faceLib.vPref");
+    int argc = 1;
+    static char name[] = "zib";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<App>(argc, argv);
+    initCentral::initPlugIns();
+    // initPlugIns installs the shell's maker: the recording one stays.
+    docManagement::newApplicationDocument = [this](Integer number, const Ref<FolderItem>& file,
+                                                   Integer kind) {
+      made.push_back({number, file ? file->AbsolutePath() : String(), kind});
+      return actionCentral::newApplicationDocument(number, file, kind);
+    };
+    initCentral::initMenubarApplicationSpecific(1);
+  }
+  void TearDown() override {
+    for (auto& d : docManagement::documentList) d->hasChanged = false;
+    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
+    winFactory::releaseAll();
+    docManagement::documentList.clear();
+    initCentral::appBeacon = nullptr;
+    app.reset();
+    MenuBar::setApplicationBar(savedBar);
+    Screen::setTestScreens({});
+    FolderTest::TearDown();
+  }
+  void marker(const String& name) { testSupport::writeBytes(appFolder()->Child(name), ""); }
+  // A file of the study type holding nothing readable.
+  Ref<FolderItem> fileNamed(const String& name) {
+    Ref<FolderItem> f = rootItem()->Child(name);
+    testSupport::writeBytes(f, "not a document");
+    return f;
+  }
+  // The start-up as the application's Open runs it.
+  void startUp() { app->eventOpen(); }
+
+  Keep<Application::VersionInfo> version{Application::version(), {1, 2, 3, 3, "ZQLB 1.2.3 r123", "ZQLBr123"}};
+  Keep<bool> loaded{initCentral::libraryLoaded, false};
+  Keep<Ref<uiTimer>> beacon{initCentral::appBeacon};
+  Keep<Ref<Picture>> splash{initCentral::splashPic};
+  Keep<Ref<Picture>> credits{initCentral::generiquePic};
+  Keep<Ref<Picture>> progressPicture{initCentral::progressPic};
+  Keep<bool> webOnce{initCentral::didOnceInitCheckWebUpdate, false};
+  Keep<std::function<Ref<MenuBar>(Integer)>> barMaker{initCentral::menuBarMaker};
+  Keep<std::function<void()>> webCheck{initCentral::checkWebUpdate};
+  Keep<std::function<void()>> enabler{App::enableAllMenuItems};
+  Keep<Ref<Dictionary>> library{generalUtils::appLibrary};
+  Keep<Ref<Dictionary>> tables{generalUtils::dict2dictLang};
+  Keep<Integer> language{generalUtils::theApplicationLanguage, 1};
+  Keep<bool> projector{generalUtils::usedWithAProjector, false};
+  Keep<String> appName{generalUtils::theApplicationName};
+  Keep<String> appVersion{generalUtils::theApplicationVersion};
+  Keep<std::vector<String>> unknownKeys{generalUtils::unKnownMU, {}};
+  Keep<bool> traceOff{trace::PUTTRACEOFF, true};
+  Keep<Integer> bigVersion{globVersionUp::appVersionBigInt};
+  Keep<bool> starting{docManagement::duringInitialisation, false};
+  Keep<bool> wanted{docManagement::wantsANewDocument, false};
+  Keep<bool> quitting{docManagement::duringApplicationQuitting, false};
+  Keep<Ref<FolderItem>> pending{docManagement::selectedFolderItem, nullptr};
+  Keep<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
+  Keep<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
+  Keep<Integer> numbers{docManagement::nextNumber, 0};
+  Keep<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument};
+  Keep<std::array<Ref<FileType>, 3>> preferred{documentPreferredType, {}};
+  Keep<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
+  Keep<std::vector<String>> toolAccel{theTools::toolAccel, {String()}};
+  Keep<bool> toolsDone{qelToolUtils::doneOnce, false};
+  Keep<Ref<uiSprite>> noteTool{qelToolUtils::theToolNotetaking, nullptr};
+  Keep<Ref<uiSprite>> elasticker{qelToolUtils::theToolElasticker, nullptr};
+  Keep<Ref<uiSprite>> planItem{qelToolUtils::theToolElasCreator, nullptr};
+  Keep<Color> tableColor{globPlix::tableColor};
+  Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  Ref<MenuBar> savedBar = MenuBar::applicationBar();
+  ScriptedDialogs dialogs;
+  std::unique_ptr<App> app;
+  std::vector<MadeDocument> made;
+};
