@@ -19,6 +19,8 @@ class MenuItem : public Object {
   String Name;
   Variant Tag;
   bool Enabled = true;
+  // The check mark beside the item.
+  bool Checked = false;
   // Whether the enabling pass may turn the item on by itself.
   bool AutoEnable = true;
 
