@@ -6,6 +6,8 @@
 #include "framework/documents/qelDocument.h"
 #include "platform/MenuBar.h"
 
+class qelDocWindow;
+
 namespace actionCentral {
 // A new menu bar in the language (0 English, 1 French) with its placeholders: "FileMenu" holding the
 // submenu "FileOpenRecent" with "RecentMenuList", and "WindowMenu" holding "WindowMenuList".
@@ -14,6 +16,13 @@ Ref<MenuBar> newMenuBar(Integer language);
 // The document of a kind (0 study document, 1 planner, -1 from the file) for a file, or a new untitled one
 // of that number when there is no file; nil for a kind that cannot be made.
 Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& file, Integer kind);
+
+// --- the Help menu (actionCentral_help.cpp)
+// The maker's home page.
+String makerHomePage();
+// The Help menu's items, told by name: true when the item was one of them (for the user guide, when it
+// opened). The window is the front document window, nil when none.
+bool actionHelp(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item);
 }  // namespace actionCentral
 
 // The document of the framework's base with one empty page view shown in its window.

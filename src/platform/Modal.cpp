@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -52,8 +53,15 @@ class QtResponder : public ModalResponder {
                 : ask.icon == 2 ? QMessageBox::Critical
                                 : QMessageBox::Information);
     box.setWindowTitle(q(ask.title));
+    // The texts may come from outside (a file, a web page): never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(q(ask.message));
     box.setInformativeText(q(ask.explanation));
+    // Qt reads the explanation's label as markup by itself, with its links opened by the system.
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_informativelabel")) {
+      label->setTextFormat(Qt::PlainText);
+      label->setOpenExternalLinks(false);
+    }
     QPushButton* action = box.addButton(q(ask.actionCaption), QMessageBox::AcceptRole);
     box.setDefaultButton(action);
     QPushButton* cancel = nullptr;
@@ -64,6 +72,7 @@ class QtResponder : public ModalResponder {
       cancel = box.addButton(q(ask.cancelCaption), QMessageBox::RejectRole);
       box.setEscapeButton(cancel);
     }
+    if (ask.escapeIsAction) box.setEscapeButton(action);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == action) return DialogButton::Action;

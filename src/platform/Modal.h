@@ -17,6 +17,8 @@ struct MessageDialogAsk {
   String actionCaption = "OK";  // the default button (Return)
   String cancelCaption = "Cancel";
   bool cancelVisible = false;  // Escape when shown
+  // Escape and the close button answer the action button, also when the cancel button is shown.
+  bool escapeIsAction = false;
   String alternateCaption;
   bool alternateVisible = false;
 };

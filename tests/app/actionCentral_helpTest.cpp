@@ -1,0 +1,95 @@
+// The Help menu's commands: advice, the user guide, the two web pages, the automatic-check switch and the
+// update now, each told by its item's name.
+#include <gtest/gtest.h>
+
+#include "app/actionCentral.h"
+#include "app/globVersionUp.h"
+#include "app/versionChecker.h"
+#include "foundation/makerWebHost.h"
+#include "platform/Strings.h"
+#include "updateCheckSupport.h"
+
+namespace {
+bool help(const String& name) {
+  return actionCentral::actionHelp(nullptr, make<MenuItem>("", name));
+}
+}  // namespace
+
+TEST_F(UpdateCheckTest, HelpAdviceWithoutAnAssistantAnswersFalse) {
+  for (const char* name : {"helpAskTip", "HELPASKINDEX"}) EXPECT_FALSE(help(name)) << name;
+  EXPECT_FALSE(help("AppleAboutMe"));
+  EXPECT_FALSE(actionCentral::actionHelp(nullptr, nullptr));
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_TRUE(Opener::recorded().empty());
+}
+
+TEST_F(UpdateCheckTest, HelpWebItemsOpenTheirAddresses) {
+  struct Case {
+    const char* name;
+    String address;
+  };
+  const Case cases[] = {
+      {"helpGoWeb", makerWebHost::address("/")},
+      {"HelpGoWebZib", generalUtils::MU("ZibURL")},
+  };
+  for (const Case& c : cases) {
+    Opener::startRecording();
+    EXPECT_TRUE(help(c.name));
+    ASSERT_EQ(Opener::recorded().size(), 1u) << c.name;
+    EXPECT_EQ(Opener::recorded()[0].kind, "url");
+    EXPECT_EQ(Opener::recorded()[0].target, c.address);
+  }
+  EXPECT_EQ(generalUtils::MU("ZibURL").rfind("https://", 0), 0u);
+}
+
+TEST_F(UpdateCheckTest, HelpUserGuideMissingShowsTheStopBox) {
+  for (Integer language : {0, 1}) {
+    dialogs->asked.clear();
+    generalUtils::theApplicationLanguage = language;
+    EXPECT_FALSE(help("HelpOpenPDF"));
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].style, 16);
+    EXPECT_EQ(dialogs->asked[0].message,
+              generalUtils::MU("docNotFound") + EndOfLine() + "[" + generalUtils::MU("UserGuidePDF") + "]");
+  }
+  // Found in the "pdf" folder: handed to the system.
+  generalUtils::theApplicationLanguage = 0;
+  ASSERT_TRUE(appFolder()->Child("pdf")->CreateAsFolder());
+  testSupport::writeBytes(appFolder()->Child("pdf")->Child("ZibQuarn Guide.pdf"), "%PDF-1.4");
+  EXPECT_TRUE(help("helpOpenPDF"));
+  ASSERT_EQ(Opener::recorded().size(), 1u);
+  EXPECT_EQ(Opener::recorded()[0].target,
+            appFolder()->Child("pdf")->Child("ZibQuarn Guide.pdf")->AbsolutePath());
+}
+
+TEST_F(UpdateCheckTest, HelpSwitchAndUpdateNowGoToTheUpdateCheck) {
+  startChecker();
+  EXPECT_TRUE(help("HelpAutoVerifyUpdate"));
+  EXPECT_TRUE(marker()->Exists());
+  EXPECT_FALSE(autoItem->Checked);
+  EXPECT_TRUE(help("helpAutoVerifyUpdate"));
+  EXPECT_FALSE(marker()->Exists());
+  EXPECT_TRUE(autoItem->Checked);
+
+  server.reply = HttpTestServer::answer("not found", 404);
+  EXPECT_TRUE(help("HelpUpdateSoftware"));
+  EXPECT_EQ(phase(), 1);
+  waitForOutcome();
+  EXPECT_EQ(phase(), 3);
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_TRUE(help("helpupdatesoftware"));
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].message, generalUtils::MU("noNetwork"));
+  EXPECT_EQ(server.targets.size(), 1u);
+}
+
+TEST_F(UpdateCheckTest, HelpUpdateNowBeforeStartUpMadeTheCheckerStillAsks) {
+  globVersionUp::vChecker = nullptr;
+  globVersionUp::dlManager = nullptr;
+  HTTPSocket::setConnectedForTests(false);
+  EXPECT_TRUE(help("HelpUpdateSoftware"));
+  ASSERT_TRUE(globVersionUp::vChecker);
+  EXPECT_EQ(phase(), 0);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].message, generalUtils::MU("noNetwork"));
+}
