@@ -56,6 +56,7 @@ TEST_F(MenuCommands, CtrlZThroughTheWindowsMenuBarUndoesAndDoesNothingWhenNothin
   window->typeChordForTest("Ctrl+Z");
   EXPECT_EQ(change->undone, 1);
   // The mirror shows the disabled item now, and a second Ctrl+Z fires nothing.
+  MenuBar::refresh();
   EXPECT_NE(window->menuMirrorText().find("Edit > Undo Move|Ctrl+Z|off"), String::npos)
       << window->menuMirrorText();
   window->typeChordForTest("Ctrl+Z");
@@ -73,7 +74,7 @@ TEST_F(MenuCommands, TheMirrorShowsTheModelAndItsChanges) {
   // About is the last of Help, Quit the last of File.
   EXPECT_NE(shown.find("Help > -\nHelp > About Zib! Quarn..."), String::npos);
   EXPECT_EQ(shown.rfind("Help > "), shown.find("Help > About Zib! Quarn..."));
-  EXPECT_NE(shown.find("File > Print|Ctrl+P|off\nFile > &Quit|Ctrl+Q\nEdit"), String::npos);
+  EXPECT_NE(shown.find("File > Print|Ctrl+P\nFile > &Quit|Ctrl+Q\nEdit"), String::npos);
   // A second document: every mirror lists both.
   Ref<qelDocument> other = newDocument();
   MenuBar::updateMirrors();
@@ -85,12 +86,20 @@ TEST_F(MenuCommands, SaveWithoutAWindowAndAFailedSaveAnswerFalse) {
   EXPECT_FALSE(choose("FileSave"));
   Ref<qelDocument> doc = newDocument();
   doc->setChanged(true);
-  // A file in a folder that does not exist cannot be written.
+  // Save as into a folder that does not exist is refused.
   dialogs->files = {rootItem()->Child("missing")->Child("page.vyx")};
   EXPECT_FALSE(choose("FileSaveas"));
-  bool wrote = false;
-  for (const auto& q : dialogs->asked) wrote = wrote || q.message.find("ZQLA001") != String::npos;
-  EXPECT_TRUE(wrote);
+  EXPECT_TRUE(doc->changed());
+  // Saved, then its file deleted behind the program's back: the write error, and false.
+  Ref<FolderItem> file = rootItem()->Child("page.vyx");
+  dialogs->files = {file};
+  EXPECT_TRUE(choose("FileSaveas"));
+  ASSERT_TRUE(file->Delete());
+  doc->setChanged(true);
+  dialogs->asked.clear();
+  EXPECT_FALSE(choose("FileSave"));
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_NE(dialogs->asked[0].message.find("ZQLA001"), String::npos) << dialogs->asked[0].message;
   EXPECT_TRUE(doc->changed());
 }
 

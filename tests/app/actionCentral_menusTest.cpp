@@ -129,10 +129,14 @@ TEST_F(MenuCommands, ImportImageAndPasteIsOfferedOnContentPagesOnly) {
     bool offered;
   };
   const Case cases[] = {
-      {"diagram", make<trovTopoView>(), true},          {"record card", make<trovRecordView>(), true},
-      {"numeric scale", make<trovNumericView>(), true}, {"question card", make<trovQAview>(), false},
-      {"index", make<trovGroupView>(), false},          {"work management", make<trovProjectView>(), false},
-      {"quiz", make<trovGameMasterView>(), false},      {"plain page", doc->currentView, false},
+      {"diagram", make<trovTopoView>(), true},
+      {"record card", make<trovRecordView>("dIRC", "Card"), true},
+      {"numeric scale", make<trovNumericView>(), true},
+      {"question card", make<trovQAview>("dIQA", "Question"), false},
+      {"index", make<trovGroupView>(), false},
+      {"work management", make<trovProjectView>(), false},
+      {"quiz", make<trovGameMasterView>(), false},
+      {"plain page", doc->currentView, false},
   };
   Ref<uiCanvas> canvas = doc->theCanvas();
   Ref<uiLayer> shown = canvas->theWorld;

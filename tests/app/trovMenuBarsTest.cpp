@@ -31,8 +31,8 @@ TEST(MenuBars, EachLanguageHasItsFiveMenusAndItsCommandItems) {
     Integer commands;
   };
   for (const Case& c :
-       {Case{trovMenuBarEN::instance(), {"File", "Edit", "Special", "Window", "Help"}, 38},
-        Case{trovMenuBarFR::instance(), {"Fichier", "Edition", "Spécial", "Fenêtre", "Aide"}, 42}}) {
+       {Case{make<trovMenuBarEN>(), {"File", "Edit", "Special", "Window", "Help"}, 38},
+        Case{make<trovMenuBarFR>(), {"Fichier", "Edition", "Spécial", "Fenêtre", "Aide"}, 42}}) {
     ASSERT_EQ(c.bar->Count(), 5);
     for (Integer i = 0; i < 5; ++i) EXPECT_EQ(c.bar->Item(i), c.titles[size_t(i)]);
     EXPECT_EQ(countCommands(c.bar), c.commands);
@@ -55,8 +55,8 @@ TEST(MenuBars, EachLanguageHasItsFiveMenusAndItsCommandItems) {
     EXPECT_TRUE(cast<WindowMenuItem>(windows->Item(0)));
     EXPECT_FALSE(windows->Item(0)->AutoEnable);
   }
-  EXPECT_EQ(trovMenuBarEN::instance()->Child("WindowMenu")->Item(0)->Text, "(none)");
-  EXPECT_EQ(trovMenuBarFR::instance()->Child("WindowMenu")->Item(0)->Text, "(aucune)");
+  EXPECT_EQ(make<trovMenuBarEN>()->Child("WindowMenu")->Item(0)->Text, "(none)");
+  EXPECT_EQ(make<trovMenuBarFR>()->Child("WindowMenu")->Item(0)->Text, "(aucune)");
   EXPECT_FALSE(cast<trovQuitMenu>(trovMenuBarEN::instance()->Find("FileQuit")));
   EXPECT_TRUE(cast<trovQuitMenu>(trovMenuBarFR::instance()->Find("FileQuit")));
   // The import item: offered in English, never enabled by itself in French.
