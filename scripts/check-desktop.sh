@@ -21,7 +21,7 @@ fi
 globs=$(grep -o '<glob pattern="[^"]*"' "$mime" | sed 's/.*="//; s/"$//' | sort | tr '\n' ' ')
 [ "$globs" = "*.agda *.vyx " ] || fail "$mime declares the patterns: $globs"
 for type in application/x-zib-study application/x-zib-planner; do
-  block=$(sed -n "/<mime-type type=\"$type\">/,/<\/mime-type>/p" "$mime")
+  block=$(sed -n "\|<mime-type type=\"$type\">|,\|</mime-type>|p" "$mime")
   grep -q 'match type="string" value="TULMEKddFile" offset="1"' <<<"$block" || fail "$type has no magic"
 done
 
@@ -34,5 +34,5 @@ for f in lib/zib/zib lib/zib/faceLib.vPref bin/zib share/applications/zib.deskto
   [ -e "$tmp/prefix/$f" ] || fail "make install left out $f"
 done
 [ "$(readlink "$tmp/prefix/bin/zib")" = "../lib/zib/zib" ] || fail "bin/zib does not link to the program"
-[ -z "$(ls -A "$tmp/home" "$tmp/xdg")" ] || fail "make install wrote outside PREFIX"
+[ -z "$(find "$tmp/home" "$tmp/xdg" -mindepth 1)" ] || fail "make install wrote outside PREFIX"
 echo "check-desktop: the desktop files and the install are sound"
