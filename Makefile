@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'bench/*.cpp' 'bench/*.h' 'data/*.cpp' 2>/dev/null)
 
-.PHONY: run test build-release build-test deps format check-format check-layers clean fuzz bench
+.PHONY: run test build-release build-test deps format check-format check-layers check-desktop clean fuzz bench install
 
 deps:
 	@scripts/install-deps.sh
@@ -20,6 +20,16 @@ build-test: deps
 
 test: check-format check-layers build-test
 	QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j $(JOBS)
+	@scripts/check-desktop.sh build/test
+
+# The program with its data files in PREFIX/lib/zib, a link in PREFIX/bin, and its desktop entry, document
+# types and icon under PREFIX/share.
+PREFIX ?= $(HOME)/.local
+install: build-release
+	@scripts/install.sh build/release "$(PREFIX)"
+
+check-desktop:
+	@scripts/check-desktop.sh build/test
 
 format: deps
 	@clang-format -i $(SOURCES)

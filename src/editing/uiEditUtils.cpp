@@ -3,7 +3,6 @@
 #include "foundation/generalUtils.h"
 #include "foundation/picFileUtils.h"
 #include "platform/Application.h"
-#include "platform/Clipboard.h"
 
 namespace uiEditUtils {
 
@@ -25,18 +24,7 @@ Ref<bClipboard> theClipboard() {
     clipboard = make<bClipboard>();
     clipboard->isApplicationClipboard = true;
     // It may hold pictures: they go with the application, not after it.
-    if (Application* app = Application::instance()) {
-      Clipboard::watchApplicationState([](bool active) {
-        if (active)
-          applicationActivation();
-        else
-          applicationDeactivation();
-      });
-      app->atEnd([] {
-        Clipboard::watchApplicationState(nullptr);
-        clipboard = nullptr;
-      });
-    }
+    if (Application* app = Application::instance()) app->atEnd([] { clipboard = nullptr; });
   }
   return clipboard;
 }

@@ -5,8 +5,8 @@
 
 namespace uiEditUtils {
 // The single application clipboard. It is made when first asked for, never during static initialisation
-// (before the application object exists), and released when the application ends. Made, it follows the
-// application's foreground state (applicationActivation, applicationDeactivation).
+// (before the application object exists), and released when the application ends. The shell ties the
+// application's foreground state to applicationActivation and applicationDeactivation.
 Ref<bClipboard> theClipboard();
 // Start-up: lends the foundation's clipboard snapshot the application clipboard.
 void initHooks();

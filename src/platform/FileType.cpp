@@ -28,6 +28,8 @@ std::vector<String> extensionsOf(const FileType& type) {
 }
 
 bool readable(const FileType& type) {
+  // PICT pictures cannot be decoded here, whoever registers the type.
+  if (sameText(type.Name, "image/pict")) return false;
   if (!sameText(type.Name, "image/tiff")) return true;
   return QImageReader::supportedImageFormats().contains(QByteArray("tiff"));
 }

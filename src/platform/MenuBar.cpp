@@ -1,11 +1,30 @@
 #include "platform/MenuBar.h"
 
+#include <map>
+
+#include "platform/Application.h"
 #include "platform/Strings.h"
+#include "platform/Window.h"
+#include "platform/internal/MenuMirror.h"
 
 namespace {
 Ref<MenuBar>& theBar() {
   static Ref<MenuBar> bar;
   return bar;
+}
+
+std::map<String, std::function<bool()>>& appHandlers() {
+  static std::map<String, std::function<bool()>> handlers;
+  return handlers;
+}
+
+// Every item of the tree: auto-enabled on, the others off; an item with a handler on.
+void resetStates(const Ref<MenuItem>& item, const Ref<Window>& front) {
+  item->Enabled = item->AutoEnable;
+  if (!item->Name.empty() &&
+      (MenuBar::hasApplicationHandler(item->Name) || (front && front->hasMenuHandler(item->Name))))
+    item->Enabled = true;
+  for (Integer i = 0; i < item->Count(); ++i) resetStates(item->Item(i), front);
 }
 }  // namespace
 
@@ -21,6 +40,15 @@ Ref<MenuItem> MenuItem::Child(const String& name) const {
   return nullptr;
 }
 
+Ref<MenuItem> MenuItem::Find(const String& name) const {
+  if (name.empty()) return nullptr;
+  for (const auto& item : items_) {
+    if (sameText(item->Name, name)) return item;
+    if (Ref<MenuItem> below = item->Find(name)) return below;
+  }
+  return nullptr;
+}
+
 void MenuItem::Append(const Ref<MenuItem>& item) {
   if (item) items_.push_back(item);
 }
@@ -29,10 +57,36 @@ void MenuItem::Remove(Integer i) {
   if (i >= 0 && i < Count()) items_.erase(items_.begin() + i);
 }
 
+bool QuitMenuItem::Action() {
+  quitNow();
+  return true;
+}
+
+void QuitMenuItem::quitNow() {
+  if (quitRequest) {
+    quitRequest();
+    return;
+  }
+  while (Window::WindowCount() > 0) {
+    Ref<Window> front = Window::WindowAt(0);
+    if (!front || !front->CloseForQuit()) return;
+  }
+  if (Application* app = Application::instance()) app->Quit(0);
+}
+
 Ref<MenuItem> MenuBar::Child(const String& name) const {
   if (name.empty()) return nullptr;
   for (const auto& menu : menus_)
     if (sameText(menu->Name, name)) return menu;
+  return nullptr;
+}
+
+Ref<MenuItem> MenuBar::Find(const String& name) const {
+  if (name.empty()) return nullptr;
+  for (const auto& menu : menus_) {
+    if (sameText(menu->Name, name)) return menu;
+    if (Ref<MenuItem> below = menu->Find(name)) return below;
+  }
   return nullptr;
 }
 
@@ -43,4 +97,40 @@ Ref<MenuBar> MenuBar::applicationBar() {
 
 void MenuBar::setApplicationBar(const Ref<MenuBar>& bar) {
   theBar() = bar;
+}
+
+void MenuBar::setApplicationHandler(const String& name, std::function<bool()> handler) {
+  String key = Lowercase(name);
+  if (handler)
+    appHandlers()[key] = std::move(handler);
+  else
+    appHandlers().erase(key);
+}
+
+bool MenuBar::hasApplicationHandler(const String& name) {
+  return appHandlers().count(Lowercase(name)) > 0;
+}
+
+void MenuBar::refresh() {
+  Ref<MenuBar> bar = applicationBar();
+  Ref<Window> front = Window::WindowAt(0);
+  for (const auto& menu : bar->menus_) resetStates(menu, front);
+  if (onEnableMenuItems) onEnableMenuItems();
+  updateMirrors();
+}
+
+bool MenuBar::choose(const Ref<MenuItem>& item) {
+  if (!item) return false;
+  if (item->Action()) return true;
+  if (Ref<Window> front = Window::WindowAt(0))
+    if (front->runMenuHandler(item->Name)) return true;
+  auto it = appHandlers().find(Lowercase(item->Name));
+  if (it == appHandlers().end()) return false;
+  // The handler may replace itself.
+  auto handler = it->second;
+  return handler();
+}
+
+void MenuBar::updateMirrors() {
+  MenuMirror::updateAll();
 }

@@ -3,14 +3,18 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QMoveEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 
 #include "platform/Application.h"
 #include "platform/MenuBar.h"
 #include "platform/Strings.h"
+#include "platform/internal/MenuMirror.h"
 #include "platform/internal/Native.h"
 
 // ---- Control ----
@@ -163,9 +167,19 @@ class WindowEvents {
 namespace {
 class WindowWidget : public QWidget {
  public:
-  explicit WindowWidget(Window* owner) : owner_(owner) {}
+  explicit WindowWidget(Window* owner) : owner_(owner), content_(new QWidget(this)) {}
   Window* owner_;
   bool quitting_ = false;
+  // The controls' parent, below the menu bar when there is one.
+  QWidget* content_;
+  QPointer<QMenuBar> bar_;
+
+  Integer barHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
+  void placeParts() {
+    const int h = int(barHeight());
+    if (bar_) bar_->setGeometry(0, 0, width(), h);
+    content_->setGeometry(0, h, width(), std::max(0, height() - h));
+  }
 
  protected:
   bool event(QEvent* e) override {
@@ -180,6 +194,7 @@ class WindowWidget : public QWidget {
   }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
+    placeParts();
     if (!owner_) return;
     WindowEvents::layout(owner_);
     auto keep = owner_->weak_from_this().lock();
@@ -221,6 +236,8 @@ struct Window::Impl {
   QPointer<WindowWidget> w;
   std::vector<Ref<Control>> controls;
   Ref<MenuBar> menuBar;
+  std::map<String, std::function<bool()>> handlers;
+  std::map<String, QPointer<QShortcut>> shortcuts;
   // Closed: the window never comes back into the list.
   bool closed = false;
 };
@@ -246,6 +263,7 @@ void bringToFront(Window* w) {
 Window::Window() : impl_(std::make_unique<Impl>()) {
   impl_->w = new WindowWidget(this);
   impl_->w->resize(640, 480);
+  impl_->w->placeParts();
   // A new window opens over the others, as on every desktop, even before the window system says so.
   bringToFront(this);
 }
@@ -311,56 +329,124 @@ bool Window::Modified() const {
   return impl_->w && impl_->w->isWindowModified();
 }
 Integer Window::Width() const {
-  return impl_->w ? impl_->w->width() : 0;
+  return impl_->w ? impl_->w->content_->width() : 0;
 }
 Integer Window::Height() const {
-  return impl_->w ? impl_->w->height() : 0;
+  return impl_->w ? impl_->w->content_->height() : 0;
 }
 void Window::setSize(Integer width, Integer height) {
   if (!impl_->w) return;
-  impl_->w->resize(std::max<Integer>(0, width), std::max<Integer>(0, height));
+  impl_->w->resize(std::max<Integer>(0, width), std::max<Integer>(0, height) + impl_->w->barHeight());
+  impl_->w->placeParts();
   // A hidden window gets its resize event only when shown; its controls follow now.
   layoutControls();
 }
 void Window::setMinimumSize(Integer width, Integer height) {
   if (!impl_->w) return;
-  impl_->w->setMinimumSize(std::max<Integer>(0, width), std::max<Integer>(0, height));
+  impl_->w->setMinimumSize(std::max<Integer>(0, width), std::max<Integer>(0, height) + impl_->w->barHeight());
+  impl_->w->placeParts();
   layoutControls();
 }
 Integer Window::MinWidth() const {
   return impl_->w ? impl_->w->minimumWidth() : 0;
 }
 Integer Window::MinHeight() const {
-  return impl_->w ? impl_->w->minimumHeight() : 0;
+  return impl_->w ? std::max<Integer>(0, impl_->w->minimumHeight() - impl_->w->barHeight()) : 0;
 }
 void Window::setMaximumSize(Integer width, Integer height) {
   if (!impl_->w) return;
   // Qt's own limit is below what the framework allowed.
+  const Integer bar = impl_->w->barHeight();
   impl_->w->setMaximumSize(std::clamp<Integer>(width, 0, QWIDGETSIZE_MAX),
-                           std::clamp<Integer>(height, 0, QWIDGETSIZE_MAX));
+                           std::clamp<Integer>(height, 0, QWIDGETSIZE_MAX - bar) + bar);
+  impl_->w->placeParts();
   layoutControls();
 }
 Integer Window::MaxWidth() const {
   return impl_->w ? impl_->w->maximumWidth() : 0;
 }
 Integer Window::MaxHeight() const {
-  return impl_->w ? impl_->w->maximumHeight() : 0;
+  return impl_->w ? impl_->w->maximumHeight() - impl_->w->barHeight() : 0;
 }
 Integer Window::Left() const {
   return impl_->w ? impl_->w->geometry().left() : 0;
 }
 Integer Window::Top() const {
-  return impl_->w ? impl_->w->geometry().top() : 0;
+  return impl_->w ? impl_->w->geometry().top() + impl_->w->barHeight() : 0;
 }
 void Window::setPosition(Integer left, Integer top) {
   // The content's geometry: move() would place the frame instead.
-  if (impl_->w) impl_->w->setGeometry(left, top, impl_->w->width(), impl_->w->height());
+  if (impl_->w)
+    impl_->w->setGeometry(left, top - impl_->w->barHeight(), impl_->w->width(), impl_->w->height());
 }
 Ref<MenuBar> Window::menuBar() const {
   return impl_->menuBar;
 }
 void Window::setMenuBar(const Ref<MenuBar>& bar) {
+  if (!impl_->w || bar == impl_->menuBar) {
+    impl_->menuBar = bar;
+    return;
+  }
+  // The content keeps its size: the window grows by the bar.
+  const Integer width = Width(), height = Height();
+  const Integer minW = MinWidth(), minH = MinHeight();
+  const Integer maxW = MaxWidth(), maxH = MaxHeight();
   impl_->menuBar = bar;
+  if (impl_->w->bar_) impl_->w->bar_->deleteLater();
+  impl_->w->bar_ = bar ? MenuMirror::attach(impl_->w, bar) : nullptr;
+  setMinimumSize(minW, minH);
+  setMaximumSize(maxW, maxH);
+  setSize(width, height);
+  // A window with a bar answers its handlers through the bar; one without through its own shortcuts.
+  for (auto& [name, shortcut] : impl_->shortcuts)
+    if (shortcut) shortcut->setEnabled(!bar);
+}
+
+void Window::setMenuHandler(const String& name, std::function<bool()> handler) {
+  const String key = Lowercase(name);
+  if (auto it = impl_->shortcuts.find(key); it != impl_->shortcuts.end()) {
+    if (it->second) it->second->deleteLater();
+    impl_->shortcuts.erase(it);
+  }
+  if (!handler) {
+    impl_->handlers.erase(key);
+    return;
+  }
+  impl_->handlers[key] = std::move(handler);
+  Ref<MenuItem> item = MenuBar::applicationBar()->Find(name);
+  if (!impl_->w || !item || item->KeyboardShortcut.empty()) return;
+  auto* shortcut = new QShortcut(MenuMirror::keySequence(item->KeyboardShortcut), impl_->w);
+  shortcut->setEnabled(!impl_->menuBar);
+  QObject::connect(shortcut, &QShortcut::activated, impl_->w, [this, key] {
+    auto keep = weak_from_this().lock();
+    guardedCall("window shortcut", [&] { runMenuHandler(key); });
+  });
+  impl_->shortcuts[key] = shortcut;
+}
+
+bool Window::hasMenuHandler(const String& name) const {
+  return impl_->handlers.count(Lowercase(name)) > 0;
+}
+
+bool Window::runMenuHandler(const String& name) {
+  auto it = impl_->handlers.find(Lowercase(name));
+  if (it == impl_->handlers.end()) return false;
+  // The handler may close the window and so drop the map.
+  auto handler = it->second;
+  return handler();
+}
+
+void Window::typeChordForTest(const String& chord) {
+  if (impl_->w) MenuMirror::typeChord(impl_->w, chord);
+}
+
+String Window::menuMirrorText() const {
+  return impl_->w && impl_->w->bar_ ? MenuMirror::describe(impl_->w->bar_) : String();
+}
+
+Ref<Picture> Window::pictureWithMenuOpen(const String& menu) {
+  if (!impl_->w || !impl_->w->bar_) return nullptr;
+  return MenuMirror::pictureWithMenuOpen(impl_->w, impl_->w->bar_, menu);
 }
 void Window::Show() {
   if (!impl_->w) return;
@@ -397,7 +483,7 @@ void Window::addControl(const Ref<Control>& control) {
   if (!control || !impl_->w) return;
   QWidget* widget = Native::widget(*control);
   if (widget) {
-    widget->setParent(impl_->w);
+    widget->setParent(impl_->w->content_);
     widget->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
     widget->show();
   }
@@ -420,7 +506,7 @@ void Window::closeControls() {
 
 void Window::layoutControls() {
   if (!impl_->w) return;
-  for (const auto& c : impl_->controls) c->followWindow(impl_->w->width(), impl_->w->height());
+  for (const auto& c : impl_->controls) c->followWindow(Width(), Height());
 }
 
 void Window::eventActivate() {

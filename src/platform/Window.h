@@ -9,6 +9,7 @@
 #include "platform/Object.h"
 
 class MenuBar;
+class Picture;
 class Window;
 
 // A control placed at a pixel position inside a window, from the window's content top left. The locks
@@ -80,9 +81,26 @@ class Window : public Object {
   Integer Left() const;
   Integer Top() const;
   void setPosition(Integer left, Integer top);
-  // The window's menu bar; nil when it has none.
+  // The window's menu bar; nil when it has none. Set, the window shows a Qt bar above its content that
+  // mirrors the bar's model; Width, Height, Left and Top stay those of the content.
   Ref<MenuBar> menuBar() const;
   void setMenuBar(const Ref<MenuBar>& bar);
+
+  // The window's own answer to the menu items of a name (case-blind); nullptr removes it. A window without
+  // a menu bar answers the shortcut of the application bar's item of that name itself.
+  void setMenuHandler(const String& name, std::function<bool()> handler);
+  bool hasMenuHandler(const String& name) const;
+  // True when a handler of that name ran and acted.
+  bool runMenuHandler(const String& name);
+
+  // Tests: makes the window the active one and types the chord as the keyboard does ("Ctrl+Z"), so that
+  // the menu shortcuts take it first.
+  void typeChordForTest(const String& chord);
+  // Tests: what the Qt bar shows, a line per entry: the menu path joined by " > ", then "|" and the
+  // shortcut, "|off" when disabled, "|checked"; separators read "-". Empty without a bar.
+  String menuMirrorText() const;
+  // The window's picture with its bar's menu of that title or name opened beside it; nil without it.
+  Ref<Picture> pictureWithMenuOpen(const String& menu);
   // Unhides the window and brings it to the front.
   void Show();
   void Hide();

@@ -299,22 +299,3 @@ TEST(Clipboard, NothingUsableElsewhereLeavesTheClipboardEmpty) {
   comeBack(stage);
   EXPECT_FALSE(clip->isSomethingAvailable());
 }
-
-TEST(Clipboard, TheApplicationsForegroundStateDrivesTheExchange) {
-  testSupport::Restore<Integer> check(generalUtils::OS9clipboardCheck, 0);
-  Ref<bClipboard> clip = freshApplicationClipboard();
-  copiedElsewhere("elsewhere");
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  ASSERT_TRUE(app);
-  // Whatever state the application starts in, going to the background and back drives both steps.
-  emit app->applicationStateChanged(Qt::ApplicationActive);
-  emit app->applicationStateChanged(Qt::ApplicationInactive);
-  generalUtils::OS9clipboardCheck = 0;
-  clip->open();
-  clip->cString = "copied here";
-  emit app->applicationStateChanged(Qt::ApplicationActive);
-  EXPECT_EQ(generalUtils::OS9clipboardCheck, 2);
-  emit app->applicationStateChanged(Qt::ApplicationInactive);
-  EXPECT_TRUE(systemHasMarker());
-  EXPECT_EQ(systemClipboard()->text().toStdString(), "copied here");
-}

@@ -32,6 +32,10 @@ void doEditClipboard(const Ref<uiEvent>& ev, const String& operation, const Ref<
     editClipboard(ev, operation, clipboard);
     return;
   }
+  plainEditClipboard(ev, operation, clipboard);
+}
+
+void plainEditClipboard(const Ref<uiEvent>& ev, const String& operation, const Ref<bClipboard>& clipboard) {
   Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
   Ref<clipABLE> editor = editorTarget(canvas);
   Ref<clipABLE> view = viewTarget(canvas);

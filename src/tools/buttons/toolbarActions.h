@@ -21,6 +21,8 @@ inline std::function<void(const Ref<uiEvent>& ev)> printNow;
 // Through the hook, else on the focused editor when it takes the clipboard, else on the page view; a
 // paste is offered to the page view when the editor refuses it, and one that both refuse beeps.
 void doEditClipboard(const Ref<uiEvent>& ev, const String& operation, const Ref<bClipboard>& clipboard);
+// The same without the hook.
+void plainEditClipboard(const Ref<uiEvent>& ev, const String& operation, const Ref<bClipboard>& clipboard);
 // Through the hook; without one, the error beep.
 void doImportImageAndPaste(const Ref<uiEvent>& ev);
 // Through the hook; without one, the document's own print.

@@ -1,0 +1,149 @@
+// The routing of menu items to the command handlers and the enabling of the items from the front window.
+
+#include <gtest/gtest.h>
+
+#include "app/actionCommands.h"
+#include "app/menuCommandsFixture.h"
+#include "app/trovMenuBars.h"
+#include "canvas/uiCanvas.h"
+#include "diagram/trovTopoView.h"
+#include "framework/documents/qelBoxWindow.h"
+#include "scales/trovNumericView.h"
+#include "study/cards/trovGameMasterView.h"
+#include "study/cards/trovQAview.h"
+#include "study/cards/trovRecordView.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovProjectView.h"
+
+TEST_F(MenuCommands, ItemsNoHandlerKnowsAndEditItemsWithoutAWindowDoNothing) {
+  EXPECT_FALSE(choose("FileImport"));
+  EXPECT_FALSE(choose("ExporterSousHTML"));
+  EXPECT_FALSE(choose("EditUndo"));
+  EXPECT_FALSE(choose("EditPaste"));
+  EXPECT_FALSE(choose("FileSave"));
+  EXPECT_FALSE(choose("EditCopySpecialImage"));
+  EXPECT_TRUE(docManagement::documentList.empty());
+  EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(MenuCommands, CommandsGoToTheDocumentWindowBehindABoxAndNamesIgnoreCase) {
+  Ref<qelDocument> doc = newDocument();
+  doc->theWindow()->Show();
+  Ref<qelBoxWindow> box = winFactory::getProgressWindow();
+  box->Show();
+  ASSERT_EQ(Window::WindowAt(0), Ref<Window>(box));
+  doc->setChanged(true);
+  // A save of an untitled document asks for its file: here, cancelled.
+  auto capitals = make<centralizedMenuItem>("Save", "FILESAVE");
+  dialogs->files = {nullptr};
+  EXPECT_FALSE(actionCentral::actionCentralizedMenus(capitals));
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].kind, "saveFile");
+  // Close reaches the document's window, not the box: its save question comes.
+  dialogs->buttons = {DialogButton::Alternate};
+  EXPECT_TRUE(actionCentral::actionCentralizedMenus(make<centralizedMenuItem>("Close", "fileclose")));
+  EXPECT_FALSE(doc->theWindow());
+  EXPECT_TRUE(box->Visible());
+  box->Close();
+}
+
+TEST_F(MenuCommands, TheFileItemsFollowTheWindowItsDocumentAndItsDialog) {
+  struct Case {
+    const char* what;
+    bool window, changed, dialog, planner;
+    bool close, save, saveAs, print;
+  };
+  const Case cases[] = {
+      {"no window", false, false, false, false, false, false, false, false},
+      {"unchanged", true, false, false, false, true, false, true, true},
+      {"changed", true, true, false, false, true, true, true, true},
+      {"dialog shown", true, true, true, false, false, false, false, false},
+      {"planner", true, true, false, true, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ref<qelDocument> doc;
+    if (c.window) {
+      doc = newDocument();
+      doc->setChanged(c.changed);
+      if (c.planner) doc->docType = 1;
+      if (c.dialog) doc->theCanvas()->theDialog = make<uiSprite>();
+    }
+    MenuBar::refresh();
+    EXPECT_TRUE(enabled("FileNew"));
+    EXPECT_TRUE(enabled("FileOpen"));
+    EXPECT_EQ(enabled("FileClose"), c.close);
+    EXPECT_EQ(enabled("FileSave"), c.save);
+    EXPECT_EQ(enabled("FileSaveas"), c.saveAs);
+    EXPECT_EQ(enabled("FilePageSetup"), c.print);
+    EXPECT_EQ(enabled("FilePrint"), c.print);
+    // The text export and the page copied as text are offered with any document window in front.
+    if (c.window) {
+      EXPECT_TRUE(enabled("ExporterSousTXT"));
+      EXPECT_TRUE(enabled("ExporterSousPNG"));
+      EXPECT_FALSE(enabled("ExporterSousHTML"));
+      EXPECT_TRUE(enabled("EditCopySpecialText"));
+      EXPECT_TRUE(enabled("EditCopySpecialImage"));
+      EXPECT_EQ(enabled("FormatShowStylePalette"), !c.planner);
+      EXPECT_EQ(enabled("EditSearchText"), !c.planner);
+      // The Edit items follow the clipboard target, dialog or not: the empty page has nothing selected.
+      EXPECT_FALSE(enabled("EditCopy"));
+      EXPECT_FALSE(enabled("EditDeselect"));
+    } else {
+      // Without a window the Edit items keep their automatic state.
+      EXPECT_TRUE(enabled("EditCopy"));
+      EXPECT_FALSE(enabled("EditUndo"));
+    }
+    if (doc) doc->theCanvas()->theDialog = nullptr;
+    closeEveryDocument();
+  }
+}
+
+TEST_F(MenuCommands, OpenRecentIsEnabledExactlyWhileRecentFilesAreListed) {
+  MenuBar::refresh();
+  EXPECT_FALSE(enabled("FileOpenRecent"));
+  docManagement::recentList = {rootItem()->Child("a.vyx")};
+  MenuBar::refresh();
+  EXPECT_TRUE(enabled("FileOpenRecent"));
+}
+
+TEST_F(MenuCommands, PasteFollowsTheApplicationClipboard) {
+  newDocument();
+  Ref<bClipboard> clip = uiEditUtils::theClipboard();
+  clip->open();
+  clip->close();
+  MenuBar::refresh();
+  EXPECT_FALSE(enabled("EditPaste"));
+  clip->open();
+  clip->cString = "words";
+  clip->close();
+  MenuBar::refresh();
+  EXPECT_TRUE(enabled("EditPaste"));
+}
+
+TEST_F(MenuCommands, ImportImageAndPasteIsOfferedOnContentPagesOnly) {
+  Ref<qelDocument> doc = newDocument();
+  struct Case {
+    const char* page;
+    Ref<uiLayer> view;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"diagram", make<trovTopoView>(), true},
+      {"record card", make<trovRecordView>("dIRC", "Card"), true},
+      {"numeric scale", make<trovNumericView>(), true},
+      {"question card", make<trovQAview>("dIQA", "Question"), false},
+      {"index", make<trovGroupView>(), false},
+      {"work management", make<trovProjectView>(), false},
+      {"quiz", make<trovGameMasterView>(), false},
+      {"plain page", doc->currentView, false},
+  };
+  Ref<uiCanvas> canvas = doc->theCanvas();
+  Ref<uiLayer> shown = canvas->theWorld;
+  for (const Case& c : cases) {
+    canvas->theWorld = c.view;
+    MenuBar::refresh();
+    EXPECT_EQ(enabled("EditImportImageAndPaste"), c.offered) << c.page;
+  }
+  canvas->theWorld = shown;
+}

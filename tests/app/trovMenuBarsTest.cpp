@@ -1,0 +1,110 @@
+// The English and the French menu bars: their menus, items, shortcuts and placeholders, each bar made
+// once, and the lookup by name without regard to case.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/trovMenuBars.h"
+#include "framework/documents/menuManagement.h"
+
+namespace {
+Integer countCommands(const Ref<MenuItem>& menu) {
+  Integer n = 0;
+  for (Integer i = 0; i < menu->Count(); ++i) {
+    if (cast<centralizedMenuItem>(menu->Item(i))) ++n;
+    n += countCommands(menu->Item(i));
+  }
+  return n;
+}
+Integer countCommands(const Ref<MenuBar>& bar) {
+  Integer n = 0;
+  for (Integer i = 0; i < bar->Count(); ++i) n += countCommands(bar->Menu(i));
+  return n;
+}
+}  // namespace
+
+TEST(MenuBars, EachLanguageHasItsFiveMenusAndItsCommandItems) {
+  struct Case {
+    Ref<MenuBar> bar;
+    std::vector<String> titles;
+    Integer commands;
+  };
+  for (const Case& c :
+       {Case{make<trovMenuBarEN>(), {"File", "Edit", "Special", "Window", "Help"}, 38},
+        Case{make<trovMenuBarFR>(), {"Fichier", "Edition", "Spécial", "Fenêtre", "Aide"}, 42}}) {
+    ASSERT_EQ(c.bar->Count(), 5);
+    for (Integer i = 0; i < 5; ++i) EXPECT_EQ(c.bar->Item(i), c.titles[size_t(i)]);
+    EXPECT_EQ(countCommands(c.bar), c.commands);
+    // Menus the enabling never touches still open whenever an item can be chosen.
+    EXPECT_FALSE(c.bar->Child("FileMenu")->AutoEnable);
+    EXPECT_TRUE(c.bar->Child("FormatMenu")->AutoEnable);
+    EXPECT_EQ(c.bar->Find("HelpAskTip")->KeyboardShortcut, "Cmd+H");
+    EXPECT_EQ(c.bar->Find("FormatShowStylePalette")->KeyboardShortcut, "Cmd+/");
+    EXPECT_EQ(c.bar->Find("EditRedo")->KeyboardShortcut, "Cmd+Shift+Z");
+    EXPECT_EQ(c.bar->Find("FileQuit")->KeyboardShortcut, "Cmd+Q");
+    EXPECT_TRUE(cast<QuitMenuItem>(c.bar->Find("FileQuit")));
+    EXPECT_TRUE(cast<AppleMenuItem>(c.bar->Find("AppleAboutMe")));
+    // The placeholders.
+    Ref<MenuItem> recent = c.bar->Child("FileMenu")->Child("FileOpenRecent");
+    ASSERT_EQ(recent->Count(), 1);
+    EXPECT_EQ(recent->Item(0)->Text, "(none)");
+    EXPECT_TRUE(cast<recentsMenuItem>(recent->Item(0)));
+    Ref<MenuItem> windows = c.bar->Child("WindowMenu");
+    ASSERT_EQ(windows->Count(), 1);
+    EXPECT_TRUE(cast<WindowMenuItem>(windows->Item(0)));
+    EXPECT_FALSE(windows->Item(0)->AutoEnable);
+  }
+  EXPECT_EQ(make<trovMenuBarEN>()->Child("WindowMenu")->Item(0)->Text, "(none)");
+  EXPECT_EQ(make<trovMenuBarFR>()->Child("WindowMenu")->Item(0)->Text, "(aucune)");
+  EXPECT_FALSE(cast<trovQuitMenu>(trovMenuBarEN::instance()->Find("FileQuit")));
+  EXPECT_TRUE(cast<trovQuitMenu>(trovMenuBarFR::instance()->Find("FileQuit")));
+  // The import item: offered in English, never enabled by itself in French.
+  EXPECT_TRUE(trovMenuBarEN::instance()->Find("FileImport")->AutoEnable);
+  EXPECT_FALSE(trovMenuBarFR::instance()->Find("FileImport")->AutoEnable);
+}
+
+TEST(MenuBars, OnlyTheFrenchBarHasTheTextStyleSubmenuAndItsShortcuts) {
+  Ref<MenuBar> en = trovMenuBarEN::instance();
+  Ref<MenuBar> fr = trovMenuBarFR::instance();
+  EXPECT_FALSE(en->Find("EditChangeTextStyle"));
+  std::function<void(const Ref<MenuItem>&)> noStyleKeys = [&](const Ref<MenuItem>& menu) {
+    for (Integer i = 0; i < menu->Count(); ++i) {
+      for (const char* key : {"Cmd+T", "Cmd+B", "Cmd+I", "Cmd+U"})
+        EXPECT_NE(menu->Item(i)->KeyboardShortcut, key) << menu->Item(i)->Name;
+      noStyleKeys(menu->Item(i));
+    }
+  };
+  for (Integer i = 0; i < en->Count(); ++i) noStyleKeys(en->Menu(i));
+
+  Ref<MenuItem> style = fr->Child("EditMenu")->Child("EditChangeTextStyle");
+  ASSERT_TRUE(style);
+  EXPECT_EQ(style->Text, "Style du texte");
+  struct Item {
+    const char* name;
+    const char* text;
+    const char* key;
+  };
+  const Item items[] = {{"StylePlaintext", "Normal", "Cmd+T"},
+                        {"StyleBold", "Gras", "Cmd+B"},
+                        {"StyleItalic", "Italique", "Cmd+I"},
+                        {"StyleUnderline", "Souligné", "Cmd+U"}};
+  ASSERT_EQ(style->Count(), 4);
+  for (Integer i = 0; i < 4; ++i) {
+    EXPECT_EQ(style->Item(i)->Name, items[i].name);
+    EXPECT_EQ(style->Item(i)->Text, items[i].text);
+    EXPECT_EQ(style->Item(i)->KeyboardShortcut, items[i].key);
+  }
+}
+
+TEST(MenuBars, AnAccessorGivesTheSameBarAndLookupsIgnoreCase) {
+  Ref<MenuBar> en = trovMenuBarEN::instance();
+  Integer items = en->Child("EditMenu")->Count();
+  EXPECT_EQ(trovMenuBarEN::instance(), en);
+  EXPECT_EQ(trovMenuBarFR::instance(), trovMenuBarFR::instance());
+  EXPECT_EQ(en->Child("EditMenu")->Count(), items);
+  EXPECT_EQ(menuManagement::menuChild(en->Child("editmenu"), "editUndo")->Name, "EditUndo");
+  EXPECT_EQ(menuManagement::menuChild(en->Child("FILEMENU"), "fileSaveAs")->Name, "FileSaveas");
+  EXPECT_EQ(menuBars::forLanguage(1), trovMenuBarFR::instance());
+  EXPECT_EQ(menuBars::forLanguage(7), en);
+}
