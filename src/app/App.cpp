@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/actionCommands.h"
 #include "app/initCentral.h"
 #include "canvas/uiTimer.h"
 #include "editing/uiEditUtils.h"
@@ -86,13 +87,11 @@ bool App::eventUnhandledException(const String&) {
 }
 
 void App::eventActivate() {
-  // Stand-in until the commands' activation step comes: the clipboard's own.
-  uiEditUtils::applicationActivation();
+  actionCentral::applicationActivation();
 }
 
 void App::eventDeactivate() {
-  // Stand-in until the commands' deactivation step comes: the clipboard's own.
-  uiEditUtils::applicationDeactivation();
+  actionCentral::applicationDeactivation();
 }
 
 bool App::AppleAboutMe_Action() {

@@ -5,24 +5,6 @@
 
 namespace actionCentral {
 
-Ref<MenuBar> newMenuBar(Integer language) {
-  const bool french = language == 1;
-  auto bar = make<MenuBar>();
-  auto file = make<MenuItem>(french ? "Fichier" : "File", "FileMenu");
-  auto recent = make<MenuItem>(french ? "Ouvrir récent" : "Open Recent", "FileOpenRecent");
-  recent->Append(make<recentsMenuItem>("(none)", "RecentMenuList"));
-  // Enabled exactly while there are recent files.
-  recent->Enabled = false;
-  file->Append(recent);
-  bar->AppendMenu(file);
-  auto window = make<MenuItem>(french ? "Fenêtre" : "Window", "WindowMenu");
-  auto none = make<WindowMenuItem>(french ? "(aucune)" : "(none)", "WindowMenuList");
-  none->AutoEnable = false;
-  window->Append(none);
-  bar->AppendMenu(window);
-  return bar;
-}
-
 Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& file, Integer kind) {
   if (kind < -1 || kind > 1) return nullptr;
   if (file) return qelDocument::create<plainDocument>(file);

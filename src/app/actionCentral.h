@@ -9,9 +9,6 @@
 class qelDocWindow;
 
 namespace actionCentral {
-// A new menu bar in the language (0 English, 1 French) with its placeholders: "FileMenu" holding the
-// submenu "FileOpenRecent" with "RecentMenuList", and "WindowMenu" holding "WindowMenuList".
-Ref<MenuBar> newMenuBar(Integer language);
 
 // The document of a kind (0 study document, 1 planner, -1 from the file) for a file, or a new untitled one
 // of that number when there is no file; nil for a kind that cannot be made.

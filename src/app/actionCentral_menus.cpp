@@ -54,20 +54,6 @@ void initMenus(Integer language) {
   toolbarActions::printNow = [](const Ref<uiEvent>& ev) {
     if (Ref<qelDocument> doc = undos::getDocument(ev)) doc->print();
   };
-  Clipboard::watchApplicationState([](bool active) {
-    if (active)
-      applicationActivation();
-    else
-      applicationDeactivation();
-  });
-  static Application* tiedTo = nullptr;
-  if (Application* app = Application::instance(); app && app != tiedTo) {
-    tiedTo = app;
-    app->atEnd([] {
-      Clipboard::watchApplicationState(nullptr);
-      tiedTo = nullptr;
-    });
-  }
 }
 
 bool actionCentralizedMenus(const Ref<MenuItem>& item) {
@@ -78,7 +64,7 @@ bool actionCentralizedMenus(const Ref<MenuItem>& item) {
   if (actionEdit(window, item)) return true;
   if (actionFile(window, item)) return true;
   if (actionFormat(window, item)) return true;
-  if (actionHelp && actionHelp(window, item)) return true;
+  if (actionHelp(window, item)) return true;
   return false;
 }
 

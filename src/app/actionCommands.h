@@ -27,8 +27,8 @@ bool actionCentralizedMenus(const Ref<MenuItem>& item);
 bool actionEdit(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item);
 bool actionFile(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item);
 bool actionFormat(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item);
-// The Help commands, once they exist; without them the Help items are declined.
-inline std::function<bool(const Ref<qelDocWindow>&, const Ref<MenuItem>&)> actionHelp;
+// The Help commands.
+bool actionHelp(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item);
 // What the planner does for New Document while a planner window is open: a new school work in it.
 inline std::function<void(const Ref<qelDocWindow>&, const Ref<uiEvent>&)> insertNewSchoolwork;
 // The hyperlink dialog on the selection of the text being edited, once the help layer lends it.

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/App.h"
+#include "app/FileTypes.h"
 #include "app/actionCentral.h"
+#include "app/actionCommands.h"
 #include "app/globVersionUp.h"
 #include "canvas/theTools.h"
 #include "canvas/ui.h"
@@ -70,16 +73,6 @@ Ref<Picture> resourcePicture(Integer id) {
   return picFileUtils::strpng2picture(png, false, -999);
 }
 
-// The file types of the document kinds. Stand-in until the file-type table of the menus comes: the same
-// three types, made here.
-Ref<FileType> documentFileType(Integer kind) {
-  static const Ref<FileType> types[3] = {
-      make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3"),
-      make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3"),
-      make<FileType>("documentTempVyx/vpref", ".vpref", "QELp", "QELc"),
-  };
-  return kind >= 0 && kind < 3 ? types[kind] : nullptr;
-}
 }  // namespace
 
 void initPlugIns() {
@@ -99,7 +92,9 @@ void initPlugIns() {
   // The authoring menu's keys are the study layer's.
   authoringKeys::studyHandler = globTROV::keyDownSpecial;
   docManagement::newApplicationDocument = actionCentral::newApplicationDocument;
-  for (Integer kind = 0; kind < 3; ++kind) FileType::Register(documentFileType(kind));
+  FileTypes::init();
+  App::enableAllMenuItems = actionCentral::enableAllMenuItems;
+  checkWebUpdate = globVersionUp::initCheckWebUpdate;
 }
 
 bool initApplication() {
@@ -116,7 +111,7 @@ bool initApplication() {
   qelToolUtils::initHooks();
   initSpecificTools();
 
-  // The update check's socket comes with the update check itself.
+  globVersionUp::initUpdateCheck();
   uiEditUtils::theClipboard();
   bSerialFactory::create();
   initTranslation(language);
@@ -168,6 +163,7 @@ void computeVersion() {
   const String shortVersion = theApplicationShortVersion();
   theApplicationReleaseCode =
       shortVersion.size() > 4 ? shortVersion.substr(shortVersion.size() - 4) : shortVersion;
+  globVersionUp::running = {major, minor, bug, shortVersion};
 }
 
 String splashVersionText() {
@@ -227,8 +223,11 @@ Integer checkLang() {
 
 void initMenubarApplicationSpecific(Integer language) {
   const Integer chosen = language == 1 ? 1 : 0;
-  // Stand-in until the English and French bars come: the menu bar with the registry's placeholders.
-  MenuBar::setApplicationBar(menuBarMaker ? menuBarMaker(chosen) : actionCentral::newMenuBar(chosen));
+  actionCentral::initMenus(chosen);
+  // The menus are enabled by the application object's event, which enables About first.
+  MenuBar::onEnableMenuItems = [] {
+    if (Application* app = Application::instance()) app->enableMenuItems();
+  };
 }
 
 void initSpecificTools() {
@@ -256,7 +255,9 @@ void initVeryApplicationSpecific() {
   globBulle::initBulleLibrary();
   globQEL::initPaintPersistent();
   globTROV::initTROVStyles();
-  for (Integer kind = 0; kind < 3; ++kind) documentPreferredType[size_t(kind)] = documentFileType(kind);
+  documentPreferredType[0] = FileTypes::Document_Vyx();
+  documentPreferredType[1] = FileTypes::Agenda_Vyx();
+  documentPreferredType[2] = FileTypes::DocumentZibVpref();
   globPlix::tableColor = mathAndGraphics::HSB(70, 10, 100);
 }
 

@@ -26,9 +26,7 @@ inline bool didOnceInitCheckWebUpdate = false;
 // Set by the first initLibrary.
 inline bool libraryLoaded = false;
 
-// --- the steps that the menus and the update check give (set where they are built; nil does nothing)
-// The menu bar of a language (0 English, 1 French).
-inline std::function<Ref<MenuBar>(Integer language)> menuBarMaker;
+// --- the step that the update check gives (nil does nothing)
 // The automatic update check.
 inline std::function<void()> checkWebUpdate;
 

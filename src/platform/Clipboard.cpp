@@ -25,9 +25,6 @@ const QMimeData* systemMimeData() {
   return c ? c->mimeData(QClipboard::Clipboard) : nullptr;
 }
 
-std::function<void(bool)> stateHandler;
-QMetaObject::Connection stateConnection;
-bool lastActive = false;
 }  // namespace
 
 struct Clipboard::Impl {
@@ -109,23 +106,4 @@ void Clipboard::Close() {
   } else {
     delete out;
   }
-}
-
-void Clipboard::watchApplicationState(std::function<void(bool active)> handler) {
-  stateHandler = std::move(handler);
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (!stateHandler || !app) {
-    QObject::disconnect(stateConnection);
-    return;
-  }
-  if (stateConnection) return;
-  lastActive = app->applicationState() == Qt::ApplicationActive;
-  stateConnection =
-      QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [](Qt::ApplicationState s) {
-        const bool active = s == Qt::ApplicationActive;
-        if (active == lastActive) return;
-        lastActive = active;
-        if (!stateHandler) return;
-        guardedCall("application state", [active] { stateHandler(active); });
-      });
 }

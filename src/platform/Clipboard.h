@@ -34,10 +34,6 @@ class Clipboard : public Object {
   // Hands what was added to the system clipboard; nothing added leaves it as it was.
   void Close();
 
-  // Tells handler true when the application comes to the foreground, false when it leaves it. One
-  // handler; a later call replaces it, nullptr removes it.
-  static void watchApplicationState(std::function<void(bool active)> handler);
-
  private:
   struct Impl;
   Impl* impl_;

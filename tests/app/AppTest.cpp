@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <stdexcept>
 
 #include "app/startUpSupport.h"
+#include "editing/bClipboard.h"
+#include "editing/uiEditUtils.h"
+#include "foundation/generalUtils.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -79,4 +84,20 @@ TEST_F(StartUpTest, AboutIsRefusedWhileTheStartUpRuns) {
   EXPECT_TRUE(app->hasMenuHandler("AppleAboutMe"));
   EXPECT_TRUE(winFactory::docWindows.empty());
   EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(StartUpTest, TheForegroundStateDrivesTheClipboardExchange) {
+  Keep<Integer> check{generalUtils::OS9clipboardCheck, 0};
+  Ref<bClipboard> clip = uiEditUtils::theClipboard();
+  clip->clean();
+  app->eventDeactivate();
+  generalUtils::OS9clipboardCheck = 0;
+  clip->open();
+  clip->cString = "copied here";
+  clip->close();
+  app->eventActivate();
+  // The system clipboard is read two canvas frames from now.
+  EXPECT_EQ(generalUtils::OS9clipboardCheck, 2);
+  app->eventDeactivate();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "copied here");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/actionCentral.h"
+#include "app/trovMenuBars.h"
 #include "canvas/uiCanvas.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/closeDocuments.h"
@@ -19,30 +20,6 @@
 #include "support/testSupport.h"
 
 using testSupport::Restore;
-
-TEST(ShellMenus, TheWindowAndOpenRecentMenusStartWithTheirPlaceholders) {
-  struct Case {
-    Integer language;
-    String window;
-    String none;
-  };
-  for (const Case& c : {Case{0, "Window", "(none)"}, Case{1, "Fenêtre", "(aucune)"}}) {
-    auto bar = actionCentral::newMenuBar(c.language);
-    auto window = bar->Child("WindowMenu");
-    ASSERT_TRUE(window);
-    EXPECT_EQ(window->Text, c.window);
-    ASSERT_EQ(window->Count(), 1);
-    EXPECT_EQ(window->Item(0)->Text, c.none);
-    EXPECT_EQ(window->Item(0)->Name, "WindowMenuList");
-    EXPECT_FALSE(window->Item(0)->AutoEnable);
-    EXPECT_TRUE(window->Item(0)->Tag.isNil());
-    auto recent = menuManagement::menuChild(bar->Child("FileMenu"), "FileOpenRecent");
-    ASSERT_EQ(recent->Count(), 1);
-    EXPECT_EQ(recent->Item(0)->Text, "(none)");
-    EXPECT_EQ(recent->Item(0)->Name, "RecentMenuList");
-    EXPECT_FALSE(recent->Enabled);
-  }
-}
 
 namespace {
 class ShellDocuments : public FolderTest {
@@ -63,7 +40,7 @@ class ShellDocuments : public FolderTest {
     Screen::setTestScreens({{0, 0, 1600, 1000}});
     bSerialFactory::create();
     globQEL::init();
-    MenuBar::setApplicationBar(actionCentral::newMenuBar(0));
+    MenuBar::setApplicationBar(menuBars::forLanguage(0));
   }
   void TearDown() override {
     closeEveryDocument();

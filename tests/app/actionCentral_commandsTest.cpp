@@ -147,23 +147,3 @@ TEST_F(MenuCommands, CopyEverythingIntoImageReplacesTheClipboard) {
   EXPECT_TRUE(clip->cPic);
   EXPECT_TRUE(clip->cString.empty());
 }
-
-TEST_F(MenuCommands, TheForegroundStateDrivesTheClipboardExchange) {
-  Restore<Integer> check(generalUtils::OS9clipboardCheck, 0);
-  Ref<bClipboard> clip = uiEditUtils::theClipboard();
-  clip->clean();
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  ASSERT_TRUE(app);
-  // Whatever state the application starts in, going to the background and back drives both steps.
-  emit app->applicationStateChanged(Qt::ApplicationActive);
-  emit app->applicationStateChanged(Qt::ApplicationInactive);
-  generalUtils::OS9clipboardCheck = 0;
-  clip->open();
-  clip->cString = "copied here";
-  clip->close();
-  emit app->applicationStateChanged(Qt::ApplicationActive);
-  // The system clipboard is read two canvas frames from now.
-  EXPECT_EQ(generalUtils::OS9clipboardCheck, 2);
-  emit app->applicationStateChanged(Qt::ApplicationInactive);
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "copied here");
-}

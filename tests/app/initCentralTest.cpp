@@ -94,14 +94,6 @@ Ref<Picture> builtIn(Integer id) {
   return picFileUtils::strpng2picture(Resources::get("TEXT", id), false, -999);
 }
 
-// A menu bar with the Format menu's projector item, to see the check mark that start-up sets.
-Ref<MenuBar> barWithProjectorItem(Integer language) {
-  auto bar = actionCentral::newMenuBar(language);
-  auto format = make<MenuItem>(language == 1 ? "Format" : "Format", "FormatMenu");
-  format->Append(make<MenuItem>("Projector", "HelpMultimediaProjector"));
-  bar->AppendMenu(format);
-  return bar;
-}
 }  // namespace
 
 TEST_F(StartUpTest, TheLanguageFollowsTheEditionThenEnOkThenFrOk) {
@@ -191,7 +183,6 @@ TEST_F(StartUpTest, WithoutThePictureLibraryTheStopBoxAndTheQuitWithNoWindow) {
 }
 
 TEST_F(StartUpTest, ProjectorMarkerSetsTheColoursAndTheCheckMark) {
-  initCentral::menuBarMaker = barWithProjectorItem;
   startUp();
   EXPECT_FALSE(generalUtils::usedWithAProjector);
   EXPECT_FALSE(MenuBar::applicationBar()->Child("FormatMenu")->Child("HelpMultimediaProjector")->Checked);

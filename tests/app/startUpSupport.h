@@ -84,7 +84,7 @@ class StartUpTest : public FolderTest {
   Keep<Ref<Picture>> credits{initCentral::generiquePic};
   Keep<Ref<Picture>> progressPicture{initCentral::progressPic};
   Keep<bool> webOnce{initCentral::didOnceInitCheckWebUpdate, false};
-  Keep<std::function<Ref<MenuBar>(Integer)>> barMaker{initCentral::menuBarMaker};
+  Keep<std::function<void()>> barEnabler{MenuBar::onEnableMenuItems};
   Keep<std::function<void()>> webCheck{initCentral::checkWebUpdate};
   Keep<std::function<void()>> enabler{App::enableAllMenuItems};
   Keep<Ref<Dictionary>> library{generalUtils::appLibrary};
