@@ -1,7 +1,6 @@
 #pragma once
 // The application shell's side of documents and menus, as far as it exists: the menu bar the registry
-// keeps in step (File > Open Recent and Window), and the making of a document of a kind. Until the study
-// document and the planner exist, every kind is a document of the framework's base with one empty page.
+// keeps in step (File > Open Recent and Window), and the making of a document of a kind.
 
 #include "framework/documents/qelDocument.h"
 #include "platform/MenuBar.h"
@@ -11,14 +10,7 @@ namespace actionCentral {
 // submenu "FileOpenRecent" with "RecentMenuList", and "WindowMenu" holding "WindowMenuList".
 Ref<MenuBar> newMenuBar(Integer language);
 
-// The document of a kind (0 study document, 1 planner, -1 from the file) for a file, or a new untitled one
-// of that number when there is no file; nil for a kind that cannot be made.
+// The document of a kind (0 study document, -1 from the file) for a file, or a new untitled one of that
+// number when there is no file; nil for a kind that cannot be made yet (the planner, 1).
 Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& file, Integer kind);
 }  // namespace actionCentral
-
-// The document of the framework's base with one empty page view shown in its window.
-class plainDocument : public qelDocument {
- public:
-  Ref<qelView> viewSelect(Integer viewID) override;
-  void firstViewActivation() override;
-};
