@@ -196,6 +196,11 @@ void trovDocument::linkStuffCustom() {
   progress::progressRun(-1);
 }
 
+void trovDocument::firstViewActivation() {
+  plixDocument::firstViewActivation();
+  if (!currentView && projectView) qelDocument::viewActivate(projectView->pID(), nullptr, nullptr, nullptr);
+}
+
 // --- page counters
 
 Integer trovDocument::nextNumber(const String& kind) {

@@ -87,6 +87,8 @@ class trovDocument : public plixDocument, public globTROV::studyPagesABLE, publi
   // --- Construction steps
   void initInterface() override;
   void linkStuffCustom() override;
+  // The page remembered at the last save; the work-management page when that page is gone.
+  void firstViewActivation() override;
   // A study document has no random draw.
   virtual void initHazardDialog() {}
 
