@@ -46,6 +46,7 @@
 #include "support/testSupport.h"
 #include "tools/buttons/toolbarButtons.h"
 #include "tools/qelToolUtils.h"
+#include "tools/rollOverDisplay.h"
 
 namespace studyDocumentTest {
 
@@ -143,7 +144,12 @@ class StudyDocuments : public FolderTest {
     globChars::initGlobChars();
     globLiDB::initGlobLiDB();
     globPlix::initGlobPlixStyles();
-    qelToolUtils::initHooks();
+    // The tools' tip displays and buttons, but not their shared-row codes: those stay registered for the
+    // rest of the test program, whose shared-row tests expect them unknown.
+    winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
+    winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
+    winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
+    chromeButtons::newBtnForTool = qelToolUtils::newBtnForTool;
     qelToolUtils::initNoteTool();
     qelToolUtils::initTheTools();
     toolbarButtons::initHooks();
