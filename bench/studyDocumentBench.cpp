@@ -38,15 +38,16 @@ Ref<trovViewObject> addPage(const Ref<trovDocument>& d, const Ref<trovGroupView>
 }
 
 // A new study document of that many pages spread over 20 indexes; the last page lies in a sub-index of
-// the first index, three levels below the top index. Answers its identifier.
+// the last index, three levels below the top index. Answers its identifier.
 Integer fillDocument(const Ref<trovDocument>& d, int pages) {
   std::vector<Ref<trovGroupView>> subs;
   subs.push_back(
       cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(0))->cocoonedView));
   while (int(subs.size()) < indexes)
     subs.push_back(cast<trovGroupView>(addPage(d, d->AllGroupView, "anyv")->cocoonedView));
-  auto deep = cast<trovGroupView>(addPage(d, subs[0], "anyv")->cocoonedView);
   for (int p = 0; p + 1 < pages; ++p) addPage(d, subs[size_t(p % indexes)], "dlDG");
+  // Last in content order, so that the lookup walks the whole tree before it.
+  auto deep = cast<trovGroupView>(addPage(d, subs.back(), "anyv")->cocoonedView);
   return addPage(d, deep, "dIRC")->insideID();
 }
 
