@@ -1,31 +1,20 @@
 #include "app/actionCentral.h"
 
-#include "canvas/uiCanvas.h"
+#include "foundation/trace.h"
 #include "framework/documents/menuManagement.h"
+#include "platform/Strings.h"
+#include "study/document/trovDocument.h"
 
 namespace actionCentral {
 
 Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& file, Integer kind) {
-  if (kind < -1 || kind > 1) return nullptr;
-  if (file) return qelDocument::create<plainDocument>(file);
-  return qelDocument::create<plainDocument>(number);
+  // Until the planner exists every file is opened as a study document.
+  if (kind < -1 || kind > 0) {
+    trace::put("<newApplicationDocument> no document of kind " + Str(kind));
+    return nullptr;
+  }
+  if (file) return trovDocument::open(file, nullptr, String());
+  return trovDocument::createNew(number, nullptr, String(), String());
 }
 
 }  // namespace actionCentral
-
-Ref<qelView> plainDocument::viewSelect(Integer) {
-  return currentView;
-}
-
-void plainDocument::firstViewActivation() {
-  Ref<qelView> page = qelView::create(getMeThisID("PAGE"));
-  page->backgroundColor = Color(0xFFFFFF);
-  page->autoCentered = true;
-  currentView = page;
-  if (Ref<uiCanvas> canvas = theCanvas()) {
-    canvas->theWorld = page;
-    if (!canvas->eventDraw) canvas->snapEventDraw();
-    page->viewEntering(canvas->eventDraw);
-    canvas->pleaseRedraw(2);
-  }
-}

@@ -16,6 +16,9 @@
 #include "platform/Screen.h"
 #include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
+#include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovProjectView.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -40,6 +43,7 @@ class ShellDocuments : public FolderTest {
     Screen::setTestScreens({{0, 0, 1600, 1000}});
     bSerialFactory::create();
     globQEL::init();
+    globTROV::initTROVtranslationDict();
     MenuBar::setApplicationBar(menuBars::forLanguage(0));
   }
   void TearDown() override {
@@ -51,13 +55,15 @@ class ShellDocuments : public FolderTest {
 };
 }  // namespace
 
-TEST_F(ShellDocuments, ANewDocumentShowsAnEmptyPageInItsWindowAndQuitsAfterTheSaveQuestion) {
+TEST_F(ShellDocuments, ANewDocumentIsAStudyDocumentInItsWindowAndQuitsAfterTheSaveQuestion) {
   auto doc = docManagement::docGetNew(0);
   ASSERT_TRUE(doc);
   ASSERT_TRUE(doc->theWindow());
   EXPECT_EQ(doc->theWindow()->Title(), "Untitled-1");
-  ASSERT_TRUE(doc->currentView);
-  EXPECT_TRUE(doc->currentView->content->spList.empty());
+  auto study = cast<trovDocument>(doc);
+  ASSERT_TRUE(study);
+  // It opens on its work-management page.
+  EXPECT_EQ(doc->currentView, Ref<qelView>(study->projectView));
   EXPECT_EQ(doc->theCanvas()->theWorld, doc->currentView);
   EXPECT_TRUE(doc->winInterface);
   auto window = MenuBar::applicationBar()->Child("WindowMenu");
@@ -76,4 +82,5 @@ TEST_F(ShellDocuments, ANewDocumentShowsAnEmptyPageInItsWindowAndQuitsAfterTheSa
   EXPECT_EQ(window->Item(0)->Text, "No Document");
   // Kinds the shell cannot make yet give nothing.
   EXPECT_EQ(actionCentral::newApplicationDocument(5, nullptr, 2), nullptr);
+  EXPECT_EQ(actionCentral::newApplicationDocument(5, nullptr, 1), nullptr);
 }

@@ -201,6 +201,9 @@ void registerSharedButton(const String& code, sharedButtonMaker maker);
 // the empty one nothing. A nil list is left alone.
 void createSharedButton(const Ref<uiList>& list, const String& codes,
                         const Ref<rollOverDisplayAble>& rollOver);
+// The authoring mode: the marker file "se.ok" stood beside the program when the last study window's chrome
+// was built.
+inline bool superEditorMode = false;
 // The height of every separator a row's "!" makes; the study window's chrome sets it from its toolbar.
 inline Integer globSEPARTOOLheight = 0;
 // The code list of a page family ("recordView", "q&aView", "topoView", "scaleView", "segmentView",

@@ -15,6 +15,8 @@
 #include "framework/view/qelView.h"
 #include "graphics/textMetrics.h"
 #include "menus/menuServices.h"
+#include "study/document/plixDocument.h"
+#include "study/pages/trovInterface.h"
 #include "study/records/qelField.h"
 
 namespace globTROV {
@@ -26,6 +28,10 @@ void initHooks() {
   menuServices::synchronizeScrollers = [](const Ref<uiEvent>& ev) { synchronizeScrollers(ev); };
   // Record fields drawn as question cards take their card from here.
   qelField::QAdrawFieldAsCard = QAdrawFieldAsCard;
+  // The page views' export header reads the document's story values; the quiz marks ask for the study
+  // window's chrome.
+  plixDocument::initHooks();
+  isStudyChrome = [](const Ref<uiSprite>& chrome) { return isA<trovInterface>(chrome); };
 }
 
 Ref<optionalInternalPanel> getOptionalInternalPanel(const Ref<uiEvent>& ev, Integer index) {

@@ -1,9 +1,9 @@
 // Sticky notes placed on a page view: where they stand open and minimised, what the minimised box shows,
 // how they switch state, their numbering and copies, and what a saved and reopened document gives back.
 
-#include "app/actionCentral.h"
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/btnLiCircle.h"
+#include "canvas/uiCanvas.h"
 #include "foundation/mathAndGraphics.h"
 #include "framework/documents/closeDocuments.h"
 #include "framework/documents/docManagement.h"
@@ -382,6 +382,23 @@ TEST_F(Notes, WithoutASelectingToolThePointerOverTheFrameAndAPressOnItDoNothing)
 }
 
 namespace {
+// A document of the framework's base that shows one empty page in its window.
+class notePageDocument : public qelDocument {
+ public:
+  Ref<qelView> viewSelect(Integer) override { return currentView; }
+  void firstViewActivation() override {
+    Ref<qelView> page = qelView::create(getMeThisID("PAGE"));
+    page->backgroundColor = Color(0xFFFFFF);
+    page->autoCentered = true;
+    currentView = page;
+    if (Ref<uiCanvas> canvas = theCanvas()) {
+      canvas->theWorld = page;
+      if (!canvas->eventDraw) canvas->snapEventDraw();
+      page->viewEntering(canvas->eventDraw);
+      canvas->pleaseRedraw(2);
+    }
+  }
+};
 
 // A document of the shell with its window, its chrome and its one page, as File > New makes it.
 class NotesOfADocument : public FolderTest {
@@ -424,7 +441,7 @@ TEST_F(NotesOfADocument, ClosingTheDocumentFreesItWithItsPageNotesAndEditors) {
   std::vector<WeakRef<qelNote>> notes;
   std::vector<WeakRef<uiEditor>> editors;
   {
-    Ref<qelDocument> d = qelDocument::create<plainDocument>(1);
+    Ref<qelDocument> d = qelDocument::create<notePageDocument>(1);
     docManagement::documentRegister(d);
     ASSERT_TRUE(d->theWindow());
     ASSERT_TRUE(d->currentView);

@@ -1,0 +1,134 @@
+// A study document of 1,000 and 10,000 pages in 20 indexes: opening it (reading the file and linking its
+// top pages and every page), saving it, and showing a page three levels down (the index path rebuilt).
+// SQLite writes and reads as many rows for the peer.
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "benchSupport.h"
+#include "diagram/diagramPages.h"
+#include "framework/documents/documentPreferredType.h"
+#include "framework/documents/qelFile.h"
+#include "framework/objects/globQEL.h"
+#include "framework/objects/qelList.h"
+#include "platform/FileType.h"
+#include "platform/FolderItem.h"
+#include "store/bSerialFactory.h"
+#include "store/ddDepot.h"
+#include "store/pClassID.h"
+#include "study/cards/cardPages.h"
+#include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovViewObject.h"
+#include "study/records/globChars.h"
+#include "study/records/globLiDB.h"
+#include "study/records/globPlix.h"
+
+namespace {
+constexpr int indexes = 20;
+
+Ref<trovViewObject> addPage(const Ref<trovDocument>& d, const Ref<trovGroupView>& index, const String& kind) {
+  auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
+  o->prepareCreation(d->nextNumber(kind));
+  index->contentObjectInsert(o, -1);
+  return o;
+}
+
+// A new study document of that many pages spread over 20 indexes; the last page lies in a sub-index of
+// the last index, three levels below the top index. Answers its identifier.
+Integer fillDocument(const Ref<trovDocument>& d, int pages) {
+  std::vector<Ref<trovGroupView>> subs;
+  subs.push_back(
+      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(0))->cocoonedView));
+  while (int(subs.size()) < indexes)
+    subs.push_back(cast<trovGroupView>(addPage(d, d->AllGroupView, "anyv")->cocoonedView));
+  for (int p = 0; p + 1 < pages; ++p) addPage(d, subs[size_t(p % indexes)], "dlDG");
+  // Last in content order, so that the lookup walks the whole tree before it.
+  auto deep = cast<trovGroupView>(addPage(d, subs.back(), "anyv")->cocoonedView);
+  return addPage(d, deep, "dIRC")->insideID();
+}
+
+struct sqlitePeer {
+  double write = 0, read = 0;
+};
+
+sqlitePeer sqliteRows(const std::string& path, int rows) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlitePeer out;
+  out.write = bench::seconds([&] {
+    sqlite3_exec(db, "DROP TABLE IF EXISTS r", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE r (obj INTEGER, prp INTEGER, vlu BLOB)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO r VALUES (?, ?, ?)", -1, &ins, nullptr);
+    for (int i = 0; i < rows; ++i) {
+      sqlite3_bind_int(ins, 1, -i);
+      sqlite3_bind_int(ins, 2, -(i % 17));
+      sqlite3_bind_blob(ins, 3, "value 0123", 10, SQLITE_TRANSIENT);
+      sqlite3_step(ins);
+      sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  out.read = bench::seconds([&] {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT obj, prp, vlu FROM r", -1, &s, nullptr);
+    std::vector<std::string> got;
+    while (sqlite3_step(s) == SQLITE_ROW)
+      got.emplace_back(static_cast<const char*>(sqlite3_column_blob(s, 2)),
+                       size_t(sqlite3_column_bytes(s, 2)));
+    sqlite3_finalize(s);
+    bench::keep(got);
+  });
+  sqlite3_close(db);
+  return out;
+}
+
+void run() {
+  Ref<someParams> query = globQEL::globStyleQuery;
+  globQEL::init();
+  globQEL::globStyleQuery = query;
+  bSerialFactory::create();
+  globTROV::initTROVtranslationDict();
+  globChars::initGlobChars();
+  globLiDB::initGlobLiDB();
+  globPlix::initGlobPlixStyles();
+  cardPages::init();
+  diagramPages::init();
+  documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+  QTemporaryDir dir;
+  for (int pages : {1000, 10000}) {
+    const std::string size = std::to_string(pages);
+    const String path = dir.path().toStdString() + "/study" + size + ".vyx";
+    auto made = trovDocument::createNew(1, nullptr, String(), String(), false);
+    const Integer target = fillDocument(made, pages);
+    auto file = make<FolderItem>(path);
+    made->f->open(file, made->depot);
+    const int rows = int(made->depot->_obj.size());
+    const double saving = bench::seconds([&] { bench::keep(made->f->write()); });
+    made->f->close();
+    const sqlitePeer peer = sqliteRows(path + ".sqlite", rows);
+    bench::row("save a study document", size, saving, "SQLite writes as many rows", peer.write);
+    made = nullptr;
+
+    Ref<trovDocument> opened;
+    const double opening = bench::seconds([&] {
+      opened = nullptr;
+      opened = trovDocument::open(file, nullptr, String(), false);
+    });
+    bench::row("open a study document (read and link)", size, opening, "SQLite reads as many rows",
+               peer.read);
+    const double selecting = bench::seconds([&] { bench::keep(opened->viewSelect(target)); }, 5);
+    if (opened->deepViewing.size() != 3) bench::keep(opened->deepViewing);
+    bench::row("viewSelect of a page three levels down", size, selecting, "SQLite reads as many rows",
+               peer.read);
+  }
+}
+
+bench::Group group("studyDocument", run);
+}  // namespace

@@ -1,0 +1,233 @@
+#include "study/pages/trovInterface.h"
+
+#include "canvas/btnGroup.h"
+#include "canvas/btnPanel.h"
+#include "canvas/btnScroller.h"
+#include "canvas/btnTool.h"
+#include "canvas/theTools.h"
+#include "canvas/uiBitmap.h"
+#include "canvas/uiList.h"
+#include "foundation/generalUtils.h"
+#include "framework/documents/btnViewNavigator.h"
+#include "framework/documents/qelDocument.h"
+#include "framework/documents/winFactory.h"
+#include "framework/view/bVContext.h"
+#include "menus/btnPanelStyles.h"
+#include "menus/btnToolOfPanel.h"
+#include "menus/optionalPanel.h"
+#include "platform/Strings.h"
+#include "study/document/globTROV.h"
+#include "tools/buttons/btnCutCopyPasteDup.h"
+#include "tools/buttons/btnGroupSensible.h"
+#include "tools/buttons/btnMenuSpecialEditor.h"
+#include "tools/buttons/btnSeparTool.h"
+#include "tools/qelToolUtils.h"
+#include "tools/toolCenter.h"
+
+using generalUtils::MU;
+
+namespace {
+struct navSlot {
+  Integer slot;
+  const char* picture;
+  const char* tip;
+  bool topDisplay;
+};
+constexpr navSlot navSlots[] = {
+    {0, "ico PAGEVIEW Prev", "ro PrevSheet", false}, {1, "ico PAGEVIEW Next", "ro NextSheet", false},
+    {2, "ico PAGEVIEW new", "ro NEW!sheet", false},  {4, "ico PAGEVIEW newFolder", "ro NEW!folder", true},
+    {5, "ico PAGEVIEW up", "ro up!folder", false},
+};
+
+void add(const Ref<btnGroup>& group, const Ref<uiButton>& b) {
+  if (b) group->addButton(b, true);
+}
+
+// Adds the button to the narrow-hiding row with its optional flag; a button the tools did not make is
+// left out, flag and all.
+void add(const Ref<btnGroupSensible>& group, const Ref<uiButton>& b, bool optional) {
+  if (!b) return;
+  group->addButton(b, true);
+  group->lastIsFacultatif(optional);
+}
+
+// A page tab that stands in until the page navigator is built: it keeps its page's pair, so that the
+// zone numbers reach the page, but takes no click.
+class standInTab : public btnViewNavigator {
+ public:
+  using btnViewNavigator::btnViewNavigator;
+  void checkInactive(const Ref<uiEvent>&) override {
+    inactif = true;
+    state = 0;
+  }
+};
+
+// A plain icon button that does nothing yet.
+Ref<btnTool> inactiveButton(const String& picture, const String& tip, const Ref<rollOverDisplayAble>& tips) {
+  auto b = make<btnTool>(nullptr, "tool", picture, false, false, nullptr, tips, MU(tip));
+  b->inactif = true;
+  return b;
+}
+}  // namespace
+
+// --- toolbar
+
+void trovInterface::createToolbarPanel() {
+  auto toolbox = make<btnGroup>(-1, 0, 1, 3);
+  auto tools = make<btnGroupSensible>(-1, 0, 3, 3);
+  tools->set(narrowWidth);
+  initToolpanel(toolbox, tools);
+  toolbarPanel = make<btnPanel>(toolbox->height() + 12, true);
+  toolbarPanel->add(toolbox);
+  toolbarPanel->add(tools);
+  toolboxGroup = toolbox;
+  toolboxGroup->fixedPartHere();
+}
+
+void trovInterface::initToolpanel(const Ref<btnGroup>& toolbox, const Ref<btnGroup>& tools) {
+  if (auto sensible = cast<btnGroupSensible>(tools)) {
+    initToolpanel(toolbox, sensible);
+  } else {
+    // Only the study toolbar's own row can hide buttons; a plain row gets the generic buttons.
+    qelInterface::initToolpanel(toolbox, tools);
+  }
+}
+
+void trovInterface::initToolpanel(const Ref<btnGroup>& toolbox, const Ref<btnGroupSensible>& tools) {
+  const Ref<rollOverDisplayAble>& tips = winFactory::ROtoptoolDisplay;
+  grpViewNav.assign(6, nullptr);
+  grpViewNav[4] = makeNavButton(4);
+  btnFolderTransfer = makeTransferButton();
+
+  toolbox->setMarges(16, 1);
+  btnOfFolderPanel = makeFolderTab();
+  add(toolbox, btnOfFolderPanel);
+  globTROV::globSEPARTOOLheight = toolbox->height() - 4;
+  const Integer separ = globTROV::globSEPARTOOLheight;
+  toolbox->addSpace(8);
+  add(toolbox, grpViewNav[4]);
+  add(toolbox, btnFolderTransfer);
+  add(toolbox, newSeparator(separ, 0));
+  if (btnOfFolderPanel) toolbox->bringToFront(btnOfFolderPanel);
+
+  tools->setMarges(16, 1);
+  btnBIU = chromeButtons::button("BIU", nullptr);
+  add(tools, btnBIU, false);
+  add(tools, newSeparator(separ, 0), true);
+  add(tools, chromeButtons::button("UNDO", tips), true);
+  add(tools, chromeButtons::button("REDO", tips), true);
+  add(tools, newSeparator(separ, 0), false);
+  for (const char* code : {"CUT", "COPY", "PASTE", "CLEAR"})
+    add(tools, chromeButtons::button(code, tips), false);
+  add(tools, newSeparator(separ, 0), true);
+  // The marker file is looked at for every window, so that an author can drop it in while the program runs.
+  globTROV::superEditorMode = btnMenuSpecialEditor::wanted();
+  if (globTROV::superEditorMode) add(tools, btnMenuSpecialEditor::create(tips), false);
+  add(tools, make<btnCutCopyPasteDup>(6, tips), true);
+  add(tools, make<btnCutCopyPasteDup>(7, tips), true);
+  add(tools, newSeparator(separ, 0), false);
+
+  btnOfStylePanel = btnPanelStyles::create(tips, nullptr);
+  btnOfStylePanel->myGroup = Ref<btnGroup>(tools);
+  add(tools, btnOfStylePanel, false);
+  // The search panel comes with the search engine; until then its tab opens an empty band.
+  btnOfSearchPanel =
+      make<btnToolOfPanel>(nullptr, "tool", "ico SEARCH2", true, false, nullptr, tips, MU("ro findText"));
+  btnOfSearchPanel->stylesPanel = make<optionalPanel>(0, 0, 1, 1);
+  btnOfSearchPanel->constructorFinish(225, 3, nullptr, "TOPTOOLTAB");
+  btnOfSearchPanel->myGroup = Ref<btnGroup>(tools);
+  add(tools, btnOfSearchPanel, false);
+  btnOfPrintPanel = chromeButtons::button("PRINT", tips);
+  add(tools, btnOfPrintPanel, false);
+}
+
+// --- zone bar
+
+void trovInterface::createZonebarPanel(Integer height) {
+  zonebarGroup = make<btnGroup>(0, 1, 1, 1);
+  viewbarGroup = make<btnGroup>(0, 1, 2, 1);
+  funkyGroup = make<btnGroup>(-1, 1, 3, 1);
+  initZonePanel(zonebarGroup, funkyGroup);
+  zonebarPanel = make<btnPanel>(height + 14, false);
+  zonebarPanel->add(viewbarGroup);
+  zonebarPanel->add(zonebarGroup);
+  zonebarPanel->add(funkyGroup);
+}
+
+void trovInterface::initZonePanel(const Ref<btnGroup>& left, const Ref<btnGroup>& right) {
+  const Ref<rollOverDisplayAble>& tips = winFactory::RObottoolDisplay;
+  left->setMarges(16, 0);
+  if (grpViewNav.size() < 6) grpViewNav.resize(6);
+  for (Integer slot : {0, 1, 2, 5}) grpViewNav[size_t(slot)] = makeNavButton(slot);
+  grpViewNav[3] = nullptr;
+  add(right, chromeButtons::toolButton("mode CENTEROBJ", Ref<uiSprite>(qelToolUtils::theToolCentering), tips,
+                                       MU("ro pan2objet")));
+  add(right, chromeButtons::toolButton("mode PAN", theTools::theToolPanning, tips, MU("ro nav")));
+  add(right, chromeButtons::button("CENTER", tips));
+  add(right, chromeButtons::button("ZOOM", tips));
+}
+
+// --- bands and bars
+
+void trovInterface::initOptionalPanels() {
+  optionalPanels[0] = make<optionalInternalPanel>(0, 0, 0, String());
+  optionalPanels[1] = make<optionalInternalPanel>(0, 1, 0, String());
+  optionalPanels[2] = make<optionalInternalPanel>(1, 0, 0, "fond panelLined v");
+  optionalPanels[3] = make<optionalInternalPanel>(1, 1, 0, "fond panelLined v");
+}
+
+void trovInterface::initInstallAllParts(const Ref<uiList>& list) {
+  for (size_t i : {1, 0, 2, 3}) list->addBlindly(optionalPanels[i]);
+}
+
+void trovInterface::initScrollers() {
+  auto h = make<btnScroller>(nullptr, 110, 110, 0, "v");
+  viewScroller[0] = h;
+  // Without the bar's picture the thickness stays at its default.
+  if (h->picFond && h->picFond->pic) scrollerDim = h->picFond->pic->Height();
+  viewScroller[1] = make<btnScroller>(nullptr, 90, 90, 1, "v");
+}
+
+// --- parts made by neighbours
+
+Ref<btnTool> trovInterface::makeNavButton(Integer slot) {
+  for (const navSlot& s : navSlots)
+    if (s.slot == slot) {
+      const Ref<rollOverDisplayAble>& tips =
+          s.topDisplay ? winFactory::ROtoptoolDisplay : winFactory::RObottoolDisplay;
+      // Without a responder the click goes to the page shown, which tells the command by the picture.
+      return make<btnTool>(nullptr, "tool", s.picture, false, false, nullptr, tips, MU(s.tip));
+    }
+  return nullptr;
+}
+
+Ref<btnViewNavigator> trovInterface::makeNavigatorTab(Integer, const Ref<qelDocument>&, const String& word,
+                                                      const String& label, const Ref<qelView>& page) {
+  // The page navigator replaces this stand-in.
+  auto tab = make<standInTab>(Ref<qelInterface>(selfRef(this)), word, word, label);
+  if (page) tab->viewRepresented->viewID = page->pID();
+  return tab;
+}
+
+Ref<btnTool> trovInterface::makeFolderTab() {
+  // The folder navigation panel replaces this stand-in.
+  return inactiveButton("ico PAGEVIEW index", "ro navIndex", winFactory::ROtoptoolDisplay);
+}
+
+Ref<btnTool> trovInterface::makeTransferButton() {
+  // The move-pages menu replaces this stand-in.
+  return inactiveButton("ico menuTRANSFER", "ro menuTRANSFER", winFactory::ROtoptoolDisplay);
+}
+
+void trovInterface::bindToDocument(const Ref<qelDocument>&) {
+  // The stand-ins keep no document; the navigation buttons, the folder panel and the move-pages button
+  // take it here once they are built.
+}
+
+void trovInterface::folderPanelScrollToActual(const Ref<uiEvent>&) {
+  // No folder panel yet: nothing to scroll.
+}
+
+Ref<btnTool> trovInterface::newSeparator(Integer height, Integer width) {
+  return make<btnSeparTool>(height, width);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The chrome of a study document's window: the toolbar with the folder tab, the new-index and move-pages
+// buttons at the left and, at the right, the text-style, undo, edit, style-copy, panel and print buttons
+// (the optional ones dropped while the window is narrower than 1000 pixels); the zone bar with the page
+// tabs at the left (the document puts them there), the page-navigation buttons in the centre (the
+// document lays them out) and the centring, pan and zoom controls at the right; four side bands and two
+// scroll bars. The page-navigation buttons are kept by command slot in grpViewNav: 0 previous page,
+// 1 next page, 2 new page, 3 empty, 4 new index, 5 up one index.
+
+#include <vector>
+
+#include "framework/documents/qelInterface.h"
+
+class btnGroupSensible;
+class btnPanelStyles;
+class btnToolOfPanel;
+class btnViewNavigator;
+class qelDocument;
+
+class trovInterface : public qelInterface {
+ public:
+  // The minimum canvas width at which the toolbar shows its optional buttons.
+  static constexpr Integer narrowWidth = 1000;
+
+  // By command slot, resized to 0-5 by the toolbar step; slot 3 stays empty.
+  std::vector<Ref<btnTool>> grpViewNav;
+  // The zone bar's centre group; the document fills it.
+  Ref<btnGroup> viewbarGroup;
+  Ref<btnTool> btnOfFolderPanel;
+  Ref<btnToolOfPanel> btnOfSearchPanel;
+  Ref<uiButton> btnOfPrintPanel;
+  Ref<btnPanelStyles> btnOfStylePanel;
+  Ref<btnTool> btnFolderTransfer;
+
+  // --- Building steps
+  void createToolbarPanel() override;
+  // The study toolbar uses the second form only.
+  void initToolpanel(const Ref<btnGroup>& toolbox, const Ref<btnGroup>& tools) override;
+  virtual void initToolpanel(const Ref<btnGroup>& toolbox, const Ref<btnGroupSensible>& tools);
+  void createZonebarPanel(Integer height) override;
+  void initZonePanel(const Ref<btnGroup>& left, const Ref<btnGroup>& right) override;
+  void initOptionalPanels() override;
+  void initInstallAllParts(const Ref<uiList>& list) override;
+  void initScrollers() override;
+
+  // --- Parts made by neighbours
+  // The page-navigation button of a slot (0, 1, 2, 4 or 5), with its picture and tip.
+  virtual Ref<btnTool> makeNavButton(Integer slot);
+  // The zone-bar tab of one top page (0 work management, 1 content pages, 2 self-test) standing for the
+  // page in the document.
+  virtual Ref<btnViewNavigator> makeNavigatorTab(Integer which, const Ref<qelDocument>& doc,
+                                                 const String& word, const String& label,
+                                                 const Ref<qelView>& page);
+  // The toolbar tab of the folder navigation panel.
+  virtual Ref<btnTool> makeFolderTab();
+  // The move-pages button.
+  virtual Ref<btnTool> makeTransferButton();
+  // Hands the document to the navigation buttons, the folder panel and the move-pages button.
+  virtual void bindToDocument(const Ref<qelDocument>& doc);
+  // Asks the folder navigation panel to scroll to the page shown; ev may be nil.
+  virtual void folderPanelScrollToActual(const Ref<uiEvent>& ev);
+  // A separator of the bars: below 1 wide the 12-pixel handle, else a blank space of that width.
+  static Ref<btnTool> newSeparator(Integer height, Integer width);
+};

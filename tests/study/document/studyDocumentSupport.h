@@ -1,0 +1,219 @@
+#pragma once
+// Study documents of the tests, made and opened as the program makes them: in a window of their own under
+// the study chrome, with the interface pictures the build wrote, the standard tools, the toolbar buttons,
+// the study layer's messages and every page kind. Every shared value this changes is given back.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "canvas/btnGroup.h"
+#include "canvas/btnTool.h"
+#include "canvas/theTools.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "diagram/diagramPages.h"
+#include "foundation/generalUtils.h"
+#include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
+#include "framework/documents/qelDocWindow.h"
+#include "framework/documents/qelFile.h"
+#include "framework/documents/qelInterface.h"
+#include "framework/documents/winFactory.h"
+#include "framework/objects/globNotes.h"
+#include "framework/objects/globQEL.h"
+#include "framework/view/plixView.h"
+#include "graphics/textMetrics.h"
+#include "menus/menuServices.h"
+#include "platform/FileType.h"
+#include "platform/Screen.h"
+#include "scales/scalePages.h"
+#include "store/BinaryFile.h"
+#include "store/bSerialFactory.h"
+#include "store/ddDepot.h"
+#include "store/ddFIleUtils.h"
+#include "store/ddStuff.h"
+#include "study/cards/cardPages.h"
+#include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/globTemplates.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovInterface.h"
+#include "study/records/globChars.h"
+#include "study/records/globLiDB.h"
+#include "study/records/globPlix.h"
+#include "support/scriptedResponder.h"
+#include "support/testSupport.h"
+#include "tools/buttons/toolbarButtons.h"
+#include "tools/qelToolUtils.h"
+#include "tools/rollOverDisplay.h"
+
+namespace studyDocumentTest {
+
+using testSupport::Restore;
+
+// The planner page and school work standing in for the planner: they record what the document tells them.
+class recordingAgenda : public Object, public agendaTrackABLE {
+ public:
+  std::vector<String> told;
+  void trackKBfile(const Ref<qelDocWindow>& window, const Ref<FolderItem>& file) override {
+    told.push_back(String("kb ") + (window ? "window " : "nil ") + (file ? file->Name() : String("nil")));
+  }
+  void trackSWfile(const Ref<Object>& work, const Ref<FolderItem>& file) override {
+    told.push_back(String("sw ") + (work ? "work " : "nil ") + (file ? file->Name() : String("nil")));
+  }
+};
+class recordingWork : public Object, public schoolworkLiveABLE {
+ public:
+  Integer forgotten = 0;
+  void setLiveWindow(const Ref<qelDocWindow>& w) override {
+    if (!w) ++forgotten;
+  }
+};
+
+class StudyDocuments : public FolderTest {
+ protected:
+  Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
+  Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
+  Restore<Ref<FileType>> type{documentPreferredType[0],
+                              make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
+  Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
+  Restore<bool> snapSwitch{qelView::snapGridSwitch, false};
+  Restore<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
+  Restore<std::vector<String>> toolKeys{theTools::toolAccel, {String()}};
+  Restore<Integer> currentTool{theTools::currentTool, 0};
+  Restore<Integer> parkedTool{theTools::tempBackup, 0};
+  Restore<Ref<uiSprite>> editing{theTools::theToolEditing, nullptr};
+  Restore<Ref<uiSprite>> selecting{theTools::theToolSelecting, nullptr};
+  Restore<Ref<uiSprite>> panning{theTools::theToolPanning, nullptr};
+  Restore<Ref<uiSprite>> zooming{theTools::theToolZooming, nullptr};
+  Restore<bool> done{qelToolUtils::doneOnce, false};
+  Restore<Ref<delegateToolChanger>> changer{qelToolUtils::delegateChanger, nullptr};
+  Restore<Ref<toolClick>> nullTool{qelToolUtils::theToolNULL, nullptr};
+  Restore<Ref<toolCenter>> centring{qelToolUtils::theToolCentering, nullptr};
+  Restore<Ref<toolClick>> clicking{qelToolUtils::theToolClicking, nullptr};
+  Restore<Ref<toolClick>> linking{qelToolUtils::theToolLinking, nullptr};
+  Restore<Ref<toolClick>> spacing{qelToolUtils::theToolSpacing, nullptr};
+  Restore<Ref<uiSprite>> noting{qelToolUtils::theToolNotetaking, nullptr};
+  Restore<decltype(chromeButtons::newBtnForTool)> toolMaker{chromeButtons::newBtnForTool};
+  Restore<decltype(chromeButtons::newButton)> buttonMaker{chromeButtons::newButton, nullptr};
+  Restore<Ref<textMetrics>> zoneMetrics{winFactory::ROzoneMetrics};
+  Restore<Ref<textMetrics>> toolMetrics{winFactory::ROtoptoolMetrics};
+  Restore<Ref<rollOverDisplayAble>> zoneTips{winFactory::ROzoneDisplay};
+  Restore<Ref<rollOverDisplayAble>> topTips{winFactory::ROtoptoolDisplay};
+  Restore<Ref<rollOverDisplayAble>> bottomTips{winFactory::RObottoolDisplay};
+  Restore<decltype(menuServices::getOptionalInternalPanel)> slotHook{menuServices::getOptionalInternalPanel,
+                                                                     nullptr};
+  Restore<decltype(menuServices::synchronizeScrollers)> syncHook{menuServices::synchronizeScrollers, nullptr};
+  Restore<decltype(plixView::storyInfo)> story{plixView::storyInfo, nullptr};
+  Restore<decltype(globTROV::isStudyChrome)> studyChrome{globTROV::isStudyChrome, nullptr};
+  Restore<decltype(trovDocument::newQuizPage)> quizMaker{trovDocument::newQuizPage, nullptr};
+  Restore<decltype(trovDocument::quizViewIDfromName)> quizNames{trovDocument::quizViewIDfromName, nullptr};
+  Restore<bool> authoring{globTROV::superEditorMode, false};
+  Restore<Integer> separHeight{globTROV::globSEPARTOOLheight, 0};
+  Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
+  Restore<Integer> numbers{docManagement::nextNumber, 0};
+  Restore<Integer> noteNumber{globNotes::numNote};
+  Restore<Ref<someParams>> noteStyle{globNotes::sty};
+  Restore<String> noteFont{globNotes::fontName};
+  Restore<std::vector<Ref<qelRecord>>> projectTemplate{globTemplates::projView, {}};
+  Restore<bool> styling{globLiDB::fieldsAreStylingThemselves, true};
+  ScriptedDialogs dialogs;
+  std::vector<Ref<trovDocument>> made;
+
+  void SetUp() override {
+    FolderTest::SetUp();
+    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    Ref<someParams> query = globQEL::globStyleQuery;
+    globQEL::init();
+    globQEL::globStyleQuery = query;
+    globNotes::initGlobNotes();
+    bSerialFactory::create();
+    auto file = make<BinaryFile>();
+    ASSERT_TRUE(file->openRead(make<FolderItem>(String(ZIB_FACELIB)))) << ZIB_FACELIB;
+    auto store = make<ddDepot>();
+    ASSERT_GT(store->fileReadBin(file), 1);
+    generalUtils::appLibrary = store->extractObjectsIntoDictionary("BMP");
+    winFactory::ROzoneMetrics = make<textMetrics>();
+    winFactory::ROzoneMetrics->set("", "Serif", 24, true, true);
+    winFactory::ROtoptoolMetrics = make<textMetrics>();
+    winFactory::ROtoptoolMetrics->set("", "Serif", 16, true, false);
+    globTROV::initTROVtranslationDict();
+    globTROV::initHooks();
+    globChars::initGlobChars();
+    globLiDB::initGlobLiDB();
+    globPlix::initGlobPlixStyles();
+    // The tools' tip displays and buttons, but not their shared-row codes: those stay registered for the
+    // rest of the test program, whose shared-row tests expect them unknown.
+    winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
+    winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
+    winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
+    chromeButtons::newBtnForTool = qelToolUtils::newBtnForTool;
+    qelToolUtils::initNoteTool();
+    qelToolUtils::initTheTools();
+    toolbarButtons::initHooks();
+    cardPages::init();
+    diagramPages::init();
+    scalePages::init();
+  }
+  void TearDown() override {
+    for (const Ref<trovDocument>& d : made) {
+      d->hasChanged = false;
+      if (Ref<qelDocWindow> w = d->theWindow()) w->CloseForQuit();
+    }
+    made.clear();
+    winFactory::releaseAll();
+    Screen::setTestScreens({});
+    FolderTest::TearDown();
+  }
+
+  Ref<trovDocument> newDocument(const Ref<bDate>& due = nullptr, const String& name = String(),
+                                const String& kind = String()) {
+    auto d = trovDocument::createNew(++docManagement::nextNumber, due, name, kind);
+    made.push_back(d);
+    return d;
+  }
+  Ref<trovDocument> openDocument(const Ref<FolderItem>& file, const Ref<bDate>& due = nullptr,
+                                 const String& name = String()) {
+    auto d = trovDocument::open(file, due, name);
+    made.push_back(d);
+    return d;
+  }
+  // The document written to a new file of that name in the test's folder, and the file.
+  Ref<FolderItem> saveAs(const Ref<trovDocument>& d, const String& name) {
+    Ref<FolderItem> file = rootItem()->Child(name);
+    dialogs->files = {file};
+    EXPECT_TRUE(d->saveAs());
+    return file;
+  }
+  // The text under a key of the document's root record; "<absent>" when none.
+  static String key(const Ref<trovDocument>& d, const String& k) {
+    const Variant v = d->stuff->at(k);
+    if (v.isNil()) return "<absent>";
+    if (auto t = v.objectAs<pPlainString>()) return t->text;
+    return v.stringValue();
+  }
+  static Ref<uiEvent> eventOf(const Ref<trovDocument>& d) {
+    Ref<uiCanvas> c = d->theCanvas();
+    if (!c->eventDraw) c->snapEventDraw();
+    return c->eventDraw;
+  }
+  // The store of a study file, and a store written over one.
+  static Ref<ddDepot> readStore(const Ref<FolderItem>& file) {
+    auto store = make<ddDepot>();
+    auto f = make<qelFile>(documentPreferredType[0]);
+    EXPECT_TRUE(f->open(file, store));
+    EXPECT_GT(f->read(), 0);
+    f->close();
+    return store;
+  }
+  static void writeStore(const Ref<ddDepot>& store, const Ref<FolderItem>& file) {
+    auto f = make<qelFile>(documentPreferredType[0]);
+    ASSERT_TRUE(f->open(file, store));
+    ASSERT_GT(f->write(), 0);
+    f->close();
+  }
+};
+
+}  // namespace studyDocumentTest
