@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 
 #include "canvas/theTools.h"
@@ -334,15 +336,20 @@ std::vector<catalogRow> pageRows(const Ref<qelList>& content) {
 }
 
 // A date as one number that orders dates; pages without a date come first.
-double dateOrder(const Ref<trovView>& v) {
+double dateOrder(const trovView* v) {
   if (!v || !v->myDate || v->myDate->Day() < 0) return -1e300;
   return v->myDate->Year() * 10000.0 + v->myDate->Month() * 100.0 + v->myDate->Day();
 }
 
-// The order in which pages were made: the store numbers its records away from zero, so the later page
-// has the identifier of larger size.
-Integer madeOrder(const Ref<trovViewObject>& o) {
-  return o->cocoonedView ? std::abs(o->cocoonedView->pID()) : 0;
+// The content in ascending order of its keys, equal keys in their content order: each key carries its
+// content position, so the pairs sort stably with a plain sort.
+template <class K>
+void orderContent(const Ref<qelList>& content, std::vector<std::pair<K, uint32_t>>& keys) {
+  std::sort(keys.begin(), keys.end());
+  std::vector<Ref<uiSprite>> sorted;
+  sorted.reserve(keys.size());
+  for (const auto& k : keys) sorted.push_back(std::move(content->spList[k.second]));
+  content->spList = std::move(sorted);
 }
 
 Color paletteColour(Integer entry) {
@@ -358,44 +365,61 @@ String trovGroupView::creationKey(const Ref<trovViewObject>& o) {
 
 void trovGroupView::recalcCatalog() {
   if (content->uBound() < 0) return;
-  std::vector<catalogRow> rows = pageRows(content);
-  // The recent pages: the latest date first, then the page made last.
-  std::vector<std::pair<double, Integer>> age(rows.size());
-  std::vector<size_t> newest(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    age[i] = {dateOrder(rows[i].page->cocoonedView), madeOrder(rows[i].page)};
-    newest[i] = i;
+  // One walk reads every page once: its age for the recent pages and its key for the order.
+  const size_t count = content->spList.size();
+  std::vector<uint32_t> pages;
+  std::vector<std::pair<double, Integer>> age;
+  std::vector<std::pair<double, uint32_t>> dateKeys;
+  // Texts compare as compareText does: folded first, then as they are; folded once per page here
+  // rather than at every comparison.
+  std::vector<std::pair<std::pair<String, String>, uint32_t>> textKeys;
+  pages.reserve(count);
+  age.reserve(count);
+  const bool byDate = indexColumnSortedWhich == 2;
+  if (byDate)
+    dateKeys.reserve(count);
+  else
+    textKeys.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    auto* o = dynamic_cast<trovViewObject*>(content->spList[i].get());
+    if (!o) continue;
+    trovView* v = o->cocoonedView.get();
+    const double date = dateOrder(v);
+    const auto position = uint32_t(pages.size());
+    pages.push_back(uint32_t(i));
+    // The store numbers its records away from zero: the page made later has the larger number.
+    age.emplace_back(date, v ? std::abs(v->pID()) : 0);
+    if (byDate) {
+      dateKeys.emplace_back(date, position);
+    } else {
+      String key;
+      if (indexColumnSortedWhich == 0)
+        key = o->rowGlyph();
+      else if (indexColumnSortedWhich == 3)
+        key = v && v->myCheck ? v->myCheck->text : String();
+      else
+        key = o->rowTitle();
+      String folded = foldCase(key);
+      textKeys.push_back({{std::move(folded), std::move(key)}, position});
+    }
     Wait::backgroundYield();
   }
-  const size_t kept = std::min<size_t>(10, rows.size());
+  // The recent pages: the latest date first, then the page made last.
+  std::vector<uint32_t> newest(pages.size());
+  std::iota(newest.begin(), newest.end(), uint32_t(0));
+  const size_t kept = std::min<size_t>(10, pages.size());
   std::partial_sort(newest.begin(), newest.begin() + kept, newest.end(),
-                    [&](size_t a, size_t b) { return age[a] > age[b]; });
+                    [&](uint32_t a, uint32_t b) { return age[a] > age[b]; });
   for (size_t i = 0; i < 10; ++i) {
-    tenLastViewObj[i] = i < kept ? rows[newest[i]].page : Ref<trovViewObject>();
-    tenLastViewDate[i] = i < kept ? creationKey(rows[newest[i]].page) : String();
+    tenLastViewObj[i] = i < kept ? cast<trovViewObject>(content->spList[pages[newest[i]]]) : nullptr;
+    tenLastViewDate[i] = i < kept ? creationKey(tenLastViewObj[i]) : String();
   }
   // The content holds notes too: it keeps its order.
-  if (Integer(rows.size()) != content->uBound() + 1) return;
-  if (indexColumnSortedWhich == 2) {
-    std::vector<double> keys;
-    keys.reserve(rows.size());
-    for (const auto& r : rows) keys.push_back(dateOrder(r.page->cocoonedView));
-    content->sortWith(keys);
-    return;
-  }
-  std::vector<String> keys;
-  keys.reserve(rows.size());
-  for (const auto& r : rows) {
-    Ref<trovView> v = r.page->cocoonedView;
-    if (indexColumnSortedWhich == 0)
-      keys.push_back(r.page->rowGlyph());
-    else if (indexColumnSortedWhich == 3)
-      keys.push_back(v && v->myCheck ? v->myCheck->text : String());
-    else
-      keys.push_back(r.page->rowTitle());
-    Wait::backgroundYield();
-  }
-  content->sortWith(keys);
+  if (pages.size() != count) return;
+  if (byDate)
+    orderContent(content, dateKeys);
+  else
+    orderContent(content, textKeys);
 }
 
 void trovGroupView::drawIconSorted(const Ref<bGraphics>& g, Integer x, Integer y, Color colour) {

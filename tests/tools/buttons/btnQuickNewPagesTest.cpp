@@ -4,11 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "foundation/bGContext.h"
+#include "foundation/generalUtils.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
+#include "graphics/lowASCII.h"
 #include "menus/btnPopMenu.h"
 #include "menus/menuAnchor.h"
 #include "menus/menuPopupText.h"
+#include "platform/Dictionary.h"
+#include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "store/BinaryFile.h"
+#include "store/bSerialFactory.h"
+#include "store/ddDepot.h"
+#include "store/ddFIleUtils.h"
 #include "study/pages/studyPagesSupport.h"
 #include "support/uiDriver.h"
 #include "tools/buttons/btnQuickNewPages.h"
@@ -129,4 +138,48 @@ TEST_F(QuickNewPages, WithoutItsPictureAButtonDrawsItsOutlineAndStaysClickable) 
   quick(3)->place(3, Color(0xFF0000), 10, 10);
   quick(3)->draw(ev, nullptr, finder);
   EXPECT_EQ(finder->findColor(finderPic->Graphics()->Pixel(40, 40)), Ref<CLKIDactivable>(quick(3)->menuBtn));
+}
+
+// An index page with the program's pictures: glyphs, check boxes and the quick buttons. The picture is
+// saved as index_page.png.
+TEST_F(QuickNewPages, AnIndexPageShowsItsQuickButtonsPictures) {
+  Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  Restore<Ref<Dictionary>> lib{generalUtils::appLibrary};
+  Restore<std::vector<Ref<Picture>>> icons{globTROV::PRIVicobigGroupView, std::vector<Ref<Picture>>(6)};
+  bSerialFactory::create();
+  auto file = make<BinaryFile>();
+  ASSERT_TRUE(file->openRead(make<FolderItem>(String(ZIB_FACELIB))));
+  auto pictures = make<ddDepot>();
+  ASSERT_GT(pictures->fileReadBin(file), 1);
+  generalUtils::appLibrary = pictures->extractObjectsIntoDictionary("BMP");
+  // The glyphs take their pictures from the library now there is one.
+  Restore<std::vector<Ref<imageChar>>> glyphs{lowASCII::lowASCIItable};
+  Restore<bool> glyphsMade{lowASCII::lowASCIIinit};
+  lowASCII::initLowASCII();
+
+  index->myTitleEditor->src->becomesWith("Histoire", nullptr);
+  // Made here without the page factory, which gives an index its glyph.
+  index->myChar = globTROV::viewkind2ascii("anyv");
+  for (const char* kind : {"dIRC", "dlDG", "dlSH", "dIQA"}) addPage(index, kind);
+  index->selectAddAlone(index->content->getObj(1));
+  cast<trovViewObject>(index->content->getObj(2))->cocoonedView->myCheck->text =
+      lowASCII::getLowAsciiChar("chk1");
+  auto pic = Picture::create(1000, 700, 32);
+  auto ctx = make<bGContext>();
+  ctx->sx = 500;
+  ctx->sy = 350;
+  auto view = make<bGraphics>(pic->Graphics(), ctx);
+  view->setForeColor(Color(0xFFFFFF));
+  view->fillRect(-500, -350, 1000, 700, 0, false);
+  index->width = 1000;
+  index->height = 700;
+  index->drawVisible(ev, view, nullptr);
+  testSupport::saveLook(pic, "index_page.png");
+  for (size_t i = 1; i < 6; ++i) {
+    Integer inked = 0;
+    const Integer x0 = quick(i)->loc->xi() + 500, y0 = quick(i)->loc->yi() + 350;
+    for (Integer y = y0; y < y0 + 68; y += 2)
+      for (Integer x = x0; x < x0 + 68; x += 2) inked += pic->Graphics()->Pixel(x, y) != Color(0xFFFFFF);
+    EXPECT_GT(inked, 40) << i;
+  }
 }
