@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
+#include <typeinfo>
 #include <utility>
 
 #include "canvas/theTools.h"
@@ -335,6 +336,14 @@ std::vector<catalogRow> pageRows(const Ref<qelList>& content) {
   return rows;
 }
 
+// The sprite as a page object, nil for any other; the exact class is checked first, which is what an
+// index holds and much quicker than the general cast.
+trovViewObject* asPageObject(uiSprite* sprite) {
+  if (!sprite) return nullptr;
+  if (typeid(*sprite) == typeid(trovViewObject)) return static_cast<trovViewObject*>(sprite);
+  return dynamic_cast<trovViewObject*>(sprite);
+}
+
 // A date as one number that orders dates; pages without a date come first.
 double dateOrder(const trovView* v) {
   if (!v || !v->myDate || v->myDate->Day() < 0) return -1e300;
@@ -381,7 +390,7 @@ void trovGroupView::recalcCatalog() {
   else
     textKeys.reserve(count);
   for (size_t i = 0; i < count; ++i) {
-    auto* o = dynamic_cast<trovViewObject*>(content->spList[i].get());
+    trovViewObject* o = asPageObject(content->spList[i].get());
     if (!o) continue;
     trovView* v = o->cocoonedView.get();
     const double date = dateOrder(v);
