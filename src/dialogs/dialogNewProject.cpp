@@ -5,6 +5,7 @@
 #include "canvas/btnGroup.h"
 #include "canvas/uiEvent.h"
 #include "dialogs/btnBigCHoice.h"
+#include "dialogs/choiceRows.h"
 #include "dialogs/viewTemplateChoices.h"
 #include "editing/uiField.h"
 #include "foundation/generalUtils.h"
@@ -82,13 +83,8 @@ void dialogNewProject::addPrincipalGroup() {
 void dialogNewProject::addPreciseGroup() {
   hLinePreci = 28;
   choicePrecise =
-      resultListBox::create(selfRef(this), centreWidth, hLinePreci, hLinePreci, 18, "", "", false, false);
-  choicePrecise->littleBorderPlease = true;
-  choicePrecise->bgCol = mathAndGraphics::HSB(102, 12, 100);
-  auto group = make<btnGroup>(0, 0, 1, 1);
-  group->setMarges(Integer(margBorderW + margInfoW + margBorderW / 2.0), margBorderTop + margHeaderH);
-  group->addMatrix(choicePrecise);
-  add(group);
+      choiceRows::addList(selfRef(this), centreWidth, hLinePreci, false,
+                          Integer(margBorderW + margInfoW + margBorderW / 2.0), margBorderTop + margHeaderH);
 }
 
 Ref<someParams> dialogNewProject::askUser(const Ref<uiEvent>& ev, const Ref<someParams>& params) {
@@ -146,14 +142,7 @@ bool dialogNewProject::willUseTheFinder(const Ref<uiSprite>&) {
 
 void dialogNewProject::drawPrepare(const Ref<menuMatrix>&, Integer, const Ref<uiEvent>&,
                                    const Ref<bGraphics>& view) {
-  if (!view) return;
-  view->setForeColor(Color(0));
-  view->setTextFont(generalUtils::theFontSystem);
-  view->setTextSize(16);
-  view->setBold(false);
-  view->setItalic(false);
-  view->setUnderline(false);
-  dhAscent = Integer(std::trunc((hLinePreci - view->textHeight()) / 2.0) + view->textAscent());
+  if (view) dhAscent = choiceRows::prepare(view, hLinePreci);
 }
 
 void dialogNewProject::drawItem(const Ref<menuMatrix>& grid, Integer index, Integer, double x, double y,
@@ -165,8 +154,7 @@ void dialogNewProject::drawItem(const Ref<menuMatrix>& grid, Integer index, Inte
 }
 
 void dialogNewProject::drawHilited(const Ref<uiEvent>&, double x, double y, const Ref<bGraphics>& view) {
-  view->setForeColor(globTROV::HilitePanelColor);
-  view->fillRect(x, y, view->width(), hLinePreci, 0, false);
+  choiceRows::hilite(view, x, y, hLinePreci);
 }
 
 void dialogNewProject::focusToEditor(const Ref<uiEvent>& ev) {

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogAgendaSettings.h"
 #include "dialogs/dialogDateRange.h"
+#include "dialogs/dialogNewPage.h"
 #include "dialogs/dialogNewProject.h"
 #include "dialogs/ductionary.h"
 #include "dialogs/viewTemplateChoices.h"
@@ -15,6 +16,7 @@ void initHooks() {
   globTROV::makeDateRangeDialog = [] { return Ref<Object>(dialogDateRange::create()); };
   globTROV::makeAgendaSettingsDialog = [] { return Ref<Object>(dialogAgendaSettings::create()); };
   globTROV::makeNewProjectDialog = [] { return Ref<Object>(dialogNewProject::create()); };
+  globTROV::makeNewPageDialog = [] { return Ref<Object>(dialogNewPage::create()); };
   globTROV::fillProjectChoices = [](const Ref<Object>& dialog,
                                     const std::vector<std::pair<Ref<FolderItem>, String>>& templates) {
     Ref<dialogNewProject> d = cast<dialogNewProject>(dialog);

@@ -3,7 +3,7 @@
 // through these.
 
 namespace dialogServices {
-// Lends the study layer the makers of the date-range, planner-settings and new-document dialogs, the way
-// to ask one, and the reading of the project templates' description cache.
+// Lends the study layer the makers of the date-range, planner-settings, new-document and new-page dialogs,
+// the way to ask one, and the reading of the project templates' description cache.
 void initHooks();
 }  // namespace dialogServices

@@ -328,3 +328,61 @@ Ref<FolderItem> getKnowledgeBaseTemplateFile();
 String cleanUpName(const String& name);
 
 }  // namespace globTROV
+
+// ===== New-page dialog contents (globTROV_chooser.cpp) =====
+// The new-page dialog lives in the dialogs layer, which lends its maker at start-up; the study layer fills
+// its five lists and reads the answer here.
+
+class trovViewObject;
+
+namespace globTROV {
+
+// The type of the entry confirmed in the last new-page dialog: a kind code, a page object, or nil.
+inline Variant chosenViewKind;
+
+// The new-page dialog as the study layer sees it: five lists of (type, description) entries named
+// "RecentPages", "RecentTemplates", "PrivilegedTemplates", "AllTemplates" and "EmptyTemplates".
+class newPageDialogABLE {
+ public:
+  using entries = std::vector<std::pair<Variant, String>>;
+  virtual ~newPageDialogABLE() = default;
+  virtual entries choiceEntries(const String& list) = 0;
+  virtual void setChoiceEntries(const String& list, const entries& choices) = 0;
+  // Runs the dialog over the event's window; OK sets chosenViewKind.
+  virtual void askNewPage(const Ref<uiEvent>& ev) = 0;
+};
+// A new new-page dialog; lent by the dialogs layer.
+inline std::function<Ref<Object>()> makeNewPageDialog;
+// The study document keeps its one new-page dialog while it is open.
+class newPageDialogHolderABLE {
+ public:
+  virtual ~newPageDialogHolderABLE() = default;
+  virtual Ref<Object> studyNewPageDialog() = 0;
+  virtual void setStudyNewPageDialog(const Ref<Object>& dialog) = 0;
+};
+
+// The move-pages button asks a study document for the index open now (the innermost of its index path).
+class studyCurrentIndexABLE {
+ public:
+  virtual ~studyCurrentIndexABLE() = default;
+  virtual Ref<trovGroupView> studyCurrentlyDeep() = 0;
+};
+
+// Fills and shows the new-page dialog of the event's study document for the index; the answer: a kind
+// code, a page object to copy, or nil (cancelled, nothing chosen, or no dialog to show).
+Variant TPLIBdialogChooserShow(const Ref<uiEvent>& ev, const Ref<trovGroupView>& index);
+// Recent pages always; the template, blank-page and project lists only while they are empty.
+void TPLIBdialogChooserInit(const Ref<qelDocument>& doc, newPageDialogABLE& dialog,
+                            const Ref<trovGroupView>& index);
+// The ten latest pages of the sub-indexes of the content index: later date first, then the one made later.
+newPageDialogABLE::entries TPLIBdialogChooserInitTenLastViews(const Ref<qelDocument>& doc);
+// Every page of each category (an index directly in the catalog) that is not an index itself.
+newPageDialogABLE::entries TPLIBdialogChooserInitAllTemplates();
+// The items of the work-management page's "PRESELECTION" field: templates by coded title, then kinds.
+newPageDialogABLE::entries TPLIBdialogChooserInitProjTemplates(const Ref<qelDocument>& doc,
+                                                               const newPageDialogABLE::entries& all,
+                                                               const newPageDialogABLE::entries& blank);
+// A kind's glyph followed by its description.
+String kindChoiceDescription(const String& kind);
+
+}  // namespace globTROV

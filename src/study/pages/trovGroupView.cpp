@@ -1,17 +1,33 @@
 #include "study/pages/trovGroupView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <numeric>
+#include <typeinfo>
 #include <utility>
 
 #include "canvas/theTools.h"
 #include "canvas/uiButton.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "foundation/bDate.h"
 #include "foundation/bRect.h"
 #include "foundation/bStringArray.h"
+#include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "framework/documents/qelDocument.h"
+#include "framework/documents/qelInterface.h"
+#include "framework/documents/winFactory.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
+#include "graphics/bGraphics.h"
+#include "graphics/bPalette.h"
+#include "graphics/textMetrics.h"
+#include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 #include "store/ddDepot.h"
@@ -67,6 +83,17 @@ void trovGroupView::constructIndex(const Ref<ddID>& id, const Ref<pClassID>& gro
     auto button = make<uiButton>();
     button->resp = me;
     funky.push_back(button);
+  }
+  for (const char* command : {"folder", "dlDG", "dIRC", "dlSH", "dIQA", "choose"}) {
+    Ref<uiButton> quick = makeQuickButton ? makeQuickButton(command) : Ref<uiButton>();
+    if (!quick) {
+      quick = make<uiButton>();
+      quick->width = 68;
+      quick->height = 68;
+      quick->loc = make<bPoint>();
+      quick->doThisPlease = command;
+    }
+    bigNewButtons.push_back(quick);
   }
 }
 
@@ -287,4 +314,334 @@ String trovGroupView::myInsideTitle() {
 
 String trovGroupView::myKindTitle() {
   return isTopFolder ? myTitle() : trovView::myKindTitle();
+}
+
+// ===== The catalog: its order, layout, drawing and printing =====
+
+namespace {
+// The page objects of the content in content order, with their content positions.
+struct catalogRow {
+  Ref<trovViewObject> page;
+  Integer position;
+};
+
+std::vector<catalogRow> pageRows(const Ref<qelList>& content) {
+  std::vector<catalogRow> rows;
+  rows.reserve(content->spList.size());
+  Integer position = 0;
+  for (const auto& sprite : content->spList) {
+    if (auto o = cast<trovViewObject>(sprite)) rows.push_back({o, position});
+    ++position;
+  }
+  return rows;
+}
+
+// The sprite as a page object, nil for any other; the exact class is checked first, which is what an
+// index holds and much quicker than the general cast.
+trovViewObject* asPageObject(uiSprite* sprite) {
+  if (!sprite) return nullptr;
+  if (typeid(*sprite) == typeid(trovViewObject)) return static_cast<trovViewObject*>(sprite);
+  return dynamic_cast<trovViewObject*>(sprite);
+}
+
+// A date as one number that orders dates; pages without a date come first.
+double dateOrder(const trovView* v) {
+  if (!v || !v->myDate || v->myDate->Day() < 0) return -1e300;
+  return v->myDate->Year() * 10000.0 + v->myDate->Month() * 100.0 + v->myDate->Day();
+}
+
+// The content in ascending order of its keys, equal keys in their content order: each key carries its
+// content position, so the pairs sort stably with a plain sort.
+template <class K>
+void orderContent(const Ref<qelList>& content, std::vector<std::pair<K, uint32_t>>& keys) {
+  std::sort(keys.begin(), keys.end());
+  std::vector<Ref<uiSprite>> sorted;
+  sorted.reserve(keys.size());
+  for (const auto& k : keys) sorted.push_back(std::move(content->spList[k.second]));
+  content->spList = std::move(sorted);
+}
+
+Color paletteColour(Integer entry) {
+  return globTROV::trovStyleIndexColors ? globTROV::trovStyleIndexColors->colour(entry) : Color(0xCCCCCC);
+}
+}  // namespace
+
+String trovGroupView::creationKey(const Ref<trovViewObject>& o) {
+  Ref<trovView> v = o ? o->cocoonedView : Ref<trovView>();
+  String date = v && v->myDate ? v->myDate->compactDate("/") : String();
+  return date + Str(100000 + (v ? v->pID() : 0));
+}
+
+void trovGroupView::recalcCatalog() {
+  if (content->uBound() < 0) return;
+  // One walk reads every page once: its age for the recent pages and its key for the order.
+  const size_t count = content->spList.size();
+  std::vector<uint32_t> pages;
+  std::vector<std::pair<double, Integer>> age;
+  std::vector<std::pair<double, uint32_t>> dateKeys;
+  // Texts compare as compareText does: folded first, then as they are; folded once per page here
+  // rather than at every comparison.
+  std::vector<std::pair<std::pair<String, String>, uint32_t>> textKeys;
+  pages.reserve(count);
+  age.reserve(count);
+  const bool byDate = indexColumnSortedWhich == 2;
+  if (byDate)
+    dateKeys.reserve(count);
+  else
+    textKeys.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    trovViewObject* o = asPageObject(content->spList[i].get());
+    if (!o) continue;
+    trovView* v = o->cocoonedView.get();
+    const double date = dateOrder(v);
+    const auto position = uint32_t(pages.size());
+    pages.push_back(uint32_t(i));
+    // The store numbers its records away from zero: the page made later has the larger number.
+    age.emplace_back(date, v ? std::abs(v->pID()) : 0);
+    if (byDate) {
+      dateKeys.emplace_back(date, position);
+    } else {
+      String key;
+      if (indexColumnSortedWhich == 0)
+        key = o->rowGlyph();
+      else if (indexColumnSortedWhich == 3)
+        key = v && v->myCheck ? v->myCheck->text : String();
+      else
+        key = o->rowTitle();
+      String folded = foldCase(key);
+      textKeys.push_back({{std::move(folded), std::move(key)}, position});
+    }
+    Wait::backgroundYield();
+  }
+  // The recent pages: the latest date first, then the page made last.
+  std::vector<uint32_t> newest(pages.size());
+  std::iota(newest.begin(), newest.end(), uint32_t(0));
+  const size_t kept = std::min<size_t>(10, pages.size());
+  std::partial_sort(newest.begin(), newest.begin() + kept, newest.end(),
+                    [&](uint32_t a, uint32_t b) { return age[a] > age[b]; });
+  for (size_t i = 0; i < 10; ++i) {
+    tenLastViewObj[i] = i < kept ? cast<trovViewObject>(content->spList[pages[newest[i]]]) : nullptr;
+    tenLastViewDate[i] = i < kept ? creationKey(tenLastViewObj[i]) : String();
+  }
+  // The content holds notes too: it keeps its order.
+  if (pages.size() != count) return;
+  if (byDate)
+    orderContent(content, dateKeys);
+  else
+    orderContent(content, textKeys);
+}
+
+void trovGroupView::drawIconSorted(const Ref<bGraphics>& g, Integer x, Integer y, Color colour) {
+  g->setForeColor(colour);
+  g->setPen(1);
+  const bool ascending = indexColumnSortedWay >= 1;
+  const Integer tops[3] = {y - 5, y - 1, y + 3};
+  for (Integer i = 0; i < 3; ++i) {
+    const Integer w = ascending ? 3 * (i + 1) : 3 * (3 - i);
+    g->fillRect(x - w, tops[i], w, 2, 0, false);
+  }
+}
+
+void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                                const Ref<bGraphics>& finder) {
+  if (!view || indexColumnWidths.size() < 4 || indexColumnCode.size() < 4) return;
+  const Integer W = width, H = height, R = indexLineHeight, h = R / 2;
+  std::vector<catalogRow> rows = pageRows(content);
+  const Integer N = Integer(rows.size());
+  const Integer F = indexColumnWidths[0] + indexColumnWidths[2] + indexColumnWidths[3];
+  Integer T = W - 400;
+  if (T - 200 < F) {
+    T = F + 200;
+    indexColumnWidths[1] = 200;
+  } else {
+    indexColumnWidths[1] = T - F;
+  }
+  const Integer E = myTitleEditor ? Integer(myTitleEditor->topH) : 0;
+  const Integer A = myTitleEditor ? Integer(myTitleEditor->topA) : 0;
+  const Integer B = h + E + 12;
+  const Integer L = -T / 2;
+  const Integer Y0 = -(H - 320) / 2 - B;
+  const Integer Y1 = Y0 + B;
+  const Integer D = std::max(H - 320, N * R);
+
+  // The title band and the title.
+  view->setForeColor(paletteColour(1));
+  view->fillRect(L, Y0, T, E + 12, 0, false);
+  if (!isTopFolder) {
+    if (myTitleEditor) {
+      myTitleEditor->moveTo(L + indexColumnWidths[0] + 4, Y0 + A + 5);
+      winFactory::drawTextEditorCompletly(ev, view, finder, myTitleEditor, false, 0, 3, Color(0xFFFFFF));
+    }
+    view->textSettings(generalUtils::theFontWriting, 31, true, false, false);
+    view->setForeColor(Color(0x000000));
+    view->drawString(myChar, L + 4, Y0 + A + 10, -999);
+  } else {
+    view->textSettings(generalUtils::theFontWriting, 24, false, true, false);
+    view->setForeColor(paletteColour(2));
+    view->drawString(generalUtils::MU("allindex"), L + 10, Y0 + A + 4, -999);
+  }
+
+  // The header band.
+  view->setForeColor(paletteColour(4));
+  view->fillRect(L, Y1 - h, T, h, 0, false);
+  view->setForeColor(paletteColour(2));
+  view->setPen(1);
+  view->drawRect(L, Y1 - h, T, h, 0, false);
+
+  Ref<textMetrics> style = globTROV::trovStyleIndexList;
+  Integer O = R / 2;
+  if (style) {
+    style->applyTo(view);
+    O = (R - style->height) / 2 + style->ascent;
+  }
+  const Integer styleSize = style ? style->tSize : 18;
+  const Color styleColour = style ? style->tColor : Color(0x000000);
+  if (indexColumnSortedWay < 0) std::reverse(rows.begin(), rows.end());
+
+  Integer x = L;
+  for (size_t p = 0; p < indexColumnCode.size(); ++p) {
+    const Integer c = std::clamp<Integer>(indexColumnCode[p], 0, 3);
+    const Integer w = indexColumnWidths[size_t(c)];
+    view->setTextSize(c == 3 ? styleSize - 3 : styleSize);
+    Integer y = Y1;
+    for (const auto& row : rows) {
+      const Ref<trovViewObject>& o = row.page;
+      if (p == 0) {
+        if (!o->bounds) o->bounds = make<bRect>();
+        o->bounds->becomes(L, y, T, R);
+      }
+      // Rows off the surface keep their bounds and draw nothing.
+      if (view->inView(x, y, w, R)) {
+        if (o->selected()) {
+          view->setForeColor(paletteColour(3));
+          view->fillRect(x, y, w, R - 1, 0, false);
+        } else {
+          view->setForeColor(paletteColour(row.position % 2));
+          view->fillRect(x, y, w, R, 0, false);
+        }
+        view->setForeColor(styleColour);
+        Ref<trovView> v = o->cocoonedView;
+        switch (c) {
+          case 0:
+            view->drawString(o->rowGlyph() + " ", x + 4, y + O - 2, -999);
+            break;
+          case 1: {
+            const Integer room = Integer((w - 8) * view->z());
+            view->drawString(view->cropString(o->rowTitle(), room), x + 4, y + O, -999);
+            break;
+          }
+          case 2:
+            if (v && v->myDate) {
+              String date = v->myDate->longDate(true);
+              const double drawn = view->stringWidth(date, false);
+              view->drawString(date, x + 4 + w - drawn - 8, y + O, -999);
+            }
+            break;
+          default:
+            if (v && v->myCheck) view->drawString(v->myCheck->text + " ", x + 4, y + O, -999);
+            break;
+        }
+        if (finder) {
+          if (c == 3 && o->funkyCheck)
+            finder->setFindColor(o->funkyCheck);
+          else
+            finder->setFindColor(o);
+          finder->fillRect(x, y, w - 1, R - 1, 0, false);
+        }
+      }
+      y += R;
+      Wait::backgroundYield();
+    }
+    if (finder && size_t(c) < funky.size()) {
+      finder->setFindColor(funky[size_t(c)]);
+      finder->fillRect(x + 1, Y1 - h, w - 3, h - 2, 0, false);
+    }
+    if (c == indexColumnSortedWhich) {
+      view->setForeColor(paletteColour(5));
+      view->fillRect(x + 1, Y1 - h + 1, w - 2, h - 2, 0, false);
+    }
+    drawIconSorted(view, x + w - 5, Y1 - h / 2, paletteColour(2));
+    x += w;
+    if (p + 1 < indexColumnCode.size()) {
+      view->setForeColor(paletteColour(2));
+      view->setPen(1);
+      view->drawLine(x - 1, Y1 - h, x - 1, Y1 + D, true);
+    }
+  }
+
+  bounds->becomes(L, Y0, T, B + D);
+  if (!paperZone) paperZone = make<bRect>();
+  paperZone->becomes(bounds);
+  view->setForeColor(paletteColour(2));
+  view->setPen(1);
+  view->drawRect(bounds, 0, false);
+  drawBigNewButtons(ev, view, finder, Y1);
+}
+
+void trovGroupView::drawBigNewButtons(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                                      const Ref<bGraphics>& finder, Integer headerLine) {
+  if (view->forPrinting || bigNewButtons.size() < 6) return;
+  const Integer size = bigNewButtons[0]->height;
+  const Integer gap = size / 4;
+  const Integer x = Integer(bounds->x() + bounds->w()) + gap;
+  Integer y = headerLine - 7;
+  const Integer first = isTopFolder ? 0 : 1;
+  const Integer last = isTopFolder ? 0 : 5;
+  for (Integer i = first; i <= last; ++i) {
+    if (i == last && last >= 1) y += gap;
+    const Ref<uiButton>& button = bigNewButtons[size_t(i)];
+    if (auto* placed = dynamic_cast<quickNewPageABLE*>(button.get())) {
+      placed->place(i, paletteColour(2), x, y);
+    } else {
+      if (!button->loc) button->loc = make<bPoint>();
+      button->loc->x = x;
+      button->loc->y = y;
+    }
+    button->draw(ev, view, finder);
+    y += size + 1;
+  }
+}
+
+Integer trovGroupView::navigatorTextSize(Integer count) {
+  return 14 - Integer(std::round(std::log(double(std::max<Integer>(1, count)))));
+}
+
+void trovGroupView::drawNavigator(const Ref<uiEvent>&, const Ref<uiButton>& place, Integer keepCtxX,
+                                  const Ref<bGraphics>& view, const Ref<bGraphics>&) {
+  if (!place || !place->loc || !view) return;
+  const Integer pos = (currentlyViewed ? content->has(currentlyViewed) : -1) + 1;
+  const Integer count = content->uBound() + 1;
+  const Color colour = mathAndGraphics::HSB(101, 20, 31);
+  view->setForeColor(colour);
+  view->textSettings(generalUtils::theFontWriting, navigatorTextSize(count), false, false, false);
+  const Integer xc = Integer(place->loc->x) + keepCtxX - Integer(view->sx());
+  const Integer yc = Integer(place->loc->y) - 2;
+  const Integer hh = Integer(view->textHeight()) / 2;
+  const Integer q = hh / 2;
+  const String top = Str(pos);
+  view->drawString(top, xc - 3 - view->stringWidth(top, false), yc - 2, -999);
+  view->drawString(Str(count), xc + 3, yc + hh + q + 2, -999);
+  view->setPen(1);
+  view->drawLine(xc + 8, yc - hh, xc - 8, yc + hh + q, true);
+}
+
+void trovGroupView::printScaledIntoArea(const Ref<uiEvent>& ev, const Ref<bGraphics>& sheet,
+                                        const Ref<bRect>& area, Integer horizontalAlignment,
+                                        Integer verticalAlignment) {
+  recalcCatalog();
+  if (bounds->undefined()) {
+    trace::put("groupView was never drawn, bounds in UNDEFINED...");
+    Ref<Picture> scratch = Picture::create(8, 8, 32);
+    auto g = make<bGraphics>(scratch->Graphics());
+    g->forPrinting = true;
+    drawVisible(ev, g, nullptr);
+  }
+  trovView::printScaledIntoArea(ev, sheet, area, horizontalAlignment, verticalAlignment);
+}
+
+bool trovGroupView::createMyButtons(const Ref<uiEvent>& ev) {
+  Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
+  Ref<qelInterface> chrome = stage ? cast<qelInterface>(stage->theInterface) : nullptr;
+  myButtons = globTROV::createSharedButtonsList(myButtons, chrome, globTROV::globBtnReference("index"));
+  return true;
 }

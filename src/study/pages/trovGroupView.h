@@ -10,14 +10,25 @@
 // lookups always end.
 
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "platform/Color.h"
 #include "study/pages/trovView.h"
 
+class bGraphics;
 class bStringArray;
 class qelTextObjectPart;
 class trovViewObject;
 class uiButton;
+
+// What the index asks of its quick new-page buttons, which the tools layer makes.
+class quickNewPageABLE {
+ public:
+  virtual ~quickNewPageABLE() = default;
+  // Before each draw: the button's picture number, its outline colour and its top-left corner.
+  virtual void place(Integer number, Color colour, Integer x, Integer y) = 0;
+};
 
 class trovGroupView : public trovView {
  public:
@@ -50,8 +61,15 @@ class trovGroupView : public trovView {
   Integer indexColumnSortedWay = 0;
   bool isTopFolder = false;
   // The ten first page objects by creation key, and their keys; they exist before the first loading.
+  // The ten most recently created page objects, newest first (later date, then the one made later), and
+  // their creation keys; recalculated with the catalog.
   std::array<Ref<trovViewObject>, 10> tenLastViewObj{};
   std::array<String, 10> tenLastViewDate{};
+  // The quick new-page buttons "folder", "dlDG", "dIRC", "dlSH", "dIQA", "choose", in that order.
+  std::vector<Ref<uiButton>> bigNewButtons;
+  // Makes the quick button of a command; lent by the tools layer at start-up. Without it the index makes
+  // bare 68-pixel buttons that it places itself.
+  static inline std::function<Ref<uiButton>(const String& command)> makeQuickButton;
 
   // --- Replaced operations
   void viewEntering(const Ref<uiEvent>& ev) override;
@@ -79,8 +97,32 @@ class trovGroupView : public trovView {
   void tryToActivateView(const Ref<uiEvent>& ev, const Ref<trovViewObject>& pageObject);
   void tryToActivateView(const Ref<uiEvent>& ev);
   // The catalog's order and recent pages; recalculated after loading, on entering and after each change
-  // of the content.
-  virtual void recalcCatalog() {}
+  // of the content. The content is sorted ascending by the sort column (dates as dates), equal keys
+  // keeping their order; content holding other objects than page objects keeps its order.
+  virtual void recalcCatalog();
+  // The creation key of a page: its date as year/month/day and 100000 plus its identifier.
+  static String creationKey(const Ref<trovViewObject>& pageObject);
+
+  // --- The catalog's drawing
+  // The whole catalog: title band, headers, rows, frame and quick buttons, laid out for the view's size;
+  // rows outside the surface only get their bounds. The finder may be nil.
+  void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  // The catalog's bounds come from its drawing.
+  void recalcBounds() override {}
+  // The sort-direction icon, its right edge at x and its middle at y.
+  virtual void drawIconSorted(const Ref<bGraphics>& g, Integer x, Integer y, Color colour);
+  virtual void drawBigNewButtons(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                                 const Ref<bGraphics>& finder, Integer headerLine);
+  // The page counter, current position over count, drawn in a toolbar spacer centred on place; keepCtxX is
+  // the horizontal offset of the context the spacer was last drawn in.
+  virtual void drawNavigator(const Ref<uiEvent>& ev, const Ref<uiButton>& place, Integer keepCtxX,
+                             const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
+  // The font size of the counter for that many objects.
+  static Integer navigatorTextSize(Integer count);
+  // An index never drawn is laid out once on a scratch surface first; quick buttons are never printed.
+  void printScaledIntoArea(const Ref<uiEvent>& ev, const Ref<bGraphics>& sheet, const Ref<bRect>& area,
+                           Integer horizontalAlignment, Integer verticalAlignment) override;
+  bool createMyButtons(const Ref<uiEvent>& ev) override;
   // Hooks of the catalog's grid; nothing in this index.
   virtual void prepareForDraw(const Ref<trovViewObject>&, bool, Integer, bool) {}
   virtual void contentReplaceInGrid() {}

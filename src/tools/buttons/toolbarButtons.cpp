@@ -12,6 +12,7 @@
 #include "tools/buttons/btnCutCopyPasteDup.h"
 #include "tools/buttons/btnInsertImage.h"
 #include "tools/buttons/btnPrintNow.h"
+#include "tools/buttons/btnQuickNewPages.h"
 #include "tools/buttons/btnUndoRedo.h"
 #include "tools/buttons/btnZoomscale.h"
 
@@ -49,6 +50,7 @@ Ref<uiButton> chromeButton(const String& code, const Ref<rollOverDisplayAble>& t
 
 void initHooks() {
   chromeButtons::newButton = chromeButton;
+  btnQuickNewPages::initMaker();
   globTROV::registerSharedButton("image+", [](const Ref<rollOverDisplayAble>& tips) -> Ref<uiSprite> {
     return make<btnInsertImage>(nullptr, "tool", "ico INSERTIMAGE", false, false, nullptr, tips,
                                 generalUtils::MU("ro +image"));

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas/uiButton.h"
+#include "foundation/bDate.h"
+#include "foundation/bGContext.h"
 #include "foundation/bStringArray.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
+#include "graphics/bPalette.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "store/ddArray.h"
@@ -232,4 +236,305 @@ TEST_F(IndexPage, AnIndexListingItselfOrAnAncestorOpensDrawsAndSavesSoundly) {
   again->drawVisible(ev, g, nullptr);
   EXPECT_EQ(contentOf(again), std::vector<Integer>{a->privID->no});
   EXPECT_EQ(contentOf(indexOf(sub)), std::vector<Integer>{page->privID->no});
+}
+
+// ===== The catalog: order, layout, drawing, counter and printing =====
+
+namespace {
+// A surface that notes each text drawn with the size and styles it was drawn in.
+struct drawnText {
+  String text;
+  double x, y, size;
+  bool bold, italic;
+};
+class textNotingSurface : public bGraphics {
+ public:
+  using bGraphics::bGraphics;
+  std::vector<drawnText> texts;
+  double size = 12;
+  bool bold = false, italic = false;
+  void textSettings(const String& font, double s, bool b, bool i, bool u) override {
+    size = s;
+    bold = b;
+    italic = i;
+    bGraphics::textSettings(font, s, b, i, u);
+  }
+  void setTextSize(double s) override {
+    size = s;
+    bGraphics::setTextSize(s);
+  }
+  void drawString(const String& text, double x, double y, double wrap) override {
+    texts.push_back({text, x, y, size, bold, italic});
+    bGraphics::drawString(text, x, y, wrap);
+  }
+  const drawnText* find(const String& text) const {
+    for (const auto& t : texts)
+      if (t.text == text) return &t;
+    return nullptr;
+  }
+};
+
+class IndexCatalog : public StudyPages {
+ protected:
+  void SetUp() override {
+    StudyPages::SetUp();
+    globTROV::initTROVStyles();
+  }
+  // The index drawn on a W x H surface centred on the world's origin, with its finder.
+  void drawOn(const Ref<trovGroupView>& index, Integer w, Integer h) {
+    viewPic = Picture::create(w, h, 32);
+    finderPic = Picture::create(w, h, 32);
+    auto ctx = make<bGContext>();
+    ctx->sx = w / 2;
+    ctx->sy = h / 2;
+    view = make<textNotingSurface>(viewPic->Graphics(), ctx);
+    finder = make<bGraphics>();
+    finder->initIDALL();
+    finder->use(finderPic, ctx, finder);
+    index->width = w;
+    index->height = h;
+    canvas->theWorld = index;
+    index->drawVisible(ev, view, finder);
+  }
+  Color viewAt(double x, double y) const {
+    return viewPic->Graphics()->Pixel(Integer(x) + ox(), Integer(y) + oy());
+  }
+  Ref<CLKIDactivable> finderAt(double x, double y) const {
+    return finder->findColor(finderPic->Graphics()->Pixel(Integer(x) + ox(), Integer(y) + oy()));
+  }
+  Integer ox() const { return view->Context()->sx; }
+  Integer oy() const { return view->Context()->sy; }
+  Ref<trovGroupView> subIndex(Integer pages) {
+    Ref<trovGroupView> top = newTop();
+    Ref<trovGroupView> sub = indexOf(addPage(top, "anyv"));
+    for (Integer i = 0; i < pages; ++i) addPage(sub, "dIRC");
+    return sub;
+  }
+  Ref<Picture> viewPic, finderPic;
+  Ref<textNotingSurface> view;
+  Ref<bGraphics> finder;
+};
+}  // namespace
+
+TEST_F(IndexCatalog, TheTableFollowsTheViewSize) {
+  struct Case {
+    Integer w, h, pages, table, titleColumn, body;
+  };
+  const Case cases[] = {
+      {1000, 700, 0, 600, 320, 380}, {1000, 700, 11, 600, 320, 380}, {1000, 700, 12, 600, 320, 12 * 34},
+      {600, 700, 3, 480, 200, 380},  {200, 100, 2, 480, 200, 68},
+  };
+  for (const Case& c : cases) {
+    Ref<trovGroupView> sub = subIndex(c.pages);
+    drawOn(sub, c.w, c.h);
+    const Integer B = 17 + Integer(sub->myTitleEditor->topH) + 12;
+    EXPECT_EQ(sub->bounds->w(), c.table) << c.w;
+    EXPECT_EQ(sub->indexColumnWidths[1], c.titleColumn) << c.w;
+    EXPECT_EQ(sub->bounds->h(), B + c.body) << c.pages;
+    EXPECT_EQ(sub->bounds->x(), -c.table / 2);
+    EXPECT_TRUE(sub->paperZone->isSameAs(sub->bounds));
+    // Every row is one row height, one under the other, as wide as the table.
+    Integer y = Integer(sub->bounds->y()) + B;
+    for (Integer i = 0; i <= sub->content->uBound(); ++i) {
+      auto row = cast<trovViewObject>(sub->content->getObj(i))->bounds;
+      EXPECT_EQ(row->y(), y);
+      EXPECT_EQ(row->w(), c.table);
+      EXPECT_EQ(row->h(), 34);
+      y += 34;
+    }
+  }
+}
+
+// The picture is saved as index_catalog.png.
+TEST_F(IndexCatalog, RowsAreStripedByContentPositionAndASelectedRowStandsOut) {
+  Ref<trovGroupView> sub = subIndex(4);
+  sub->myTitleEditor->src->becomesWith("Histoire", nullptr);
+  sub->selectAddAlone(sub->content->getObj(2));
+  drawOn(sub, 1000, 700);
+  testSupport::saveLook(viewPic, "index_catalog.png");
+  const Integer titleRight = Integer(sub->bounds->x()) + 38 + sub->indexColumnWidths[1] - 4;
+  for (Integer i = 0; i <= 3; ++i) {
+    auto row = cast<trovViewObject>(sub->content->getObj(i))->bounds;
+    const Color expected = globTROV::trovStyleIndexColors->colour(i == 2 ? 3 : i % 2);
+    EXPECT_EQ(viewAt(titleRight, row->y() + 2), expected) << i;
+    // The selected row is one unit shorter: its last line shows the page background.
+    if (i == 2) {
+      EXPECT_NE(viewAt(titleRight, row->y() + 33), expected);
+    }
+  }
+  // Descending order reverses the rows drawn, the stripes stay with the pages.
+  sub->indexColumnSortedWay = -1;
+  drawOn(sub, 1000, 700);
+  auto first = cast<trovViewObject>(sub->content->getObj(0))->bounds;
+  auto last = cast<trovViewObject>(sub->content->getObj(3))->bounds;
+  EXPECT_GT(first->y(), last->y());
+  EXPECT_EQ(viewAt(titleRight, first->y() + 2), globTROV::trovStyleIndexColors->colour(0));
+}
+
+TEST_F(IndexCatalog, AClickFindsTheRowTheCheckCellOrTheColumnHeader) {
+  Ref<trovGroupView> sub = subIndex(3);
+  drawOn(sub, 1000, 700);
+  auto second = cast<trovViewObject>(sub->content->getObj(1));
+  const double L = sub->bounds->x(), y = second->bounds->y() + 10;
+  EXPECT_EQ(finderAt(L + 10, y), Ref<CLKIDactivable>(second));
+  EXPECT_EQ(finderAt(L + 300, y), Ref<CLKIDactivable>(second));
+  EXPECT_EQ(finderAt(L + 600 - 10, y), Ref<CLKIDactivable>(Ref<uiSprite>(second->funkyCheck)));
+  const double header = cast<trovViewObject>(sub->content->getObj(0))->bounds->y() - 8;
+  EXPECT_EQ(finderAt(L + 10, header), Ref<CLKIDactivable>(Ref<uiSprite>(sub->funky[0])));
+  EXPECT_EQ(finderAt(L + 38 + 100, header), Ref<CLKIDactivable>(Ref<uiSprite>(sub->funky[1])));
+  EXPECT_EQ(finderAt(L + 600 - 40, header), Ref<CLKIDactivable>(Ref<uiSprite>(sub->funky[2])));
+  // The title field edits on a click in its grown rectangle.
+  EXPECT_EQ(finderAt(sub->myTitleEditor->loc->x + 2, sub->bounds->y() + 10),
+            Ref<CLKIDactivable>(sub->myTitleEditor));
+}
+
+TEST_F(IndexCatalog, TheTitleBandOfTheTopIndexAndOfASubIndexAndTheirQuickButtons) {
+  Ref<trovGroupView> top = newTop();
+  Ref<trovGroupView> sub = indexOf(addPage(top, "anyv"));
+  drawOn(top, 1000, 700);
+  const drawnText* all = view->find("All Indexes");
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->size, 24);
+  EXPECT_TRUE(all->italic);
+  EXPECT_FALSE(all->bold);
+  const double right = top->bounds->x() + top->bounds->w();
+  const double header = top->bounds->y() + 17 + Integer(top->myTitleEditor->topH) + 12;
+  EXPECT_EQ(top->bigNewButtons[0]->loc->x, right + 17);
+  EXPECT_EQ(top->bigNewButtons[0]->loc->y, header - 7);
+  for (size_t i = 1; i < 6; ++i) EXPECT_EQ(top->bigNewButtons[i]->loc->y, 0) << i;
+
+  drawOn(sub, 1000, 700);
+  EXPECT_FALSE(view->find("All Indexes"));
+  const drawnText* glyph = view->find(sub->myChar);
+  ASSERT_TRUE(glyph);
+  EXPECT_EQ(glyph->size, 31);
+  EXPECT_TRUE(glyph->bold);
+  EXPECT_EQ(sub->myTitleEditor->loc->x, sub->bounds->x() + 38 + 4);
+  const double subHeader = sub->bounds->y() + 17 + Integer(sub->myTitleEditor->topH) + 12;
+  EXPECT_EQ(sub->bigNewButtons[0]->loc->y, 0);
+  const double expectedY[] = {0,
+                              subHeader - 7,
+                              subHeader - 7 + 69,
+                              subHeader - 7 + 138,
+                              subHeader - 7 + 207,
+                              subHeader - 7 + 276 + 17};
+  for (size_t i = 1; i < 6; ++i) {
+    EXPECT_EQ(sub->bigNewButtons[i]->loc->y, expectedY[i]) << i;
+    EXPECT_EQ(sub->bigNewButtons[i]->loc->x, sub->bounds->x() + sub->bounds->w() + 17) << i;
+  }
+}
+
+TEST_F(IndexCatalog, TheSortIconWidensWhenAscendingAndNarrowsWhenDescending) {
+  Ref<trovGroupView> sub = subIndex(0);
+  auto pic = Picture::create(40, 40, 32);
+  auto g = make<bGraphics>(pic->Graphics());
+  auto widthAt = [&](Integer y) {
+    Integer n = 0;
+    for (Integer x = 0; x < 40; ++x) n += pic->Graphics()->Pixel(x, y) == Color(0x000000);
+    return n;
+  };
+  sub->indexColumnSortedWay = 1;
+  sub->drawIconSorted(g, 30, 20, Color(0x000000));
+  EXPECT_EQ((std::vector<Integer>{widthAt(15), widthAt(19), widthAt(23)}), (std::vector<Integer>{3, 6, 9}));
+  g->setForeColor(Color(0xFFFFFF));
+  g->fillRect(0, 0, 40, 40, 0, false);
+  sub->indexColumnSortedWay = -1;
+  sub->drawIconSorted(g, 30, 20, Color(0x000000));
+  EXPECT_EQ((std::vector<Integer>{widthAt(15), widthAt(19), widthAt(23)}), (std::vector<Integer>{9, 6, 3}));
+}
+
+TEST_F(IndexCatalog, SortingByDateOrdersDatesAsDatesAndKeepsEqualDatesInOrder) {
+  Ref<trovGroupView> sub = subIndex(4);
+  const Integer days[][3] = {{1, 10, 2008}, {30, 9, 2008}, {1, 10, 2008}, {5, 1, 2009}};
+  std::vector<Ref<trovViewObject>> pages;
+  for (Integer i = 0; i < 4; ++i) {
+    pages.push_back(cast<trovViewObject>(sub->content->getObj(i)));
+    pages.back()->cocoonedView->myDate->setDate(days[i][0], days[i][1], days[i][2]);
+  }
+  const String stored = pages[1]->cocoonedView->myDate->compactDate("/");
+  sub->indexColumnSortedWhich = 2;
+  sub->recalcCatalog();
+  std::vector<Ref<qelObject>> order;
+  for (Integer i = 0; i < 4; ++i) order.push_back(sub->content->getObj(i));
+  EXPECT_EQ(order, (std::vector<Ref<qelObject>>{pages[1], pages[0], pages[2], pages[3]}));
+  EXPECT_EQ(pages[1]->cocoonedView->myDate->compactDate("/"), stored);
+  // The recent pages: the latest date first, on one day the page made last first.
+  EXPECT_EQ(sub->tenLastViewObj[0], pages[3]);
+  EXPECT_EQ(sub->tenLastViewObj[1], pages[2]);
+  EXPECT_EQ(sub->tenLastViewObj[2], pages[0]);
+  EXPECT_EQ(sub->tenLastViewObj[3], pages[1]);
+  EXPECT_FALSE(sub->tenLastViewObj[4]);
+  EXPECT_EQ(sub->tenLastViewDate[3], "2008/9/30" + Str(100000 + pages[1]->insideID()));
+}
+
+TEST_F(IndexCatalog, AnOpenedIndexListsByKindGlyphUntilEnteredThenByTitle) {
+  Ref<trovGroupView> top = newTop();
+  Ref<trovGroupView> sub = indexOf(addPage(top, "anyv"));
+  const char* kinds[] = {"dIRC", "dlDG", "dIQA", "dlSH"};
+  const char* titles[] = {"Beta", "Delta", "Alpha", "Gamma"};
+  for (Integer i = 0; i < 4; ++i) addPage(sub, kinds[i])->cocoonedView->myDefaultTitle->text = titles[i];
+  contentOf(sub);
+  auto opened = trovGroupView::create(sub->privID, make<pClassID>("anyv"));
+  auto column = [&](bool glyphs) {
+    std::vector<String> keys;
+    for (const auto& s : opened->content->spList) {
+      auto o = cast<trovViewObject>(s);
+      keys.push_back(glyphs ? o->rowGlyph() : o->rowTitle());
+    }
+    return keys;
+  };
+  std::vector<String> glyphs = column(true);
+  EXPECT_TRUE(std::is_sorted(glyphs.begin(), glyphs.end()));
+  EXPECT_NE(column(false), (std::vector<String>{"Alpha", "Beta", "Delta", "Gamma"}));
+  canvas->theWorld = opened;
+  opened->viewEntering(ev);
+  EXPECT_EQ(column(false), (std::vector<String>{"Alpha", "Beta", "Delta", "Gamma"}));
+}
+
+TEST_F(IndexCatalog, ThePageCounterReadsPositionOverCountAndShrinksAsTheIndexGrows) {
+  struct Size {
+    Integer count, points;
+  };
+  for (const Size& s : {Size{0, 14}, Size{1, 14}, Size{2, 13}, Size{4, 13}, Size{5, 12}, Size{12, 12},
+                        Size{13, 11}, Size{34, 10}, Size{91, 9}, Size{245, 8}, Size{665, 8}})
+    EXPECT_EQ(trovGroupView::navigatorTextSize(s.count), s.points) << s.count;
+
+  Ref<trovGroupView> sub = subIndex(7);
+  auto spacer = make<uiButton>();
+  spacer->loc = make<bPoint>(100, 20);
+  auto pic = Picture::create(200, 40, 32);
+  auto g = make<textNotingSurface>(pic->Graphics());
+  sub->currentlyViewed = nullptr;
+  sub->drawNavigator(ev, spacer, 0, g, nullptr);
+  ASSERT_EQ(g->texts.size(), 2u);
+  EXPECT_EQ(g->texts[0].text, "0");
+  EXPECT_EQ(g->texts[1].text, "7");
+  EXPECT_EQ(g->texts[0].size, 12);
+  EXPECT_LT(g->texts[0].x, 100);
+  EXPECT_GT(g->texts[1].x, 100);
+  EXPECT_LT(g->texts[0].y, g->texts[1].y);
+  g->texts.clear();
+  sub->currentlyViewed = cast<trovViewObject>(sub->content->getObj(2));
+  sub->drawNavigator(ev, spacer, 0, g, nullptr);
+  EXPECT_EQ(g->texts[0].text, "3");
+  EXPECT_EQ(g->texts[1].text, "7");
+}
+
+TEST_F(IndexCatalog, AnIndexNeverShownPrintsALaidOutCatalogWithoutQuickButtons) {
+  Ref<trovGroupView> sub = subIndex(3);
+  EXPECT_TRUE(sub->bounds->undefined());
+  auto sheetPic = Picture::create(400, 600, 32);
+  auto sheet = make<bGraphics>(sheetPic->Graphics());
+  sheet->forPrinting = true;
+  sheet->setForeColor(Color(0xFFFFFF));
+  sheet->fillRect(0, 0, 400, 600, 0, false);
+  sub->printScaledIntoArea(ev, sheet, make<bRect>(0, 0, 400, 600), 2, 2);
+  EXPECT_FALSE(sub->bounds->undefined());
+  EXPECT_EQ(sub->bounds->w(), 480);
+  for (const auto& b : sub->bigNewButtons) EXPECT_EQ(b->loc->x, 0);
+  // The rows are on the sheet: the striped colours appear.
+  Integer striped = 0;
+  for (Integer y = 0; y < 600; y += 2)
+    striped += sheetPic->Graphics()->Pixel(200, y) == globTROV::trovStyleIndexColors->colour(1);
+  EXPECT_GT(striped, 0);
 }

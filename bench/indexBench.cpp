@@ -1,0 +1,144 @@
+// An index page of 1,000 and 10,000 pages: the catalog's ordering after a title sort and after a date
+// sort beside std::stable_sort of the same keys, a redraw of the rows visible at 1920 x 1080, and a click
+// on a row found through the finder picture.
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "benchSupport.h"
+#include "diagram/diagramPages.h"
+#include "foundation/bDate.h"
+#include "foundation/bGContext.h"
+#include "framework/objects/qelList.h"
+#include "graphics/bGraphics.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "store/bSerialFactory.h"
+#include "store/ddDepot.h"
+#include "store/ddID.h"
+#include "store/pClassID.h"
+#include "store/pPlainString.h"
+#include "study/cards/cardPages.h"
+#include "study/document/globTROV.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovView.h"
+#include "study/pages/trovViewObject.h"
+
+namespace {
+// Built without ordering the catalog after each insertion; ordered once the pages are in.
+class quietIndex : public trovGroupView {
+ public:
+  bool quiet = true;
+  void recalcCatalog() override {
+    if (!quiet) trovGroupView::recalcCatalog();
+  }
+};
+
+Ref<quietIndex> makeIndex(int pages) {
+  auto store = make<ddDepot>();
+  auto top = trovGroupView::create(store->asIDsystem(), make<pClassID>("anyv"));
+  auto o = trovViewObject::create(make<pClassID>("anyv"), top->groupClassID);
+  o->prepareCreation(1);
+  top->contentObjectInsert(o, -1);
+  auto index = trovGroupView::create<quietIndex>(o->cocoonedView->privID, make<pClassID>("anyv"));
+  std::mt19937 random(7);
+  for (int p = 0; p < pages; ++p) {
+    auto page = trovViewObject::create(make<pClassID>(p % 2 ? "dIRC" : "dlDG"), index->groupClassID);
+    page->prepareCreation(p + 1);
+    index->contentObjectInsert(page, -1);
+    Ref<trovView> v = page->cocoonedView;
+    v->myDefaultTitle->text = "Page " + Str(Integer(random() % 100000));
+    v->myDate->setDate(Integer(random() % 28 + 1), Integer(random() % 12 + 1), Integer(2000 + random() % 20));
+  }
+  index->quiet = false;
+  return index;
+}
+
+void shuffle(const Ref<trovGroupView>& index) {
+  std::mt19937 random(11);
+  std::shuffle(index->content->spList.begin(), index->content->spList.end(), random);
+}
+
+void run() {
+  bSerialFactory::create();
+  globTROV::initTROVtranslationDict();
+  globTROV::initTROVStyles();
+  diagramPages::init();
+  cardPages::init();
+  for (int pages : {1000, 10000}) {
+    const std::string size = std::to_string(pages) + " pages";
+    Ref<quietIndex> index = makeIndex(pages);
+
+    std::vector<String> titles;
+    std::vector<double> dates;
+    for (const auto& s : index->content->spList) {
+      auto o = cast<trovViewObject>(s);
+      titles.push_back(o->rowTitle());
+      const Ref<bDate>& d = o->cocoonedView->myDate;
+      dates.push_back(d->Year() * 10000.0 + d->Month() * 100.0 + d->Day());
+    }
+    std::mt19937 random(11);
+    index->indexColumnSortedWhich = 1;
+    const double byTitle = bench::seconds([&] {
+      shuffle(index);
+      index->recalcCatalog();
+    });
+    const double titlePeer = bench::seconds([&] {
+      std::vector<std::pair<String, size_t>> keys;
+      keys.reserve(titles.size());
+      for (size_t i = 0; i < titles.size(); ++i) keys.emplace_back(titles[i], i);
+      std::shuffle(keys.begin(), keys.end(), random);
+      std::stable_sort(keys.begin(), keys.end(),
+                       [](const auto& a, const auto& b) { return compareText(a.first, b.first) < 0; });
+      bench::keep(keys);
+    });
+    bench::row("index: order by title", size, byTitle, "std::stable_sort", titlePeer);
+    index->indexColumnSortedWhich = 2;
+    const double byDate = bench::seconds([&] {
+      shuffle(index);
+      index->recalcCatalog();
+    });
+    const double datePeer = bench::seconds([&] {
+      std::vector<std::pair<double, size_t>> keys;
+      keys.reserve(dates.size());
+      for (size_t i = 0; i < dates.size(); ++i) keys.emplace_back(dates[i], i);
+      std::shuffle(keys.begin(), keys.end(), random);
+      std::stable_sort(keys.begin(), keys.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      bench::keep(keys);
+    });
+    bench::row("index: order by date", size, byDate, "std::stable_sort", datePeer);
+
+    // The catalog at 1920 x 1080, scrolled to its top, with its finder.
+    Ref<Picture> viewPic = Picture::create(1920, 1080, 32);
+    Ref<Picture> finderPic = Picture::create(1920, 1080, 32);
+    auto ctx = make<bGContext>();
+    ctx->sx = 960;
+    ctx->sy = 540;
+    auto view = make<bGraphics>(viewPic->Graphics(), ctx);
+    auto finder = make<bGraphics>();
+    finder->initIDALL();
+    finder->use(finderPic, ctx, finder);
+    index->width = 1920;
+    index->height = 1080;
+    const double redraw = bench::seconds([&] { index->drawVisible(nullptr, view, finder); });
+    const double fill = bench::seconds([&] {
+      view->setForeColor(Color(0xEEEEEE));
+      view->fillRect(-960, -540, 1920, 1080, 0, false);
+    });
+    bench::row("index: redraw at 1920x1080", size, redraw, "one full-surface fill", fill);
+
+    auto row = cast<trovViewObject>(index->content->getObj(5));
+    const Integer px = Integer(row->bounds->x() + 300) + 960, py = Integer(row->bounds->y() + 10) + 540;
+    Ref<CLKIDactivable> found;
+    const double click =
+        bench::seconds([&] { found = finder->findColor(finderPic->Graphics()->Pixel(px, py)); }, 5);
+    const double pixel = bench::seconds([&] { bench::keep(finderPic->Graphics()->Pixel(px, py)); }, 5);
+    bench::row(found == Ref<CLKIDactivable>(row) ? "index: click on a row" : "index: click MISSED", size,
+               click, "one pixel read", pixel);
+  }
+}
+
+bench::Group group("index", run);
+}  // namespace

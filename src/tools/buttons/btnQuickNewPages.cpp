@@ -1,0 +1,87 @@
+#include "tools/buttons/btnQuickNewPages.h"
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/uiLayer.h"
+#include "foundation/bGContext.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/trace.h"
+#include "graphics/bGraphics.h"
+#include "menus/btnPopMenu.h"
+#include "menus/menuAnchor.h"
+#include "menus/menuPopupText.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "study/document/globTROV.h"
+
+Ref<btnQuickNewPages> btnQuickNewPages::create(const String& command) {
+  auto b = make<btnQuickNewPages>();
+  b->bgCol = mathAndGraphics::HSB(0, 12, 100);
+  b->loc = make<bPoint>(0, 0);
+  b->width = 68;
+  b->height = 68;
+  b->doThisPlease = command;
+  if (sameText(command, "dlSH")) {
+    b->menuBtn = make<btnPopMenu>(b, globTROV::menu3timelines());
+    b->menuBtn->patchBecauseBadDesign = true;
+  }
+  return b;
+}
+
+void btnQuickNewPages::initMaker() {
+  trovGroupView::makeQuickButton = [](const String& command) -> Ref<uiButton> { return create(command); };
+}
+
+void btnQuickNewPages::place(Integer n, Color colour, Integer x, Integer y) {
+  if (!loc) loc = make<bPoint>();
+  loc->x = x;
+  loc->y = y;
+  bgCol = colour;
+  number = n;
+}
+
+void btnQuickNewPages::draw(const Ref<uiEvent>&, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  const Integer x = loc ? loc->xi() : 0, y = loc ? loc->yi() : 0;
+  if (view) {
+    if (Ref<Picture> picture = globTROV::getICOBIGforGroupView(number)) {
+      view->drawPicture(picture, x, y);
+    } else {
+      view->setForeColor(bgCol);
+      view->setPen(1);
+      view->drawRect(x, y, width, height, 0, false);
+    }
+  }
+  if (finder) {
+    if (menuBtn)
+      finder->setFindColor(menuBtn);
+    else
+      finder->setFindColor(selfRef(this));
+    finder->fillRect(x, y, width, height, 0, false);
+  }
+}
+
+bool btnQuickNewPages::popupShow(const Ref<uiEvent>& ev, double, double) {
+  if (!menuBtn || !menuBtn->menu) return false;
+  double cx = Integer(loc->x + width / 2);
+  double cy = Integer(loc->y + height / 2);
+  Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
+  Ref<bGContext> ctx = stage && stage->theWorld ? stage->theWorld->ctx : nullptr;
+  if (ctx) {
+    cx = Integer(mathAndGraphics::world2pixValue(cx, ctx->sx, ctx->z));
+    cy = Integer(mathAndGraphics::world2pixValue(cy, ctx->sy, ctx->z));
+  }
+  menuBtn->menu->myResp = Ref<menuPopupTriggable>(selfRef(this));
+  return menuBtn->menu->popupShow(ev, cx, cy);
+}
+
+void btnQuickNewPages::popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>&,
+                                   const Ref<menuPopupable>& item) {
+  auto text = cast<menuPopupText>(item);
+  if (!text) {
+    trace::put("menuPopupText ... outside??");
+    return;
+  }
+  trace::put("menuPopupText selected = [KEY: " + text->myKey + ", NAME: " + text->myText + "]");
+  doThisPlease = text->myKey;
+  action(ev, selfRef(this), text->myKey);
+}

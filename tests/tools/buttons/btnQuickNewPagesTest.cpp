@@ -1,0 +1,185 @@
+// The quick new-page buttons of an index page: their click areas, the commands they send to the page
+// shown, the timeline menu opened at the button's centre, and the outline drawn without a picture.
+
+#include <gtest/gtest.h>
+
+#include "foundation/bGContext.h"
+#include "foundation/generalUtils.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "graphics/bGraphics.h"
+#include "graphics/lowASCII.h"
+#include "menus/btnPopMenu.h"
+#include "menus/menuAnchor.h"
+#include "menus/menuPopupText.h"
+#include "platform/Dictionary.h"
+#include "platform/FolderItem.h"
+#include "platform/Picture.h"
+#include "store/BinaryFile.h"
+#include "store/bSerialFactory.h"
+#include "store/ddDepot.h"
+#include "store/ddFIleUtils.h"
+#include "study/pages/studyPagesSupport.h"
+#include "support/uiDriver.h"
+#include "tools/buttons/btnQuickNewPages.h"
+
+namespace {
+using testSupport::Restore;
+
+// An index that keeps the commands its quick buttons send it.
+class commandedIndex : public trovGroupView {
+ public:
+  std::vector<String> commands;
+  void action(const Ref<uiEvent>&, const Ref<uiSprite>&, const Variant& command) override {
+    commands.push_back(command.stringValue());
+  }
+};
+
+// A menu that notes where it was asked to open.
+class notingAnchor : public menuAnchor {
+ public:
+  notingAnchor() : menuAnchor(nullptr) {}
+  std::vector<std::pair<double, double>> opened;
+  bool popupShow(const Ref<uiEvent>&, double x, double y) override {
+    opened.emplace_back(x, y);
+    return true;
+  }
+};
+
+class QuickNewPages : public studyPagesTest::StudyPages {
+ protected:
+  Restore<std::function<Ref<uiButton>(const String&)>> maker{trovGroupView::makeQuickButton, nullptr};
+  Ref<commandedIndex> index;
+
+  void SetUp() override {
+    StudyPages::SetUp();
+    globTROV::initTROVStyles();
+    btnQuickNewPages::initMaker();
+    window->setSize(1000, 700);
+    canvas->setBounds(0, 0, 1000, 700);
+    Ref<trovGroupView> top = newTop();
+    Ref<trovViewObject> sub = addPage(top, "anyv");
+    contentOf(top);
+    index = trovGroupView::create<commandedIndex>(sub->privID, make<pClassID>("anyv"));
+    canvas->theWorld = index;
+  }
+  Ref<btnQuickNewPages> quick(size_t i) const { return cast<btnQuickNewPages>(index->bigNewButtons[i]); }
+};
+}  // namespace
+
+TEST_F(QuickNewPages, TheIndexMakesSixButtonsAndOnlyTheTimelineOneHasAMenu) {
+  ASSERT_EQ(index->bigNewButtons.size(), 6u);
+  const char* commands[] = {"folder", "dlDG", "dIRC", "dlSH", "dIQA", "choose"};
+  for (size_t i = 0; i < 6; ++i) {
+    ASSERT_TRUE(quick(i)) << i;
+    EXPECT_EQ(quick(i)->doThisPlease, commands[i]);
+    EXPECT_EQ(quick(i)->width, 68);
+    EXPECT_EQ(quick(i)->delta(0), 0);
+    EXPECT_EQ(bool(quick(i)->menuBtn), i == 3) << i;
+  }
+  EXPECT_TRUE(quick(3)->menuBtn->patchBecauseBadDesign);
+}
+
+TEST_F(QuickNewPages, TwoClicksOnTheCardButtonSendTwoCardCommandsToThePageShown) {
+  uiDriver::Driver drive(canvas);
+  drive.redraw();
+  uiDriver::Found card =
+      drive.find([&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(quick(2)); }, "card");
+  ASSERT_TRUE(card);
+  drive.click(card);
+  drive.pause();
+  drive.click(card);
+  EXPECT_EQ(index->commands, (std::vector<String>{"dIRC", "dIRC"}));
+  // The timeline button's area belongs to its menu button, which sends nothing.
+  uiDriver::Found timeline =
+      drive.find([&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(quick(3)->menuBtn); }, "timeline");
+  EXPECT_TRUE(timeline);
+}
+
+TEST_F(QuickNewPages, TheTimelineMenuOpensAtTheButtonsCentreAndItsChoiceIsSent) {
+  auto noting = make<notingAnchor>();
+  quick(3)->menuBtn->menu = noting;
+  quick(3)->place(3, Color(0), 300, -100);
+  index->ctx = make<bGContext>();
+  index->ctx->z = 2;
+  index->ctx->sx = 500;
+  index->ctx->sy = 350;
+  EXPECT_TRUE(quick(3)->popupShow(ev, 0, 0));
+  ASSERT_EQ(noting->opened.size(), 1u);
+  EXPECT_EQ(noting->opened[0], (std::pair<double, double>{(300 + 34) * 2 + 500, (-100 + 34) * 2 + 350}));
+  // No menu: nothing opens.
+  EXPECT_FALSE(quick(2)->popupShow(ev, 0, 0));
+
+  Ref<menuAnchor> timelines = globTROV::menu3timelines();
+  Ref<menuPopupText> scale;
+  for (const auto& item : timelines->recyclingSimples)
+    if (item->myKey == "dlSN") scale = item;
+  ASSERT_TRUE(scale);
+  EXPECT_NE(scale->myText.find("Numerical Scale"), String::npos);
+  quick(3)->popupSelect(ev, nullptr, scale);
+  quick(3)->popupSelect(ev, nullptr, nullptr);
+  EXPECT_EQ(index->commands, std::vector<String>{"dlSN"});
+  EXPECT_EQ(canvas->theWorld, Ref<uiLayer>(index));
+}
+
+TEST_F(QuickNewPages, WithoutItsPictureAButtonDrawsItsOutlineAndStaysClickable) {
+  auto pic = Picture::create(100, 100, 32);
+  auto finderPic = Picture::create(100, 100, 32);
+  auto view = make<bGraphics>(pic->Graphics());
+  auto finder = make<bGraphics>();
+  finder->initIDALL();
+  finder->use(finderPic, nullptr, finder);
+  Restore<std::vector<Ref<Picture>>> icons{globTROV::PRIVicobigGroupView, std::vector<Ref<Picture>>(6)};
+  Restore<Ref<Dictionary>> lib{generalUtils::appLibrary, make<Dictionary>()};
+  quick(2)->place(2, Color(0xFF0000), 10, 10);
+  quick(2)->draw(ev, view, finder);
+  EXPECT_EQ(pic->Graphics()->Pixel(10, 40), Color(0xFF0000));
+  EXPECT_NE(pic->Graphics()->Pixel(40, 40), Color(0xFF0000));
+  EXPECT_EQ(finder->findColor(finderPic->Graphics()->Pixel(40, 40)), Ref<CLKIDactivable>(quick(2)));
+  quick(3)->place(3, Color(0xFF0000), 10, 10);
+  quick(3)->draw(ev, nullptr, finder);
+  EXPECT_EQ(finder->findColor(finderPic->Graphics()->Pixel(40, 40)), Ref<CLKIDactivable>(quick(3)->menuBtn));
+}
+
+// An index page with the program's pictures: glyphs, check boxes and the quick buttons. The picture is
+// saved as index_page.png.
+TEST_F(QuickNewPages, AnIndexPageShowsItsQuickButtonsPictures) {
+  Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  Restore<Ref<Dictionary>> lib{generalUtils::appLibrary};
+  Restore<std::vector<Ref<Picture>>> icons{globTROV::PRIVicobigGroupView, std::vector<Ref<Picture>>(6)};
+  bSerialFactory::create();
+  auto file = make<BinaryFile>();
+  ASSERT_TRUE(file->openRead(make<FolderItem>(String(ZIB_FACELIB))));
+  auto pictures = make<ddDepot>();
+  ASSERT_GT(pictures->fileReadBin(file), 1);
+  generalUtils::appLibrary = pictures->extractObjectsIntoDictionary("BMP");
+  // The glyphs take their pictures from the library now there is one.
+  Restore<std::vector<Ref<imageChar>>> glyphs{lowASCII::lowASCIItable};
+  Restore<bool> glyphsMade{lowASCII::lowASCIIinit};
+  lowASCII::initLowASCII();
+
+  index->myTitleEditor->src->becomesWith("Histoire", nullptr);
+  // Made here without the page factory, which gives an index its glyph.
+  index->myChar = globTROV::viewkind2ascii("anyv");
+  for (const char* kind : {"dIRC", "dlDG", "dlSH", "dIQA"}) addPage(index, kind);
+  index->selectAddAlone(index->content->getObj(1));
+  cast<trovViewObject>(index->content->getObj(2))->cocoonedView->myCheck->text =
+      lowASCII::getLowAsciiChar("chk1");
+  auto pic = Picture::create(1000, 700, 32);
+  auto ctx = make<bGContext>();
+  ctx->sx = 500;
+  ctx->sy = 350;
+  auto view = make<bGraphics>(pic->Graphics(), ctx);
+  view->setForeColor(Color(0xFFFFFF));
+  view->fillRect(-500, -350, 1000, 700, 0, false);
+  index->width = 1000;
+  index->height = 700;
+  index->drawVisible(ev, view, nullptr);
+  testSupport::saveLook(pic, "index_page.png");
+  for (size_t i = 1; i < 6; ++i) {
+    Integer inked = 0;
+    const Integer x0 = quick(i)->loc->xi() + 500, y0 = quick(i)->loc->yi() + 350;
+    for (Integer y = y0; y < y0 + 68; y += 2)
+      for (Integer x = x0; x < x0 + 68; x += 2) inked += pic->Graphics()->Pixel(x, y) != Color(0xFFFFFF);
+    EXPECT_GT(inked, 40) << i;
+  }
+}
