@@ -27,6 +27,10 @@ void init() {
     auto quiz = cast<trovGameMasterView>(view);
     return quiz ? quiz->viewIDfromName(path) : 0;
   };
+  trovDocument::quizPseudoDialog = [](const Ref<qelView>& view) {
+    auto quiz = cast<trovGameMasterView>(view);
+    return quiz ? quiz->pseudoDialog : nullptr;
+  };
 }
 
 }  // namespace cardPages

@@ -315,23 +315,7 @@ void trovDocument::viewActivate(const Ref<bStringArray>& path, const Ref<bGConte
 }
 
 void trovDocument::updateNavigator(bool notAStudyPage) {
-  Ref<trovInterface> c = chrome();
-  if (!c || c->grpViewNav.size() < 6) return;
-  auto set = [&c](size_t slot, bool off) {
-    if (c->grpViewNav[slot]) c->grpViewNav[slot]->inactif = off;
-  };
-  if (notAStudyPage) {
-    for (size_t slot : {0, 1, 2, 4, 5}) set(slot, true);
-    return;
-  }
-  Ref<trovGroupView> deep = getCurrentlyDeep();
-  const bool noPage = !deep || !deep->currentlyViewed;
-  const bool atTop = deep == AllGroupView;
-  set(0, noPage);
-  set(1, noPage);
-  set(2, atTop);
-  set(4, false);
-  set(5, atTop);
+  if (Ref<trovInterface> c = chrome()) c->updateNavigator(notAStudyPage, selfRef(this));
 }
 
 void trovDocument::updateFolderPanel(const Ref<uiEvent>& ev) {
@@ -385,4 +369,18 @@ void trovDocument::close() {
   liveSchoolwork.reset();
   liveAgenda.reset();
   plixDocument::close();
+}
+
+Ref<uiSprite> trovDocument::navSpaceToShowPageNumber() {
+  return spaceToShowPageNumber;
+}
+
+Ref<uiSprite> trovDocument::navQuizPseudoDialog() {
+  return quizPseudoDialog && gameGroupView ? quizPseudoDialog(gameGroupView) : nullptr;
+}
+
+void trovDocument::drawNavigator(const Ref<trovGroupView>& index, const Ref<uiEvent>& ev,
+                                 const Ref<uiSprite>& space, const Ref<bGraphics>& view,
+                                 const Ref<bGraphics>& finder) {
+  if (Ref<trovInterface> c = chrome()) c->drawPageCounter(index, ev, space, view, finder);
 }

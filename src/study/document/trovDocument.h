@@ -13,6 +13,7 @@
 #include "study/document/globTROV.h"
 #include "study/document/plixDocument.h"
 #include "study/pages/trovLiDBview.h"
+#include "study/pages/trovNavigationHost.h"
 
 class bDate;
 class btnViewNavigator;
@@ -40,7 +41,10 @@ class schoolworkLiveABLE {
   virtual void setLiveWindow(const Ref<qelDocWindow>& window) = 0;
 };
 
-class trovDocument : public plixDocument, public globTROV::studyPagesABLE, public trovDocumentABLE {
+class trovDocument : public plixDocument,
+                     public globTROV::studyPagesABLE,
+                     public trovDocumentABLE,
+                     public trovNavigationHost {
  public:
   using plixDocument::viewActivate;
 
@@ -99,7 +103,7 @@ class trovDocument : public plixDocument, public globTROV::studyPagesABLE, publi
   // the navigation buttons and the folder panel follow it.
   Ref<qelView> viewSelect(Integer pageID) override;
   // The innermost index of the path; the top content index when the path is empty.
-  virtual Ref<trovGroupView> getCurrentlyDeep();
+  Ref<trovGroupView> getCurrentlyDeep() override;
   virtual void dumpDeep();
   // Up one index from the page shown.
   virtual void selectOneLessDeep(const Ref<uiEvent>& ev);
@@ -110,7 +114,15 @@ class trovDocument : public plixDocument, public globTROV::studyPagesABLE, publi
   virtual void updateNavigator(bool notAStudyPage);
   virtual void updateFolderPanel(const Ref<uiEvent>& ev);
   // The first index held directly by the top content index; nil when none.
-  virtual Ref<trovGroupView> getFirstAvailableGroup();
+  Ref<trovGroupView> getFirstAvailableGroup() override;
+
+  // --- What the zone-bar tabs, the navigation buttons and the folder panel ask
+  Ref<trovGroupView> navAllGroupView() override { return AllGroupView; }
+  Ref<qelView> navGameGroupView() override { return gameGroupView; }
+  Ref<uiSprite> navSpaceToShowPageNumber() override;
+  Ref<uiSprite> navQuizPseudoDialog() override;
+  void drawNavigator(const Ref<trovGroupView>& index, const Ref<uiEvent>& ev, const Ref<uiSprite>& space,
+                     const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
 
   // --- Knowledge base, saving and closing
   void setAsKnowledgeBase(bool isKB) override;
@@ -134,6 +146,8 @@ class trovDocument : public plixDocument, public globTROV::studyPagesABLE, publi
   // Without them the quiz page is a plain page that answers no path.
   static inline std::function<Ref<qelView>(const Ref<ddID>&)> newQuizPage;
   static inline std::function<Integer(const Ref<qelView>&, const bStringArray&)> quizViewIDfromName;
+  // The quiz page's own sprite in the dialog slot, which is no dialog for the zone-bar tabs.
+  static inline std::function<Ref<uiSprite>(const Ref<qelView>&)> quizPseudoDialog;
 
  private:
   Ref<bDate> givenDueDate_;

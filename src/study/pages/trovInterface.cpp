@@ -17,12 +17,19 @@
 #include "menus/optionalPanel.h"
 #include "platform/Strings.h"
 #include "study/document/globTROV.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovNavigationHost.h"
+#include "study/pages/trovViewNavigator.h"
 #include "tools/buttons/btnCutCopyPasteDup.h"
 #include "tools/buttons/btnGroupSensible.h"
 #include "tools/buttons/btnMenuSpecialEditor.h"
+#include "tools/buttons/btnMenuTransfer.h"
+#include "tools/buttons/btnNavGroupView.h"
+#include "tools/buttons/btnPanelFolders.h"
 #include "tools/buttons/btnSeparTool.h"
 #include "tools/qelToolUtils.h"
 #include "tools/toolCenter.h"
+#include "tools/trovFolderNavigPanel.h"
 
 using generalUtils::MU;
 
@@ -51,23 +58,6 @@ void add(const Ref<btnGroupSensible>& group, const Ref<uiButton>& b, bool option
   group->lastIsFacultatif(optional);
 }
 
-// A page tab that stands in until the page navigator is built: it keeps its page's pair, so that the
-// zone numbers reach the page, but takes no click.
-class standInTab : public btnViewNavigator {
- public:
-  using btnViewNavigator::btnViewNavigator;
-  void checkInactive(const Ref<uiEvent>&) override {
-    inactif = true;
-    state = 0;
-  }
-};
-
-// A plain icon button that does nothing yet.
-Ref<btnTool> inactiveButton(const String& picture, const String& tip, const Ref<rollOverDisplayAble>& tips) {
-  auto b = make<btnTool>(nullptr, "tool", picture, false, false, nullptr, tips, MU(tip));
-  b->inactif = true;
-  return b;
-}
 }  // namespace
 
 // --- toolbar
@@ -191,41 +181,47 @@ void trovInterface::initScrollers() {
 // --- parts made by neighbours
 
 Ref<btnTool> trovInterface::makeNavButton(Integer slot) {
-  for (const navSlot& s : navSlots)
-    if (s.slot == slot) {
-      const Ref<rollOverDisplayAble>& tips =
-          s.topDisplay ? winFactory::ROtoptoolDisplay : winFactory::RObottoolDisplay;
-      // Without a responder the click goes to the page shown, which tells the command by the picture.
-      return make<btnTool>(nullptr, "tool", s.picture, false, false, nullptr, tips, MU(s.tip));
-    }
-  return nullptr;
+  return btnNavGroupView::create(slot);
 }
 
-Ref<btnViewNavigator> trovInterface::makeNavigatorTab(Integer, const Ref<qelDocument>&, const String& word,
-                                                      const String& label, const Ref<qelView>& page) {
-  // The page navigator replaces this stand-in.
-  auto tab = make<standInTab>(Ref<qelInterface>(selfRef(this)), word, word, label);
-  if (page) tab->viewRepresented->viewID = page->pID();
-  return tab;
+Ref<btnViewNavigator> trovInterface::makeNavigatorTab(Integer, const Ref<qelDocument>& doc,
+                                                      const String& word, const String& label,
+                                                      const Ref<qelView>& page) {
+  return make<trovViewNavigator>(doc, word, label, page);
 }
 
 Ref<btnTool> trovInterface::makeFolderTab() {
-  // The folder navigation panel replaces this stand-in.
-  return inactiveButton("ico PAGEVIEW index", "ro navIndex", winFactory::ROtoptoolDisplay);
+  return btnPanelFolders::create(winFactory::ROtoptoolDisplay);
 }
 
 Ref<btnTool> trovInterface::makeTransferButton() {
-  // The move-pages menu replaces this stand-in.
-  return inactiveButton("ico menuTRANSFER", "ro menuTRANSFER", winFactory::ROtoptoolDisplay);
+  return make<btnMenuTransfer>(winFactory::ROtoptoolDisplay);
 }
 
-void trovInterface::bindToDocument(const Ref<qelDocument>&) {
-  // The stand-ins keep no document; the navigation buttons, the folder panel and the move-pages button
-  // take it here once they are built.
+void trovInterface::bindToDocument(const Ref<qelDocument>& doc) {
+  for (const Ref<btnTool>& b : grpViewNav)
+    if (auto nav = cast<btnNavGroupView>(b)) nav->myDoc = doc;
+  if (auto tab = cast<btnPanelFolders>(btnOfFolderPanel))
+    if (Ref<trovFolderNavigPanel> panel = tab->folderPanel()) panel->myDoc = doc;
+  if (auto move = cast<btnMenuTransfer>(btnFolderTransfer)) move->myDoc = doc;
 }
 
-void trovInterface::folderPanelScrollToActual(const Ref<uiEvent>&) {
-  // No folder panel yet: nothing to scroll.
+void trovInterface::folderPanelScrollToActual(const Ref<uiEvent>& ev) {
+  if (auto tab = cast<btnPanelFolders>(btnOfFolderPanel))
+    if (Ref<trovFolderNavigPanel> panel = tab->folderPanel()) panel->scrollToActual(ev);
+}
+
+void trovInterface::drawPageCounter(const Ref<trovGroupView>& index, const Ref<uiEvent>& ev,
+                                    const Ref<uiSprite>& space, const Ref<bGraphics>& view,
+                                    const Ref<bGraphics>& finder) {
+  auto gap = cast<btnSeparTool>(space);
+  if (index && gap) index->drawNavigator(ev, gap, gap->keepCtxX, view, finder);
+}
+
+void trovInterface::updateNavigator(bool notAStudyPage, const Ref<trovNavigationHost>& doc) {
+  std::vector<Ref<btnNavGroupView>> slots;
+  for (const Ref<btnTool>& b : grpViewNav) slots.push_back(cast<btnNavGroupView>(b));
+  btnNavGroupView::updateNavigator(slots, notAStudyPage, doc);
 }
 
 Ref<btnTool> trovInterface::newSeparator(Integer height, Integer width) {

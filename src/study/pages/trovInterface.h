@@ -15,6 +15,8 @@ class btnGroupSensible;
 class btnPanelStyles;
 class btnToolOfPanel;
 class btnViewNavigator;
+class trovGroupView;
+class trovNavigationHost;
 class qelDocument;
 
 class trovInterface : public qelInterface {
@@ -59,6 +61,12 @@ class trovInterface : public qelInterface {
   virtual void bindToDocument(const Ref<qelDocument>& doc);
   // Asks the folder navigation panel to scroll to the page shown; ev may be nil.
   virtual void folderPanelScrollToActual(const Ref<uiEvent>& ev);
+  // Sets which page-navigation buttons take clicks for the page the document now shows.
+  virtual void updateNavigator(bool notAStudyPage, const Ref<trovNavigationHost>& doc);
+  // Has the index draw its page counter into the view bar's gap.
+  virtual void drawPageCounter(const Ref<trovGroupView>& index, const Ref<uiEvent>& ev,
+                               const Ref<uiSprite>& space, const Ref<bGraphics>& view,
+                               const Ref<bGraphics>& finder);
   // A separator of the bars: below 1 wide the 12-pixel handle, else a blank space of that width.
   static Ref<btnTool> newSeparator(Integer height, Integer width);
 };

@@ -7,7 +7,9 @@
 #include "platform/Picture.h"
 #include "store/ddArray.h"
 #include "study/document/studyDocumentSupport.h"
+#include "study/pages/trovGroupView.h"
 #include "study/pages/trovProjectView.h"
+#include "study/pages/trovViewObject.h"
 
 using namespace studyDocumentTest;
 
