@@ -272,6 +272,32 @@ TEST_F(Schoolwork, DatesDefaultReadAndSave) {
   (void)before;
 }
 
+TEST_F(Schoolwork, DatesFromADamagedFileStayBounded) {
+  struct Case {
+    const char *begin, *end;
+  };
+  const Case cases[] = {{"1/1/1200", "31/12/29999"},
+                        {"29999/12/31", "1600/1/1"},
+                        {"99999/1/1", "-5/2/3"},
+                        {"2009/13/45", "x/y/z"}};
+  for (const Case& c : cases) {
+    Ref<ddDepot> store = make<ddDepot>();
+    auto id = store->asID("work");
+    auto bag = make<ddStuff>();
+    bag->setGather(id);
+    bag->setAt("BEGINDATE", Variant(make<pPlainString>(c.begin)));
+    bag->setAt("ENDDATE", Variant(make<pPlainString>(c.end)));
+    bag->setAt("PROJdescription", Variant(make<pPlainString>("W|B")));
+    auto w = make<trovSchoolwork>(page);
+    w->setPID(id);
+    EXPECT_GE(w->nbrOfDays, 0) << c.begin;
+    EXPECT_FALSE(w->dateEnd->isBefore(w->dateBegin)) << c.begin;
+    const double sum =
+        std::accumulate(w->projectStepDayPCent.begin() + 1, w->projectStepDayPCent.end() - 2, 0.0);
+    EXPECT_DOUBLE_EQ(sum, double(w->nbrOfDays)) << c.begin;
+  }
+}
+
 TEST_F(Schoolwork, SavedAndReopened) {
   Ref<ddDepot> store = make<ddDepot>();
   auto w = make<trovSchoolwork>(page);
