@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/uiSprite.h"
 #include "foundation/bDate.h"
 #include "foundation/bPoint.h"
 #include "foundation/bRect.h"

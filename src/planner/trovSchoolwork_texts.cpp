@@ -15,7 +15,9 @@ String trovSchoolwork::at(const std::vector<String>& array, Integer index, const
 
 void trovSchoolwork::decortiqueSpec() {
   const std::vector<String> fields = Split(templateData ? templateData->text : String(), "|");
-  projectName->tData = at(fields, 0, generalUtils::MU("ProjectUnknown"));
+  // The translated fallbacks are looked up only when a field is missing.
+  auto has = [&](size_t i) { return i < fields.size(); };
+  projectName->tData = has(0) ? fields[0] : generalUtils::MU("ProjectUnknown");
   projectStepFormula = at(fields, 1, "C");
   const String stepList = at(fields, 2, "A;B;C;D;E;F");
   KBnumber = toInteger(Val(at(fields, 3, "0")));
@@ -40,9 +42,11 @@ void trovSchoolwork::decortiqueSpec() {
 
   if (isKB() || isEMPTY) return;
   const std::vector<String> names = Split(stepList, ";");
-  for (Integer i = 1; i <= s; ++i)
-    projectStepName[size_t(i)] = Str(i) + ". " + at(names, i - 1, generalUtils::MU("Étape"));
-  projectStepName[size_t(s + 1)] = Str(s + 1) + ". " + at(names, s, generalUtils::MU("StepDeadline"));
+  auto name = [&](Integer i, const char* fallbackKey) {
+    return i < Integer(names.size()) ? names[size_t(i)] : generalUtils::MU(fallbackKey);
+  };
+  for (Integer i = 1; i <= s; ++i) projectStepName[size_t(i)] = Str(i) + ". " + name(i - 1, "Étape");
+  projectStepName[size_t(s + 1)] = Str(s + 1) + ". " + name(s, "StepDeadline");
   projectStepName[size_t(s + 2)] = Str(s + 2) + ". " + generalUtils::MU("StepEval");
 }
 
