@@ -9,7 +9,7 @@
 #include "foundation/someParams.h"
 #include "foundation/textStyle.h"
 #include "graphics/textMetrics.h"
-#include "study/document/kbCatalog.h"
+#include "planner/kbCatalog.h"
 
 Ref<dialogAgendaSettings> dialogAgendaSettings::create() {
   Ref<dialogAgendaSettings> d = make<dialogAgendaSettings>();

@@ -1,44 +1,93 @@
 #pragma once
-// One month of a calendar: its month and year, how it is laid out (0 a grid of weeks, 1 one row of
-// days), its cell size, and where its days stand in the calendar's running day index.
+// One calendar month laid out as a grid of weeks (display mode 0, the small month calendars) or as a row
+// of day columns (display mode 1, the planner strip), drawn on a surface, and turning a point back into a
+// day. Its days also have calendar indexes: 1 is day 1 of the first month its owner lays out.
 
-#include "canvas/uiSprite.h"
+#include <memory>
+#include <vector>
 
+#include "platform/Object.h"
+
+class bDate;
+class bGraphics;
 class bPalette;
+class bPoint;
+class dayPresentable;
 class dayViewInfo;
+class textMetrics;
+class uiEvent;
+class uiSprite;
 
-class monthPresenter : public uiSprite {
+class monthPresenter : public Object {
  public:
-  // The flag is kept for callers that pass it; it changes nothing.
-  monthPresenter(Integer month, Integer year, Integer displayMode, bool flag = false);
+  // The flag is the owner's week start; weeks are laid out from Sunday whatever it says.
+  monthPresenter(Integer month, Integer year, Integer displayMode, bool mondayFirst = true);
 
-  Integer month = 1;
-  Integer year = 2000;
-  Integer displayMode = 0;
-  Ref<bPalette> palColours;
-  Ref<dayViewInfo> specialDays;
-  // The click catcher of the month in a calendar that reports clicks; nil otherwise.
-  Ref<uiSprite> finderSprite;
-
-  Integer dayWidth = 0;
-  Integer dayHeight = 0;
-  Integer dayFontSize = 0;
-  // The size the layout takes.
+  // [column][row]: the day number in a weekday column of a week line; 0 is an empty cell, and column 0
+  // and row 0 are never filled.
+  Integer dayMatrix[8][7] = {};
+  Integer theYear = 2000;
+  Integer theMonth = 1;
+  Integer dWidth = 0;
+  Integer dHeight = 0;
+  Ref<bPoint> loc;
   Integer width = 0;
   Integer height = 0;
-  // The calendar index of day 1, and the last day shown (the month may be cut short by the range).
-  Integer firstIndex = 0;
-  Integer lastDay = 0;
+  Ref<textMetrics> dayString;
+  Ref<bPalette> palColours;
+  bool withDayNumbers = false;
+  // Whose identifier colour fills every day cell in the finder picture; nil when the owner takes no clicks.
+  Ref<uiSprite> finderSprite;
+  Ref<textMetrics> theMonthName;
+  Ref<dayViewInfo> specialDays;
+  Integer nbLinesUsed = 5;
+  Integer dayOne2calendar = 0;
+  // How many of the month's days the calendar holds.
+  Integer dayLast2calendar = 0;
+  Ref<bDate> dateIndex;
+  std::vector<String> weekChar;
+  Ref<textMetrics> weekStr;
+  Integer weekMonday = 0;
+  // Index 1 to n: the weekday of each day in the strip layout, 1 Sunday to 7 Saturday.
+  std::vector<Integer> dayColumn;
+  Integer displayMode = 0;
+  // Set by the navigation panel only while a month draws.
+  std::shared_ptr<dayPresentable> thisWillDisplaySpecialDays;
 
-  // Days of the month in its year.
-  Integer daysInMonth() const;
-  // Weekday of day 1, 1 Sunday to 7 Saturday.
-  Integer firstWeekday() const;
-  // The week lines a grid of weeks needs.
-  Integer weekLines() const;
-  // Day numbers are drawn from a font size of 5 on.
-  bool showsDayNumbers() const { return dayFontSize >= 5; }
-  virtual void initDimension(Integer dayWidth, Integer dayHeight, Integer dayFontSize);
+  virtual void init(bool mondayFirst);
   // Day 1 takes the index first; the remaining count minus the month's days is answered.
   virtual Integer initIntoCalendar(Integer first, Integer remaining);
+  virtual Integer mouse2CalendarDay(double x, double y);
+  // Day number under a point given in the units of loc; 0 off the grid.
+  virtual Integer mouse2MonthDay(double x, double y);
+  virtual void moveTo(double x, double y);
+  virtual void moveBy(double dx, double dy);
+  virtual void draw(const Ref<uiEvent>& event, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
+  virtual void initDimension(Integer dayWidth, Integer dayHeight, Integer fontSize);
+  virtual void drawInMatrix(const Ref<uiEvent>& event, const Ref<bGraphics>& view,
+                            const Ref<bGraphics>& finder);
+  virtual void dump();
+  virtual Integer day2Calendar(Integer column, Integer row);
+  virtual void initAsMatrix();
+  virtual void initAsColumnOrLine();
+  virtual bool contains(const Ref<bDate>& date) const;
+  virtual void drawInColumn(const Ref<uiEvent>& event, const Ref<bGraphics>& view,
+                            const Ref<bGraphics>& finder);
+
+  // Days of the month.
+  Integer daysInMonth() const;
+  // Weekday of day 1, 1 Sunday to 7 Saturday, also for years the platform date does not reach.
+  Integer firstWeekday() const;
+  // How many more times the strip repeats its month name along a width, and how far apart; a name that
+  // measures nothing is not repeated.
+  struct repeats {
+    Integer count = 0;
+    Integer step = 0;
+  };
+  static repeats repeatedNames(Integer width, Integer nameWidth);
+
+ private:
+  // The header both layouts draw first; gives the planner's first and last day in this month.
+  void drawHeader(const Ref<bGraphics>& view, Integer x0, Integer y0, Integer wA, bool strip,
+                  Integer& firstDay, Integer& lastDay);
 };

@@ -7,7 +7,7 @@
 #include "editing/uiField.h"
 #include "foundation/bDate.h"
 #include "foundation/someParams.h"
-#include "study/document/kbCatalog.h"
+#include "planner/kbCatalog.h"
 
 namespace {
 

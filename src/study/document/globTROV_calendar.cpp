@@ -75,7 +75,7 @@ Integer calendarPrepareMany(std::vector<Ref<monthPresenter>>& months, const Ref<
   Integer startIndex = 1;
   Integer remaining = dayCount;
   for (Integer i = 1; i <= monthCount; ++i) {
-    auto presenter = make<monthPresenter>(cursor->Month(), Integer(cursor->Year()), displayMode, false);
+    auto presenter = make<monthPresenter>(cursor->Month(), Integer(cursor->Year()), displayMode, true);
     presenter->palColours = palette;
     presenter->specialDays = dayInfo;
     presenter->initDimension(dayWidth, dayHeight, dayFontSize);

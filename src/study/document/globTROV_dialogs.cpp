@@ -4,8 +4,8 @@
 #include "foundation/trace.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/winFactory.h"
+#include "planner/kbCatalog.h"
 #include "study/document/globTROV.h"
-#include "study/document/kbCatalog.h"
 
 namespace globTROV {
 

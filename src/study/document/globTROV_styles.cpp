@@ -4,9 +4,9 @@
 #include "foundation/mathAndGraphics.h"
 #include "graphics/bPalette.h"
 #include "graphics/textMetrics.h"
+#include "planner/globAgenda.h"
 #include "platform/Dictionary.h"
-#include "study/document/globAgenda.h"
-#include "study/document/globScale.h"
+#include "scales/globScale.h"
 #include "study/records/globLiDB.h"
 
 namespace globTROV {

@@ -28,17 +28,17 @@ TEST(CalendarPreparation, SchoolYear) {
   const Integer monthOf[10] = {9, 10, 11, 12, 1, 2, 3, 4, 5, 6};
   for (size_t i = 1; i <= 10; ++i) {
     const auto& m = *months[i];
-    EXPECT_EQ(m.firstIndex, starts[i - 1]) << i;
-    EXPECT_EQ(m.month, monthOf[i - 1]) << i;
-    EXPECT_EQ(m.year, i <= 4 ? 2008 : 2009) << i;
+    EXPECT_EQ(m.dayOne2calendar, starts[i - 1]) << i;
+    EXPECT_EQ(m.theMonth, monthOf[i - 1]) << i;
+    EXPECT_EQ(m.theYear, i <= 4 ? 2008 : 2009) << i;
     EXPECT_EQ(m.specialDays, info);
     EXPECT_EQ(m.palColours, palette);
     EXPECT_EQ(m.finderSprite, nullptr);
     EXPECT_EQ(m.displayMode, 1);
   }
   // June is handed the 29 days left, one short of its 30.
-  EXPECT_EQ(months[10]->lastDay, 29);
-  EXPECT_EQ(months[1]->lastDay, 30);
+  EXPECT_EQ(months[10]->dayLast2calendar, 29);
+  EXPECT_EQ(months[1]->dayLast2calendar, 30);
   // One row of days, a cell per day and one more pixel.
   EXPECT_EQ(months[1]->width, 12 * 30 + 1);
   EXPECT_EQ(months[1]->height, 20);
@@ -56,7 +56,7 @@ TEST(CalendarPreparation, OneMonthAndPreparedAgain) {
   ASSERT_EQ(months.size(), 2u);
   EXPECT_EQ(months[0], nullptr);
   ASSERT_NE(months[1], nullptr);
-  EXPECT_FALSE(months[1]->showsDayNumbers());
+  EXPECT_FALSE(months[1]->withDayNumbers);
   auto catcher = cast<btnFantom>(months[1]->finderSprite);
   ASSERT_NE(catcher, nullptr);
   EXPECT_EQ(catcher->lequel, 1);
@@ -75,7 +75,7 @@ TEST(CalendarPreparation, OneMonthAndPreparedAgain) {
   EXPECT_EQ(start->compactDate("-"), "2024-2-1");
   EXPECT_EQ(end->compactDate("-"), "2024-3-3");
   ASSERT_EQ(months.size(), 3u);
-  EXPECT_EQ(months[2]->firstIndex, 30);
+  EXPECT_EQ(months[2]->dayOne2calendar, 30);
   EXPECT_EQ(months[1]->finderSprite, nullptr);
 }
 

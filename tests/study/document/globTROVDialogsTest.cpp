@@ -9,8 +9,8 @@
 #include "foundation/someParams.h"
 #include "framework/documents/winFactory.h"
 #include "graphics/textMetrics.h"
+#include "planner/kbCatalog.h"
 #include "study/document/globTROV.h"
-#include "study/document/kbCatalog.h"
 
 namespace {
 

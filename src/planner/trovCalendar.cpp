@@ -1,0 +1,157 @@
+#include "planner/trovCalendar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/btnFantom.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "foundation/bDate.h"
+#include "foundation/bGContext.h"
+#include "foundation/bPoint.h"
+#include "foundation/bRect.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/theCursorUTILS.h"
+#include "framework/view/qelView.h"
+#include "graphics/bGraphics.h"
+#include "graphics/bPalette.h"
+#include "planner/dayViewInfo.h"
+#include "planner/monthPresenter.h"
+#include "platform/Graphics.h"
+#include "platform/Strings.h"
+#include "study/document/globTROV.h"
+
+trovCalendar::trovCalendar(const Ref<qelView>& view) {
+  using mathAndGraphics::HSB;
+  myView = view;
+  palColours = make<bPalette>();
+  const Color colours[7] = {HSB(50, 32, 85),  HSB(50, 38, 93), HSB(50, 4, 100), HSB(50, 4, 100),
+                            HSB(60, 15, 100), HSB(50, 8, 96),  HSB(50, 16, 98)};
+  for (Integer i = 0; i < 7; ++i) palColours->setColour(i, colours[i]);
+}
+
+void trovCalendar::recalcCalendar(Integer width, Integer fontSize) {
+  dayWidth = width;
+  dayFontSize = fontSize;
+  for (size_t i = 1; i < calendar.size(); ++i)
+    if (calendar[i]) calendar[i]->initDimension(dayWidth, dayHeight, dayFontSize);
+}
+
+Integer trovCalendar::findMonth(const Ref<bDate>& date) const {
+  for (size_t i = 1; i < calendar.size(); ++i)
+    if (calendar[i] && calendar[i]->contains(date)) return Integer(i);
+  return 0;
+}
+
+void trovCalendar::calendarPrepare(const Ref<bDate>& start, const Ref<bDate>& end,
+                                   const Ref<dayViewInfo>& info) {
+  dayInfo = info;
+  totalOfDays = globTROV::calendarPrepareMany(calendar, start, end, 1, dayWidth, dayHeight, dayFontSize,
+                                              dayInfo, palColours, nullptr);
+}
+
+Integer trovCalendar::sumOfWidths() const {
+  Integer sum = 0;
+  for (size_t i = 1; i < calendar.size(); ++i)
+    if (calendar[i]) sum += calendar[i]->width;
+  return sum;
+}
+
+Integer trovCalendar::findDate2Loc(const Ref<bDate>& date) const {
+  Integer before = 0;
+  for (size_t i = 1; i < calendar.size(); ++i) {
+    if (!calendar[i]) continue;
+    if (calendar[i]->contains(date)) return before + dayWidth * date->Day();
+    before += calendar[i]->width;
+  }
+  return before - dayWidth;
+}
+
+Integer trovCalendar::findDate2Loc(const Ref<monthPresenter>& month, Integer day) const {
+  Integer before = 0;
+  for (size_t i = 1; i < calendar.size(); ++i) {
+    if (!calendar[i]) continue;
+    if (month && calendar[i]->contains(month->dateIndex)) return before + (day - 1) * dayWidth;
+    before += calendar[i]->width;
+  }
+  return before - dayWidth;
+}
+
+Ref<monthPresenter> trovCalendar::presenterAt(Integer x) const {
+  Integer upTo = 0;
+  for (size_t i = 1; i < calendar.size(); ++i) {
+    if (!calendar[i]) continue;
+    upTo += calendar[i]->width;
+    if (x < upTo) return calendar[i];
+  }
+  return nullptr;
+}
+
+Integer trovCalendar::findLoc2DayNumber(Integer x) const {
+  Ref<monthPresenter> month = presenterAt(x);
+  if (!month) return 0;
+  // The presenter's own hit test, a little below its origin, gives its calendar index.
+  return month->mouse2CalendarDay(x, month->loc->y + 10) + 1;
+}
+
+Ref<bDate> trovCalendar::findLoc2Date(Integer x) const {
+  Ref<monthPresenter> month = presenterAt(x);
+  if (!month) return nullptr;
+  const Integer day = month->mouse2MonthDay(x, month->loc->y + 10);
+  // The date type holds a day of 0 or less to the 1st.
+  return make<bDate>(day, month->theMonth, month->theYear);
+}
+
+void trovCalendar::fillWhole(const Ref<bGraphics>& view) const {
+  Ref<Graphics> g = view->graphics();
+  if (!g) return;
+  g->setForeColor(palColours->colour(2));
+  g->FillRect(0, 0, g->Width(), g->Height());
+}
+
+void trovCalendar::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>&) {
+  if (!view) return;
+  fillWhole(view);
+  Ref<qelView> page = myView.lock();
+  const Integer leftWidth = page ? page->interfaceLeftWidth : 0;
+  const Integer rightWidth = page ? page->interfaceRightWidth : 0;
+  Ref<bGContext> ctx = page ? page->ctx : nullptr;
+  const Integer left = leftWidth - (ctx ? ctx->sx : 0);
+  const Integer right = left + view->width() - (leftWidth + rightWidth);
+  Integer x = 0;
+  for (size_t i = 1; i < calendar.size(); ++i) {
+    const Ref<monthPresenter>& month = calendar[i];
+    if (!month) continue;
+    month->moveTo(x, 42);
+    // Months outside the band are only moved.
+    if (!(x + month->width < left || x > right)) month->draw(ev, view, nullptr);
+    x += month->width;
+  }
+}
+
+Ref<bRect> trovCalendar::getBounds() {
+  const double w = double(sumOfWidths() + 20);
+  if (!bounds)
+    bounds = make<bRect>(-10, 20, w, 999);
+  else
+    bounds->becomes(make<bRect>(-10, 20, w, 999));
+  return bounds;
+}
+
+bool trovCalendar::mouseDown(const Ref<uiEvent>& ev) {
+  auto catcher = ev ? cast<btnFantom>(ev->sp) : nullptr;
+  return catcher && catcher->lequel >= 1 && size_t(catcher->lequel) < calendar.size();
+}
+
+void trovCalendar::mouseEnter(const Ref<uiEvent>& ev) {
+  if (Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr) stage->cursor(theCursorUTILS::cursDoigt);
+}
+
+void trovCalendar::drawBackground(const Ref<uiEvent>&, const Ref<bGraphics>& view, const Ref<bGraphics>&) {
+  if (!view || view->forPrinting) return;
+  fillWhole(view);
+}
+
+Color trovCalendar::backgroundColor() const {
+  return palColours->colour(2);
+}

@@ -1,0 +1,256 @@
+#include "planner/trovSchoolwork.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/bDate.h"
+#include "foundation/generalUtils.h"
+#include "foundation/someParams.h"
+#include "foundation/trace.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/qelView.h"
+#include "graphics/bPalette.h"
+#include "graphics/textMetrics.h"
+#include "planner/agendaServices.h"
+#include "planner/globAgenda.h"
+#include "platform/FolderItem.h"
+#include "platform/Strings.h"
+#include "scales/globScale.h"
+#include "store/pPlainString.h"
+#include "store/pPoint.h"
+#include "text/textPresenter.h"
+
+trovSchoolwork::trovSchoolwork(const Ref<qelView>& view) {
+  category = 2;
+  myView = view;
+  myAgenda = view;
+  loc = make<bPoint>(0, 0);
+  height = 18;
+  projectName =
+      globAgenda::helperBigTxt ? make<textMetrics>(String(), globAgenda::helperBigTxt) : make<textMetrics>();
+  theTitle = make<qelTextObjectPart>();
+  theTitle->singleLineOnly = true;
+  theDescription = make<qelTextObjectPart>();
+  theDescription->singleLineOnly = false;
+  theDescription->iHaveShyExpliqText = true;
+  dateBegin = make<bDate>();
+  dateBegin->setAsToday();
+  // Four days later, held to the month's last day.
+  dateEnd = make<bDate>(dateBegin->Day() + 4, dateBegin->Month(), Integer(dateBegin->Year()));
+  userDataSaved = make<pPlainString>();
+  templateData = make<pPlainString>();
+  templateFilePathSaved = make<pPlainString>();
+  projectFilePathSaved = make<pPlainString>();
+  stateTotal = 4;
+  palColours = globAgenda::scowoPalette;
+  hMAX = 84;
+}
+
+std::shared_ptr<agendaServices> trovSchoolwork::agenda() const {
+  Ref<qelView> view = myAgenda.lock();
+  return view ? std::dynamic_pointer_cast<agendaServices>(view.shared()) : nullptr;
+}
+
+void trovSchoolwork::adoptParts() {
+  Ref<uiSprite> me = selfRef(this);
+  if (theTitle) theTitle->resp = me;
+  if (theDescription) theDescription->resp = me;
+}
+
+Ref<pClassID> trovSchoolwork::myKind() {
+  if (!kind) kind = make<pClassID>("APrj");
+  return kind;
+}
+
+String trovSchoolwork::dateText(const Ref<bDate>& date) {
+  return date ? date->compactDate("/") : String();
+}
+
+void trovSchoolwork::readDateText(const Ref<bDate>& date, const String& text) {
+  if (!date || text.empty()) return;
+  // Parsed apart, so that a text the parser refuses leaves the date as it was.
+  auto parsed = make<bDate>();
+  parsed->parseDate(text);
+  if (parsed->validDate()) date->becomes(parsed);
+}
+
+void trovSchoolwork::linkStuff() {
+  if (!stuff) return;
+  adoptParts();
+  Ref<pPoint> current = make<pPoint>(loc ? loc->x : 0, loc ? loc->y : 0);
+  if (Ref<pPoint> stored = stuff->at("POSITION", Variant(current)).objectAs<pPoint>()) {
+    loc = stored;
+  } else {
+    stuff->setAt("POSITION", Variant(current));
+    loc = current;
+  }
+  qelObject::linkStuff();
+  linkStuffForMyEditors();
+  synchroDates();
+
+  Ref<ddSerialNoticable> me = selfRef(this);
+  // Each stored text replaces the work's own; something else under a key is replaced by the work's.
+  auto bindText = [&](const String& key, Ref<pPlainString>& text, bool owned) {
+    Ref<pPlainString> found = stuff->at(key, Variant(text)).objectAs<pPlainString>();
+    if (found) {
+      text = found;
+    } else {
+      stuff->setAt(key, Variant(text));
+    }
+    if (owned) text->oups = me;
+  };
+  bindText("USERdata", userDataSaved, true);
+  bindText("PROJdescription", templateData, false);
+  bindText("TEMPLATEfilepath", templateFilePathSaved, true);
+  bindText("PROJfilepath", projectFilePathSaved, true);
+
+  decortiqueSpec();
+  decortiqueUser();
+  synchKB();
+  moveItem(loc->x, loc->y);
+  recalcSteps();
+  recalcIntern();
+}
+
+void trovSchoolwork::linkStuffForMyEditors() {
+  auto origin = make<bPoint>(0, 0);
+  theTitle->linkStuff("theTitle", origin);
+  if (auto text = cast<textPresenter>(theTitle->src)) text->setWrapAndWidth(0, false);
+  theTitle->minDim = make<bPoint>(200, theTitle->minDim ? theTitle->minDim->y : 0);
+
+  theDescription->linkStuff("theDescription", origin);
+  if (auto text = cast<textPresenter>(theDescription->src)) text->setWrapAndWidth(200, true);
+  theDescription->minDim = make<bPoint>(theDescription->minDim ? theDescription->minDim->x : 0, 32);
+  theDescription->iHaveShyExpliqText = true;
+
+  if (theDescription->createdAtLinkStuff && globScale::itmSty) {
+    if (auto text = cast<textObj>(theDescription->src)) {
+      auto bag = make<someParams>();
+      globScale::itmSty->intoSomeParams(bag);
+      text->becomesStyle(bag);
+      text->pasteStyle(1, text->length(), bag);
+    }
+  }
+  if (theTitle->createdAtLinkStuff) {
+    if (auto text = cast<textObj>(theTitle->src); text && globAgenda::projectStyleParams) {
+      text->becomesStyle(globAgenda::projectStyleParams);
+      text->pasteStyle(1, text->length(), globAgenda::projectStyleParams);
+    }
+    const Integer size = globAgenda::projectStyleMetrics ? globAgenda::projectStyleMetrics->tSize : 18;
+    theTitle->changeExplicText(generalUtils::MU("xptx_detail"), size, 1);
+  }
+  theTitle->recalcIntern();
+  theDescription->recalcIntern();
+
+  Ref<ddSerialNoticable> me = selfRef(this);
+  auto bindDate = [&](const String& key, Ref<pPlainString>& saved, const Ref<bDate>& date) {
+    Ref<pPlainString> found = stuff->at(key).objectAs<pPlainString>();
+    if (found) {
+      saved = found;
+      readDateText(date, found->text);
+    } else {
+      saved = make<pPlainString>();
+      stuff->setAt(key, Variant(saved));
+    }
+    saved->oups = me;
+  };
+  bindDate("BEGINDATE", dateBeginSaved, dateBegin);
+  bindDate("ENDDATE", dateEndSaved, dateEnd);
+}
+
+void trovSchoolwork::prepareSerialize(const Ref<ddSerializable>& value) {
+  auto is = [&](const Ref<pPlainString>& t) {
+    return t && value && value.get() == static_cast<ddSerializable*>(t.get());
+  };
+  if (is(userDataSaved)) {
+    encortiqueUser();
+  } else if (is(dateBeginSaved)) {
+    dateBeginSaved->text = dateText(dateBegin);
+  } else if (is(dateEndSaved)) {
+    dateEndSaved->text = dateText(dateEnd);
+  } else if (is(projectFilePathSaved)) {
+    if (projectFile) projectFilePathSaved->text = projectFile->AbsolutePath();
+  } else if (is(templateFilePathSaved)) {
+    if (templateFile) templateFilePathSaved->text = templateFile->AbsolutePath();
+  } else {
+    qelObject::prepareSerialize(value);
+  }
+}
+
+Ref<qelObject> trovSchoolwork::clone() {
+  Ref<qelView> view = myView.lock();
+  if (!view) trace::put("<trovSchoolwork> cloned without a page view");
+  auto copy = make<trovSchoolwork>(myAgenda.lock());
+  copy->becomes(Ref<trovSchoolwork>(selfRef(this)));
+  return copy;
+}
+
+void trovSchoolwork::becomes(const Ref<trovSchoolwork>& other) {
+  if (!other) return;
+  qelObject::becomes(Ref<qelObject>(other));
+  if (other->loc) loc->becomes(other->loc->x, other->loc->y);
+  dateBegin->becomes(other->dateBegin);
+  dateEnd->becomes(other->dateEnd);
+  Ref<uiSprite> me = selfRef(this);
+  if (other->theTitle) {
+    if (auto part = cast<qelTextObjectPart>(other->theTitle->clone())) theTitle = part;
+    theTitle->resp = me;
+  }
+  if (other->theDescription) {
+    if (auto part = cast<qelTextObjectPart>(other->theDescription->clone())) theDescription = part;
+    theDescription->resp = me;
+  }
+  synchroDates();
+  templateData->text = other->templateData->text;
+  templateFile = other->templateFile;
+  decortiqueSpec();
+}
+
+void trovSchoolwork::synchroDates() {
+  if (dateEnd->isBefore(dateBegin)) std::swap(dateBegin, dateEnd);
+  nbrOfDays = toInteger(dateBegin->getNbrDaysDifference(dateEnd));
+  if (auto planner = agenda()) {
+    dateEndIndex = planner->daysFromBegin(dateEnd);
+    dateBeginIndex = planner->daysFromBegin(dateBegin);
+  }
+}
+
+void trovSchoolwork::placeForDayWidth(Integer w) {
+  oldDawWidth = w;
+  loc->x = double(dateBeginIndex - 1) * w;
+  currentWidth = (dateEndIndex - dateBeginIndex + (isKB() ? 1 : 2)) * w;
+}
+
+void trovSchoolwork::moveItem(double, double y) {
+  auto planner = agenda();
+  if (!planner) return;
+  placeForDayWidth(planner->calendarDayWidth());
+  loc->y = std::max(100.0, y);
+}
+
+void trovSchoolwork::moveX(Integer dayWidth) {
+  placeForDayWidth(dayWidth);
+  recalcIntern();
+}
+
+void trovSchoolwork::moveTo(double x, double y) {
+  moveItem(x, y);
+  recalcIntern();
+}
+
+void trovSchoolwork::placeOnCalendar(const Ref<bDate>& start, const Ref<bDate>& due,
+                                     const Ref<FolderItem>& tmpl, const String& spec, Integer subject) {
+  if (start) dateBegin = start->clone();
+  if (due) dateEnd = due->clone();
+  templateData->text = spec;
+  templateFile = tmpl;
+  synchroDates();
+  decortiqueSpec();
+  if (userMatterAssociated.empty()) userMatterAssociated.push_back(0);
+  userMatterAssociated[0] = subject;
+  synchKB();
+  recalcSteps();
+  moveTo(0, 0);
+  if (auto planner = agenda())
+    moveTo(0, double(toInteger(planner->nextAvailableYpos(Ref<trovSchoolwork>(selfRef(this))))));
+}

@@ -1,0 +1,103 @@
+// The description and user-data texts of a school work, and what the work derives from them.
+
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "graphics/textMetrics.h"
+#include "planner/agendaServices.h"
+#include "planner/trovSchoolwork.h"
+#include "platform/Strings.h"
+#include "store/pPlainString.h"
+
+String trovSchoolwork::at(const std::vector<String>& array, Integer index, const String& fallback) {
+  if (index < 0 || size_t(index) >= array.size()) return fallback;
+  return array[size_t(index)];
+}
+
+void trovSchoolwork::decortiqueSpec() {
+  const std::vector<String> fields = Split(templateData ? templateData->text : String(), "|");
+  // The translated fallbacks are looked up only when a field is missing.
+  auto has = [&](size_t i) { return i < fields.size(); };
+  projectName->tData = has(0) ? fields[0] : generalUtils::MU("ProjectUnknown");
+  projectStepFormula = at(fields, 1, "C");
+  const String stepList = at(fields, 2, "A;B;C;D;E;F");
+  KBnumber = toInteger(Val(at(fields, 3, "0")));
+  isEMPTY = false;
+
+  Integer s = 4;
+  if (sameText(projectStepFormula, "A")) {
+    s = 3;
+  } else if (sameText(projectStepFormula, "B") || sameText(projectStepFormula, "C")) {
+    s = 4;
+  } else if (sameText(projectStepFormula, "K")) {
+    s = -1;
+    isEMPTY = true;
+  } else {
+    projectStepFormula = "C";
+  }
+  const size_t size = size_t(s + 3);
+  projectStepDayPCent.resize(size, 0.0);
+  projectStepName.resize(size);
+  userCheckedStep.resize(size, false);
+  projectStepSTARTx.resize(size, 0);
+
+  if (isKB() || isEMPTY) return;
+  const std::vector<String> names = Split(stepList, ";");
+  auto name = [&](Integer i, const char* fallbackKey) {
+    return i < Integer(names.size()) ? names[size_t(i)] : generalUtils::MU(fallbackKey);
+  };
+  for (Integer i = 1; i <= s; ++i) projectStepName[size_t(i)] = Str(i) + ". " + name(i - 1, "Étape");
+  projectStepName[size_t(s + 1)] = Str(s + 1) + ". " + name(s, "StepDeadline");
+  projectStepName[size_t(s + 2)] = Str(s + 2) + ". " + generalUtils::MU("StepEval");
+}
+
+void trovSchoolwork::decortiqueUser() {
+  const String text = userDataSaved ? userDataSaved->text : String();
+  // A new work is bound before it is given any user data: that is not a fault.
+  if (text.empty()) return;
+  const std::vector<String> halves = Split(text, ";");
+  if (halves.size() != 2) {
+    trace::beepError();
+    return;
+  }
+  const std::vector<String> subjects = Split(halves[0], ",");
+  userMatterAssociated.assign(subjects.size(), 0);
+  for (size_t i = 0; i < subjects.size(); ++i) userMatterAssociated[i] = toInteger(Val(subjects[i]));
+  const std::vector<String> ticks = Split(halves[1], ",");
+  userCheckedStep.assign(ticks.size(), false);
+  for (size_t i = 0; i < ticks.size(); ++i) userCheckedStep[i] = ticks[i] == "1";
+}
+
+void trovSchoolwork::encortiqueUser() {
+  String out;
+  for (size_t i = 0; i < userMatterAssociated.size(); ++i) {
+    if (i) out += ",";
+    out += Str(userMatterAssociated[i]);
+  }
+  out += ";";
+  for (size_t i = 0; i < userCheckedStep.size(); ++i) {
+    if (i) out += ",";
+    out += userCheckedStep[i] ? "1" : "0";
+  }
+  userDataSaved->text = out;
+}
+
+bool trovSchoolwork::isDone() const {
+  // Entry 0 and the due-date and assessment steps do not count.
+  const Integer u = Integer(userCheckedStep.size()) - 1;
+  Integer ticked = 0;
+  for (Integer i = 1; i <= u - 2; ++i)
+    if (userCheckedStep[size_t(i)]) ++ticked;
+  return ticked == u - 2;
+}
+
+Integer trovSchoolwork::getKB() {
+  if (userMatterAssociated.empty()) userMatterAssociated.push_back(0);
+  return userMatterAssociated[0];
+}
+
+void trovSchoolwork::synchKB() {
+  if (userMatterAssociated.empty()) userMatterAssociated.push_back(0);
+  if (!isKB()) return;
+  if (auto planner = agenda()) projectName->tData = planner->kbName(userMatterAssociated[0]);
+  titKB = generalUtils::MU("KB");
+}

@@ -1,5 +1,0 @@
-#include "study/document/globAgenda.h"
-
-namespace globAgenda {
-void initGlobAgenda() {}
-}  // namespace globAgenda

@@ -1,5 +1,0 @@
-#include "study/document/globScale.h"
-
-namespace globScale {
-void initGlobScale() {}
-}  // namespace globScale

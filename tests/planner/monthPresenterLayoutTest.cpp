@@ -1,0 +1,156 @@
+// Month presenters drawn and hit-tested: grid lines and heights, weekday letters, clicks off the grid,
+// missing palette roles, day numbers, and the strip's repeated month names.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundation/bDate.h"
+#include "foundation/bPoint.h"
+#include "graphics/bGraphics.h"
+#include "graphics/bPalette.h"
+#include "planner/dayViewInfo.h"
+#include "planner/monthPresenter.h"
+#include "planner/plannerSupport.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/RGBSurface.h"
+
+namespace {
+
+struct Drawn {
+  String text;
+  double x, y;
+};
+
+// A surface that keeps what was written on it.
+class WritingSurface : public bGraphics {
+ public:
+  using bGraphics::bGraphics;
+  std::vector<Drawn> texts;
+  void drawString(const String& text, double x, double y, double wrap) override {
+    texts.push_back({text, x, y});
+    bGraphics::drawString(text, x, y, wrap);
+  }
+};
+
+struct Stage {
+  Ref<Picture> pic = Picture::create(400, 300, 32);
+  Ref<WritingSurface> surface;
+  Stage() {
+    Ref<Graphics> g = pic->Graphics();
+    g->setForeColor(Color(0xFFFFFF));
+    g->FillRect(0, 0, 400, 300);
+    surface = make<WritingSurface>(g);
+  }
+};
+
+Ref<monthPresenter> gridMonth(Integer month, Integer year, const Ref<bPalette>& palette,
+                              Integer fontSize = 11) {
+  auto m = make<monthPresenter>(month, year, 0);
+  m->palColours = palette;
+  auto info = make<dayViewInfo>();
+  info->set(-100, -100, -100);
+  m->specialDays = info;
+  m->initDimension(28, 28, fontSize);
+  m->initIntoCalendar(1, 400);
+  m->moveTo(20, 60);
+  return m;
+}
+
+bool isNumber(const String& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST(MonthGrid, WeekLinesAndHeight) {
+  struct Case {
+    Integer month, year, lines;
+  };
+  // August 2008 starts on a Friday, November 2008 on a Saturday, February 2015 on a Sunday.
+  for (const Case& c : {Case{8, 2008, 6}, Case{11, 2008, 6}, Case{2, 2015, 5}, Case{10, 2008, 5}}) {
+    auto m = gridMonth(c.month, c.year, make<bPalette>());
+    EXPECT_EQ(m->nbLinesUsed, c.lines) << c.month << "/" << c.year;
+    EXPECT_EQ(m->height, (c.lines + 1) * 28) << c.month << "/" << c.year;
+  }
+}
+
+TEST(MonthGrid, WeekdayLettersStandAboveEachColumnsFirstDay) {
+  for (Integer language : {1, 0}) {
+    plannerTest::Language texts{language};
+    Stage stage;
+    // October 2008 starts on a Wednesday.
+    auto m = gridMonth(10, 2008, make<bPalette>());
+    m->draw(nullptr, stage.surface, nullptr);
+    std::vector<Drawn> letters;
+    for (const auto& d : stage.surface->texts)
+      if (d.text.size() == 1 && !isNumber(d.text)) letters.push_back(d);
+    const std::vector<String> expected = language == 1
+                                             ? std::vector<String>{"M", "J", "V", "S", "D", "L", "M"}
+                                             : std::vector<String>{"W", "T", "F", "S", "S", "M", "T"};
+    ASSERT_EQ(letters.size(), 7u) << language;
+    for (size_t i = 0; i < 7; ++i) {
+      EXPECT_EQ(letters[i].text, expected[i]) << language << " " << i;
+      const Integer column = i < 4 ? Integer(i) + 4 : Integer(i) - 3;
+      EXPECT_EQ(letters[i].x, 20 + (column - 1) * 28 + 3) << i;
+      // Above the grid for the days of row 1, in the empty cell above row 2 for the others.
+      EXPECT_EQ(letters[i].y, i < 4 ? 60 - 2 : 60 + 28 - 2) << i;
+    }
+  }
+}
+
+TEST(MonthGrid, PointsOffTheDaysGiveDayZero) {
+  auto m = gridMonth(10, 2008, make<bPalette>());
+  struct Case {
+    double x, y;
+    Integer day;
+  };
+  const Case cases[] = {
+      {20 + 10, 60 + 10, 0},          // an empty cell of row 1
+      {20 + 3 * 28 + 5, 60 + 5, 1},   // Wednesday the 1st
+      {20 + 28, 60 + 28 + 5, 5},      // on the line between two cells: the left one
+      {20, 60 + 40, 0},               // the left edge
+      {20 - 60, 60 + 40, 0},          // well left of the grid
+      {20 + 7 * 28 + 1, 60 + 40, 0},  // one unit past column 7
+      {20 + 40, 60 + 6 * 28 + 1, 0},  // one unit below row 6
+      {20 + 40, 60 - 100, 0},         // well above
+  };
+  for (const auto& c : cases) EXPECT_EQ(m->mouse2MonthDay(c.x, c.y), c.day) << c.x << "," << c.y;
+  EXPECT_EQ(m->mouse2CalendarDay(20 + 10, 60 + 10), m->dayOne2calendar - 1);
+}
+
+TEST(MonthGrid, MissingPaletteRolesAndSmallFonts) {
+  Stage stage;
+  auto palette = make<bPalette>();
+  palette->setColour(0, Color(0x00FF00));
+  palette->setColour(2, Color(0xFFEEDD));
+  auto m = gridMonth(10, 2008, palette, 4);
+  EXPECT_FALSE(m->withDayNumbers);
+  m->draw(nullptr, stage.surface, nullptr);
+  auto px = [&](Integer x, Integer y) { return stage.pic->RGBSurface()->Pixel(x, y); };
+  // Saturday the 4th: colour 5, which the palette lacks, reads black; Friday the 3rd is colour 2.
+  EXPECT_EQ(px(20 + 6 * 28 + 14, 60 + 14), Color(0x000000));
+  EXPECT_EQ(px(20 + 5 * 28 + 14, 60 + 14), Color(0xFFEEDD));
+  for (const auto& d : stage.surface->texts) EXPECT_FALSE(isNumber(d.text) && d.text != "2008") << d.text;
+
+  // The strip still numbers its days.
+  Stage strip;
+  auto row = make<monthPresenter>(10, 2008, 1);
+  row->initDimension(20, 100, 4);
+  row->draw(nullptr, strip.surface, nullptr);
+  EXPECT_TRUE(std::any_of(strip.surface->texts.begin(), strip.surface->texts.end(),
+                          [](const Drawn& d) { return d.text == "31"; }));
+}
+
+TEST(MonthStrip, RepeatedMonthNames) {
+  struct Case {
+    Integer width, nameWidth, count, step;
+  };
+  for (const Case& c :
+       {Case{1501, 230, 2, 750}, Case{600, 230, 0, 0}, Case{1501, 0, 0, 0}, Case{3000, 100, 10, 300}}) {
+    const auto r = monthPresenter::repeatedNames(c.width, c.nameWidth);
+    EXPECT_EQ(r.count, c.count) << c.width << " " << c.nameWidth;
+    EXPECT_EQ(r.step, c.step) << c.width << " " << c.nameWidth;
+  }
+}
+
+}  // namespace
