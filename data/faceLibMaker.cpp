@@ -171,6 +171,34 @@ Ref<Picture> drawRecipe(const Entry& e) {
         g.setPenWidth(1);
       }
     });
+  if (e.recipe == "tabmark")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      // A zone-bar tab: the tab's colour, then a mark of its page drawn in ink ("colour/plan", "/folder",
+      // "/quiz"), the same in every language.
+      const std::vector<String> parts = Split(a, "/");
+      const String mark = parts.size() > 1 ? parts[1] : String();
+      colour(g, m, hex(parts.empty() ? String("DCE6F0") : parts[0]));
+      g.FillRoundRect(0, 0, w, h + 10, 12, 12);
+      if (m) return;
+      g.setForeColor(ink);
+      g.setPenWidth(2);
+      const Integer cx = w / 2, cy = h / 2 + 4;
+      if (mark == "plan") {
+        g.DrawRect(cx - 8, cy - 10, 16, 20);
+        for (Integer i = 0; i < 3; ++i) g.DrawLine(cx - 4, cy - 4 + i * 5, cx + 4, cy - 4 + i * 5);
+        g.FillRect(cx - 4, cy - 12, 8, 4);
+      } else if (mark == "folder") {
+        g.FillPolygon({0, cx - 12, cy - 8, cx - 4, cy - 8, cx - 1, cy - 5, cx + 12, cy - 5, cx + 12, cy + 9,
+                       cx - 12, cy + 9});
+      } else if (mark == "quiz") {
+        g.setTextFont("DejaVu Sans");
+        g.setBold(true);
+        g.setTextSize(20);
+        const Integer tw = Integer(g.StringWidth("?"));
+        g.DrawString("?", cx - tw / 2, cy + Integer(g.TextAscent()) / 2 - 2);
+      }
+      g.setPenWidth(1);
+    });
   if (e.recipe == "shade")
     return drawn(w, h, [&](Graphics& g, bool m) {
       // A soft dark shadow: mostly transparent in the mask.
