@@ -20,6 +20,7 @@
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovNavigationHost.h"
 #include "study/pages/trovViewObject.h"
+#include "studyTreeBenchSupport.h"
 #include "tools/trovFolderNavigPanel.h"
 #include "windowBenchSupport.h"
 
@@ -45,24 +46,6 @@ class panelDocument : public qelDocument, public trovNavigationHost {
                      const Ref<bGraphics>&, const Ref<bGraphics>&) override {}
 };
 
-// 20 indexes sharing the pages in turn; answers the page object of the last page.
-Ref<trovViewObject> fillTree(const Ref<trovGroupView>& top, int pages) {
-  std::vector<Ref<trovGroupView>> subs;
-  for (int i = 0; i < indexes; ++i) {
-    auto o = trovViewObject::create(make<pClassID>("anyv"), top->groupClassID);
-    o->prepareCreation(i + 1);
-    top->contentObjectInsert(o, -1);
-    subs.push_back(cast<trovGroupView>(o->cocoonedView));
-  }
-  Ref<trovViewObject> last;
-  for (int p = 0; p < pages; ++p) {
-    last = trovViewObject::create(make<pClassID>("dlDG"), top->groupClassID);
-    last->prepareCreation(p + 1);
-    subs[size_t(p % indexes)]->contentObjectInsert(last, -1);
-  }
-  return last;
-}
-
 void run() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
@@ -72,7 +55,9 @@ void run() {
     doc->top = trovGroupView::create(doc->depot->asIDsystem(), make<pClassID>("anyv"));
     doc->top->isTopFolder = true;
     doc->top->ConstructName(generalUtils::MU("allindex"));
-    Ref<trovViewObject> last = fillTree(doc->top, pages);
+    Ref<trovViewObject> last;
+    bench::fillStudyTree(doc->top, pages, indexes, "dlDG",
+                         [&](const Ref<trovViewObject>& o, int) { last = o; });
     bench::documentWindow w = bench::openDocumentWindow(doc, 1920, 1080, false);
     doc->setTheWindow(w.window);
     w.canvas->setName("theCanvas");

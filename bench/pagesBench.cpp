@@ -21,6 +21,7 @@
 #include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
+#include "studyTreeBenchSupport.h"
 
 namespace {
 constexpr int indexes = 20;
@@ -33,20 +34,12 @@ Ref<FileType> fileType() {
 Ref<trovGroupView> makeTree(int pages, const String& path) {
   auto store = make<ddDepot>();
   auto top = trovGroupView::create(store->asIDsystem(), make<pClassID>("anyv"));
-  std::vector<Ref<trovGroupView>> subs;
-  for (int i = 0; i < indexes; ++i) {
-    auto o = trovViewObject::create(make<pClassID>("anyv"), top->groupClassID);
-    o->prepareCreation(i + 1);
-    top->contentObjectInsert(o, -1);
-    subs.push_back(cast<trovGroupView>(o->cocoonedView));
-  }
-  for (int p = 0; p < pages; ++p) {
-    auto o = trovViewObject::create(make<pClassID>("dlDG"), top->groupClassID);
-    o->prepareCreation(p + 1);
-    o->templateName = p + 1 == pages ? "Cible" : "";
-    if (p + 1 == pages) o->prepareCreation(0);
-    subs[size_t(p % indexes)]->contentObjectInsert(o, -1);
-  }
+  std::vector<Ref<trovGroupView>> subs = bench::fillStudyTree(
+      top, pages, indexes, "dlDG", nullptr, [pages](const Ref<trovViewObject>& o, int number) {
+        if (number != pages) return;
+        o->templateName = "Cible";
+        o->prepareCreation(0);
+      });
   top->prepareSerialize(top->contentID);
   for (const auto& s : subs) s->prepareSerialize(s->contentID);
   auto f = make<qelFile>(fileType());
@@ -65,37 +58,6 @@ Ref<trovGroupView> openTree(const String& path, Integer topNo) {
   return trovGroupView::create(store->toID(topNo), make<pClassID>("anyv"));
 }
 
-double sqliteRead(const std::string& path, int rows) {
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS r (obj INTEGER, prp INTEGER, vlu BLOB)", nullptr, nullptr,
-               nullptr);
-  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_stmt* ins = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO r VALUES (?, ?, ?)", -1, &ins, nullptr);
-  for (int i = 0; i < rows; ++i) {
-    sqlite3_bind_int(ins, 1, -i);
-    sqlite3_bind_int(ins, 2, -(i % 17));
-    sqlite3_bind_blob(ins, 3, "value 0123", 10, SQLITE_TRANSIENT);
-    sqlite3_step(ins);
-    sqlite3_reset(ins);
-  }
-  sqlite3_finalize(ins);
-  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  double t = bench::seconds([&] {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT obj, prp, vlu FROM r", -1, &s, nullptr);
-    std::vector<std::string> out;
-    while (sqlite3_step(s) == SQLITE_ROW)
-      out.emplace_back(static_cast<const char*>(sqlite3_column_blob(s, 2)),
-                       size_t(sqlite3_column_bytes(s, 2)));
-    sqlite3_finalize(s);
-    bench::keep(out);
-  });
-  sqlite3_close(db);
-  return t;
-}
-
 void run() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
@@ -112,7 +74,7 @@ void run() {
     Ref<trovGroupView> top;
     double opening = bench::seconds([&] { top = openTree(path, topNo); });
     bench::row("open a study tree (read and build)", size, opening, "SQLite reads as many rows",
-               sqliteRead(path + ".sqlite", rows));
+               bench::sqliteRows(path + ".sqlite", rows).read);
 
     // The peer: pages by name and by identifier in hash maps.
     std::unordered_map<std::string, Ref<trovViewObject>> byName;

@@ -28,6 +28,7 @@
 #include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
+#include "studyTreeBenchSupport.h"
 #include "text/textPresenter.h"
 
 namespace {
@@ -53,29 +54,19 @@ class confirmingPrinter : public ModalResponder {
 
 class printedDocument : public qelDocument {};
 
-// The top index of a store with 20 indexes sharing the pages, each page titled.
+// The top index of a store with 20 indexes sharing the pages; each page holds a note with its title, so
+// that every sheet has a frame and a text to draw.
 Ref<trovGroupView> makeTree(const Ref<ddDepot>& store, int pages) {
   auto top = trovGroupView::create(store->asIDsystem(), make<pClassID>("anyv"));
-  std::vector<Ref<trovGroupView>> subs;
-  for (int i = 0; i < indexes; ++i) {
-    auto o = trovViewObject::create(make<pClassID>("anyv"), top->groupClassID);
-    o->prepareCreation(i + 1);
-    top->contentObjectInsert(o, -1);
-    subs.push_back(cast<trovGroupView>(o->cocoonedView));
-  }
-  for (int p = 0; p < pages; ++p) {
-    auto o = trovViewObject::create(make<pClassID>("dlDG"), top->groupClassID);
-    o->prepareCreation(p + 1);
-    subs[size_t(p % indexes)]->contentObjectInsert(o, -1);
-    // A note carrying the page's title, so that every sheet has a frame and a text to draw.
+  bench::fillStudyTree(top, pages, indexes, "dlDG", [](const Ref<trovViewObject>& o, int number) {
     Ref<qelView> page = o->cocoonedView;
     Ref<qelNote> n = qelNote::create(page);
     page->contentObjectInsert(n, -1);
     n->prepareNew(40, 40);
     Ref<textPresenter> t = n->myEditor->src;
-    t->paste(1, t->length(), "Page " + std::to_string(p + 1), globNotes::sty);
+    t->paste(1, t->length(), "Page " + std::to_string(number), globNotes::sty);
     n->myEditor->recalcIntern();
-  }
+  });
   return top;
 }
 

@@ -26,6 +26,7 @@
 #include "study/records/globChars.h"
 #include "study/records/globLiDB.h"
 #include "study/records/globPlix.h"
+#include "studyTreeBenchSupport.h"
 
 namespace {
 constexpr int indexes = 20;
@@ -51,44 +52,6 @@ Integer fillDocument(const Ref<trovDocument>& d, int pages) {
   return addPage(d, deep, "dIRC")->insideID();
 }
 
-struct sqlitePeer {
-  double write = 0, read = 0;
-};
-
-sqlitePeer sqliteRows(const std::string& path, int rows) {
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  sqlitePeer out;
-  out.write = bench::seconds([&] {
-    sqlite3_exec(db, "DROP TABLE IF EXISTS r", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE TABLE r (obj INTEGER, prp INTEGER, vlu BLOB)", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO r VALUES (?, ?, ?)", -1, &ins, nullptr);
-    for (int i = 0; i < rows; ++i) {
-      sqlite3_bind_int(ins, 1, -i);
-      sqlite3_bind_int(ins, 2, -(i % 17));
-      sqlite3_bind_blob(ins, 3, "value 0123", 10, SQLITE_TRANSIENT);
-      sqlite3_step(ins);
-      sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  });
-  out.read = bench::seconds([&] {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT obj, prp, vlu FROM r", -1, &s, nullptr);
-    std::vector<std::string> got;
-    while (sqlite3_step(s) == SQLITE_ROW)
-      got.emplace_back(static_cast<const char*>(sqlite3_column_blob(s, 2)),
-                       size_t(sqlite3_column_bytes(s, 2)));
-    sqlite3_finalize(s);
-    bench::keep(got);
-  });
-  sqlite3_close(db);
-  return out;
-}
-
 void run() {
   Ref<someParams> query = globQEL::globStyleQuery;
   globQEL::init();
@@ -112,7 +75,7 @@ void run() {
     const int rows = int(made->depot->_obj.size());
     const double saving = bench::seconds([&] { bench::keep(made->f->write()); });
     made->f->close();
-    const sqlitePeer peer = sqliteRows(path + ".sqlite", rows);
+    const bench::sqliteRowsTimes peer = bench::sqliteRows(path + ".sqlite", rows);
     bench::row("save a study document", size, saving, "SQLite writes as many rows", peer.write);
     made = nullptr;
 
