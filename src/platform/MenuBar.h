@@ -51,6 +51,8 @@ class MenuItem : public Object {
   // Where the platform shows the item: 0 where it stands, 1 last of its menu after a separator (About),
   // 2 last of its menu (Quit).
   virtual Integer platformPlace() const { return 0; }
+  // True when Text is shown as it stands, "&" included (a document's or a file's name): no access letter.
+  virtual bool literalText() const { return false; }
 
  private:
   std::vector<Ref<MenuItem>> items_;

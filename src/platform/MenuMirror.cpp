@@ -55,6 +55,13 @@ std::vector<Ref<MenuItem>> shownOrder(const MenuItem& menu) {
   return out;
 }
 
+// The text Qt shows for the item: a literal text's "&" is doubled so that it is no access letter.
+QString shownText(const MenuItem& item) {
+  QString text = QString::fromStdString(item.Text);
+  if (item.literalText()) text.replace('&', "&&");
+  return text;
+}
+
 bool anyEnabled(const MenuItem& menu) {
   for (Integer i = 0; i < menu.Count(); ++i) {
     Ref<MenuItem> item = menu.Item(i);
@@ -116,7 +123,7 @@ class Mirror : public QObject {
     for (auto& e : top_) {
       Ref<MenuItem> menu = e.item.lock();
       if (!menu) continue;
-      e.action->setText(QString::fromStdString(menu->Text));
+      e.action->setText(shownText(*menu));
       // A menu opens whenever one of its items can be chosen, whatever its own state.
       e.action->setEnabled(menu->Enabled || anyEnabled(*menu));
       syncMenu(e.sub, *menu);
@@ -125,7 +132,7 @@ class Mirror : public QObject {
 
  private:
   QMenu* newMenu(const Ref<MenuItem>& model, QWidget* parent) {
-    auto* menu = new QMenu(QString::fromStdString(model->Text), parent);
+    auto* menu = new QMenu(shownText(*model), parent);
     QObject::connect(menu, &QMenu::aboutToShow, menu,
                      [] { guardedCall("menu refresh", [] { MenuBar::refresh(); }); });
     return menu;
@@ -140,7 +147,7 @@ class Mirror : public QObject {
     for (auto& e : entries) {
       Ref<MenuItem> item = e.item.lock();
       if (!item || !e.action || isSeparator(*item)) continue;
-      e.action->setText(QString::fromStdString(item->Text));
+      e.action->setText(shownText(*item));
       e.action->setEnabled(item->Enabled);
       if (item->Checked && !e.action->isCheckable()) e.action->setCheckable(true);
       if (e.action->isCheckable()) e.action->setChecked(item->Checked);
@@ -172,7 +179,7 @@ class Mirror : public QObject {
         e.sub = newMenu(item, q);
         e.action = q->addMenu(e.sub);
       } else {
-        e.action = q->addAction(QString::fromStdString(item->Text));
+        e.action = q->addAction(shownText(*item));
         WeakRef<MenuItem> weak = item;
         QObject::connect(e.action, &QAction::triggered, q, [weak] {
           Ref<MenuItem> chosen = weak.lock();

@@ -147,3 +147,58 @@ TEST_F(MenuCommands, ImportImageAndPasteIsOfferedOnContentPagesOnly) {
   }
   canvas->theWorld = shown;
 }
+
+TEST_F(MenuCommands, TheWindowPlaceholderReadsNoDocumentAfterTheLastClose) {
+  for (Integer lang : {0, 1}) {
+    Restore<Integer> inLanguage{generalUtils::theApplicationLanguage, lang};
+    // A bar as the start-up finds it.
+    MenuBar::setApplicationBar(lang == 1 ? Ref<MenuBar>(make<trovMenuBarFR>()) : make<trovMenuBarEN>());
+    Ref<MenuItem> windows = MenuBar::applicationBar()->Child("WindowMenu");
+    ASSERT_EQ(windows->Count(), 1);
+    EXPECT_EQ(windows->Item(0)->Text, lang == 1 ? "(aucune)" : "(none)");
+    Ref<qelDocument> doc = newDocument();
+    EXPECT_EQ(windows->Item(0)->Text, doc->theWindow()->Title());
+    doc->theWindow()->Close();
+    ASSERT_EQ(windows->Count(), 1);
+    EXPECT_EQ(windows->Item(0)->Text, lang == 1 ? "(aucun document)" : "No Document");
+    EXPECT_FALSE(windows->Item(0)->Enabled);
+  }
+}
+
+TEST_F(MenuCommands, AnAmpersandInADocumentsNameIsNoAccessLetter) {
+  Ref<qelDocument> doc = newDocument();
+  Ref<FolderItem> file = rootItem()->Child("R&D.vyx");
+  dialogs->files = {file};
+  ASSERT_TRUE(choose("FileSaveas"));
+  docManagement::recentList = {file};
+  menuManagement::addRecentMenuItem(file, 1);
+  Ref<MenuItem> listed = MenuBar::applicationBar()->Child("WindowMenu")->Item(0);
+  EXPECT_EQ(listed->Text, "R&D");
+  MenuBar::refresh();
+  // Qt shows a doubled "&" as the letter itself.
+  const String shown = doc->theWindow()->menuMirrorText();
+  EXPECT_NE(shown.find("Window > R&&D"), String::npos) << shown;
+  EXPECT_NE(shown.find("Open Recent > R&&D"), String::npos) << shown;
+  EXPECT_EQ(shown.find("Window > R&D"), String::npos);
+  // The menus' own access letters stay.
+  EXPECT_NE(shown.find("File > &New Document"), String::npos);
+}
+
+TEST_F(MenuCommands, ABoxClosesThroughItsOwnCloseShortcut) {
+  Ref<qelBoxWindow> box = winFactory::getSplashWindow(true);
+  box->showAndWake(false);
+  ASSERT_TRUE(box->Visible());
+  EXPECT_FALSE(box->menuBar());
+  EXPECT_TRUE(box->hasMenuHandler("FileClose"));
+  box->typeChordForTest("Ctrl+W");
+  EXPECT_FALSE(box->Visible());
+  EXPECT_FALSE(box->myViewerProgress);
+  // A box whose task still runs stays.
+  Ref<qelBoxWindow> progress = winFactory::getProgressWindow();
+  progress->showAndWake(false);
+  progress->typeChordForTest("Ctrl+W");
+  EXPECT_TRUE(progress->Visible());
+  progress->myViewerProgress->isDoneWith = true;
+  progress->typeChordForTest("Ctrl+W");
+  EXPECT_FALSE(progress->Visible());
+}

@@ -16,6 +16,8 @@ class WindowMenuItem : public MenuItem {
   using MenuItem::MenuItem;
   // Shows the document's window; false without a document or without a window.
   bool Action() override;
+  // A document's title: an "&" in it is a letter of the title.
+  bool literalText() const override { return true; }
 };
 
 // An item of the Open Recent submenu: its tag is the file.
@@ -24,6 +26,8 @@ class recentsMenuItem : public MenuItem {
   using MenuItem::MenuItem;
   // Opens the file (or says that it is gone); false for the placeholder or any other tag.
   bool Action() override;
+  // A file's name: an "&" in it is a letter of the name.
+  bool literalText() const override { return true; }
 };
 
 namespace menuManagement {

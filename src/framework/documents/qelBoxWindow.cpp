@@ -31,6 +31,11 @@ void qelBoxWindow::Init(const String& title, const Ref<Picture>& picture, Intege
   splashCanvas->theWorld = world_;
   isCreditsScreen = credits;
   myViewerProgress->isDoneWith = credits;
+  // A box has no menu bar: its Close comes through the window's own shortcut.
+  setMenuHandler("FileClose", weakHandler(selfRef(this), [](qelBoxWindow& box) {
+                   box.hideAndSleep(true);
+                   return true;
+                 }));
 }
 
 void qelBoxWindow::showAndWake(bool modal) {

@@ -462,7 +462,9 @@ bool qelDocument::saveAs() {
   String filter = docFileType ? docFileType->Extensions : String();
   Ref<FolderItem> chosen = Modal::responder().saveFile(String(), proposed, filter);
   if (!chosen) return false;
-  if (!chosen->IsWriteable()) {
+  // Two windows never write one file: another open document's file is refused like an unwritable one.
+  Ref<qelDocument> holder = docManagement::documentIsRegistered(chosen);
+  if (!chosen->IsWriteable() || (holder && holder.get() != this)) {
     trace::msgWriteError(chosen, generalUtils::theApplicationLanguage, "ZQLA002");
     return false;
   }
