@@ -9,12 +9,17 @@
 #include "canvas/undoContext.h"
 
 #include "canvas/focusABLE.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
 #include "canvas/uiSprite.h"
 #include "editing/bClipboard.h"
 #include "editing/clipABLE.h"
 #include "foundation/someParams.h"
+#include "framework/documents/panelTabsABLE.h"
+#include "framework/documents/qelDocWindow.h"
 #include "framework/objects/qelNote.h"
 #include "framework/view/qelView.h"
+#include "menus/btnToolOfPanel.h"
 #include "platform/Beep.h"
 #include "platform/PNG.h"
 #include "platform/Window.h"
@@ -436,4 +441,19 @@ TEST_F(MenuCommands, TheEnglishAndFrenchBarsOfAStudyWindowWithTheEditMenuOpen) {
     testSupport::saveLook(pic, lang == 1 ? "menus_fr_edit.png" : "menus_en_edit.png");
     closeEveryDocument();
   }
+}
+
+TEST_F(MenuCommands, ShowStylePanelTwiceHidesItAgain) {
+  Ref<qelDocument> doc = newDocument();
+  ASSERT_TRUE(doc);
+  auto* chrome = dynamic_cast<panelTabsABLE*>(doc->winInterface.get());
+  ASSERT_TRUE(chrome);
+  Ref<btnToolOfPanel> tab = chrome->stylePanelTab();
+  ASSERT_TRUE(tab);
+  auto ev = make<uiEvent>(doc->theWindow()->theCanvas());
+  EXPECT_FALSE(tab->panelShown(ev));
+  EXPECT_TRUE(choose("FormatShowStylePalette"));
+  EXPECT_TRUE(tab->panelShown(ev));
+  EXPECT_TRUE(choose("FormatShowStylePalette"));
+  EXPECT_FALSE(tab->panelShown(ev));
 }

@@ -224,6 +224,10 @@ void trovInterface::updateNavigator(bool notAStudyPage, const Ref<trovNavigation
   btnNavGroupView::updateNavigator(slots, notAStudyPage, doc);
 }
 
+Ref<btnToolOfPanel> trovInterface::stylePanelTab() {
+  return btnOfStylePanel;
+}
+
 Ref<btnTool> trovInterface::newSeparator(Integer height, Integer width) {
   return make<btnSeparTool>(height, width);
 }

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "framework/documents/panelTabsABLE.h"
 #include "framework/documents/qelInterface.h"
 
 class btnGroupSensible;
@@ -19,7 +20,7 @@ class trovGroupView;
 class trovNavigationHost;
 class qelDocument;
 
-class trovInterface : public qelInterface {
+class trovInterface : public qelInterface, public panelTabsABLE {
  public:
   // The minimum canvas width at which the toolbar shows its optional buttons.
   static constexpr Integer narrowWidth = 1000;
@@ -33,6 +34,10 @@ class trovInterface : public qelInterface {
   Ref<uiButton> btnOfPrintPanel;
   Ref<btnPanelStyles> btnOfStylePanel;
   Ref<btnTool> btnFolderTransfer;
+
+  // The toolbar's search and style panel tabs, for the Find and Show Style Panel commands.
+  Ref<btnToolOfPanel> searchPanelTab() override { return btnOfSearchPanel; }
+  Ref<btnToolOfPanel> stylePanelTab() override;
 
   // --- Building steps
   void createToolbarPanel() override;
