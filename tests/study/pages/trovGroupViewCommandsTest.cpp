@@ -378,6 +378,8 @@ TEST_F(IndexCommands, PastingACopiedIndexIntoASubIndexPastesItInTheTopIndex) {
 }
 
 TEST_F(IndexCommands, AStudyWindowShowsTheIndexWithThePagesAddedThroughItsCommands) {
+  // The index colours, as the program sets them at start-up.
+  globTROV::initTROVStyles();
   show(sub);
   click(sub->bigNewButtons[2]);
   click(sub->bigNewButtons[1]);
