@@ -70,6 +70,8 @@ void shuffle(const Ref<trovGroupView>& index) {
   std::shuffle(index->content->spList.begin(), index->content->spList.end(), random);
 }
 
+class benchDocument : public qelDocument {};
+
 // 500 evenly spread pages of an index moved into another index of its top index, then the move undone,
 // in a document window whose history records both.
 void moveBench(int pages, const std::string& size) {
@@ -79,7 +81,7 @@ void moveBench(int pages, const std::string& size) {
   o->prepareCreation(2);
   top->contentObjectInsert(o, -1);
   auto destination = cast<trovGroupView>(o->cocoonedView);
-  auto doc = qelDocument::createWindowless<qelDocument>(Integer(1));
+  auto doc = qelDocument::createWindowless<benchDocument>(Integer(1));
   doc->undoMem = make<undoStack>(24);
   auto window = qelDocWindow::create();
   window->setSize(1200, 800);
