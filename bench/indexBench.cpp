@@ -1,16 +1,24 @@
 // An index page of 1,000 and 10,000 pages: the catalog's ordering after a title sort and after a date
-// sort beside std::stable_sort of the same keys, a redraw of the rows visible at 1920 x 1080, and a click
-// on a row found through the finder picture.
+// sort beside std::stable_sort of the same keys, a redraw of the rows visible at 1920 x 1080, a click
+// on a row found through the finder picture, and 500 selected pages moved into another index and back
+// with the move's undo.
 #include <algorithm>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "benchSupport.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/undoStack.h"
 #include "diagram/diagramPages.h"
 #include "foundation/bDate.h"
 #include "foundation/bGContext.h"
+#include "framework/documents/qelDocWindow.h"
+#include "framework/documents/qelDocument.h"
 #include "framework/objects/qelList.h"
+#include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
@@ -35,9 +43,11 @@ class quietIndex : public trovGroupView {
   }
 };
 
-Ref<quietIndex> makeIndex(int pages) {
+// topOut, when given, receives the top index holding the index made.
+Ref<quietIndex> makeIndex(int pages, Ref<trovGroupView>* topOut = nullptr) {
   auto store = make<ddDepot>();
   auto top = trovGroupView::create(store->asIDsystem(), make<pClassID>("anyv"));
+  if (topOut) *topOut = top;
   auto o = trovViewObject::create(make<pClassID>("anyv"), top->groupClassID);
   o->prepareCreation(1);
   top->contentObjectInsert(o, -1);
@@ -58,6 +68,53 @@ Ref<quietIndex> makeIndex(int pages) {
 void shuffle(const Ref<trovGroupView>& index) {
   std::mt19937 random(11);
   std::shuffle(index->content->spList.begin(), index->content->spList.end(), random);
+}
+
+class benchDocument : public qelDocument {};
+
+// 500 evenly spread pages of an index moved into another index of its top index, then the move undone,
+// in a document window whose history records both.
+void moveBench(int pages, const std::string& size) {
+  Ref<trovGroupView> top;
+  Ref<quietIndex> index = makeIndex(pages, &top);
+  auto o = trovViewObject::create(make<pClassID>("anyv"), top->groupClassID);
+  o->prepareCreation(2);
+  top->contentObjectInsert(o, -1);
+  auto destination = cast<trovGroupView>(o->cocoonedView);
+  auto doc = qelDocument::createWindowless<benchDocument>(Integer(1));
+  doc->undoMem = make<undoStack>(24);
+  auto window = qelDocWindow::create();
+  window->setSize(1200, 800);
+  window->theDocument = doc;
+  auto canvas = make<uiCanvas>();
+  canvas->setBounds(0, 0, 1200, 800);
+  window->addControl(canvas);
+  auto ev = make<uiEvent>(canvas);
+  std::vector<Ref<qelObject>> moving;
+  for (int i = 0; i < pages; i += pages / 500)
+    moving.push_back(cast<qelObject>(index->content->spList[size_t(i)]));
+  bool moved = true;
+  const double move = bench::seconds([&] {
+    moved = moved && index->actionTransfert(ev, moving, destination) && destination->content->uBound() == 499;
+    undos::doUndo(ev);
+    moved = moved && destination->content->uBound() < 0 && index->content->uBound() == pages - 1;
+  });
+  // The same lists changed by hand: the moved pages taken out of one vector and put back.
+  std::vector<Ref<uiSprite>> plain = index->content->spList, aside;
+  const double peer = bench::seconds([&] {
+    std::unordered_set<const uiSprite*> taken;
+    for (const auto& m : moving) taken.insert(m.get());
+    auto split = std::stable_partition(plain.begin(), plain.end(),
+                                       [&](const Ref<uiSprite>& s) { return !taken.count(s.get()); });
+    aside.assign(split, plain.end());
+    plain.erase(split, plain.end());
+    plain.insert(plain.end(), aside.begin(), aside.end());
+  });
+  bench::row(moved ? "index: move 500 pages + undo" : "index: move FAILED", size, move,
+             "partition of the list", peer);
+  canvas->theWorld = nullptr;
+  doc->hasChanged = false;
+  window->CloseForQuit();
 }
 
 void run() {
@@ -137,6 +194,7 @@ void run() {
     const double pixel = bench::seconds([&] { bench::keep(finderPic->Graphics()->Pixel(px, py)); }, 5);
     bench::row(found == Ref<CLKIDactivable>(row) ? "index: click on a row" : "index: click MISSED", size,
                click, "one pixel read", pixel);
+    moveBench(pages, size);
   }
 }
 

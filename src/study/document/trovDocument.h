@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "menus/menuPopupTriggable.h"
 #include "study/document/globTROV.h"
 #include "study/document/plixDocument.h"
 #include "study/pages/trovLiDBview.h"
@@ -44,7 +45,10 @@ class schoolworkLiveABLE {
 class trovDocument : public plixDocument,
                      public globTROV::studyPagesABLE,
                      public trovDocumentABLE,
-                     public trovNavigationHost {
+                     public trovNavigationHost,
+                     public menuPopupTriggable,
+                     public globTROV::newPageDialogHolderABLE,
+                     public globTROV::studyCurrentIndexABLE {
  public:
   using plixDocument::viewActivate;
 
@@ -138,6 +142,24 @@ class trovDocument : public plixDocument,
   Ref<qelView> studyProjectView() override;
   Ref<trovGroupView> studyContentIndex() override { return AllGroupView; }
   Integer studyNextNumber(const String& kind) override { return nextNumber(kind); }
+
+  Ref<Object> studyNewPageDialog() override { return newPageDialog; }
+  void setStudyNewPageDialog(const Ref<Object>& dialog) override { newPageDialog = dialog; }
+  Ref<trovGroupView> studyCurrentlyDeep() override { return getCurrentlyDeep(); }
+
+  // --- Move-pages and folder menus (trovDocument_menus.cpp); both are keyed by page identifiers
+  // The move-pages menu for the asking index: one item per page held directly by the top content index,
+  // the asking index's own item inactive.
+  virtual Ref<menuAnchor> initMenuTransfert(const Ref<trovGroupView>& askingIndex);
+  // The index held directly by the top content index with that identifier; nil when none.
+  virtual Ref<trovGroupView> getTransfertGroup(Integer id);
+  // The folder menu: the top content index, a separator, then its pages, the ones on the path selected.
+  virtual void initMenuFolder();
+  // Opens the folder menu with its bottom edge at y.
+  bool popupShow(const Ref<uiEvent>& ev, double x, double y) override;
+  // Shows the chosen page and gives back the parked tool.
+  void popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>& menu,
+                   const Ref<menuPopupable>& item) override;
 
   // The window chrome as the study chrome; nil before initInterface.
   Ref<trovInterface> chrome() const;

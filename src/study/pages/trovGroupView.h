@@ -13,9 +13,11 @@
 #include <functional>
 #include <vector>
 
+#include "menus/menuPopupTriggable.h"
 #include "platform/Color.h"
 #include "study/pages/trovView.h"
 
+class bClipboard;
 class bGraphics;
 class bStringArray;
 class qelTextObjectPart;
@@ -30,7 +32,7 @@ class quickNewPageABLE {
   virtual void place(Integer number, Color colour, Integer x, Integer y) = 0;
 };
 
-class trovGroupView : public trovView {
+class trovGroupView : public trovView, public menuPopupTriggable {
  public:
   // Indexes nested deeper than this are neither loaded nor searched.
   static constexpr Integer maxIndexDepth = 200;
@@ -70,6 +72,32 @@ class trovGroupView : public trovView {
   // Makes the quick button of a command; lent by the tools layer at start-up. Without it the index makes
   // bare 68-pixel buttons that it places itself.
   static inline std::function<Ref<uiButton>(const String& command)> makeQuickButton;
+
+  // --- Commands (trovGroupView_commands.cpp); every change of the content is one undoable step
+  // The column headers, the quick new-page buttons and the study window's navigation buttons (told
+  // apart by their slot in the chrome) report here; the command itself is not read.
+  void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
+  // A blank page of the kind appended and selected, opened when asked.
+  virtual void actionViewAdd(const Ref<uiEvent>& ev, const String& kind, bool activate);
+  // A copy of the template's page appended and selected; opened when asked, unless it is an index.
+  virtual void actionViewClone(const Ref<uiEvent>& ev, const Ref<trovViewObject>& model, bool activate);
+  // A quick new-page button's command ("folder", "choose" or a kind code); the index stays shown.
+  virtual void actionQuick(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command);
+  // The sorted column's header reverses the direction; another one sorts by its column.
+  virtual void actionColumn(const Ref<uiEvent>& ev, Integer column);
+  // The move-pages menu of the study document, for this index.
+  bool popupShow(const Ref<uiEvent>& ev, double x, double y) override;
+  // Moves the selected rows (or, with a page of this index shown, that page) into the chosen index.
+  void popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>& menu,
+                   const Ref<menuPopupable>& item) override;
+  // The page objects moved from here into the destination as one undo step; refused (false, nothing
+  // moved) without objects, into this index, or when an object is the destination or holds it.
+  virtual bool actionTransfert(const Ref<uiEvent>& ev, const std::vector<Ref<qelObject>>& objects,
+                               const Ref<trovGroupView>& destination);
+  // Indexes are pasted into the top index only: a clipboard holding one is pasted there.
+  bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  // Whether the index holds the other at some depth (not counting itself).
+  bool holdsIndex(const Ref<trovGroupView>& other);
 
   // --- Replaced operations
   void viewEntering(const Ref<uiEvent>& ev) override;
@@ -144,4 +172,8 @@ class trovGroupView : public trovView {
   Ref<qelView> selectActiveCocoonedAt(std::vector<Ref<trovGroupView>>& path, Integer pageID, Integer depth);
   Ref<trovViewObject> findThisViewAt(const String& name, Integer depth);
   Integer viewIDfromNameAt(const bStringArray& path, size_t first, Integer depth);
+  bool holdsIndexAt(const trovGroupView* other, Integer depth);
+  // The chooser's answer (a kind code or a page to copy) added; anything else is traced and dropped.
+  void addChosen(const Ref<uiEvent>& ev, const Variant& answer, bool activate);
+  String addPageLabel(const String& kind) const;
 };

@@ -14,7 +14,7 @@ namespace {
 using testSupport::Restore;
 
 // An index that notes where its move-pages menu was asked to open.
-class menuIndex : public trovGroupView, public menuPopupTriggable {
+class menuIndex : public trovGroupView {
  public:
   std::vector<std::pair<double, double>> shown;
   void popupSelect(const Ref<uiEvent>&, const Ref<menuPopup>&, const Ref<menuPopupable>&) override {}
