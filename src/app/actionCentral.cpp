@@ -1,20 +1,85 @@
 #include "app/actionCentral.h"
 
+#include "foundation/bDate.h"
+#include "foundation/someParams.h"
 #include "foundation/trace.h"
-#include "framework/documents/menuManagement.h"
+#include "framework/documents/docManagement.h"
 #include "platform/Strings.h"
+#include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
 
 namespace actionCentral {
 
+namespace {
+// Only the marker's existence counts, never its content.
+bool besideTheProgram(const String& name) {
+  Ref<FolderItem> app = SpecialFolder::ApplicationFolder();
+  Ref<FolderItem> marker = app ? app->Child(name) : nullptr;
+  return marker && marker->Exists();
+}
+}  // namespace
+
 Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& file, Integer kind) {
-  // Until the planner exists every file is opened as a study document.
-  if (kind < -1 || kind > 0) {
-    trace::put("<newApplicationDocument> no document of kind " + Str(kind));
+  if (kind < 0)
+    kind = file ? (globTROV::isFileOfDocumentKind(file, 1) ? 1 : 0) : (besideTheProgram("a1.ok") ? 1 : 0);
+  if (kind == 0) {
+    if (file) return trovDocument::open(file, nullptr, String());
+    return newProjectDocument(number);
+  }
+  if (kind == 1) {
+    trace::put("<newApplicationDocument> no planner document yet");
     return nullptr;
   }
-  if (file) return trovDocument::open(file, nullptr, String());
-  return trovDocument::createNew(number, nullptr, String(), String());
+  trace::put("<newApplicationDocument> no document of kind " + Str(kind));
+  return nullptr;
+}
+
+Ref<qelDocument> newProjectDocument(Integer number) {
+  Ref<bDate> begin = globTROV::giveMeToday();
+  Ref<bDate> end = begin->clone();
+  end->nextDay(1);
+  auto bag = make<someParams>();
+  bag->setValue("DATEBEGIN", Variant(begin));
+  bag->setValue("DATEEND", Variant(end));
+  const Variant answered = globTROV::TPLIBdialogNewProjectShow(bag);
+  // The dialog bounded the dates while they were edited; the document keeps them unbounded.
+  begin->parseLimits(nullptr, nullptr);
+  end->parseLimits(nullptr, nullptr);
+  Ref<someParams> answer = answered.objectAs<someParams>();
+  if (!answer || !answer->OK()) return nullptr;
+  const Variant type = answer->Lookup("type", Variant());
+  if (type.isObject()) {
+    Ref<FolderItem> templateFile = type.objectAs<FolderItem>();
+    if (!templateFile) return nullptr;
+    Ref<trovDocument> doc = trovDocument::open(templateFile, end, String());
+    // The copy must never write back to the template.
+    if (!doc->errorReadingDoc) doc->convertToTemplate(number, true);
+    return doc;
+  }
+  // Every blank kind, the knowledge base too, is the blank document: a copy of the knowledge-base
+  // template when there is one.
+  if (type.kind() == Variant::Kind::Integer) return newEmptyDocument(number, begin, String());
+  return nullptr;
+}
+
+Ref<trovDocument> newEmptyDocument(Integer number, const Ref<bDate>& dueDate, const String& name) {
+  Ref<trovDocument> doc;
+  if (Ref<FolderItem> kb = globTROV::getKnowledgeBaseTemplateFile()) {
+    doc = trovDocument::open(kb, dueDate, name);
+    if (doc->errorReadingDoc) {
+      trace::put("<newEmptyDocument> the knowledge-base template cannot be read: a blank document instead");
+      doc = nullptr;
+    } else {
+      doc->convertToTemplate(number, true);
+    }
+  }
+  if (!doc) doc = trovDocument::createNew(number, dueDate, name, String());
+  docManagement::documentRegister(doc);
+  doc->liveSchoolwork.reset();
+  doc->liveAgenda.reset();
+  // The document opens on the page its first activation chose (the work-management page of a new one),
+  // which its zone-bar tabs already show; the content tab's showView would move it to the content pages.
+  return doc;
 }
 
 }  // namespace actionCentral

@@ -4,13 +4,23 @@
 #include "framework/documents/qelDocument.h"
 #include "platform/MenuBar.h"
 
+class bDate;
 class qelDocWindow;
+class trovDocument;
 
 namespace actionCentral {
 
-// The document of a kind (0 study document, -1 from the file) for a file, or a new untitled one of that
-// number when there is no file; nil for a kind that cannot be made yet (the planner, 1).
+// The document of a kind (0 study document, 1 planner; a negative kind: a planner for a planner file, or
+// without a file when "a1.ok" stands beside the program, else a study document) opened from the file, or
+// new with that untitled number when there is no file (a study document through the new-document
+// dialog). Nil when the user cancelled or the kind cannot be made; the caller registers the rest.
 Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& file, Integer kind);
+// Asks the new-document dialog: a template gives an untitled copy due at the dialog's end date (not
+// registered), a blank answer newEmptyDocument at its begin date. Nil when cancelled.
+Ref<qelDocument> newProjectDocument(Integer number);
+// The untitled study document: a copy of the knowledge-base template when it is there and readable, else
+// a blank one; registered, linked to no planner, on the page its opening chose.
+Ref<trovDocument> newEmptyDocument(Integer number, const Ref<bDate>& dueDate, const String& name);
 
 // --- the Help menu (actionCentral_help.cpp)
 // The maker's home page.

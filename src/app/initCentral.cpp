@@ -7,6 +7,7 @@
 #include "app/actionCentral.h"
 #include "app/actionCommands.h"
 #include "app/globVersionUp.h"
+#include "app/trovMenuBars.h"
 #include "canvas/theTools.h"
 #include "canvas/ui.h"
 #include "canvas/uiBeaconable.h"
@@ -14,6 +15,7 @@
 #include "diagram/diagramPages.h"
 #include "dialogs/dialogServices.h"
 #include "editing/uiEditUtils.h"
+#include "foundation/bDate.h"
 #include "foundation/debugWindow.h"
 #include "foundation/filePDF.h"
 #include "foundation/generalUtils.h"
@@ -43,6 +45,7 @@
 #include "store/ddDepot.h"
 #include "study/cards/cardPages.h"
 #include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
 #include "study/records/globChars.h"
 #include "study/records/globElastikers.h"
 #include "study/records/globLiDB.h"
@@ -92,6 +95,10 @@ void initPlugIns() {
   // The authoring menu's keys are the study layer's.
   authoringKeys::studyHandler = globTROV::keyDownSpecial;
   docManagement::newApplicationDocument = actionCentral::newApplicationDocument;
+  globTROV::newEmptyStudyDocument = [](Integer number, const Ref<bDate>& dueDate, const String& name) {
+    return Ref<qelDocument>(actionCentral::newEmptyDocument(number, dueDate, name));
+  };
+  menuBars::bringOtherWindowToFront = globTROV::bringOtherWindowToFront;
   FileTypes::init();
   App::enableAllMenuItems = actionCentral::enableAllMenuItems;
   checkWebUpdate = globVersionUp::initCheckWebUpdate;
@@ -270,8 +277,7 @@ void startWithADocument() {
     if (docManagement::documentList.size() > before || docManagement::documentIsRegistered(file)) return;
   }
   if (!markerExists("a1.ok")) {
-    // Stand-in until the documents by kind come: the registry's new untitled study document.
-    docManagement::documentNew(0);
+    actionCentral::newEmptyDocument(docManagement::untitledNumber(), globTROV::giveMeToday(), String());
     return;
   }
   if (Ref<FolderItem> planner = docManagement::trackAgendaLoad()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/objects/qelObject.h"
+#include "study/document/trovDocument.h"
 
 class agendaServices;
 class bDate;
@@ -18,7 +19,7 @@ class pPoint;
 class qelTextObjectPart;
 class textMetrics;
 
-class trovSchoolwork : public qelObject {
+class trovSchoolwork : public qelObject, public schoolworkLiveABLE {
  public:
   // A work of that planner page, not yet bound: today to four days later within the month. The page's
   // planner services are found on the view itself.
@@ -59,6 +60,8 @@ class trovSchoolwork : public qelObject {
   Integer hMAX = 84;
   String titKB;
   bool isEMPTY = false;
+  // The window last known to show the work's study document; forgotten when that document closes.
+  WeakRef<Window> liveWindow;
 
   Ref<pClassID> myKind() override;
   void moveTo(double x, double y) override;
@@ -90,6 +93,7 @@ class trovSchoolwork : public qelObject {
   virtual void synchKB();
   virtual Integer getKB();
   virtual void moveItem(double x, double y);
+  void setLiveWindow(const Ref<qelDocWindow>& window) override { liveWindow = window; }
 
   // The stored form of a date: 2009/6/30.
   static String dateText(const Ref<bDate>& date);

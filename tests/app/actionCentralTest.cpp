@@ -1,11 +1,14 @@
-// The shell's least side of documents: its menu bar with the registry's placeholders in each language,
-// and the document it makes, shown in its window with one empty page, registered by the registry.
+// The shell's side of documents: its menu bar with the registry's placeholders in each language, the
+// document of each kind, the new-document dialog's answers and the untitled document that copies the
+// knowledge-base template.
 
 #include <gtest/gtest.h>
 
 #include "app/actionCentral.h"
+#include "app/newDocumentAnswers.h"
 #include "app/trovMenuBars.h"
 #include "canvas/uiCanvas.h"
+#include "foundation/bDate.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/closeDocuments.h"
 #include "framework/documents/docManagement.h"
@@ -36,8 +39,23 @@ class ShellDocuments : public FolderTest {
   Restore<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument,
                                               actionCentral::newApplicationDocument};
   Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  Restore<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
   Ref<MenuBar> savedBar = MenuBar::applicationBar();
   ScriptedDialogs dialogs;
+  NewDocumentAnswers newDocuments;
+  std::vector<Ref<qelDocument>> kept;
+  // A study file of that name in the folder, written by a document of that work name, then closed.
+  Ref<FolderItem> studyFile(const Ref<FolderItem>& folder, const String& name, const String& workName) {
+    Ref<FolderItem> file = folder->Child(name);
+    auto d = trovDocument::createNew(99, nullptr, workName, String());
+    dialogs->files = {file};
+    EXPECT_TRUE(d->saveAs());
+    d->theWindow()->CloseForQuit();
+    return file;
+  }
+  static String pathOf(const Ref<qelDocument>& d) {
+    return d && d->f && d->f->vf ? d->f->vf->AbsolutePath() : String();
+  }
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});
@@ -47,6 +65,9 @@ class ShellDocuments : public FolderTest {
     MenuBar::setApplicationBar(menuBars::forLanguage(0));
   }
   void TearDown() override {
+    for (auto& d : kept)
+      if (d->theWindow()) d->theWindow()->CloseForQuit();
+    kept.clear();
     closeEveryDocument();
     MenuBar::setApplicationBar(savedBar);
     Screen::setTestScreens({});
@@ -80,7 +101,125 @@ TEST_F(ShellDocuments, ANewDocumentIsAStudyDocumentInItsWindowAndQuitsAfterTheSa
   EXPECT_FALSE(doc->theWindow());
   EXPECT_TRUE(docManagement::documentList.empty());
   EXPECT_EQ(window->Item(0)->Text, "No Document");
-  // Kinds the shell cannot make yet give nothing.
+  // The planner is not made yet; kind 2 and beyond make nothing.
   EXPECT_EQ(actionCentral::newApplicationDocument(5, nullptr, 2), nullptr);
   EXPECT_EQ(actionCentral::newApplicationDocument(5, nullptr, 1), nullptr);
+}
+
+TEST_F(ShellDocuments, TheKindComesFromTheFileOrTheMarkerAndOnlyAStudyDocumentAsksTheDialog) {
+  Ref<FolderItem> study = studyFile(rootItem(), "essay.vyx", "Essay");
+  Ref<FolderItem> planner = rootItem()->Child("week.agda");
+  testSupport::writeBytes(planner, "");
+  newDocuments.answers = {Variant()};
+  struct Case {
+    const char* label;
+    Ref<FolderItem> file;
+    Integer kind;
+    bool marker;
+    bool studyDocument;
+    size_t questions;
+  };
+  const Case cases[] = {
+      {"study file, kind -1", study, -1, false, true, 0},
+      {"planner file, kind -1", planner, -1, false, false, 0},
+      {"planner file as a study document", study, 0, true, true, 0},
+      {"no file, kind -1: the dialog", nullptr, -1, false, false, 1},
+      {"no file, kind -1 with a1.ok: a planner", nullptr, -1, true, false, 0},
+      {"kind 2", nullptr, 2, false, false, 0},
+      {"kind 7 with a file", study, 7, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (c.marker) testSupport::writeBytes(appFolder()->Child("a1.ok"), "");
+    newDocuments.asked.clear();
+    Ref<qelDocument> doc = actionCentral::newApplicationDocument(3, c.file, c.kind);
+    if (doc) kept.push_back(doc);
+    EXPECT_EQ(bool(cast<trovDocument>(doc)), c.studyDocument);
+    if (c.studyDocument) {
+      EXPECT_EQ(pathOf(doc), c.file->AbsolutePath());
+    }
+    EXPECT_EQ(newDocuments.asked.size(), c.questions);
+    appFolder()->Child("a1.ok")->Delete();
+  }
+  EXPECT_TRUE(docManagement::documentList.empty());
+}
+
+TEST_F(ShellDocuments, TheNewDocumentDialogGivesATemplateCopyOrTheBlankDocument) {
+  Ref<FolderItem> folder = rootItem()->Child("Projects");
+  ASSERT_TRUE(folder->CreateAsFolder());
+  Ref<FolderItem> tmpl = studyFile(folder, "01-Report.vyx", "Report");
+  const String tmplBytes = testSupport::readBytes(tmpl);
+  Ref<bDate> today = globTROV::giveMeToday();
+  Ref<bDate> tomorrow = today->clone();
+  tomorrow->nextDay(1);
+
+  // Cancel, and answers without a usable type, make nothing.
+  newDocuments.answers = {Variant(), Variant(Ref<Object>(make<someParams>()))};
+  EXPECT_FALSE(actionCentral::newProjectDocument(4));
+  EXPECT_FALSE(actionCentral::newProjectDocument(4));
+  ASSERT_EQ(newDocuments.asked.size(), 2u);
+  auto begin = newDocuments.asked[0]->Lookup("DATEBEGIN", Variant()).objectAs<bDate>();
+  auto end = newDocuments.asked[0]->Lookup("DATEEND", Variant()).objectAs<bDate>();
+  ASSERT_TRUE(begin && end);
+  EXPECT_EQ(begin->longDate(true), today->longDate(true));
+  EXPECT_EQ(end->longDate(true), tomorrow->longDate(true));
+  EXPECT_TRUE(docManagement::documentList.empty());
+
+  // A template: an untitled numbered copy due tomorrow, no longer tied to the template, not registered.
+  newDocuments.answers = {Variant(Ref<Object>(tmpl))};
+  auto copy = cast<trovDocument>(actionCentral::newProjectDocument(4));
+  ASSERT_TRUE(copy && copy->theWindow());
+  kept.push_back(copy);
+  EXPECT_EQ(copy->theWindow()->Title(), "Untitled-4");
+  EXPECT_EQ(pathOf(copy), "");
+  EXPECT_EQ(copy->schoolworkName()->text, "Report");
+  EXPECT_EQ(copy->schoolworkDueDate()->text, tomorrow->longDate(true));
+  EXPECT_TRUE(docManagement::documentList.empty());
+  copy->setChanged(true);
+  dialogs->files = {rootItem()->Child("mine.vyx")};
+  EXPECT_TRUE(copy->save());
+  EXPECT_EQ(testSupport::readBytes(tmpl), tmplBytes);
+
+  // Blank and knowledge base alike: the blank document due today, registered.
+  newDocuments.answers = {Variant(Integer(2)), Variant(Integer(3))};
+  for (Integer n : {5, 6}) {
+    auto blank = cast<trovDocument>(actionCentral::newProjectDocument(n));
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->theWindow()->Title(), "Untitled-" + Str(n));
+    EXPECT_EQ(blank->schoolworkName()->text, "School assignment");
+    EXPECT_EQ(blank->schoolworkDueDate()->text, today->longDate(true));
+    EXPECT_FALSE(blank->liveAgenda.lock());
+    EXPECT_EQ(docManagement::documentList.back(), Ref<qelDocument>(blank));
+  }
+  EXPECT_EQ(docManagement::documentList.size(), 2u);
+}
+
+TEST_F(ShellDocuments, TheBlankDocumentCopiesTheKnowledgeBaseTemplateWhenItCanBeRead) {
+  Ref<bDate> due = make<bDate>(30, 6, 2009);
+  // "KB.vyx" in English, "BdeC.vyx" in French.
+  studyFile(appFolder(), "KB.vyx", "My knowledge base");
+  auto doc = actionCentral::newEmptyDocument(1, due, String());
+  ASSERT_TRUE(doc && doc->theWindow());
+  EXPECT_EQ(doc->theWindow()->Title(), "Untitled-1");
+  EXPECT_EQ(pathOf(doc), "");
+  EXPECT_EQ(doc->schoolworkName()->text, "My knowledge base");
+  EXPECT_EQ(doc->schoolworkDueDate()->text, due->longDate(true));
+  ASSERT_EQ(docManagement::documentList.size(), 1u);
+  EXPECT_TRUE(docManagement::recentList.empty());
+  {
+    Restore<Integer> french{generalUtils::theApplicationLanguage, 1};
+    EXPECT_FALSE(globTROV::getKnowledgeBaseTemplateFile());
+    ASSERT_TRUE(appFolder()->Child("KB.vyx")->Delete());
+    studyFile(appFolder(), "BdeC.vyx", "Ma base");
+    ASSERT_TRUE(globTROV::getKnowledgeBaseTemplateFile());
+    EXPECT_EQ(globTROV::getKnowledgeBaseTemplateFile()->Name(), "BdeC.vyx");
+  }
+  // An unreadable template: a plain blank document in its place, and nothing else left behind.
+  testSupport::writeBytes(appFolder()->Child("KB.vyx"), "not a study document");
+  auto blank = actionCentral::newEmptyDocument(2, due, "Named");
+  ASSERT_TRUE(blank && blank->theWindow());
+  EXPECT_EQ(blank->theWindow()->Title(), "Untitled-2");
+  EXPECT_EQ(blank->schoolworkName()->text, "Named");
+  EXPECT_EQ(docManagement::documentList.size(), 2u);
+  EXPECT_EQ(winFactory::docWindows.size(), 2u);
 }

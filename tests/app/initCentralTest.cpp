@@ -22,6 +22,8 @@
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/pBitmap.h"
+#include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -266,14 +268,16 @@ TEST_F(StartUpTest, RequestsMadeWhileStartUpRunsAreServedAtItsEnd) {
     startUp();
     if (c.opened == "-") {
       EXPECT_TRUE(made.empty());
+      EXPECT_TRUE(docManagement::documentList.empty());
       // The platform's new-document request that follows makes the start-up document.
       app->eventNewDocument();
-      ASSERT_EQ(made.size(), 1u);
-      EXPECT_EQ(made[0].path, "");
+      EXPECT_TRUE(made.empty());
+      EXPECT_EQ(untitledRegistered(), 1u);
     } else if (c.opened.empty()) {
-      ASSERT_EQ(made.size(), 1u);
-      EXPECT_EQ(made[0].path, "");
-      EXPECT_EQ(made[0].kind, 0);
+      // The start-up document, made as a blank study document without asking the dialog.
+      EXPECT_TRUE(made.empty());
+      EXPECT_EQ(untitledRegistered(), 1u);
+      EXPECT_TRUE(newDocuments->asked.empty());
     } else {
       ASSERT_GE(made.size(), 1u);
       EXPECT_EQ(made[0].path, rootItem()->Child(c.opened)->AbsolutePath());
@@ -282,6 +286,7 @@ TEST_F(StartUpTest, RequestsMadeWhileStartUpRunsAreServedAtItsEnd) {
     EXPECT_FALSE(docManagement::wantsANewDocument);
     EXPECT_FALSE(docManagement::selectedFolderItem);
     for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
+    docManagement::documentList.clear();
   }
   // After start-up a request is served at once.
   made.clear();
@@ -299,20 +304,19 @@ TEST_F(StartUpTest, AnUnreadableFileAskedForAtStartUpShowsTheReadErrorAndLeavesT
   startUp();
   ASSERT_FALSE(dialogs->asked.empty());
   EXPECT_EQ(dialogs->asked[0].kind, "msgBox");
-  ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(made[0].path, "");
+  EXPECT_EQ(untitledRegistered(), 1u);
   EXPECT_EQ(winFactory::docWindows.size(), 1u);
   // Likewise when the request comes after the start-up, as the command line's files do, and no window is
   // open; with a window open nothing more is made.
   for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
   dialogs->asked.clear();
   made.clear();
+  docManagement::documentList.clear();
   app->eventOpenDocument(folder);
   EXPECT_EQ(dialogs->asked.size(), 1u);
-  ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(made[0].path, "");
+  EXPECT_EQ(untitledRegistered(), 1u);
   app->eventOpenDocument(folder);
-  EXPECT_EQ(made.size(), 1u);
+  EXPECT_EQ(untitledRegistered(), 1u);
   EXPECT_EQ(winFactory::docWindows.size(), 1u);
 }
 
@@ -339,6 +343,18 @@ TEST_F(StartUpTest, WhatStartUpLeavesRegistered) {
   EXPECT_EQ(globTopoStyle::currLinkStyle, "straight");
   EXPECT_EQ(globTopoStyle::currFootArrow, "none");
   EXPECT_EQ(globTopoStyle::currHeadArrow, "std");
+  // The French Quit shows the changed documents behind a planner first; a school work's new document is
+  // the shell's untitled study document.
+  ASSERT_TRUE(menuBars::bringOtherWindowToFront);
+  auto* front = menuBars::bringOtherWindowToFront.target<void (*)()>();
+  ASSERT_TRUE(front);
+  EXPECT_EQ(*front, &globTROV::bringOtherWindowToFront);
+  ASSERT_TRUE(globTROV::newEmptyStudyDocument);
+  const size_t before = docManagement::documentList.size();
+  Ref<qelDocument> workDoc =
+      globTROV::newEmptyStudyDocument(docManagement::untitledNumber(), globTROV::giveMeToday(), String());
+  ASSERT_TRUE(cast<trovDocument>(workDoc));
+  EXPECT_EQ(docManagement::documentList.size(), before + 1);
   // The beacon runs every 5000 ms; the splash box is gone and start-up is over.
   ASSERT_TRUE(initCentral::appBeacon);
   EXPECT_EQ(initCentral::appBeacon->Period(), 5000);

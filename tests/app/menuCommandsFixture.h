@@ -5,6 +5,7 @@
 
 #include "app/actionCentral.h"
 #include "app/actionCommands.h"
+#include "app/newDocumentAnswers.h"
 #include "app/trovMenuBars.h"
 #include "canvas/uiCanvas.h"
 #include "diagram/trovTopoView.h"
@@ -47,6 +48,8 @@ class MenuCommands : public FolderTest {
   Restore<std::function<void()>> enabling{MenuBar::onEnableMenuItems};
   Ref<MenuBar> savedBar = MenuBar::applicationBar();
   ScriptedDialogs dialogs;
+  // File > New asks the new-document dialog: the blank document unless a test queues another answer.
+  NewDocumentAnswers newDocuments;
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});

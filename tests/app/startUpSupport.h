@@ -11,6 +11,8 @@
 #include "app/actionCentral.h"
 #include "app/globVersionUp.h"
 #include "app/initCentral.h"
+#include "app/newDocumentAnswers.h"
+#include "app/trovMenuBars.h"
 #include "canvas/theTools.h"
 #include "canvas/uiTimer.h"
 #include "foundation/generalUtils.h"
@@ -55,8 +57,10 @@ class StartUpTest : public FolderTest {
       return actionCentral::newApplicationDocument(number, file, kind);
     };
     initCentral::initMenubarApplicationSpecific(1);
+    newDocuments = std::make_unique<NewDocumentAnswers>();
   }
   void TearDown() override {
+    newDocuments.reset();
     for (auto& d : docManagement::documentList) d->hasChanged = false;
     for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
     winFactory::releaseAll();
@@ -112,9 +116,20 @@ class StartUpTest : public FolderTest {
   Keep<Ref<uiSprite>> elasticker{qelToolUtils::theToolElasticker, nullptr};
   Keep<Ref<uiSprite>> planItem{qelToolUtils::theToolElasCreator, nullptr};
   Keep<Color> tableColor{globPlix::tableColor};
+  Keep<std::function<void()>> quitFront{menuBars::bringOtherWindowToFront};
+  Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};
   Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   Ref<MenuBar> savedBar = MenuBar::applicationBar();
   ScriptedDialogs dialogs;
   std::unique_ptr<App> app;
   std::vector<MadeDocument> made;
+  // Declared after the application: initPlugIns lends the real dialog's hooks, which these replace.
+  std::unique_ptr<NewDocumentAnswers> newDocuments;
+  // The untitled documents registered (the start-up document is made without the registry's maker).
+  size_t untitledRegistered() const {
+    size_t n = 0;
+    for (const auto& d : docManagement::documentList)
+      if (!d->f || !d->f->vf) ++n;
+    return n;
+  }
 };

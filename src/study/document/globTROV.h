@@ -321,6 +321,9 @@ void TPLIBdialogNewProjectInit();
 void TPLIBloadCacheDescProject(const Ref<FolderItem>& folder);
 // The step description for a template of that name (its first three characters are the key).
 String getProjectDescription(const String& name);
+// Whether the file (never a folder) is of the type of the document kind (0 study document, 1 planner):
+// by its registered type, else by the kind's extension.
+bool isFileOfDocumentKind(const Ref<FolderItem>& file, Integer kind);
 // "KB.vyx" (French "BdeC.vyx") of the application folder, nil when it is not there.
 Ref<FolderItem> getKnowledgeBaseTemplateFile();
 // The file name without its extension and without an ordering prefix ending in "-" within its first
@@ -384,5 +387,55 @@ newPageDialogABLE::entries TPLIBdialogChooserInitProjTemplates(const Ref<qelDocu
                                                                const newPageDialogABLE::entries& blank);
 // A kind's glyph followed by its description.
 String kindChoiceDescription(const String& kind);
+
+}  // namespace globTROV
+
+// ===== School-work study documents (globTROV_schoolwork.cpp) =====
+// A school work of the planner is done in a study document of its own; a subject item stands for the
+// knowledge base of one of the planner's subjects. These bring that document up from the planner,
+// finding its file again when the planner has moved; a path read from a planner file is only ever used
+// as the path of a study document to open.
+
+class kbCatalog;
+class qelDocWindow;
+class trovSchoolwork;
+class Window;
+
+namespace globTROV {
+
+// The planner page as the school works see it: its catalog of subjects. The planner page answers it.
+class knowledgeBasesABLE {
+ public:
+  virtual ~knowledgeBasesABLE() = default;
+  virtual Ref<kbCatalog> knowledgeBases() = 0;
+};
+
+// The untitled study document of the number, due date and name, registered (a copy of the
+// knowledge-base template when there is one); lent by the shell at start-up.
+inline std::function<Ref<qelDocument>(Integer, const Ref<bDate>&, const String&)> newEmptyStudyDocument;
+
+// The work's window to the front when its document is open, else its file opened, found again or made:
+// the project file, its saved path, a copy of the template, the template's saved path, a new document.
+// A subject item: the catalog's file, its saved path, a copy of the knowledge-base template, else the
+// beep and the missing-template message.
+void swShowProjectFile(const Ref<uiEvent>& ev, const Ref<trovSchoolwork>& work);
+// The open window of the work's document: its known window, or the window of the registered document
+// of its file (paths equal byte for byte), the one furthest back when several match. Stored in the work
+// (or the catalog) and answered; nil when none. A window found by its file is linked to the work.
+Ref<Window> swFindWindow(const Ref<trovSchoolwork>& work);
+// Without a file a new untitled document; with one the study document of that file (a copy detached from
+// it when asCopy), registered, linked to the work and, when not a copy, added to the recent files.
+// A file that is not a plain study document, or that cannot be read, opens nothing.
+void swOpenProjectFile(const Ref<trovSchoolwork>& work, const Ref<FolderItem>& file,
+                       const Ref<bDate>& dueDate, bool asCopy);
+// The study document of a saved path: the path itself while its folder exists, else (only then) its
+// last component in "Projects" beside the planner of the event's window, or in "KB" when there is no
+// "Projects". Nil unless that is an existing plain study document.
+Ref<FolderItem> swLocateFileAdaptively(const Ref<uiEvent>& ev, const String& savedPath);
+// The frontmost planner window; nil when none is open.
+Ref<qelDocWindow> swFindAgendaWindow();
+// Before quitting: the windows of the changed study documents registered after the first planner come
+// to the front in turn; nothing without a planner.
+void bringOtherWindowToFront();
 
 }  // namespace globTROV

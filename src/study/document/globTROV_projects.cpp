@@ -14,19 +14,17 @@
 
 namespace globTROV {
 
-namespace {
-// Whether the file is a study document: by its registered type, else by the extension.
-bool isStudyDocument(const Ref<FolderItem>& f) {
-  if (!f || f->IsFolder()) return false;
-  Ref<FileType> type = documentPreferredType[0];
-  const String name = type ? type->Name : String("document/vyx");
+bool isFileOfDocumentKind(const Ref<FolderItem>& f, Integer kind) {
+  if (!f || f->IsFolder() || kind < 0 || kind > 1) return false;
+  Ref<FileType> type = documentPreferredType[size_t(kind)];
+  const String name = type ? type->Name : String(kind == 0 ? "document/vyx" : "agenda/vyx");
   const String found = FileType::TypeOf(f);
   if (!found.empty()) return sameText(found, name);
-  const String ext = type ? type->Extensions : String(".vyx");
+  const String ext = type ? type->Extensions : String(kind == 0 ? ".vyx" : ".agda");
   const String fileName = f->Name();
-  return fileName.size() > ext.size() && sameText(fileName.substr(fileName.size() - ext.size()), ext);
+  return !ext.empty() && fileName.size() > ext.size() &&
+         sameText(fileName.substr(fileName.size() - ext.size()), ext);
 }
-}  // namespace
 
 String cleanUpName(const String& name) {
   const String bare = generalUtils::withoutExtension(name);
@@ -67,7 +65,7 @@ void TPLIBdialogNewProjectInit() {
     const Integer n = folder->Count();
     for (Integer i = 1; i <= n; ++i) {
       Ref<FolderItem> item = folder->Item(i);
-      if (isStudyDocument(item))
+      if (isFileOfDocumentKind(item, 0))
         templates.emplace_back(item, cleanUpName(item->Name()));
       else if (item)
         trace::put("<globTROV> not a project template: " + item->Name());
