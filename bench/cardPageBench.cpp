@@ -4,6 +4,8 @@
 #include <string>
 
 #include "benchSupport.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/qelList.h"
 #include "graphics/bGraphics.h"
@@ -45,22 +47,25 @@ void run() {
   ctx->sy = 400;
   auto g = make<bGraphics>(screen->Graphics(), ctx);
   auto finder = make<bGraphics>(finderPicture->Graphics(), ctx);
+  auto canvas = make<uiCanvas>();
+  canvas->setBounds(0, 0, 1920, 1080);
+  auto ev = make<uiEvent>(canvas);
   for (int fields : {20, 200, 2000}) {
     const std::string size = std::to_string(fields) + " fld.";
     auto doc = qelDocument::createWindowless<cardPageBenchDocument>(Integer(1));
     Ref<trovRecordView> page = cardPage(doc, fields);
     bench::row("1,000 changes, then one layout", size, bench::seconds([&] {
-                 for (int i = 0; i < 1000; ++i) page->internalChange(nullptr, Variant());
+                 for (int i = 0; i < 1000; ++i) page->internalChange(ev, Variant());
                  page->recalcBounds();
                }),
                "10 ms", budget);
     bench::row("full redraw of a card page at 1920 x 1080", size, bench::seconds([&] {
-                 page->drawPlainCard(nullptr, g, finder);
-                 page->content->draw(nullptr, g, finder);
+                 page->drawPlainCard(ev, g, finder);
+                 page->content->draw(ev, g, finder);
                }),
                "the 16 ms frame", frame);
-    bench::row("text export of a card page", size, bench::seconds([&] { page->exportAsTXT(nullptr); }),
-               "10 ms", budget);
+    bench::row("text export of a card page", size, bench::seconds([&] { page->exportAsTXT(ev); }), "10 ms",
+               budget);
   }
 }
 bench::Group group("cardpage", run);

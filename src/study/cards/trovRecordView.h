@@ -13,6 +13,7 @@
 #include "study/pages/trovView.h"
 
 class LiDBcolorPalette;
+class bColor;
 class pPoint;
 class qelField;
 class qelFldImage;

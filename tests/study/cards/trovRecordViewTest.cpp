@@ -185,6 +185,18 @@ TEST_F(CardPage, ArrowsMoveTheSelectedFieldsAmongTheirSortInOneUndoStep) {
   EXPECT_EQ(page->myTitle(), "Bee");
 }
 
+TEST_F(CardPage, WhileAFieldsEditorIsOpenTheArrowsStayInItsText) {
+  Ref<qelFldText> b = text(1);
+  b->setValue("one\rtwo");
+  const std::vector<Ref<uiSprite>> start = page->content->spList;
+  const String before = undoName();
+  page->selectAndOpenEditor(ev, b, true);
+  ASSERT_TRUE(b->myValue->inEdition);
+  canvas->keyDownInternal(Chr(30));
+  EXPECT_EQ(page->content->spList, start);
+  EXPECT_EQ(undoName(), before);
+}
+
 TEST_F(CardPage, APictureFieldMovesOnlyAmongPictureFields) {
   Ref<qelFldImage> p1 = page->addCreateNewImgField();
   page->content->insert(1, p1);
