@@ -7,7 +7,9 @@
 #include "editing/bClipboard.h"
 #include "framework/objects/qelNote.h"
 #include "platform/Beep.h"
+#include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "store/ddDepot.h"
 
 namespace {
 
@@ -98,6 +100,25 @@ TEST_F(QAPages, TheTitleFollowsTheQuestionAndAClickedCardComesToTheFront) {
   page->selectAdd(fields[0]);
   page->selectionToFront(page->selection);
   EXPECT_EQ(page->content->spList.back(), Ref<uiSprite>(fields[0]));
+}
+
+TEST_F(QAPages, ReopenedCardsKeepTheirPlacesAndPaint) {
+  auto fields = fieldsOf(page);
+  fields[1]->moveTo(120, 40);
+  Ref<FolderItem> file = rootItem()->Child("qa.vyx");
+  studyPagesTest::saveStore(store(), file);
+  Ref<ddDepot> opened = studyPagesTest::openStore(file);
+  auto again = trovQAview::create(opened->toID(page->pID()), "dIQA", "Question");
+  again->ConstructName("x");
+  again->loadDefaultContent();
+  auto back = fieldsOf(again);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0]->label(), "Q");
+  EXPECT_TRUE(back[0]->dontQuestion);
+  EXPECT_DOUBLE_EQ(cast<qelFldText>(back[1])->myValue->loc->x, 120);
+  EXPECT_DOUBLE_EQ(cast<qelFldText>(back[1])->myValue->loc->y, 40);
+  EXPECT_DOUBLE_EQ(cast<qelFldText>(back[1])->myValue->src->width, 400);
+  EXPECT_TRUE(back[1]->cardZone);
 }
 
 TEST_F(QAPages, LookAQuestionAndItsAnswer) {

@@ -237,6 +237,20 @@ TEST_F(CardPage, AddingAFieldColoursTheSharedLabelStyleAndTheLayoutIsLazy) {
   EXPECT_DOUBLE_EQ(page->paperZone->h(), 480);
 }
 
+TEST_F(CardPage, TranslatingGivesMessageLabelsTheOtherLanguage) {
+  Ref<qelFldText> field = text(1);
+  field->setLabel("Field");  // the text of a message key, without a tag
+  Ref<qelFldText> own = page->addCreateNewField();
+  own->setLabel("My own words");
+  page->content->add(own);
+  page->translateContent(0, 1);
+  EXPECT_EQ(text(0)->label(), "Fiche");
+  EXPECT_EQ(field->label(), "Champ");
+  EXPECT_FALSE(field->myTag->text.empty());
+  EXPECT_EQ(own->label(), "My own words");
+  EXPECT_EQ(own->myTag->text, "");
+}
+
 TEST_F(CardPage, HostileRecordsOpenWithoutACrash) {
   // The paper size is a text, and the content lists an object of an unknown class.
   page->stuff->setAt("whSAVED", Variant(String("wide")));
