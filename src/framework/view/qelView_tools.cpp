@@ -1,6 +1,7 @@
 // The tool of a click on the page (with the temporary tools of held keys), dragging the selection with
 // its snapping, drop feedback and undo, and the double click that opens an object's editor.
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -231,6 +232,7 @@ Ref<undoDrag> qelView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& u) {
   winFactory::doViewActivate(ev, u);
   std::unordered_map<const uiSprite*, Integer> index;
   for (size_t i = 0; i < content->spList.size(); ++i) index.emplace(content->spList[i].get(), Integer(i));
+  std::vector<Integer> order;
   for (Integer i = 0; i <= n; ++i) {
     const Ref<qelObject>& o = u->obj[size_t(i)];
     if (!o) continue;
@@ -238,13 +240,18 @@ Ref<undoDrag> qelView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& u) {
     const Integer now = found == index.end() ? -1 : found->second;
     r->snapThis(i, now, o, o->loc ? o->loc->x : 0, o->loc ? o->loc->y : 0);
     o->moveTo(u->x[size_t(i)], u->y[size_t(i)]);
-    // Put back at its place in the drawing order; one already there leaves the order alone.
+    order.push_back(i);
+    Wait::backgroundYield();
+  }
+  // Put back at their places in the drawing order, the lowest place first, so that a place filled
+  // stays filled (a redo lists its objects in another order than their places); one already there
+  // leaves the order alone.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](Integer a, Integer b) { return u->pos[size_t(a)] < u->pos[size_t(b)]; });
+  for (Integer i : order) {
+    const Ref<qelObject>& o = u->obj[size_t(i)];
     const Integer want = u->pos[size_t(i)];
-    if (want >= 0 && content->getBlindly(want) != Ref<uiSprite>(o)) {
-      contentObjectReorder(o, want);
-      index.clear();
-      for (size_t k = 0; k < content->spList.size(); ++k) index.emplace(content->spList[k].get(), Integer(k));
-    }
+    if (want >= 0 && content->getBlindly(want) != Ref<uiSprite>(o)) contentObjectReorder(o, want);
     Wait::backgroundYield();
   }
   return r;

@@ -15,6 +15,7 @@
 #include "platform/Wait.h"
 #include "study/document/globTROV.h"
 #include "study/records/LiDBcolorPalette.h"
+#include "study/records/fieldOrder.h"
 #include "study/records/plixDecoratorPlain.h"
 #include "study/records/qelFldImage.h"
 #include "study/records/qelFldText.h"
@@ -135,39 +136,11 @@ void trovLiDBview::moveManyFld(const Ref<uiEvent>& ev, Integer direction) {
 }
 
 void trovLiDBview::moveFld(const Ref<qelField>& field, Integer direction) {
-  if (!field || !content) return;
-  const bool picture = bool(cast<qelFldImage>(field));
-  const bool text = bool(cast<qelFldText>(field));
-  if (!picture && !text) return;
-  Integer p = -1;
-  std::vector<Integer> kin;
-  for (size_t i = 0; i < content->spList.size(); ++i) {
-    const Ref<uiSprite>& s = content->spList[i];
-    if (s == Ref<uiSprite>(field)) p = Integer(i);
-    if ((picture && cast<qelFldImage>(s)) || (text && cast<qelFldText>(s))) kin.push_back(Integer(i));
-    Wait::backgroundYield();
-  }
-  if (p < 0 || kin.size() < 2) return;
-  const auto at = std::find(kin.begin(), kin.end(), p);
-  Integer target = -1;
-  if (direction < 0) {
-    if (at == kin.begin()) return;
-    target = *(at - 1);
-  } else {
-    if (at + 1 == kin.end()) return;
-    target = *(at + 1);
-  }
-  content->removeBlindly(p);
-  content->insert(target, field);
+  fieldOrder::stepField(content, field, direction);
 }
 
 Integer trovLiDBview::getFieldIndex(const Ref<qelField>& field, const Ref<qelList>& list) {
-  if (!list) return -1;
-  for (size_t i = 0; i < list->spList.size(); ++i) {
-    if (list->spList[i] == Ref<uiSprite>(field)) return Integer(i);
-    Wait::backgroundYield();
-  }
-  return -1;
+  return fieldOrder::indexIn(field, list);
 }
 
 Ref<qelFldText> trovLiDBview::addCreateNewField() {

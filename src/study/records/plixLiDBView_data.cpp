@@ -12,30 +12,13 @@
 #include "store/pClassID.h"
 #include "study/records/LiDB.h"
 #include "study/records/LiDBcolorPalette.h"
+#include "study/records/fieldOrder.h"
 #include "study/records/plixLiDBView.h"
 #include "study/records/qelFldText.h"
 #include "study/records/qelRecord.h"
 #include "study/records/qelStack.h"
 
-namespace {
-// Every line end inside a value becomes the export's line end followed by a tab, so that the following
-// lines stay under the value column.
-String exportValue(const String& value, const String& eol) {
-  String out;
-  out.reserve(value.size());
-  for (size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      out += eol;
-      out += '\t';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-}  // namespace
+using fieldOrder::exportValue;
 
 Ref<qelField> plixLiDBView::findField(const String& label) {
   return stack ? stack->findField(label) : nullptr;

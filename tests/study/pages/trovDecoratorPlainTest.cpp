@@ -6,6 +6,7 @@
 #include "foundation/textStyle.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "study/cards/cardPagesSupport.h"
 #include "study/pages/trovDecoratorPlain.h"
 #include "study/records/LiDBcolorPalette.h"
 #include "study/records/globLiDB.h"
@@ -107,6 +108,104 @@ TEST_F(StudyDecorators, BigTextsNumberTheVisibleFieldsInTheHeaderColour) {
   EXPECT_EQ(fields[2]->bigTextDecoStyle->tColor, page->palette()->headerColor);
   // The shared style itself keeps its colour.
   EXPECT_EQ(globTROV::trovWPBigTextDecoStyle->tColor, Color(0x010203));
+}
+
+}  // namespace
+
+// The plain decorator on a card page: the title across the paper, text and picture columns, the label
+// column of side labels and the paper fitted to the fields, never below its height when made.
+namespace {
+
+class CardDecorator : public cardPagesTest::CardPages {
+ protected:
+  Ref<trovRecordView> card;
+  Ref<qelFldText> title, field;
+  void SetUp() override {
+    CardPages::SetUp();
+    card = newPage<trovRecordView>("dIRC");
+    title = cast<qelFldText>(card->content->getBlindly(0));
+    field = cast<qelFldText>(card->content->getBlindly(1));
+  }
+  void arrange() {
+    card->needDecoration = true;
+    card->recalcBounds();
+  }
+};
+
+TEST_F(CardDecorator, TheCardDecoratorTakesThePaperAndItsMargins) {
+  Ref<trovDecoratorPlain> deco = card->decorator;
+  EXPECT_EQ(deco->roomRect, card->paperZone);
+  EXPECT_EQ(deco->margins->xi(), 20);
+  EXPECT_EQ(deco->margins->yi(), 20);
+  EXPECT_EQ(deco->firstFieldNeedMarginH, 40);
+  EXPECT_DOUBLE_EQ(deco->minHeight, 480);
+  EXPECT_EQ(card->spriteVisible(0), Ref<uiSprite>(deco));
+  auto qa = newPage<trovQAview>("dIQA");
+  Ref<trovDecoratorPlain> qaDeco = qa->decorator;
+  ASSERT_TRUE(cast<trovQAdecorator>(qaDeco));
+  EXPECT_EQ(qaDeco->margins->yi(), 30);
+  EXPECT_DOUBLE_EQ(qaDeco->minHeight, 80);
+}
+
+TEST_F(CardDecorator, ColumnsLabelWidthsAndThePaperHeightByCase) {
+  const double x0 = -270, w = 540, g = 10;
+  struct Case {
+    const char* name;
+    bool noFields, hideTexts, hiddenPicture, visiblePicture;
+    double fieldWidth;   // of the ordinary field's value; 0 when not laid out
+    double paperHeight;  // 0: more than the minimum
+  } cases[] = {
+      {"no field", true, false, false, false, 0, 480},
+      {"hidden fields, authoring off", false, true, false, false, 0, 480},
+      {"a hidden picture field", false, false, true, false, w * 5 / 7, 480},
+      {"pictures without visible text field", false, true, false, true, 0, 480},
+  };
+  for (const Case& c : cases) {
+    card = newPage<trovRecordView>("dIRC");
+    title = cast<qelFldText>(card->content->getBlindly(0));
+    field = cast<qelFldText>(card->content->getBlindly(1));
+    if (c.noFields) card->content->removeAll();
+    if (c.hideTexts) title->hidden = field->hidden = true;
+    Ref<qelFldImage> picture;
+    if (c.hiddenPicture || c.visiblePicture) {
+      picture = card->addCreateNewImgField();
+      picture->hidden = c.hiddenPicture;
+      card->content->add(picture);
+    }
+    arrange();
+    EXPECT_DOUBLE_EQ(card->paperZone->h(), c.paperHeight) << c.name;
+    if (c.fieldWidth > 0) {
+      EXPECT_NEAR(field->myValue->src->width, c.fieldWidth, 0.01) << c.name;
+    }
+    // Pictures with no visible text field stand at the top of the picture column.
+    if (c.visiblePicture) {
+      EXPECT_NEAR(picture->loc->x, x0 + w * 5 / 7 + g, 0.01) << c.name;
+    }
+  }
+}
+
+TEST_F(CardDecorator, ASideLabelOfWidthZeroCountsAHundredAndTheTitleSpansThePaper) {
+  title->setLabel("");
+  Ref<qelFldImage> picture = card->addCreateNewImgField();
+  card->content->add(picture);
+  arrange();
+  // Label column 100, then the gap of 10; the title's value runs to the paper's right margin.
+  EXPECT_DOUBLE_EQ(title->myValue->loc->x, -270 + 100 + 10);
+  EXPECT_NEAR(title->myValue->src->width, 540 - 100 - 10, 0.01);
+  // Both columns start 40 below the title's row.
+  EXPECT_GT(field->myValue->loc->y, title->myValue->loc->y + 40);
+  EXPECT_NEAR(picture->loc->y, field->loc->y, 30);
+}
+
+TEST_F(StudyDecorators, AListPageWithoutTabsMovesNothingAndItsPaperNeverShrinks) {
+  Ref<trovDecoratorPlain> deco = trovDecoratorPlain::create(page, page->paperZone, 10);
+  page->navigators = nullptr;
+  deco->arrange();
+  const double h = page->paperZone->h();
+  page->navigators = make<qelList>();
+  fields[0]->hidden = fields[1]->hidden = fields[2]->hidden = true;
+  deco->arrange();
+  EXPECT_DOUBLE_EQ(page->paperZone->h(), h);
 }
 
 }  // namespace
