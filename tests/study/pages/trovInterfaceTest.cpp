@@ -13,6 +13,7 @@
 #include "menus/btnToolOfPanel.h"
 #include "platform/Picture.h"
 #include "study/document/studyDocumentSupport.h"
+#include "study/pages/trovProjectView.h"
 #include "tools/buttons/btnGroupSensible.h"
 #include "tools/buttons/btnMenuSpecialEditor.h"
 #include "tools/buttons/btnSeparTool.h"
