@@ -4,6 +4,7 @@
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
+#include "planner/trovAgendaDocument.h"
 #include "platform/Strings.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
@@ -26,10 +27,8 @@ Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& f
     if (file) return trovDocument::open(file, nullptr, String());
     return newProjectDocument(number);
   }
-  if (kind == 1) {
-    trace::put("<newApplicationDocument> no planner document yet");
-    return nullptr;
-  }
+  if (kind == 1)
+    return file ? Ref<qelDocument>(trovAgendaDocument::open(file)) : trovAgendaDocument::createNew(number);
   trace::put("<newApplicationDocument> no document of kind " + Str(kind));
   return nullptr;
 }

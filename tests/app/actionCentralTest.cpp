@@ -16,6 +16,8 @@
 #include "framework/documents/menuManagement.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globQEL.h"
+#include "planner/trovAgendaDocument.h"
+#include "planner/trovAgendaView.h"
 #include "platform/Screen.h"
 #include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
@@ -103,7 +105,16 @@ TEST_F(ShellDocuments, ANewDocumentIsAStudyDocumentInItsWindowAndQuitsAfterTheSa
   EXPECT_EQ(window->Item(0)->Text, "No Document");
   // The planner is not made yet; kind 2 and beyond make nothing.
   EXPECT_EQ(actionCentral::newApplicationDocument(5, nullptr, 2), nullptr);
-  EXPECT_EQ(actionCentral::newApplicationDocument(5, nullptr, 1), nullptr);
+  // Kind 1 is a planner; its settings question cancelled, it gets no window.
+  {
+    Restore<decltype(trovAgendaView::askSettings)> cancel{
+        trovAgendaView::askSettings, [](const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
+                                        const String&) { return Ref<someParams>(); }};
+    Ref<qelDocument> planner = actionCentral::newApplicationDocument(5, nullptr, 1);
+    ASSERT_TRUE(cast<trovAgendaDocument>(planner));
+    EXPECT_TRUE(planner->errorReadingDoc);
+    EXPECT_FALSE(planner->theWindow());
+  }
 }
 
 TEST_F(ShellDocuments, TheKindComesFromTheFileOrTheMarkerAndOnlyAStudyDocumentAsksTheDialog) {

@@ -1,0 +1,145 @@
+#pragma once
+// The planner's one page: the school year as one strip of day columns (the calendar strip) with the school
+// works laid on it, and beside it, in the window's left panel, the month navigation panel kept in step with
+// the days the strip shows. Day indexes count from 1 at the 1st of the month of the planner's first day and
+// are a signed difference, so a date before that month has an index of 0 or less. Zoom changes the day
+// width in five steps, never the graphic zoom.
+
+#include <functional>
+#include <vector>
+
+#include "framework/view/propABLE.h"
+#include "menus/menuPopupTriggable.h"
+#include "planner/agendaServices.h"
+#include "planner/dayPresentable.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovView.h"
+
+class bDate;
+class btnAddKBmenu;
+class btnToolBigLabel;
+class dayViewInfo;
+class kbCatalog;
+class menuAnchor;
+class monthPresenter;
+class pPlainString;
+class trovCalendar;
+class trovMonthNavigPanel;
+
+class trovAgendaView : public trovView,
+                       public agendaServices,
+                       public dayPresentable,
+                       public propABLE,
+                       public menuPopupTriggable,
+                       public agendaTrackABLE {
+ public:
+  trovAgendaView() = default;
+  // Built on the record; the caller checks BADCALENDAR.
+  static Ref<trovAgendaView> create(const Ref<ddID>& id, const Ref<kbCatalog>& catalog,
+                                    const Ref<menuAnchor>& kbMenu);
+
+  // Today as the page reads it; the tests set their own clock.
+  static inline std::function<Ref<bDate>()> today;
+  // The settings dialog; replaced by the tests.
+  static inline std::function<Ref<someParams>(const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
+                                              const String&)>
+      askSettings;
+
+  Integer curZoomLogique = 2;
+  Ref<trovMonthNavigPanel> theNavigCalendar;
+  Ref<bDate> dateBegin;
+  Ref<pPlainString> dateBeginSaved;
+  Ref<bDate> dateEnd;
+  Ref<pPlainString> dateEndSaved;
+  Ref<trovCalendar> theBigCalendar;
+  Ref<dayViewInfo> dayCursor;
+  Ref<bDate> monthBegin;
+  std::vector<Integer> possibleWidths{20, 25, 50, 100, 120};
+  bool updateOnce = false;
+  std::vector<Integer> possibleSizes{12, 15, 18, 21, 24};
+  Ref<btnToolBigLabel> btnTODAY;
+  Ref<bDate> aujourdhui;
+  // Day index to the colour codes of the works due that day (in pix).
+  Ref<Dictionary> dayWithDueDates;
+  Ref<kbCatalog> knowledgeBases;
+  Ref<menuAnchor> menuKB;
+  Ref<btnAddKBmenu> btnKB;
+  Ref<bDate> dateMinimum;
+  Ref<bDate> dateMaximum;
+  Ref<someParams> menuItemStyle;
+  bool BADCALENDAR = false;
+  // The planner document, marked changed when a subject's file moves.
+  WeakRef<qelDocument> agendaDocument;
+
+  // --- View core
+  bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
+  void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
+  Ref<bRect> getBounds() override;
+  void scrollTo(const Ref<uiEvent>& ev, Integer sx, Integer sy, bool flag) override;
+  void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  void drawBackground(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>&, bool) override {}
+  void viewEntering(const Ref<uiEvent>& ev) override;
+  void prepareSerialize(const Ref<ddSerializable>& value) override;
+  void loadContent() override;
+  void adjustCentered(const Ref<uiEvent>& ev, bool force, bool second) override;
+  void zoomDirectSet(const Ref<uiEvent>& ev, Integer step) override;
+  Integer zoomDirectGet(bool) override { return curZoomLogique; }
+  void scrollCentered(const Ref<uiEvent>& ev) override { scrollToAujourdhui(ev); }
+  void placeNewObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj) override;
+  Ref<qelObject> newAnyObject(const Ref<pClassID>& kind) override;
+  bool createMyButtons(const Ref<uiEvent>& ev) override;
+
+  // --- Dates, scrolling and keys
+  virtual void scrollToDateIndex(const Ref<uiEvent>& ev, Integer dayIndex, bool toTop);
+  // The default school year into the two dates; both calendars prepared with them.
+  virtual void loadNewCalendar(const Ref<bDate>& begin, const Ref<bDate>& end);
+  virtual void scrollToMonthAndDay(const Ref<uiEvent>& ev, const Ref<monthPresenter>& month, Integer day);
+  virtual void scrollToAujourdhui(const Ref<uiEvent>& ev);
+  Integer daysFromBegin(const Ref<bDate>& d) override;
+  virtual bool keyDownAction(const Ref<uiEvent>& ev, Integer code, const String& key);
+
+  // --- Settings
+  Ref<someParams> propExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;
+  void propApply(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;
+  virtual void changePrepareCalendarParseLimits();
+  virtual void changeCalendarSettings(const Ref<uiEvent>& ev);
+  virtual void adjustMyKBmenu(const Ref<kbCatalog>& catalog);
+  // Nil when cancelled.
+  virtual Ref<someParams> askForCalendarSettings();
+
+  // --- School works (placed and edited by their own code)
+  virtual void insertNewSchoolwork(const Ref<uiEvent>& ev, const String& name, const String& description,
+                                   const Ref<FolderItem>& templateFile, Integer subject, bool oneDay);
+  virtual void changeSchoolworkRange(const Ref<uiEvent>& ev, const Ref<qelObject>& work);
+  virtual void synchroAllDates();
+
+  // --- Due-date marks
+  void drawSpecialDay(const Ref<uiEvent>& ev, const Ref<bGraphics>& g, Integer x, Integer y, Integer w,
+                      Integer h, Integer dayIndex) override;
+  virtual void drawPrepareSpecialDays();
+  // The state code of a work: its own rule, lent so that a test can stand in for a work's status.
+  static inline std::function<Integer(const Ref<qelObject>&, Integer today, Integer& dueDay)> workStatus;
+
+  // --- Subjects and the study documents it opened
+  void popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>& menu,
+                   const Ref<menuPopupable>& item) override;
+  bool popupShow(const Ref<uiEvent>& ev, double x, double y) override;
+  virtual Color kbColor(Integer i);
+  String kbName(Integer i) override;
+  void trackKBfile(const Ref<qelDocWindow>& window, const Ref<FolderItem>& file) override;
+  void trackSWfile(const Ref<Object>& schoolwork, const Ref<FolderItem>& file) override;
+
+  // --- What the works ask
+  Integer calendarDayWidth() override;
+  double nextAvailableYpos(const Ref<trovSchoolwork>& work) override;
+
+  Integer totalOfDays() const;
+
+ private:
+  void updateDayCursor(Integer x);
+  void updateAujourdhui();
+  // Both calendars for the present dates (swapped when the last precedes the first).
+  void prepareCalendars();
+  void writeDateTexts();
+  Ref<bDate> readToday() const;
+};

@@ -1,0 +1,159 @@
+#include "planner/trovMonthNavigPanel.h"
+
+#include "canvas/btnFantom.h"
+#include "canvas/uiBitmapLibrary.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/uiScroller.h"
+#include "foundation/bVeil.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/theCursorUTILS.h"
+#include "foundation/trace.h"
+#include "framework/documents/qelInterface.h"
+#include "graphics/bGraphics.h"
+#include "graphics/bPalette.h"
+#include "graphics/clippingCache.h"
+#include "planner/dayViewInfo.h"
+#include "planner/monthPresenter.h"
+#include "planner/trovAgendaView.h"
+#include "planner/uiViewPort.h"
+#include "platform/Strings.h"
+#include "study/document/globTROV.h"
+
+using mathAndGraphics::HSB;
+
+trovMonthNavigPanel::trovMonthNavigPanel() : optionalPanel(0, 0, 1, 1) {}
+
+Ref<trovMonthNavigPanel> trovMonthNavigPanel::create(const Ref<trovAgendaView>& view) {
+  auto p = make<trovMonthNavigPanel>();
+  p->myView = view;
+  p->weekStartOnMonday = true;
+  p->dayWidth = 28;
+  p->dayFontSize = 11;
+  p->dayHeight = 28;
+  p->monthWidth = p->dayWidth * 8 + 16;
+  p->monthHeight = p->dayHeight * 7;
+  p->ConstructAllPanel();
+  p->setMarges(0, 0);
+  p->oldBounds = make<bRect>();
+  p->palColours = make<bPalette>();
+  const Color colours[] = {HSB(107, 32, 59), HSB(102, 37, 91), HSB(102, 15, 100), Color(0xFFFFFF),
+                           HSB(63, 20, 100), HSB(102, 17, 95), HSB(102, 2, 97)};
+  for (Integer i = 0; i < 7; ++i) p->palColours->setColour(i, colours[i]);
+  return p;
+}
+
+void trovMonthNavigPanel::ConstructAllPanel() {
+  listOfMonth = uiViewPort::create(selfRef(this), monthWidth, monthHeight, 20);
+  addBlindly(listOfMonth);
+  listOfMonth->moveTo(0, 0);
+  Ref<Picture> pic = uiBitmapLibrary::getAppBmpPicture("fond panelgrilleLT v");
+  if (!pic) {
+    trace::put("HUH? pas d'image de fond");
+    return;
+  }
+  bgImage = make<bVeil>(pic, false, false);
+  bgGr = make<bGraphics>();
+}
+
+void trovMonthNavigPanel::calendarPrepare(const Ref<bDate>& start, const Ref<bDate>& end,
+                                          const Ref<dayViewInfo>& info) {
+  dayInfo = info;
+  totalOfDays = globTROV::calendarPrepareMany(calendar, start, end, 0, dayWidth, dayHeight, dayFontSize, info,
+                                              palColours, selfRef(this));
+}
+
+void trovMonthNavigPanel::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                               const Ref<bGraphics>& finder) {
+  if (!view) return;
+  auto dp = std::dynamic_pointer_cast<dayPresentable>(myView.lock().shared());
+  const bool barHidden = !listOfMonth->scrollers[1] || listOfMonth->scrollers[1]->currentlyHidden();
+  const Integer x = dayWidth / 2 + (barHidden ? 8 : 0);
+  const Integer top = -Integer(view->sy());
+  const Integer height = view->height();
+  Integer y = 2 * dayHeight;
+  for (size_t i = 1; i < calendar.size(); ++i) {
+    const Ref<monthPresenter>& m = calendar[i];
+    if (!m) continue;
+    const Integer h = m->height;
+    m->moveTo(x, y);
+    // Only the months in the visible band draw: a planner of many years stays quick.
+    if (!(y + h < top || top + height < y)) {
+      m->thisWillDisplaySpecialDays = dp;
+      m->draw(ev, view, finder);
+      m->thisWillDisplaySpecialDays = nullptr;
+    }
+    y += h + dayHeight;
+  }
+}
+
+Ref<bRect> trovMonthNavigPanel::getBounds() {
+  if (!bounds) bounds = make<bRect>();
+  Integer h = 2 * dayHeight;
+  for (size_t i = 1; i < calendar.size(); ++i)
+    if (calendar[i]) h += calendar[i]->height + dayHeight;
+  h -= dayHeight;
+  bounds->becomes(0, 0, monthWidth, h);
+  return bounds;
+}
+
+void trovMonthNavigPanel::drawIntoBounds(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                                         const Ref<bGraphics>& finder, const Ref<bRect>& area) {
+  if (!area) return;
+  if (!oldBounds || oldBounds->undefined() || oldBounds->w() != area->w() || oldBounds->h() != area->h())
+    adaptWindowResized(area);
+  Ref<clippingCache> cache = listOfMonth->viewCache;
+  if (bgImage && cache && cache->picBuffer) {
+    bgGr->use(cache->picBuffer, nullptr, nullptr);
+    bgImage->draw(bgGr, make<bRect>(0, 0, cache->picBuffer->Width(), cache->picBuffer->Height()));
+  } else if (cache) {
+    cache->clean(HSB(102, 15, 100));
+  }
+  optionalPanel::drawIntoBounds(ev, view, finder, area);
+}
+
+void trovMonthNavigPanel::adaptWindowResized(const Ref<bRect>& area) {
+  oldBounds->becomes(area);
+  Ref<bRect> v = listOfMonth->viewRect;
+  listOfMonth->resize(Integer(v->w()), Integer(area->h() - v->y()));
+}
+
+void trovMonthNavigPanel::attachToOptionalPanel(const Ref<optionalInternalPanel>& panel) {
+  if (!panel) return;
+  panel->visible = true;
+  panel->dimension = monthWidth;
+  panel->panelDisplayed = selfRef(this);
+}
+
+bool trovMonthNavigPanel::toggleSundayMonday() {
+  weekStartOnMonday = !weekStartOnMonday;
+  for (size_t i = 1; i < calendar.size(); ++i)
+    if (calendar[i]) calendar[i]->init(weekStartOnMonday);
+  return weekStartOnMonday;
+}
+
+bool trovMonthNavigPanel::mouseDown(const Ref<uiEvent>& ev) {
+  auto hit = ev ? cast<btnFantom>(ev->sp) : nullptr;
+  if (!hit) return false;
+  listOfMonth->locateMouse(ev);
+  const Integer k = hit->lequel;
+  if (k < 1 || size_t(k) >= calendar.size() || !calendar[size_t(k)]) return false;
+  const Integer day = calendar[size_t(k)]->mouse2CalendarDay(listOfMonth->inMouseX, listOfMonth->inMouseY);
+  if (Ref<trovAgendaView> v = myView.lock()) v->scrollToDateIndex(ev, day, true);
+  mustRedraw(ev, 0);
+  return true;
+}
+
+void trovMonthNavigPanel::mouseEnter(const Ref<uiEvent>& ev) {
+  if (!ev) return;
+  if (Ref<uiCanvas> stage = ev->stage.lock()) stage->cursor(theCursorUTILS::cursDoigt);
+}
+
+bool trovMonthNavigPanel::mouseWheel(const Ref<uiEvent>& ev, Integer dx, Integer dy) {
+  return listOfMonth->mouseWheel(ev, dx, dy);
+}
+
+void trovMonthNavigPanel::action(const Ref<uiEvent>&, const Ref<uiSprite>& sender, const Variant&) {
+  if (sender == Ref<uiSprite>(listOfMonth) || cast<btnFantom>(sender)) return;
+  trace::put("unknown action() sprite??");
+}
