@@ -103,7 +103,7 @@ TEST_F(ShellDocuments, ANewDocumentIsAStudyDocumentInItsWindowAndQuitsAfterTheSa
   EXPECT_FALSE(doc->theWindow());
   EXPECT_TRUE(docManagement::documentList.empty());
   EXPECT_EQ(window->Item(0)->Text, "No Document");
-  // The planner is not made yet; kind 2 and beyond make nothing.
+  // Kind 2 and beyond make nothing.
   EXPECT_EQ(actionCentral::newApplicationDocument(5, nullptr, 2), nullptr);
   // Kind 1 is a planner; its settings question cancelled, it gets no window.
   {
@@ -129,23 +129,29 @@ TEST_F(ShellDocuments, TheKindComesFromTheFileOrTheMarkerAndOnlyAStudyDocumentAs
     bool marker;
     bool studyDocument;
     size_t questions;
+    bool planner = false;
   };
   const Case cases[] = {
       {"study file, kind -1", study, -1, false, true, 0},
-      {"planner file, kind -1", planner, -1, false, false, 0},
+      {"planner file, kind -1", planner, -1, false, false, 0, true},
       {"planner file as a study document", study, 0, true, true, 0},
       {"no file, kind -1: the dialog", nullptr, -1, false, false, 1},
-      {"no file, kind -1 with a1.ok: a planner", nullptr, -1, true, false, 0},
+      {"no file, kind -1 with a1.ok: a planner", nullptr, -1, true, false, 0, true},
       {"kind 2", nullptr, 2, false, false, 0},
       {"kind 7 with a file", study, 7, false, false, 0},
   };
+  // A new planner's settings question is answered with Cancel.
+  Restore<decltype(trovAgendaView::askSettings)> cancel{
+      trovAgendaView::askSettings, [](const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
+                                      const String&) { return Ref<someParams>(); }};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     if (c.marker) testSupport::writeBytes(appFolder()->Child("a1.ok"), "");
     newDocuments.asked.clear();
     Ref<qelDocument> doc = actionCentral::newApplicationDocument(3, c.file, c.kind);
     if (doc) kept.push_back(doc);
-    EXPECT_EQ(bool(cast<trovDocument>(doc)), c.studyDocument);
+    EXPECT_EQ(bool(cast<trovAgendaDocument>(doc)), c.planner);
+    EXPECT_EQ(bool(cast<trovDocument>(doc)) && !cast<trovAgendaDocument>(doc), c.studyDocument);
     if (c.studyDocument) {
       EXPECT_EQ(pathOf(doc), c.file->AbsolutePath());
     }
