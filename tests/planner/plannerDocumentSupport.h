@@ -28,11 +28,11 @@ class PlannerDocuments : public studyDocumentTest::StudyDocuments {
   Restore<decltype(trovAgendaView::today)> clock{trovAgendaView::today, [this] { return now->clone(); }};
   // The settings question: the proposed dates accepted, unless a test answers otherwise.
   Integer asked = 0;
-  std::function<Ref<someParams>(const Ref<bDate>&, const Ref<bDate>&)> answer =
-      [](const Ref<bDate>& begin, const Ref<bDate>& end) {
-        return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
-                                                               Variant("DATEEND"), Variant(end)});
-      };
+  std::function<Ref<someParams>(const Ref<bDate>&, const Ref<bDate>&)> answer = [](const Ref<bDate>& begin,
+                                                                                   const Ref<bDate>& end) {
+    return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
+                                                           Variant("DATEEND"), Variant(end)});
+  };
   Restore<decltype(trovAgendaView::askSettings)> settings{
       trovAgendaView::askSettings,
       [this](const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&, const String&) {

@@ -24,7 +24,8 @@ TEST_F(PlannerDocuments, ANewPlannerStoresItsOwnKeysSubjectsAndDates) {
   EXPECT_EQ(asked, 1);
   for (const char* k : {"TROV_KB_LIST", "TROV_AGENDA_VIEW"}) EXPECT_FALSE(d->stuff->at(k).isNil()) << k;
   for (const char* k : {"TROV_KNOWBASE", "TROV_GAME_VIEW"}) EXPECT_TRUE(d->stuff->at(k).isNil()) << k;
-  for (const char* k : {"counter_anyv", "counter_tw", "counter_any"}) EXPECT_TRUE(d->stuff->at(k).isNil()) << k;
+  for (const char* k : {"counter_anyv", "counter_tw", "counter_any"})
+    EXPECT_TRUE(d->stuff->at(k).isNil()) << k;
   EXPECT_EQ(d->agendaView->knowledgeBases->uBound(), 9);
   EXPECT_EQ(d->viewByName("tw agenda"), d->agendaView->pID());
   EXPECT_EQ(d->currentView, Ref<qelView>(d->agendaView));

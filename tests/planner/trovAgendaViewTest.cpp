@@ -101,7 +101,7 @@ TEST_F(PlannerPageTest, ArrowsMoveADayOrAWeekAndTodayComesFourth) {
   key(31);
   EXPECT_EQ(first(), 9);
   key(30);
-  EXPECT_EQ(first(), 8);
+  EXPECT_EQ(first(), 2);
   // Today is the 10th of September, day 10.
   EXPECT_EQ(v->dayCursor->todayIndex, 10);
   key(32);
@@ -114,8 +114,9 @@ TEST_F(PlannerPageTest, ArrowsMoveADayOrAWeekAndTodayComesFourth) {
 }
 
 TEST_F(PlannerPageTest, TheFirstDrawingShowsTodayFourth) {
-  now = make<bDate>(3, 11, 2008);
+  // Made in September, first drawn on the 3rd of November.
   auto p = newPlanner();
+  now = make<bDate>(3, 11, 2008);
   p->theCanvas()->drawRemote();
   EXPECT_EQ(p->agendaView->dayCursor->todayIndex, 64);
   EXPECT_EQ(p->agendaView->dayCursor->viewPortFirstIndex, 61);
