@@ -5,6 +5,7 @@
 
 #include "canvas/uiCanvas.h"
 #include "foundation/bDate.h"
+#include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
 #include "planner/plannerDocumentSupport.h"
 #include "planner/trovAgendaDocument.h"
@@ -16,6 +17,12 @@
 namespace {
 
 using plannerDocumentTest::PlannerDocuments;
+
+// The path "lastAgenda.txt" records; "<none>" when there is no such file.
+String lastPlanner() {
+  Ref<FolderItem> item = generalUtils::myPreferencesFolder()->Child("lastAgenda.txt");
+  return item->Exists() ? testSupport::readBytes(item) : String("<none>");
+}
 
 TEST_F(PlannerDocuments, ANewPlannerStoresItsOwnKeysSubjectsAndDates) {
   auto d = newPlanner();
@@ -63,14 +70,12 @@ TEST_F(PlannerDocuments, CancellingTheFirstSettingsLeavesNoWindowNoEntryAndNoFil
 TEST_F(PlannerDocuments, SavingRecordsTheLastPlannerAndReopensTheSamePlanner) {
   auto d = newPlanner();
   ASSERT_TRUE(d->theWindow());
-  EXPECT_FALSE(docManagement::trackAgendaLoad());
+  EXPECT_EQ(lastPlanner(), "<none>");
   d->agendaView->zoomDirectSet(nullptr, 4);
   d->setChanged(true);
   Ref<FolderItem> file = savePlanner(d, "year.agda");
   ASSERT_TRUE(file->Exists());
-  Ref<FolderItem> last = docManagement::trackAgendaLoad();
-  ASSERT_TRUE(last);
-  EXPECT_EQ(last->AbsolutePath(), file->AbsolutePath());
+  EXPECT_EQ(lastPlanner(), file->AbsolutePath());
   d->theWindow()->CloseForQuit();
 
   auto opened = openPlanner(file);
@@ -94,9 +99,7 @@ TEST_F(PlannerDocuments, AFailedSaveLeavesTheLastPlannerAsItWas) {
   Ref<FolderItem> blocked = rootItem()->Child("no such folder")->Child("lost.agda");
   dialogs->files = {blocked};
   EXPECT_FALSE(second->saveAs());
-  Ref<FolderItem> last = docManagement::trackAgendaLoad();
-  ASSERT_TRUE(last);
-  EXPECT_EQ(last->AbsolutePath(), kept->AbsolutePath());
+  EXPECT_EQ(lastPlanner(), kept->AbsolutePath());
 }
 
 TEST_F(PlannerDocuments, AFileNamingAnUnknownPageOpensOnThePlannerPageAndStoresIt) {
