@@ -61,6 +61,8 @@ void trovAgendaDocument::linkStuffCustom() {
   if (Ref<trovAgendaInterface> chrome = agendaChrome()) agendaView->btnTODAY = chrome->btnAboutToday;
   viewRegister(agendaView, "tw agenda");
   linkCurrentViewID(agendaView->pID(), 0, 0);
+  // The planner has one page: whatever page the file named, it reopens on this one.
+  if (permData) permData->setA(0, agendaView->pID());
   progress::progressRun(-1);
 }
 
@@ -69,7 +71,11 @@ Ref<qelView> trovAgendaDocument::viewSelect(Integer) {
 }
 
 void trovAgendaDocument::firstViewActivation() {
-  viewChange(nullptr, agendaView ? agendaView->pID() : 0);
+  if (!agendaView) return;
+  // Entering the page hands the tool an event: the canvas's one, also before the first frame made it.
+  Ref<uiCanvas> canvas = theCanvas();
+  if (canvas && !canvas->eventDraw) canvas->snapEventDraw();
+  viewChange(canvas ? canvas->eventDraw : nullptr, agendaView->pID());
 }
 
 Ref<qelView> trovAgendaDocument::viewChange(const Ref<uiEvent>& ev, Integer) {

@@ -234,7 +234,8 @@ void trovAgendaView::scrollToDateIndex(const Ref<uiEvent>& ev, Integer d, bool t
 }
 
 void trovAgendaView::scrollToAujourdhui(const Ref<uiEvent>& ev) {
-  scrollToDateIndex(ev, dayCursor->todayIndex, true);
+  // Today read now: the cursor's is as old as the last scroll and may be yesterday's.
+  scrollToDateIndex(ev, daysFromBegin(readToday()), true);
 }
 
 void trovAgendaView::scrollToMonthAndDay(const Ref<uiEvent>& ev, const Ref<monthPresenter>& month,

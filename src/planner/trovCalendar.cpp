@@ -33,8 +33,14 @@ trovCalendar::trovCalendar(const Ref<qelView>& view) {
 void trovCalendar::recalcCalendar(Integer width, Integer fontSize) {
   dayWidth = width;
   dayFontSize = fontSize;
-  for (size_t i = 1; i < calendar.size(); ++i)
-    if (calendar[i]) calendar[i]->initDimension(dayWidth, dayHeight, dayFontSize);
+  // The months are placed again at once: the day under a place is read from them before the next drawing.
+  Integer x = 0;
+  for (size_t i = 1; i < calendar.size(); ++i) {
+    if (!calendar[i]) continue;
+    calendar[i]->initDimension(dayWidth, dayHeight, dayFontSize);
+    calendar[i]->moveTo(x, 42);
+    x += calendar[i]->width;
+  }
 }
 
 Integer trovCalendar::findMonth(const Ref<bDate>& date) const {

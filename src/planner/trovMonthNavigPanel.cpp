@@ -67,7 +67,9 @@ void trovMonthNavigPanel::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
                                const Ref<bGraphics>& finder) {
   if (!view) return;
   auto dp = std::dynamic_pointer_cast<dayPresentable>(myView.lock().shared());
-  const bool barHidden = !listOfMonth->scrollers[1] || listOfMonth->scrollers[1]->currentlyHidden();
+  // From the heights, not the bar: the bar learns them only when it draws, after the months.
+  const bool barHidden = !listOfMonth->scrollers[1] || !listOfMonth->scrollers[1]->hideWhenFull ||
+                         getBounds()->h() <= listOfMonth->viewRect->h();
   const Integer x = dayWidth / 2 + (barHidden ? 8 : 0);
   const Integer top = -Integer(view->sy());
   const Integer height = view->height();

@@ -1,18 +1,22 @@
-// Pictures to look at: a September grid month, a September strip month and a ten-month strip at the
-// middle zoom step.
+// Pictures to look at: a September grid month, a September strip month, a ten-month strip at the middle
+// zoom step and a new planner window at both ends of the zoom.
 
 #include <gtest/gtest.h>
 
+#include "canvas/uiCanvas.h"
 #include "foundation/bDate.h"
 #include "foundation/mathAndGraphics.h"
 #include "graphics/bGraphics.h"
 #include "graphics/bPalette.h"
 #include "planner/dayViewInfo.h"
 #include "planner/monthPresenter.h"
+#include "planner/plannerDocumentSupport.h"
 #include "planner/plannerSupport.h"
+#include "planner/trovAgendaView.h"
 #include "planner/trovCalendar.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 
 namespace {
 
@@ -61,6 +65,29 @@ TEST(PlannerLook, MonthsAndStrip) {
   strip->draw(nullptr, whiteSurface(stripPic), nullptr);
   testSupport::saveLook(stripPic, "planner-strip-ten-months.png");
   EXPECT_EQ(strip->calendar[10]->loc->x, total - 20 - strip->calendar[10]->width);
+}
+
+}  // namespace
+
+namespace {
+
+using plannerDocumentTest::PlannerDocuments;
+
+// A new planner window at the narrowest and the widest zoom step.
+TEST_F(PlannerDocuments, ANewPlannerWindowAtBothEndsOfTheZoom) {
+  auto d = newPlanner();
+  Ref<uiCanvas> canvas = d->theCanvas();
+  canvas->deliverPaint();
+  for (Integer step : {0, 4}) {
+    SCOPED_TRACE(step);
+    d->agendaView->zoomDirectSet(eventOf(d), step);
+    d->agendaView->scrollToAujourdhui(eventOf(d));
+    canvas->drawRemote();
+    canvas->deliverPaint();
+    ASSERT_TRUE(canvas->bufferView);
+    testSupport::saveLook(canvas->bufferView, "plannerWindowZoom" + Str(step) + ".png");
+    EXPECT_EQ(d->agendaView->dayCursor->viewPortFirstIndex, 7);
+  }
 }
 
 }  // namespace

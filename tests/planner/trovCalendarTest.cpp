@@ -78,9 +78,9 @@ TEST_F(CalendarStrip, PositionsToDays) {
   // Inside 1 October's column: the next day, 2 October.
   EXPECT_EQ(strip->findLoc2DayNumber(601 + 5), 32);
 
-  // A new zoom keeps the old origins until the next draw.
+  // A new zoom places the months at once: days are read from them before the next draw.
   strip->recalcCalendar(100, 21);
-  EXPECT_EQ(june->loc->x, x0);
+  EXPECT_EQ(june->loc->x, strip->getBounds()->wh->x - 20 - june->width);
 }
 
 TEST_F(CalendarStrip, DrawsOnlyTheVisibleMonthsAndNothingIntoTheFinder) {

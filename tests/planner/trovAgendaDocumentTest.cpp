@@ -1,0 +1,175 @@
+// The planner document: what a new planner stores, its one page, cancelling its first settings question,
+// saving, reopening and recording the last planner, and damaged files.
+
+#include <gtest/gtest.h>
+
+#include "canvas/uiCanvas.h"
+#include "foundation/bDate.h"
+#include "foundation/generalUtils.h"
+#include "framework/documents/docManagement.h"
+#include "planner/plannerDocumentSupport.h"
+#include "planner/trovAgendaDocument.h"
+#include "planner/trovAgendaView.h"
+#include "planner/trovCalendar.h"
+#include "store/ddArray.h"
+#include "store/pPlainString.h"
+
+namespace {
+
+using plannerDocumentTest::PlannerDocuments;
+
+// The path "lastAgenda.txt" records; "<none>" when there is no such file.
+String lastPlanner() {
+  Ref<FolderItem> item = generalUtils::myPreferencesFolder()->Child("lastAgenda.txt");
+  return item->Exists() ? testSupport::readBytes(item) : String("<none>");
+}
+
+TEST_F(PlannerDocuments, ANewPlannerStoresItsOwnKeysSubjectsAndDates) {
+  auto d = newPlanner();
+  ASSERT_FALSE(d->errorReadingDoc);
+  ASSERT_TRUE(d->theWindow());
+  EXPECT_EQ(asked, 1);
+  for (const char* k : {"TROV_KB_LIST", "TROV_AGENDA_VIEW"}) EXPECT_FALSE(d->stuff->at(k).isNil()) << k;
+  for (const char* k : {"TROV_KNOWBASE", "TROV_GAME_VIEW"}) EXPECT_TRUE(d->stuff->at(k).isNil()) << k;
+  for (const char* k : {"counter_anyv", "counter_tw", "counter_any"})
+    EXPECT_TRUE(d->stuff->at(k).isNil()) << k;
+  EXPECT_EQ(d->agendaView->knowledgeBases->uBound(), 9);
+  EXPECT_EQ(d->viewByName("tw agenda"), d->agendaView->pID());
+  EXPECT_EQ(d->currentView, Ref<qelView>(d->agendaView));
+  EXPECT_EQ(dateText(d, "BEGINDATE"), "2008/9/1");
+  EXPECT_EQ(dateText(d, "ENDDATE"), "2009/6/30");
+}
+
+TEST_F(PlannerDocuments, ASecondViewChangeNeitherEntersAgainNorRedraws) {
+  auto d = newPlanner();
+  ASSERT_TRUE(d->theWindow());
+  const Integer sx = d->agendaView->ctx->sx;
+  d->agendaView->ctx->sx = sx - 500;
+  EXPECT_EQ(d->viewChange(nullptr, d->agendaView->pID()), Ref<qelView>(d->agendaView));
+  EXPECT_EQ(d->agendaView->ctx->sx, sx - 500);
+}
+
+TEST_F(PlannerDocuments, CancellingTheFirstSettingsLeavesNoWindowNoEntryAndNoFile) {
+  answer = [](const Ref<bDate>&, const Ref<bDate>&) { return Ref<someParams>(); };
+  const size_t windows = winFactory::docWindows.size();
+  const Integer files = rootItem()->Count();
+  WeakRef<trovAgendaDocument> gone;
+  {
+    auto d = trovAgendaDocument::createNew(++docManagement::nextNumber);
+    gone = d;
+    EXPECT_TRUE(d->errorReadingDoc);
+    EXPECT_FALSE(d->theWindow());
+  }
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(winFactory::docWindows.size(), windows);
+  EXPECT_TRUE(docManagement::documentList.empty());
+  EXPECT_TRUE(rootItem()->Child("Untitled-1.agda")->Exists() == false);
+  EXPECT_EQ(rootItem()->Count(), files);
+}
+
+TEST_F(PlannerDocuments, SavingRecordsTheLastPlannerAndReopensTheSamePlanner) {
+  auto d = newPlanner();
+  ASSERT_TRUE(d->theWindow());
+  EXPECT_EQ(lastPlanner(), "<none>");
+  d->agendaView->zoomDirectSet(nullptr, 4);
+  d->setChanged(true);
+  Ref<FolderItem> file = savePlanner(d, "year.agda");
+  ASSERT_TRUE(file->Exists());
+  EXPECT_EQ(lastPlanner(), file->AbsolutePath());
+  d->theWindow()->CloseForQuit();
+
+  auto opened = openPlanner(file);
+  ASSERT_TRUE(opened && !opened->errorReadingDoc);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(dateText(opened, "BEGINDATE"), "2008/9/1");
+  EXPECT_EQ(dateText(opened, "ENDDATE"), "2009/6/30");
+  EXPECT_EQ(opened->agendaView->knowledgeBases->uBound(), 9);
+  EXPECT_EQ(opened->currentView, Ref<qelView>(opened->agendaView));
+  // Written again, the dates keep their text.
+  opened->setChanged(true);
+  ASSERT_TRUE(opened->save());
+  auto reread = openPlanner(file);
+  EXPECT_EQ(dateText(reread, "BEGINDATE"), "2008/9/1");
+}
+
+TEST_F(PlannerDocuments, AFailedSaveLeavesTheLastPlannerAsItWas) {
+  auto first = newPlanner();
+  Ref<FolderItem> kept = savePlanner(first, "kept.agda");
+  auto second = newPlanner();
+  Ref<FolderItem> blocked = rootItem()->Child("no such folder")->Child("lost.agda");
+  dialogs->files = {blocked};
+  EXPECT_FALSE(second->saveAs());
+  EXPECT_EQ(lastPlanner(), kept->AbsolutePath());
+}
+
+TEST_F(PlannerDocuments, AFileNamingAnUnknownPageOpensOnThePlannerPageAndStoresIt) {
+  auto d = newPlanner();
+  ASSERT_TRUE(d->permData);
+  d->permData->setA(0, 987654);
+  d->setChanged(true);
+  Ref<FolderItem> file = savePlanner(d, "odd.agda");
+  d->theWindow()->CloseForQuit();
+  auto opened = openPlanner(file);
+  ASSERT_TRUE(opened && !opened->errorReadingDoc);
+  EXPECT_EQ(opened->currentView, Ref<qelView>(opened->agendaView));
+  ASSERT_TRUE(opened->permData);
+  EXPECT_EQ(opened->permData->a(0, 0), opened->agendaView->pID());
+}
+
+TEST_F(PlannerDocuments, DamagedDatesOpenWithoutACrash) {
+  struct Case {
+    const char* what;
+    std::function<void(const Ref<trovAgendaDocument>&)> damage;
+    const char* begin;
+    const char* end;
+  };
+  auto put = [](const Ref<trovAgendaDocument>& d, const char* key, const char* text) {
+    d->agendaView->stuff->setAt(key, Variant(make<pPlainString>(text)));
+  };
+  const std::vector<Case> cases = {
+      {"an unreadable first day: the month of today", [&](const auto& d) { put(d, "BEGINDATE", "abc"); },
+       "2008/9/1", "2009/6/30"},
+      {"no last day: the end of the school year of the first day",
+       [&](const auto& d) {
+         put(d, "BEGINDATE", "2009/2/1");
+         d->agendaView->stuff->remove("ENDDATE");
+       },
+       "2009/2/1", "2009/6/30"},
+      {"the last day before the first: read swapped",
+       [&](const auto& d) {
+         put(d, "BEGINDATE", "2009/6/30");
+         put(d, "ENDDATE", "2008/9/1");
+       },
+       "2008/9/1", "2009/6/30"},
+      {"two hundred years",
+       [&](const auto& d) {
+         put(d, "BEGINDATE", "2008/9/1");
+         put(d, "ENDDATE", "2208/6/30");
+       },
+       "2008/9/1", "2208/6/30"},
+  };
+  Integer n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = newPlanner();
+    c.damage(d);
+    d->setChanged(true);
+    Ref<FolderItem> file = savePlanner(d, "damaged" + Str(++n) + ".agda");
+    d->theWindow()->CloseForQuit();
+    const Integer questions = asked;
+    auto opened = openPlanner(file);
+    ASSERT_TRUE(opened && !opened->errorReadingDoc);
+    EXPECT_EQ(asked, questions);
+    EXPECT_EQ(opened->agendaView->dateBegin->compactDate("/"), c.begin);
+    EXPECT_EQ(opened->agendaView->dateEnd->compactDate("/"), c.end);
+    EXPECT_GT(opened->agendaView->totalOfDays(), 0);
+    opened->theCanvas()->drawRemote();
+    // Saved again, the dates are written as read.
+    opened->setChanged(true);
+    ASSERT_TRUE(opened->save());
+    EXPECT_EQ(dateText(opened, "BEGINDATE"), c.begin);
+    EXPECT_EQ(dateText(opened, "ENDDATE"), c.end);
+  }
+}
+
+}  // namespace
