@@ -3,15 +3,8 @@
 // the whole refresh (automatic states, the enabling of the File, Edit, Special, Window and Help items, the
 // Qt bar's mirror) beside forty QActions enabled from a QGraphicsScene's selection, an undo stack and the
 // clipboard.
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QGraphicsRectItem>
-#include <QGraphicsScene>
-#include <QUndoStack>
 #include <cstdio>
-#include <memory>
-#include <random>
 #include <vector>
 
 #include "app/actionCommands.h"
@@ -19,6 +12,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/undoContext.h"
 #include "canvas/undoStack.h"
+#include "enablingBenchSupport.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
@@ -56,14 +50,8 @@ void run() {
   window->setMenuBar(MenuBar::applicationBar());
   auto view = qelView::create(doc->depot->asIDsystem());
   canvas->theWorld = view;
-  std::mt19937 rng(11);
-  std::uniform_real_distribution<double> px(0, W - 200), py(0, H - 166);
-  std::vector<Ref<qelNote>> notes;
-  for (int i = 0; i < N; ++i) {
-    notes.push_back(view->noteCreate(nullptr, px(rng), py(rng)));
-    view->contentObjectInsert(notes.back(), -1);
-  }
-  for (int i = 0; i < N; i += 2) view->selectAdd(notes[size_t(i)]);
+  bench::spread at(W, H);
+  bench::notesPage(view, N, at);
   const Ref<uiEvent>& ev = canvas->eventDraw;
   auto step = make<benchStep>();
   for (int i = 0; i < HISTORY; ++i) {
@@ -85,30 +73,7 @@ void run() {
                               5) /
                           100;
 
-  QGraphicsScene scene(0, 0, W, H);
-  for (int i = 0; i < N; ++i) {
-    auto* item = scene.addRect(0, 0, 200, 166);
-    item->setPos(px(rng), py(rng));
-    item->setFlag(QGraphicsItem::ItemIsSelectable);
-    item->setSelected(i % 2 == 0);
-  }
-  QUndoStack undo;
-  std::vector<std::unique_ptr<QAction>> actions;
-  for (int i = 0; i < 40; ++i) actions.push_back(std::make_unique<QAction>());
-  const double peer = bench::seconds(
-                          [&] {
-                            for (int i = 0; i < 100; ++i) {
-                              const bool some = !scene.selectedItems().isEmpty();
-                              const bool clip = !QGuiApplication::clipboard()->text().isEmpty();
-                              actions[0]->setEnabled(undo.canUndo());
-                              actions[0]->setText("Undo " + undo.undoText());
-                              actions[1]->setEnabled(undo.canRedo());
-                              for (int k = 2; k < 40; ++k)
-                                actions[size_t(k)]->setEnabled(k == 5 ? clip : some);
-                            }
-                          },
-                          5) /
-                      100;
+  const double peer = bench::qtEnablingPeer(W, H, N, 40, true, at);
   bench::row("menu enabling pass with mirror", "1,000 notes, 500 selected", pass, "40 QActions from a scene",
              peer);
   std::printf("   (the enabling alone, without the mirror: %.3f ms; within 1 ms: %s)\n", enabling * 1000,

@@ -4,16 +4,9 @@
 // underline button's reading of the page's current style, beside twelve QActions enabled from a
 // QGraphicsScene's selection, an undo stack and the clipboard. The page's own gathering of the current
 // style of the 500 selected notes, done once per redraw of the page, is printed on its own line.
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QGraphicsRectItem>
-#include <QGraphicsScene>
-#include <QUndoStack>
 #include <chrono>
 #include <cstdio>
-#include <memory>
-#include <random>
 #include <vector>
 
 #include "benchSupport.h"
@@ -21,6 +14,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiLayer.h"
 #include "canvas/undoStack.h"
+#include "enablingBenchSupport.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
@@ -55,14 +49,8 @@ void run() {
   auto [window, canvas] = bench::openDocumentWindow(doc, W, H, true);
   auto view = qelView::create(doc->depot->asIDsystem());
   canvas->theWorld = view;
-  std::mt19937 rng(11);
-  std::uniform_real_distribution<double> px(0, W - 200), py(0, H - 166);
-  std::vector<Ref<qelNote>> notes;
-  for (int i = 0; i < N; ++i) {
-    notes.push_back(view->noteCreate(nullptr, px(rng), py(rng)));
-    view->contentObjectInsert(notes.back(), -1);
-  }
-  for (int i = 0; i < N; i += 2) view->selectAdd(notes[size_t(i)]);
+  bench::spread at(W, H);
+  bench::notesPage(view, N, at);
 
   auto row = make<btnGroup>(-1, 0, 3, 1);
   auto biu = make<btnBoldItalicUnderline>(nullptr);
@@ -90,30 +78,7 @@ void run() {
                            5) /
                        100;
 
-  QGraphicsScene scene(0, 0, W, H);
-  for (int i = 0; i < N; ++i) {
-    auto* item = scene.addRect(0, 0, 200, 166);
-    item->setPos(px(rng), py(rng));
-    item->setFlag(QGraphicsItem::ItemIsSelectable);
-    item->setSelected(i % 2 == 0);
-  }
-  QUndoStack undo;
-  std::vector<std::unique_ptr<QAction>> actions;
-  for (int i = 0; i < 12; ++i) actions.push_back(std::make_unique<QAction>());
-  const double peer = bench::seconds(
-                          [&] {
-                            for (int i = 0; i < 100; ++i) {
-                              const bool some = !scene.selectedItems().isEmpty();
-                              const bool clip = !QGuiApplication::clipboard()->text().isEmpty();
-                              actions[0]->setEnabled(some);
-                              actions[1]->setEnabled(undo.canUndo());
-                              actions[2]->setEnabled(undo.canRedo());
-                              for (int k = 3; k < 12; ++k)
-                                actions[size_t(k)]->setEnabled(k == 5 ? clip : some);
-                            }
-                          },
-                          5) /
-                      100;
+  const double peer = bench::qtEnablingPeer(W, H, N, 12, false, at);
   bench::row("toolbar enabling, one frame", "1,000 notes, 500 selected", frame, "12 QActions from a scene",
              peer);
   std::printf("   (the page's current style of the 500 selected notes, once per page redraw: %.3f ms)\n",
