@@ -10,6 +10,7 @@
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
+#include "support/builtFaceLibrary.h"
 #include "support/testSupport.h"
 
 namespace canvasTest {
@@ -18,11 +19,8 @@ class BuiltLibrary : public ::testing::Test {
  protected:
   void SetUp() override {
     bSerialFactory::create();
-    auto file = make<BinaryFile>();
-    ASSERT_TRUE(file->openRead(make<FolderItem>(String(ZIB_FACELIB)))) << ZIB_FACELIB;
-    auto store = make<ddDepot>();
-    ASSERT_GT(store->fileReadBin(file), 1);
-    generalUtils::appLibrary = store->extractObjectsIntoDictionary("BMP");
+    generalUtils::appLibrary = testSupport::builtFaceLibrary();
+    ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
   }
   testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};

@@ -33,6 +33,7 @@
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
+#include "support/builtFaceLibrary.h"
 #include "support/testSupport.h"
 #include "support/uiDriver.h"
 #include "tools/qelToolUtils.h"
@@ -122,11 +123,8 @@ class Tools : public ::testing::Test {
     globQEL::globStyleQuery = query;
     globNotes::initGlobNotes();
     bSerialFactory::create();
-    auto file = make<BinaryFile>();
-    ASSERT_TRUE(file->openRead(make<FolderItem>(String(ZIB_FACELIB)))) << ZIB_FACELIB;
-    auto store = make<ddDepot>();
-    ASSERT_GT(store->fileReadBin(file), 1);
-    generalUtils::appLibrary = store->extractObjectsIntoDictionary("BMP");
+    generalUtils::appLibrary = testSupport::builtFaceLibrary();
+    ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     winFactory::ROzoneMetrics = make<textMetrics>();
     winFactory::ROzoneMetrics->set("", "Serif", 24, true, true);
     winFactory::ROtoptoolMetrics = make<textMetrics>();

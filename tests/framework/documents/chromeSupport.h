@@ -23,6 +23,7 @@
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
+#include "support/builtFaceLibrary.h"
 #include "support/testSupport.h"
 
 namespace chromeTest {
@@ -83,11 +84,8 @@ class Chrome : public ::testing::Test {
     globQEL::init();
     globQEL::globStyleQuery = query;
     bSerialFactory::create();
-    auto file = make<BinaryFile>();
-    ASSERT_TRUE(file->openRead(make<FolderItem>(String(ZIB_FACELIB)))) << ZIB_FACELIB;
-    auto store = make<ddDepot>();
-    ASSERT_GT(store->fileReadBin(file), 1);
-    generalUtils::appLibrary = store->extractObjectsIntoDictionary("BMP");
+    generalUtils::appLibrary = testSupport::builtFaceLibrary();
+    ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     for (const Ref<uiSprite>& t :
          {theTools::theToolEditing, theTools::theToolSelecting, theTools::theToolPanning})
       theTools::registerTool(t, "");

@@ -42,6 +42,7 @@
 #include "study/records/globChars.h"
 #include "study/records/globLiDB.h"
 #include "study/records/globPlix.h"
+#include "support/builtFaceLibrary.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 #include "tools/buttons/toolbarButtons.h"
@@ -130,11 +131,8 @@ class StudyDocuments : public FolderTest {
     globQEL::globStyleQuery = query;
     globNotes::initGlobNotes();
     bSerialFactory::create();
-    auto file = make<BinaryFile>();
-    ASSERT_TRUE(file->openRead(make<FolderItem>(String(ZIB_FACELIB)))) << ZIB_FACELIB;
-    auto store = make<ddDepot>();
-    ASSERT_GT(store->fileReadBin(file), 1);
-    generalUtils::appLibrary = store->extractObjectsIntoDictionary("BMP");
+    generalUtils::appLibrary = testSupport::builtFaceLibrary();
+    ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     winFactory::ROzoneMetrics = make<textMetrics>();
     winFactory::ROzoneMetrics->set("", "Serif", 24, true, true);
     winFactory::ROtoptoolMetrics = make<textMetrics>();

@@ -24,6 +24,7 @@
 #include "study/pages/trovProjectView.h"
 #include "study/pages/trovViewObject.h"
 #include "study/pages/workPageSupport.h"
+#include "support/builtFaceLibrary.h"
 #include "tools/buttons/btnNavGroupView.h"
 
 namespace navigationTest {
@@ -98,11 +99,8 @@ class Navigation : public workPageTest::WorkPages {
     cardPages::init();
     diagramPages::init();
     scalePages::init();
-    auto file = make<BinaryFile>();
-    ASSERT_TRUE(file->openRead(make<FolderItem>(String(ZIB_FACELIB)))) << ZIB_FACELIB;
-    auto pictures = make<ddDepot>();
-    ASSERT_GT(pictures->fileReadBin(file), 1);
-    generalUtils::appLibrary = pictures->extractObjectsIntoDictionary("BMP");
+    generalUtils::appLibrary = testSupport::builtFaceLibrary();
+    ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     nav = qelDocument::createWindowless<navDocument>(Integer(1));
     nav->undoMem = make<undoStack>(24);
     // The window's own canvas is the one its document shows pages in.

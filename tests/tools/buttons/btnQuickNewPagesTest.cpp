@@ -19,6 +19,7 @@
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "study/pages/studyPagesSupport.h"
+#include "support/builtFaceLibrary.h"
 #include "support/uiDriver.h"
 #include "tools/buttons/btnQuickNewPages.h"
 
@@ -147,11 +148,8 @@ TEST_F(QuickNewPages, AnIndexPageShowsItsQuickButtonsPictures) {
   Restore<Ref<Dictionary>> lib{generalUtils::appLibrary};
   Restore<std::vector<Ref<Picture>>> icons{globTROV::PRIVicobigGroupView, std::vector<Ref<Picture>>(6)};
   bSerialFactory::create();
-  auto file = make<BinaryFile>();
-  ASSERT_TRUE(file->openRead(make<FolderItem>(String(ZIB_FACELIB))));
-  auto pictures = make<ddDepot>();
-  ASSERT_GT(pictures->fileReadBin(file), 1);
-  generalUtils::appLibrary = pictures->extractObjectsIntoDictionary("BMP");
+  generalUtils::appLibrary = testSupport::builtFaceLibrary();
+  ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
   // The glyphs take their pictures from the library now there is one.
   Restore<std::vector<Ref<imageChar>>> glyphs{lowASCII::lowASCIItable};
   Restore<bool> glyphsMade{lowASCII::lowASCIIinit};
