@@ -1,6 +1,5 @@
 #pragma once
-// The diagram page (kind "dlDG"), for now in its least form until issue 58 (diagram page and links)
-// builds it: an empty page of the study background with the kind's code, label and title, whose stored
+// The diagram page (kind "dlDG"), for now in its least form: an empty page of the study background with the kind's code, label and title, whose stored
 // record is kept whole (entries it cannot rebuild stay listed) and whose object factory makes notes.
 
 #include "study/pages/trovView.h"

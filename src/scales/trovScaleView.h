@@ -1,5 +1,5 @@
 #pragma once
-// The common base of the three scale pages, for now in its least form, which issue 60 (quiz) replaces:
+// The common base of the three scale pages, still in its least form:
 // an empty page of the study background with the kind's code, label and title, whose stored record is
 // kept whole (entries it cannot rebuild stay listed) and whose object factory makes notes. The scale
 // pages themselves stay empty pages.

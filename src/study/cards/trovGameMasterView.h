@@ -1,6 +1,6 @@
 #pragma once
-// The self-test quiz page, the third top page of a study document, for now in its least form until
-// issue 60 (quiz) builds it: an empty page of the study background on its record.
+// The self-test quiz page, the third top page of a study document, for now in its least form: an empty
+// page of the study background on its record.
 
 #include "framework/view/plixView.h"
 
