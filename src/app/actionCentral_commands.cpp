@@ -15,7 +15,9 @@
 #include "framework/objects/globQEL.h"
 #include "framework/undo/undos.h"
 #include "menus/btnToolOfPanel.h"
+#include "planner/trovAgendaDocument.h"
 #include "platform/Strings.h"
+#include "study/document/globTROV.h"
 #include "tools/buttons/toolbarActions.h"
 
 namespace actionCentral {
@@ -57,13 +59,15 @@ bool actionFile(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item) {
     return true;
   }
   if (named(item, "fileNew")) {
-    Ref<qelDocWindow> planner = findAgendaWindow();
-    if (!planner) {
+    // With a planner open, a new document is a new school work in it.
+    Ref<qelDocWindow> planner = globTROV::swFindAgendaWindow();
+    auto agenda = planner ? cast<trovAgendaDocument>(planner->theDocument.lock()) : nullptr;
+    if (!agenda) {
       docManagement::documentNew(0);
       return true;
     }
     if (planner != window) planner->Show();
-    if (insertNewSchoolwork) insertNewSchoolwork(planner, planner->evDraw());
+    agenda->insertNewSchoolwork(planner->evDraw());
     return true;
   }
   if (named(item, "fileOpen")) {

@@ -161,12 +161,4 @@ void applicationDeactivation() {
   uiEditUtils::applicationDeactivation();
 }
 
-Ref<qelDocWindow> findAgendaWindow() {
-  for (Integer i = 0; i < Window::WindowCount(); ++i) {
-    Ref<qelDocWindow> w = cast<qelDocWindow>(Window::WindowAt(i));
-    if (w && isPlanner(w)) return w;
-  }
-  return nullptr;
-}
-
 }  // namespace actionCentral

@@ -29,8 +29,6 @@ bool actionFile(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item);
 bool actionFormat(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item);
 // The Help commands.
 bool actionHelp(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item);
-// What the planner does for New Document while a planner window is open: a new school work in it.
-inline std::function<void(const Ref<qelDocWindow>&, const Ref<uiEvent>&)> insertNewSchoolwork;
 // The hyperlink dialog on the selection of the text being edited, once the help layer lends it.
 inline std::function<void(const Ref<uiEvent>&)> hyperPasteFromClipboard;
 
@@ -54,6 +52,4 @@ void applicationActivation();
 // The application clipboard goes to the system clipboard, once it exists.
 void applicationDeactivation();
 
-// The first document window, front to back, whose document is a planner; nil when none.
-Ref<qelDocWindow> findAgendaWindow();
 }  // namespace actionCentral

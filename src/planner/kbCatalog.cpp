@@ -150,6 +150,12 @@ void kbCatalog::copyNames(const Ref<kbCatalog>& other) {
   for (size_t i = 0; i < other->kbNAME.size(); ++i) kbNAME[i] = withoutSeparator(other->kbNAME[i]);
 }
 
+void kbCatalog::renameFrom(const Ref<kbCatalog>& other) {
+  if (!other) return;
+  const size_t n = std::min(kbNAME.size(), other->kbNAME.size());
+  for (size_t i = 0; i < n; ++i) kbNAME[i] = withoutSeparator(other->kbNAME[i]);
+}
+
 void kbCatalog::dump(Integer index) {
   trace::put("DUMP KB no : " + Str(index));
   if (!inRange(index)) return;

@@ -50,6 +50,9 @@ class kbCatalog : public someStuffed, public ddSerialNoticable {
   virtual void dump(Integer index);
   // The names become a copy of the other's, as many as it holds; nothing else changes.
   virtual void copyNames(const Ref<kbCatalog>& other);
+  // The names of the other's subjects that this catalog has too: the subjects keep their count, so names,
+  // colours, files and tags always have one length.
+  virtual void renameFrom(const Ref<kbCatalog>& other);
   // append with the arguments in the order the settings dialog's callers give them.
   virtual void addSubject(const String& tag, const String& name, Color colour);
 

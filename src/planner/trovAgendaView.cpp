@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/btnHandOverToTool.h"
 #include "canvas/theTools.h"
 #include "canvas/ui.h"
 #include "canvas/uiEvent.h"
@@ -195,8 +196,48 @@ Integer trovAgendaView::calendarDayWidth() {
   return theBigCalendar ? theBigCalendar->dayWidth : possibleWidths[2];
 }
 
-double trovAgendaView::nextAvailableYpos(const Ref<trovSchoolwork>&) {
-  return 0;
+namespace {
+
+// A work's box when works are stacked: widened to the left by the margin, from its header top over its
+// reserved height.
+struct stackBox {
+  double x, y, w, h;
+  stackBox(const trovSchoolwork& work, Integer margin)
+      : x(work.loc->x - double(margin)),
+        y(double(work.yTOP)),
+        w(double(work.currentWidth + margin)),
+        h(double(work.hMAX)) {
+    if (w < 0) x += w, w = -w;
+    if (h < 0) y += h, h = -h;
+  }
+  // Boxes that only touch count as overlapping.
+  bool overlaps(const stackBox& o) const {
+    return o.x <= x + w && x <= o.x + o.w && o.y <= y + h && y <= o.y + o.h;
+  }
+};
+
+}  // namespace
+
+double trovAgendaView::nextAvailableYpos(const Ref<trovSchoolwork>& work) {
+  if (!work || !work->loc) return 100;
+  const Integer margin = calendarDayWidth() - 8;
+  // One sort and one pass: each other work is tested once, in ascending height; works of one height keep
+  // their order on the page.
+  std::vector<trovSchoolwork*> others;
+  if (content)
+    for (Integer i = 0; i <= content->uBound(); ++i) {
+      auto* w = dynamic_cast<trovSchoolwork*>(content->getObjBlindly(i).get());
+      if (w && w != work.get() && w->loc) others.push_back(w);
+    }
+  std::stable_sort(others.begin(), others.end(),
+                   [](const trovSchoolwork* a, const trovSchoolwork* b) { return a->loc->y < b->loc->y; });
+  stackBox r(*work, margin);
+  const Integer offset = Integer(std::trunc(work->loc->y - double(work->yTOP)));
+  for (const trovSchoolwork* o : others) {
+    const stackBox q(*o, margin);
+    if (q.overlaps(r)) r.y = q.y + q.h + 8;
+  }
+  return r.y + double(offset);
 }
 
 void trovAgendaView::zoomDirectSet(const Ref<uiEvent>& ev, Integer step) {
@@ -454,7 +495,7 @@ void trovAgendaView::propApply(const Ref<uiEvent>& ev, const Ref<someParams>& ba
     any = true;
   }
   if (auto names = bag->Lookup(Variant("changedKB"), Variant()).objectAs<kbCatalog>()) {
-    knowledgeBases->copyNames(names);
+    knowledgeBases->renameFrom(names);
     any = true;
   }
   if (!any) return;
@@ -479,13 +520,180 @@ void trovAgendaView::adjustMyKBmenu(const Ref<kbCatalog>& catalog) {
 
 // --- school works
 
-void trovAgendaView::insertNewSchoolwork(const Ref<uiEvent>&, const String&, const String&,
-                                         const Ref<FolderItem>&, Integer, bool) {
-  trace::put("<trovAgendaView> new school work asked");
+Ref<someParams> trovAgendaView::askDateInterval(const Ref<bDate>& begin, const Ref<bDate>& end,
+                                                const String& title) {
+  return askDateRange ? askDateRange(begin, end, title)
+                      : globTROV::askUserDialogDateInterval(begin, end, title, nullptr);
 }
 
-void trovAgendaView::changeSchoolworkRange(const Ref<uiEvent>&, const Ref<qelObject>&) {
-  trace::put("<trovAgendaView> school work range asked");
+void trovAgendaView::insertNewSchoolwork(const Ref<uiEvent>& ev, const String& name,
+                                         const String& description, const Ref<FolderItem>& templateFile,
+                                         Integer subject, bool oneDay) {
+  Ref<bDate> start = readToday();
+  Ref<bDate> due = readToday();
+  due->nextDay(oneDay ? 1 : 7);
+  if (name.empty()) {
+    askNewWork(ev, start, due, description, subject);
+    return;
+  }
+  start->parseLimits(dateBegin, dateEnd);
+  due->parseLimits(dateBegin, dateEnd);
+  Ref<someParams> answer = askDateInterval(start, due, name);
+  start->parseLimits(nullptr, nullptr);
+  due->parseLimits(nullptr, nullptr);
+  if (!answer) {
+    trace::put("User cancelled NEW PROJECT");
+    return;
+  }
+  const String desc = description.empty() ? globTROV::getProjectDescription(name) : description;
+  placeNewProject(ev, start, due, templateFile, name + desc, subject);
+}
+
+void trovAgendaView::insertNewSchoolwork(const Ref<uiEvent>& ev, const Ref<bDate>& start,
+                                         const Ref<bDate>& due, Integer subject) {
+  if (!start || !due) return;
+  askNewWork(ev, start, due, "", subject);
+}
+
+void trovAgendaView::askNewWork(const Ref<uiEvent>& ev, const Ref<bDate>& start, const Ref<bDate>& due,
+                                const String& description, Integer subject) {
+  start->parseLimits(dateBegin, dateEnd);
+  due->parseLimits(dateBegin, dateEnd);
+  auto bag = make<someParams>();
+  bag->setValue(Variant("DATEBEGIN"), Variant(start));
+  bag->setValue(Variant("DATEEND"), Variant(due));
+  const Variant reply = askNewProject ? askNewProject(bag) : globTROV::TPLIBdialogNewProjectShow(bag);
+  start->parseLimits(nullptr, nullptr);
+  due->parseLimits(nullptr, nullptr);
+  Ref<someParams> answer = reply.objectAs<someParams>();
+  if (!answer || !answer->Lookup(Variant("OK"), Variant(true)).booleanValue()) {
+    trace::put("User cancelled NEW PROJECT");
+    return;
+  }
+  Ref<FolderItem> templateFile = answer->Lookup(Variant("templateFile"), Variant()).objectAs<FolderItem>();
+  const String chosen = answer->Lookup(Variant("projectName"), Variant(MU("defProjName"))).stringValue();
+  const String workName = globTROV::cleanUpName(chosen);
+  const String desc = description.empty() ? globTROV::getProjectDescription(chosen) : description;
+  placeNewProject(ev, start, due, templateFile, workName + desc, subject);
+}
+
+void trovAgendaView::placeNewProject(const Ref<uiEvent>& ev, const Ref<bDate>& start, const Ref<bDate>& due,
+                                     const Ref<FolderItem>& templateFile, const String& spec,
+                                     Integer subject) {
+  if (!ev) {
+    trace::put("error!!! ev==NIL ...placeNewProject()");
+    trace::beepError();
+    return;
+  }
+  auto work = make<trovSchoolwork>(Ref<qelView>(selfRef(this)));
+  actionInsert(ev, work, MU("undoAddProj"));
+  work->placeOnCalendar(start, due, templateFile, spec, subject);
+  selectAddAlone(work);
+  scrollToDateIndex(ev, work->dateBeginIndex, false);
+}
+
+Ref<someParams> trovAgendaView::createDateRange2someParams(const Ref<bDate>& start, const Ref<bDate>& due,
+                                                           const String& title) {
+  Ref<bDate> first = make<bDate>();
+  first->becomes(start);
+  Ref<bDate> last = make<bDate>();
+  last->becomes(due);
+  Ref<someParams> answer = askDateInterval(first, last, title);
+  if (!answer) return nullptr;
+  first->parseLimits(nullptr, nullptr);
+  last->parseLimits(nullptr, nullptr);
+  return answer;
+}
+
+void trovAgendaView::changeSchoolworkRange(const Ref<uiEvent>& ev, const Ref<qelObject>& given) {
+  Ref<trovSchoolwork> work = cast<trovSchoolwork>(given);
+  if (!work) {
+    if (!selection || selection->uBound() < 0) {
+      trace::put("NO SELECTION!!!!!!!");
+      trace::beepError();
+      return;
+    }
+    for (Integer i = selection->uBound(); i >= 0 && !work; --i)
+      work = cast<trovSchoolwork>(selection->getObj(i));
+    if (!work) {
+      trace::put("NO SCHWK is selected, only other things...");
+      return;
+    }
+  }
+  selectAddAlone(work);
+  work->dateBegin->parseLimits(dateBegin, dateEnd);
+  work->dateEnd->parseLimits(dateBegin, dateEnd);
+  Ref<someParams> answer = createDateRange2someParams(
+      work->dateBegin, work->dateEnd, work->projectName ? work->projectName->tData : String());
+  work->dateBegin->parseLimits(nullptr, nullptr);
+  work->dateEnd->parseLimits(nullptr, nullptr);
+  if (!answer) {
+    trace::put("user cancelled the dialog box...");
+    return;
+  }
+  styleApply(ev, answer);
+}
+
+void trovAgendaView::selectAdd(const Ref<qelObject>& obj) {
+  if (cast<trovSchoolwork>(obj))
+    selectAddAlone(obj);
+  else
+    trovView::selectAdd(obj);
+}
+
+void trovAgendaView::selectAll(const Ref<uiEvent>&) {
+  trace::put("can't select all here!");
+  trace::beepError();
+}
+
+bool trovAgendaView::toolDoubleClicEdit(const Ref<uiEvent>& ev) {
+  if (!ev) return false;
+  if (!ev->sp) {
+    auto at = make<bPoint>(ev->mousex, ev->mousey);
+    if (ctx) ui::mouse2world(at, ctx);
+    Ref<bDate> day = theBigCalendar ? theBigCalendar->findLoc2Date(Integer(std::trunc(at->x))) : nullptr;
+    if (!day) {
+      trace::put("Outside of the calendar??");
+      trace::beepError();
+      return true;
+    }
+    Ref<bDate> start = day->clone();
+    start->previousDay(7);
+    insertNewSchoolwork(ev, start, day, 0);
+    return true;
+  }
+  if (auto header = cast<btnHandOverToTool>(ev->sp))
+    if (auto work = cast<trovSchoolwork>(header->resp.lock())) {
+      ev->sp = work;
+      work->mouseUpDouble(ev, ev);
+      return true;
+    }
+  return trovView::toolDoubleClicEdit(ev);
+}
+
+bool trovAgendaView::clipFILTERING() {
+  if (selection)
+    for (Integer i = 0; i <= selection->uBound(); ++i)
+      if (cast<trovSchoolwork>(selection->getObj(i))) {
+        trace::beepError();
+        return true;
+      }
+  return false;
+}
+
+bool trovAgendaView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  trace::put("clipCut() is <<filtered>>...");
+  return !clipFILTERING() && trovView::clipCut(ev, clip);
+}
+
+bool trovAgendaView::clipCopy(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  trace::put("clipCopy() is <<filtered>>...");
+  return !clipFILTERING() && trovView::clipCopy(ev, clip);
+}
+
+bool trovAgendaView::clipDuplicate(const Ref<uiEvent>& ev) {
+  trace::put("clipDuplicate() is <<filtered>>...");
+  return !clipFILTERING() && trovView::clipDuplicate(ev);
 }
 
 void trovAgendaView::synchroAllDates() {
@@ -535,14 +743,22 @@ void trovAgendaView::trackKBfile(const Ref<qelDocWindow>& window, const Ref<Fold
   for (Integer i = 0; i <= knowledgeBases->uBound(); ++i)
     if (window && knowledgeBases->windowAT(i) == window) {
       knowledgeBases->setFileAT(i, file);
-      Ref<qelDocument> doc = agendaDocument.lock();
-      if (doc && doc->theWindow()) doc->setChanged(true);
+      markPlannerChanged();
       return;
     }
   trace::put("didn't find the associated window of that KB file...");
 }
 
-void trovAgendaView::trackSWfile(const Ref<Object>& schoolwork, const Ref<FolderItem>&) {
-  // The work keeps its own file; placing works on the page comes with their editing.
-  if (!cast<trovSchoolwork>(schoolwork)) trace::put("<trovAgendaView> no school work to track");
+void trovAgendaView::trackSWfile(const Ref<Object>& schoolwork, const Ref<FolderItem>& file) {
+  auto work = cast<trovSchoolwork>(schoolwork);
+  if (!work) return;
+  work->projectFile = file;
+  markPlannerChanged();
+}
+
+void trovAgendaView::markPlannerChanged() {
+  // This page's own planner, when its window is open: with two planners open, the front one is not
+  // necessarily the one that holds the work.
+  Ref<qelDocument> doc = agendaDocument.lock();
+  if (doc && doc->theWindow()) doc->setChanged(true);
 }

@@ -44,6 +44,10 @@ class trovAgendaView : public trovView,
   static inline std::function<Ref<someParams>(const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
                                               const String&)>
       askSettings;
+  // The new-project and date-range dialogs; replaced by the tests.
+  static inline std::function<Variant(const Ref<someParams>&)> askNewProject;
+  static inline std::function<Ref<someParams>(const Ref<bDate>&, const Ref<bDate>&, const String&)>
+      askDateRange;
 
   Integer curZoomLogique = 2;
   Ref<trovMonthNavigPanel> theNavigCalendar;
@@ -107,10 +111,30 @@ class trovAgendaView : public trovView,
   // Nil when cancelled.
   virtual Ref<someParams> askForCalendarSettings();
 
-  // --- School works (placed and edited by their own code)
+  // --- School works
+  // From today: a week when it asks the new-project dialog (empty name), a day or a week under the given
+  // name through the date dialog. Cancelling makes nothing.
   virtual void insertNewSchoolwork(const Ref<uiEvent>& ev, const String& name, const String& description,
                                    const Ref<FolderItem>& templateFile, Integer subject, bool oneDay);
+  // The new-project dialog for the given dates, which it edits in place.
+  virtual void insertNewSchoolwork(const Ref<uiEvent>& ev, const Ref<bDate>& start, const Ref<bDate>& due,
+                                   Integer subject);
+  virtual void placeNewProject(const Ref<uiEvent>& ev, const Ref<bDate>& start, const Ref<bDate>& due,
+                               const Ref<FolderItem>& templateFile, const String& spec, Integer subject);
+  // Nil work: the last school work of the selection.
   virtual void changeSchoolworkRange(const Ref<uiEvent>& ev, const Ref<qelObject>& work);
+  // The dialog edits copies, so the work's own dates change only when the answer is applied.
+  virtual Ref<someParams> createDateRange2someParams(const Ref<bDate>& start, const Ref<bDate>& due,
+                                                     const String& title);
+  // A school work is always selected alone; Select All is refused.
+  void selectAdd(const Ref<qelObject>& obj) override;
+  void selectAll(const Ref<uiEvent>& ev) override;
+  bool toolDoubleClicEdit(const Ref<uiEvent>& ev) override;
+  // School works never go to the clipboard: true (with a beep) when one is selected.
+  virtual bool clipFILTERING();
+  bool clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipCopy(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipDuplicate(const Ref<uiEvent>& ev) override;
   virtual void synchroAllDates();
 
   // --- Due-date marks
@@ -142,4 +166,9 @@ class trovAgendaView : public trovView,
   void prepareCalendars();
   void writeDateTexts();
   Ref<bDate> readToday() const;
+  Ref<someParams> askDateInterval(const Ref<bDate>& begin, const Ref<bDate>& end, const String& title);
+  // Steps of the new-project dialog shared by the two ways of making a work.
+  void askNewWork(const Ref<uiEvent>& ev, const Ref<bDate>& start, const Ref<bDate>& due,
+                  const String& description, Integer subject);
+  void markPlannerChanged();
 };

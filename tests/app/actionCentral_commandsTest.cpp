@@ -14,12 +14,17 @@
 #include "canvas/uiSprite.h"
 #include "editing/bClipboard.h"
 #include "editing/clipABLE.h"
+#include "foundation/bDate.h"
 #include "foundation/someParams.h"
 #include "framework/documents/panelTabsABLE.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/objects/qelNote.h"
 #include "framework/view/qelView.h"
 #include "menus/btnToolOfPanel.h"
+#include "planner/kbCatalog.h"
+#include "planner/trovAgendaDocument.h"
+#include "planner/trovAgendaView.h"
+#include "planner/trovSchoolwork.h"
 #include "platform/Beep.h"
 #include "platform/PNG.h"
 #include "platform/Window.h"
@@ -125,6 +130,34 @@ TEST_F(MenuCommands, NewDocumentWithOnlyStudyDocumentsMakesAnUntitledOne) {
   EXPECT_TRUE(choose("FileNew"));
   ASSERT_EQ(docManagement::documentList.size(), 2u);
   EXPECT_EQ(docManagement::documentList[1]->theWindow()->Title(), "Untitled-2");
+}
+
+TEST_F(MenuCommands, NewDocumentWithAPlannerOpenAddsASchoolWorkToThePlanner) {
+  Restore<Ref<FileType>> plannerType{documentPreferredType[1],
+                                     make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3")};
+  Restore<decltype(trovAgendaView::askSettings)> settings{
+      trovAgendaView::askSettings,
+      [](const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&, const String&) {
+        return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
+                                                               Variant("DATEEND"), Variant(end)});
+      }};
+  Integer asked = 0;
+  Restore<decltype(trovAgendaView::askNewProject)> project{trovAgendaView::askNewProject,
+                                                           [&asked](const Ref<someParams>& bag) {
+                                                             ++asked;
+                                                             return Variant(bag);
+                                                           }};
+  Ref<qelDocument> study = newDocument();
+  auto planner = cast<trovAgendaDocument>(docManagement::docGetNew(1));
+  ASSERT_TRUE(planner && planner->theWindow());
+  study->theWindow()->Show();
+  EXPECT_TRUE(choose("FileNew"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(docManagement::documentList.size(), 2u) << "no new document";
+  Ref<qelList> content = planner->agendaView->content;
+  ASSERT_EQ(content->uBound(), 0);
+  EXPECT_TRUE(cast<trovSchoolwork>(content->getObj(0)));
+  EXPECT_EQ(Window::WindowAt(0), Ref<Window>(planner->theWindow())) << "the planner comes to the front";
 }
 
 TEST_F(MenuCommands, ProjectorModeIsApplicationWideAndTheCheckMarkFollows) {

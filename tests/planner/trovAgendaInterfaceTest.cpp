@@ -11,6 +11,7 @@
 #include "planner/trovAgendaInterface.h"
 #include "planner/trovAgendaView.h"
 #include "support/uiDriver.h"
+#include "tools/buttons/btn3choices.h"
 
 namespace {
 
@@ -21,8 +22,10 @@ TEST_F(PlannerDocuments, TheChromeLabelsReadInTheProgramsLanguage) {
     Integer language;
     const char* settings;
     const char* today;
+    const char* textStyleIcon;
   };
-  const Case cases[] = {{0, "PLANNER", "Today's date: "}, {1, "AGENDA", "Aujourd'hui : "}};
+  const Case cases[] = {{0, "PLANNER", "Today's date: ", "ico BOITUN"},
+                        {1, "AGENDA", "Aujourd'hui : ", "ico GRITSO"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     generalUtils::theApplicationLanguage = c.language;
@@ -36,6 +39,9 @@ TEST_F(PlannerDocuments, TheChromeLabelsReadInTheProgramsLanguage) {
         << chrome->btnAboutToday->bigText->tData;
     EXPECT_FALSE(chrome->btnAboutToday->rollover);
     EXPECT_TRUE(chrome->btnConfigAgenda->rollover);
+    auto textStyle = cast<btn3choices>(chrome->btnBIU);
+    ASSERT_TRUE(textStyle);
+    EXPECT_EQ(textStyle->kind, c.textStyleIcon);
   }
 }
 
