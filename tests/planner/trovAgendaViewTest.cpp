@@ -9,18 +9,32 @@
 #include "canvas/uiEvent.h"
 #include "foundation/bDate.h"
 #include "foundation/trace.h"
+#include "graphics/bGraphics.h"
 #include "graphics/bPolygon.h"
 #include "planner/dayViewInfo.h"
+#include "planner/globAgenda.h"
 #include "planner/plannerDocumentSupport.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "planner/trovCalendar.h"
 #include "platform/Dictionary.h"
+#include "platform/Picture.h"
 #include "platform/Strings.h"
 
 namespace {
 
 using plannerDocumentTest::PlannerDocuments;
+
+// Counts the pictures drawn on it.
+class pictureCountingSurface : public bGraphics {
+ public:
+  using bGraphics::bGraphics;
+  Integer pictures = 0;
+  void drawPicture(const Ref<Picture>& p, double x, double y, double w, double h) override {
+    ++pictures;
+    bGraphics::drawPicture(p, x, y, w, h);
+  }
+};
 using testSupport::Restore;
 
 class PlannerPageTest : public PlannerDocuments {
@@ -149,6 +163,16 @@ TEST_F(PlannerPageTest, WorksDueOnOneDayAreGatheredForTheirMarks) {
   ASSERT_TRUE(marks);
   EXPECT_EQ(marks->pix.size(), 7u);
   EXPECT_EQ(v->dayWithDueDates->Count(), 2);
+
+  // Six of the seven are drawn; the day with one work draws one.
+  globAgenda::initGlobAgenda();
+  Ref<Picture> pic = Picture::create(200, 200, 32);
+  auto surface = make<pictureCountingSurface>(pic->Graphics());
+  v->drawSpecialDay(ev, surface, 0, 0, 50, 100, 12);
+  EXPECT_EQ(surface->pictures, 6);
+  surface->pictures = 0;
+  v->drawSpecialDay(ev, surface, 0, 0, 50, 100, 20);
+  EXPECT_EQ(surface->pictures, 1);
 }
 
 }  // namespace
