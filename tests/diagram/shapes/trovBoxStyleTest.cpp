@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "canvas/theTools.h"
 #include "canvas/uiTool.h"
@@ -272,4 +276,162 @@ TEST(BoxStyleDrawing, ALinkHoveringShowsTheTargetHaloInsteadOfTheSelection) {
     const Integer x = Integer(box->bounds->x() + box->bounds->w() + 2);
     EXPECT_EQ(d.viewAt(x, 60), c.want) << c.surface << c.farMode << c.selected;
   }
+}
+
+namespace {
+
+struct BoxShapeCase {
+  const char* style;
+  double cx, cy, minW, minH;
+  std::vector<std::pair<double, double>> hooks;  // 1 to N
+  std::array<Integer, 4> autoHooks;              // top, right, bottom, left
+  Integer bigW, bigH;
+};
+
+}  // namespace
+
+// Every shape's hooks and automatic hooks for a frame the box's minimum size fixes.
+TEST(BoxShapes, HooksOfEveryShape) {
+  const double r2 = 20.710678, e2 = 10.355339;  // what the ellipse reaches beyond a 100 x 50 frame
+  const BoxShapeCase cases[] = {
+      {"rect",
+       100.5,
+       50.5,
+       100,
+       24,
+       {{75, 38},
+        {125, 38},
+        {75, 62},
+        {125, 62},
+        {50, 44},
+        {50, 56},
+        {150, 44},
+        {150, 56},
+        {100, 38},
+        {100, 62},
+        {50, 50},
+        {150, 50}},
+       {9, 12, 10, 11},
+       100,
+       24},
+      {"rounded",
+       100.5,
+       50.5,
+       100,
+       24,
+       {{75, 38},
+        {125, 38},
+        {75, 62},
+        {125, 62},
+        {50, 44},
+        {50, 56},
+        {150, 44},
+        {150, 56},
+        {100, 38},
+        {100, 62},
+        {50, 50},
+        {150, 50}},
+       {9, 12, 10, 11},
+       100,
+       24},
+      {"underline", 100.5, 50.5, 100, 24, {{50, 62}, {100, 62}, {150, 62}}, {1, 3, 3, 1}, 100, 24},
+      {"decision",
+       200,
+       100,
+       100,
+       40,
+       {{200, 75}, {262.5, 100}, {200, 125}, {137.5, 100}},
+       {1, 2, 3, 4},
+       100,
+       40},
+      // 1.25 x 101 and 1.25 x 41 lose their fractions: 126 and 51 across.
+      {"decision",
+       200,
+       100,
+       101,
+       41,
+       {{200, 74.5}, {263, 100}, {200, 125.5}, {137, 100}},
+       {1, 2, 3, 4},
+       101,
+       41},
+      {"decision",
+       100.5,
+       50.5,
+       100,
+       24,
+       {{100.5, 35.5}, {163, 50.5}, {100.5, 65.5}, {38, 50.5}},
+       {1, 2, 3, 4},
+       100,
+       24},
+      {"ellipse",
+       50,
+       25,
+       100,
+       50,
+       {{0, 0}, {50, -e2}, {100, 0}, {100 + r2, 25}, {100, 50}, {50, 50 + e2}, {0, 50}, {-r2, 25}},
+       {2, 4, 6, 8},
+       141,
+       70},
+      {"flower",
+       50,
+       30,
+       100,
+       60,
+       {{25, 0}, {75, 0}, {25, 60}, {75, 60}, {0, 15}, {0, 45}, {100, 15}, {100, 45}},
+       {1, 7, 4, 6},
+       100,
+       60},
+      {"bulle",
+       50,
+       25,
+       100,
+       50,
+       {{50, 0}, {40, 60}, {0, 25}, {100, 25}, {10, 5}, {90, 5}, {90, 45}, {10, 45}},
+       {1, 4, 2, 3},
+       100,
+       50},
+  };
+  for (const BoxShapeCase& c : cases) {
+    Ref<trovBoxStyled> box = newBox("Hi", c.cx, c.cy);
+    box->minWH->becomes(c.minW, c.minH);
+    laidOut(box, c.style);
+    SCOPED_TRACE(String(c.style) + " at " + std::to_string(c.cx));
+    EXPECT_EQ(box->bounds->w(), c.minW);
+    EXPECT_EQ(box->bounds->h(), c.minH);
+    ASSERT_EQ(box->PRIVhooks.size(), c.hooks.size() + 1);
+    EXPECT_FALSE(box->PRIVhooks[0]);
+    for (size_t i = 0; i < c.hooks.size(); ++i) {
+      EXPECT_NEAR(box->PRIVhooks[i + 1]->x, c.hooks[i].first, 1e-4) << "hook " << i + 1;
+      EXPECT_NEAR(box->PRIVhooks[i + 1]->y, c.hooks[i].second, 1e-4) << "hook " << i + 1;
+    }
+    for (size_t side = 1; side <= 4; ++side)
+      EXPECT_EQ(box->PRIVautoHooks[side], c.autoHooks[side - 1]) << side;
+    EXPECT_EQ(box->bigW, c.bigW);
+    EXPECT_EQ(box->bigH, c.bigH);
+  }
+}
+
+// A change of style remakes the hooks at the new style's count; placing them again reuses those points.
+TEST(BoxShapes, AChangeOfStyleRemakesTheHooks) {
+  Ref<trovBoxStyled> box = newBox("Hi", 100.5, 50.5);
+  laidOut(box, "rect");
+  EXPECT_EQ(box->PRIVhooks.size(), 13u);
+  laidOut(box, "underline");
+  ASSERT_EQ(box->PRIVhooks.size(), 4u);
+  EXPECT_EQ(box->PRIVhooks[3]->x, 150);
+  for (const char* style : {"decision", "ellipse", "flower", "bulle", "rect"}) {
+    laidOut(box, style);
+    Ref<bPoint> first = box->PRIVhooks[1];
+    box->loc->becomes(300, 300);
+    Ref<trovBoxStyle> s = globTopoStyle::getBoxStyle(style);
+    s->recalcIntern(box);
+    s->recalcHooks(box);
+    EXPECT_EQ(box->PRIVhooks[1].get(), first.get()) << style;
+    EXPECT_GT(box->PRIVhooks[1]->x, 200) << style;
+    box->loc->becomes(100.5, 50.5);
+  }
+  EXPECT_EQ(box->PRIVhooks.size(), 13u);
+  // Hooks asked of a style the box has not taken still stay within the list.
+  globTopoStyle::getBoxStyle("ellipse")->recalcHooks(box);
+  EXPECT_EQ(box->PRIVhooks.size(), 9u);
 }
