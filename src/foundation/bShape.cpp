@@ -7,21 +7,30 @@
 #include "platform/Strings.h"
 
 void bShape::adjust(double angle, double scale, Integer resolution) {
-  lineTemp.clear();
+  // The adjusted points are reused from one layout to the next, as adjustAsIs does: a shape is laid out
+  // again on every change of its box.
+  lineTemp.resize(line.size());
   polygon.assign(1, 0.0);
   Ref<bPoint> turned = make<bPoint>();
-  for (const Ref<bPointplex>& source : line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    const Ref<bPointplex>& source = line[i];
+    if (!lineTemp[i]) lineTemp[i] = make<bPointplex>();
+    const Ref<bPointplex>& p = lineTemp[i];
     beziers::rotate(turned, source->x, source->y, angle);
-    Ref<bPointplex> p = make<bPointplex>(turned->x * scale, turned->y * scale);
+    p->x = turned->x * scale;
+    p->y = turned->y * scale;
     if (source->h1) {
       beziers::rotate(turned, source->h1->x, source->h1->y, angle);
       p->setH1(turned->x * scale, turned->y * scale);
+    } else {
+      p->h1 = nullptr;
     }
     if (source->h2) {
       beziers::rotate(turned, source->h2->x, source->h2->y, angle);
       p->setH2(turned->x * scale, turned->y * scale);
+    } else {
+      p->h2 = nullptr;
     }
-    lineTemp.push_back(p);
   }
   calcBezier(resolution);
 }
@@ -33,14 +42,15 @@ void bShape::empty() {
 
 void bShape::calcCurve(const Ref<bPointplex>& a, const Ref<bPointplex>& b, double resolution, bool isLast) {
   addpoly(a);
-  Ref<bPoint> p1 = a->valH2();
-  Ref<bPoint> p2 = b->valH1();
+  // A missing handle is its point itself.
+  const double p1x = a->h2 ? a->h2->x : a->x, p1y = a->h2 ? a->h2->y : a->y;
+  const double p2x = b->h1 ? b->h1->x : b->x, p2y = b->h1 ? b->h1->y : b->y;
   double t = 0;
   for (Integer k = 1; k <= resolution - 1; ++k) {
     t += 1 / resolution;
     double u = 1 - t;
-    polygon.push_back(u * u * u * a->x + 3 * t * u * u * p1->x + 3 * t * t * u * p2->x + t * t * t * b->x);
-    polygon.push_back(u * u * u * a->y + 3 * t * u * u * p1->y + 3 * t * t * u * p2->y + t * t * t * b->y);
+    polygon.push_back(u * u * u * a->x + 3 * t * u * u * p1x + 3 * t * t * u * p2x + t * t * t * b->x);
+    polygon.push_back(u * u * u * a->y + 3 * t * u * u * p1y + 3 * t * t * u * p2y + t * t * t * b->y);
   }
   if (isLast) addpoly(b);
 }

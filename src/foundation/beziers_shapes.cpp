@@ -17,39 +17,99 @@ Ref<bPointplex> point(double x, double y, bool in, double h1x, double h1y, bool 
   if (out) p->setH2(h2x, h2y);
   return p;
 }
+
+// Rebuilds a list of control points over the points already in it: a box's shape is rebuilt on every
+// layout. A point that something else still holds is replaced, never changed.
+class pointWriter {
+ public:
+  explicit pointWriter(controlPoints& points) : points_(points) {}
+  ~pointWriter() { points_.resize(n_); }
+  pointWriter(const pointWriter&) = delete;
+  pointWriter& operator=(const pointWriter&) = delete;
+
+  const Ref<bPointplex>& add(double x, double y) {
+    if (n_ < points_.size() && points_[n_] && points_[n_].shared().use_count() == 1) {
+      const Ref<bPointplex>& p = points_[n_++];
+      p->x = x;
+      p->y = y;
+      p->h1 = nullptr;
+      p->h2 = nullptr;
+      return p;
+    }
+    if (n_ < points_.size())
+      points_[n_] = make<bPointplex>(x, y);
+    else
+      points_.push_back(make<bPointplex>(x, y));
+    return points_[n_++];
+  }
+  const Ref<bPointplex>& add(double x, double y, bool in, double h1x, double h1y, bool out, double h2x,
+                             double h2y) {
+    const Ref<bPointplex>& p = add(x, y);
+    if (in) p->setH1(h1x, h1y);
+    if (out) p->setH2(h2x, h2y);
+    return p;
+  }
+  // The path turned by the angle (radians) and moved by (dx, dy).
+  void addPath(const controlPoints& path, double angle, double dx, double dy) {
+    for (const Ref<bPointplex>& p : path) {
+      rotate(turned_, p->x, p->y, angle);
+      const Ref<bPointplex>& q = add(turned_->x + dx, turned_->y + dy);
+      if (p->h1) {
+        rotate(turned_, p->h1->x, p->h1->y, angle);
+        q->setH1(turned_->x + dx, turned_->y + dy);
+      }
+      if (p->h2) {
+        rotate(turned_, p->h2->x, p->h2->y, angle);
+        q->setH2(turned_->x + dx, turned_->y + dy);
+      }
+    }
+  }
+  const Ref<bPointplex>& first() const { return points_.front(); }
+
+ private:
+  controlPoints& points_;
+  size_t n_ = 0;
+  Ref<bPoint> turned_ = make<bPoint>();
+};
 }  // namespace
 
 controlPoints& changeToRectangle(controlPoints& points, Integer w, Integer h) {
   double a = w / 2.0, b = h / 2.0;
-  points.clear();
-  points.push_back(point(a, -b));
-  points.push_back(point(a, b));
-  points.push_back(point(-a, b));
-  points.push_back(point(-a, -b));
-  points.push_back(point(a, -b));
+  {
+    pointWriter out(points);
+    out.add(a, -b);
+    out.add(a, b);
+    out.add(-a, b);
+    out.add(-a, -b);
+    out.add(a, -b);
+  }
   return points;
 }
 
 controlPoints& changeToRhombus(controlPoints& points, Integer w, Integer h) {
   double a = w / 2.0, b = h / 2.0;
-  points.clear();
-  points.push_back(point(0, -b));
-  points.push_back(point(a, 0));
-  points.push_back(point(0, b));
-  points.push_back(point(-a, 0));
-  points.push_back(point(0, -b));
+  {
+    pointWriter out(points);
+    out.add(0, -b);
+    out.add(a, 0);
+    out.add(0, b);
+    out.add(-a, 0);
+    out.add(0, -b);
+  }
   return points;
 }
 
 controlPoints& changeToCircle(controlPoints& points, double w, double h) {
   const double k = 0.5522847;
   double a = w / 2, b = h / 2, kx = a * k, ky = b * k;
-  points.clear();
-  points.push_back(point(0, -b, false, 0, 0, true, -kx, -b));
-  points.push_back(point(-a, 0, true, -a, -ky, true, -a, ky));
-  points.push_back(point(0, b, true, -kx, b, true, kx, b));
-  points.push_back(point(a, 0, true, a, ky, true, a, -ky));
-  points.push_back(point(0, -b, true, kx, -b, false, 0, 0));
+  {
+    pointWriter out(points);
+    out.add(0, -b, false, 0, 0, true, -kx, -b);
+    out.add(-a, 0, true, -a, -ky, true, -a, ky);
+    out.add(0, b, true, -kx, b, true, kx, b);
+    out.add(a, 0, true, a, ky, true, a, -ky);
+    out.add(0, -b, true, kx, -b, false, 0, 0);
+  }
   return points;
 }
 
@@ -120,17 +180,19 @@ controlPoints& changeToRectangle(controlPoints& points, const controlPoints& cor
   double a = w / 2.0, b = h / 2.0;
   const double cornerX[4] = {a, a, -a, -a}, cornerY[4] = {-b, b, b, -b};
   const double sideX[4] = {a, 0, -a, 0}, sideY[4] = {0, b, 0, -b};
-  points.clear();
   bool plainCorners = corner.empty(), plainSides = side.empty();
-  for (int i = 0; i < 4; ++i) {
-    double angle = (i * 90) / 57.29577951308232;
-    if (plainCorners)
-      points.push_back(point(cornerX[i], cornerY[i]));
-    else
-      addShapePath(points, corner, angle, cornerX[i], cornerY[i]);
-    if (!plainSides) addShapePath(points, side, angle, sideX[i], sideY[i]);
+  {
+    pointWriter out(points);
+    for (int i = 0; i < 4; ++i) {
+      double angle = (i * 90) / 57.29577951308232;
+      if (plainCorners)
+        out.add(cornerX[i], cornerY[i]);
+      else
+        out.addPath(corner, angle, cornerX[i], cornerY[i]);
+      if (!plainSides) out.addPath(side, angle, sideX[i], sideY[i]);
+    }
+    out.add(out.first()->x, out.first()->y);
   }
-  points.push_back(point(points.front()->x, points.front()->y));
   return points;
 }
 
