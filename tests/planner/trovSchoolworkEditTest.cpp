@@ -19,12 +19,14 @@
 #include "menus/menuAnchor.h"
 #include "menus/menuPopup.h"
 #include "menus/menuPopupText.h"
+#include "planner/globAgenda.h"
 #include "planner/kbCatalog.h"
 #include "planner/plannerDocumentSupport.h"
 #include "planner/plannerSupport.h"
 #include "planner/trovAgendaView.h"
 #include "planner/trovSchoolwork.h"
 #include "platform/Strings.h"
+#include "scales/globScale.h"
 #include "support/uiDriver.h"
 
 namespace {
@@ -38,6 +40,8 @@ class SchoolworkEditing : public PlannerDocuments {
   Ref<uiEvent> ev;
   void SetUp() override {
     PlannerDocuments::SetUp();
+    globScale::initGlobScale();
+    globAgenda::initGlobAgenda();
     d = newPlanner();
     ASSERT_TRUE(d->theWindow());
     v = d->agendaView;
@@ -250,6 +254,67 @@ TEST(SchoolworkEditor, TheEditorAndTheBarOpenTheDatesAndTheIconTheDocument) {
   // Another sender asks nothing.
   w->action(nullptr, w->funkyCheck[1], Variant());
   EXPECT_EQ(page->rangeAsked.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+using plannerDocumentTest::PlannerDocuments;
+
+class SchoolworkOnThePage : public PlannerDocuments {
+ protected:
+  void SetUp() override {
+    PlannerDocuments::SetUp();
+    globScale::initGlobScale();
+    globAgenda::initGlobAgenda();
+  }
+  Ref<trovSchoolwork> put(const Ref<trovAgendaDocument>& d, const Ref<bDate>& start, const Ref<bDate>& due,
+                          const String& spec, Integer subject, double y) {
+    Ref<trovAgendaView> v = d->agendaView;
+    auto w = make<trovSchoolwork>(v);
+    v->actionInsert(eventOf(d), w, "");
+    w->placeOnCalendar(start, due, nullptr, spec, subject);
+    w->moveTo(0, y);
+    return w;
+  }
+};
+
+// A work that starts before the planner's first month lies left of the strip, in its own order.
+TEST_F(SchoolworkOnThePage, AWorkBeforeTheFirstMonthLiesLeftOfTheStrip) {
+  auto d = newPlanner();
+  auto w = put(d, make<bDate>(25, 8, 2008), make<bDate>(3, 9, 2008), "Early|A", 0, 100);
+  EXPECT_EQ(w->dateBeginIndex, -6);
+  EXPECT_EQ(w->dateEndIndex, 3);
+  const Integer dw = d->agendaView->calendarDayWidth();
+  EXPECT_EQ(w->loc->x, -7 * dw);
+  EXPECT_EQ(w->currentWidth, 11 * dw);
+  d->theCanvas()->drawRemote();
+  d->theCanvas()->deliverPaint();
+  EXPECT_LE(w->projectStepSTARTx[1], w->projectStepSTARTx[2]);
+}
+
+// A planner of six works to look at: formulas A, B, C and K, a knowledge-base work, one done, one overdue,
+// two due the same day, and a step of the first hovered.
+TEST_F(SchoolworkOnThePage, ALookAtSixWorks) {
+  auto d = newPlanner();
+  d->agendaView->zoomDirectSet(eventOf(d), 2);
+  auto sep = [](Integer day) { return make<bDate>(day, 9, 2008); };
+  auto hovered = put(d, sep(11), sep(21), "Essay|A|Read;Write;Check", 0, 105);
+  auto done = put(d, sep(12), sep(19), "Poster|B|Plan;Draw;Colour;Write", 2, 195);
+  done->userCheckedStep = {false, true, true, true, true, false, false};
+  put(d, sep(1), sep(8), "Lab report|C", 5, 285);
+  put(d, sep(9), sep(15), "Reading|A", 3, 375);
+  put(d, sep(13), sep(15), "Revise|K|To do|0", 7, 465);
+  put(d, sep(16), sep(20), "Maths|K|KB|1", 2, 555);
+  hovered->mouseOverStep = 2;
+  Ref<uiCanvas> canvas = d->theCanvas();
+  d->agendaView->scrollToDateIndex(eventOf(d), 4, true);
+  canvas->drawRemote();
+  canvas->deliverPaint();
+  ASSERT_TRUE(canvas->bufferView);
+  testSupport::saveLook(canvas->bufferView, "planner-six-works.png");
+  EXPECT_EQ(done->stateTotal, 7);
 }
 
 }  // namespace
