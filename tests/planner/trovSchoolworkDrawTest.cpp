@@ -124,10 +124,11 @@ class SchoolworkDrawing : public ::testing::Test {
     page->freeHeight = 160;
     globAgenda::initKnowledgeBases(page->catalog);
   }
-  Ref<trovSchoolwork> work(Integer startDay, Integer dueDay, const String& spec, Integer subject = 2) {
+  Ref<trovSchoolwork> work(Integer startDay, Integer dueDay, const String& description, Integer subject = 2) {
     auto w = make<trovSchoolwork>(page);
     w->setPID(store->asID("w" + Str(++made)));
-    w->placeOnCalendar(make<bDate>(startDay, 9, 2008), make<bDate>(dueDay, 9, 2008), nullptr, spec, subject);
+    w->placeOnCalendar(make<bDate>(startDay, 9, 2008), make<bDate>(dueDay, 9, 2008), nullptr, description,
+                       subject);
     return w;
   }
   Ref<swDrawRecorder> drawn(const Ref<trovSchoolwork>& w, Ref<swDrawRecorder>* finder = nullptr) {

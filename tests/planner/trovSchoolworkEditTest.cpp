@@ -48,10 +48,10 @@ class SchoolworkEditing : public PlannerDocuments {
     ev = eventOf(d);
   }
   // A work of the page from the day to the other of September 2008, as the page places one.
-  Ref<trovSchoolwork> placed(Integer start, Integer due, const String& spec, Integer subject = 0) {
+  Ref<trovSchoolwork> placed(Integer start, Integer due, const String& description, Integer subject = 0) {
     auto w = make<trovSchoolwork>(v);
     v->actionInsert(ev, w, "");
-    w->placeOnCalendar(make<bDate>(start, 9, 2008), make<bDate>(due, 9, 2008), nullptr, spec, subject);
+    w->placeOnCalendar(make<bDate>(start, 9, 2008), make<bDate>(due, 9, 2008), nullptr, description, subject);
     if (w->menuBtn && !w->menuBtn->menu) w->menuBtn->menu = v->menuKB;
     return w;
   }
@@ -229,12 +229,10 @@ TEST_F(SchoolworkEditing, TheStepUnderThePointer) {
   EXPECT_EQ(kb->mouseOverStep, 0);
 }
 
-// The page's part of a date change, written down instead of asked.
-class swEditRangePage : public plannerTest::PlannerPage {};
-
 TEST(SchoolworkEditor, TheEditorAndTheBarOpenTheDatesAndTheIconTheDocument) {
   plannerTest::Language english{0};
-  auto page = make<swEditRangePage>();
+  // The test page writes down the works whose dates it is asked to change.
+  auto page = make<plannerTest::PlannerPage>();
   auto w = make<trovSchoolwork>(page);
   auto editor = cast<uiJumperEditor>(w->hasEditor());
   ASSERT_TRUE(editor);
@@ -270,11 +268,11 @@ class SchoolworkOnThePage : public PlannerDocuments {
     globAgenda::initGlobAgenda();
   }
   Ref<trovSchoolwork> put(const Ref<trovAgendaDocument>& d, const Ref<bDate>& start, const Ref<bDate>& due,
-                          const String& spec, Integer subject, double y) {
+                          const String& description, Integer subject, double y) {
     Ref<trovAgendaView> v = d->agendaView;
     auto w = make<trovSchoolwork>(v);
     v->actionInsert(eventOf(d), w, "");
-    w->placeOnCalendar(start, due, nullptr, spec, subject);
+    w->placeOnCalendar(start, due, nullptr, description, subject);
     w->moveTo(0, y);
     return w;
   }

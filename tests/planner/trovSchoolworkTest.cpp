@@ -358,11 +358,11 @@ TEST_F(Schoolwork, ACloneKeepsPlaceDatesAndDescriptionOnly) {
 class SchoolworkPlace : public Schoolwork {
  protected:
   Ref<ddDepot> store = make<ddDepot>();
-  Ref<trovSchoolwork> placed(const Ref<bDate>& start, const Ref<bDate>& due, const String& spec,
+  Ref<trovSchoolwork> placed(const Ref<bDate>& start, const Ref<bDate>& due, const String& description,
                              Integer subject = 0) {
     auto w = make<trovSchoolwork>(page);
     w->setPID(store->asID("work" + Str(++made)));
-    w->placeOnCalendar(start, due, nullptr, spec, subject);
+    w->placeOnCalendar(start, due, nullptr, description, subject);
     return w;
   }
   Integer made = 0;
@@ -371,15 +371,15 @@ class SchoolworkPlace : public Schoolwork {
 TEST_F(SchoolworkPlace, StandsAtItsDaysAndComesBackToThemWhenMoved) {
   page->freeHeight = 100;
   struct Case {
-    const char* spec;
+    const char* description;
     Integer width;
   };
   // Day 11 to day 15: four work days, the due date and the assessment day; a knowledge-base work one less.
   for (const Case& c : {Case{"W|A", 120}, Case{"S|K|KB|1", 100}}) {
-    auto w = placed(make<bDate>(11, 9, 2008), make<bDate>(15, 9, 2008), c.spec);
-    EXPECT_EQ(w->dateBeginIndex, 11) << c.spec;
-    EXPECT_EQ(w->loc->x, 200) << c.spec;
-    EXPECT_EQ(w->currentWidth, c.width) << c.spec;
+    auto w = placed(make<bDate>(11, 9, 2008), make<bDate>(15, 9, 2008), c.description);
+    EXPECT_EQ(w->dateBeginIndex, 11) << c.description;
+    EXPECT_EQ(w->loc->x, 200) << c.description;
+    EXPECT_EQ(w->currentWidth, c.width) << c.description;
   }
 
   // 1 October, day 31, stands at 600: one unit left of October's column, which the strip draws at 601.
