@@ -25,8 +25,11 @@
 #include "planner/plannerSupport.h"
 #include "planner/trovAgendaView.h"
 #include "planner/trovSchoolwork.h"
+#include "platform/FolderItem.h"
 #include "platform/Strings.h"
 #include "scales/globScale.h"
+#include "store/ddDepot.h"
+#include "store/pPlainString.h"
 #include "support/uiDriver.h"
 
 namespace {
@@ -313,6 +316,49 @@ TEST_F(SchoolworkOnThePage, ALookAtSixWorks) {
   ASSERT_TRUE(canvas->bufferView);
   testSupport::saveLook(canvas->bufferView, "planner-six-works.png");
   EXPECT_EQ(done->stateTotal, 7);
+}
+
+// A planner file whose works were tampered with: ten thousand ticks, an unreadable start date and a
+// subject beyond the catalog. It opens and draws.
+TEST_F(SchoolworkOnThePage, AHostilePlannerFileOpensAndDraws) {
+  auto d = newPlanner();
+  std::vector<Integer> ids;
+  for (Integer i = 0; i < 3; ++i)
+    ids.push_back(
+        put(d, make<bDate>(11, 9, 2008), make<bDate>(21, 9, 2008), "Essay|A", 1, 100 + 92 * i)->pID()->no);
+  Ref<FolderItem> file = savePlanner(d, "hostile.agda");
+  d->hasChanged = false;
+  d->theWindow()->CloseForQuit();
+
+  Ref<ddDepot> store = readPlanner(file);
+  auto change = [&](Integer id, const String& key, const String& text) {
+    auto bag = make<ddStuff>();
+    bag->setGather(store->toID(Variant(id)));
+    bag->setAt(key, Variant(make<pPlainString>(text)));
+  };
+  String ticks = "9;";
+  for (Integer i = 0; i < 10000; ++i) ticks += "1,";
+  change(ids[0], "USERdata", ticks);
+  change(ids[1], "BEGINDATE", "x");
+  change(ids[2], "USERdata", "99;0,1,0,0,0,0");
+  change(ids[2], "PROJdescription", "Lost|K|KB|1");
+  writePlanner(store, file);
+
+  auto again = openPlanner(file);
+  ASSERT_TRUE(again->theWindow());
+  Ref<trovAgendaView> v = again->agendaView;
+  std::vector<Ref<trovSchoolwork>> works;
+  for (Integer i = 0; i <= v->content->uBound(); ++i)
+    if (auto w = cast<trovSchoolwork>(v->content->getObj(i))) works.push_back(w);
+  ASSERT_EQ(works.size(), 3u);
+  again->theCanvas()->drawRemote();
+  again->theCanvas()->deliverPaint();
+  EXPECT_EQ(works[0]->userCheckedStep.size(), 10001u);
+  // The unreadable start keeps the work's own default, today, and the dates stay in order.
+  EXPECT_FALSE(works[1]->dateEnd->isBefore(works[1]->dateBegin));
+  EXPECT_LE(works[1]->dateBeginIndex, works[1]->dateEndIndex);
+  EXPECT_EQ(works[2]->projectName->tData, "??");
+  EXPECT_EQ(v->kbColor(works[2]->getKB()), Color(0x000000));
 }
 
 }  // namespace
