@@ -36,7 +36,9 @@ class benchPlanner : public qelView, public agendaServices {
   }
   Integer calendarDayWidth() override { return 20; }
   String kbName(Integer) override { return "??"; }
+  Color kbColor(Integer) override { return Color(0x000000); }
   double nextAvailableYpos(const Ref<trovSchoolwork>&) override { return 100; }
+  void changeSchoolworkRange(const Ref<uiEvent>&, const Ref<qelObject>&) override {}
 };
 
 const Integer zoomWidths[5] = {20, 25, 50, 100, 120};

@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <utility>
 
+#include "canvas/btnFantom.h"
+#include "canvas/btnHandOverToTool.h"
+#include "canvas/theTools.h"
+#include "canvas/uiButton.h"
+#include "editing/uiJumperEditor.h"
 #include "foundation/bDate.h"
+#include "foundation/bRect.h"
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/qelView.h"
 #include "graphics/bPalette.h"
+#include "graphics/paintStyle.h"
 #include "graphics/textMetrics.h"
+#include "menus/btnPopMenu.h"
 #include "planner/agendaServices.h"
 #include "planner/globAgenda.h"
 #include "platform/FolderItem.h"
@@ -33,6 +41,7 @@ trovSchoolwork::trovSchoolwork(const Ref<qelView>& view) {
   theDescription = make<qelTextObjectPart>();
   theDescription->singleLineOnly = false;
   theDescription->iHaveShyExpliqText = true;
+  colorBox = make<bRect>();
   dateBegin = make<bDate>();
   dateBegin->setAsToday();
   // Four days later, held to the month's last day.
@@ -41,7 +50,10 @@ trovSchoolwork::trovSchoolwork(const Ref<qelView>& view) {
   templateData = make<pPlainString>();
   templateFilePathSaved = make<pPlainString>();
   projectFilePathSaved = make<pPlainString>();
+  lozangeSettings = make<paintStyle>();
   stateTotal = 4;
+  descLoc[0] = make<bPoint>(0, 0);
+  descLoc[1] = make<bPoint>(0, 0);
   palColours = globAgenda::scowoPalette;
   hMAX = 84;
 }
@@ -49,6 +61,27 @@ trovSchoolwork::trovSchoolwork(const Ref<qelView>& view) {
 std::shared_ptr<agendaServices> trovSchoolwork::agenda() const {
   Ref<qelView> view = myAgenda.lock();
   return view ? std::dynamic_pointer_cast<agendaServices>(view.shared()) : nullptr;
+}
+
+void trovSchoolwork::hitAreas() {
+  if (funkyHeader) return;
+  Ref<trovSchoolwork> me = selfRef(this);
+  funkyCheck.assign(10, nullptr);
+  for (Integer i = 1; i <= 9; ++i) funkyCheck[size_t(i)] = make<btnFantom>(me, i);
+  btnFileOpener = make<uiButton>();
+  btnFileOpener->resp = Ref<ActionnABLE>(me);
+  funkyHeader = make<btnHandOverToTool>(me, theTools::theToolSelecting);
+  jumper = make<uiJumperEditor>(Ref<ActionnABLE>(me));
+  auto planner = agenda();
+  menuBtn = make<btnPopMenu>(me, planner ? planner->kbMenu() : nullptr);
+  menuBtn->patchBecauseBadDesign = true;
+}
+
+Integer trovSchoolwork::checkBoxStep(const Ref<uiSprite>& sprite) const {
+  if (!sprite) return 0;
+  for (size_t i = 1; i < funkyCheck.size(); ++i)
+    if (funkyCheck[i] && sprite == Ref<uiSprite>(funkyCheck[i])) return Integer(i);
+  return 0;
 }
 
 void trovSchoolwork::adoptParts() {
@@ -77,6 +110,7 @@ void trovSchoolwork::readDateText(const Ref<bDate>& date, const String& text) {
 void trovSchoolwork::linkStuff() {
   if (!stuff) return;
   adoptParts();
+  hitAreas();
   Ref<pPoint> current = make<pPoint>(loc ? loc->x : 0, loc ? loc->y : 0);
   if (Ref<pPoint> stored = stuff->at("POSITION", Variant(current)).objectAs<pPoint>()) {
     loc = stored;
@@ -217,8 +251,9 @@ void trovSchoolwork::synchroDates() {
 
 void trovSchoolwork::placeForDayWidth(Integer w) {
   oldDawWidth = w;
-  loc->x = double(dateBeginIndex - 1) * w;
-  currentWidth = (dateEndIndex - dateBeginIndex + (isKB() ? 1 : 2)) * w;
+  loc->x = (double(dateBeginIndex) - 1) * w;
+  // In Doubles: the dates of a damaged file may lie centuries apart.
+  currentWidth = toInteger((double(dateEndIndex) - dateBeginIndex + (isKB() ? 1 : 2)) * w);
 }
 
 void trovSchoolwork::moveItem(double, double y) {
@@ -233,6 +268,33 @@ void trovSchoolwork::moveX(Integer dayWidth) {
   recalcIntern();
 }
 
+void trovSchoolwork::recalcIntern() {
+  const double m = 2 * globScale::margX;
+  const double n = 2 * globScale::margY;
+  const double a = theTitle->topA;
+  const double x0 = loc->x + m;
+  const double b = loc->y - 2 * n;
+  yTOP = toInteger(loc->y - 2 * n - a);
+  const double s = a - 2;
+  colorBox->becomes(x0, b - s, s, s);
+  const double x1 = x0 + s + m;
+  projectName->recalc();
+  projectName->xy(toInteger(x1), toInteger(b));
+  theTitle->moveTo(x1 + projectName->width + 2 * m, b);
+  Integer header = toInteger(s + m);
+  header = toInteger(header + projectName->width + 2 * m);
+  header = toInteger(header + theTitle->topW);
+
+  const double x = loc->x + 2 * m;
+  const double y0 = loc->y + height + 2 * n + theDescription->topA;
+  const double y1 = y0 + height - n;
+  if (theDescription->src) theDescription->src->setWrapAndWidth(header, true);
+  descLoc[0]->becomes(x, y0);
+  descLoc[1]->becomes(x, y1);
+  theDescription->moveTo(x, y1);
+  recalcBounds();
+}
+
 void trovSchoolwork::moveTo(double x, double y) {
   moveItem(x, y);
   recalcIntern();
@@ -240,6 +302,7 @@ void trovSchoolwork::moveTo(double x, double y) {
 
 void trovSchoolwork::placeOnCalendar(const Ref<bDate>& start, const Ref<bDate>& due,
                                      const Ref<FolderItem>& tmpl, const String& spec, Integer subject) {
+  hitAreas();
   if (start) dateBegin = start->clone();
   if (due) dateEnd = due->clone();
   templateData->text = spec;

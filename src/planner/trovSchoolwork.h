@@ -8,18 +8,35 @@
 #include <vector>
 
 #include "framework/objects/qelObject.h"
+#include "menus/menuPopupTriggable.h"
 #include "study/document/trovDocument.h"
 
 class agendaServices;
 class bDate;
 class bPalette;
+class bRect;
+class btnFantom;
+class btnHandOverToTool;
+class btnPopMenu;
 class FolderItem;
+class paintStyle;
 class pPlainString;
 class pPoint;
+class Picture;
 class qelTextObjectPart;
 class textMetrics;
+class uiButton;
+class uiJumperEditor;
 
-class trovSchoolwork : public qelObject, public schoolworkLiveABLE {
+// A copy of a work's ticks, carried in a style bag.
+class arrayBoolean : public Object {
+ public:
+  std::vector<bool> b;
+  void copyFrom(const std::vector<bool>& source) { b = source; }
+  void copyTo(std::vector<bool>& destination) const { destination = b; }
+};
+
+class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuPopupTriggable {
  public:
   // A work of that planner page, not yet bound: today to four days later within the month. The page's
   // planner services are found on the view itself.
@@ -46,14 +63,29 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE {
   std::vector<double> projectStepDayPCent;
   String projectStepFormula;
   Ref<FolderItem> templateFile;
+  // The due-date lozenge as last drawn: its polygon and half sizes.
+  std::vector<double> lozange;
+  Integer lozH = 0;
+  Integer lozW = 0;
+  Ref<paintStyle> lozangeSettings;
   Integer stateTotal = 4;
+  // The hit areas: the editor, the check boxes of steps 1 to 9 (slot 0 empty), the bar and lozenge. They
+  // answer the work, so they are made once the work is shared (hitAreas).
+  Ref<uiJumperEditor> jumper;
+  std::vector<Ref<btnFantom>> funkyCheck;
+  Ref<btnHandOverToTool> funkyHeader;
   Ref<qelTextObjectPart> theDescription;
   Ref<qelTextObjectPart> theTitle;
+  Ref<bRect> colorBox;
+  // The description's place, and its place while a step is hovered.
+  Ref<bPoint> descLoc[2];
   Ref<pPlainString> dateBeginSaved;
   Ref<pPlainString> dateEndSaved;
   Integer mouseOverStep = 0;
   Integer oldDawWidth = 0;
+  Ref<uiButton> btnFileOpener;
   Integer KBnumber = 0;
+  Ref<btnPopMenu> menuBtn;
   std::vector<Integer> projectStepSTARTx;
   Integer currentWidth = 0;
   Integer yTOP = 0;
@@ -64,26 +96,54 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE {
   WeakRef<Window> liveWindow;
 
   Ref<pClassID> myKind() override;
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  bool mouseDown(const Ref<uiEvent>& ev) override;
+  void mouseEnter(const Ref<uiEvent>& ev) override;
+  void mouseLeave(const Ref<uiEvent>& ev) override;
+  // Inverts the tick of the step whose check box is under the pointer at the release.
+  void mouseUp(const Ref<uiEvent>& click, const Ref<uiEvent>& over) override;
+  void mouseUpDouble(const Ref<uiEvent>& click, const Ref<uiEvent>& over) override;
+  void internalChange(const Ref<uiEvent>& ev, const Variant& what) override;
+  void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
   void moveTo(double x, double y) override;
   void recalcBounds() override {}
   void linkStuff() override;
   Ref<qelObject> clone() override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;
+  // Dates ("DATEBEGIN", "DATEEND"), ticks ("userCheckedStep") and subject ("matter0").
+  void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
+  Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;
+  Ref<uiEditor> hasEditor() override;
+  // The subjects menu: opened beside the colour box; a choice becomes the subject.
+  void popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>& menu,
+                   const Ref<menuPopupable>& item) override;
+  bool popupShow(const Ref<uiEvent>& ev, double x, double y) override;
 
   virtual void becomes(const Ref<trovSchoolwork>& other);
   using qelObject::becomes;
   virtual void decortiqueSpec();
-  virtual void recalcIntern() {}
+  // The header row (colour box, label, title) and the description, from the location.
+  virtual void recalcIntern();
   // Takes copies of the dates, the template, the description and the subject, then places the work.
   virtual void placeOnCalendar(const Ref<bDate>& start, const Ref<bDate>& due, const Ref<FolderItem>& tmpl,
                                const String& spec, Integer subject);
+  virtual void drawStep_AllSteps(const Ref<uiEvent>& ev, Integer xStart, Integer xEnd, Integer dayWidth,
+                                 const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
   virtual void decortiqueUser();
   virtual void encortiqueUser();
   static String at(const std::vector<String>& array, Integer index, const String& fallback);
   virtual void recalcSteps();
+  virtual void drawLozange(const Ref<uiEvent>& ev, Integer cx, Integer cy, const Ref<bGraphics>& view,
+                           const Ref<bGraphics>& finder);
   virtual void linkStuffForMyEditors();
   virtual void synchroDates();
   virtual void adjustLocation() {}
+  // y is the bar's top, or -999 for the due-date step; yTop and side give the check box.
+  virtual void drawStep_OneStep(const Ref<uiEvent>& ev, Integer step, Integer x, Integer baseline, Integer y,
+                                Integer yTop, Integer yTick, Integer side, const Ref<Picture>& tick,
+                                const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
+  virtual void drawEditors(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
+  virtual void drawColorBox(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
   virtual void recalcStepsFormula_A();
   virtual void recalcStepsFormula_B();
   virtual void recalcStepsFormula_C();
@@ -92,6 +152,8 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE {
   virtual bool isKB() const { return KBnumber > 0; }
   virtual void synchKB();
   virtual Integer getKB();
+  // The step at page x, from the step starts last drawn.
+  virtual Integer locateStep(Integer x) const;
   virtual void moveItem(double x, double y);
   void setLiveWindow(const Ref<qelDocWindow>& window) override { liveWindow = window; }
 
@@ -103,6 +165,10 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE {
  protected:
   // The planner services of the page, nil when the page offers none.
   std::shared_ptr<agendaServices> agenda() const;
+  // Makes the hit areas when they are not there yet; the work must be shared.
+  void hitAreas();
+  // The check box's step number when the sprite is one of this work's check boxes, else 0.
+  Integer checkBoxStep(const Ref<uiSprite>& sprite) const;
 
  private:
   // The horizontal place and width for a day width.

@@ -2,9 +2,12 @@
 // A planner page for the planner tests: a page view that answers what school works ask of it, from a
 // first month, a day width and a subject catalog; and the study layer's texts in a chosen language.
 
+#include <vector>
+
 #include "foundation/bDate.h"
 #include "foundation/generalUtils.h"
 #include "framework/view/qelView.h"
+#include "menus/menuAnchor.h"
 #include "planner/agendaServices.h"
 #include "planner/kbCatalog.h"
 #include "platform/Dictionary.h"
@@ -28,7 +31,17 @@ class PlannerPage : public qelView, public agendaServices {
   String kbName(Integer index) override {
     return index < 0 || index > catalog->uBound() ? String("??") : catalog->nameAT(index);
   }
+  Color kbColor(Integer index) override {
+    return index < 0 || index > catalog->uBound() ? Color(0x000000) : catalog->kbCOLOR[size_t(index)];
+  }
   double nextAvailableYpos(const Ref<trovSchoolwork>&) override { return freeHeight; }
+  // The works whose dates were asked for.
+  std::vector<Ref<qelObject>> rangeAsked;
+  void changeSchoolworkRange(const Ref<uiEvent>&, const Ref<qelObject>& work) override {
+    rangeAsked.push_back(work);
+  }
+  Ref<menuAnchor> subjects;
+  Ref<menuAnchor> kbMenu() override { return subjects; }
 };
 
 // The texts of the program in one language for the life of a test.

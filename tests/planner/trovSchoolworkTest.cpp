@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <numeric>
 
+#include "foundation/bRect.h"
 #include "foundation/trace.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "graphics/bGraphics.h"
 #include "graphics/textMetrics.h"
+#include "planner/dayViewInfo.h"
 #include "planner/globAgenda.h"
+#include "planner/monthPresenter.h"
 #include "planner/plannerSupport.h"
+#include "planner/trovCalendar.h"
 #include "planner/trovSchoolwork.h"
 #include "platform/Beep.h"
 #include "platform/FolderItem.h"
+#include "platform/Strings.h"
 #include "scales/globScale.h"
 #include "store/ddDepot.h"
 #include "store/pPlainString.h"
@@ -346,6 +352,135 @@ TEST_F(Schoolwork, ACloneKeepsPlaceDatesAndDescriptionOnly) {
   EXPECT_EQ(copy->userCheckedStep, std::vector<bool>(7, false));
   EXPECT_NE(copy->theTitle, w->theTitle);
   EXPECT_EQ(copy->projectName->tData, "Essay");
+}
+
+// Placement: the horizontal place follows the dates, the vertical one is the page's free height.
+class SchoolworkPlace : public Schoolwork {
+ protected:
+  Ref<ddDepot> store = make<ddDepot>();
+  Ref<trovSchoolwork> placed(const Ref<bDate>& start, const Ref<bDate>& due, const String& description,
+                             Integer subject = 0) {
+    auto w = make<trovSchoolwork>(page);
+    w->setPID(store->asID("work" + Str(++made)));
+    w->placeOnCalendar(start, due, nullptr, description, subject);
+    return w;
+  }
+  Integer made = 0;
+};
+
+TEST_F(SchoolworkPlace, StandsAtItsDaysAndComesBackToThemWhenMoved) {
+  page->freeHeight = 100;
+  struct Case {
+    const char* description;
+    Integer width;
+  };
+  // Day 11 to day 15: four work days, the due date and the assessment day; a knowledge-base work one less.
+  for (const Case& c : {Case{"W|A", 120}, Case{"S|K|KB|1", 100}}) {
+    auto w = placed(make<bDate>(11, 9, 2008), make<bDate>(15, 9, 2008), c.description);
+    EXPECT_EQ(w->dateBeginIndex, 11) << c.description;
+    EXPECT_EQ(w->loc->x, 200) << c.description;
+    EXPECT_EQ(w->currentWidth, c.width) << c.description;
+  }
+
+  // 1 October, day 31, stands at 600: one unit left of October's column, which the strip draws at 601.
+  auto october = placed(make<bDate>(1, 10, 2008), make<bDate>(6, 10, 2008), "W|B");
+  EXPECT_EQ(october->loc->x, 600);
+  auto strip = make<trovCalendar>(page);
+  strip->recalcCalendar(20, 12);
+  strip->calendarPrepare(make<bDate>(1, 9, 2008), make<bDate>(30, 6, 2009), make<dayViewInfo>());
+  strip->draw(nullptr, make<bGraphics>(), nullptr);
+  EXPECT_EQ(strip->calendar[2]->loc->x, 601);
+
+  // Dragged sideways and up: the dates keep it at its column, and never above 100.
+  october->moveTo(900, 40);
+  EXPECT_EQ(october->loc->x, 600);
+  EXPECT_EQ(october->loc->y, 100);
+  EXPECT_EQ(october->dateBegin->compactDate("/"), "2008/10/1");
+  october->moveTo(-50, 350.5);
+  EXPECT_EQ(october->loc->x, 600);
+  EXPECT_EQ(october->loc->y, 350.5);
+
+  // A due date before the start is stored swapped.
+  auto swapped = placed(make<bDate>(20, 9, 2008), make<bDate>(12, 9, 2008), "W|A");
+  EXPECT_EQ(swapped->dateBegin->compactDate("/"), "2008/9/12");
+  EXPECT_EQ(swapped->dateEnd->compactDate("/"), "2008/9/20");
+  EXPECT_EQ(swapped->nbrOfDays, 8);
+  EXPECT_EQ(swapped->loc->x, 11 * 20);
+}
+
+TEST_F(SchoolworkPlace, AZoomReplacesTheWorkAtItsNextDrawing) {
+  page->dayWidth = 50;
+  auto w = placed(make<bDate>(3, 9, 2008), make<bDate>(8, 9, 2008), "W|C");
+  EXPECT_EQ(w->loc->x, 100);
+  page->dayWidth = 100;
+  EXPECT_EQ(w->loc->x, 100);
+  w->draw(nullptr, make<bGraphics>(), nullptr);
+  EXPECT_EQ(w->loc->x, 200);
+  EXPECT_EQ(w->oldDawWidth, 100);
+  EXPECT_EQ(w->currentWidth, 7 * 100);
+}
+
+// The header row hangs from the work's line and the description follows the bar.
+TEST_F(SchoolworkPlace, HeaderAndDescriptionFollowTheLocation) {
+  page->freeHeight = 160;
+  auto w = placed(make<bDate>(11, 9, 2008), make<bDate>(15, 9, 2008), "Essay|A");
+  const double a = w->theTitle->topA;
+  ASSERT_GT(a, 2);
+  EXPECT_EQ(w->loc->y, 160);
+  EXPECT_EQ(w->yTOP, toInteger(160 - 8 - a));
+  // The colour box: 4 right of the bar's end, its bottom on the baseline 8 above the line.
+  EXPECT_EQ(w->colorBox->x(), 204);
+  EXPECT_EQ(w->colorBox->w(), a - 2);
+  EXPECT_EQ(w->colorBox->y() + w->colorBox->h(), 152);
+  const Integer labelX = toInteger(204 + (a - 2) + 4);
+  EXPECT_EQ(w->projectName->dx, labelX);
+  EXPECT_EQ(w->projectName->dy, 152);
+  EXPECT_EQ(w->theTitle->loc->x, labelX + w->projectName->width + 8);
+  EXPECT_EQ(w->theTitle->loc->y, 152);
+  const double d = w->theDescription->topA;
+  EXPECT_EQ(w->descLoc[0]->x, 208);
+  EXPECT_EQ(w->descLoc[0]->y, 160 + 18 + 8 + d);
+  EXPECT_EQ(w->descLoc[1]->y, 160 + 18 + 8 + d + 18 - 4);
+
+  // Without a page the work keeps its place but still lays itself out.
+  auto alone = make<trovSchoolwork>(nullptr);
+  alone->loc->becomes(30, 300);
+  alone->moveTo(70, 20);
+  EXPECT_EQ(alone->loc->x, 30);
+  EXPECT_EQ(alone->descLoc[0]->x, 38);
+}
+
+// A page that stacks works as the planner page does: every other work once, by increasing height.
+class StackingPage : public plannerTest::PlannerPage {
+ public:
+  std::vector<Ref<trovSchoolwork>> works;
+  double nextAvailableYpos(const Ref<trovSchoolwork>& work) override {
+    const double m = dayWidth - 8;
+    auto box = make<bRect>(work->loc->x - m, work->yTOP, work->currentWidth + m, work->hMAX);
+    std::vector<Ref<trovSchoolwork>> others = works;
+    std::stable_sort(others.begin(), others.end(),
+                     [](const auto& p, const auto& q) { return p->loc->y < q->loc->y; });
+    for (const auto& o : others) {
+      if (o == work) continue;
+      auto other = make<bRect>(o->loc->x - m, o->yTOP, o->currentWidth + m, o->hMAX);
+      if (box->intersects(other)) box->setY(other->y() + other->h() + 8);
+    }
+    return box->y() + (work->loc->y - work->yTOP);
+  }
+};
+
+TEST_F(Schoolwork, ThreeWorksOverTheSameDaysStack) {
+  auto stacking = make<StackingPage>();
+  Ref<ddDepot> store = make<ddDepot>();
+  std::vector<double> heights;
+  for (Integer i = 0; i < 3; ++i) {
+    auto w = make<trovSchoolwork>(stacking);
+    w->setPID(store->asID("w" + Str(i)));
+    stacking->works.push_back(w);
+    w->placeOnCalendar(make<bDate>(11, 9, 2008), make<bDate>(15, 9, 2008), nullptr, "W|A", 0);
+    heights.push_back(w->loc->y);
+  }
+  EXPECT_EQ(heights, (std::vector<double>{100, 192, 284}));
 }
 
 }  // namespace

@@ -1,0 +1,238 @@
+// The drawing of a school work: its bar with the steps and their check boxes, the file icon, the due-date
+// lozenge, the subject's colour box and the texts, on the view and, for the click targets, on the finder.
+
+#include <cmath>
+
+#include "canvas/btnFantom.h"
+#include "canvas/btnHandOverToTool.h"
+#include "canvas/uiButton.h"
+#include "foundation/bBitmap.h"
+#include "foundation/bRect.h"
+#include "foundation/generalUtils.h"
+#include "framework/documents/winFactory.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "graphics/bGraphics.h"
+#include "graphics/bPalette.h"
+#include "graphics/paintStyle.h"
+#include "graphics/textMetrics.h"
+#include "menus/btnPopMenu.h"
+#include "planner/agendaServices.h"
+#include "planner/globAgenda.h"
+#include "planner/trovSchoolwork.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "scales/globScale.h"
+
+namespace {
+Ref<Picture> pictureOf(const Ref<bBitmap>& bitmap) {
+  return bitmap ? bitmap->pic : nullptr;
+}
+
+Color paletteColour(const Ref<bPalette>& palette, Integer index) {
+  return palette ? palette->colour(index) : Color(0x000000);
+}
+
+// A diamond centred on (cx, cy), closed back to its top.
+std::vector<double> diamond(Integer cx, Integer cy, Integer halfW, Integer halfH) {
+  std::vector<double> points;
+  generalUtils::fastPolygon(points, 1, cx, cy - halfH);
+  generalUtils::fastPolygon(points, 2, cx + halfW, cy);
+  generalUtils::fastPolygon(points, 3, cx, cy + halfH);
+  generalUtils::fastPolygon(points, 4, cx - halfW, cy);
+  generalUtils::fastPolygon(points, 5, cx, cy - halfH);
+  return points;
+}
+}  // namespace
+
+void trovSchoolwork::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                          const Ref<bGraphics>& givenFinder) {
+  auto planner = agenda();
+  if (!planner || !view) return;
+  hitAreas();
+  const Integer dw = planner->calendarDayWidth();
+  if (dw != oldDawWidth) moveX(dw);
+  const Integer h = height;
+  lozW = toInteger(std::floor(0.35 * dw));
+  lozH = toInteger(std::floor(1.15 * h));
+  // In Doubles: the dates of a damaged file may lie far outside the strip.
+  const double xStartDay = (double(dateBeginIndex) - 1) * dw;
+  const double xDue = (double(dateEndIndex) - 1) * dw;
+  const double y = std::trunc(loc->y);
+  const double left = xStartDay + 2;
+  double width = xDue - xStartDay;
+  if (isKB())
+    width += dw;
+  else
+    width += nbrOfDays == 0 ? dw : 2 * dw;
+  const double xRight = left + width;
+
+  const Ref<bPoint>& place = descLoc[mouseOverStep < 1 ? 0 : 1];
+  if (theDescription->loc && (theDescription->loc->x != place->x || theDescription->loc->y != place->y))
+    theDescription->moveTo(place->x, place->y);
+
+  if (givenFinder && !flyAround) {
+    givenFinder->setFindColor(funkyHeader);
+    givenFinder->fillRect(left, y, width, h, 0, false);
+  }
+  if (selected()) winFactory::drawSelectionHalo(view, left, y, width, h, 3);
+  Ref<bGraphics> partsFinder = flyAround ? nullptr : givenFinder;
+  drawColorBox(ev, view, partsFinder);
+  drawEditors(ev, view, partsFinder);
+
+  view->setForeColor(paletteColour(palColours, 1));
+  view->fillRect(left, y, width, h, 0, false);
+  view->setPen(1);
+  view->setForeColor(paletteColour(palColours, 0));
+  view->drawRect(left, y, width, h, 0, false);
+  if (isKB() || nbrOfDays >= 1)
+    drawStep_AllSteps(ev, toInteger(left), toInteger(xRight), dw, view, givenFinder);
+
+  if (Ref<Picture> icon = pictureOf(globAgenda::iconFile.empty() ? nullptr : globAgenda::iconFile[0])) {
+    const double iconX = left - icon->Width() - 3;
+    const double iconY = y + std::trunc(double(h - icon->Height()) / 2);
+    view->drawPicture(icon, iconX, iconY);
+    if (givenFinder) {
+      givenFinder->setFindColor(btnFileOpener);
+      givenFinder->fillRect(iconX, iconY, icon->Width(), icon->Height(), 0, false);
+    }
+    if (isKB()) {
+      view->textSettings(generalUtils::theFontSystem, 11, true, false, false);
+      view->setForeColor(Color(0x000000));
+      view->drawString(titKB, iconX, iconY + 13, -999);
+      view->setForeColor(Color(0x77FF41));
+      view->drawString(titKB, iconX + 1, iconY + 12, -999);
+    }
+  }
+  drawLozange(ev, toInteger(xDue + dw / 2.0), toInteger(loc->y + h / 2.0), view, givenFinder);
+}
+
+void trovSchoolwork::drawStep_AllSteps(const Ref<uiEvent>& ev, Integer xStart, Integer xEnd, Integer dw,
+                                       const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  Ref<Picture> tick = pictureOf(globAgenda::iconCheck);
+  if (!tick) return;
+  if (globAgenda::helperStepTxt) globAgenda::helperStepTxt->applyTo(view);
+  const Integer h = height;
+  const Integer y = toInteger(loc->y);
+  const Integer yTop = y - 4;
+  const Integer side = h + 8;
+  const Integer yTick = y + h + 3 - tick->Height();
+  const Integer baseline = toInteger(y + (h - view->textHeight()) / 2 + view->textAscent());
+  if (isKB() || isEMPTY) {
+    drawStep_OneStep(ev, 1, xStart, baseline, y, yTop, yTick, side, tick, view, finder);
+    return;
+  }
+  const Integer n = Integer(projectStepName.size()) - 1;
+  if (n < 3 || Integer(projectStepSTARTx.size()) <= n || Integer(projectStepDayPCent.size()) <= n) return;
+  double x = xStart;
+  for (Integer i = 1; i <= n - 2; ++i) {
+    const double wi = std::round(projectStepDayPCent[size_t(i)] * dw);
+    drawStep_OneStep(ev, i, toInteger(x), baseline, y, yTop, yTick, side, tick, view, finder);
+    projectStepSTARTx[size_t(i)] = toInteger(x);
+    x += wi;
+    if (i < n - 2) view->drawLine(x - 1, y, x - 1, y + h - 1, true);
+  }
+  const Integer xA = xEnd - dw + 3;
+  drawStep_OneStep(ev, n, xA, baseline, y, yTop, yTick, side, tick, view, finder);
+  projectStepSTARTx[size_t(n)] = xA;
+  drawStep_OneStep(ev, n - 1, xA - dw, baseline, -999, yTop, yTick, side, tick, view, finder);
+  projectStepSTARTx[size_t(n - 1)] = xA - dw;
+}
+
+void trovSchoolwork::drawStep_OneStep(const Ref<uiEvent>&, Integer step, Integer x, Integer baseline,
+                                      Integer y, Integer yTop, Integer yTick, Integer side,
+                                      const Ref<Picture>& tick, const Ref<bGraphics>& view,
+                                      const Ref<bGraphics>& finder) {
+  const Integer d = nbrOfDays <= 1 ? 1 : 0;
+  const bool hovered = mouseOverStep == step && !flyAround;
+  auto name = [&]() {
+    if (!hovered || step < 0 || size_t(step) >= projectStepName.size()) return;
+    view->setForeColor(Color(0x000000));
+    view->drawString(projectStepName[size_t(step)], x + 3 - 4 * d, baseline + 1 + height, -999);
+  };
+  if (y == -999) {
+    name();
+    return;
+  }
+  if (finder && !flyAround && step >= 1 && size_t(step) < funkyCheck.size()) {
+    finder->setFindColor(funkyCheck[size_t(step)]);
+    finder->fillRect(x, yTop, side, side, 0, false);
+  }
+  // A file may hold fewer ticks than steps: a step without its tick is unticked.
+  const bool ticked = step >= 0 && size_t(step) < userCheckedStep.size() && userCheckedStep[size_t(step)];
+  if (isKB() || isEMPTY) {
+    if (ticked) view->drawPicture(tick, x - 4 * d, yTick - 4);
+    return;
+  }
+  if (ticked) {
+    view->drawPicture(tick, x - 4 * d, yTick - 4);
+  } else {
+    view->setForeColor(Color(0x000000));
+    view->drawString(Str(step), x + 3 - 2 * d, baseline + 1, -999);
+  }
+  name();
+}
+
+void trovSchoolwork::drawLozange(const Ref<uiEvent>&, Integer cx, Integer cy, const Ref<bGraphics>& view,
+                                 const Ref<bGraphics>& finder) {
+  if (isKB()) {
+    view->setForeColor(Color(0x000000));
+    for (Integer dx : {-9, 0, 9}) view->fillOval(cx + dx - 3, cy - 3, 6, 6);
+    if (finder) {
+      finder->setFindColor(funkyHeader);
+      finder->fillRect(cx - lozW, cy - lozH, 2 * lozW, 2 * lozH, 0, false);
+    }
+    return;
+  }
+  lozangeSettings->set(paletteColour(palColours, 0), paletteColour(palColours, stateTotal), 1, false, false);
+  view->paintSettings(lozangeSettings);
+  lozange = diamond(cx, cy, lozW, lozH);
+  if (finder) finder->setFindColor(funkyHeader);
+  view->paintPolygon(lozange, finder, 5);
+
+  lozangeSettings->set(paletteColour(palColours, 0), paletteColour(palColours, 1), 1, false, false);
+  view->paintSettings(lozangeSettings);
+  view->paintPolygon(diamond(cx, cy, lozW / 2, lozH / 2), nullptr, 0);
+}
+
+void trovSchoolwork::drawColorBox(const Ref<uiEvent>&, const Ref<bGraphics>& view,
+                                  const Ref<bGraphics>& finder) {
+  if (userMatterAssociated.empty()) return;
+  auto planner = agenda();
+  const Color c = planner ? planner->kbColor(userMatterAssociated[0]) : Color(0x000000);
+  const Ref<bRect>& r = colorBox;
+  if (finder) {
+    finder->setFindColor(menuBtn);
+    finder->fillRect(r, 0, false);
+  }
+  view->setForeColor(Color(0xFFFFFF));
+  view->fillRect(r, 0, false);
+  view->setForeColor(Color(0x000000));
+  view->drawRect(r, 0, false);
+  view->setForeColor(Color(0xAFAFAF));
+  view->drawRect(r->x() + 1, r->y() + 1, r->w() - 2, r->h() - 2, 0, false);
+  view->setForeColor(c);
+  view->fillRect(r->x() + 2, r->y() + 2, r->w() - 4, r->h() - 4, 0, false);
+}
+
+void trovSchoolwork::drawEditors(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                                 const Ref<bGraphics>& finder) {
+  const double mx = globScale::margX;
+  const double my = globScale::margY;
+  if (theTitle->inEdition) {
+    view->setForeColor(Color(0xFFFFFF));
+    view->fillRect(theTitle->topX - mx, theTitle->topY - my, theTitle->topW + 2 * mx, theTitle->topH + 2 * my,
+                   0, false);
+    view->setForeColor(Color(0x222222));
+    view->drawRect(theTitle->topX - mx, theTitle->topY - my, theTitle->topW + 2 * mx, theTitle->topH + 2 * my,
+                   0, false);
+  }
+  projectName->draw(view);
+  winFactory::drawTextEditorCompletly(ev, view, finder, theTitle, false, 0, 3, Color(0xFFFFFF));
+  winFactory::drawTextEditorCompletly(ev, view, finder, theDescription, false, 0, 3, Color(0xFFFFFF));
+  if (selected() && !flyAround) {
+    view->setPen(1);
+    view->setForeColor(Color(0xAAAAAA));
+    view->drawRect(theDescription->topX - mx, theDescription->topY - my, theDescription->topW + 2 * mx,
+                   theDescription->topH + 2 * my, 0, false);
+  }
+}
