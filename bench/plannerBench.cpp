@@ -39,6 +39,7 @@ class benchPlanner : public qelView, public agendaServices {
   Color kbColor(Integer) override { return Color(0x000000); }
   double nextAvailableYpos(const Ref<trovSchoolwork>&) override { return 100; }
   void changeSchoolworkRange(const Ref<uiEvent>&, const Ref<qelObject>&) override {}
+  Ref<menuAnchor> kbMenu() override { return nullptr; }
 };
 
 const Integer zoomWidths[5] = {20, 25, 50, 100, 120};

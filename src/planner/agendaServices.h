@@ -28,5 +28,5 @@ class agendaServices {
   virtual void changeSchoolworkRange(const Ref<uiEvent>& ev, const Ref<qelObject>& work) = 0;
   // The page's menu of subjects, shared by every work: one text item per subject, keyed by its index.
   // Nil while the page has none.
-  virtual Ref<menuAnchor> kbMenu() { return nullptr; }
+  virtual Ref<menuAnchor> kbMenu() = 0;
 };

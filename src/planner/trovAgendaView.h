@@ -122,7 +122,7 @@ class trovAgendaView : public trovView,
   virtual void placeNewProject(const Ref<uiEvent>& ev, const Ref<bDate>& start, const Ref<bDate>& due,
                                const Ref<FolderItem>& templateFile, const String& spec, Integer subject);
   // Nil work: the last school work of the selection.
-  virtual void changeSchoolworkRange(const Ref<uiEvent>& ev, const Ref<qelObject>& work);
+  void changeSchoolworkRange(const Ref<uiEvent>& ev, const Ref<qelObject>& work) override;
   // The dialog edits copies, so the work's own dates change only when the answer is applied.
   virtual Ref<someParams> createDateRange2someParams(const Ref<bDate>& start, const Ref<bDate>& due,
                                                      const String& title);
@@ -148,7 +148,8 @@ class trovAgendaView : public trovView,
   void popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>& menu,
                    const Ref<menuPopupable>& item) override;
   bool popupShow(const Ref<uiEvent>& ev, double x, double y) override;
-  virtual Color kbColor(Integer i);
+  Color kbColor(Integer i) override;
+  Ref<menuAnchor> kbMenu() override { return menuKB; }
   String kbName(Integer i) override;
   void trackKBfile(const Ref<qelDocWindow>& window, const Ref<FolderItem>& file) override;
   void trackSWfile(const Ref<Object>& schoolwork, const Ref<FolderItem>& file) override;

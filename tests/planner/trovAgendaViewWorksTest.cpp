@@ -165,6 +165,14 @@ TEST_F(PlannerWorks, ANewWorkStacksBelowTheWorksItOverlapsInOnePassByHeight) {
   (void)shortOne;
 }
 
+TEST_F(PlannerWorks, ThreeWorksOverTheSameDaysStackOnAnEmptyPage) {
+  std::vector<double> ys;
+  for (int i = 0; i < 3; ++i) ys.push_back(place(make<bDate>(1, 10, 2008), make<bDate>(8, 10, 2008))->loc->y);
+  EXPECT_EQ(ys, (std::vector<double>{100, 192, 284}));
+  // A work far from them stays at the top.
+  EXPECT_DOUBLE_EQ(place(make<bDate>(1, 12, 2008), make<bDate>(8, 12, 2008))->loc->y, 100);
+}
+
 TEST_F(PlannerWorks, TheNewWorkCommandProposesAWeekFromTodayWithinThePlannersLimits) {
   now = make<bDate>(15, 10, 2008);
   projectName = "02-Book review.vyx";
@@ -261,6 +269,58 @@ TEST_F(PlannerWorks, ADoubleClickOnADayProposesAWorkDueThatDayOrBeepsBeyondTheCa
   EXPECT_TRUE(v->toolDoubleClicEdit(ev));
   EXPECT_EQ(Beep::count(), 1);
   EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(PlannerWorks, ADoubleClickOnAWorksHeaderStripOpensItsDateDialog) {
+  auto w = place(make<bDate>(1, 10, 2008), make<bDate>(8, 10, 2008));
+  asked.clear();
+  auto header = make<btnHandOverToTool>(Ref<uiSprite>(w), theTools::theToolSelecting);
+  ev->sp = header;
+  EXPECT_TRUE(v->toolDoubleClicEdit(ev));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].title, w->projectName->tData);
+}
+
+TEST_F(PlannerWorks, ChangingAWorksDatesAsksForTheLastSelectedWorkAndIsUndone) {
+  auto w = place(make<bDate>(1, 10, 2008), make<bDate>(8, 10, 2008));
+  const double y = w->loc->y;
+  auto n = note();
+  v->selectAdd(w);
+  v->selectAdd(n);
+  ASSERT_EQ(v->selection->uBound(), 1) << "a note joins a selected work";
+  asked.clear();
+
+  // Cancelled: nothing recorded.
+  cancel = true;
+  const String before = undos::doUndoGetText(ev);
+  v->action(ev, nullptr, Variant(String("CONFIGWORK")));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].beginBeforeLimitRefused);
+  EXPECT_EQ(undos::doUndoGetText(ev), before);
+  ASSERT_EQ(v->selection->uBound(), 0);
+  EXPECT_EQ(v->selection->getObj(0), Ref<qelObject>(w)) << "the work is selected alone";
+
+  cancel = false;
+  answerBegin = make<bDate>(6, 10, 2008);
+  answerEnd = make<bDate>(20, 10, 2008);
+  v->changeSchoolworkRange(ev, nullptr);
+  EXPECT_EQ(day(w->dateBegin), "2008/10/6");
+  EXPECT_EQ(day(w->dateEnd), "2008/10/20");
+  EXPECT_DOUBLE_EQ(w->loc->y, y) << "a work keeps its height";
+  EXPECT_EQ(undos::doUndoGetText(ev), "Modify style");
+  undos::doUndo(ev);
+  EXPECT_EQ(day(w->dateBegin), "2008/10/1");
+  EXPECT_EQ(day(w->dateEnd), "2008/10/8");
+
+  // No selection beeps; a selection of notes only is silent.
+  v->selectClear(ev);
+  asked.clear();
+  v->changeSchoolworkRange(ev, nullptr);
+  EXPECT_EQ(Beep::count(), 1);
+  v->selectAdd(n);
+  v->changeSchoolworkRange(ev, nullptr);
+  EXPECT_EQ(Beep::count(), 1);
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(PlannerWorks, AWorkIsSelectedAloneAndNeverReachesTheClipboard) {
