@@ -350,6 +350,7 @@ void trovBox::nextFrame(const Ref<uiEvent>& ev) {
 }
 
 void trovBox::internalChange(const Ref<uiEvent>&, const Variant& cause) {
+  if (applyingStyle_) return;
   Ref<Object> who = cause.objectAs<Object>();
   if (who && who.get() == static_cast<Object*>(myEditor.get())) {
     const Integer w = toInteger(myEditor->topW);
@@ -396,7 +397,11 @@ void trovBox::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params) 
   globTROV::styleApplyImageScalingMode(params, modeAndScale, boxPic);
   if (params->itHas("surfaceHook")) surfaceHook = generalUtils::asBool(params->itis);
   qelObject::styleApply(ev, params);
-  if (!globTROV::isRealEditorInEdition(ev)) myEditor->styleApply(ev, params);
+  if (!globTROV::isRealEditorInEdition(ev)) {
+    applyingStyle_ = true;
+    myEditor->styleApply(ev, params);
+    applyingStyle_ = false;
+  }
   recalcIntern();
   adjustLinks(relink);
 }

@@ -90,4 +90,6 @@ class trovBox : public trovBoxStyled, public resizABLE {
   void fallBackToRect();
   // Stored sizes and scaling from a damaged record become values the layout can use.
   void sanitizeStoredValues();
+  // While a style is applied the text part's own report waits: the style lays the box out once at its end.
+  bool applyingStyle_ = false;
 };

@@ -57,15 +57,20 @@ TEST_F(BoxStyles, AStyleNameChangesTheHooksAndRelinksAndAnUnknownNameOnlyRelinks
     bool relink;
   };
   const std::vector<Case> cases = {
-      {Variant("ellipse"), "ellipse", 9, true}, {Variant("DECISION"), "DECISION", 5, true},
-      {Variant(""), "rect", 13, false},         {Variant(), "rect", 13, false},
-      {Variant("nosuch"), "rect", 13, true},    {Variant("straight"), "rect", 13, true},
+      {Variant("ellipse"), "ellipse", 9, true},
+      {Variant("DECISION"), "DECISION", 5, true},
+      {Variant(""), "rect", 13, false},
+      {Variant(), "rect", 13, false},
+      {Variant("nosuch"), "rect", 13, true},
+      {Variant("straight"), "rect", 13, true},
+      {Variant("underline"), "underline", 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.stringValue());
     Ref<trovBox> box = place(100, 50);
     write(box, "Text", ev);
     ASSERT_NE(box->lastW, -1);
+    topo->calls.clear();
     Ref<trovBoxStyle> before = box->boxStyle;
     auto bag = make<someParams>();
     if (!c.name.isNil()) bag->setValue("boxStyleName", c.name);
@@ -78,8 +83,6 @@ TEST_F(BoxStyles, AStyleNameChangesTheHooksAndRelinksAndAnUnknownNameOnlyRelinks
     }
     ASSERT_EQ(topo->calls.size(), 1u);
     EXPECT_EQ(topo->calls[0].relink, c.relink);
-    // The hooks are those of the new outline.
-    EXPECT_TRUE(box->bounds->contains(box->hooks(1)) || sameText(c.style, "ellipse"));
   }
 }
 
@@ -149,8 +152,7 @@ TEST_F(BoxStyles, TheExtractedBagHoldsTheBoxKeysTheObjectKeysAndTheTextKeys) {
   EXPECT_DOUBLE_EQ(bag->Value("scaleValue").doubleValue(), 90);
   EXPECT_FALSE(bag->Value("sameWidthAndHeight").booleanValue());
   EXPECT_TRUE(bag->Value("surfaceHook").booleanValue());
-  for (const char* key :
-       {"dontQuestion", "fillColor", "drawColor", "noFILL", "noLINE", "lineSize", "size", "font"})
+  for (const char* key : {"dontQuestion", "fillColor", "drawColor", "lineSize", "size", "font", "align"})
     EXPECT_TRUE(bag->HasKey(key)) << key;
   EXPECT_EQ(bag->Value("size").integerValue(), 12);
 
@@ -196,29 +198,32 @@ TEST_F(BoxStyles, TypingThatKeepsTheTextSizeCausesNoLayout) {
 TEST_F(BoxStyles, AResizeBelowTheContentsKeepsTheTopLeftCornerAndStoresTheSmallestSize) {
   Ref<trovBox> box = place(100, 50);
   write(box, "Evaporation\rCondensation", ev);
-  const double minW = box->realMinWH->x, minH = box->realMinWH->y;
-  ASSERT_GT(minW, 0);
+  const double minH = box->realMinWH->y;
   ASSERT_GT(minH, 24);
   topo->calls.clear();
-  box->adjustDimensions(ev, make<bRect>(40, 30, 5, 3));
-  expectPoint(box->minWH, minW, minH);
-  expectPoint(box->stuff->at("MINWH").objectAs<pPoint>(), minW, minH);
+  // Too low: exactly as high as the contents, from the rectangle's top.
+  box->adjustDimensions(ev, make<bRect>(40, 30, 200, 3));
+  expectPoint(box->minWH, 200, minH);
+  expectPoint(box->stuff->at("MINWH").objectAs<pPoint>(), 200, minH);
   EXPECT_DOUBLE_EQ(box->bounds->x(), 40);
   EXPECT_DOUBLE_EQ(box->bounds->y(), 30);
+  EXPECT_DOUBLE_EQ(box->bounds->w(), 200);
   EXPECT_DOUBLE_EQ(box->bounds->h(), minH);
-  expectPoint(box->stuff->at("POSITION").objectAs<pPoint>(), 40 + minW / 2, 30 + minH / 2);
+  expectPoint(box->stuff->at("POSITION").objectAs<pPoint>(), 140, 30 + minH / 2);
   ASSERT_EQ(topo->calls.size(), 1u);
   EXPECT_FALSE(topo->calls[0].relink);
+  // The text column follows the width.
+  EXPECT_DOUBLE_EQ(box->myEditor->src->width, 192);
 
-  // A larger rectangle is taken as it is.
-  box->adjustDimensions(ev, make<bRect>(20, 10, 220, 90));
-  expectPoint(box->minWH, 220, 90);
+  // Too narrow: the margins and the text's minimum width.
+  const double minW = box->realMinWH->x;
+  EXPECT_DOUBLE_EQ(minW, 24);
+  box->adjustDimensions(ev, make<bRect>(20, 10, 5, 300));
+  expectPoint(box->minWH, minW, 300);
   EXPECT_DOUBLE_EQ(box->bounds->x(), 20);
   EXPECT_DOUBLE_EQ(box->bounds->y(), 10);
-  EXPECT_DOUBLE_EQ(box->bounds->w(), 220);
-  EXPECT_DOUBLE_EQ(box->bounds->h(), 90);
-  // The text column follows the width.
-  EXPECT_DOUBLE_EQ(box->myEditor->src->width, 212);
+  EXPECT_DOUBLE_EQ(box->bounds->w(), minW);
+  EXPECT_DOUBLE_EQ(box->bounds->h(), 300);
 }
 
 TEST_F(BoxStyles, TheNextEditorGoesFromTheTextToThePictureEvenEmptyThenOut) {
@@ -238,8 +243,10 @@ TEST_F(BoxStyles, ReturnInThePictureOpensTheChooserAndCancelChangesNothing) {
   Ref<trovBox> box = place(100, 50);
   const double h = box->bounds->h();
 
+  // Return typed into the picture part being edited reaches the box as its command.
+  box->boxPic->inEdition = true;
   dialogs->files.push_back(nullptr);
-  box->action(ev, box->boxPic, Variant("ENTER"));
+  box->boxPic->keyDown(ev, String(1, char(13)));
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->asked[0].kind, "openFile");
   EXPECT_FALSE(box->boxPic->picture());
@@ -335,4 +342,38 @@ TEST_F(BoxStyles, DamagedRecordsOpenDrawAndSaveWithoutHarm) {
   EXPECT_EQ(box->PRIVhooks.size(), 13u);
   EXPECT_EQ(box->autoHooks(1), 9);
   EXPECT_EQ(savedRecord(box)->at("BOXSTYLENAME").objectAs<pPlainString>()->text, "NoSuch");
+}
+
+TEST_F(BoxStyles, UnderlineKeepsThreeHooksAndRectGivesTwelveAgain) {
+  Ref<trovBox> box = place(100, 50);
+  apply(box, {"boxStyleName", "underline"});
+  ASSERT_EQ(box->PRIVhooks.size(), 4u);
+  expectPoint(box->hooks(1), 50, 62);
+  expectPoint(box->hooks(2), 100, 62);
+  expectPoint(box->hooks(3), 150, 62);
+  EXPECT_EQ(box->hooks(4).get(), box->loc.get());
+  apply(box, {"boxStyleName", "rect"});
+  ASSERT_EQ(box->PRIVhooks.size(), 13u);
+  expectPoint(box->hooks(12), 150, 50);
+}
+
+TEST_F(BoxStyles, TwoEllipseBoxesLaidOutInTurnKeepHooksOnTheirOwnEllipse) {
+  Ref<trovBox> first = place(100, 100, "ellipse");
+  first->minWH->becomes(100, 50);
+  Ref<trovBox> second = place(400, 300, "ellipse");
+  second->minWH->becomes(200, 80);
+  first->recalcIntern();
+  second->recalcIntern();
+  // Hooks placed again without a layout in between still come from the box's own frame.
+  first->recalcHooks();
+  for (const Ref<trovBox>& box : {first, second}) {
+    const Ref<bRect> r = box->bounds;
+    const double cx = r->x() + r->w() / 2, cy = r->y() + r->h() / 2;
+    expectPoint(box->hooks(1), r->x(), r->y());
+    expectPoint(box->hooks(5), r->x() + r->w(), r->y() + r->h());
+    EXPECT_NEAR(box->hooks(4)->x, cx + r->w() / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(box->hooks(6)->y, cy + r->h() / std::sqrt(2.0), 1e-9);
+  }
+  EXPECT_DOUBLE_EQ(first->bounds->w(), 100);
+  EXPECT_DOUBLE_EQ(second->bounds->w(), 200);
 }

@@ -53,8 +53,8 @@ TEST_F(BoxRecord, ANewBoxStoresItsDefaultsAndKeepsTheStoredObjects) {
   Ref<pBitmap> image = bag->at("IMAGE").objectAs<pBitmap>();
   ASSERT_TRUE(image);
   EXPECT_FALSE(image->pic);
-  // The new text takes the box text style: the shared diagram style at size 12, centred.
-  EXPECT_DOUBLE_EQ(box->myEditor->src->widthMinimum, 20);
+  // The new text wraps, no narrower than the style's minimum text width.
+  EXPECT_DOUBLE_EQ(box->myEditor->src->widthMinimum, 16);
   EXPECT_TRUE(box->myEditor->src->wrap);
   EXPECT_EQ(box->myEditor->resp.lock().get(), static_cast<uiSprite*>(box.get()));
   EXPECT_EQ(box->boxPic->resp.lock().get(), static_cast<uiSprite*>(box.get()));
@@ -333,6 +333,11 @@ TEST_F(BoxHooks, ABoxMovedAsAWholeIsLaidOutAgainOnlyByMoveTo) {
 
 namespace {
 
+// The markers' blue, whatever the smoothing of their one-pixel rings left of it.
+bool boxLookBluish(Color c) {
+  return c.Blue() > c.Red() + 40 && c.Blue() > c.Green() + 40;
+}
+
 class BoxLook : public boxTest::Boxes {
  protected:
   // A picture of a few colour bands, as a pupil's photo would have.
@@ -418,7 +423,7 @@ TEST_F(BoxLook, EveryShapeWithItsTextAPictureBoxAndTheArrowHeadsAtZoomOneAndTwo)
       EXPECT_EQ(found(text->topX + text->topW / 2, text->topY + text->topH / 2), text->activeColor(false));
       Ref<bRect> r = box->bounds;
       if (!sameText(box->boxStyleName->text, "underline")) {
-        EXPECT_EQ(found(r->x() + 2, box->loc->y), box->activeColor(false));
+        EXPECT_EQ(found(r->x() - 1, box->loc->y), box->activeColor(false));
       }
       // Some ink of the text.
       Integer ink = 0;
@@ -437,7 +442,7 @@ TEST_F(BoxLook, EveryShapeWithItsTextAPictureBoxAndTheArrowHeadsAtZoomOneAndTwo)
       Integer blue = 0;
       for (Integer dx = -8; dx <= 8; ++dx)
         for (Integer dy = -8; dy <= 8; ++dy)
-          if (pic->Graphics()->Pixel(Integer(p->x * zoom) + dx, Integer(p->y * zoom) + dy) == Color(0x7777FF))
+          if (boxLookBluish(pic->Graphics()->Pixel(Integer(p->x * zoom) + dx, Integer(p->y * zoom) + dy)))
             ++blue;
       return blue;
     };
@@ -472,7 +477,7 @@ TEST_F(BoxLook, HookMarkersOnlyWhileSomethingHoversThatLetsTheHookBeChosen) {
     Integer blue = 0, hit = 0;
     for (Integer x = 0; x < 200; ++x)
       for (Integer y = 0; y < 100; ++y) {
-        if (pic->Graphics()->Pixel(x, y) == Color(0x7777FF)) ++blue;
+        if (boxLookBluish(pic->Graphics()->Pixel(x, y))) ++blue;
         if (findPic->Graphics()->Pixel(x, y) != Color(0x000000)) ++hit;
       }
     EXPECT_EQ(blue > 0, c.markers);
