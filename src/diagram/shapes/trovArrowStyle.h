@@ -1,0 +1,36 @@
+#pragma once
+// The heads drawn at the ends of diagram links. A head only builds its outline, in its own frame: the link
+// end at the origin, the line arriving along +x; the link turns it, moves it onto the end and draws it.
+
+#include "platform/Object.h"
+
+class bShape;
+
+class trovArrowStyle {
+ public:
+  virtual ~trovArrowStyle() = default;
+  // Replaces the shape's control points with the head's outline.
+  virtual void calcArrowShape(const Ref<bShape>& shape) = 0;
+  virtual String getStyleName() = 0;
+};
+
+// A pointed arrow 14 long and 8 wide with a notched back.
+class trovArrowStd : public Object, public trovArrowStyle {
+ public:
+  void calcArrowShape(const Ref<bShape>& shape) override;
+  String getStyleName() override { return "std"; }
+};
+
+// A square standing on a corner, its diagonals 12 long, centred on the end.
+class trovArrowRhombus : public Object, public trovArrowStyle {
+ public:
+  void calcArrowShape(const Ref<bShape>& shape) override;
+  String getStyleName() override { return "rhombus"; }
+};
+
+// A circle 12 across centred on the end.
+class trovArrowCircle : public Object, public trovArrowStyle {
+ public:
+  void calcArrowShape(const Ref<bShape>& shape) override;
+  String getStyleName() override { return "circle"; }
+};
