@@ -270,14 +270,14 @@ Integer trovBox::autoHooks(Integer side) {
 
 Integer trovBox::calcTheClosestHook(double x, double y) {
   if (!hasHooks()) return -1;
+  // Links ask this at every step of a drag: the points are read in place, without taking references.
   Integer best = 1;
   double bestD = 0;
-  const Integer last = Integer(PRIVhooks.size()) - 1;
-  for (Integer n = 1; n <= last; ++n) {
-    const Ref<bPoint> p = hooks(n);
-    const double d = (x - p->x) * (x - p->x) + (y - p->y) * (y - p->y);
+  for (size_t n = 1; n < PRIVhooks.size(); ++n) {
+    const bPoint& p = PRIVhooks[n] ? *PRIVhooks[n] : *loc;
+    const double d = (x - p.x) * (x - p.x) + (y - p.y) * (y - p.y);
     if (n == 1 || d < bestD) {
-      best = n;
+      best = Integer(n);
       bestD = d;
     }
   }
