@@ -14,6 +14,7 @@
 #include "platform/Modal.h"
 #include "store/pBitmap.h"
 #include "store/pPoint.h"
+#include "study/document/globTROV.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -376,4 +377,40 @@ TEST_F(BoxStyles, TwoEllipseBoxesLaidOutInTurnKeepHooksOnTheirOwnEllipse) {
   }
   EXPECT_DOUBLE_EQ(first->bounds->w(), 100);
   EXPECT_DOUBLE_EQ(second->bounds->w(), 200);
+}
+
+TEST_F(BoxStyles, ThePageAppliesAStyleToTheSelectedBoxAsOneChangeThatUndoes) {
+  Ref<trovBox> box = place(100, 50);
+  topo->contentObjectInsert(box, -1);
+  write(box, "Cloud", ev);
+  topo->selection->add(box);
+  box->setSelected(true);
+  topo->styleApply(ev,
+                   make<someParams>(std::vector<Variant>{"boxStyleName", "ellipse", "surfaceHook", true}));
+  EXPECT_EQ(box->boxStyleName->text, "ellipse");
+  EXPECT_TRUE(box->surfaceHook);
+  EXPECT_FALSE(undoText().empty());
+  undo();
+  EXPECT_EQ(box->boxStyleName->text, "rect");
+  EXPECT_FALSE(box->surfaceHook);
+  EXPECT_EQ(box->PRIVhooks.size(), 13u);
+  EXPECT_TRUE(box->hasHooks());
+}
+
+TEST_F(BoxStyles, WhileItsTextIsEditedTheTextKeysAreLeftToTheEditor) {
+  Ref<trovBox> box = place(100, 50);
+  topo->contentObjectInsert(box, -1);
+  write(box, "Cloud", ev);
+  canvas->activateEditor(ev, box->myEditor, false);
+  ASSERT_TRUE(globTROV::isRealEditorInEdition(ev));
+  Ref<someParams> bag = box->styleExtract(ev, nullptr);
+  EXPECT_FALSE(bag->HasKey("size"));
+  EXPECT_TRUE(bag->HasKey("boxStyleName"));
+  EXPECT_TRUE(bag->HasKey("dontQuestion"));
+  const Ref<someParams> before = box->myEditor->src->styleExtract(1, nullptr);
+  box->styleApply(ev, make<someParams>(std::vector<Variant>{"size", 30, "textDisposition", "textTop"}));
+  EXPECT_EQ(box->textDisposition->text, "textTop");
+  EXPECT_EQ(box->myEditor->src->styleExtract(1, nullptr)->Value("size").integerValue(),
+            before->Value("size").integerValue());
+  canvas->activateEditor(ev, nullptr, false);
 }
