@@ -3,15 +3,19 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "diagram/trovBoxSupport.h"
+#include "foundation/bGContext.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/picFileUtils.h"
 #include "framework/objects/qelBitmapObjectPart.h"
 #include "graphics/bGraphics.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
+#include "platform/Picture.h"
 #include "store/pBitmap.h"
 #include "store/pPoint.h"
 #include "study/document/globTROV.h"

@@ -1,15 +1,20 @@
 // Diagram boxes: their store record, the flags list, a box read back, the factory of the page, hooks and
 // sides, copies, snap lines, and how boxes and their hook markers look.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "diagram/shapes/trovArrowStyle.h"
 #include "diagram/trovBoxSupport.h"
+#include "foundation/bGContext.h"
+#include "foundation/bShape.h"
 #include "foundation/mathAndGraphics.h"
 #include "framework/objects/qelBitmapObjectPart.h"
 #include "framework/view/resizer.h"
 #include "graphics/bGraphics.h"
 #include "graphics/gridSystem.h"
+#include "platform/Picture.h"
 #include "store/pBitmap.h"
 #include "store/pPoint.h"
 #include "support/testSupport.h"
