@@ -278,7 +278,12 @@ void trovSchoolwork::recalcIntern() {
   const double s = a - 2;
   colorBox->becomes(x0, b - s, s, s);
   const double x1 = x0 + s + m;
-  projectName->recalc();
+  // Measured again only when the label changed: a zoom re-lays every work of the planner.
+  if (!labelMeasured || measuredLabel != projectName->tData) {
+    projectName->recalc();
+    measuredLabel = projectName->tData;
+    labelMeasured = true;
+  }
   projectName->xy(toInteger(x1), toInteger(b));
   theTitle->moveTo(x1 + projectName->width + 2 * m, b);
   Integer header = toInteger(s + m);

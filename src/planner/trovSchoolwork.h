@@ -13,6 +13,7 @@
 
 class agendaServices;
 class bDate;
+class bGraphics;
 class bPalette;
 class bRect;
 class btnFantom;
@@ -171,6 +172,11 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuP
   Integer checkBoxStep(const Ref<uiSprite>& sprite) const;
 
  private:
+  // The label text last measured.
+  String measuredLabel;
+  bool labelMeasured = false;
+  // Whether everything the work draws lies outside the page's window.
+  bool outsideView(const Ref<bGraphics>& view, double left, double right, Integer dw) const;
   // The horizontal place and width for a day width.
   void placeForDayWidth(Integer w);
   // The work answers its text parts, which cannot be told before the work is shared.

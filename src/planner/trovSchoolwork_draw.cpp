@@ -1,16 +1,19 @@
 // The drawing of a school work: its bar with the steps and their check boxes, the file icon, the due-date
 // lozenge, the subject's colour box and the texts, on the view and, for the click targets, on the finder.
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/btnFantom.h"
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/uiButton.h"
 #include "foundation/bBitmap.h"
+#include "foundation/bGContext.h"
 #include "foundation/bRect.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
 #include "graphics/bPalette.h"
 #include "graphics/paintStyle.h"
@@ -65,6 +68,7 @@ void trovSchoolwork::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
   else
     width += nbrOfDays == 0 ? dw : 2 * dw;
   const double xRight = left + width;
+  if (outsideView(view, left, xRight, dw)) return;
 
   const Ref<bPoint>& place = descLoc[mouseOverStep < 1 ? 0 : 1];
   if (theDescription->loc && (theDescription->loc->x != place->x || theDescription->loc->y != place->y))
@@ -104,6 +108,29 @@ void trovSchoolwork::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
     }
   }
   drawLozange(ev, toInteger(xDue + dw / 2.0), toInteger(loc->y + h / 2.0), view, givenFinder);
+}
+
+bool trovSchoolwork::outsideView(const Ref<bGraphics>& view, double left, double right, Integer dw) const {
+  // A year of works lies on the page; only those in the window are drawn. Printing draws them all.
+  Ref<qelView> page = myAgenda.lock();
+  if (!view || view->forPrinting || !view->g || !page || !page->ctx) return false;
+  const Ref<bGContext>& c = page->ctx;
+  const double z = c->z > 0 ? c->z : 1;
+  const double viewLeft = -double(c->sx) / z, viewRight = (double(view->g->Width()) - double(c->sx)) / z;
+  const double viewTop = -double(c->sy) / z, viewBottom = (double(view->g->Height()) - double(c->sy)) / z;
+  // The file icon and the halo stand left of the bar, the lozenge above and below it, the header above.
+  double x0 = left - 48 - dw, x1 = right + dw;
+  double y0 = double(yTOP) - 16, y1 = loc->y + height + 1.15 * height + 16;
+  // The title and the description may reach beyond the bar; the description moves down while a step is
+  // hovered.
+  for (const Ref<qelTextObjectPart>& part : {theTitle, theDescription})
+    if (Ref<bRect> r = part ? part->getBounds() : nullptr; r && !r->unDef) {
+      x0 = std::min(x0, r->x());
+      x1 = std::max(x1, r->x() + r->w());
+      y0 = std::min(y0, r->y());
+      y1 = std::max(y1, r->y() + r->h() + height);
+    }
+  return x1 < viewLeft || x0 > viewRight || y1 < viewTop || y0 > viewBottom;
 }
 
 void trovSchoolwork::drawStep_AllSteps(const Ref<uiEvent>& ev, Integer xStart, Integer xEnd, Integer dw,

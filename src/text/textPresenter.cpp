@@ -385,7 +385,8 @@ void textPresenter::setWrap(bool b) {
 }
 
 void textPresenter::setWrapAndWidth(double w, bool b) {
-  if (width == w && wrap == b) return;
+  // A width below the minimum is the minimum: asking it again changes nothing.
+  if (width == std::max(widthMinimum, w) && wrap == b) return;
   const bool changed = wrap != b;
   wrap = b;
   width = std::max(widthMinimum, w);
