@@ -4,6 +4,7 @@
 // for what a window shows, the help text format (reading, decoding pages, writing them back) and the
 // help text file beside the program with its developer exports.
 
+#include <string_view>
 #include <vector>
 
 #include "foundation/bBitmap.h"
@@ -52,7 +53,7 @@ String encodeToTxtFromTextPresenter(const Ref<hyperPresenter>& page);
 Integer encodeFindStyle(const std::vector<Ref<paragStyle>>& p, const std::vector<Ref<textStyle>>& t,
                         const Ref<paragStyle>& ps, const Ref<textStyle>& ts, Integer fallback);
 // The line kind of a kind field: "Q", "P", "T", "H0" to "H3", or empty for any other.
-String lineKind(const String& field);
+String lineKind(std::string_view field);
 
 // ---- help text (globBulle_text.cpp)
 // The lines of a text ended by CR, LF or CRLF.

@@ -61,7 +61,7 @@ void checkField(const Ref<hyperPresenter>& page, const String& field) {
 }
 }  // namespace
 
-String lineKind(const String& field) {
+String lineKind(std::string_view field) {
   if (field.size() == 1) {
     char c = char(field[0] & ~0x20);
     if (c == 'Q') return "Q";

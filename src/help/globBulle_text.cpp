@@ -61,7 +61,7 @@ Ref<hyperPresenter> readPage(Lines& lines, Integer& index, bool take) {
     if (isComment(line)) continue;
     const std::string_view kind = kindField(line);
     if (kind.empty()) break;
-    if (!lineKind(String(kind)).empty()) {
+    if (!lineKind(kind).empty()) {
       page->cache.push_back(keep(at));
       content = true;
     }
@@ -78,16 +78,17 @@ Ref<hyperPresenter> readPage(Lines& lines, Integer& index, bool take) {
 std::vector<String> splitLines(const String& text) {
   std::vector<String> lines;
   if (text.empty()) return lines;
-  size_t from = 0;
-  for (;;) {
-    size_t end = text.find_first_of("\r\n", from);
-    if (end == String::npos) {
-      lines.emplace_back(text, from);
-      break;
-    }
-    lines.emplace_back(text, from, end - from);
-    from = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  lines.reserve(text.size() / 32 + 1);
+  const char* from = p;
+  for (; p != end; ++p) {
+    if (*p != '\r' && *p != '\n') continue;
+    lines.emplace_back(from, p);
+    if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
+    from = p + 1;
   }
+  lines.emplace_back(from, end);
   return lines;
 }
 

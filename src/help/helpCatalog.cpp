@@ -24,8 +24,9 @@ Ref<hyperPresenter> helpCatalog::pageGet(const String& code) {
 
 void helpCatalog::pageSet(const String& code, const Ref<hyperPresenter>& page) {
   if (code.empty() || !page) return;
-  if (pageDict->HasKey(code)) trace::put("THIS CODE PAGE [" + code + "] EXISTS, IT WILL BE OVERWRITTEN!");
-  pageDict->setValue(code, Variant(Ref<Object>(page)));
+  const Variant key(code);
+  if (pageDict->HasKey(key)) trace::put("THIS CODE PAGE [" + code + "] EXISTS, IT WILL BE OVERWRITTEN!");
+  pageDict->setValue(key, Variant(Ref<Object>(page)));
 }
 
 Ref<hyperPresenter> helpCatalog::pageNew(const String& code, Integer group, const String& index) {
