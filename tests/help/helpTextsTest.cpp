@@ -1,0 +1,93 @@
+// The help texts shipped beside the program, in both editions.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "help/globBulle.h"
+#include "helpSupport.h"
+#include "platform/FolderItem.h"
+
+namespace {
+
+using helpTest::HelpLibrary;
+
+// The shipped files live in the project's data folder, two folders above this test's data.
+String shippedHelp(const String& name) {
+  return testSupport::readBytes(make<FolderItem>(String(ZIB_TEST_DATA) + "/../../../data/help/" + name));
+}
+
+// The room a bubble has above the assistant in a window of 976 x 560: the assistant stands in the zone
+// bar along the bottom (46 + 2 pixels high, the character drawn 22 pixels above its slot's centre), and
+// the bubble reaches 16 pixels below the top of its picture.
+constexpr Integer windowHeight = 560;
+constexpr Integer zoneBarHeight = 48;
+constexpr Integer assistantHeight = 32;
+constexpr Integer bubbleRoom = windowHeight - zoneBarHeight / 2 - assistantHeight - 22 + 16;
+// The bubble adds 80 % of its background picture's height (100 pixels) to the text.
+constexpr Integer bubbleFrame = 80;
+
+struct shippedPages {
+  std::vector<String> codes;
+  std::vector<String> linkTargets;
+};
+
+shippedPages readShipped(const String& name) {
+  shippedPages out;
+  globBulle::bullePages->pageDict->Clear();
+  globBulle::decodeFromBigTxt(shippedHelp(name));
+  for (Integer i = 0; i < globBulle::bullePages->count(); ++i) {
+    const String code = globBulle::bullePages->pageGetNo(i);
+    out.codes.push_back(code);
+    auto page = globBulle::bullePages->pageGet(code);
+    EXPECT_TRUE(page && page->txtPres) << code;
+    if (!page || !page->txtPres) continue;
+    EXPECT_LE(Integer(page->txtPres->height) + bubbleFrame, bubbleRoom) << name << " " << code;
+    EXPECT_EQ(page->txtPres->width, 268);
+    for (const auto& p : page->txtPres->chops)
+      for (const auto& run : p->tString)
+        if (auto link = cast<hyperString>(run)) {
+          EXPECT_EQ(link->mode, 0) << code;
+          out.linkTargets.push_back(link->dest);
+        }
+    // No field holds a slash: each line has exactly the slashes of its kind.
+    for (size_t l = 2; l < page->cache.size(); ++l) {
+      const String& line = page->cache[l];
+      const size_t slashes = std::count(line.begin(), line.end(), '/');
+      const String kind = globBulle::lineKind(line.substr(0, line.find('/')));
+      EXPECT_EQ(slashes, kind == "P" ? 1u : kind[0] == 'H' ? 4u : 3u) << code << ": " << line;
+    }
+  }
+  return out;
+}
+
+TEST(ShippedHelp, BothEditionsHoldTheSamePagesWithWorkingLinks) {
+  HelpLibrary lib(300);
+  const shippedPages english = readShipped("help_zqlc.u8");
+  const shippedPages french = readShipped("aide_zqla.u8");
+  EXPECT_EQ(english.codes, french.codes);
+  EXPECT_EQ(english.linkTargets, french.linkTargets);
+  const std::set<String> codes(english.codes.begin(), english.codes.end());
+  for (const char* needed : {"I00", "I0-0", "Eff-05"}) EXPECT_TRUE(codes.count(needed)) << needed;
+  const auto& listed = globBulle::getAllHelpCodes();
+  for (const String& code : english.codes) {
+    if (code == "Eff-05") continue;
+    EXPECT_NE(std::find(listed.begin(), listed.end(), code), listed.end()) << code;
+  }
+  for (const String& target : english.linkTargets) EXPECT_TRUE(codes.count(target)) << target;
+  // The index leads to every other page.
+  std::set<String> fromIndex;
+  auto index = globBulle::bullePages->pageGet("I00");
+  ASSERT_TRUE(index);
+  for (const auto& p : index->txtPres->chops)
+    for (const auto& run : p->tString)
+      if (auto link = cast<hyperString>(run)) fromIndex.insert(link->dest);
+  for (const String& code : english.codes) {
+    if (code != "I00") {
+      EXPECT_TRUE(fromIndex.count(code)) << code;
+    }
+  }
+}
+
+}  // namespace
