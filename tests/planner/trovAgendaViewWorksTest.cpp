@@ -15,6 +15,7 @@
 #include "foundation/someParams.h"
 #include "framework/objects/qelNote.h"
 #include "framework/undo/undos.h"
+#include "graphics/bGraphics.h"
 #include "graphics/textMetrics.h"
 #include "menus/menuAnchor.h"
 #include "menus/menuPopupText.h"
@@ -26,6 +27,7 @@
 #include "planner/trovSchoolwork.h"
 #include "platform/Beep.h"
 #include "platform/FolderItem.h"
+#include "platform/Picture.h"
 #include "platform/Strings.h"
 
 namespace {
@@ -163,6 +165,39 @@ TEST_F(PlannerWorks, ANewWorkStacksBelowTheWorksItOverlapsInOnePassByHeight) {
   const double y = v->nextAvailableYpos(fresh);
   EXPECT_DOUBLE_EQ(y, 192) << "the tall work, tested before the short one, is never tested again";
   (void)shortOne;
+}
+
+// Counts the filled rectangles drawn on it.
+class worksTestCountingSurface : public bGraphics {
+ public:
+  using bGraphics::bGraphics;
+  Integer fills = 0;
+  void fillRect(double x, double y, double w, double h, double radius, bool oval) override {
+    ++fills;
+    bGraphics::fillRect(x, y, w, h, radius, oval);
+  }
+};
+
+TEST_F(PlannerWorks, OnlyTheWorksInTheWindowAreDrawnButPrintingDrawsThemAll) {
+  auto near = place(make<bDate>(10, 9, 2008), make<bDate>(17, 9, 2008));
+  auto far = place(make<bDate>(1, 5, 2009), make<bDate>(8, 5, 2009));
+  v->scrollToAujourdhui(ev);
+  Ref<Picture> pic = Picture::create(1000, 700, 32);
+  auto surface = make<worksTestCountingSurface>(pic->Graphics());
+  near->draw(ev, surface, nullptr);
+  EXPECT_GT(surface->fills, 0);
+  surface->fills = 0;
+  far->draw(ev, surface, nullptr);
+  EXPECT_EQ(surface->fills, 0) << "May is outside the window";
+  surface->forPrinting = true;
+  far->draw(ev, surface, nullptr);
+  EXPECT_GT(surface->fills, 0);
+  // Scrolled to May, it is drawn.
+  surface->forPrinting = false;
+  surface->fills = 0;
+  v->scrollToDateIndex(ev, far->dateBeginIndex, false);
+  far->draw(ev, surface, nullptr);
+  EXPECT_GT(surface->fills, 0);
 }
 
 TEST_F(PlannerWorks, ThreeWorksOverTheSameDaysStackOnAnEmptyPage) {
