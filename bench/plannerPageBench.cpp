@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,120 @@ void pageDrawing() {
   }
 }
 
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double secondsOnce(const std::function<void()>& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void worksEditing() {
+  setUp();
+  struct Size {
+    Integer years;
+    Integer works;
+  };
+  for (const Size s : {Size{1, 40}, Size{1, 400}, Size{4, 4000}}) {
+    benchPlannerPage p(s.years, s.works);
+    const std::string size = std::to_string(s.works) + " works";
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    const auto bars = visibleBars(p);
+    const double frame = bench::seconds([&] { qtPlanner(image, int(p.page->calendarDayWidth()), bars); }, 5);
+
+    // One more work over busy days, stacked in one sort and one pass; undone between runs.
+    double insert = 1e300;
+    for (int run = 0; run < 3; ++run) {
+      insert = std::min(insert, secondsOnce([&] {
+                          p.page->placeNewProject(p.ev, make<bDate>(15, 10, 2008), make<bDate>(22, 10, 2008),
+                                                  nullptr, "One more|A|a;b;c|0", 0);
+                        }));
+      undos::doUndo(p.ev);
+    }
+    std::vector<const trovSchoolwork*> boxes;
+    for (const auto& w : p.works) boxes.push_back(w.get());
+    bench::row("insert one more work (stacking)", size, insert, "std::stable_sort and one pass",
+               bench::seconds([&] {
+                 auto sorted = boxes;
+                 std::stable_sort(
+                     sorted.begin(), sorted.end(),
+                     [](const trovSchoolwork* a, const trovSchoolwork* b) { return a->loc->y < b->loc->y; });
+                 double y = 92;
+                 for (const trovSchoolwork* o : sorted)
+                   if (o->loc->x < 400 && o->loc->x + o->currentWidth > 300 && o->yTOP <= y + 84)
+                     y = o->yTOP + 92;
+                 bench::keep(y);
+               }));
+
+    // A tick of the first visible work with its undo and redo, each followed by its frame.
+    Ref<trovSchoolwork> ticked = p.works[p.works.size() / 2];
+    p.page->scrollToDateIndex(p.ev, ticked->dateBeginIndex, false);
+    Ref<uiCanvas> canvas = p.doc->theCanvas();
+    auto tick = [&] {
+      auto ticks = make<arrayBoolean>();
+      ticks->copyFrom(ticked->userCheckedStep);
+      if (ticks->b.size() < 3) ticks->b.resize(3, false);
+      ticks->b[2] = !ticks->b[2];
+      auto bag = make<someParams>();
+      bag->setValue("userCheckedStep", Variant(ticks));
+      p.page->selectAddAlone(ticked);
+      p.page->styleApply(p.ev, bag);
+      canvas->drawRemote();
+    };
+    // Each of tick, undo and redo with its frame, the median of five rounds.
+    std::vector<double> ticks, undos_, redos;
+    for (int run = 0; run < 5; ++run) {
+      ticks.push_back(secondsOnce(tick));
+      undos_.push_back(secondsOnce([&] {
+        undos::doUndo(p.ev);
+        canvas->drawRemote();
+      }));
+      redos.push_back(secondsOnce([&] {
+        undos::doRedo(p.ev);
+        canvas->drawRemote();
+      }));
+    }
+    bench::row("tick a step and draw", size, median(ticks), "QPainter days and bars", frame);
+    bench::row("undo the tick and draw", size, median(undos_), "QPainter days and bars", frame);
+    bench::row("redo the tick and draw", size, median(redos), "QPainter days and bars", frame);
+
+    // A drag across 30 days in 30 steps, a frame each; the work springs back to its dates.
+    const Integer dw = p.page->calendarDayWidth();
+    const double x = ticked->loc->x, y = ticked->loc->y;
+    std::vector<double> steps;
+    for (int step = 1; step <= 30; ++step)
+      steps.push_back(secondsOnce([&] {
+        ticked->moveTo(x + double(step * dw), y + step);
+        canvas->drawRemote();
+      }));
+    bench::row("drag step and draw (median of 30)", size, median(steps), "QPainter days and bars", frame);
+    bench::row("drag step and draw (slowest of 30)", size, *std::max_element(steps.begin(), steps.end()),
+               "QPainter days and bars", frame);
+
+    // A subject renamed: every knowledge-base work of it retitled.
+    auto names = make<kbCatalog>();
+    names->copyNames(p.page->knowledgeBases);
+    Integer renames = 0;
+    trovAgendaView::askSettings = [&](const Ref<bDate>& b, const Ref<bDate>& e, const Ref<kbCatalog>&,
+                                      const String&) {
+      names->kbNAME[3] = "Latin " + Str(++renames);
+      return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(b),
+                                                             Variant("DATEEND"), Variant(e),
+                                                             Variant("changedKB"), Variant(names)});
+    };
+    std::vector<std::string> titles(size_t(s.works), "Latin");
+    bench::row("rename a subject", size, bench::seconds([&] { p.page->changeCalendarSettings(p.ev); }),
+               "std::string titles replaced", bench::seconds([&] {
+                 for (size_t i = 3; i < titles.size(); i += 10) titles[i] = "Latin " + std::to_string(i);
+                 bench::keep(titles);
+               }));
+  }
+}
+
 bench::Group pageGroup("planner page", pageDrawing);
+bench::Group worksEditingGroup("planner works editing", worksEditing);
 
 }  // namespace
