@@ -1,5 +1,6 @@
 #include "platform/ModalLoop.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -61,6 +62,9 @@ ModalLoop::~ModalLoop() {
 void ModalLoop::run() {
   if (finished_ || running_ || !QCoreApplication::instance()) return;
   Canvas::stopEveryDragRepeat();
+  // The window that was active gets the keyboard back when the dialog closes, even where no window
+  // manager hands it back: its canvas draws its frames only while it has the focus.
+  QPointer<QWidget> before = QApplication::activeWindow();
   QEventLoop loop;
   impl_->loop = &loop;
   running_ = true;
@@ -86,6 +90,7 @@ void ModalLoop::run() {
   if (gate) QCoreApplication::instance()->removeEventFilter(gate.get());
   impl_->loop = nullptr;
   running_ = false;
+  if (before && before->isVisible()) before->activateWindow();
 }
 
 void ModalLoop::done() {

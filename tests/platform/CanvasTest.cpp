@@ -2,6 +2,7 @@
 // guard around handlers, the live input state and the nested modal loop.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -309,6 +310,29 @@ TEST(ModalLoop, RunsUntilDoneWhileTimersGoOn) {
   timer->setMode(Timer::ModeOff);
   // Already done: returns at once.
   loop.run();
+}
+
+TEST(ModalLoop, TheWindowActiveBeforeTheDialogIsActiveAgainAfterIt) {
+  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Placed front, dialogWindow;
+  front.window->Show();
+  QWidget* frontWidget = Native::widget(*front.window);
+  frontWidget->activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), frontWidget);
+  dialogWindow.window->Show();
+  ModalLoop::testHook = [&](ModalLoop& loop) {
+    Native::widget(*dialogWindow.window)->activateWindow();
+    QCoreApplication::processEvents();
+    loop.done();
+  };
+  ModalLoop loop(dialogWindow.window);
+  loop.run();
+  ModalLoop::testHook = nullptr;
+  dialogWindow.window->Close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), frontWidget);
+  front.window->Close();
 }
 
 TEST(ModalLoop, TheTestHookPlaysTheDialogAndOtherWindowsGetNoInput) {
