@@ -107,6 +107,7 @@ void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
   for (size_t i = 0; i < 2; ++i) {
     fleche[i] = make<bShape>();
     if (arrowStyle[i]) arrowStyle[i]->calcArrowShape(fleche[i]);
+    flecheMadeBy_[i] = arrowStyle[i].get();
   }
   paintInfo = make<paintStyle>();
   editorPosition = make<bPoint>(0, 0);
@@ -407,7 +408,10 @@ void trovLink::recalcFlechePosition() {
   }
   for (size_t i = 0; i < 2; ++i) {
     if (!arrowStyle[i]) continue;
-    arrowStyle[i]->calcArrowShape(fleche[i]);
+    if (flecheMadeBy_[i] != arrowStyle[i].get() || fleche[i]->line.empty()) {
+      arrowStyle[i]->calcArrowShape(fleche[i]);
+      flecheMadeBy_[i] = arrowStyle[i].get();
+    }
     fleche[i]->adjust(std::atan2(dy[i], dx[i]));
     fleche[i]->moveTo(foot[i]->loc->x, foot[i]->loc->y);
   }

@@ -103,6 +103,9 @@ class trovLink : public qelObject {
   void prepareSerialize(const Ref<ddSerializable>& value) override;
 
  private:
+  // The head style whose outline each fleche holds: the outline is the same at every step of a drag, only
+  // its turn and place change, so it is built again only when the style changes.
+  std::array<const trovArrowStyle*, 2> flecheMadeBy_{nullptr, nullptr};
   // Stored positions from a damaged record become positions the geometry can work with.
   void sanitizeStoredPoints();
 };

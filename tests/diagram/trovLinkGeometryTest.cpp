@@ -259,3 +259,73 @@ TEST_F(LinkGeometry, TheFinderGetsTheLineTheFeetAndTheButtonOnlyWhenTheLinkCanBe
   l->draw(ev, s.view, s.finder);
   EXPECT_EQ(s.foundCount(), 0);
 }
+
+TEST_F(LinkGeometry, APageOfBoxesJoinedByStraightAndCurvedLinksLooksRight) {
+  const std::vector<String> shapes = {"rect", "rounded", "decision", "ellipse", "flower", "bulle"};
+  std::vector<Ref<trovBox>> boxes;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    Ref<trovBox> box = place(110 + 250 * double(i % 3), 80 + 200 * double(i / 3), shapes[i]);
+    write(box, shapes[i], ev);
+    boxes.push_back(box);
+  }
+  struct Join {
+    size_t from, to;
+    const char* line;
+    const char* tail;
+    const char* head;
+  };
+  const std::vector<Join> joins = {
+      {0, 1, "straight", "none", "std"},     {1, 2, "curve", "circle", "std"},
+      {0, 3, "straight", "none", "rhombus"}, {3, 4, "curve", "none", "std"},
+      {4, 5, "straight", "std", "std"},      {2, 5, "curve", "none", "circle"},
+  };
+  std::vector<Ref<trovLink>> links;
+  for (const Join& j : joins) {
+    Ref<trovLink> l = join(boxes[j.from], boxes[j.to]);
+    l->linkStyleName->text = j.line;
+    l->updateLineStyle();
+    l->arrowStyleName[0]->text = j.tail;
+    l->arrowStyleName[1]->text = j.head;
+    l->updateArrowStyle(0);
+    l->updateArrowStyle(1);
+    l->recalcIntern(true);
+    links.push_back(l);
+  }
+  Ref<textPresenter> t = links[0]->myEditor->src;
+  t->paste(1, t->length(), "Because", nullptr);
+  links[0]->myEditor->recalcIntern();
+  links[0]->internalChange(ev, Variant(Ref<Object>(links[0]->myEditor)));
+  links[3]->isSelected = true;
+
+  linkTest::Surfaces s(720, 400);
+  for (const Ref<trovBox>& box : boxes) box->draw(ev, s.view, s.finder);
+  for (const Ref<trovLink>& l : links) l->draw(ev, s.view, s.finder);
+  testSupport::saveLook(s.pic, "links.png");
+
+  // Ink along every line, away from the label (an empty label still takes clicks at its place).
+  for (size_t i = 1; i < links.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Ref<trovLink>& l = links[i];
+    const linkTest::XY mid = l->linkLine->polygon.size() > 5
+                                 ? linkGeometryPoint(l, 10)
+                                 : linkTest::XY{(3 * l->foot[0]->loc->x + l->foot[1]->loc->x) / 4,
+                                                (3 * l->foot[0]->loc->y + l->foot[1]->loc->y) / 4};
+    Integer ink = 0;
+    for (double dx = -1; dx <= 1; dx += 1)
+      for (double dy = -1; dy <= 1; dy += 1)
+        if (s.at(mid.x + dx, mid.y + dy) != Color(0xFFFFFF)) ++ink;
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(s.found(mid.x, mid.y), links[i]->activeColor(false));
+  }
+  // The label masks the line behind it with the fill and shows its text.
+  Ref<qelTextObjectPart> e = links[0]->myEditor;
+  Integer dark = 0;
+  for (double x = e->topX; x < e->topX + e->topW; x += 1)
+    for (double y = e->topY; y < e->topY + e->topH; y += 1)
+      if (s.at(x, y) != Color(0xFFFFFF)) ++dark;
+  EXPECT_GT(dark, 20);
+  EXPECT_EQ(s.found(e->topX + e->topW / 2, e->topY + e->topH / 2), e->activeColor(false));
+  // The selected curve shows its control-point handles.
+  EXPECT_EQ(s.found(links[3]->hPointHandle[1]->loc->x, links[3]->hPointHandle[1]->loc->y),
+            links[3]->hPointHandle[1]->activeColor(false));
+}
