@@ -259,3 +259,17 @@ TEST_F(LinkRecord, RecordsFromDamagedFilesOpenDrawAndSave) {
     EXPECT_FALSE(storedValues::fileOf(doc->depot).empty());
   }
 }
+
+TEST_F(LinkRecord, ALinkIsFreedWithItsLastHolder) {
+  // Its ends, handles, label and menu button point back to it without keeping it alive.
+  WeakRef<trovLink> gone;
+  {
+    Ref<trovBox> a = place(100, 100);
+    Ref<trovLink> l = join(a, place(300, 100));
+    l->isSelected = true;
+    linkTest::Surfaces s(400, 200);
+    l->draw(ev, s.view, s.finder);
+    gone = l;
+  }
+  EXPECT_FALSE(gone.lock());
+}
