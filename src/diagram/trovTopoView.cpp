@@ -4,6 +4,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "diagram/trovBox.h"
+#include "diagram/trovLink.h"
 #include "foundation/bGContext.h"
 #include "foundation/bRect.h"
 #include "foundation/generalUtils.h"
@@ -27,6 +28,7 @@ trovTopoView::trovTopoView() = default;
 
 Ref<qelObject> trovTopoView::newAnyObject(const Ref<pClassID>& code) {
   if (code && sameText(code->k4, "TBOX")) return trovBox::create(selfRef(this), "rect");
+  if (code && sameText(code->k4, "LINK")) return trovLink::create(selfRef(this), nullptr);
   return trovView::newAnyObject(code);
 }
 

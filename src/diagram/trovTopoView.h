@@ -5,7 +5,9 @@
 // it as the view property "BoxMadeTitle", with undo. After loading, after copying and after a style
 // change the page finds again the boxes that each link's ends name, and it undoes the drags of link ends.
 
+#include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "framework/view/propABLE.h"
@@ -13,6 +15,8 @@
 
 class optionalPanel;
 class trovBox;
+class trovLink;
+class undoLink;
 
 class trovTopoView : public trovView, public propABLE {
  public:
@@ -61,10 +65,28 @@ class trovTopoView : public trovView, public propABLE {
   void linkLoadedContent() override;
   // The title box's full text; the default title without title box or while its text is empty.
   String myInsideTitle() override;
+  // The copy of the title box carries the title mark.
+  void contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& copy) override;
+  // Copied links go onto the copies of their boxes; an end whose box was not copied is free.
+  void contentCloneUpdate() override;
+  // The copy of a copied page's title box becomes this page's title box.
+  void contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) override;
+  // A link end's record is undone here, leaving an open editor open; the rest goes to the core.
+  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
+  // The objects go back, the links follow their boxes, and the free link ends the drag's drop took are
+  // given back their former state.
+  Ref<undoDrag> undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record) override;
+  // Notes the free link ends at the start of a drag, so that undoing the drag can free again the ends
+  // that its drop attached.
+  void toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked) override;
 
   // --- Own operations
-  // Every link finds the boxes of its two ends again by their stored numbers.
+  // Every link finds the boxes of its two ends again by their stored numbers. The result is that of
+  // comparing every link with every object in content order, re-placing the link after each object; an
+  // index from store number to objects makes it cost what the page holds.
   virtual void reasignTopoLinkObj();
+  // The reverse record first, then the link's ends as the record holds them.
+  virtual Ref<undoLink> undoLNK(const Ref<uiEvent>& ev, const Ref<undoLink>& record);
   // Re-places the links attached to the box after it changed; relink moves ends that keep chosen hooks
   // to the nearest hook of the new outline.
   virtual void adjustBoxLinkPos(const Ref<trovBox>& box, bool relink);
@@ -81,6 +103,18 @@ class trovTopoView : public trovView, public propABLE {
 
  private:
   static bool isLinkObject(const Ref<qelObject>& obj);
+  // The state of one link end, as a drag's undo gives it back.
+  struct linkEndState {
+    Ref<trovLink> link;
+    Integer end = 0;
+    Ref<trovBox> box;
+    Integer hook = -1;
+    double x = 0, y = 0, fx = 0.5, fy = 0.5;
+  };
+  static linkEndState endStateOf(const Ref<trovLink>& link, Integer end);
+  static void endStatePut(const linkEndState& s);
+  // The link ends each drag record gives back, with the record they belong to.
+  std::vector<std::pair<WeakRef<undoDrag>, std::vector<linkEndState>>> dragLinkEnds_;
   // The title number, 0 without identifier.
   Integer titleNumber() const;
   void setTitleNumber(Integer number);
