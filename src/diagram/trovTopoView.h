@@ -83,7 +83,8 @@ class trovTopoView : public trovView, public propABLE {
   // --- Own operations
   // Every link finds the boxes of its two ends again by their stored numbers. The result is that of
   // comparing every link with every object in content order, re-placing the link after each object; an
-  // index from store number to objects makes it cost what the page holds.
+  // index from store number to objects, and runs of re-placings that change nothing cut short, make it
+  // cost what the page holds.
   virtual void reasignTopoLinkObj();
   // The reverse record first, then the link's ends as the record holds them.
   virtual Ref<undoLink> undoLNK(const Ref<uiEvent>& ev, const Ref<undoLink>& record);

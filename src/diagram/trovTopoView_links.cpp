@@ -54,18 +54,24 @@ void trovTopoView::reasignTopoLinkObj() {
         link->linkedObjectRef[e] = nullptr;
       }
     };
-    // The link is re-placed after every object. A re-placing with nothing changed changes nothing, so it
-    // runs once before the first object that names an end (when other objects come before it) and once
-    // after each object that does; a link that no object names is placed once.
+    // The link is re-placed after every object, with snapping. Between two objects that name an end
+    // nothing changes but the link's own choice of axis, which the placement may turn back and forth when
+    // the two ends overlap: from the second re-placing on it repeats with a period of at most two, so k
+    // re-placings in a row give what three or two of them give, by the parity of k.
+    auto placeTimes = [&](size_t k) {
+      const size_t r = k <= 3 ? k : (k % 2 == 0 ? 2 : 3);
+      for (size_t i = 0; i < r; ++i) link->recalcIntern(true);
+    };
     const size_t end = objects.size();
     size_t i0 = 0, i1 = 0;
-    const size_t first = std::min(at0.empty() ? end : at0[0], at1.empty() ? end : at1[0]);
-    if (first > 0) link->recalcIntern(true);
+    placeTimes(std::min(at0.empty() ? end : at0[0], at1.empty() ? end : at1[0]));
     while (i0 < at0.size() || i1 < at1.size()) {
+      const size_t here = std::min(i0 < at0.size() ? at0[i0] : end, i1 < at1.size() ? at1[i1] : end);
+      if (i0 < at0.size() && at0[i0] == here) examine(0, at0[i0++]);
+      if (i1 < at1.size() && at1[i1] == here) examine(1, at1[i1++]);
       const size_t next = std::min(i0 < at0.size() ? at0[i0] : end, i1 < at1.size() ? at1[i1] : end);
-      if (i0 < at0.size() && at0[i0] == next) examine(0, at0[i0++]);
-      if (i1 < at1.size() && at1[i1] == next) examine(1, at1[i1++]);
-      link->recalcIntern(true);
+      // The re-placing after this object and after each one up to the next that names an end.
+      placeTimes(next - here);
     }
   }
 }
