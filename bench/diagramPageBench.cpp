@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "benchSupport.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
 #include "diagram/trovBox.h"
 #include "diagram/trovFoot.h"
 #include "diagram/trovLink.h"
 #include "diagram/trovTopoView.h"
-#include "canvas/uiCanvas.h"
-#include "canvas/uiEvent.h"
 #include "editing/bClipboard.h"
 #include "foundation/bGContext.h"
 #include "framework/documents/qelDocument.h"
