@@ -1,20 +1,196 @@
 #include "diagram/trovTopoView.h"
 
+#include "canvas/ui.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
 #include "diagram/trovBox.h"
+#include "diagram/trovLink.h"
+#include "foundation/bGContext.h"
+#include "foundation/bRect.h"
+#include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/trace.h"
+#include "framework/objects/qelList.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "graphics/bGraphics.h"
 #include "platform/Strings.h"
+#include "store/ddDepot.h"
+#include "store/ddID.h"
 #include "store/pClassID.h"
+#include "study/document/globTROV.h"
+#include "study/pages/trovInterface.h"
 
-trovTopoView::trovTopoView() {
-  keepsUnbuiltEntries = true;
-}
+using generalUtils::MU;
 
-Ref<trovTopoView> trovTopoView::create(const Ref<ddID>& id) {
-  return createKind<trovTopoView>(id);
-}
+trovTopoView::trovTopoView() = default;
+
+// --- Objects
 
 Ref<qelObject> trovTopoView::newAnyObject(const Ref<pClassID>& code) {
   if (code && sameText(code->k4, "TBOX")) return trovBox::create(selfRef(this), "rect");
+  if (code && sameText(code->k4, "LINK")) return trovLink::create(selfRef(this), nullptr);
   return trovView::newAnyObject(code);
 }
 
-void trovTopoView::adjustBoxLinkPos(const Ref<trovBox>&, bool) {}
+void trovTopoView::placeNewObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj) {
+  if (!obj) return;
+  newIDforObject(obj);
+  if (Ref<trovBox> box = cast<trovBox>(obj)) {
+    double x = ev ? ev->mousex : 0;
+    double y = ev ? ev->mousey : 0;
+    // The event itself turns to page units, so that the box's editor reads the click where the box lies.
+    if (ev && ctx) {
+      ui::mouse2world(ev, ctx);
+      x = ev->mousex;
+      y = ev->mousey;
+    }
+    actionInsert(ev, box, MU("undoNewBox"));
+    box->moveTo(x, y);
+    box->recalcIntern();
+    openEditor(ev, box, false, false);
+  } else if (isLinkObject(obj)) {
+    actionInsert(ev, obj, MU("undoNewLink"));
+  }
+  if (ev && ev->stage.lock()) mustRedraw(ev, 0);
+}
+
+// --- Loading
+
+void trovTopoView::loadContent() {
+  Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
+  Integer number = 0;
+  if (stuff)
+    if (auto stored = stuff->at("TITLEBOX-ID").objectAs<ddID>()) number = stored->no;
+  // The store hands back the identifier object it shares with the box of that number: the page keeps a
+  // copy of its own under the key, so that a new title number never renumbers a box.
+  currentTitleBoxID = make<ddID>(store, number);
+  if (stuff) stuff->setAt("TITLEBOX-ID", Variant(Ref<Object>(currentTitleBoxID)));
+  trovView::loadContent();
+}
+
+void trovTopoView::linkLoadedContent() {
+  reasignTopoLinkObj();
+  boxTitleSearch();
+}
+
+// --- Title box
+
+Integer trovTopoView::titleNumber() const {
+  return currentTitleBoxID ? currentTitleBoxID->no : 0;
+}
+
+void trovTopoView::setTitleNumber(Integer number) {
+  if (!currentTitleBoxID) {
+    currentTitleBoxID = make<ddID>(privID ? privID->dd.lock() : Ref<ddDepot>(), number);
+    if (stuff) stuff->setAt("TITLEBOX-ID", Variant(Ref<Object>(currentTitleBoxID)));
+  }
+  currentTitleBoxID->no = number;
+}
+
+void trovTopoView::boxTitleDefine(const Ref<trovBox>& box) {
+  if (!box) {
+    trace::put("makeThisBoxMyTitle(NIL)  ....this should probably not happen??");
+    setTitleNumber(0);
+  } else if (Ref<ddID> id = box->pID()) {
+    trace::put("boxTitleDefine(BOX<>NIL)... Stuffé, with ID (OK)");
+    setTitleNumber(id->no);
+  } else {
+    trace::put("boxTitleDefine(BOX<>NIL)... MAIS pas encore Stuffé, donc, on ne peut pas prendre son ID");
+  }
+  currentTitleBox = box;
+}
+
+void trovTopoView::boxTitleSearch() {
+  const Integer number = titleNumber();
+  if (number == 0) return;
+  if (currentTitleBox) {
+    if (Ref<ddID> id = currentTitleBox->pID()) setTitleNumber(id->no);
+    return;
+  }
+  for (const Ref<uiSprite>& s : content->spList) {
+    Ref<trovBox> box = cast<trovBox>(s);
+    if (!box) continue;
+    box->iWillBeTheTitle = false;
+    Ref<ddID> id = box->pID();
+    if (id && id->no == number) {
+      currentTitleBox = box;
+      return;
+    }
+  }
+}
+
+void trovTopoView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) {
+  if (!inserted && currentTitleBox)
+    for (const Ref<qelObject>& o : objs)
+      if (o.get() == static_cast<qelObject*>(currentTitleBox.get())) {
+        currentTitleBox = nullptr;
+        break;
+      }
+  boxTitleSearch();
+}
+
+String trovTopoView::myInsideTitle() {
+  if (!currentTitleBox) return trovView::myInsideTitle();
+  if (Ref<ddID> id = currentTitleBox->pID()) setTitleNumber(id->no);
+  const String text = currentTitleBox->myEditor ? currentTitleBox->myEditor->text() : String();
+  return text.empty() ? trovView::myInsideTitle() : text;
+}
+
+Ref<someParams> trovTopoView::propExtract(const Ref<uiEvent>&, const Ref<someParams>& bag) {
+  Ref<someParams> out = bag ? bag : make<someParams>();
+  out->setValue(Variant("BoxMadeTitle"), Variant(titleNumber()));
+  return out;
+}
+
+void trovTopoView::propApply(const Ref<uiEvent>&, const Ref<someParams>& props) {
+  if (!props || !props->itHas("BoxMadeTitle")) return;
+  currentTitleBox = nullptr;
+  setTitleNumber(props->itis.integerValue());
+  boxTitleSearch();
+}
+
+// --- Drawing
+
+bool trovTopoView::stylePanelShown(const Ref<uiEvent>& ev) {
+  if (!isStylePanel) return false;
+  Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
+  Ref<trovInterface> chrome = stage ? cast<trovInterface>(stage->theInterface) : nullptr;
+  if (!chrome) return false;
+  Ref<optionalInternalPanel> band = chrome->optionalPanels[3];
+  // A hidden band shows no panel.
+  if (!band || !band->visible || !band->panelDisplayed) return false;
+  return isStylePanel(band->panelDisplayed);
+}
+
+void trovTopoView::drawTitleHalo(const Ref<uiEvent>& ev, const Ref<bGraphics>& view) {
+  if (!currentTitleBox || !view || view->forPrinting) return;
+  Ref<bRect> around = currentTitleBox->getBounds();
+  if (!around || !stylePanelShown(ev)) return;
+  auto r = make<bRect>();
+  r->becomes(around);
+  r->inflateXY(20, 20);
+  view->setForeColor(mathAndGraphics::HSB(backgroundColor, 0, 0, -8));
+  view->setPen(5);
+  view->drawRect(r, 0, false);
+}
+
+void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                               const Ref<bGraphics>& finder) {
+  // Beneath every object of the page.
+  drawTitleHalo(ev, view);
+  trovView::drawVisible(ev, view, finder);
+}
+
+// --- Styles and buttons
+
+void trovTopoView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
+  trovView::styleApply(ev, style);
+  reasignTopoLinkObj();
+}
+
+bool trovTopoView::createMyButtons(const Ref<uiEvent>& ev) {
+  Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
+  Ref<qelInterface> chrome = stage ? cast<qelInterface>(stage->theInterface) : nullptr;
+  myButtons = globTROV::createSharedButtonsList(myButtons, chrome, globTROV::globBtnReference("topoView"));
+  return true;
+}

@@ -1,20 +1,122 @@
 #pragma once
-// The diagram page (kind "dlDG"), for now in its least form: a page of the study background with the
-// kind's code, label and title, whose stored record is kept whole (entries it cannot rebuild stay listed) and
-// whose object factory makes notes and diagram boxes.
+// The diagram page (kind "dlDG"): boxes joined by links, and the sticky notes every page takes. One box
+// may be the page's title box: its text is the page's title, and it is ringed by a halo while the style
+// panel is open. The page stores the title box's number under "TITLEBOX-ID" and lets the style panel set
+// it as the view property "BoxMadeTitle", with undo. After loading, after copying and after a style
+// change the page finds again the boxes that each link's ends name, and it undoes the drags of link ends.
 
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "framework/view/propABLE.h"
 #include "study/pages/trovView.h"
 
+class optionalPanel;
 class trovBox;
+class trovLink;
+class undoLink;
 
-class trovTopoView : public trovView {
+class trovTopoView : public trovView, public propABLE {
  public:
   trovTopoView();
 
-  static Ref<trovTopoView> create(const Ref<ddID>& id);
+  // Makes the content a layered list before the core loads it, and centres the page after each resize.
+  template <class V = trovTopoView>
+  static Ref<V> create(const Ref<ddID>& id) {
+    auto view = make<V>();
+    // The core chooses the kind of content list while it constructs.
+    view->isMultilayered = true;
+    view->construct(id);
+    view->autoCentered = true;
+    return view;
+  }
 
+  // The very identifier stored under "TITLEBOX-ID"; its number is the title box's, 0 for none. It belongs
+  // to the page alone (never the box's own identifier), so changing its number renumbers nothing else.
+  Ref<ddID> currentTitleBoxID;
+  // The title box in memory; nil when the page has none or the numbered box is not on the page.
+  Ref<trovBox> currentTitleBox;
+  // Set while the link tool marks the objects it flies over.
+  bool cleanUpFlewed = false;
+
+  // Whether a panel shown in a side band of the chrome is the style panel. The style panels register it;
+  // until then no panel counts as the style panel and the halo is never drawn.
+  static inline std::function<bool(const Ref<optionalPanel>&)> isStylePanel;
+
+  // --- Replaced operations
+  void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  // After the selection took the style, the links find their boxes again: a new shape moves the hooks.
+  void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
+  // Binds the title identifier, then rebuilds the stored objects.
+  void loadContent() override;
+  // Keeps the title box when boxes come and go: a removed title box leaves its number behind, so that
+  // the box coming back makes it the title again.
+  void contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) override;
+  // A box is inserted at the pointer and opened for typing; a link is inserted as it is.
+  void placeNewObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj) override;
+  // "TBOX" and "LINK" in any letter case, else what the core makes (a note for "vNOT").
   Ref<qelObject> newAnyObject(const Ref<pClassID>& code) override;
+  bool createMyButtons(const Ref<uiEvent>& ev) override;
+  // A new blank diagram page is empty.
+  void loadDefaultContent() override {}
+  // The links find their boxes, then the title box is found by its number.
+  void linkLoadedContent() override;
+  // The title box's full text; the default title without title box or while its text is empty.
+  String myInsideTitle() override;
+  // The copy of the title box carries the title mark.
+  void contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& copy) override;
+  // Copied links go onto the copies of their boxes; an end whose box was not copied is free.
+  void contentCloneUpdate() override;
+  // The copy of a copied page's title box becomes this page's title box.
+  void contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) override;
+  // A link end's record is undone here, leaving an open editor open; the rest goes to the core.
+  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
+  // The objects go back, the links follow their boxes, and the free link ends the drag's drop took are
+  // given back their former state.
+  Ref<undoDrag> undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record) override;
+  // Notes the free link ends at the start of a drag, so that undoing the drag can free again the ends
+  // that its drop attached.
+  void toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked) override;
+
+  // --- Own operations
+  // Every link finds the boxes of its two ends again by their stored numbers. The result is that of
+  // comparing every link with every object in content order, re-placing the link after each object; an
+  // index from store number to objects, and runs of re-placings that change nothing cut short, make it
+  // cost what the page holds.
+  virtual void reasignTopoLinkObj();
+  // The reverse record first, then the link's ends as the record holds them.
+  virtual Ref<undoLink> undoLNK(const Ref<uiEvent>& ev, const Ref<undoLink>& record);
   // Re-places the links attached to the box after it changed; relink moves ends that keep chosen hooks
-  // to the nearest hook of the new outline. The page holds no links yet.
+  // to the nearest hook of the new outline.
   virtual void adjustBoxLinkPos(const Ref<trovBox>& box, bool relink);
+  // Nil leaves the page without title box. A box not stored yet gets its number at the next search.
+  virtual void boxTitleDefine(const Ref<trovBox>& box);
+  virtual void boxTitleSearch();
+  // "BoxMadeTitle": the title box's number.
+  Ref<someParams> propExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;
+  void propApply(const Ref<uiEvent>& ev, const Ref<someParams>& props) override;
+  // The ring round the title box while the study window shows the style panel; never printed.
+  virtual void drawTitleHalo(const Ref<uiEvent>& ev, const Ref<bGraphics>& view);
+  // Whether the event's window shows the style panel in its fourth side band.
+  virtual bool stylePanelShown(const Ref<uiEvent>& ev);
+
+ private:
+  static bool isLinkObject(const Ref<qelObject>& obj);
+  // The state of one link end, as a drag's undo gives it back.
+  struct linkEndState {
+    Ref<trovLink> link;
+    Integer end = 0;
+    Ref<trovBox> box;
+    Integer hook = -1;
+    double x = 0, y = 0, fx = 0.5, fy = 0.5;
+  };
+  static linkEndState endStateOf(const Ref<trovLink>& link, Integer end);
+  static void endStatePut(const linkEndState& s);
+  // The link ends each drag record gives back, with the record they belong to.
+  std::vector<std::pair<WeakRef<undoDrag>, std::vector<linkEndState>>> dragLinkEnds_;
+  // The title number, 0 without identifier.
+  Integer titleNumber() const;
+  void setTitleNumber(Integer number);
 };

@@ -147,7 +147,7 @@ TEST_F(StudyPageBase, LoadingRebuildsNotesInStoredOrderAndSkipsWhatItCannotBuild
   bag->setAt("CONTENT", list);
 
   // A card page keeps the entries it cannot build, after its own objects.
-  for (const char* kind : {"dlDG", "dIRC", "dlSZ"}) {
+  for (const char* kind : {"dIRC", "dlSZ"}) {
     SCOPED_TRACE(kind);
     Ref<trovView> v = globTROV::newAnyTROVview(id, make<pClassID>(kind), make<pClassID>("anyv"), 0, "");
     ASSERT_EQ(v->content->uBound(), 1);
@@ -163,4 +163,8 @@ TEST_F(StudyPageBase, LoadingRebuildsNotesInStoredOrderAndSkipsWhatItCannotBuild
     // Saving twice keeps the list as it was.
     EXPECT_EQ(contentOf(v), saved);
   }
+  // The diagram page builds all its kinds of objects: what it cannot build is skipped and not saved again.
+  Ref<trovView> diagram = globTROV::newAnyTROVview(id, make<pClassID>("dlDG"), make<pClassID>("anyv"), 0, "");
+  ASSERT_EQ(diagram->content->uBound(), 1);
+  EXPECT_EQ(contentOf(diagram), (std::vector<Integer>{notes[0], notes[1]}));
 }

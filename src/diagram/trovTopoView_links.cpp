@@ -1,0 +1,192 @@
+// The diagram page's links: finding their boxes again by store number, following boxes that change,
+// copying them with their boxes, and undoing the drags of their ends and of the boxes they hang on.
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "diagram/trovBox.h"
+#include "diagram/trovFoot.h"
+#include "diagram/trovLink.h"
+#include "diagram/trovTopoView.h"
+#include "diagram/undoLink.h"
+#include "foundation/bPoint.h"
+#include "foundation/trace.h"
+#include "framework/objects/qelList.h"
+#include "framework/undo/undoDrag.h"
+#include "platform/Dictionary.h"
+#include "store/ddID.h"
+
+bool trovTopoView::isLinkObject(const Ref<qelObject>& obj) {
+  return bool(cast<trovLink>(obj));
+}
+
+void trovTopoView::reasignTopoLinkObj() {
+  const std::vector<Ref<uiSprite>>& objects = content->spList;
+  // Where each store number stands in the content, in content order (a damaged page may hold one number
+  // twice).
+  std::unordered_map<Integer, std::vector<size_t>> where;
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (auto o = cast<qelObject>(objects[i]))
+      if (o->privID) where[o->privID->no].push_back(i);
+  static const std::vector<size_t> none;
+  auto placesOf = [&](Integer number) -> const std::vector<size_t>& {
+    if (number == 0) return none;
+    auto found = where.find(number);
+    return found == where.end() ? none : found->second;
+  };
+  for (const Ref<uiSprite>& s : objects) {
+    Ref<trovLink> link = cast<trovLink>(s);
+    if (!link) continue;
+    // The objects that name an end, in content order; at one object end 0 is looked at before end 1.
+    const std::vector<size_t>& at0 = placesOf(link->linkedObjectRefID[0]);
+    const std::vector<size_t>& at1 = placesOf(link->linkedObjectRefID[1]);
+    auto examine = [&](size_t e, size_t place) {
+      if (link->linkedObjectRefID[e] == 0) return;
+      auto o = cast<qelObject>(objects[place]);
+      if (!o || !o->privID || o->privID->no != link->linkedObjectRefID[e]) return;
+      if (Ref<trovBox> box = cast<trovBox>(o)) {
+        link->linkedObjectRef[e] = box;
+      } else {
+        trace::put("reasignTopoLinkObj: a link end names an object that is not a box; the end is freed");
+        link->linkedObjectRefID[e] = 0;
+        link->linkedObjectRef[e] = nullptr;
+      }
+    };
+    // The link is re-placed after every object, with snapping. Between two objects that name an end
+    // nothing changes but the link's own choice of axis, which the placement may turn back and forth when
+    // the two ends overlap: from the second re-placing on it repeats with a period of at most two, so k
+    // re-placings in a row give what three or two of them give, by the parity of k.
+    auto placeTimes = [&](size_t k) {
+      const size_t r = k <= 3 ? k : (k % 2 == 0 ? 2 : 3);
+      for (size_t i = 0; i < r; ++i) link->recalcIntern(true);
+    };
+    const size_t end = objects.size();
+    size_t i0 = 0, i1 = 0;
+    placeTimes(std::min(at0.empty() ? end : at0[0], at1.empty() ? end : at1[0]));
+    while (i0 < at0.size() || i1 < at1.size()) {
+      const size_t here = std::min(i0 < at0.size() ? at0[i0] : end, i1 < at1.size() ? at1[i1] : end);
+      if (i0 < at0.size() && at0[i0] == here) examine(0, at0[i0++]);
+      if (i1 < at1.size() && at1[i1] == here) examine(1, at1[i1++]);
+      const size_t next = std::min(i0 < at0.size() ? at0[i0] : end, i1 < at1.size() ? at1[i1] : end);
+      // The re-placing after this object and after each one up to the next that names an end.
+      placeTimes(next - here);
+    }
+  }
+}
+
+void trovTopoView::adjustBoxLinkPos(const Ref<trovBox>& box, bool relink) {
+  if (!box) return;
+  const std::vector<Ref<uiSprite>> objects = content->spList;
+  for (const Ref<uiSprite>& s : objects)
+    if (Ref<trovLink> link = cast<trovLink>(s))
+      if (link->linkedObjectRef[0] == box || link->linkedObjectRef[1] == box) link->recalcIntern(relink);
+}
+
+// --- Copies
+
+void trovTopoView::contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& copy) {
+  trovView::contentCloneRegister(source, copy);
+  if (Ref<trovBox> box = cast<trovBox>(copy))
+    if (currentTitleBox && source.get() == static_cast<qelObject*>(currentTitleBox.get()))
+      box->iWillBeTheTitle = true;
+}
+
+void trovTopoView::contentCloneUpdate() {
+  if (contentCloning)
+    for (const Variant& key : contentCloning->Keys()) {
+      Ref<trovLink> link = cast<trovLink>(contentCloning->Value(key).objectValue());
+      if (!link) continue;
+      for (size_t i = 0; i < 2; ++i)
+        if (link->linkedObjectRef[i])
+          link->linkedObjectRef[i] = cast<trovBox>(contentCloneReplace(link->linkedObjectRef[i]));
+      link->recalcIntern(true);
+    }
+  trovView::contentCloneUpdate();
+}
+
+void trovTopoView::contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) {
+  trovView::contentPostAbsorbing(copies);
+  for (const Ref<qelObject>& o : copies)
+    if (Ref<trovBox> box = cast<trovBox>(o))
+      if (box->iWillBeTheTitle) boxTitleDefine(box);
+}
+
+// --- Undo
+
+Ref<undoContext> trovTopoView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
+  if (Ref<undoLink> r = cast<undoLink>(record)) return undoLNK(ev, r);
+  return trovView::undo(ev, record);
+}
+
+Ref<undoLink> trovTopoView::undoLNK(const Ref<uiEvent>& ev, const Ref<undoLink>& record) {
+  if (!record) return nullptr;
+  auto reverse = make<undoLink>(Ref<undoABLE>(selfRef(this)));
+  reverse->snapThis(record->theLink);
+  record->putBack();
+  if (ev && ev->stage.lock()) mustRedraw(ev, 0);
+  return reverse;
+}
+
+trovTopoView::linkEndState trovTopoView::endStateOf(const Ref<trovLink>& link, Integer end) {
+  const size_t e = size_t(end);
+  linkEndState s;
+  s.link = link;
+  s.end = end;
+  s.box = link->linkedObjectRef[e];
+  s.hook = link->foot[e]->hookIndex;
+  s.x = link->foot[e]->loc->x;
+  s.y = link->foot[e]->loc->y;
+  s.fx = link->pCentLoc[e]->x;
+  s.fy = link->pCentLoc[e]->y;
+  return s;
+}
+
+void trovTopoView::endStatePut(const linkEndState& s) {
+  const size_t e = size_t(s.end);
+  s.link->foot[e]->moveTo(s.x, s.y);
+  if (!s.box) {
+    s.link->footDetach(s.end);
+    return;
+  }
+  s.link->foot[e]->hookIndex = s.hook;
+  s.link->footAttach(s.end, s.box);
+  s.link->pCentLoc[e]->x = s.fx;
+  s.link->pCentLoc[e]->y = s.fy;
+}
+
+void trovTopoView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked) {
+  trovView::toolSelectDragBegin(ev, picked);
+  if (!cancelDrag || dragObjects->uBound() < 0) return;
+  std::erase_if(dragLinkEnds_, [](const auto& entry) { return !entry.first.lock(); });
+  // Only a free end can be taken by the drop of a box.
+  std::vector<linkEndState> free;
+  for (const Ref<uiSprite>& s : content->spList)
+    if (Ref<trovLink> link = cast<trovLink>(s))
+      for (Integer end = 0; end < 2; ++end)
+        if (!link->linkedObjectRef[size_t(end)]) free.push_back(endStateOf(link, end));
+  if (!free.empty()) dragLinkEnds_.emplace_back(cancelDrag, std::move(free));
+}
+
+Ref<undoDrag> trovTopoView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record) {
+  std::vector<linkEndState> kept;
+  auto entry = std::find_if(dragLinkEnds_.begin(), dragLinkEnds_.end(),
+                            [&](const auto& e) { return e.first.lock() == record; });
+  if (entry != dragLinkEnds_.end()) kept = entry->second;
+  // The same ends as they stand now, for the reverse record.
+  std::vector<linkEndState> now;
+  now.reserve(kept.size());
+  for (const linkEndState& s : kept) now.push_back(endStateOf(s.link, s.end));
+
+  Ref<undoDrag> reverse = trovView::undoDRG(ev, record);
+  for (const linkEndState& s : kept) endStatePut(s);
+  const std::vector<Ref<uiSprite>> objects = content->spList;
+  for (const Ref<uiSprite>& s : objects)
+    if (Ref<trovLink> link = cast<trovLink>(s)) link->recalcIntern(false);
+  if (reverse && !now.empty()) {
+    std::erase_if(dragLinkEnds_, [](const auto& e) { return !e.first.lock(); });
+    dragLinkEnds_.emplace_back(reverse, std::move(now));
+  }
+  return reverse;
+}

@@ -1,0 +1,409 @@
+// The diagram page's links: loading them and finding their boxes by number (against the plain comparison
+// of every link with every object), copies, the undo of link ends and of box drags, and hostile records.
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "diagram/trovFoot.h"
+#include "diagram/trovLink.h"
+#include "diagram/trovTopoViewSupport.h"
+#include "diagram/undoLink.h"
+#include "editing/bClipboard.h"
+#include "foundation/bGContext.h"
+#include "framework/objects/qelNote.h"
+#include "framework/undo/undos.h"
+#include "graphics/bGraphics.h"
+#include "platform/Picture.h"
+#include "store/ddArray.h"
+#include "store/pPoint.h"
+
+namespace {
+
+Ref<ddArray> topoLinksArray(const std::vector<Integer>& values) {
+  auto list = make<ddArray>();
+  for (Integer v : values) list->append(v);
+  return list;
+}
+
+// The re-attachment as plainly stated: every link against every object, re-placed after each one.
+class plainReattachTopo : public trovTopoView {
+ public:
+  void reasignTopoLinkObj() override {
+    for (const Ref<uiSprite>& s : content->spList) {
+      Ref<trovLink> link = cast<trovLink>(s);
+      if (!link) continue;
+      for (const Ref<uiSprite>& t : content->spList) {
+        auto o = cast<qelObject>(t);
+        for (size_t e = 0; e < 2; ++e)
+          if (o && o->privID && o->privID->no == link->linkedObjectRefID[e]) {
+            if (Ref<trovBox> box = cast<trovBox>(o)) {
+              link->linkedObjectRef[e] = box;
+            } else {
+              link->linkedObjectRefID[e] = 0;
+              link->linkedObjectRef[e] = nullptr;
+            }
+          }
+        link->recalcIntern(true);
+      }
+    }
+  }
+};
+
+class DiagramLinks : public topoTest::Diagrams {
+ protected:
+  // A free link from (x0, y0) to (x1, y1) on the page.
+  Ref<trovLink> freeLink(double x0, double y0, double x1, double y1, const String& style = "straight") {
+    Ref<trovLink> l = trovLink::create(topo, make<bPoint>(x0, y0));
+    l->linkStyleName->text = style;
+    l->updateLineStyle();
+    l->foot[1]->moveTo(x1, y1);
+    topo->newIDforObject(l);
+    l->foot[0]->moveTo(x0, y0);
+    l->foot[1]->moveTo(x1, y1);
+    l->recalcAllOtherPositions();
+    topo->contentObjectInsert(l, -1);
+    return l;
+  }
+  // A link joining the two boxes in the mode, as the link tool leaves it.
+  Ref<trovLink> join(const Ref<trovBox>& a, const Ref<trovBox>& b, Integer mode = 0) {
+    Ref<trovLink> l = freeLink(a->loc->x, a->loc->y, b->loc->x, b->loc->y);
+    l->automaticShortDistMode = mode;
+    l->footAttach(0, a);
+    l->footAttach(1, b);
+    l->recalcIntern(true);
+    return l;
+  }
+  static Integer numberOf(const Ref<trovBox>& b) { return b && b->privID ? b->privID->no : 0; }
+  // The link of a reopened page that has the number.
+  static Ref<trovLink> linkNumbered(const Ref<trovTopoView>& page, Integer number) {
+    for (const Ref<uiSprite>& s : page->content->spList)
+      if (auto l = cast<trovLink>(s))
+        if (l->privID && l->privID->no == number) return l;
+    return nullptr;
+  }
+  void selectOnly(const std::vector<Ref<qelObject>>& objs) {
+    topo->selectClear(ev);
+    for (const Ref<qelObject>& o : objs) topo->selectAdd(o);
+  }
+  // The end sits on the box's hook.
+  static void expectOnHook(const Ref<trovLink>& l, size_t end, const Ref<trovBox>& b) {
+    ASSERT_EQ(l->linkedObjectRef[end].get(), b.get());
+    const Integer hook = l->foot[end]->hookIndex;
+    ASSERT_GE(hook, 1);
+    EXPECT_DOUBLE_EQ(l->foot[end]->loc->x, b->hooks(hook)->x);
+    EXPECT_DOUBLE_EQ(l->foot[end]->loc->y, b->hooks(hook)->y);
+  }
+};
+
+}  // namespace
+
+TEST_F(DiagramLinks, TheFactoryMakesLinksWhateverTheLetterCase) {
+  for (const char* code : {"LINK", "link", "Link"}) {
+    Ref<trovLink> l = cast<trovLink>(topo->newAnyObject(make<pClassID>(code)));
+    ASSERT_TRUE(l) << code;
+    EXPECT_FALSE(l->pID());
+    EXPECT_EQ(l->linkStyleName->text, "straight");
+  }
+  Ref<trovLink> placed = trovLink::create(topo, make<bPoint>(10, 10));
+  topo->placeNewObject(ev, placed);
+  EXPECT_EQ(undoText(), "Add a connector");
+  EXPECT_TRUE(placed->pID());
+  EXPECT_DOUBLE_EQ(placed->xyFoot[0]->x, 10) << "a link keeps its geometry";
+}
+
+TEST_F(DiagramLinks, AReopenedPageAttachesTheEndsByNumberBeforeFindingTheTitleBox) {
+  Ref<trovBox> a = box(100, 100, "Sun");
+  Ref<trovBox> b = box(400, 100, "Earth");
+  Ref<qelNote> note = topo->noteCreate(ev, 250, 300);
+  topo->contentObjectInsert(note, -1);
+  Ref<trovBox> gone = box(250, 400, "Gone");
+  Ref<trovLink> both = join(a, b);
+  Ref<trovLink> toNote = freeLink(120, 120, 250, 300);
+  toNote->linkedObjectRefID = {numberOf(a), note->privID->no};
+  Ref<trovLink> toGone = join(a, gone);
+  topo->boxTitleDefine(b);
+  // [12, 15]: only the two box numbers, as an older page stores them.
+  Ref<trovLink> shortList = freeLink(110, 100, 390, 100);
+  shortList->linkedObjectRefID = {numberOf(a), numberOf(b)};
+  const Integer goneNumber = numberOf(gone);
+  topo->contentObjectRemove(gone);
+
+  Ref<ddDepot> store = reopenedStore();
+  ASSERT_TRUE(store);
+  topoTest::Diagrams::recordOf(store, shortList->privID->no)
+      ->setAt("LINKEDOBJREFID", Variant(topoLinksArray(std::vector<Integer>{numberOf(a), numberOf(b)})));
+  Ref<trovTopoView> page = pageOf(store, topo->privID->no);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->currentTitleBox);
+  EXPECT_EQ(numberOf(page->currentTitleBox), numberOf(b));
+
+  Ref<trovLink> l = linkNumbered(page, both->privID->no);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(numberOf(l->linkedObjectRef[0]), numberOf(a));
+  EXPECT_EQ(numberOf(l->linkedObjectRef[1]), numberOf(b));
+  expectOnHook(l, 0, l->linkedObjectRef[0]);
+  expectOnHook(l, 1, l->linkedObjectRef[1]);
+
+  Ref<trovLink> n = linkNumbered(page, toNote->privID->no);
+  ASSERT_TRUE(n);
+  EXPECT_TRUE(n->linkedObjectRef[0]);
+  EXPECT_FALSE(n->linkedObjectRef[1]) << "a note holds no link end";
+  EXPECT_EQ(n->linkedObjectRefID[1], 0);
+
+  Ref<trovLink> g = linkNumbered(page, toGone->privID->no);
+  ASSERT_TRUE(g);
+  EXPECT_FALSE(g->linkedObjectRef[1]);
+  EXPECT_EQ(g->linkedObjectRefID[1], goneNumber) << "a missing box keeps its number";
+
+  Ref<trovLink> s = linkNumbered(page, shortList->privID->no);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->linkedObjectRef[0] && s->linkedObjectRef[1]);
+  EXPECT_EQ(s->automaticShortDistMode, 0) << "manual placement";
+  EXPECT_EQ(s->spatialSensibility, 0) << "the horizontal test first";
+
+  // The next save writes 0 for the note and the same number for the missing box.
+  Ref<ddDepot> again = storedValues::storeOf(storedValues::fileOf(store));
+  ASSERT_TRUE(again);
+  auto ids = [&](const Ref<trovLink>& link) {
+    return topoTest::Diagrams::recordOf(again, link->privID->no)->at("LINKEDOBJREFID").objectAs<ddArray>();
+  };
+  EXPECT_EQ(ids(n)->a(1, -1), 0);
+  EXPECT_EQ(ids(g)->a(1, -1), goneNumber);
+  EXPECT_EQ(ids(l)->a(0, -1), numberOf(a));
+}
+
+TEST_F(DiagramLinks, FindingBoxesByNumberGivesWhatComparingEveryLinkWithEveryObjectGives) {
+  std::mt19937 random(20261217);
+  for (Integer mode : {0, 1}) {
+    for (int round = 0; round < 4; ++round) {
+      SCOPED_TRACE(std::to_string(mode) + " round " + std::to_string(round));
+      Ref<trovTopoView> page = newPage();
+      topo = page;
+      const std::vector<String> styles = {"rect", "ellipse", "decision", "underline", "flower"};
+      std::vector<Integer> numbers;
+      for (int i = 0; i < 12; ++i) {
+        Ref<trovBox> b = box(double(random() % 800), double(random() % 600), "B", styles[random() % 5]);
+        if (random() % 4 == 0) b->surfaceHook = true;
+        numbers.push_back(numberOf(b));
+      }
+      Ref<qelNote> note = page->noteCreate(ev, 50, 50);
+      page->contentObjectInsert(note, -1);
+      numbers.push_back(note->privID->no);
+      numbers.push_back(0);
+      numbers.push_back(99999);
+      for (int i = 0; i < 15; ++i) {
+        Ref<trovLink> l = freeLink(double(random() % 800), double(random() % 600), double(random() % 800),
+                                   double(random() % 600), random() % 2 ? "straight" : "curve");
+        l->automaticShortDistMode = mode;
+        l->spatialSensibility = Integer(random() % 2);
+        l->linkedObjectRefID = {numbers[random() % numbers.size()], numbers[random() % numbers.size()]};
+        if (i == 3) l->linkedObjectRefID[0] = l->privID->no;
+      }
+      // Two stores read from the same file: a page works on the very points its store holds.
+      Ref<ddDepot> store = reopenedStore();
+      Ref<ddDepot> twin = reopenedStore();
+      ASSERT_TRUE(store && twin);
+      Ref<trovTopoView> fast = trovTopoView::create(store->toID(Variant(page->privID->no)));
+      Ref<trovTopoView> plain =
+          trovTopoView::create<plainReattachTopo>(twin->toID(Variant(page->privID->no)));
+      ASSERT_EQ(fast->content->spList.size(), plain->content->spList.size());
+      for (size_t i = 0; i < fast->content->spList.size(); ++i) {
+        auto a = cast<trovLink>(fast->content->spList[i]);
+        auto b = cast<trovLink>(plain->content->spList[i]);
+        if (!a) continue;
+        ASSERT_TRUE(b);
+        for (size_t e = 0; e < 2; ++e) {
+          EXPECT_EQ(numberOf(a->linkedObjectRef[e]), numberOf(b->linkedObjectRef[e])) << i;
+          EXPECT_EQ(a->linkedObjectRefID[e], b->linkedObjectRefID[e]) << i;
+          EXPECT_EQ(a->foot[e]->hookIndex, b->foot[e]->hookIndex) << i;
+          EXPECT_DOUBLE_EQ(a->foot[e]->loc->x, b->foot[e]->loc->x) << i;
+          EXPECT_DOUBLE_EQ(a->foot[e]->loc->y, b->foot[e]->loc->y) << i;
+          EXPECT_DOUBLE_EQ(a->pCentLoc[e]->x, b->pCentLoc[e]->x) << i;
+        }
+        EXPECT_EQ(a->spatialConfig, b->spatialConfig) << i;
+      }
+    }
+  }
+}
+
+TEST_F(DiagramLinks, CopiesGoOntoTheCopiesOfTheirBoxesAndEndsLeftBehindAreFree) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 200, "B");
+  Ref<trovLink> l = join(a, b);
+  auto clip = make<bClipboard>();
+
+  // Both boxes and the link, copied and pasted.
+  selectOnly({a, b, l});
+  topo->clipCopy(ev, clip);
+  ASSERT_TRUE(topo->clipPaste(ev, clip));
+  ASSERT_EQ(topo->content->uBound(), 5);
+  auto pa = cast<trovBox>(topo->content->spList[3]);
+  auto pb = cast<trovBox>(topo->content->spList[4]);
+  auto pl = cast<trovLink>(topo->content->spList[5]);
+  ASSERT_TRUE(pa && pb && pl);
+  expectOnHook(pl, 0, pa);
+  expectOnHook(pl, 1, pb);
+  EXPECT_EQ(l->linkedObjectRef[0].get(), a.get()) << "the original keeps its boxes";
+
+  // The link alone: both ends free where the copy lands.
+  selectOnly({l});
+  topo->clipCopy(ev, clip);
+  ASSERT_TRUE(topo->clipPaste(ev, clip));
+  auto alone = cast<trovLink>(topo->content->spList.back());
+  ASSERT_TRUE(alone);
+  EXPECT_FALSE(alone->linkedObjectRef[0]);
+  EXPECT_FALSE(alone->linkedObjectRef[1]);
+
+  // A box and the link duplicated without the other box.
+  selectOnly({a, l});
+  ASSERT_TRUE(topo->clipDuplicate(ev));
+  auto da = cast<trovBox>(topo->content->spList[topo->content->spList.size() - 2]);
+  auto dl = cast<trovLink>(topo->content->spList.back());
+  ASSERT_TRUE(da && dl);
+  EXPECT_EQ(dl->linkedObjectRef[0].get(), da.get());
+  EXPECT_FALSE(dl->linkedObjectRef[1]);
+}
+
+TEST_F(DiagramLinks, ACopiedPageTakesTheCopyOfTheTitleBoxButAPastedTitleBoxIsNoTitle) {
+  box(100, 100, "Other");
+  Ref<trovBox> title = box(300, 100, "Title");
+  topo->boxTitleDefine(title);
+
+  auto extracted = make<qelList>();
+  topo->cloneExtractContent(extracted);
+  Ref<trovTopoView> copy = newPage();
+  copy->cloneAbsorbContent(extracted);
+  ASSERT_EQ(copy->content->uBound(), 1);
+  ASSERT_TRUE(copy->currentTitleBox);
+  EXPECT_EQ(copy->currentTitleBox.get(), copy->content->spList[1].get());
+  EXPECT_EQ(copy->myTitle(), "Title");
+  EXPECT_EQ(topoTest::Diagrams::titleStored(copy), numberOf(copy->currentTitleBox));
+
+  auto clip = make<bClipboard>();
+  selectOnly({title});
+  topo->clipCopy(ev, clip);
+  ASSERT_TRUE(topo->clipPaste(ev, clip));
+  EXPECT_EQ(topo->currentTitleBox.get(), title.get());
+}
+
+TEST_F(DiagramLinks, UndoingAnEndMovedFromOneBoxToAnotherPutsItBackAndRedoAgain) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 100, "B");
+  Ref<trovBox> c = box(250, 350, "C");
+  Ref<trovLink> l = join(c, a);
+  const Integer hookOnA = l->foot[1]->hookIndex;
+
+  auto record = make<undoLink>(Ref<undoABLE>(topo));
+  record->snapThis(l);
+  undos::doAdd(ev, record);
+  l->foot[1]->moveTo(b->loc->x, b->loc->y);
+  l->footAttach(1, b);
+  l->recalcIntern(true);
+  expectOnHook(l, 1, b);
+  EXPECT_EQ(undoText(), "") << "the record has no name";
+
+  undo();
+  expectOnHook(l, 1, a);
+  EXPECT_EQ(l->foot[1]->hookIndex, hookOnA);
+  redo();
+  expectOnHook(l, 1, b);
+
+  // A style applied to the link afterwards leaves the end where it is.
+  selectOnly({l});
+  auto colour = make<someParams>();
+  colour->setValue(Variant("drawColor"), Variant(Color(0xCC2200)));
+  topo->styleApply(ev, colour);
+  expectOnHook(l, 1, b);
+}
+
+TEST_F(DiagramLinks, UndoingAnEndOnAHooklessBoxPutsItBackWhereItWasAndLeavesTheEditorOpen) {
+  Ref<trovBox> a = box(200, 200, "Surface");
+  a->surfaceHook = true;
+  Ref<trovBox> other = box(500, 200, "Editing");
+  Ref<trovLink> l = freeLink(180, 195, 450, 400);
+  l->footAttach(0, a);
+  l->recalcIntern(true);
+  const double x = l->foot[0]->loc->x, y = l->foot[0]->loc->y;
+
+  topo->openEditor(ev, other, true, false);
+  ASSERT_EQ(canvas->theEditor.get(), static_cast<focusABLE*>(other->myEditor.get()));
+  auto record = make<undoLink>(Ref<undoABLE>(topo));
+  record->snapThis(l);
+  undos::doAdd(ev, record);
+  l->foot[0]->moveTo(215, 205);
+  l->recalcIntern(true);
+  ASSERT_NE(l->foot[0]->loc->x, x);
+
+  undo();
+  EXPECT_NEAR(l->foot[0]->loc->x, x, 1e-9);
+  EXPECT_NEAR(l->foot[0]->loc->y, y, 1e-9);
+  EXPECT_EQ(canvas->theEditor.get(), static_cast<focusABLE*>(other->myEditor.get()))
+      << "the editor stays open";
+}
+
+TEST_F(DiagramLinks, UndoingABoxDragBringsItsEndsBackAndFreesTheEndItsDropTook) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 100, "B");
+  Ref<trovLink> l = join(a, b);
+  Ref<trovLink> loose = freeLink(600, 300, 700, 400);
+  const double looseX = loose->foot[0]->loc->x, looseY = loose->foot[0]->loc->y;
+  const double endX = l->foot[0]->loc->x, endY = l->foot[0]->loc->y;
+
+  selectOnly({a});
+  topo->toolSelectDragBegin(ev, a);
+  topo->toolSelectDragDuring(ev, make<bPoint>(100, 100), make<bPoint>(600, 300), 500, 200, a);
+  topo->adjustBoxLinkPos(a, false);
+  // The drop takes the free end it covers.
+  loose->footAttach(0, a);
+  loose->recalcIntern(true);
+  topo->toolSelectDragEnd(ev);
+  ASSERT_DOUBLE_EQ(a->loc->x, 600);
+  expectOnHook(l, 0, a);
+
+  undo();
+  EXPECT_DOUBLE_EQ(a->loc->x, 100);
+  EXPECT_NEAR(l->foot[0]->loc->x, endX, 1e-9);
+  EXPECT_NEAR(l->foot[0]->loc->y, endY, 1e-9);
+  EXPECT_FALSE(loose->linkedObjectRef[0]) << "freed again";
+  EXPECT_DOUBLE_EQ(loose->foot[0]->loc->x, looseX);
+  EXPECT_DOUBLE_EQ(loose->foot[0]->loc->y, looseY);
+  redo();
+  EXPECT_DOUBLE_EQ(a->loc->x, 600);
+  expectOnHook(loose, 0, a);
+  expectOnHook(l, 0, a);
+}
+
+TEST_F(DiagramLinks, HostileLinkRecordsOpenDrawAndSaveWithoutHarm) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> twin = box(300, 100, "Twin");
+  Ref<trovLink> one = join(a, twin);
+  Ref<trovLink> many = join(a, twin);
+  Ref<trovLink> self = freeLink(10, 10, 50, 50);
+  Ref<trovLink> far = freeLink(10, 10, 50, 50);
+  Ref<trovLink> noCurve = freeLink(10, 10, 50, 50, "curve");
+  Ref<ddDepot> store = reopenedStore();
+  ASSERT_TRUE(store);
+  auto rec = [&](const Ref<qelObject>& o) { return topoTest::Diagrams::recordOf(store, o->privID->no); };
+  rec(one)->setAt("LINKEDOBJREFID", Variant(topoLinksArray(std::vector<Integer>{numberOf(a)})));
+  rec(many)->setAt("LINKEDOBJREFID", Variant(topoLinksArray(std::vector<Integer>(100000, numberOf(a)))));
+  rec(self)->setAt("LINKEDOBJREFID", Variant(topoLinksArray(std::vector<Integer>{self->privID->no, 0})));
+  rec(far)->setAt("POSFOOT0", Variant(make<pPoint>(1e300, std::numeric_limits<double>::quiet_NaN())));
+  rec(noCurve)->setAt("POSCURVE0", Variant());
+  // A second box under the number of the first.
+  Ref<ddStuff> page = topoTest::Diagrams::recordOf(store, topo->privID->no);
+  Ref<ddArray> list = page->at("CONTENT").objectAs<ddArray>();
+  ASSERT_TRUE(list);
+  list->append(numberOf(a));
+
+  Ref<trovTopoView> opened = pageOf(store, topo->privID->no);
+  ASSERT_TRUE(opened);
+  Ref<trovLink> s = linkNumbered(opened, self->privID->no);
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(s->linkedObjectRef[0]) << "a link holds no link end";
+  Ref<Picture> pic = Picture::create(400, 300, 32);
+  Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), make<bGContext>());
+  opened->drawVisible(ev, g, nullptr);
+  EXPECT_FALSE(storedValues::fileOf(store).empty());
+}
