@@ -299,6 +299,16 @@ String trovBox::whichBounds(double x, double y) {
 // --- Drawing
 
 void trovBox::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  // A box far from the window is not drawn; shapes, halos and hook markers reach beyond the frame, by at most
+  // half its size and a marker.
+  if (Ref<qelView> page = myView.lock(); page && bounds && !bounds->unDef) {
+    const double mx = std::fabs(bounds->w()) / 2 + 24, my = std::fabs(bounds->h()) / 2 + 24;
+    if (page->outsideWindow(view, std::min(bounds->x(), bounds->x() + bounds->w()) - mx,
+                            std::min(bounds->y(), bounds->y() + bounds->h()) - my,
+                            std::max(bounds->x(), bounds->x() + bounds->w()) + mx,
+                            std::max(bounds->y(), bounds->y() + bounds->h()) + my))
+      return;
+  }
   if (view) view->paintSettings(paintInfo);
   if (boxStyle) boxStyle->draw(ev, view, finder, selfRef(this));
   drawHooks(ev, view, finder);

@@ -458,6 +458,21 @@ void trovLink::addSnapPoints(const Ref<gridSystem>& grid) {
 // --- Drawing
 
 void trovLink::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  // A link far from the window is not drawn: its bounds hold its line and label; heads and halo reach a
+  // little beyond them.
+  if (Ref<qelView> page = myView.lock(); page && bounds && !bounds->unDef) {
+    double x0 = std::min(bounds->x(), bounds->x() + bounds->w()),
+           x1 = std::max(bounds->x(), bounds->x() + bounds->w());
+    double y0 = std::min(bounds->y(), bounds->y() + bounds->h()),
+           y1 = std::max(bounds->y(), bounds->y() + bounds->h());
+    if (Ref<bRect> label = myEditor ? myEditor->getBounds() : nullptr; label && !label->unDef) {
+      x0 = std::min(x0, label->x());
+      x1 = std::max(x1, label->x() + label->w());
+      y0 = std::min(y0, label->y());
+      y1 = std::max(y1, label->y() + label->h());
+    }
+    if (page->outsideWindow(view, x0 - 32, y0 - 32, x1 + 32, y1 + 32)) return;
+  }
   Ref<bGraphics> find = finder;
   Ref<uiSprite> linkTool = trovBoxStyle::theLinkTool.lock();
   if (flyAround || (linkTool && theTools::curTool() == linkTool)) find = nullptr;

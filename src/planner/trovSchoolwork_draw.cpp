@@ -8,7 +8,6 @@
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/uiButton.h"
 #include "foundation/bBitmap.h"
-#include "foundation/bGContext.h"
 #include "foundation/bRect.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/winFactory.h"
@@ -111,13 +110,9 @@ void trovSchoolwork::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
 }
 
 bool trovSchoolwork::outsideView(const Ref<bGraphics>& view, double left, double right, Integer dw) const {
-  // A year of works lies on the page; only those in the window are drawn. Printing draws them all.
+  // A year of works lies on the page; only those in the window are drawn.
   Ref<qelView> page = myAgenda.lock();
-  if (!view || view->forPrinting || !view->g || !page || !page->ctx) return false;
-  const Ref<bGContext>& c = page->ctx;
-  const double z = c->z > 0 ? c->z : 1;
-  const double viewLeft = -double(c->sx) / z, viewRight = (double(view->g->Width()) - double(c->sx)) / z;
-  const double viewTop = -double(c->sy) / z, viewBottom = (double(view->g->Height()) - double(c->sy)) / z;
+  if (!page) return false;
   // The file icon and the halo stand left of the bar, the lozenge above and below it, the header above.
   double x0 = left - 48 - dw, x1 = right + dw;
   double y0 = double(yTOP) - 16, y1 = loc->y + height + 1.15 * height + 16;
@@ -130,7 +125,7 @@ bool trovSchoolwork::outsideView(const Ref<bGraphics>& view, double left, double
       y0 = std::min(y0, r->y());
       y1 = std::max(y1, r->y() + r->h() + height);
     }
-  return x1 < viewLeft || x0 > viewRight || y1 < viewTop || y0 > viewBottom;
+  return page->outsideWindow(view, x0, y0, x1, y1);
 }
 
 void trovSchoolwork::drawStep_AllSteps(const Ref<uiEvent>& ev, Integer xStart, Integer xEnd, Integer dw,

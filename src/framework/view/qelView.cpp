@@ -20,6 +20,7 @@
 #include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
 #include "graphics/gridSystem.h"
+#include "platform/Graphics.h"
 #include "platform/Printer.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
@@ -244,6 +245,15 @@ void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
   if (view && guides && guides->isActive && theSnapGridIsOn(nullptr)) guides->draw(view, false);
   uiLayer::drawVisible(ev, view, finder);
   if (view && !view->forPrinting) omniStyleExtract(ev);
+}
+
+bool qelView::outsideWindow(const Ref<bGraphics>& view, double left, double top, double right,
+                            double bottom) const {
+  if (!view || view->forPrinting || !view->g || !ctx) return false;
+  const double z = ctx->z > 0 ? ctx->z : 1;
+  const double viewLeft = -double(ctx->sx) / z, viewRight = (double(view->g->Width()) - double(ctx->sx)) / z;
+  const double viewTop = -double(ctx->sy) / z, viewBottom = (double(view->g->Height()) - double(ctx->sy)) / z;
+  return right < viewLeft || left > viewRight || bottom < viewTop || top > viewBottom;
 }
 
 void qelView::nextFrame(const Ref<uiEvent>& ev) {

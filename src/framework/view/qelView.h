@@ -128,6 +128,9 @@ class qelView : public uiLayer,
   void adjustResized(const Ref<uiEvent>& ev) override;
   void scrollTo(const Ref<uiEvent>& ev, Integer x, Integer y, bool b) override;
   void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  // Whether the world rectangle lies wholly outside what the surface shows of this page at its scroll and
+  // zoom, so that an object there need not be drawn. Never when printing, nor without a surface or a context.
+  bool outsideWindow(const Ref<bGraphics>& view, double left, double top, double right, double bottom) const;
   Ref<uiSprite> tool(const Ref<uiEvent>& ev) override;
   Integer pID() override { return std::as_const(*this).pID(); }
   // The number of the view's store identifier; 0 without a record.
