@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editing/uiTextEditor.h"
+#include "framework/documents/qelDocument.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
 #include "framework/undo/undos.h"

@@ -8,6 +8,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "foundation/theCursorUTILS.h"
 #include "graphics/bGraphics.h"
+#include "graphics/lowASCII.h"
 #include "graphics/textMetrics.h"
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
@@ -254,6 +255,11 @@ TEST_F(QuizDrawing, MissingPicturesFallBackToAPlainPanelAndThePageColour) {
 }
 
 TEST_F(QuizDrawing, LookAtTheChoiceAQuestionTheVerdictAndTheScore) {
+  // The check box glyphs are looked up again in the library of this test.
+  testSupport::Restore<bool> glyphsMade{lowASCII::lowASCIIinit, false};
+  testSupport::Restore<std::vector<Ref<imageChar>>> glyphs{lowASCII::lowASCIItable,
+                                                           std::vector<Ref<imageChar>>(32)};
+  testSupport::Restore<std::vector<String>> glyphNames{lowASCII::lowASCIIicons, {}};
   Ref<trovGroupView> a = newIndex("Volcanoes");
   newCard(a, {"Etna", "Sicily", "Stratovolcano"});
   newCard(a, {"Kilauea", "Hawaii"});

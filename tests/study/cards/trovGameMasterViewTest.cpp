@@ -11,6 +11,7 @@
 #include "editing/uiField.h"
 #include "foundation/bStringArray.h"
 #include "foundation/mathAndGraphics.h"
+#include "framework/documents/btnViewNavigator.h"
 #include "framework/documents/qelInterface.h"
 #include "platform/Beep.h"
 #include "study/cards/quizFlowSupport.h"
@@ -257,4 +258,24 @@ TEST_F(QuizFlow, ADocumentWithoutItsQuizRecordGetsAWorkingQuiz) {
   EXPECT_EQ(quiz->laQuestion->answer(), "Volcano");
 }
 
+}  // namespace
+
+namespace {
+TEST_F(QuizFlow, TheZoneTabsStillLeadAwayFromTheQuiz) {
+  enter();
+  waitFor(2);
+  drv->redraw();
+  // The page's dialog stand-in keeps clicks from the tools, not from the navigator tabs.
+  std::vector<uiDriver::Found> tabs;
+  for (const auto& f : drv->sprites())
+    if (isA<btnViewNavigator>(f.sprite)) tabs.push_back(f);
+  ASSERT_EQ(tabs.size(), 3u);
+  for (const auto& tab : tabs) {
+    if (d->currentView != Ref<qelView>(quiz)) break;
+    drv->click(tab);
+  }
+  EXPECT_NE(d->currentView, Ref<qelView>(quiz));
+  EXPECT_FALSE(canvas()->theDialog);
+  EXPECT_FALSE(canvas()->theInterface->spriteFlotting);
+}
 }  // namespace
