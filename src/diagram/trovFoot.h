@@ -1,0 +1,46 @@
+#pragma once
+// One end of a diagram link. It has no look of its own: it is a disc in the finder picture around the end,
+// so that a press near the end of a selected link grabs it. It sits either on a hook of a box, at a place
+// inside a box remembered as fractions of the box's bounds (kept by its link), or free on the page.
+
+#include "canvas/uiSprite.h"
+#include "foundation/bPoint.h"
+
+class qelObject;
+class trovBox;
+class trovLink;
+
+class trovFoot : public uiSprite {
+ public:
+  trovFoot(const Ref<trovLink>& link, Integer end);
+
+  // The link owns its feet.
+  WeakRef<trovLink> boss;
+  // The box marked as drop target while the end is dragged.
+  Ref<qelObject> couldBeLinked;
+  // 0 or 1: indexes the link's per-end fields.
+  Integer which = 0;
+  Ref<bPoint> loc = make<bPoint>(0, 0);
+  bool dragOnce = false;
+  // -1 never placed on a box, 0 on a box without a hook, 1..N the box's hook.
+  Integer hookIndex = -1;
+  bool mouseON = false;
+  // The press point, then the pointer during a drag.
+  Ref<bPoint> xy = make<bPoint>(0, 0);
+  Ref<bPoint> xy2 = make<bPoint>(0, 0);
+  Integer originX = 0;
+  Integer originY = 0;
+
+  // The disc goes into the finder only; nothing is painted in the view.
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  void mouseEnter(const Ref<uiEvent>& ev) override;
+  void mouseLeave(const Ref<uiEvent>& ev) override;
+
+  virtual void moveTo(double x, double y);
+  // Position (copied), end number and hook.
+  virtual void becomes(const Ref<trovFoot>& other);
+  // Takes the hook (when above 0) and remembers where the end lies inside the box.
+  virtual void adjustLocation(const Ref<trovBox>& box, Integer hook);
+  // Goes where the hook, or the remembered place, now lies on the box.
+  virtual void moveLocation(const Ref<trovBox>& box);
+};

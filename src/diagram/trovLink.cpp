@@ -1,0 +1,531 @@
+#include "diagram/trovLink.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/theTools.h"
+#include "canvas/ui.h"
+#include "canvas/uiEvent.h"
+#include "diagram/shapes/globTopoStyle.h"
+#include "diagram/shapes/trovArrowStyle.h"
+#include "diagram/shapes/trovBoxStyle.h"
+#include "diagram/shapes/trovLinkStyle.h"
+#include "diagram/trovBox.h"
+#include "diagram/trovFoot.h"
+#include "foundation/bShape.h"
+#include "foundation/beziers.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/someParams.h"
+#include "framework/documents/winFactory.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/qelView.h"
+#include "framework/view/trovHandle.h"
+#include "graphics/bGraphics.h"
+#include "graphics/gridSystem.h"
+#include "graphics/paintStyle.h"
+#include "menus/btnPopMenu.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "store/ddStuff.h"
+#include "store/pPoint.h"
+#include "study/document/globTROV.h"
+#include "study/records/globElastikers.h"
+#include "text/textPresenter.h"
+
+namespace {
+// The value of the kind T under the key; nothing there, or a value of another kind (a damaged file),
+// stores the default instead, so the record holds what the link uses.
+template <class T>
+Ref<T> trovLinkBound(ddStuff& record, const String& key, const Ref<T>& fallback) {
+  if (Ref<T> stored = record.at(key, Variant(fallback)).template objectAs<T>()) return stored;
+  record.setAt(key, Variant(fallback));
+  return fallback;
+}
+
+// A stored coordinate the geometry can work with: NaN becomes 0 and nothing lies beyond a page's reach,
+// so that no later conversion to pixels or whole numbers overflows.
+double trovLinkSaneCoord(double v) {
+  constexpr double farthest = 1e6;
+  if (std::isnan(v)) return 0;
+  return std::clamp(v, -farthest, farthest);
+}
+
+void trovLinkSanePoint(const Ref<bPoint>& p) {
+  const double x = trovLinkSaneCoord(p->x), y = trovLinkSaneCoord(p->y);
+  if (x != p->x || y != p->y) p->becomes(x, y);
+}
+
+// The sides that each spatial configuration joins: end 0's box, then end 1's (1 top, 2 right, 3 bottom,
+// 4 left); row 0 is "none yet".
+constexpr Integer trovLinkSides[5][2] = {{0, 0}, {3, 1}, {4, 2}, {1, 3}, {2, 4}};
+
+constexpr double trovLinkFreeHalf = 10;
+}  // namespace
+
+Ref<trovLink> trovLink::create(const Ref<qelView>& view, const Ref<bPoint>& p) {
+  auto link = make<trovLink>();
+  link->Constructor(view, p);
+  return link;
+}
+
+void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
+  myView = view;
+  category = 2;
+  loc = make<bPoint>(0, 0);
+  bounds = make<bRect>(0, 0, 0, 0);
+  automaticShortDistMode = 1;
+  spatialConfig = 0;
+  spatialSensibility = 1;
+  myEditor = make<qelTextObjectPart>();
+  const Ref<bPoint> at = p ? p : make<bPoint>(0, 0);
+  xyFoot[0] = make<bPoint>(at);
+  xyFoot[1] = make<bPoint>(at);
+  loc->becomes(at);
+  const Ref<trovLink> self = selfRef(this);
+  foot[0] = make<trovFoot>(self, 0);
+  foot[1] = make<trovFoot>(self, 1);
+  pCentLoc[0] = make<bPoint>(0.5, 0.5);
+  pCentLoc[1] = make<bPoint>(0.5, 0.5);
+  foot[0]->moveTo(at->x, at->y);
+  foot[1]->moveTo(at->x, at->y);
+  const Color handleColor = mathAndGraphics::HSB(281, 65, 100);
+  for (Ref<trovHandle>& h : hPointHandle) {
+    h = make<trovHandle>(Ref<qelObject>(self), 8, 8, 1, nullptr, nullptr);
+    h->myColor = handleColor;
+    h->isCentered = true;
+  }
+  hPoint[0] = make<bPoint>(0, 50);
+  hPoint[1] = make<bPoint>(0, -50);
+  linkLine = make<bShape>();
+  beziers::changeToSegment(linkLine->line, xyFoot[0], nullptr, nullptr, xyFoot[1]);
+  linkStyleName = make<pPlainString>(globTopoStyle::currLinkStyle);
+  arrowStyleName[0] = make<pPlainString>(globTopoStyle::currFootArrow);
+  arrowStyleName[1] = make<pPlainString>(globTopoStyle::currHeadArrow);
+  updateLineStyle();
+  updateArrowStyle(0);
+  updateArrowStyle(1);
+  for (size_t i = 0; i < 2; ++i) {
+    fleche[i] = make<bShape>();
+    if (arrowStyle[i]) arrowStyle[i]->calcArrowShape(fleche[i]);
+    flecheMadeBy_[i] = arrowStyle[i].get();
+  }
+  paintInfo = make<paintStyle>();
+  editorPosition = make<bPoint>(0, 0);
+  menuBtn = make<btnPopMenu>(Ref<uiSprite>(self), globTROV::menuRelationWords());
+  menuBtn->patchBecauseBadDesign = true;
+}
+
+Ref<pClassID> trovLink::myKind() {
+  if (!kind || kind->k4.empty()) kind = make<pClassID>("LINK");
+  return kind;
+}
+
+// --- The store record
+
+void trovLink::linkStuff() {
+  qelObject::linkStuff();
+  if (!stuff) return;
+  ddStuff& record = *stuff;
+  loc = trovLinkBound<pPoint>(record, "POSITION", make<pPoint>(loc->x, loc->y));
+
+  auto labelStyle = make<someParams>();
+  if (globElastikers::sty) labelStyle->merge(globElastikers::sty);
+  labelStyle->setValue("align", 2);
+  myEditor->resp = selfRef(this);
+  myEditor->singleLineOnly = true;
+  myEditor->linkStuff("TEXT", make<bPoint>(0, 0));
+  if (Ref<textPresenter> text = myEditor->src) {
+    if (myEditor->createdAtLinkStuff) {
+      text->becomesStyle(labelStyle);
+      text->pasteStyle(1, text->length(), labelStyle);
+    }
+    text->wrap = false;
+  }
+  myEditor->recalcIntern();
+
+  for (size_t i = 0; i < 2; ++i) {
+    const String n = i == 0 ? "0" : "1";
+    pCentLoc[i] = trovLinkBound<pPoint>(record, "pCentLoc" + n, make<pPoint>(pCentLoc[i]->x, pCentLoc[i]->y));
+    xyFoot[i] = trovLinkBound<pPoint>(record, "POSFOOT" + n, make<pPoint>(xyFoot[i]->x, xyFoot[i]->y));
+    hPoint[i] = trovLinkBound<pPoint>(record, "POSCURVE" + n, make<pPoint>(hPoint[i]->x, hPoint[i]->y));
+  }
+  sanitizeStoredPoints();
+  foot[0]->moveTo(xyFoot[0]->x, xyFoot[0]->y);
+  foot[1]->moveTo(xyFoot[1]->x, xyFoot[1]->y);
+
+  linkStyleName = trovLinkBound<pPlainString>(record, "LINKSTYLENAME", linkStyleName);
+  updateLineStyle();
+  arrowStyleName[0] = trovLinkBound<pPlainString>(record, "ARRSTYLENAME0", arrowStyleName[0]);
+  updateArrowStyle(0);
+  arrowStyleName[1] = trovLinkBound<pPlainString>(record, "ARRSTYLENAME1", arrowStyleName[1]);
+  updateArrowStyle(1);
+
+  dataID = trovLinkBound<ddArray>(record, "LINKEDOBJREFID", make<ddArray>());
+  dataID->oups = Ref<ddSerialNoticable>(selfRef(this));
+  if (dataID->isNotEmpty()) {
+    linkedObjectRefID[0] = dataID->a(0, 0);
+    linkedObjectRefID[1] = dataID->a(1, 0);
+    automaticShortDistMode = dataID->a(2, 0);
+    spatialConfig = dataID->a(3, 0);
+    spatialSensibility = dataID->a(4, 0);
+  }
+  recalcAllOtherPositions();
+}
+
+void trovLink::sanitizeStoredPoints() {
+  for (size_t i = 0; i < 2; ++i) {
+    trovLinkSanePoint(xyFoot[i]);
+    trovLinkSanePoint(hPoint[i]);
+    trovLinkSanePoint(pCentLoc[i]);
+  }
+  trovLinkSanePoint(loc);
+}
+
+void trovLink::prepareSerialize(const Ref<ddSerializable>& value) {
+  if (dataID && value && value.get() == static_cast<ddSerializable*>(dataID.get())) {
+    dataID->empty();
+    for (size_t i = 0; i < 2; ++i)
+      if (linkedObjectRef[i] && linkedObjectRef[i]->privID)
+        linkedObjectRefID[i] = linkedObjectRef[i]->privID->no;
+    dataID->setA(0, linkedObjectRefID[0]);
+    dataID->setA(1, linkedObjectRefID[1]);
+    dataID->setA(2, automaticShortDistMode);
+    dataID->setA(3, spatialConfig);
+    dataID->setA(4, spatialSensibility);
+    return;
+  }
+  qelObject::prepareSerialize(value);
+}
+
+// --- Copies and attachment
+
+Ref<qelObject> trovLink::clone() {
+  Ref<trovLink> copy = create(myView.lock(), nullptr);
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+void trovLink::becomes(const Ref<qelObject>& other) {
+  if (Ref<trovLink> link = cast<trovLink>(other)) {
+    becomes(link);
+    return;
+  }
+  qelObject::becomes(other);
+}
+
+void trovLink::becomes(const Ref<trovLink>& other) {
+  if (!other || other.get() == this) return;
+  qelObject::becomes(Ref<qelObject>(other));
+  for (size_t i = 0; i < 2; ++i) {
+    foot[i]->becomes(other->foot[i]);
+    linkedObjectRef[i] = other->linkedObjectRef[i];
+    xyFoot[i]->becomes(other->xyFoot[i]);
+  }
+  automaticShortDistMode = other->automaticShortDistMode;
+  linkStyleName->text = other->linkStyleName->text;
+  arrowStyleName[0]->text = other->arrowStyleName[0]->text;
+  arrowStyleName[1]->text = other->arrowStyleName[1]->text;
+  // The shared styles follow the names now rather than at the binding, so that an unbound copy already
+  // draws as its source.
+  updateLineStyle();
+  updateArrowStyle(0);
+  updateArrowStyle(1);
+  if (Ref<qelTextObjectPart> label = cast<qelTextObjectPart>(other->myEditor->clone())) {
+    myEditor = label;
+    myEditor->resp = selfRef(this);
+  }
+  hPoint[0]->becomes(other->hPoint[0]);
+  hPoint[1]->becomes(other->hPoint[1]);
+  spatialConfig = other->spatialConfig;
+  spatialSensibility = other->spatialSensibility;
+}
+
+bool trovLink::objectAccept(const Ref<qelObject>& obj) {
+  return obj && cast<trovBox>(obj);
+}
+
+void trovLink::footAttach(Integer end, const Ref<trovBox>& box) {
+  if (end < 0 || end > 1) return;
+  linkedObjectRef[size_t(end)] = box;
+  if (box) linkedObjectRefID[size_t(end)] = box->privID ? box->privID->no : 0;
+}
+
+void trovLink::footDetach(Integer end) {
+  if (end < 0 || end > 1) return;
+  linkedObjectRef[size_t(end)] = nullptr;
+  linkedObjectRefID[size_t(end)] = 0;
+}
+
+// --- Styles by name
+
+void trovLink::updateLineStyle() {
+  if (linkStyle && sameText(linkStyle->getStyleName(), linkStyleName->text)) return;
+  linkStyle = globTopoStyle::getLinkStyle(linkStyleName->text);
+  if (linkStyle) return;
+  linkStyleName->text = "straight";
+  linkStyle = globTopoStyle::getLinkStyle("straight");
+}
+
+void trovLink::updateArrowStyle(Integer end) {
+  if (end < 0 || end > 1) return;
+  Ref<trovArrowStyle>& style = arrowStyle[size_t(end)];
+  const String& name = arrowStyleName[size_t(end)]->text;
+  if (style && sameText(style->getStyleName(), name)) return;
+  style = globTopoStyle::getArrowStyle(name);
+}
+
+// --- Foot placement
+
+void trovLink::recalcIntern(bool snap) {
+  recalcFootPositions(snap);
+  recalcAllOtherPositions();
+}
+
+void trovLink::recalcFootPositions(bool snap) {
+  const bool hasBox[2] = {linkedObjectRef[0] != nullptr, linkedObjectRef[1] != nullptr};
+  if (!hasBox[0] && !hasBox[1]) return;
+  std::array<Integer, 2> hooks{foot[0]->hookIndex, foot[1]->hookIndex};
+  recalcSpatialConfig(hasBox[0], hasBox[1], hooks);
+  for (size_t i = 0; i < 2; ++i) {
+    const Ref<trovBox>& box = linkedObjectRef[i];
+    if (!box) continue;
+    const Ref<trovFoot>& f = foot[i];
+    if (!box->hasHooks()) {
+      if (snap)
+        f->adjustLocation(box, 0);
+      else
+        f->moveLocation(box);
+    } else if (automaticShortDistMode <= 0) {
+      if (snap)
+        f->adjustLocation(box, box->calcTheClosestHook(f->loc->x, f->loc->y));
+      else
+        f->moveLocation(box);
+    } else {
+      f->adjustLocation(box, hooks[i]);
+    }
+  }
+}
+
+void trovLink::recalcSpatialConfig(bool hasBox0, bool hasBox1, std::array<Integer, 2>& hooks) {
+  const bool hasBox[2] = {hasBox0, hasBox1};
+  double cx[2], cy[2];
+  Integer top[2], bottom[2], left[2], right[2];
+  for (size_t i = 0; i < 2; ++i) {
+    const Ref<trovBox>& box = linkedObjectRef[i];
+    Integer hh = Integer(trovLinkFreeHalf), hw = hh;
+    if (hasBox[i] && box) {
+      cx[i] = box->loc->x;
+      cy[i] = box->loc->y;
+      hh = toInteger(box->bigH / 2.0);
+      hw = toInteger(box->bigW / 2.0);
+    } else {
+      cx[i] = xyFoot[i]->x;
+      cy[i] = xyFoot[i]->y;
+    }
+    top[i] = toInteger(cy[i] - hh);
+    bottom[i] = toInteger(cy[i] + hh);
+    left[i] = toInteger(cx[i] - hw);
+    right[i] = toInteger(cx[i] + hw);
+  }
+  Integer code;
+  if (spatialSensibility == 1) {
+    if (bottom[0] < top[1]) {
+      code = 1;
+    } else if (bottom[1] < top[0]) {
+      code = 3;
+    } else {
+      code = cx[0] <= cx[1] ? 4 : 2;
+      spatialSensibility = 0;
+    }
+  } else {
+    if (right[0] < left[1]) {
+      code = 4;
+    } else if (right[1] < left[0]) {
+      code = 2;
+    } else {
+      code = cy[0] <= cy[1] ? 1 : 3;
+      spatialSensibility = 1;
+    }
+  }
+  std::array<Integer, 2> chosen{-1, -1};
+  for (size_t i = 0; i < 2; ++i)
+    if (hasBox[i] && linkedObjectRef[i]) chosen[i] = linkedObjectRef[i]->autoHooks(trovLinkSides[code][i]);
+  spatialConfig = code;
+  hooks = chosen;
+}
+
+// --- Geometry
+
+void trovLink::recalcAllOtherPositions() {
+  recalcBounds();
+  loc->becomes(bounds->x() + bounds->w() / 2, bounds->y() + bounds->h() / 2);
+  if (linkStyle) linkStyle->calcLineShape(selfRef(this));
+  recalcFlechePosition();
+  if (myEditor && myEditor->src) {
+    recalcEditorPosition();
+    recalcOutsideBounds();
+  }
+}
+
+void trovLink::recalcBounds() {
+  if (!bounds) bounds = make<bRect>();
+  const Ref<bPoint>& p0 = foot[0]->loc;
+  const Ref<bPoint>& p1 = foot[1]->loc;
+  bounds->becomes(p0->x, p0->y, p1->x - p0->x, p1->y - p0->y);
+  bounds->normalize();
+  xyFoot[0]->becomes(p0);
+  xyFoot[1]->becomes(p1);
+}
+
+void trovLink::recalcOutsideBounds() {
+  if (!myEditor || myEditor->topW <= 0) return;
+  bounds->addXY(myEditor->topX, myEditor->topY);
+  bounds->addXY(myEditor->topX + myEditor->topW, myEditor->topY + myEditor->topH);
+}
+
+void trovLink::recalcEditorPosition() {
+  if (!myEditor) return;
+  myEditor->loc->becomes(editorPosition->x - myEditor->topW / 2.0, editorPosition->y);
+  myEditor->recalcIntern();
+}
+
+void trovLink::recalcFlechePosition() {
+  const std::vector<double>& poly = linkLine->polygon;
+  const size_t n = poly.empty() ? 0 : poly.size() - 1;
+  const Ref<bPoint>& p0 = foot[0]->loc;
+  const Ref<bPoint>& p1 = foot[1]->loc;
+  double dx[2], dy[2];
+  if (n > 4) {
+    dx[0] = p0->x - poly[3];
+    dy[0] = p0->y - poly[4];
+    dx[1] = p1->x - poly[n - 3];
+    dy[1] = p1->y - poly[n - 2];
+  } else {
+    dx[0] = p0->x - p1->x;
+    dy[0] = p0->y - p1->y;
+    dx[1] = -dx[0];
+    dy[1] = -dy[0];
+  }
+  for (size_t i = 0; i < 2; ++i) {
+    if (!arrowStyle[i]) continue;
+    if (flecheMadeBy_[i] != arrowStyle[i].get() || fleche[i]->line.empty()) {
+      arrowStyle[i]->calcArrowShape(fleche[i]);
+      flecheMadeBy_[i] = arrowStyle[i].get();
+    }
+    fleche[i]->adjust(std::atan2(dy[i], dx[i]));
+    fleche[i]->moveTo(foot[i]->loc->x, foot[i]->loc->y);
+  }
+}
+
+void trovLink::moveTo(double x, double y) {
+  const double dx = x - loc->x, dy = y - loc->y;
+  for (size_t i = 0; i < 2; ++i) {
+    const double qx = foot[i]->loc->x + dx, qy = foot[i]->loc->y + dy;
+    foot[i]->moveTo(qx, qy);
+    xyFoot[i]->becomes(qx, qy);
+  }
+  recalcAllOtherPositions();
+}
+
+// --- Label and handles
+
+Ref<uiEditor> trovLink::hasEditor() {
+  return myEditor;
+}
+
+void trovLink::internalChange(const Ref<uiEvent>&, const Variant&) {
+  if (!myEditor) return;
+  recalcEditorPosition();
+  recalcBounds();
+  if (linkStyle) linkStyle->calcLineBounds(selfRef(this));
+  recalcOutsideBounds();
+}
+
+void trovLink::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) {
+  if (!cast<trovHandle>(sender)) return;
+  auto p = make<bPoint>(ev ? ev->mousex : 0, ev ? ev->mousey : 0);
+  if (Ref<qelView> view = myView.lock()) ui::mouse2world(p, view->ctx);
+  if (linkStyle) linkStyle->action(ev, sender, command, p, selfRef(this));
+  recalcEditorPosition();
+  recalcFlechePosition();
+  mustRedraw(ev, 0);
+}
+
+void trovLink::addSnapPoints(const Ref<gridSystem>& grid) {
+  if (grid && flyAround) grid->addOnlyCenterEditor(myEditor);
+}
+
+// --- Drawing
+
+void trovLink::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  Ref<bGraphics> find = finder;
+  Ref<uiSprite> linkTool = trovBoxStyle::theLinkTool.lock();
+  if (flyAround || (linkTool && theTools::curTool() == linkTool)) find = nullptr;
+
+  if (find) {
+    find->setFindColor(selfRef(this));
+    find->setPen(10.0);
+    find->drawShape(linkLine);
+  }
+  if (isSelected && !flyAround) {
+    if (view) {
+      view->paintSettings(paintInfo);
+      winFactory::drawSelectionHalo(view, linkLine->polygon);
+      for (size_t i = 0; i < 2; ++i)
+        if (arrowStyle[i]) winFactory::drawSelectionHalo(view, fleche[i]->polygon);
+    }
+    if (find && sameText(linkStyleName->text, "curve")) {
+      hPointHandle[0]->draw(ev, view, find);
+      hPointHandle[1]->draw(ev, view, find);
+    }
+    foot[0]->draw(ev, view, find);
+    foot[1]->draw(ev, view, find);
+  }
+  if (foot[0]->mouseON || foot[1]->mouseON) {
+    foot[0]->draw(ev, view, find);
+    foot[1]->draw(ev, view, find);
+  }
+  if (view) {
+    view->paintSettings(paintInfo);
+    view->drawShape(linkLine);
+    for (size_t i = 0; i < 2; ++i)
+      if (arrowStyle[i]) view->paintShape(fleche[i], nullptr, 9, false);
+  }
+
+  if (myEditor && myEditor->src) {
+    if (view) {
+      if (myEditor->src->length() > 0) {
+        view->paintSettings(paintInfo);
+        view->fillRect(myEditor->topX, myEditor->topY, myEditor->topW, myEditor->topH, 0, false);
+      } else if (myEditor->inEdition) {
+        winFactory::drawEditionHalo(view, myEditor->topX, myEditor->topY, myEditor->topW, myEditor->topH, 3,
+                                    Color(0xFFFFFF));
+      }
+    }
+    myEditor->draw(ev, view, find);
+  }
+
+  if (isSelected && !flyAround && myEditor) {
+    const double x = myEditor->topX + myEditor->topW + 1.0, y = myEditor->topY, h = myEditor->topH;
+    if (find) {
+      find->setFindColor(menuBtn);
+      find->fillRect(x, y, h, h, 0, false);
+    }
+    if (view)
+      if (Ref<Picture> arrow = globTROV::menuPopArrow())
+        view->drawPicture(arrow, x, y + h - arrow->Height() - 1.0);
+  }
+
+  if (view) {
+    for (size_t i = 0; i < 2; ++i) {
+      if (!footFlewOverByBox[i]) continue;
+      const double left = foot[i]->loc->xi() - 10, top = foot[i]->loc->yi() - 10;
+      view->setForeColor(winFactory::theSelectionColor);
+      view->setPen(2.0);
+      view->drawOval(left, top, 20, 20);
+      view->setForeColor(Color(0x000000));
+      view->setPen(1.0);
+      view->drawOval(left, top, 20, 20);
+    }
+  }
+}
