@@ -76,18 +76,23 @@ TEST_F(QuizQuestions, ACardCountsItsFilledShownTextFieldsAndASpaceIsAText) {
   }
 }
 
-TEST_F(QuizQuestions, DiagramBoxesAskUnlessKeptOutAndSubIndexesArePagesWithoutQuestions) {
+TEST_F(QuizQuestions, DiagramBoxesAndLabelledLinksAskUnlessKeptOutAndSubIndexesAskNothing) {
   Ref<trovGroupView> index = newIndex();
   Ref<trovTopoView> diagram = newDiagram(index, {"Sun", "Moon", ""});
+  const std::vector<Ref<trovBox>> boxes = boxesOf(diagram);
+  Ref<trovLink> labelled = newLink(diagram, boxes[0], boxes[1], "lights");
+  newLink(diagram, boxes[1], boxes[2], "");
   Ref<trovGroupView> sub = indexOf(addPage(index, "anyv"));
   newCard(sub, {"Inside the sub-index"});
   list({index});
   EXPECT_EQ(pages, std::vector<Integer>{2});
-  EXPECT_EQ(counts, std::vector<Integer>{2});
-  EXPECT_EQ(answers(questions), (std::vector<String>{"Sun", "Moon"}));
-  boxesOf(diagram)[0]->dontQuestion = true;
+  EXPECT_EQ(counts, std::vector<Integer>{3});
+  EXPECT_EQ(answers(questions), (std::vector<String>{"Sun", "Moon", "lights"}));
+  EXPECT_EQ(questions[2]->obj, Ref<qelObject>(labelled));
+  EXPECT_EQ(Ref<uiEditor>(questions[2]->ed), labelled->hasEditor());
+  boxes[0]->dontQuestion = true;
   list({index});
-  EXPECT_EQ(answers(questions), std::vector<String>{"Moon"});
+  EXPECT_EQ(answers(questions), (std::vector<String>{"Moon", "lights"}));
 }
 
 TEST_F(QuizQuestions, ScaleObjectsAskThroughTheirEditors) {

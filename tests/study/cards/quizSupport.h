@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "diagram/trovBox.h"
+#include "diagram/trovFoot.h"
+#include "diagram/trovLink.h"
 #include "diagram/trovTopoView.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
@@ -81,6 +83,20 @@ class QuizContent : public Base {
       x += 160;
     }
     return page;
+  }
+  // A straight link from one box to the other with the label ("" for none), in the boxes' page.
+  static Ref<trovLink> newLink(const Ref<trovTopoView>& page, const Ref<trovBox>& a, const Ref<trovBox>& b,
+                               const String& label) {
+    Ref<trovLink> l = trovLink::create(page, make<bPoint>(a->loc->x, a->loc->y));
+    page->newIDforObject(l);
+    l->foot[0]->moveTo(a->loc->x, a->loc->y);
+    l->foot[1]->moveTo(b->loc->x, b->loc->y);
+    l->footAttach(0, a);
+    l->footAttach(1, b);
+    l->myEditor->changeSrcData(label);
+    l->recalcIntern(true);
+    page->content->add(l);
+    return l;
   }
   static std::vector<Ref<trovBox>> boxesOf(const Ref<qelView>& page) {
     std::vector<Ref<trovBox>> out;

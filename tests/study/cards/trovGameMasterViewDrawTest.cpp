@@ -264,7 +264,8 @@ TEST_F(QuizDrawing, LookAtTheChoiceAQuestionTheVerdictAndTheScore) {
   newCard(a, {"Etna", "Sicily", "Stratovolcano"});
   newCard(a, {"Kilauea", "Hawaii"});
   Ref<trovGroupView> b = newIndex("The sky");
-  newDiagram(b, {"Sun", "Moon", "Earth"});
+  Ref<trovTopoView> sky = newDiagram(b, {"Sun", "Moon", "Earth"});
+  newLink(sky, boxesOf(sky)[0], boxesOf(sky)[2], "lights");
   enter();
   waitFor(2);
   testSupport::saveLook(screen(), "quiz_choice.png");
