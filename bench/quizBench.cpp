@@ -111,4 +111,6 @@ void run() {
   }
 }
 
+}  // namespace
+
 bench::Group group("quiz", run);

@@ -49,6 +49,8 @@ void trovGameMasterView::viewEntering(const Ref<uiEvent>& ev) {
     if (Ref<uiLayer> chrome = canvas->theInterface) chrome->spriteFlotting = myPanel;
   }
   toolForce(ev, theTools::theToolSelecting);
+  // The page's own strip is empty: it takes the place of the buttons of the page shown before.
+  installMyButtons(ev);
   startPhase(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "canvas/btnFantom.h"
@@ -43,7 +44,16 @@ TEST_F(QuizPageName, TheQuizPageAnswersToAPathEndingInTestAndIsTheQuizPage) {
 
 TEST_F(QuizFlow, EnteringLeavingMidQuestionAndEnteringAgainStartsANewQuiz) {
   twelveQuestions();
+  // From a card page: its toolbar buttons leave with it.
+  Ref<trovGroupView> a =
+      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(0))->cocoonedView);
+  Ref<trovView> card = cast<trovViewObject>(a->content->getObjBlindly(0))->cocoonedView;
+  d->viewActivate(card->pID(), nullptr, nullptr, nullptr);
+  ASSERT_TRUE(card->myButtons && card->myButtons->uBound() >= 0);
   enter();
+  for (const Ref<uiSprite>& b : card->myButtons->spList)
+    EXPECT_EQ(
+        std::count(d->chrome()->toolboxGroup->spList.begin(), d->chrome()->toolboxGroup->spList.end(), b), 0);
   EXPECT_EQ(canvas()->theDialog, quiz->pseudoDialog);
   EXPECT_EQ(canvas()->theInterface->spriteFlotting, Ref<uiSprite>(quiz->myPanel));
   EXPECT_EQ(theTools::curTool(), theTools::theToolSelecting);
