@@ -36,7 +36,7 @@ void listOfIndexes(const Ref<uiEvent>& ev, std::vector<Ref<trovGroupView>>& list
 namespace {
 // The object's text editor when it asks a question: a text editor holding some text, on an object
 // neither kept out of the quiz nor a hidden field; nil otherwise.
-Ref<uiTextEditor> questionEditor(const Ref<qelObject>& o) {
+Ref<uiTextEditor> gameQuestionEditor(const Ref<qelObject>& o) {
   if (!o || o->dontQuestion) return nullptr;
   auto ed = cast<uiTextEditor>(o->hasEditor());
   if (!ed) return nullptr;
@@ -64,7 +64,7 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
         if (page->content) {
           for (const Ref<uiSprite>& s : page->content->spList) {
             auto o = cast<qelObject>(s);
-            if (Ref<uiTextEditor> ed = questionEditor(o)) {
+            if (Ref<uiTextEditor> ed = gameQuestionEditor(o)) {
               questions.push_back(make<questContext>(group, page, o, ed));
               ++questionCount;
               Wait::backgroundYield();
