@@ -1,15 +1,402 @@
 #include "study/cards/trovGameMasterView.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/btnFantom.h"
+#include "canvas/btnJumbo.h"
+#include "canvas/theTools.h"
+#include "canvas/uiBitmapLibrary.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "editing/uiField.h"
 #include "foundation/bStringArray.h"
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "framework/objects/qelList.h"
+#include "framework/objects/qelObject.h"
 #include "platform/Strings.h"
-#include "study/records/globPlix.h"
+#include "platform/Wait.h"
+#include "study/cards/globGame.h"
+#include "study/cards/questContext.h"
+#include "study/cards/trovGamePanel.h"
+#include "study/cards/trovQAview.h"
+#include "study/cards/trovRecordView.h"
+#include "study/document/globTROV.h"
+#include "study/pages/trovGroupView.h"
+#include "tools/buttons/btnPlainText.h"
+
+using generalUtils::MU;
 
 Ref<trovGameMasterView> trovGameMasterView::create(const Ref<ddID>& id) {
-  auto page = createKind<trovGameMasterView>(id);
-  page->backgroundColor = globPlix::tableColor;
+  auto page = make<trovGameMasterView>();
+  page->autoCentered = true;
+  page->backgroundImage = uiBitmapLibrary::getAppBmpPicture("fond backGAME");
+  page->namedColors = make<Dictionary>();
+  page->construct(id);
+  page->constructAllPanels();
+  page->pseudoDialog = make<uiSprite>();
   return page;
+}
+
+// --- Entering and leaving
+
+void trovGameMasterView::viewEntering(const Ref<uiEvent>& ev) {
+  globTROV::hideAllOptionalInternalPanel(ev);
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>();
+  if (canvas) {
+    canvas->showDialog(pseudoDialog);
+    if (Ref<uiLayer> chrome = canvas->theInterface) chrome->spriteFlotting = myPanel;
+  }
+  toolForce(ev, theTools::theToolSelecting);
+  // The page's own strip is empty: it takes the place of the buttons of the page shown before.
+  installMyButtons(ev);
+  startPhase(0);
+}
+
+void trovGameMasterView::viewLeaving(const Ref<uiEvent>& ev) {
+  questions.clear();
+  indexes.clear();
+  laQuestion = nullptr;
+  evalTotal = {0, 0, 0};
+  Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>();
+  if (!canvas) return;
+  canvas->theDialog = nullptr;
+  if (Ref<uiLayer> chrome = canvas->theInterface; chrome && chrome->spriteFlotting == myPanel)
+    chrome->spriteFlotting = nullptr;
 }
 
 Integer trovGameMasterView::viewIDfromName(const bStringArray& path) {
   return sameText(Right(path.at(0), 4), "TEST") ? pID() : 0;
+}
+
+// --- Frames and phases
+
+void trovGameMasterView::nextFrame(const Ref<uiEvent>& ev) {
+  evaluationTime = false;
+  userIsFree = false;
+  switch (phase) {
+    case 0:
+      phase_0_introduction(ev);
+      break;
+    case 1:
+      phase_1_AfficherLesIndexPossible(ev);
+      break;
+    case 2:
+      phase_2_ChoixDeLUsager(ev);
+      break;
+    case 3:
+      phase_3_AfficherLaQuetion(ev);
+      break;
+    case 4:
+      phase_4_EssaiDeLUsager(ev);
+      break;
+    case 5:
+      phase_5_AfficherLaReponse(ev);
+      break;
+    case 6:
+      phase_6_VerdictDeLUsager(ev);
+      break;
+    case 7:
+      phase_7_PreparerLaQuestionSuivante(ev);
+      break;
+    default:
+      phase_8_AfficherLeScore(ev);
+      break;
+  }
+}
+
+void trovGameMasterView::avancePhase(const Ref<uiEvent>& ev) {
+  phase = phase >= 8 ? 0 : phase + 1;
+  stepPhase = 0;
+  userIsFree = false;
+  if (phase == 0) laQuestion = nullptr;
+  if (Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>())
+    canvas->activateEditor(ev, nullptr, false);
+}
+
+void trovGameMasterView::startPhase(Integer p) {
+  phase = std::clamp<Integer>(p, 0, 8);
+  stepPhase = 0;
+  userIsFree = false;
+  laQuestion = nullptr;
+}
+
+void trovGameMasterView::phase_0_introduction(const Ref<uiEvent>& ev) {
+  currentShow = "intro";
+  laQuestion = nullptr;
+  avancePhase(ev);
+}
+
+void trovGameMasterView::phase_1_AfficherLesIndexPossible(const Ref<uiEvent>& ev) {
+  if (stepPhase != 0) return;
+  initChoices(ev);
+  panelMessage = MU("xptx_userNbQ");
+  currentShow = "choix";
+  avancePhase(ev);
+  mustRedraw(ev, 0);
+}
+
+void trovGameMasterView::phase_2_ChoixDeLUsager(const Ref<uiEvent>& ev) {
+  if (stepPhase == 0) {
+    panelField->changeSrcData(Str(actualMaxQ));
+    panelField->selectAll(ev);
+    stepPhase = 1;
+    mustRedraw(ev, 0);
+  } else if (stepPhase == 1) {
+    userIsFree = true;
+  } else {
+    userIsFree = false;
+    initQuestions();
+    if (maxQuestion < 0) {
+      stepPhase = 0;
+      trace::beepError();
+    } else {
+      avancePhase(ev);
+      mustRedraw(ev, 0);
+    }
+  }
+}
+
+void trovGameMasterView::phase_3_AfficherLaQuetion(const Ref<uiEvent>& ev) {
+  if (stepPhase == 0) {
+    currentShow = "question";
+    panelMessage = MU("xptx_userTry");
+    for (size_t k = 1; k <= 3; ++k) {
+      if (!verdicts[k]) continue;
+      verdicts[k]->state = 0;
+      verdicts[k]->inactif = false;
+    }
+    showAnswer = false;
+    if (curQuestion >= 0 && size_t(curQuestion) < questions.size())
+      installQuestion(ev, questions[size_t(curQuestion)]);
+    ++curQuestion;
+    stepPhase = 1;
+    mustRedraw(ev, 0);
+    startAnim(6, "wipeIn");
+  } else if (stepPhase == 1) {
+    if (!animate(ev)) {
+      stepPhase = 2;
+      hideBlinking = 0;
+      hiddenForBlink = false;
+    }
+  } else {
+    avancePhase(ev);
+    panelField->changeSrcData("");
+    panelField->selectClear(ev);
+  }
+}
+
+void trovGameMasterView::phase_4_EssaiDeLUsager(const Ref<uiEvent>& ev) {
+  if (hideBlinking < 3) {
+    ++hideBlinking;
+  } else {
+    hiddenForBlink = !hiddenForBlink;
+    hideBlinking = 0;
+    mustRedraw(ev, 1);
+  }
+  userIsFree = true;
+  if (stepPhase > 0) avancePhase(ev);
+}
+
+void trovGameMasterView::phase_5_AfficherLaReponse(const Ref<uiEvent>& ev) {
+  showAnswer = true;
+  currentShow = "reponse";
+  mustRedraw(ev, 0);
+  avancePhase(ev);
+}
+
+void trovGameMasterView::phase_6_VerdictDeLUsager(const Ref<uiEvent>& ev) {
+  evaluationTime = true;
+  userIsFree = true;
+  if (stepPhase > 0) {
+    avancePhase(ev);
+    evaluationTime = false;
+  }
+}
+
+void trovGameMasterView::phase_7_PreparerLaQuestionSuivante(const Ref<uiEvent>& ev) {
+  if (stepPhase == 0) {
+    stepPhase = 1;
+    mustRedraw(ev, 0);
+    startAnim(4, "wipeOut");
+  } else if (stepPhase == 1) {
+    if (!animate(ev)) {
+      laQuestion = nullptr;
+      showAnswer = false;
+      stepPhase = 2;
+    }
+  } else {
+    if (maxQuestion < curQuestion)
+      avancePhase(ev);
+    else
+      startPhase(3);
+    mustRedraw(ev, 0);
+  }
+}
+
+void trovGameMasterView::phase_8_AfficherLeScore(const Ref<uiEvent>& ev) {
+  if (stepPhase == 0) {
+    stepPhase = 1;
+    currentShow = "score";
+    mustRedraw(ev, 0);
+  } else if (stepPhase == 1) {
+    stepPhase = 2;
+  } else if (stepPhase == 2) {
+    userIsFree = true;
+  } else {
+    startPhase(0);
+    mustRedraw(ev, 0);
+  }
+}
+
+void trovGameMasterView::startAnim(Integer frames, const String& how) {
+  animMax = frames;
+  animation = frames;
+  animHow = how;
+}
+
+bool trovGameMasterView::animate(const Ref<uiEvent>& ev) {
+  mustRedraw(ev, 0);
+  --animation;
+  return animation >= 0;
+}
+
+// --- A new quiz and its questions
+
+void trovGameMasterView::initChoices(const Ref<uiEvent>& ev) {
+  evalTotal = {0, 0, 0};
+  globGame::listOfIndexes(ev, indexes);
+  globGame::listOfQuestions(indexes, pagesByIndex, questByIndex, questions);
+  const size_t n = indexes.size();
+  indexTitle.resize(n);
+  indexMessPg.resize(n);
+  indexMessQu.resize(n);
+  indexChosen.resize(n);
+  indexCheck.resize(n);
+  const String pages = MU("pgTotal");
+  const String counted = MU("quTotal");
+  for (size_t i = 0; i < n; ++i) {
+    indexTitle[i] = " " + indexes[i]->myKindTitle();
+    indexMessPg[i] = pages + Str(pagesByIndex[i]);
+    indexMessQu[i] = counted + Str(questByIndex[i]);
+    indexChosen[i] = true;
+    if (!indexCheck[i]) indexCheck[i] = make<btnFantom>(selfRef(this), Integer(i));
+    Wait::backgroundYield();
+  }
+}
+
+void trovGameMasterView::initQuestions() {
+  std::vector<Ref<trovGroupView>> chosen;
+  for (size_t i = 0; i < indexes.size(); ++i)
+    if (i < indexChosen.size() && indexChosen[i]) chosen.push_back(indexes[i]);
+  std::vector<Integer> pages;
+  std::vector<Integer> counted;
+  globGame::listOfQuestions(chosen, pages, counted, questions);
+  if (askedMaxQ < 1) askedMaxQ = 1;
+  globGame::shakeTheListWithStyle(questions);
+  laQuestion = nullptr;
+  curQuestion = 0;
+  maxQuestion = std::min<Integer>(askedMaxQ - 1, Integer(questions.size()) - 1);
+}
+
+void trovGameMasterView::installQuestion(const Ref<uiEvent>& ev, const Ref<questContext>& q) {
+  laQuestion = q;
+  if (!q || !q->view) return;
+  Ref<trovView> page = q->view;
+  page->recalcBounds();
+  Ref<bRect> r = page->getBounds();
+  // A plain record card keeps its fields' order; on any other page the asked object comes to the front.
+  const bool plainCard = isA<trovRecordView>(page) && !isA<trovQAview>(page);
+  if (Ref<qelObject> top = page->respConcerned(q->obj); top && !plainCard && page->content)
+    page->content->orderToFrontInList(top);
+  page->selectClear(ev);
+  if (!ctx) ctx = make<bGContext>();
+  // Whole parts, toward zero, as the page's offsets are whole pixels.
+  auto whole = [](double v) { return Integer(std::trunc(v)); };
+  ctx->sx = whole(whole((width - r->w()) / 2) - r->x());
+  ctx->sy = whole(whole((height - r->h()) / 2) - r->y());
+  if (!animStartLoc) animStartLoc = make<bGContext>();
+  animStartLoc->becomes(ctx);
+}
+
+// --- The pupil's inputs
+
+void trovGameMasterView::readyForNextStep(const Ref<uiEvent>&) {
+  if (userIsFree)
+    ++stepPhase;
+  else
+    trace::beepError();
+}
+
+bool trovGameMasterView::mouseDown(const Ref<uiEvent>& ev) {
+  Ref<uiSprite> hit = ev ? ev->sp : Ref<uiSprite>();
+  if (hit && hit.get() != static_cast<uiSprite*>(this))
+    action(ev, hit, Variant());
+  else
+    trace::beepError();
+  return true;
+}
+
+void trovGameMasterView::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) {
+  if (auto catcher = cast<btnFantom>(sender)) {
+    auto at = std::find(indexCheck.begin(), indexCheck.end(), catcher);
+    if (at != indexCheck.end()) {
+      const size_t i = size_t(at - indexCheck.begin());
+      if (i < indexChosen.size()) indexChosen[i] = !indexChosen[i];
+      mustRedraw(ev, 0);
+    }
+    return;
+  }
+  if (auto button = cast<btnJumbo>(sender)) {
+    if (button == troisBtns[0]) {
+      if (phase == 8)
+        startPhase(0);
+      else if (phase >= 3)
+        startPhase(8);
+      mustRedraw(ev, 0);
+    } else if (button == troisBtns[1]) {
+      actionField(ev, sender, command);
+    }
+    return;
+  }
+  if (auto verdict = cast<btnPlainText>(sender)) {
+    setEvaluation(verdict->code - 1);
+    readyForNextStep(ev);
+    return;
+  }
+  if (cast<uiTextEditor>(sender)) {
+    if (!command.stringValue().empty()) actionField(ev, sender, command);
+    return;
+  }
+  trace::put("trovGameMasterView.action: a sender the quiz does not know, " + command.stringValue());
+}
+
+void trovGameMasterView::actionField(const Ref<uiEvent>& ev, const Ref<uiSprite>&, const Variant&) {
+  if (phase == 2) {
+    // The number the text begins with, whole part only; beyond the Integer range it is clamped too.
+    const double typed = Val(panelField->text());
+    Integer n = actualMaxQ;
+    if (!(typed >= 1))
+      n = 1;
+    else if (typed <= double(actualMaxQ))
+      n = Integer(typed);
+    panelField->changeSrcData(Str(n));
+    askedMaxQ = n;
+  }
+  readyForNextStep(ev);
+}
+
+bool trovGameMasterView::keyDown48to57numbers(const Ref<uiEvent>& ev, const String&, Integer code) {
+  if (!userIsFree || !evaluationTime) return false;
+  setEvaluation(code - 49);
+  readyForNextStep(ev);
+  return true;
+}
+
+void trovGameMasterView::setEvaluation(Integer verdict) {
+  if (!laQuestion) return;
+  const Integer v = std::clamp<Integer>(verdict, 0, 2);
+  laQuestion->score = v;
+  ++evalTotal[size_t(v)];
 }

@@ -1,0 +1,116 @@
+// The quiz over a study document of 100, 1,000 and 10,000 card pages in 20 indexes, five questions a card:
+// entering the quiz (the indexes, their counts and lines), ticking an index off and on again with the
+// list redrawn, starting a quiz of 50 questions (listing and shuffling), and one frame of the question's
+// slide at 1920 x 1080; each beside its budget (50 ms to enter or start, the 16 ms frame), the three
+// sizes side by side so that the growth shows.
+#include <string>
+
+#include "benchSupport.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "diagram/diagramPages.h"
+#include "framework/objects/globQEL.h"
+#include "framework/objects/qelList.h"
+#include "graphics/bGraphics.h"
+#include "platform/Clock.h"
+#include "platform/Picture.h"
+#include "store/bSerialFactory.h"
+#include "store/pClassID.h"
+#include "study/cards/cardPages.h"
+#include "study/cards/questContext.h"
+#include "study/cards/trovGameMasterView.h"
+#include "study/cards/trovRecordView.h"
+#include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovViewObject.h"
+#include "study/records/globChars.h"
+#include "study/records/globLiDB.h"
+#include "study/records/globPlix.h"
+#include "study/records/qelFldText.h"
+#include "studyTreeBenchSupport.h"
+#include "windowBenchSupport.h"
+
+namespace {
+constexpr int quizIndexes = 20;
+
+// Cards of a title and four fields, spread over 20 indexes in turn.
+void quizFill(const Ref<trovDocument>& d, int pages) {
+  bench::fillStudyTree(d->AllGroupView, pages, quizIndexes, "dIRC", [](const Ref<trovViewObject>& o, int p) {
+    auto card = cast<trovRecordView>(o->cocoonedView);
+    if (!card) return;
+    std::vector<Ref<qelFldText>> fields;
+    for (const Ref<uiSprite>& s : card->content->spList)
+      if (auto f = cast<qelFldText>(s)) fields.push_back(f);
+    while (fields.size() < 5) {
+      fields.push_back(card->addCreateNewField());
+      card->content->add(fields.back());
+    }
+    for (size_t i = 0; i < fields.size(); ++i)
+      fields[i]->setValue("answer " + std::to_string(p) + "." + std::to_string(i));
+  });
+}
+
+void run() {
+  Ref<someParams> query = globQEL::globStyleQuery;
+  globQEL::init();
+  globQEL::globStyleQuery = query;
+  bSerialFactory::create();
+  globTROV::initTROVtranslationDict();
+  globChars::initGlobChars();
+  globLiDB::initGlobLiDB();
+  globPlix::initGlobPlixStyles();
+  cardPages::init();
+  diagramPages::init();
+  Random::seed(1);
+  const double start = 0.050;
+  const double frame = 0.016;
+  Ref<Picture> screen = Picture::create(1920, 1080, 32);
+  Ref<Picture> finderPicture = Picture::create(1920, 1080, 32);
+  auto g = make<bGraphics>(screen->Graphics(), make<bGContext>());
+  auto finder = make<bGraphics>(finderPicture->Graphics(), make<bGContext>());
+  finder->initIDALL();
+  for (int pages : {100, 1000, 10000}) {
+    const std::string size = std::to_string(pages) + " pg.";
+    auto d = trovDocument::createNew(1, nullptr, String(), String(), false);
+    quizFill(d, pages);
+    bench::documentWindow w = bench::openDocumentWindow(d, 1920, 1080, true);
+    auto ev = make<uiEvent>(w.canvas);
+    auto quiz = cast<trovGameMasterView>(d->gameGroupView);
+    w.canvas->theWorld = quiz;
+    quiz->width = 1920;
+    quiz->height = 1080;
+    bench::row("enter the quiz (indexes, counts, lines)", size,
+               bench::seconds([&] { quiz->initChoices(ev); }), "50 ms", start);
+    quiz->drawChoices(ev, g, finder);
+    bench::row("tick an index off and on, the list redrawn", size, bench::seconds([&] {
+                 for (int k = 0; k < 2; ++k) {
+                   quiz->indexChosen[0] = !quiz->indexChosen[0];
+                   quiz->drawChoices(ev, g, finder);
+                 }
+               }),
+               "the 16 ms frame", frame);
+    quiz->askedMaxQ = 50;
+    bench::row("start a quiz of 50 questions (list, shuffle)", size,
+               bench::seconds([&] { quiz->initQuestions(); }), "50 ms", start);
+    quiz->currentShow = "question";
+    quiz->installQuestion(ev, quiz->questions.at(0));
+    quiz->userIsFree = false;
+    g->useContext(quiz->ctx);
+    bench::row("one frame of the question's slide, 1920 x 1080", size, bench::seconds([&] {
+                 quiz->startAnim(6, "wipeIn");
+                 --quiz->animation;
+                 quiz->drawBackground(ev, g, finder, true);
+                 quiz->drawVisible(ev, g, finder);
+               }),
+               "the 16 ms frame", frame);
+    g->useContext(make<bGContext>());
+    w.canvas->theWorld = nullptr;
+    w.canvas->cleanUpAfterClose();
+    w.window->CloseForQuit();
+  }
+}
+
+}  // namespace
+
+bench::Group group("quiz", run);
