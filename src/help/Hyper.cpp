@@ -103,7 +103,7 @@ void followPage(const Ref<uiEvent>& ev, const Ref<hyperString>& run) {
     return;
   }
   // A copied link still waiting for its page's copy is followed where it points now.
-  if (run->rememberTVO) trace::beepError();
+  if (run->rememberTVO.lock()) trace::beepError();
   const std::vector<String> parts = Split(run->dest, ";");
   auto path = make<bStringArray>(parts.empty() ? String() : parts[0], "/");
   Ref<bGContext> context = parts.size() >= 2 ? make<bGContext>(parts[1]) : nullptr;

@@ -35,7 +35,7 @@ void hyperTrackingResolveOne(const Ref<trovViewObject>& clone, const Ref<hyperSt
   Ref<ddID> id = clone->pID();
   if (!id) {
     // Not in a document yet (the clipboard's copy): the link waits for the copy made of it.
-    link->rememberTVO = clone;
+    link->rememberTVO = Ref<Object>(clone);
     return;
   }
   const Integer number = clone->cocoonedView ? clone->cocoonedView->pID() : id->no;
@@ -58,8 +58,8 @@ void hyperTrackingResolve() {
   trackCloningActive = false;
   for (const Ref<hyperString>& link : links) {
     Variant key;
-    if (link->rememberTVO) {
-      key = Variant(link->rememberTVO);
+    if (Ref<Object> waited = link->rememberTVO.lock()) {
+      key = Variant(waited);
     } else if (const Integer id = hyperStringExtractID(link->dest); id != 0) {
       key = Variant(id);
     }
