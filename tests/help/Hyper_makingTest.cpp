@@ -128,6 +128,10 @@ TEST_F(MakingLinks, ALinkAtACaretComesBetweenTwoSpacesAsOnePasteStep) {
   EXPECT_EQ(editor->chBegin->ch, 6);
   EXPECT_TRUE(editor->chEnd->inactive);
   EXPECT_EQ(undos::doUndoGetText(ev).find("Paste Text") != String::npos, true) << undos::doUndoGetText(ev);
+  undos::doUndo(ev);
+  EXPECT_EQ(shown(), "ab");
+  undos::doRedo(ev);
+  EXPECT_EQ(shown(), "a [" + Chr(1) + "t>-5] b");
 }
 
 TEST_F(MakingLinks, ALinkUnderTheCaretIsEditedWholeInOneStep) {
@@ -145,6 +149,9 @@ TEST_F(MakingLinks, ALinkUnderTheCaretIsEditedWholeInOneStep) {
     if (c.edits) {
       EXPECT_EQ(presetText, Chr(1) + "old") << c.caretAt;
       EXPECT_EQ(shown(), "x [" + Chr(1) + "old>-9] y") << c.caretAt;
+      // One undo step gives the old link back.
+      undos::doUndo(ev);
+      EXPECT_EQ(shown(), "x [old>-5] y") << c.caretAt;
     } else {
       EXPECT_EQ(shown(), "x [old>-5] [" + Chr(1) + ">-9]  y") << c.caretAt;
     }
