@@ -9,15 +9,23 @@
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "foundation/bGContext.h"
+#include "foundation/bRect.h"
 #include "foundation/generalUtils.h"
+#include "foundation/theCursorUTILS.h"
 #include "framework/objects/globQEL.h"
+#include "framework/objects/qelNote.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
 #include "help/Hyper.h"
 #include "help/hyperHelperSprite.h"
 #include "hyperSupport.h"
 #include "platform/Beep.h"
 #include "platform/FileType.h"
+#include "platform/Graphics.h"
+#include "platform/MouseCursor.h"
 #include "platform/Opener.h"
+#include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "store/pClassID.h"
 #include "study/document/studyDocumentSupport.h"
@@ -25,8 +33,11 @@
 #include "study/pages/trovViewObject.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
+#include "support/uiDriver.h"
 #include "text/hyperHelper.h"
 #include "text/hyperString.h"
+#include "text/paragObj.h"
+#include "text/textObj.h"
 
 namespace {
 
@@ -276,4 +287,83 @@ TEST_F(LinksInADocument, APathNamingNoPageBeepsAndSaysSo) {
   Hyper::hyperAction(ev, make<hyperString>(1, "", "go", nullptr), spy);
   EXPECT_EQ(Beep::count(), 2);
   EXPECT_EQ(dialogs->asked.size(), 1u);
+}
+
+TEST_F(LinksInADocument, ACardShowsItsLinksAtRestUnderThePointerAndAfterTheTick) {
+  // A note of three paragraphs: a check box, a page link and a web link, each after some plain text.
+  Ref<trovView> view = card->cocoonedView;
+  Ref<qelNote> note = view->noteCreate(nullptr, 60, 60);
+  auto t = make<textObj>();
+  auto box = make<hyperString>(0, "check", Chr(28) + " read the chapter", nullptr);
+  auto toPage = make<hyperString>(1, Str(other->cocoonedView->pID()), "the other card", nullptr);
+  auto web = make<hyperString>(3, "https://example.org", "example.org", nullptr);
+  const std::pair<String, Ref<hyperString>> lines[] = {{"", box}, {"See ", toPage}, {"More on ", web}};
+  for (const auto& [before, run] : lines) {
+    const Integer p = t->addPrep(nullptr);
+    if (!before.empty()) t->addQuickStr(p, before, nullptr);
+    t->addQuickTxt(p, run);
+  }
+  note->myEditor->src->becomesWith(t);
+  view->contentObjectInsert(note, -1);
+  // The note holds copies of the runs: those are the ones drawn.
+  std::vector<Ref<hyperString>> drawn;
+  for (const Ref<paragObj>& p : note->myEditor->src->chops)
+    for (const Ref<textString>& r : p->tString)
+      if (auto l = cast<hyperString>(r)) drawn.push_back(l);
+  ASSERT_EQ(drawn.size(), 3u);
+  box = drawn[0], toPage = drawn[1], web = drawn[2];
+  // The cursors as start-up links them.
+  testSupport::Restore<Ref<MouseCursor>> finger{theCursorUTILS::cursDoigt,
+                                                MouseCursor::fromResource("PrivcursDoigt")};
+  show(card);
+  uiDriver::Driver driver(d->theCanvas());
+  driver.redraw();
+  const uiDriver::Found spy = driver.byKind<hyperHelperSprite>();
+  ASSERT_TRUE(spy);
+  auto sprite = cast<hyperHelperSprite>(spy.sprite);
+  ASSERT_TRUE(sprite->lastCtx && toPage->zone && box->zone);
+  // A run's zone in canvas pixels, as the spy reads the pointer.
+  auto centre = [&](const Ref<hyperString>& run) {
+    const Ref<bGContext>& c = sprite->lastCtx;
+    return std::pair<Integer, Integer>{toInteger((run->zone->centerX()) * c->z + c->sx),
+                                       toInteger((run->zone->centerY()) * c->z + c->sy)};
+  };
+  auto zoneBox = [&](const Ref<hyperString>& run) {
+    const Ref<bGContext>& c = sprite->lastCtx;
+    return uiDriver::Box{toInteger(run->zone->x() * c->z + c->sx), toInteger(run->zone->y() * c->z + c->sy),
+                         toInteger(run->zone->w() * c->z), toInteger(run->zone->h() * c->z)};
+  };
+  const Color normal = Hyper::hyperlinkNormalColor, over = Hyper::hyperlinkOverColor;
+  EXPECT_GT(driver.probe(zoneBox(toPage)).count(normal), 0);
+  EXPECT_EQ(driver.probe(zoneBox(toPage)).count(over), 0);
+  testSupport::saveLook(d->theCanvas()->bufferView, "links_card_at_rest.png");
+
+  // Over the page link: the over colour and the pointing finger.
+  const auto [px, py] = centre(toPage);
+  driver.moveTo(px, py);
+  driver.redraw();
+  EXPECT_EQ(toPage->hypColor, over);
+  EXPECT_GT(driver.probe(zoneBox(toPage)).count(over), 0);
+  EXPECT_GT(driver.probe(zoneBox(web)).count(normal), 0);
+  ASSERT_TRUE(theCursorUTILS::cursDoigt);
+  EXPECT_EQ(d->theCanvas()->lastCursor, theCursorUTILS::cursDoigt);
+  // The picture shows the finger where the pointer is, as the screen would.
+  Ref<Picture> hover =
+      Picture::create(d->theCanvas()->bufferView->Width(), d->theCanvas()->bufferView->Height(), 32);
+  hover->Graphics()->DrawPicture(d->theCanvas()->bufferView, 0, 0);
+  if (const Ref<Picture>& finger = theCursorUTILS::cursDoigt->Image())
+    hover->Graphics()->DrawPicture(finger, px - theCursorUTILS::cursDoigt->HotSpotX(),
+                                   py - theCursorUTILS::cursDoigt->HotSpotY());
+  testSupport::saveLook(hover, "links_card_hover_page_link.png");
+
+  // A click on the box ticks it and shows it ticked; nothing else is followed.
+  const auto [bx, by] = centre(box);
+  const Ref<qelView> shown = d->currentView;
+  EXPECT_TRUE(driver.click(bx, by));
+  driver.moveTo(bx, view->height - 5);
+  driver.redraw();
+  EXPECT_EQ(box->tData(), Chr(29) + " read the chapter");
+  EXPECT_EQ(d->currentView, shown);
+  EXPECT_TRUE(links.opened.empty());
+  testSupport::saveLook(d->theCanvas()->bufferView, "links_card_after_tick.png");
 }
