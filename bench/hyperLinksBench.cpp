@@ -1,12 +1,14 @@
 // The link spy over a long text, beside QTextDocument's anchor lookup on the same text: drawing the text
-// with its spy into the finder, hover moves and clicks over its links; and rewriting the page links
-// gathered while copying 10, 100 and 1,000 pages (ten links each), beside a hash-map rewrite of the same
-// destinations.
+// with its spy into the finder, hover moves and clicks over its links; and duplicating 10, 100 and 1,000
+// pages of an index that link to one another (ten links each) in one command, beside a hash-map rewrite
+// of the same destinations.
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,20 +16,38 @@
 #include "benchSupport.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "diagram/diagramPages.h"
 #include "foundation/bGContext.h"
+#include "foundation/someParams.h"
 #include "foundation/textStyle.h"
+#include "framework/objects/globQEL.h"
+#include "framework/objects/qelNote.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
 #include "help/Hyper.h"
 #include "help/hyperHelperSprite.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "store/bSerialFactory.h"
+#include "store/ddDepot.h"
 #include "store/pClassID.h"
+#include "study/cards/cardPages.h"
+#include "study/document/globTROV.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovView.h"
 #include "study/pages/trovViewObject.h"
+#include "study/records/globChars.h"
+#include "study/records/globLiDB.h"
+#include "study/records/globPlix.h"
+#include "studyTreeBenchSupport.h"
 #include "text/hyperHelper.h"
 #include "text/hyperString.h"
+#include "text/textObj.h"
 #include "text/textPresenter.h"
 
 namespace {
+
+void duplicationRows(const Ref<textStyle>& style);
 
 void run() {
   Hyper::initHyper();
@@ -55,6 +75,7 @@ void run() {
   text->recalcAfter(true);
   theirs.documentLayout()->documentSize();
 
+  // A screenful, as a frame draws it: only the links drawn are listed.
   Ref<Picture> view = Picture::create(800, 600);
   Ref<Picture> finderPic = Picture::create(800, 600);
   auto ctx = make<bGContext>();
@@ -70,10 +91,32 @@ void run() {
   QImage image(800, 600, QImage::Format_ARGB32);
   QPainter painter(&image);
   const double theirDraw = bench::seconds([&] { theirs.drawContents(&painter, QRectF(0, 0, 800, 600)); });
-  bench::row("draw the text and its link spy", "1,000 links", oursDraw, "QTextDocument draw", theirDraw);
+  bench::row("draw a screenful and its link spy",
+             std::to_string(text->hyperSpy->agents.size()) + " links listed", oursDraw, "QTextDocument draw",
+             theirDraw);
+
+  // The whole text at once, so that the spy lists every link: the hardest case for the hit test.
+  const double height = text->height;
+  {
+    Ref<Picture> tall = Picture::create(620, toInteger(height) + 10);
+    Ref<Picture> tallFinder = Picture::create(620, toInteger(height) + 10);
+    Ref<bGraphics> tg = make<bGraphics>(tall->Graphics(), ctx);
+    Ref<bGraphics> tf = make<bGraphics>(tallFinder->Graphics(), ctx);
+    tf->initIDALL();
+    const double oursWhole = bench::seconds([&] {
+      text->draw(tg, 0, 0, 0);
+      spy->draw(nullptr, tg, tf);
+    });
+    QImage tallImage(620, int(height) + 10, QImage::Format_ARGB32);
+    QPainter tallPainter(&tallImage);
+    const double theirWhole =
+        bench::seconds([&] { theirs.drawContents(&tallPainter, QRectF(0, 0, 620, height + 10)); });
+    bench::row("draw the whole text and its link spy",
+               std::to_string(text->hyperSpy->agents.size()) + " links listed", oursWhole,
+               "QTextDocument draw", theirWhole);
+  }
 
   auto canvas = make<uiCanvas>();
-  const double height = text->height;
   const int moves = 10000;
   const double oursHover = bench::seconds([&] {
     for (int i = 0; i < moves; ++i) {
@@ -84,12 +127,20 @@ void run() {
       spy->mouseMove(ev);
     }
   });
+  // How many of those moves are over a link, counted apart from the timing.
+  int hits = 0;
+  for (int i = 0; i < moves; ++i) {
+    auto ev = make<uiEvent>(canvas);
+    ev->mousex = 250 + (i % 200);
+    ev->mousey = double(i) * height / moves;
+    if (spy->enterOne(ev)) ++hits;
+  }
   const double theirHover = bench::seconds([&] {
     for (int i = 0; i < moves; ++i)
       bench::keep(theirs.documentLayout()->anchorAt(QPointF(250 + (i % 200), double(i) * height / moves)));
   });
-  bench::row("hover move over the links (each)", "1,000 links", oursHover / moves, "anchorAt",
-             theirHover / moves);
+  bench::row("hover move over the links (each)", std::to_string(hits) + " of 10,000 on a link",
+             oursHover / moves, "anchorAt", theirHover / moves);
 
   const int clicks = 1000;
   const double oursClick = bench::seconds([&] {
@@ -108,29 +159,66 @@ void run() {
   bench::row("click a check-box link (each)", "1,000 links", oursClick / clicks, "anchorAt",
              theirClick / clicks);
 
-  // The rewrite at the end of a copy of pages that link to one another.
+  duplicationRows(style);
+}
+
+// Duplicating, in one command of their index, pages that link to one another (ten links each): the
+// whole command, and the link rewrite at the end of it alone.
+void duplicationRows(const Ref<textStyle>& style) {
+  Ref<someParams> query = globQEL::globStyleQuery;
+  globQEL::init();
+  globQEL::globStyleQuery = query;
+  bSerialFactory::create();
+  globTROV::initTROVtranslationDict();
+  globChars::initGlobChars();
+  globLiDB::initGlobLiDB();
+  globPlix::initGlobPlixStyles();
+  cardPages::init();
+  diagramPages::init();
+  Hyper::initHyper();
+  // The outermost resolve of each command, timed on its own.
+  double rewriting = 0;
+  size_t gathered = 0;
+  const auto resolve = trovGroupView::cloneTrackingResolve;
+  trovGroupView::cloneTrackingResolve = [&] {
+    if (Hyper::trackCloningDeep != 1) return resolve();
+    const auto start = std::chrono::steady_clock::now();
+    gathered = Hyper::linkClones.size();
+    resolve();
+    rewriting += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  auto canvas = make<uiCanvas>();
   for (int pages : {10, 100, 1000}) {
-    std::vector<Ref<trovViewObject>> sources, copies;
-    std::vector<Ref<hyperString>> runs;
-    for (int i = 0; i < pages; ++i) {
-      sources.push_back(trovViewObject::create(make<pClassID>("dIRC"), nullptr));
-      copies.push_back(trovViewObject::create(make<pClassID>("dIRC"), nullptr));
+    auto store = make<ddDepot>();
+    auto top = trovGroupView::create(store->asIDsystem(), make<pClassID>("anyv"));
+    Ref<trovGroupView> index = bench::fillStudyTree(top, pages, 1, "dIRC")[0];
+    std::vector<Ref<trovViewObject>> originals;
+    for (const auto& sprite : index->content->spList) originals.push_back(cast<trovViewObject>(sprite));
+    for (size_t i = 0; i < originals.size(); ++i) {
+      Ref<trovView> view = originals[i]->cocoonedView;
+      Ref<qelNote> note = view->noteCreate(nullptr, 10, 10);
+      auto t = make<textObj>();
+      const Integer p = t->addPrep(nullptr);
+      for (size_t k = 1; k <= 10; ++k) {
+        const Integer to = originals[(i + k) % originals.size()]->insideID();
+        t->addQuickTxt(p, make<hyperString>(1, std::to_string(to) + ";0,0,1", "lien", style));
+      }
+      note->myEditor->src->becomesWith(t);
+      view->contentObjectInsert(note, -1);
     }
-    for (int i = 0; i < pages * 10; ++i) {
-      auto r = make<hyperString>(1, "-" + std::to_string(i % pages) + ";0,0,1", "lien", style);
-      r->rememberTVO = sources[size_t((i * 7) % pages)];
-      runs.push_back(r);
-    }
-    const double ours = bench::seconds([&] {
-      Hyper::hyperTrackingBegin();
-      for (int i = 0; i < pages; ++i) Hyper::hyperTrackingViewClone(sources[size_t(i)], copies[size_t(i)]);
-      for (const auto& r : runs) Hyper::hyperTrackingLinkClone(r);
-      Hyper::hyperTrackingResolve();
-      for (const auto& r : runs) r->rememberTVO = sources[0];
+    auto ev = make<uiEvent>(canvas);
+    double best = 1e9;
+    const double command = bench::seconds([&] {
+      index->selectClear(ev);
+      for (const auto& o : originals) index->selectAdd(o);
+      rewriting = 0;
+      index->clipDuplicate(ev);
+      best = std::min(best, rewriting);
     });
+    // The peer: the same number of destinations rewritten through a hash map.
     std::vector<std::string> dests;
-    for (const auto& r : runs) dests.push_back(r->dest);
-    const double theirs2 = bench::seconds([&] {
+    for (int i = 0; i < pages * 10; ++i) dests.push_back("-" + std::to_string(i % pages) + ";0,0,1");
+    const double peer = bench::seconds([&] {
       std::unordered_map<std::string, std::string> table;
       for (int i = 0; i < pages; ++i) table["-" + std::to_string(i)] = std::to_string(-100000 - i);
       for (auto& d : dests) {
@@ -138,9 +226,12 @@ void run() {
         if (found != table.end()) bench::keep(found->second + d.substr(d.find(';')));
       }
     });
-    bench::row("rewrite the links of copied pages", std::to_string(pages) + " pages", ours,
-               "unordered_map rewrite", theirs2);
+    // Each link is gathered twice: its copy in the page's copy, and the copy the new page takes in.
+    const std::string size = std::to_string(pages) + " pages, " + std::to_string(gathered) + " links";
+    bench::row("duplicate linked pages (one command)", size, command, "unordered_map rewrite", peer);
+    bench::row("  its link rewrite alone", size, best, "unordered_map rewrite", peer);
   }
+  trovGroupView::cloneTrackingResolve = resolve;
 }
 
 bench::Group group("links in texts", run);
