@@ -16,11 +16,8 @@
 #include "benchSupport.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "diagram/diagramPages.h"
 #include "foundation/bGContext.h"
-#include "foundation/someParams.h"
 #include "foundation/textStyle.h"
-#include "framework/objects/globQEL.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
@@ -28,17 +25,11 @@
 #include "help/hyperHelperSprite.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/pClassID.h"
-#include "study/cards/cardPages.h"
-#include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovView.h"
 #include "study/pages/trovViewObject.h"
-#include "study/records/globChars.h"
-#include "study/records/globLiDB.h"
-#include "study/records/globPlix.h"
 #include "studyTreeBenchSupport.h"
 #include "text/hyperHelper.h"
 #include "text/hyperString.h"
@@ -165,16 +156,7 @@ void run() {
 // Duplicating, in one command of their index, pages that link to one another (ten links each): the
 // whole command, and the link rewrite at the end of it alone.
 void duplicationRows(const Ref<textStyle>& style) {
-  Ref<someParams> query = globQEL::globStyleQuery;
-  globQEL::init();
-  globQEL::globStyleQuery = query;
-  bSerialFactory::create();
-  globTROV::initTROVtranslationDict();
-  globChars::initGlobChars();
-  globLiDB::initGlobLiDB();
-  globPlix::initGlobPlixStyles();
-  cardPages::init();
-  diagramPages::init();
+  bench::initStudyLayer();
   Hyper::initHyper();
   // The outermost resolve of each command, timed on its own.
   double rewriting = 0;
