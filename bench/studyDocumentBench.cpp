@@ -8,24 +8,16 @@
 #include <vector>
 
 #include "benchSupport.h"
-#include "diagram/diagramPages.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelFile.h"
-#include "framework/objects/globQEL.h"
 #include "framework/objects/qelList.h"
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/pClassID.h"
-#include "study/cards/cardPages.h"
-#include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
-#include "study/records/globChars.h"
-#include "study/records/globLiDB.h"
-#include "study/records/globPlix.h"
 #include "studyTreeBenchSupport.h"
 
 namespace {
@@ -53,16 +45,7 @@ Integer fillDocument(const Ref<trovDocument>& d, int pages) {
 }
 
 void run() {
-  Ref<someParams> query = globQEL::globStyleQuery;
-  globQEL::init();
-  globQEL::globStyleQuery = query;
-  bSerialFactory::create();
-  globTROV::initTROVtranslationDict();
-  globChars::initGlobChars();
-  globLiDB::initGlobLiDB();
-  globPlix::initGlobPlixStyles();
-  cardPages::init();
-  diagramPages::init();
+  bench::initStudyLayer();
   documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   QTemporaryDir dir;
   for (int pages : {1000, 10000}) {

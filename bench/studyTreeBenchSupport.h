@@ -8,11 +8,35 @@
 #include <vector>
 
 #include "benchSupport.h"
+#include "diagram/diagramPages.h"
+#include "foundation/someParams.h"
+#include "framework/objects/globQEL.h"
+#include "store/bSerialFactory.h"
 #include "store/pClassID.h"
+#include "study/cards/cardPages.h"
+#include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
+#include "study/records/globChars.h"
+#include "study/records/globLiDB.h"
+#include "study/records/globPlix.h"
 
 namespace bench {
+// The study layer as start-up makes it (the style query kept as it was): the serial factories, the page
+// kinds' names, the record styles and the card and diagram page kinds.
+inline void initStudyLayer() {
+  Ref<someParams> query = globQEL::globStyleQuery;
+  globQEL::init();
+  globQEL::globStyleQuery = query;
+  bSerialFactory::create();
+  globTROV::initTROVtranslationDict();
+  globChars::initGlobChars();
+  globLiDB::initGlobLiDB();
+  globPlix::initGlobPlixStyles();
+  cardPages::init();
+  diagramPages::init();
+}
+
 // Fills the top index with `indexes` indexes and `pages` pages of the kind, each index taking the next page
 // in turn. Each new page object is handed with its number (from 1) to `named` before it is inserted (where
 // its name is chosen) and to `made` once its page exists. Answers the sub-indexes.

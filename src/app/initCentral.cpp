@@ -249,6 +249,7 @@ void initVeryApplicationSpecific() {
   globPlix::initGlobPlix();
   progress::progressRun(-1);
   Hyper::initHyper();
+  actionCentral::hyperPasteFromClipboard = Hyper::hyperPasteFromClipboard;
   progress::progressRun(-1);
   globNotes::initGlobNotes();
   progress::progressRun(-1);

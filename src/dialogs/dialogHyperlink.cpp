@@ -170,7 +170,8 @@ String dialogHyperlink::pageDestFromClipboard() {
   if (clip->cViewCtx) dest += ";" + clip->cViewCtx->toHyper();
   if (!clip->cObj.empty() && clip->cObj[0].isObject())
     if (Ref<qelObject> o = cast<qelObject>(clip->cObj[0].objectValue()))
-      if (o->pID()) dest += ";" + o->pID()->operator_convert();
+      // The object number in decimal, as the page links' reader takes it.
+      if (o->pID()) dest += ";" + Str(o->pID()->no);
   return dest;
 }
 

@@ -194,11 +194,14 @@ void uiTextEditor::directInsertReplace(const Ref<uiEvent>& ev, const Ref<textObj
     Ref<textObj> removed = src->cut(start, replaced);
     cancelSetDeleted(ev, removed);
   }
+  // Pasted as it stands, t becomes part of the text and changes with it (its last run takes in what
+  // follows): the undo record keeps a copy made before.
+  Ref<textObj> inserted = asItStands ? t->duplicate() : t;
   if (asItStands)
     src->pasteSpecial(start, 0, t);
   else
     src->paste(start, 0, t);
-  cancelSetInserted(ev, t);
+  cancelSetInserted(ev, inserted);
   cancelClose(ev, 3);
   chBegin->setCH(start + added);
   chEnd->setCH(start + added);

@@ -6,11 +6,9 @@
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
 #include "framework/view/qelView.h"
-#include "help/pHyperPresenter.h"
 #include "planner/trovAgendaView.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
-#include "store/ddFIleUtils.h"
 #include "study/cards/trovGameMasterView.h"
 
 namespace globBulle {
@@ -78,8 +76,6 @@ void initBulleLibrary() {
                             : widthWithoutPicture;
   bullePages = make<helpCatalog>();
   initHelpStyles();
-  // Stored help pages are read back through their own factory.
-  ddFIleUtils::ddRegisterSerialFactory(pHyperPresenter::typeCode(), make<pHyperPresenter>());
 }
 
 void initHelpStyles() {

@@ -25,8 +25,8 @@ inline const String helpLineEnd(1, '\r');
 inline const String helpLinkPrefix = "apprentis.php?D=conseils&H=";
 
 // ---- styles and codes (globBulle.cpp)
-// Start-up: the pictures, the usable width, an empty catalog with its style table, and the type of
-// stored help pages.
+// Start-up: the pictures, the usable width and an empty catalog with its style table (the type of stored
+// help pages is registered by the link layer's start-up).
 void initBulleLibrary();
 void initHelpStyles();
 // The 78 help codes, made on the first call; the same list every time.

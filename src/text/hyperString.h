@@ -26,8 +26,9 @@ class hyperString : public textString {
   Integer mode = 0;
   Ref<bRect> zone2;
   Color hypColor;
-  // The not yet resolved page clone this copied page link waits for (set by the link tracking).
-  Ref<Object> rememberTVO;
+  // The not yet resolved page clone this copied page link waits for (set by the link tracking). Held
+  // weakly: two copied pages that link to each other would otherwise keep each other alive.
+  WeakRef<Object> rememberTVO;
 
   bool merge(const Ref<textString>& other, bool checkStyle) override;
   void vDraw(const Ref<bGraphics>& g, double x, double y, Integer from, Integer count,

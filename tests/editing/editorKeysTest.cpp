@@ -3,6 +3,7 @@
 #include "../support/testSupport.h"
 #include "editorSupport.h"
 #include "foundation/generalUtils.h"
+#include "text/hyperString.h"
 
 using namespace editorTest;
 
@@ -245,4 +246,25 @@ TEST(EditorText, DirectInsertReplace) {
   EXPECT_EQ(f.ed->beeps, 1);
   EXPECT_EQ(f.ed->text(), "aXYefghij");
   EXPECT_EQ(f.ed->hooks, std::vector<String>{"close 0"});
+}
+
+TEST(EditorText, AnInsertionAsItStandsRecordsWhatWasInserted) {
+  Fixture f;
+  f.ed->changeSrc(textOf("ab"));
+  f.focus();
+  f.ed->chBegin->setCH(2);
+  f.ed->chEnd->inactive = true;
+  // Its last run takes in the text after the caret once it is part of the text: the record must not.
+  auto t = make<textPresenter>();
+  t->defaultTextStyle = bodyStyle();
+  const Integer p = t->addPrep(nullptr);
+  t->addQuickStr(p, " ", bodyStyle());
+  t->addQuickTxt(p, make<hyperString>(1, "-5", "link", nullptr));
+  t->addQuickStr(p, " ", bodyStyle());
+  f.ed->hooks.clear();
+  f.ed->directInsertReplace(f.ev, t, true);
+  EXPECT_EQ(f.ed->text(), "a link b");
+  EXPECT_EQ(f.ed->chBegin->ch, 8);
+  EXPECT_EQ(f.ed->hooks,
+            (std::vector<String>{"close 0", "prepare 2", "inserted  link ", "close 3", "prepare 8"}));
 }

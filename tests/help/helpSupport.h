@@ -10,6 +10,7 @@
 #include "foundation/trace.h"
 #include "foundation/traceCapture.h"
 #include "help/globBulle.h"
+#include "hyperSupport.h"
 #include "platform/Dictionary.h"
 #include "platform/Picture.h"
 #include "support/testSupport.h"
@@ -33,6 +34,8 @@ class HelpLibrary {
   Ref<helpCatalog> catalog() const { return globBulle::bullePages; }
 
  private:
+  // The link layer's start-up registers the type of stored help pages; it runs first, as at start-up.
+  hyperTest::LinkLayer links_;
   testSupport::Restore<Ref<Dictionary>> pictures_;
   testSupport::Restore<Ref<helpCatalog>> catalog_{globBulle::bullePages};
   testSupport::Restore<Integer> width_{globBulle::bulleWidthAvailable};

@@ -96,6 +96,13 @@ class trovGroupView : public trovView, public menuPopupTriggable {
                                const Ref<trovGroupView>& destination);
   // Indexes are pasted into the top index only: a clipboard holding one is pasted there.
   bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipDuplicate(const Ref<uiEvent>& ev) override;
+  // Every copying of pages, and a paste or duplicate with the insertion of its copies, is bracketed by
+  // the link layer's tracking (lent at start-up), so that links between copied pages follow the copies.
+  static inline std::function<void()> cloneTrackingBegin;
+  static inline std::function<void()> cloneTrackingResolve;
+  void contentClonePrepare() override;
+  void contentCloneUpdate() override;
   // Whether the index holds the other at some depth (not counting itself).
   bool holdsIndex(const Ref<trovGroupView>& other);
 

@@ -283,7 +283,38 @@ bool trovGroupView::actionTransfert(const Ref<uiEvent>& ev, const std::vector<Re
 
 // --- Paste
 
+namespace {
+// One tracked level for the guard's life, also when the command throws.
+struct trackedCloning {
+  trackedCloning() {
+    if (trovGroupView::cloneTrackingBegin) trovGroupView::cloneTrackingBegin();
+  }
+  ~trackedCloning() {
+    if (trovGroupView::cloneTrackingResolve) trovGroupView::cloneTrackingResolve();
+  }
+  trackedCloning(const trackedCloning&) = delete;
+  trackedCloning& operator=(const trackedCloning&) = delete;
+};
+}  // namespace
+
+void trovGroupView::contentClonePrepare() {
+  trovView::contentClonePrepare();
+  if (cloneTrackingBegin) cloneTrackingBegin();
+}
+
+void trovGroupView::contentCloneUpdate() {
+  if (cloneTrackingResolve) cloneTrackingResolve();
+  trovView::contentCloneUpdate();
+}
+
+bool trovGroupView::clipDuplicate(const Ref<uiEvent>& ev) {
+  // The copies get their identifiers when inserted, after the copying itself.
+  trackedCloning tracked;
+  return trovView::clipDuplicate(ev);
+}
+
 bool trovGroupView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  trackedCloning tracked;
   if (isTopFolder) return trovView::clipPaste(ev, clip);
   if (!clip || clip->cObj.empty()) return false;
   for (const Variant& entry : clip->cObj) {

@@ -107,6 +107,7 @@ Ref<uiEditor> trovViewObject::hasEditor() {
 Ref<qelObject> trovViewObject::clone() {
   auto copy = create(kind, groupClassID);
   copy->becomes(selfRef(this));
+  if (cloneTracker) cloneTracker(selfRef(this), copy);
   return copy;
 }
 

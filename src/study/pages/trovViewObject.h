@@ -6,6 +6,8 @@
 // toggles the page's check mark from its row's check cell and activates its page from its jump editor.
 // Its row is drawn by the index.
 
+#include <functional>
+
 #include "framework/objects/qelObject.h"
 
 class bGContext;
@@ -53,8 +55,11 @@ class trovViewObject : public qelObject {
   // Binds "CLASS" only (a stored code wins over the constructor's) and builds the page view.
   void linkStuff() override;
   Ref<uiEditor> hasEditor() override;
-  // An unbound copy that builds a copy of the page when it is bound.
+  // An unbound copy that builds a copy of the page when it is bound; the copy is told to the tracker.
   Ref<qelObject> clone() override;
+  // The link layer keeps page links pointing at the copies of their pages; lent at start-up.
+  static inline std::function<void(const Ref<trovViewObject>& source, const Ref<trovViewObject>& copy)>
+      cloneTracker;
 
   // The identifier number of the page view; 0 without one.
   Integer insideID() const;
