@@ -32,30 +32,13 @@
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
+#include "storeBytesBenchSupport.h"
 #include "study/records/globElastikers.h"
 #include "text/textPresenter.h"
 
 namespace {
 
 class pageBenchDocument : public qelDocument {};
-
-String pageBenchBytes(const Ref<ddDepot>& store) {
-  auto file = make<BinaryFile>();
-  auto out = BinaryStream::fromBytes(String());
-  file->bs = out;
-  file->opened = 2;
-  store->fileWriteBin(file);
-  return out->bytes();
-}
-
-Ref<ddDepot> pageBenchStore(const String& bytes) {
-  auto file = make<BinaryFile>();
-  file->bs = BinaryStream::fromBytes(bytes, false);
-  file->opened = 1;
-  auto store = make<ddDepot>();
-  store->fileReadBin(file);
-  return store;
-}
 
 struct pageBenchPage {
   Ref<pageBenchDocument> doc = qelDocument::createWindowless<pageBenchDocument>(Integer(1));
@@ -119,12 +102,12 @@ void pageBenchRun(int n) {
   pageBenchPage p;
   pageBenchFill(p, n);
   const std::string size = std::to_string(n) + " + " + std::to_string(n);
-  const String bytes = pageBenchBytes(p.doc->depot);
+  const String bytes = bench::storeBytes(p.doc->depot);
   const Integer number = p.page->privID->no;
 
   Ref<trovTopoView> opened;
   const double ours = bench::seconds([&] {
-    Ref<ddDepot> store = pageBenchStore(bytes);
+    Ref<ddDepot> store = bench::storeFromBytes(bytes);
     opened = trovTopoView::create(store->toID(Variant(number)));
   });
   QByteArray peerBytes;

@@ -52,16 +52,7 @@ void quizFill(const Ref<trovDocument>& d, int pages) {
 }
 
 void run() {
-  Ref<someParams> query = globQEL::globStyleQuery;
-  globQEL::init();
-  globQEL::globStyleQuery = query;
-  bSerialFactory::create();
-  globTROV::initTROVtranslationDict();
-  globChars::initGlobChars();
-  globLiDB::initGlobLiDB();
-  globPlix::initGlobPlixStyles();
-  cardPages::init();
-  diagramPages::init();
+  bench::initStudyLayer();
   Random::seed(1);
   const double start = 0.050;
   const double frame = 0.016;

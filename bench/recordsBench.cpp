@@ -19,6 +19,7 @@
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/pClassID.h"
+#include "storeBytesBenchSupport.h"
 #include "study/records/LiDB.h"
 #include "study/records/globChars.h"
 #include "study/records/globLiDB.h"
@@ -45,24 +46,6 @@ class cardsView : public qelView {
   }
 };
 
-String fileOf(const Ref<ddDepot>& store) {
-  auto file = make<BinaryFile>();
-  auto out = BinaryStream::fromBytes(String());
-  file->bs = out;
-  file->opened = 2;
-  store->fileWriteBin(file);
-  return out->bytes();
-}
-
-Ref<ddDepot> storeOf(const String& bytes) {
-  auto file = make<BinaryFile>();
-  file->bs = BinaryStream::fromBytes(bytes, false);
-  file->opened = 1;
-  auto store = make<ddDepot>();
-  store->fileReadBin(file);
-  return store;
-}
-
 // The stack's store file and its identifier number.
 std::pair<String, Integer> makeStackFile(int records) {
   auto doc = qelDocument::createWindowless<recordsBenchDocument>(Integer(1));
@@ -75,7 +58,7 @@ std::pair<String, Integer> makeStackFile(int records) {
     view->newIDforObject(record);
     stack->content->add(record);
   }
-  return {fileOf(doc->depot), stack->pID()->no};
+  return {bench::storeBytes(doc->depot), stack->pID()->no};
 }
 
 Ref<qelStack> openStack(const Ref<ddDepot>& store, Integer number, const Ref<qelView>& view) {
@@ -143,7 +126,7 @@ void run() {
     const std::string size = records == 1000 ? "1,000 rec." : "10,000 rec.";
     const auto [bytes, stackNo] = makeStackFile(records);
     auto doc = qelDocument::createWindowless<recordsBenchDocument>(Integer(1));
-    Ref<ddDepot> store = storeOf(bytes);
+    Ref<ddDepot> store = bench::storeFromBytes(bytes);
     Ref<cardsView> view = qelView::createKind<cardsView>(store->asIDsystem());
 
     sqlite3* db = nullptr;

@@ -55,6 +55,20 @@ void trovBoxStyle::ensureHooks(const Ref<trovBoxStyled>& box, Integer count) {
   if (box->PRIVautoHooks.size() < 5) box->PRIVautoHooks.resize(5, 0);
 }
 
+void trovBoxStyle::placeQuarterHooks(const Ref<trovBoxStyled>& box) {
+  const Ref<bRect>& r = box->bounds;
+  const double x = r->x(), y = r->y(), w = r->w(), h = r->h();
+  std::vector<Ref<bPoint>>& k = box->PRIVhooks;
+  k[1]->becomes(x + w / 4, y);
+  k[2]->becomes(x + 3 * (w / 4), y);
+  k[3]->becomes(x + w / 4, y + h);
+  k[4]->becomes(x + 3 * (w / 4), y + h);
+  k[5]->becomes(x, y + h / 4);
+  k[6]->becomes(x, y + 3 * (h / 4));
+  k[7]->becomes(x + w, y + h / 4);
+  k[8]->becomes(x + w, y + 3 * (h / 4));
+}
+
 void trovBoxStyle::recalcIntern(const Ref<trovBoxStyled>& box) {
   recalcInternSave(recalcInternBounds(box), box);
 }

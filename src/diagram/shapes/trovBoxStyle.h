@@ -82,4 +82,7 @@ class trovBoxStyle : public Object {
   // Makes the style's hooks when the box holds another count (a box that took the style without
   // initStyle), so that placing them never reaches past the list.
   void ensureHooks(const Ref<trovBoxStyled>& box, Integer count);
+  // Hooks 1 to 8 at the quarters of the frame: two on the top side, two on the bottom, two on the left and
+  // two on the right.
+  static void placeQuarterHooks(const Ref<trovBoxStyled>& box);
 };

@@ -11,14 +11,7 @@ void trovNormalBoxStyle::recalcHooks(const Ref<trovBoxStyled>& box) {
   const Ref<bRect>& r = box->bounds;
   const double x = r->x(), y = r->y(), w = r->w(), h = r->h();
   std::vector<Ref<bPoint>>& k = box->PRIVhooks;
-  k[1]->becomes(x + w / 4, y);
-  k[2]->becomes(x + 3 * (w / 4), y);
-  k[3]->becomes(x + w / 4, y + h);
-  k[4]->becomes(x + 3 * (w / 4), y + h);
-  k[5]->becomes(x, y + h / 4);
-  k[6]->becomes(x, y + 3 * (h / 4));
-  k[7]->becomes(x + w, y + h / 4);
-  k[8]->becomes(x + w, y + 3 * (h / 4));
+  placeQuarterHooks(box);
   k[9]->becomes(x + w / 2, y);
   k[10]->becomes(x + w / 2, y + h);
   k[11]->becomes(x, y + h / 2);
