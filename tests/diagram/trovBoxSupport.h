@@ -26,9 +26,12 @@ class RecordingTopo : public trovTopoView {
     bool relink;
   };
   std::vector<Call> calls;
+  // Stands for the style panel being open in the window.
+  bool panelShown = false;
   void adjustBoxLinkPos(const Ref<trovBox>& box, bool relink) override {
     calls.push_back({box.get(), relink});
   }
+  bool stylePanelShown(const Ref<uiEvent>&) override { return panelShown; }
 };
 
 class Boxes : public pageTest::Pages {

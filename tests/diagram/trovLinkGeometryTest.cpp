@@ -296,8 +296,13 @@ TEST_F(LinkGeometry, APageOfBoxesJoinedByStraightAndCurvedLinksLooksRight) {
   links[0]->myEditor->recalcIntern();
   links[0]->internalChange(ev, Variant(Ref<Object>(links[0]->myEditor)));
   links[3]->isSelected = true;
+  // The first box is the page's title box, ringed while the style panel is open.
+  topo->boxTitleDefine(boxes[0]);
+  topo->panelShown = true;
+  topo->backgroundColor = Color(0xFFFFFF);
 
   linkTest::Surfaces s(720, 400);
+  topo->drawTitleHalo(ev, s.view);
   for (const Ref<trovBox>& box : boxes) box->draw(ev, s.view, s.finder);
   for (const Ref<trovLink>& l : links) l->draw(ev, s.view, s.finder);
   testSupport::saveLook(s.pic, "links.png");
