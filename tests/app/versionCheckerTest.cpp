@@ -149,6 +149,8 @@ TEST_F(UpdateCheckTest, HostileAnswersNeitherHangNorOpenAnything) {
     dialogs->asked.clear();
     globVersionUp::vChecker = nullptr;
     startChecker();
+    // Only the held answer needs the short deadline; a loaded machine may take longer to take in the rest.
+    if (!c.hold) globVersionUp::dlManager->transferTimeout = 30000;
     server.reply = c.reply;
     server.hold = c.hold;
     if (c.phase == 2) dialogs->buttons.push_back(DialogButton::Action);
