@@ -7,8 +7,10 @@
 #include "diagram/trovLinkSupport.h"
 #include "editing/bClipboard.h"
 #include "foundation/bGContext.h"
+#include "foundation/bShape.h"
 #include "foundation/generalUtils.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/trovHandle.h"
 #include "menus/btnPopMenu.h"
 #include "menus/menuAnchor.h"
 #include "menus/menuPopupSection.h"
@@ -83,12 +85,21 @@ TEST_F(LinkLabel, ClickingTheButtonAndAWordReplacesTheWholeLabelAndCentresIt) {
   drive.redraw();
   uiDriver::Found therefore = drive.byLabel("Therefore");
   ASSERT_TRUE(therefore);
+  testSupport::saveLook(canvas->bufferView, "link_relation_menu_open.png");
   drive.click(therefore);
+  drive.redraw();
+  testSupport::saveLook(canvas->bufferView, "link_relation_word_chosen.png");
 
   EXPECT_EQ(labelOf(l), "Therefore");
   EXPECT_LT(l->myEditor->topW, widthBefore);
   expectCentredOnItsAnchor(l);
   EXPECT_DOUBLE_EQ(l->editorPosition->x, 200);
+  // One undo gives the former words back, centred again.
+  undo();
+  EXPECT_EQ(labelOf(l), "leads somehow to");
+  expectCentredOnItsAnchor(l);
+  redo();
+  EXPECT_EQ(labelOf(l), "Therefore");
   // The word is saved with the link.
   Ref<ddStuff> saved = savedLinkRecord(l);
   ASSERT_TRUE(saved);
@@ -211,4 +222,34 @@ TEST_F(LinkLabel, AHundredThousandCharacterLabelIsLaidOutDrawnAndReplaced) {
   l->popupSelect(ev, nullptr, wordNumbered(l, "1"));
   EXPECT_EQ(labelOf(l), "Because");
   expectCentredOnItsAnchor(l);
+}
+
+TEST_F(LinkLabel, DraggingACurveHandleMovesTheCurveAndTheLabelFollows) {
+  Ref<trovLink> l = link(0, 100, 200, 100, "curve");
+  setLabel(l, "If");
+  auto ctx = make<bGContext>();
+  ctx->z = 2;
+  ctx->sx = 10;
+  ctx->sy = 20;
+  topo->ctx = ctx;
+  const linkTest::XY anchorBefore = linkTest::xyOf(l->editorPosition);
+  const std::vector<double> headBefore = l->fleche[1]->polygon;
+  // The handle reports the pointer in canvas pixels: (150, 60) on the page.
+  ev->mousex = 150 * 2 + 10;
+  ev->mousey = 60 * 2 + 20;
+  l->action(ev, l->hPointHandle[0], Variant("mDrag"));
+  linkTest::expectNear(l->hPointHandle[0]->loc, 150, 60);
+  EXPECT_EQ(ev->mousex, 310);
+  EXPECT_NE(linkTest::xyOf(l->editorPosition).y, anchorBefore.y);
+  expectCentredOnItsAnchor(l);
+  EXPECT_NE(l->fleche[1]->polygon, headBefore);
+  // Anything but a handle is not heard.
+  const linkTest::XY stored = linkTest::xyOf(l->hPoint[0]);
+  ev->mousex = 0;
+  ev->mousey = 0;
+  l->action(ev, l->foot[0], Variant("mDrag"));
+  l->action(ev, nullptr, Variant("mDrag"));
+  EXPECT_DOUBLE_EQ(l->hPoint[0]->x, stored.x);
+  EXPECT_DOUBLE_EQ(l->hPoint[0]->y, stored.y);
+  linkTest::expectNear(l->hPointHandle[0]->loc, 150, 60);
 }
