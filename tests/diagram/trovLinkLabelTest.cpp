@@ -142,6 +142,9 @@ TEST_F(LinkLabel, TheMenuListsTheWordsAndSeparatorsInOrderInEachLanguage) {
     EXPECT_EQ(words.front(), c.first);
     EXPECT_EQ(wordNumbered(l, "7")->myText, c.seventh);
     EXPECT_EQ(words.back(), c.last);
+    // The label takes the word as the menu shows it.
+    l->popupSelect(ev, nullptr, wordNumbered(l, "7"));
+    EXPECT_EQ(labelOf(l), c.seventh);
   }
 }
 
