@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "canvas/focusABLE.h"
+#include "canvas/uiCanvas.h"
 #include "canvas/uiLayer.h"
 #include "diagram/trovLinkSupport.h"
 #include "editing/bClipboard.h"
@@ -255,4 +257,32 @@ TEST_F(LinkLabel, DraggingACurveHandleMovesTheCurveAndTheLabelFollows) {
   EXPECT_DOUBLE_EQ(l->hPoint[0]->x, stored.x);
   EXPECT_DOUBLE_EQ(l->hPoint[0]->y, stored.y);
   linkTest::expectNear(l->hPointHandle[0]->loc, 150, 60);
+}
+
+TEST_F(LinkLabel, TypingIntoTheLabelKeepsItCentredOnTheSamePointAsItGrows) {
+  Ref<trovLink> l = link(40, 150, 360, 150);
+  topo->contentObjectInsert(l, -1);
+  topo->openEditor(ev, l, true, false);
+  ASSERT_EQ(canvas->theEditor.get(), static_cast<focusABLE*>(l->myEditor.get()));
+  const linkTest::XY anchor = linkTest::xyOf(l->editorPosition);
+  uiDriver::Driver drive(canvas);
+  double width = l->myEditor->topW;
+  double boundsWidth = l->bounds->w();
+  for (const char* piece : {"lea", "ds to the ", "very long ending of the line beyond the ends"}) {
+    SCOPED_TRACE(piece);
+    drive.type(piece);
+    EXPECT_GT(l->myEditor->topW, width);
+    width = l->myEditor->topW;
+    EXPECT_DOUBLE_EQ(l->editorPosition->x, anchor.x);
+    EXPECT_DOUBLE_EQ(l->editorPosition->y, anchor.y);
+    expectCentredOnItsAnchor(l);
+    EXPECT_GE(l->bounds->w(), boundsWidth);
+    boundsWidth = l->bounds->w();
+  }
+  EXPECT_EQ(labelOf(l), "leads to the very long ending of the line beyond the ends");
+  EXPECT_GE(l->bounds->w(), l->myEditor->topW);
+  // Rubbing out shrinks the label around the same point.
+  drive.key("Backspace");
+  EXPECT_LT(l->myEditor->topW, width);
+  expectCentredOnItsAnchor(l);
 }
