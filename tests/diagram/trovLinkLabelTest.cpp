@@ -11,6 +11,7 @@
 #include "foundation/bGContext.h"
 #include "foundation/bShape.h"
 #include "foundation/generalUtils.h"
+#include "foundation/someParams.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/trovHandle.h"
 #include "menus/btnPopMenu.h"
@@ -117,6 +118,55 @@ TEST_F(LinkLabel, TheMenuListsTheWordsAndSeparatorsInOrderInEachLanguage) {
     const char* last;
   };
   const Case cases[] = {{0, "Because", "Therefore", "Similarly"}, {1, "Parce que", "Donc", "De même que"}};
+  // Every word, in the order the menu lists them.
+  const std::vector<String> all[] = {{"Because",
+                                      "As a result of",
+                                      "Depends on",
+                                      "If",
+                                      "Then",
+                                      "Therefore",
+                                      "But",
+                                      "Or",
+                                      "And",
+                                      "That is",
+                                      "In brief",
+                                      "Compared to",
+                                      "Same as",
+                                      "Similar to",
+                                      "Different from",
+                                      "Before",
+                                      "After",
+                                      "First",
+                                      "Next",
+                                      "Finally",
+                                      "Except for",
+                                      "Instead of",
+                                      "Contrary to",
+                                      "Similarly"},
+                                     {"Parce que",
+                                      "À cause de",
+                                      "Dépend de",
+                                      "Si",
+                                      "Alors",
+                                      "Donc",
+                                      "Mais",
+                                      "Ou",
+                                      "Et",
+                                      "C’est-à-dire",
+                                      "En résumé",
+                                      "Comparé à",
+                                      "Identique à",
+                                      "Semblable à",
+                                      "Diffère de",
+                                      "Avant",
+                                      "Après",
+                                      "Premièrement",
+                                      "Ensuite",
+                                      "Finalement",
+                                      "À l'exception de",
+                                      "Au lieu de",
+                                      "Contrairement à",
+                                      "De même que"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     Restore<Integer> language{generalUtils::theApplicationLanguage, c.language};
@@ -140,6 +190,7 @@ TEST_F(LinkLabel, TheMenuListsTheWordsAndSeparatorsInOrderInEachLanguage) {
       words.push_back(t->myText);
     }
     EXPECT_EQ(words.size(), 24u);
+    EXPECT_EQ(words, all[c.language]);
     EXPECT_EQ(separators, (std::vector<size_t>{4, 9, 12, 15, 20, 23, 27}));
     EXPECT_EQ(words.front(), c.first);
     EXPECT_EQ(wordNumbered(l, "7")->myText, c.seventh);
@@ -224,6 +275,14 @@ TEST_F(LinkLabel, AHundredThousandCharacterLabelIsLaidOutDrawnAndReplaced) {
   l->menuBtn->menu = noting;
   EXPECT_TRUE(l->popupShow(ev, 0, 0));
   l->menuBtn->menu = shared;
+  // Restyled, bent, saved and opened again whole.
+  l->styleApply(
+      ev, make<someParams>(std::initializer_list<Variant>{"size", Integer(20), "linkStyleName", "curve"}));
+  EXPECT_EQ(l->styleExtract(ev, nullptr)->Lookup("size", 0).integerValue(), 20);
+  expectCentredOnItsAnchor(l);
+  Ref<ddStuff> saved = savedLinkRecord(l);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(openLink(saved)->myEditor->src->length(), 100000);
   l->popupSelect(ev, nullptr, wordNumbered(l, "1"));
   EXPECT_EQ(labelOf(l), "Because");
   expectCentredOnItsAnchor(l);
