@@ -9,6 +9,7 @@
 #include <array>
 
 #include "framework/objects/qelObject.h"
+#include "menus/menuPopupTriggable.h"
 #include "store/pPlainString.h"
 
 class bShape;
@@ -20,7 +21,7 @@ class trovFoot;
 class trovHandle;
 class trovLinkStyle;
 
-class trovLink : public qelObject {
+class trovLink : public qelObject, public menuPopupTriggable {
  public:
   // The constructor's steps, which need the link itself (its ends, handles and menu button answer to it).
   // A nil point is taken as (0, 0).
@@ -101,6 +102,16 @@ class trovLink : public qelObject {
   Ref<qelObject> clone() override;
   void addSnapPoints(const Ref<gridSystem>& grid) override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;
+
+  // The label's relation-word menu and the link's style parameters.
+  // Opens the shared menu just right of the label's top-right corner; x and y are not used.
+  bool popupShow(const Ref<uiEvent>& ev, double x, double y) override;
+  // The chosen word replaces the whole label.
+  void popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>& menu,
+                   const Ref<menuPopupable>& item) override;
+  // An empty or missing style name leaves that name as it is.
+  void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params) override;
+  Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& params) override;
 
  private:
   // The head style whose outline each fleche holds: the outline is the same at every step of a drag, only

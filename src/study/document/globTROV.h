@@ -106,6 +106,8 @@ void linkTitleEditor(const Ref<ddStuff>& stuff, const Ref<qelTextObjectPart>& ti
 // --- The relation-words menu and quiz exclusion marks (globTROV_marks.cpp)
 // The one menu of relation words shared by every diagram link, built at the first call.
 Ref<menuAnchor> menuRelationWords();
+// That menu once built; nil until then.
+inline Ref<menuAnchor> PRIVrelationWordMenu;
 // The interface picture "popArrow"; nil, and asked again next time, while the library has none.
 Ref<Picture> menuPopArrow();
 // The interface picture "sic dontQuestionBig"; nil, and asked again next time, while the library has none.

@@ -21,7 +21,6 @@
 namespace globTROV {
 
 namespace {
-Ref<menuAnchor> PRIVrelationWordMenu;
 Ref<Picture> PRIVpopArrow;
 Ref<Picture> PRIVdontQuestion;
 
