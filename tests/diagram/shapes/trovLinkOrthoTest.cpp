@@ -275,6 +275,30 @@ TEST_F(LinkOrtho, HeadsFollowTheEndLegs) {
   }
 }
 
+TEST_F(LinkOrtho, ARouteOfTheSameFormReusesItsPointsAndAnotherFormRebuildsThem) {
+  // A drag moves an end at every step: the line keeps its point objects while the form stays.
+  Ref<trovLink> l = routed({100, 100}, "DB", {130, 140}, "UB");
+  std::vector<const bPointplex*> before;
+  for (const Ref<bPointplex>& p : l->linkLine->line) before.push_back(p.get());
+  moveSideTo(l->linkedObjectRef[1], 160, 200, "UB");
+  l->foot[1]->moveTo(160, 200);
+  l->recalcAllOtherPositions();
+  ASSERT_EQ(l->linkLine->line.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(l->linkLine->line[i].get(), before[i]) << i;
+  EXPECT_EQ(orthoText(orthoPolyline(l)), orthoText({{100, 100}, {100, 150}, {160, 150}, {160, 200}}));
+  // Closer than two stand-offs it becomes an S of six points, and a Z again after.
+  moveSideTo(l->linkedObjectRef[1], 160, 110, "UB");
+  l->foot[1]->moveTo(160, 110);
+  l->recalcAllOtherPositions();
+  EXPECT_EQ(l->linkLine->line.size(), 6u);
+  orthoExpectSquare(l);
+  moveSideTo(l->linkedObjectRef[1], 130, 140, "UB");
+  l->foot[1]->moveTo(130, 140);
+  l->recalcAllOtherPositions();
+  EXPECT_EQ(orthoText(orthoPolyline(l)), orthoText({{100, 100}, {100, 120}, {130, 120}, {130, 140}}));
+  expectNear(l->editorPosition, 115, 120);
+}
+
 TEST_F(LinkOrtho, TheSharedStyleStartsWithItsStandOff) {
   Ref<trovLinkOrtho> ortho = cast<trovLinkOrtho>(globTopoStyle::getLinkStyle("ortho"));
   ASSERT_TRUE(ortho);
