@@ -101,7 +101,8 @@ class trovLinkOrtho : public trovLinkStyle {
   virtual Ref<bShape> createLinkLine(const Ref<trovLink>& link, const trovOrthoBends& points,
                                      const Ref<bShape>& shape);
   virtual trovOrthoBends linkConvergentDirections(const trovOrthoEnds& boxes, const Ref<trovLink>& link);
-  // One bend between the two points that stand off the ends; every other pair of sides.
+  // One bend between the two points that stand off the ends: sides that do not face each other, facing
+  // sides that come very close, and a free end far off in both directions.
   virtual trovOrthoBends linkSmoothDirections(const trovOrthoEnds& boxes, const Ref<trovLink>& link);
   // Whether the one-bend route is taken whatever the ends' real sides, with the sides it takes.
   virtual bool getSmoothDirection(const trovOrthoEnds& boxes, trovOrthoSides& sides);
