@@ -144,6 +144,12 @@ TEST_F(LinkOrtho, TheRoutesBetweenSidesAndFreeEnds) {
        {80, 200, "RB"},
        {{100, 100}, {100, 120}, {100, 200}, {100, 200}, {80, 200}},
        {100, 200}},
+      // Centred, the bend and the exit point would drop to y = 110 and tilt the leg from end 0.
+      {"a bend on the exit point of end 1 reached from above",
+       {100, 100, "RB"},
+       {200, 120, "UB"},
+       {{100, 100}, {120, 100}, {200, 100}, {200, 100}, {200, 120}},
+       {200, 100}},
       {"a bend on the exit point of end 0 is centred as any other",
        {100, 100, "DB"},
        {80, 110, "RB"},
