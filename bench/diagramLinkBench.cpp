@@ -1,9 +1,10 @@
 // Diagram links between boxes of all shapes, half straight and half curved, each with a head: re-placing
 // every link once on its boxes (hooks chosen by the boxes' relative position, line, head and label), binding
-// every link to its store record as a page being opened does, and a full redraw of the page at 1920 x 1080
-// at zoom 1 and 0.5 (boxes and links, view and finder pictures); from 100 to 1,000 to 10,000 boxes and links,
-// so that the growth shows. The peer does the same with Qt: the line as a QPainterPath flattened to a
-// polygon, the head turned with a QTransform, and QPainter drawing the same outlines and lines.
+// every link to its store record as a page being opened does, every link re-routed with right angles, and a
+// full redraw of the page at 1920 x 1080 at zoom 1 and 0.5 (boxes and links, view and finder pictures); from
+// 100 to 1,000 to 10,000 boxes and links, so that the growth shows. The peer does the same with Qt: the line
+// as a QPainterPath flattened to a polygon, the head turned with a QTransform, and QPainter drawing the same
+// outlines and lines.
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +16,7 @@
 
 #include "benchSupport.h"
 #include "canvas/uiEvent.h"
+#include "diagram/shapes/trovLinkStyle.h"
 #include "diagram/trovBox.h"
 #include "diagram/trovFoot.h"
 #include "diagram/trovLink.h"
@@ -119,6 +121,20 @@ void linkBenchPeerPlace(std::vector<linkBenchPeer>& peers, const linkBenchPage& 
   }
 }
 
+// The peer's orthogonal route: out of the side, across the gap halfway, into the other side.
+void linkBenchPeerOrtho(std::vector<linkBenchPeer>& peers) {
+  for (linkBenchPeer& p : peers) {
+    const bool across = std::abs(p.b.x() - p.a.x()) > std::abs(p.b.y() - p.a.y());
+    const double mid = across ? std::floor((p.a.x() + p.b.x()) / 2) : std::floor((p.a.y() + p.b.y()) / 2);
+    p.line.resize(4);
+    p.line[0] = p.a;
+    p.line[1] = across ? QPointF(mid, p.a.y()) : QPointF(p.a.x(), mid);
+    p.line[2] = across ? QPointF(mid, p.b.y()) : QPointF(p.b.x(), mid);
+    p.line[3] = p.b;
+    bench::keep(p.line.boundingRect());
+  }
+}
+
 void linkBenchPeerDraw(QImage& view, QImage& finder, const std::vector<linkBenchPeer>& peers,
                        const linkBenchPage& page, double zoom) {
   view.fill(Qt::white);
@@ -174,6 +190,28 @@ void linkBenchRun(int n) {
     bench::keep(fresh);
   });
   bench::row("bind every link to its record", size, oursBind, "placing fresh Qt links", theirsBind);
+
+  // Every link turned orthogonal and routed again: the line style alone, then each link re-placed whole.
+  // The peer routes the same elbows between the facing sides into a QPolygonF and takes its bounds.
+  for (const Ref<trovLink>& l : page.links) {
+    l->linkStyleName->text = "ortho";
+    l->updateLineStyle();
+  }
+  const double oursOrtho = bench::seconds([&] {
+    for (const Ref<trovLink>& l : page.links) l->linkStyle->calcLineShape(l);
+  });
+  const double theirsOrtho = bench::seconds([&] { linkBenchPeerOrtho(peers); });
+  bench::row("re-routing all links as ortho", size, oursOrtho, "QPolygonF elbows and bounds", theirsOrtho);
+  const double oursOrthoWhole = bench::seconds([&] {
+    for (const Ref<trovLink>& l : page.links) l->recalcIntern(true);
+  });
+  bench::row("  re-place every ortho link once", size, oursOrthoWhole, "QPolygonF elbows and bounds",
+             theirsOrtho);
+  for (size_t i = 0; i < page.links.size(); ++i) {
+    page.links[i]->linkStyleName->text = i % 2 == 1 ? "curve" : "straight";
+    page.links[i]->updateLineStyle();
+    page.links[i]->recalcIntern(true);
+  }
 
   Ref<Picture> screen = Picture::create(1920, 1080, 32);
   Ref<Picture> finderPicture = Picture::create(1920, 1080, 32);
