@@ -271,6 +271,37 @@ TEST_F(FootDrag, AcrossABoxInManualModeTheEndSnapsToTheClosestHookAndTheBoxShows
     EXPECT_EQ(c->flewedFarMode, 0);
     // The hook taken at the step before is the one drawn larger.
     EXPECT_EQ(c->flewedFarIndex, previous);
+    // Drawn: 15 pixels across round that hook, 9 round the others.
+    if (previous >= 1) {
+      linkTest::Surfaces s(700, 400);
+      c->draw(ev, s.view, s.finder);
+      // The bluish pixels of a ring round a hook that only the larger halo reaches.
+      auto halo = [&](Integer n) {
+        Integer count = 0;
+        for (Integer dy = -7; dy <= 7; ++dy)
+          for (Integer dx = -7; dx <= 7; ++dx) {
+            const double d = std::hypot(dx, dy);
+            if (d < 5.5 || d > 7) continue;
+            const Color p = s.at(c->hooks(n)->x + dx, c->hooks(n)->y + dy);
+            if (p.Blue() > p.Red() + 20) ++count;
+          }
+        return count;
+      };
+      const Integer larger = halo(previous);
+      Integer compared = 0;
+      for (Integer n = 1; c->hooks(n) != c->loc; ++n) {
+        // Hooks close to another one share their halos.
+        bool apart = n != previous;
+        for (Integer m = 1; apart && c->hooks(m) != c->loc; ++m)
+          if (m != n && std::hypot(c->hooks(m)->x - c->hooks(n)->x, c->hooks(m)->y - c->hooks(n)->y) < 16)
+            apart = false;
+        if (apart) {
+          EXPECT_GT(larger, 2 * halo(n) + 10) << "hook " << n;
+          ++compared;
+        }
+      }
+      EXPECT_GT(compared, 0);
+    }
     previous = k;
   }
   f->mouseUp(press, at(c->loc->x, r->y() + 1, c));
