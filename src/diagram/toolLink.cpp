@@ -12,6 +12,7 @@
 #include "diagram/trovLink.h"
 #include "diagram/trovTopoView.h"
 #include "editing/uiEditor.h"
+#include "foundation/generalUtils.h"
 #include "foundation/theCursorUTILS.h"
 #include "foundation/trace.h"
 #include "framework/objects/qelObject.h"
@@ -88,8 +89,12 @@ bool toolLink::mouseDown(const Ref<uiEvent>& ev) {
 
 void toolLink::mouseDrag(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) {
   if (!evNow || evNow->still) return;
-  // A second click of a quick series starts only once the pointer leaves the multiple-click margin.
-  if (!dragOnce && evNow->toleranceForDblClick) return;
+  // A second click of a quick series starts only once the pointer leaves the multiple-click margin round
+  // the series' first press. The canvas's flag alone says only that the press fell within it, and stays set
+  // for the whole gesture.
+  if (!dragOnce && evNow->toleranceForDblClick && evClick &&
+      evNow->notMovedEnough(evClick, generalUtils::multipleClickMarge))
+    return;
   Ref<qelView> page = curView.lock();
   if (!page || !newLink || !draggedFoot) return;
   // A pointer the platform cannot place makes no step.

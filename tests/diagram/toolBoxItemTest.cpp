@@ -97,12 +97,7 @@ TEST_F(BoxTools, TheLinkedBoxToolChainsNewBoxesToTheSelectedOneUndoneTogether) {
 
 TEST_F(BoxTools, TheLinkedBoxToolWithoutOneSelectedBoxAddsALoneBox) {
   Ref<trovBox> a = box(100, 100, "A"), b = box(300, 100, "B");
-  Ref<trovLink> joined = trovLink::create(topo, a->getCenter());
-  topo->newIDforObject(joined);
-  joined->footAttach(0, a);
-  joined->footAttach(1, b);
-  joined->recalcIntern(true);
-  topo->contentObjectInsert(joined, -1);
+  Ref<trovLink> joined = joinedLink(topo, a, b);
   struct Case {
     const char* label;
     std::vector<Ref<qelObject>> selection;

@@ -27,6 +27,30 @@
 
 namespace toolTest {
 
+// A pointer event of the canvas at the point (canvas pixels) over the sprite.
+inline Ref<uiEvent> pointerAt(const Ref<uiCanvas>& canvas, double x, double y,
+                              const Ref<uiSprite>& over = nullptr, bool still = false) {
+  auto e = make<uiEvent>(canvas);
+  e->mousex = x;
+  e->mousey = y;
+  e->sp = over;
+  e->still = still;
+  return e;
+}
+
+// A link of the page joining the boxes in the hook mode, placed as the link tool leaves it.
+inline Ref<trovLink> joinedLink(const Ref<trovTopoView>& page, const Ref<trovBox>& a, const Ref<trovBox>& b,
+                                Integer mode = 1) {
+  Ref<trovLink> l = trovLink::create(page, a->getCenter());
+  page->newIDforObject(l);
+  l->automaticShortDistMode = mode;
+  l->footAttach(0, a);
+  l->footAttach(1, b);
+  l->recalcIntern(true);
+  page->contentObjectInsert(l, -1);
+  return l;
+}
+
 class DiagramTools : public topoTest::Diagrams {
  protected:
   testSupport::Restore<std::vector<String>> toolKeys{theTools::toolAccel, {String()}};

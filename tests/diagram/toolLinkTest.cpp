@@ -8,6 +8,7 @@
 #include "diagram/toolLinkSupport.h"
 #include "diagram/trovBox.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "platform/Canvas.h"
 
 using namespace toolTest;
 
@@ -24,11 +25,7 @@ class LinkTool : public DiagramTools {
     use(tool);
   }
   Ref<uiEvent> at(double x, double y, const Ref<uiSprite>& over = nullptr) {
-    auto e = make<uiEvent>(canvas);
-    e->mousex = x;
-    e->mousey = y;
-    e->sp = over;
-    return e;
+    return pointerAt(canvas, x, y, over);
   }
 };
 }  // namespace
@@ -95,47 +92,55 @@ TEST_F(LinkTool, APressReleasedWithoutADragAddsNothingAndHandsOverToTheSelectToo
 }
 
 TEST_F(LinkTool, AQuickSecondPressStartsOnlyOutsideTheMultipleClickMargin) {
+  // The press of a quick series, its first press at A's centre.
   Ref<uiEvent> press = at(a->loc->x, a->loc->y, a);
+  press->privOldMx = Integer(a->loc->x);
+  press->privOldMy = Integer(a->loc->y);
+  press->toleranceForDblClick = true;
   ASSERT_TRUE(tool->mouseDown(press));
-  // Within the margin of a double click the drag does not begin, however far the pointer goes.
-  Ref<uiEvent> near = at(b->loc->x, b->loc->y, b);
-  near->toleranceForDblClick = true;
-  tool->mouseDrag(press, near);
+  auto step = [&](Integer dx, Integer dy, bool still = false) {
+    Ref<uiEvent> e = at(a->loc->x + dx, a->loc->y + dy, a);
+    e->privMx = Integer(a->loc->x) + dx;
+    e->privMy = Integer(a->loc->y) + dy;
+    e->toleranceForDblClick = true;
+    e->still = still;
+    tool->mouseDrag(press, e);
+    return e;
+  };
+  // Within the margin (under 4 pixels each way) the drag does not begin; still pointers make no step.
+  step(3, -3);
+  step(-2, 1);
+  step(20, 0, true);
   EXPECT_FALSE(tool->dragOnce);
   EXPECT_FALSE(topo->spriteFlotting);
-  // Still pointers make no step either.
-  Ref<uiEvent> still = at(b->loc->x, b->loc->y, b);
-  still->still = true;
-  tool->mouseDrag(press, still);
-  EXPECT_FALSE(tool->dragOnce);
-  Ref<uiEvent> out = at(b->loc->x, b->loc->y, b);
-  tool->mouseDrag(press, out);
+  step(4, 0);
   EXPECT_TRUE(tool->dragOnce);
   EXPECT_EQ(topo->spriteFlotting, Ref<uiSprite>(tool->newLink));
   EXPECT_TRUE(tool->newLink->flyAround);
+  Ref<uiEvent> over = at(b->loc->x, b->loc->y, b);
+  tool->mouseDrag(press, over);
   EXPECT_TRUE(b->flewedOver) << "the target box is marked while the end is over it";
-  tool->mouseUp(press, out);
+  tool->mouseUp(press, over);
   ASSERT_EQ(links().size(), 1u);
   EXPECT_EQ(links()[0]->linkedObjectRef[1], b);
 
-  // Through the canvas: a quick press away from the first press of the series draws at once.
+  // Through the canvas: a link, then at once a press at the same point that draws another one.
   driver->redraw();
   auto [ax, ay] = centreOf(a);
-  ASSERT_TRUE(driver->drag(ax, ay, 650, 400));
-  ASSERT_TRUE(driver->press(200, 420));
-  driver->moveTo(260, 430);
-  driver->moveTo(300, 450);
-  driver->release(300, 450);
-  EXPECT_EQ(links().size(), 3u);
+  auto [bx, by] = centreOf(b);
+  ASSERT_TRUE(driver->drag(ax, ay, bx, by));
+  ASSERT_TRUE(driver->press(ax, ay));
+  driver->moveTo(ax + 2, ay);
+  EXPECT_FALSE(tool->dragOnce);
+  for (Integer i = 1; i <= 4; ++i) driver->moveTo(ax + (bx - ax) * i / 4, ay + (by - ay) * i / 4);
+  driver->release(bx, by);
+  ASSERT_EQ(links().size(), 3u);
+  EXPECT_EQ(links()[2]->linkedObjectRef[0], a);
+  EXPECT_EQ(links()[2]->linkedObjectRef[1], b);
 }
 
 TEST_F(LinkTool, WhileCurrentOnlyBoxesCanBePointedAt) {
-  Ref<trovLink> l = trovLink::create(topo, a->getCenter());
-  topo->newIDforObject(l);
-  l->footAttach(0, a);
-  l->footAttach(1, b);
-  l->recalcIntern(true);
-  topo->contentObjectInsert(l, -1);
+  Ref<trovLink> l = joinedLink(topo, a, b);
   topo->selectAddAlone(l);
   // A point of the line clear of its label and ends, a foot, and the text of a box.
   const double mx = l->foot[0]->loc->x + (l->foot[1]->loc->x - l->foot[0]->loc->x) * 0.3,
@@ -182,4 +187,51 @@ TEST_F(LinkTool, HostilePointerStreamsNeitherCrashNorHang) {
   tool->mouseUp(press, at(1e300, 1e300, b));
   ASSERT_EQ(links().size(), 1u);
   EXPECT_EQ(links()[0]->linkedObjectRef[1], b);
+}
+
+TEST_F(LinkTool, MidDragTheNewLinkFloatsOverThePageAndTheTargetBoxIsRinged) {
+  Ref<trovBox> c = box(650, 150, "C", "ellipse");
+  driver->redraw();
+  // The bluish pixels of the target halo along the box's outline, grown by a few pixels.
+  auto ringed = [&](const Ref<trovBox>& target) {
+    Ref<bRect> r = target->getBounds();
+    Integer count = 0;
+    for (Integer y = Integer(r->y()) - 6; y <= Integer(r->y() + r->h()) + 6; ++y)
+      for (Integer x = Integer(r->x()) - 6; x <= Integer(r->x() + r->w()) + 6; ++x) {
+        const Color p = driver->pixel(x, y);
+        if (p.Blue() > p.Red() + 40) ++count;
+      }
+    return count;
+  };
+  auto [ax, ay] = centreOf(a);
+  auto [cx, cy] = centreOf(c);
+  const Ref<bPoint> hook = c->hooks(c->calcTheClosestHook(ax, ay));
+  EXPECT_EQ(
+      driver->probe({Integer(hook->x) - 14, Integer(hook->y) - 3, 6, 7}).countOtherThan(Color(0x000000)), 0)
+      << "nothing there before the drag";
+  driver->pause();
+  ASSERT_TRUE(driver->press(ax, ay));
+  for (Integer i = 1; i <= 6; ++i) {
+    driver->wait(Canvas::dragRepeatPeriod);
+    driver->moveTo(ax + (cx - ax) * i / 6, ay + (cy - ay) * i / 6);
+  }
+  driver->redraw();
+  testSupport::saveLook(canvas->bufferView, "link_tool_mid_drag.png");
+  EXPECT_GT(ringed(c), 20);
+  EXPECT_EQ(ringed(b), 0);
+  // The link floats over the page with its head at the box: the head's pixels left of the hook it took.
+  ASSERT_TRUE(tool->newLink);
+  EXPECT_EQ(topo->spriteFlotting, Ref<uiSprite>(tool->newLink));
+  const Ref<bPoint> tip = tool->newLink->foot[1]->loc;
+  EXPECT_EQ(tool->newLink->linkedObjectRef[1], c);
+  EXPECT_GT(driver->probe({Integer(tip->x) - 14, Integer(tip->y) - 3, 6, 7}).countOtherThan(Color(0x000000)),
+            0);
+  driver->release(cx, cy);
+  driver->moveTo(cx, 450);
+  driver->wait(50);
+  driver->redraw();
+  testSupport::saveLook(canvas->bufferView, "link_tool_at_rest.png");
+  EXPECT_EQ(ringed(c), 0) << "no halo once the pointer left";
+  ASSERT_EQ(links().size(), 1u);
+  EXPECT_EQ(links()[0]->linkedObjectRef[1], c);
 }

@@ -7,6 +7,7 @@
 
 #include "canvas/theTools.h"
 #include "canvas/undoStack.h"
+#include "diagram/toolLinkSupport.h"
 #include "diagram/trovLinkSupport.h"
 #include "diagram/trovTopoViewSupport.h"
 #include "framework/objects/qelNote.h"
@@ -134,25 +135,11 @@ class FootDrag : public topoTest::Diagrams {
     topo->ctx->sy = 0;
     topo->ctx->z = 1;
   }
-  // A link of the page joining the boxes in the hook mode.
   Ref<trovLink> joined(const Ref<trovBox>& a, const Ref<trovBox>& b, Integer mode) {
-    Ref<trovLink> l = trovLink::create(topo, a->getCenter());
-    topo->newIDforObject(l);
-    l->automaticShortDistMode = mode;
-    l->footAttach(0, a);
-    l->footAttach(1, b);
-    l->recalcIntern(true);
-    topo->contentObjectInsert(l, -1);
-    return l;
+    return toolTest::joinedLink(topo, a, b, mode);
   }
-  // A pointer event at the canvas point over the sprite.
   Ref<uiEvent> at(double x, double y, const Ref<uiSprite>& over = nullptr, bool still = false) {
-    auto e = make<uiEvent>(canvas);
-    e->mousex = x;
-    e->mousey = y;
-    e->sp = over;
-    e->still = still;
-    return e;
+    return toolTest::pointerAt(canvas, x, y, over, still);
   }
   // Presses on the foot, drags it through the points and releases at the last.
   struct Step {
@@ -172,6 +159,14 @@ class FootDrag : public topoTest::Diagrams {
   Integer undoCount() {
     Ref<undoStack> stack = undos::getUndoStack(ev);
     return stack ? Integer(stack->undoHistory.size()) : -1;
+  }
+  // The link joins the boxes, its end 1 on the hook at the point.
+  static void expectEnds(const Ref<trovLink>& l, const Ref<trovBox>& a, const Ref<trovBox>& b, Integer hook,
+                         const XY& p) {
+    EXPECT_EQ(l->linkedObjectRef[0], a);
+    EXPECT_EQ(l->linkedObjectRef[1], b);
+    EXPECT_EQ(l->foot[1]->hookIndex, hook);
+    expectPoint(l->foot[1]->loc, p.x, p.y);
   }
 };
 
@@ -194,10 +189,7 @@ TEST_F(FootDrag, APressAndReleaseWithoutMovingSelectsTheLinkAloneAndRecordsNothi
   EXPECT_FALSE(a->isSelected);
   EXPECT_EQ(undoCount(), 0);
   EXPECT_FALSE(l->flyAround);
-  EXPECT_EQ(l->linkedObjectRef[0], a);
-  EXPECT_EQ(l->linkedObjectRef[1], b);
-  EXPECT_EQ(f->hookIndex, hook);
-  expectPoint(f->loc, before.x, before.y);
+  expectEnds(l, a, b, hook, before);
 }
 
 TEST_F(FootDrag, ADragBackToItsStartRecordsOneUndoThatChangesNothing) {
@@ -221,10 +213,7 @@ TEST_F(FootDrag, ADragBackToItsStartRecordsOneUndoThatChangesNothing) {
   EXPECT_EQ(undos::doUndoGetText(ev), "");
   undos::doUndo(ev);
   EXPECT_EQ(undoCount(), 0);
-  EXPECT_EQ(l->linkedObjectRef[0], a);
-  EXPECT_EQ(l->linkedObjectRef[1], b);
-  EXPECT_EQ(f->hookIndex, hook);
-  expectPoint(f->loc, start.x, start.y);
+  expectEnds(l, a, b, hook, start);
 }
 
 TEST_F(FootDrag, AcrossABoxInManualModeTheEndSnapsToTheClosestHookAndTheBoxShowsThem) {
