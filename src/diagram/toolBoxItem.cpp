@@ -1,5 +1,7 @@
 #include "diagram/toolBoxItem.h"
 
+#include <cmath>
+
 #include "canvas/theTools.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -21,6 +23,9 @@ bool toolBoxItem::mouseDown(const Ref<uiEvent>& ev) {
   Ref<uiCanvas> canvas = ev->stage.lock();
   Ref<trovTopoView> page = canvas ? cast<trovTopoView>(canvas->theWorld) : nullptr;
   if (!page) return false;
+  // A press the platform cannot place on the page adds nothing.
+  constexpr double farthest = 1e6;
+  if (!(std::abs(ev->mousex) <= farthest && std::abs(ev->mousey) <= farthest)) return false;
   Ref<trovBox> selected;
   if (withAutomaticLink && page->selection && page->selection->uBound() == 0)
     selected = cast<trovBox>(page->selection->getObj(0));

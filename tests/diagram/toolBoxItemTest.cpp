@@ -1,6 +1,10 @@
 // The box tools worked through the canvas: a box at the click (the title box of an empty page), a press on
 // a box left to the select tool, and the linked form that chains new boxes to the selected box.
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "diagram/toolLinkSupport.h"
 #include "diagram/trovBox.h"
 #include "framework/objects/qelTextObjectPart.h"
@@ -129,4 +133,27 @@ TEST_F(BoxTools, OnlyADiagramPageTakesAPressOnEmptySpace) {
   EXPECT_FALSE(globToolTopo::theLinkBoxItemCreator()->mouseDown(press));
   EXPECT_EQ(plain->content->uBound(), -1);
   canvas->theWorld = topo;
+}
+
+TEST_F(BoxTools, APressThePointerCannotPlaceAddsNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const double points[][2] = {{nan, 10}, {10, nan}, {inf, 0}, {0, -inf}, {1e300, 5}, {5, -1e300}};
+  for (const Ref<toolBoxItem>& tool :
+       {globToolTopo::theBoxItemCreator(), globToolTopo::theLinkBoxItemCreator()})
+    for (const auto& p : points) {
+      SCOPED_TRACE(std::to_string(p[0]) + "," + std::to_string(p[1]));
+      auto press = make<uiEvent>(canvas);
+      press->mousex = p[0];
+      press->mousey = p[1];
+      EXPECT_FALSE(tool->mouseDown(press));
+    }
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(undoCount(), 0);
+  // A press that can be placed still adds its box.
+  auto press = make<uiEvent>(canvas);
+  press->mousex = 300;
+  press->mousey = 200;
+  EXPECT_TRUE(globToolTopo::theBoxItemCreator()->mouseDown(press));
+  ASSERT_EQ(boxes().size(), 1u);
+  boxTest::expectPoint(boxes()[0]->loc, 300, 200);
 }

@@ -405,3 +405,51 @@ TEST_F(FootDrag, WithTheLinkToolCurrentTheEndsLeaveNoGrabDisc) {
     EXPECT_EQ(s.found(f->loc->x, f->loc->y) == f->activeColor(false), !linking);
   }
 }
+
+// --- Through the canvas, as the pupil drags
+
+namespace {
+class FootOnCanvas : public toolTest::DiagramTools {};
+}  // namespace
+
+TEST_F(FootOnCanvas, TheSelectToolGrabsAnEndWhileTheLinkToolDrawsANewLinkFromThere) {
+  Ref<trovBox> a = box(120, 150, "A"), b = box(420, 150, "B"), c = box(420, 400, "C");
+  Ref<trovLink> l = toolTest::joinedLink(topo, a, b, 0);
+  struct Case {
+    const char* label;
+    bool linkTool;
+  };
+  const Case cases[] = {{"select tool", false}, {"link tool", true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    use(k.linkTool ? Ref<uiSprite>(globToolTopo::theLinkItemCreator()) : theTools::theToolSelecting);
+    topo->selectAddAlone(l);
+    driver->redraw();
+    const XY start = linkTest::xyOf(l->foot[1]->loc);
+    const Integer hook = l->foot[1]->hookIndex;
+    auto [cx, cy] = centreOf(c);
+    ASSERT_TRUE(driver->drag(Integer(start.x), Integer(start.y), cx, cy));
+    if (!k.linkTool) {
+      // The end went over to C, one undo puts it back on B.
+      EXPECT_EQ(links().size(), 1u);
+      EXPECT_EQ(l->linkedObjectRef[1], c);
+      EXPECT_EQ(l->linkedObjectRefID[1], c->privID->no);
+      EXPECT_FALSE(l->flyAround);
+      EXPECT_FALSE(c->flewedOver);
+      EXPECT_EQ(selected(), std::vector<qelObject*>{l.get()});
+      EXPECT_EQ(undoCount(), 1);
+      undos::doUndo(ev);
+      EXPECT_EQ(l->linkedObjectRef[1], b);
+      EXPECT_EQ(l->foot[1]->hookIndex, hook);
+      expectPoint(l->foot[1]->loc, start.x, start.y);
+    } else {
+      // The end under the press is not grabbed: a new link runs from B, under the press, to C.
+      EXPECT_EQ(l->linkedObjectRef[1], b);
+      expectPoint(l->foot[1]->loc, start.x, start.y);
+      ASSERT_EQ(links().size(), 2u);
+      EXPECT_EQ(links()[1]->linkedObjectRef[0], b);
+      EXPECT_EQ(links()[1]->linkedObjectRef[1], c);
+      EXPECT_EQ(undos::doUndoGetText(ev), "Add a connector");
+    }
+  }
+}
