@@ -1,6 +1,5 @@
 #include "diagram/toolLink.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "canvas/theTools.h"
@@ -17,19 +16,7 @@
 #include "foundation/trace.h"
 #include "framework/objects/qelObject.h"
 #include "framework/view/qelView.h"
-#include "platform/Strings.h"
-
-namespace {
-// Link ends stay within the reach the link keeps its stored ends in, whatever the pointer reports.
-Integer toolLinkWhole(double v) {
-  constexpr double farthest = 1e6;
-  return toInteger(std::clamp(v, -farthest, farthest));
-}
-
-void toolLinkCursor(const Ref<uiEvent>& ev, const Ref<MouseCursor>& cursor) {
-  if (Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>()) canvas->cursor(cursor);
-}
-}  // namespace
+#include "tools/qelToolUtils.h"
 
 toolLink::toolLink() : xy(make<bPoint>(0, 0)), xy2(make<bPoint>(0, 0)) {}
 
@@ -50,7 +37,7 @@ Ref<qelObject> toolLink::giveMeAGoodObject(const Ref<uiSprite>& sprite) {
 void toolLink::mouseEnter(const Ref<uiEvent>& ev) {
   if (goodView(ev)) {
     currentLinkAutoMode = 1;
-    toolLinkCursor(ev, theCursorUTILS::cursJusteIci);
+    qelToolUtils::showCursor(ev, theCursorUTILS::cursJusteIci);
     Ref<qelObject> over = giveMeAGoodObject(ev->sp);
     Ref<qelObject> before = flyingOver.lock();
     if (over != before) {
@@ -99,20 +86,20 @@ void toolLink::mouseDrag(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow)
   if (!page || !newLink || !draggedFoot) return;
   // A pointer the platform cannot place makes no step.
   if (!std::isfinite(evNow->mousex) || !std::isfinite(evNow->mousey)) return;
-  toolLinkCursor(evNow, theCursorUTILS::cursPickDrag);
+  qelToolUtils::showCursor(evNow, theCursorUTILS::cursPickDrag);
   xy2->becomes(evNow->mousex, evNow->mousey);
   ui::mouse2world(xy2, page->ctx);
   if (!dragOnce) {
     ui::mouse2world(xy, page->ctx);
     const Ref<trovFoot>& tail = newLink->foot[0];
-    tail->footDrag(evClick, toolLinkWhole(xy->x), toolLinkWhole(xy->y));
+    tail->footDrag(evClick, trovFoot::wholeUnits(xy->x), trovFoot::wholeUnits(xy->y));
     tail->footRelease(evClick);
     if (Ref<uiCanvas> canvas = evNow->stage.lock()) canvas->activateEditor(evClick, nullptr, false);
     page->spriteFlotting = newLink;
     newLink->flyAround = true;
     dragOnce = true;
   }
-  draggedFoot->footDrag(evNow, toolLinkWhole(xy2->x), toolLinkWhole(xy2->y));
+  draggedFoot->footDrag(evNow, trovFoot::wholeUnits(xy2->x), trovFoot::wholeUnits(xy2->y));
   mustRedraw(evNow, 0);
 }
 

@@ -1,8 +1,7 @@
 #include "diagram/trovFoot.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
@@ -17,6 +16,7 @@
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
 #include "platform/Strings.h"
+#include "tools/qelToolUtils.h"
 
 namespace {
 constexpr double trovFootDisc = 25;
@@ -28,20 +28,14 @@ double trovFootFraction(double p, double edge, double side) {
   if (across == 0 || !std::isfinite(across)) return 0.5;
   return std::abs(p - edge) / across;
 }
-
-// A dragged end stays within the reach the link keeps its stored ends in, so that no whole-number
-// conversion overflows, whatever the pointer reports.
-Integer trovFootWhole(double v) {
-  constexpr double farthest = 1e6;
-  return toInteger(std::clamp(v, -farthest, farthest));
-}
-
-void trovFootCursor(const Ref<uiEvent>& ev, const Ref<MouseCursor>& cursor) {
-  if (Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>()) canvas->cursor(cursor);
-}
 }  // namespace
 
 trovFoot::trovFoot(const Ref<trovLink>& link, Integer end) : boss(link), which(end) {}
+
+Integer trovFoot::wholeUnits(double v) {
+  constexpr double farthest = 1e6;
+  return toInteger(std::clamp(v, -farthest, farthest));
+}
 
 void trovFoot::draw(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>& finder) {
   Ref<trovLink> link = boss.lock();
@@ -52,7 +46,7 @@ void trovFoot::draw(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraph
 }
 
 void trovFoot::mouseEnter(const Ref<uiEvent>& ev) {
-  trovFootCursor(ev, theCursorUTILS::cursPick);
+  qelToolUtils::showCursor(ev, theCursorUTILS::cursPick);
   mouseON = true;
 }
 
@@ -125,9 +119,9 @@ void trovFoot::mouseDrag(const Ref<uiEvent>&, const Ref<uiEvent>& evNow) {
   xy2->becomes(evNow->mousex, evNow->mousey);
   ui::mouse2world(xy2, ctx);
   if (!dragOnce) {
-    originX = trovFootWhole(loc->x);
-    originY = trovFootWhole(loc->y);
-    trovFootCursor(evNow, theCursorUTILS::cursPickDrag);
+    originX = wholeUnits(loc->x);
+    originY = wholeUnits(loc->y);
+    qelToolUtils::showCursor(evNow, theCursorUTILS::cursPickDrag);
     if (page) {
       auto record = make<undoLink>(Ref<undoABLE>(page));
       record->snapThis(link);
@@ -139,7 +133,7 @@ void trovFoot::mouseDrag(const Ref<uiEvent>&, const Ref<uiEvent>& evNow) {
   }
   const double dx = xy2->x - xy->x, dy = xy2->y - xy->y;
   if (std::isfinite(dx) && std::isfinite(dy))
-    footDrag(evNow, trovFootWhole(originX + dx), trovFootWhole(originY + dy));
+    footDrag(evNow, wholeUnits(originX + dx), wholeUnits(originY + dy));
   mustRedraw(evNow, 0);
 }
 

@@ -58,4 +58,8 @@ class trovFoot : public uiSprite {
   virtual Ref<qelObject> footDragOverIntern(const Ref<uiEvent>& ev);
   // Takes the drop-target mark away.
   virtual void footRelease(const Ref<uiEvent>& ev);
+
+  // A page coordinate as whole units, kept within the reach the link stores its ends in, whatever the
+  // pointer reports; the link tool places its new ends with it too.
+  static Integer wholeUnits(double v);
 };
