@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "canvas/uiLayer.h"
 #include "diagram/toolLinkSupport.h"
 #include "diagram/trovBox.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/qelView.h"
 #include "platform/Canvas.h"
 
 using namespace toolTest;
@@ -234,4 +237,52 @@ TEST_F(LinkTool, MidDragTheNewLinkFloatsOverThePageAndTheTargetBoxIsRinged) {
   EXPECT_EQ(ringed(c), 0) << "no halo once the pointer left";
   ASSERT_EQ(links().size(), 1u);
   EXPECT_EQ(links()[0]->linkedObjectRef[1], c);
+}
+
+TEST_F(LinkTool, UnderZoomAndScrollTheEndsGoWhereThePointerIsOnThePage) {
+  struct Case {
+    double z, sx, sy;
+  };
+  const Case cases[] = {{2, 0, 0}, {0.5, 40, -30}, {1.5, -100, 20}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.z) + " " + std::to_string(k.sx) + "," + std::to_string(k.sy));
+    topo->ctx->z = k.z;
+    topo->ctx->sx = k.sx;
+    topo->ctx->sy = k.sy;
+    driver->redraw();
+    const Integer ax = Integer(a->loc->x * k.z + k.sx), ay = Integer(a->loc->y * k.z + k.sy);
+    ASSERT_EQ(driver->at(ax, ay), Ref<uiSprite>(a));
+    const Integer tx = 870, ty = 20;
+    ASSERT_FALSE(driver->at(tx, ty));
+    ASSERT_TRUE(driver->drag(ax, ay, tx, ty));
+    ASSERT_EQ(links().size(), 1u);
+    Ref<trovLink> l = links()[0];
+    EXPECT_EQ(l->linkedObjectRef[0], a);
+    EXPECT_FALSE(l->linkedObjectRef[1]);
+    boxTest::expectPoint(l->foot[1]->loc, std::trunc((tx - k.sx) / k.z), std::trunc((ty - k.sy) / k.z));
+    undos::doUndo(ev);
+    ASSERT_TRUE(links().empty());
+  }
+}
+
+TEST_F(LinkTool, OnlyAPageViewTakesItsPress) {
+  Ref<qelView> plain = qelView::create(doc->depot->asIDsystem());
+  auto layer = make<uiLayer>();
+  struct Case {
+    const char* label;
+    Ref<uiLayer> world;
+    bool taken;
+  };
+  const Case cases[] = {{"a page that is no diagram", plain, true},
+                        {"a layer that is no page", layer, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    canvas->theWorld = k.world;
+    Ref<uiEvent> press = at(50, 50);
+    EXPECT_EQ(tool->mouseDown(press), k.taken);
+    EXPECT_EQ(tool->curView.lock(), cast<qelView>(k.world));
+    tool->mouseUp(press, at(50, 50));
+  }
+  canvas->theWorld = topo;
+  EXPECT_TRUE(links().empty());
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "canvas/theTools.h"
@@ -351,6 +352,29 @@ TEST_F(FootDrag, AnEndLeftOfAHooklessBoxFollowsItInsideOnceTheBoxMoves) {
   Ref<bRect> now = b->getBounds();
   EXPECT_NE(now->x(), left);
   expectPoint(f->loc, now->x() + (left - std::trunc(endX)), now->y() + (std::trunc(endY) - top));
+}
+
+TEST_F(FootDrag, UnderZoomAndScrollTheEndMovesByThePointersWayOnThePage) {
+  Ref<trovBox> a = box(100, 100, "A"), b = box(300, 100, "B");
+  struct Case {
+    double z, sx, sy;
+  };
+  const Case cases[] = {{1, 0, 0}, {2, 30, -10}, {0.5, -40, 25}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.z) + " " + std::to_string(k.sx) + "," + std::to_string(k.sy));
+    topo->ctx->z = k.z;
+    topo->ctx->sx = k.sx;
+    topo->ctx->sy = k.sy;
+    Ref<trovLink> l = joined(a, b, 0);
+    const Ref<trovFoot>& f = l->foot[1];
+    const XY start = linkTest::xyOf(f->loc);
+    // Pressed 3 pixels off the end, moved 40 and 100 pixels.
+    const double px = start.x * k.z + k.sx + 3, py = start.y * k.z + k.sy;
+    dragFoot(f, px, py, {{px + 40, py + 100, nullptr}});
+    EXPECT_FALSE(l->linkedObjectRef[1]);
+    expectPoint(f->loc, std::trunc(start.x) + std::trunc(40 / k.z),
+                std::trunc(start.y) + std::trunc(100 / k.z));
+  }
 }
 
 TEST_F(FootDrag, ABoxWithoutWidthGivesTheMiddleOnThatAxis) {
