@@ -411,6 +411,15 @@ TEST_F(FootDrag, HostilePointerPositionsNeitherCrashNorLeaveThePage) {
   f->mouseUp(press, at(20, 20, a));
   EXPECT_EQ(l->linkedObjectRef[1], a);
   EXPECT_EQ(undoCount(), 1);
+  // A press the platform cannot place: the steps that follow cannot move the end.
+  const XY held = linkTest::xyOf(f->loc);
+  Ref<uiEvent> lost = at(nan, 1e300, f);
+  ASSERT_TRUE(f->mouseDown(lost));
+  for (const XY& p : stream) f->mouseDrag(lost, at(p.x, p.y));
+  f->mouseUp(lost, at(20, 20));
+  expectPoint(f->loc, held.x, held.y);
+  EXPECT_EQ(l->linkedObjectRef[1], a);
+  EXPECT_FALSE(l->flyAround);
 }
 
 TEST_F(FootDrag, WithTheLinkToolCurrentTheEndsLeaveNoGrabDisc) {
