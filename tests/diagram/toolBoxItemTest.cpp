@@ -157,3 +157,17 @@ TEST_F(BoxTools, APressThePointerCannotPlaceAddsNothing) {
   ASSERT_EQ(boxes().size(), 1u);
   boxTest::expectPoint(boxes()[0]->loc, 300, 200);
 }
+
+TEST_F(BoxTools, OverEmptySpaceTheCursorIsTheGrid) {
+  ToolCursors cursors;
+  Ref<trovBox> a = box(150, 150, "A");
+  for (const Ref<uiSprite>& tool : {Ref<uiSprite>(globToolTopo::theBoxItemCreator()),
+                                    Ref<uiSprite>(globToolTopo::theLinkBoxItemCreator())}) {
+    use(tool);
+    auto [x, y] = centreOf(a);
+    driver->moveTo(x, y);
+    canvas->lastCursor = nullptr;
+    driver->moveTo(500, 400);
+    EXPECT_EQ(canvas->lastCursor, theCursorUTILS::cursGrid);
+  }
+}

@@ -17,7 +17,10 @@
 #include "diagram/trovFoot.h"
 #include "diagram/trovLink.h"
 #include "diagram/trovTopoViewSupport.h"
+#include "foundation/theCursorUTILS.h"
 #include "framework/undo/undos.h"
+#include "platform/MouseCursor.h"
+#include "platform/Picture.h"
 #include "support/testSupport.h"
 #include "support/uiDriver.h"
 #include "tools/delegateToolChanger.h"
@@ -50,6 +53,15 @@ inline Ref<trovLink> joinedLink(const Ref<trovTopoView>& page, const Ref<trovBox
   page->contentObjectInsert(l, -1);
   return l;
 }
+
+// The cursors the diagram tools show, each a picture of its own, told apart by identity.
+struct ToolCursors {
+  static Ref<MouseCursor> own() { return MouseCursor::create(Picture::create(8, 8), 0, 0); }
+  testSupport::Restore<Ref<MouseCursor>> grid{theCursorUTILS::cursGrid, own()};
+  testSupport::Restore<Ref<MouseCursor>> here{theCursorUTILS::cursJusteIci, own()};
+  testSupport::Restore<Ref<MouseCursor>> pick{theCursorUTILS::cursPick, own()};
+  testSupport::Restore<Ref<MouseCursor>> pickDrag{theCursorUTILS::cursPickDrag, own()};
+};
 
 class DiagramTools : public topoTest::Diagrams {
  protected:

@@ -286,3 +286,17 @@ TEST_F(LinkTool, OnlyAPageViewTakesItsPress) {
   canvas->theWorld = topo;
   EXPECT_TRUE(links().empty());
 }
+
+TEST_F(LinkTool, TheCursorSaysWhereALinkCanStartAndThatOneIsDrawn) {
+  ToolCursors cursors;
+  auto [ax, ay] = centreOf(a);
+  auto [bx, by] = centreOf(b);
+  driver->moveTo(ax, ay);
+  EXPECT_EQ(canvas->lastCursor, theCursorUTILS::cursJusteIci);
+  ASSERT_TRUE(driver->press(ax, ay));
+  driver->moveTo(ax + 30, ay + 20);
+  EXPECT_EQ(canvas->lastCursor, theCursorUTILS::cursPickDrag);
+  driver->moveTo(bx, by);
+  driver->release(bx, by);
+  EXPECT_EQ(links().size(), 1u);
+}

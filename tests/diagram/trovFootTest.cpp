@@ -486,3 +486,22 @@ TEST_F(FootOnCanvas, TheSelectToolGrabsAnEndWhileTheLinkToolDrawsANewLinkFromThe
     }
   }
 }
+
+TEST_F(FootOnCanvas, TheCursorOverAnEndSaysItCanBeGrabbedAndThenThatItIsCarried) {
+  toolTest::ToolCursors cursors;
+  Ref<trovBox> a = box(120, 150, "A"), b = box(420, 150, "B");
+  Ref<trovLink> l = toolTest::joinedLink(topo, a, b, 0);
+  use(theTools::theToolSelecting);
+  topo->selectAddAlone(l);
+  driver->redraw();
+  const Integer x = Integer(l->foot[1]->loc->x), y = Integer(l->foot[1]->loc->y);
+  driver->moveTo(x, y - 20);
+  driver->moveTo(x, y);
+  EXPECT_TRUE(l->foot[1]->mouseON);
+  EXPECT_EQ(canvas->lastCursor, theCursorUTILS::cursPick);
+  ASSERT_TRUE(driver->press(x, y));
+  driver->moveTo(x + 20, y + 60);
+  EXPECT_EQ(canvas->lastCursor, theCursorUTILS::cursPickDrag);
+  driver->release(x + 20, y + 60);
+  EXPECT_FALSE(l->linkedObjectRef[1]);
+}
