@@ -4,6 +4,7 @@
 #include "canvas/btnTool.h"
 #include "canvas/uiList.h"
 #include "diagram/toolLinkSupport.h"
+#include "foundation/generalUtils.h"
 #include "study/document/globTROV.h"
 
 using namespace toolTest;
@@ -48,20 +49,30 @@ TEST_F(DiagramToolSet, EachToolIsMadeOnceAndRegisteredWithItsKey) {
 TEST_F(DiagramToolSet, TheDiagramToolbarsButtonsStandForTheirTools) {
   globToolTopo::init();
   EXPECT_EQ(trovBoxStyle::theLinkTool.lock(), Ref<uiSprite>(globToolTopo::theLinkItemCreator()));
-  auto row = make<uiList>();
-  globTROV::createSharedButton(row, "link+ box+ linkbox+", nullptr);
   struct Case {
     const char* picture;
     Ref<uiSprite> tool;
+    const char* tip[2];
   };
-  const Case cases[] = {{"mode ADDLNK", globToolTopo::theLinkItemCreator()},
-                        {"ico ADDBOX", globToolTopo::theBoxItemCreator()},
-                        {"ico ADDLINKBOX", globToolTopo::theLinkBoxItemCreator()}};
-  ASSERT_EQ(row->uBound(), 2);
-  for (Integer i = 0; i < 3; ++i) {
-    SCOPED_TRACE(cases[i].picture);
-    Ref<btnTool> button = cast<btnTool>(row->get(i));
-    ASSERT_TRUE(button);
-    EXPECT_EQ(button->toolRepresented, theTools::isToolRegistered(cases[i].tool));
+  const Case cases[] = {
+      {"mode ADDLNK", globToolTopo::theLinkItemCreator(), {"Add a connector", "Ajouter un lien"}},
+      {"ico ADDBOX", globToolTopo::theBoxItemCreator(), {"Add a box", "Ajouter une boîte"}},
+      {"ico ADDLINKBOX",
+       globToolTopo::theLinkBoxItemCreator(),
+       {"Add a connected box", "Ajouter une boîte liée"}}};
+  for (Integer language : {0, 1}) {
+    SCOPED_TRACE(language);
+    generalUtils::theApplicationLanguage = language;
+    auto row = make<uiList>();
+    globTROV::createSharedButton(row, "link+ box+ linkbox+", nullptr);
+    ASSERT_EQ(row->uBound(), 2);
+    for (Integer i = 0; i < 3; ++i) {
+      SCOPED_TRACE(cases[i].picture);
+      Ref<btnTool> button = cast<btnTool>(row->get(i));
+      ASSERT_TRUE(button);
+      EXPECT_EQ(button->toolRepresented, theTools::isToolRegistered(cases[i].tool));
+      EXPECT_EQ(button->kind, cases[i].picture);
+      EXPECT_EQ(button->rollOverText, cases[i].tip[language]);
+    }
   }
 }
