@@ -13,6 +13,7 @@
 #include "canvas/uiBeaconable.h"
 #include "canvas/uiTimer.h"
 #include "diagram/diagramPages.h"
+#include "diagram/globToolTopo.h"
 #include "dialogs/dialogServices.h"
 #include "editing/uiEditUtils.h"
 #include "foundation/bDate.h"
@@ -149,6 +150,8 @@ bool initApplication() {
   progress::progressRun(-1);
 
   qelToolUtils::initTheTools();
+  // The diagram tools' buttons and the link tool that the diagram drawings compare with.
+  globToolTopo::init();
   initVeryApplicationSpecific();
   globTROV::TPLIBinit();
 

@@ -1,13 +1,22 @@
 #include "diagram/trovFoot.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "diagram/trovBox.h"
 #include "diagram/trovLink.h"
+#include "diagram/undoLink.h"
+#include "editing/uiEditor.h"
 #include "foundation/theCursorUTILS.h"
+#include "foundation/trace.h"
+#include "framework/undo/undos.h"
+#include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
+#include "platform/Strings.h"
+#include "tools/qelToolUtils.h"
 
 namespace {
 constexpr double trovFootDisc = 25;
@@ -23,6 +32,11 @@ double trovFootFraction(double p, double edge, double side) {
 
 trovFoot::trovFoot(const Ref<trovLink>& link, Integer end) : boss(link), which(end) {}
 
+Integer trovFoot::wholeUnits(double v) {
+  constexpr double farthest = 1e6;
+  return toInteger(std::clamp(v, -farthest, farthest));
+}
+
 void trovFoot::draw(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>& finder) {
   Ref<trovLink> link = boss.lock();
   if (!finder || (link && link->flyAround)) return;
@@ -32,8 +46,7 @@ void trovFoot::draw(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraph
 }
 
 void trovFoot::mouseEnter(const Ref<uiEvent>& ev) {
-  if (Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>())
-    canvas->cursor(theCursorUTILS::cursPick);
+  qelToolUtils::showCursor(ev, theCursorUTILS::cursPick);
   mouseON = true;
 }
 
@@ -79,4 +92,110 @@ void trovFoot::moveLocation(const Ref<trovBox>& box) {
   }
   const Ref<bPoint>& place = link->pCentLoc[size_t(which)];
   loc->becomes(r->x() + place->x * r->w(), r->y() + place->y * r->h());
+}
+
+// --- The user's drag
+
+bool trovFoot::mouseDown(const Ref<uiEvent>& ev) {
+  Ref<trovLink> link = boss.lock();
+  if (link)
+    if (Ref<qelView> page = link->myView.lock()) page->selectAddAlone(link);
+  mustRedraw(ev, 0);
+  const double x = ev ? ev->mousex : 0, y = ev ? ev->mousey : 0;
+  xy->becomes(x, y);
+  xy2->becomes(x, y);
+  dragOnce = false;
+  return true;
+}
+
+void trovFoot::mouseDrag(const Ref<uiEvent>&, const Ref<uiEvent>& evNow) {
+  if (!evNow || evNow->still) return;
+  // A pointer the platform cannot place makes no step.
+  if (!std::isfinite(evNow->mousex) || !std::isfinite(evNow->mousey)) return;
+  Ref<trovLink> link = boss.lock();
+  if (!link) return;
+  Ref<qelView> page = link->myView.lock();
+  Ref<bGContext> ctx = page ? page->ctx : nullptr;
+  xy2->becomes(evNow->mousex, evNow->mousey);
+  ui::mouse2world(xy2, ctx);
+  if (!dragOnce) {
+    originX = wholeUnits(loc->x);
+    originY = wholeUnits(loc->y);
+    qelToolUtils::showCursor(evNow, theCursorUTILS::cursPickDrag);
+    if (page) {
+      auto record = make<undoLink>(Ref<undoABLE>(page));
+      record->snapThis(link);
+      undos::doAdd(evNow, record);
+    }
+    link->flyAround = true;
+    ui::mouse2world(xy, ctx);
+    dragOnce = true;
+  }
+  const double dx = xy2->x - xy->x, dy = xy2->y - xy->y;
+  if (std::isfinite(dx) && std::isfinite(dy))
+    footDrag(evNow, wholeUnits(originX + dx), wholeUnits(originY + dy));
+  mustRedraw(evNow, 0);
+}
+
+void trovFoot::mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>& evNow) {
+  if (dragOnce) {
+    footRelease(evNow);
+    if (Ref<trovLink> link = boss.lock()) link->flyAround = false;
+  } else {
+    trace::put("trovFoot.mouseUp: pressed without dragging, the link stays as it was");
+  }
+  mustRedraw(evNow, 0);
+}
+
+// --- Moving the end
+
+void trovFoot::footDrag(const Ref<uiEvent>& ev, Integer x, Integer y) {
+  Ref<trovLink> link = boss.lock();
+  if (link) link->spatialConfig = 0;
+  moveTo(x, y);
+  footDragOver(ev);
+  if (link) link->recalcIntern(true);
+}
+
+void trovFoot::footDragOver(const Ref<uiEvent>& ev) {
+  Ref<trovLink> link = boss.lock();
+  Ref<qelObject> over = footDragOverIntern(ev);
+  if (!link) return;
+  if (Ref<trovBox> box = cast<trovBox>(over)) {
+    link->footAttach(which, box);
+    box->flewedFarMode = link->automaticShortDistMode;
+    // The hook taken at the previous step: the one the box draws larger.
+    box->flewedFarIndex = hookIndex;
+  } else {
+    link->footDetach(which);
+  }
+}
+
+Ref<qelObject> trovFoot::footDragOverIntern(const Ref<uiEvent>& ev) {
+  if (couldBeLinked) {
+    couldBeLinked->dropOver(false);
+    couldBeLinked = nullptr;
+  }
+  Ref<uiSprite> under = ev ? ev->sp : nullptr;
+  if (!under) return nullptr;
+  Ref<trovLink> link = boss.lock();
+  if (!link) return nullptr;
+  Ref<qelObject> candidate = cast<qelObject>(under);
+  if (!candidate || !link->objectAccept(candidate)) {
+    candidate = nullptr;
+    // The text of a box stands for its box.
+    if (Ref<uiEditor> editor = cast<uiEditor>(under))
+      if (Ref<qelObject> owner = cast<qelObject>(editor->resp.lock()); owner && link->objectAccept(owner))
+        candidate = owner;
+  }
+  if (!candidate) return nullptr;
+  couldBeLinked = candidate;
+  candidate->dropOver(true);
+  return candidate;
+}
+
+void trovFoot::footRelease(const Ref<uiEvent>&) {
+  if (!couldBeLinked) return;
+  couldBeLinked->dropOver(false);
+  couldBeLinked = nullptr;
 }

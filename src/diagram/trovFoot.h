@@ -35,6 +35,12 @@ class trovFoot : public uiSprite {
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   void mouseEnter(const Ref<uiEvent>& ev) override;
   void mouseLeave(const Ref<uiEvent>& ev) override;
+  // Selects the link alone; always takes the press.
+  bool mouseDown(const Ref<uiEvent>& ev) override;
+  // The first step records the link's ends for undo and carries the link; each step moves the end by the
+  // pointer's offset, in whole page units.
+  void mouseDrag(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) override;
+  void mouseUp(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) override;
 
   virtual void moveTo(double x, double y);
   // Position (copied), end number and hook.
@@ -43,4 +49,17 @@ class trovFoot : public uiSprite {
   virtual void adjustLocation(const Ref<trovBox>& box, Integer hook);
   // Goes where the hook, or the remembered place, now lies on the box.
   virtual void moveLocation(const Ref<trovBox>& box);
+
+  // Moves the end to the page point, attaches it to the box under the pointer or frees it, and lets the
+  // link snap its ends. The link tool drives new links through it too.
+  virtual void footDrag(const Ref<uiEvent>& ev, Integer x, Integer y);
+  virtual void footDragOver(const Ref<uiEvent>& ev);
+  // The box under the pointer (or under its text) that the link accepts, marked as drop target.
+  virtual Ref<qelObject> footDragOverIntern(const Ref<uiEvent>& ev);
+  // Takes the drop-target mark away.
+  virtual void footRelease(const Ref<uiEvent>& ev);
+
+  // A page coordinate as whole units, kept within the reach the link stores its ends in, whatever the
+  // pointer reports; the link tool places its new ends with it too.
+  static Integer wholeUnits(double v);
 };

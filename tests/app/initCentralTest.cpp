@@ -6,7 +6,10 @@
 #include "app/initCentral.h"
 #include "app/startUpSupport.h"
 #include "canvas/ui.h"
+#include "diagram/globToolTopo.h"
 #include "diagram/shapes/globTopoStyle.h"
+#include "diagram/shapes/trovBoxStyle.h"
+#include "diagram/toolLink.h"
 #include "foundation/bBitmap.h"
 #include "foundation/debugWindow.h"
 #include "foundation/generalUtils.h"
@@ -323,13 +326,16 @@ TEST_F(StartUpTest, AnUnreadableFileAskedForAtStartUpShowsTheReadErrorAndLeavesT
 TEST_F(StartUpTest, WhatStartUpLeavesRegistered) {
   startUp();
   EXPECT_EQ(theTools::toolAccel,
-            (std::vector<String>{"", "e", "n", "p", "01s", "2t", "4b", "3l", "8", "ca", "x", "z", "v"}));
-  ASSERT_EQ(theTools::toolList.size(), 13u);
+            (std::vector<String>{"", "e", "n", "p", "01s", "2t", "4b", "3l", "8", "ca", "x", "z", "v", "l"}));
+  ASSERT_EQ(theTools::toolList.size(), 14u);
   EXPECT_TRUE(theTools::toolList[0]);
   EXPECT_EQ(theTools::toolList[1], qelToolUtils::theToolElasticker);
   EXPECT_EQ(theTools::toolList[2], qelToolUtils::theToolNotetaking);
   EXPECT_EQ(theTools::toolList[3], qelToolUtils::theToolElasCreator);
   EXPECT_FALSE(theTools::toolList[6]);  // the box-editing tool comes with the diagrams
+  // The diagram's link tool, which the box and link drawings compare with the current tool.
+  EXPECT_EQ(theTools::toolList[13], Ref<uiSprite>(globToolTopo::PRIVtheLinkCreator));
+  EXPECT_EQ(trovBoxStyle::theLinkTool.lock(), theTools::toolList[13]);
   // The elasticker and plan-item tools take no press: there is no manuscript or plan page.
   EXPECT_FALSE(qelToolUtils::theToolElasticker->mouseDown(nullptr));
   EXPECT_FALSE(qelToolUtils::theToolElasCreator->mouseDown(nullptr));

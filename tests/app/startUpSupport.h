@@ -15,6 +15,10 @@
 #include "app/trovMenuBars.h"
 #include "canvas/theTools.h"
 #include "canvas/uiTimer.h"
+#include "diagram/globToolTopo.h"
+#include "diagram/shapes/trovBoxStyle.h"
+#include "diagram/toolBoxItem.h"
+#include "diagram/toolLink.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
@@ -116,6 +120,10 @@ class StartUpTest : public FolderTest {
   Keep<Ref<uiSprite>> noteTool{qelToolUtils::theToolNotetaking, nullptr};
   Keep<Ref<uiSprite>> elasticker{qelToolUtils::theToolElasticker, nullptr};
   Keep<Ref<uiSprite>> planItem{qelToolUtils::theToolElasCreator, nullptr};
+  Keep<Ref<toolBoxItem>> boxTool{globToolTopo::PRIVtheBoxCreator, nullptr};
+  Keep<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
+  Keep<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
+  Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
   Keep<Color> tableColor{globPlix::tableColor};
   Keep<std::function<void()>> quitFront{menuBars::bringOtherWindowToFront};
   Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};

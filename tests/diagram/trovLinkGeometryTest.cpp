@@ -10,6 +10,7 @@
 #include "diagram/trovLinkSupport.h"
 #include "foundation/bShape.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/trovHandle.h"
 #include "menus/btnPopMenu.h"
 #include "support/testSupport.h"
 

@@ -1,0 +1,58 @@
+#include "diagram/globToolTopo.h"
+
+#include "canvas/btnTool.h"
+#include "canvas/theTools.h"
+#include "diagram/shapes/trovBoxStyle.h"
+#include "diagram/toolBoxItem.h"
+#include "diagram/toolLink.h"
+#include "foundation/generalUtils.h"
+#include "study/document/globTROV.h"
+#include "tools/qelToolUtils.h"
+
+namespace globToolTopo {
+
+Ref<toolBoxItem> theBoxItemCreator() {
+  if (!PRIVtheBoxCreator) {
+    PRIVtheBoxCreator = make<toolBoxItem>();
+    theTools::registerTool(PRIVtheBoxCreator, "-");
+  }
+  return PRIVtheBoxCreator;
+}
+
+Ref<toolLink> theLinkItemCreator() {
+  if (!PRIVtheLinkCreator) {
+    PRIVtheLinkCreator = make<toolLink>();
+    theTools::registerTool(PRIVtheLinkCreator, "l");
+  }
+  return PRIVtheLinkCreator;
+}
+
+Ref<toolBoxItem> theLinkBoxItemCreator() {
+  if (!PRIVtheLinkBoxCreator) {
+    PRIVtheLinkBoxCreator = make<toolBoxItem>();
+    PRIVtheLinkBoxCreator->withAutomaticLink = true;
+    theTools::registerTool(PRIVtheLinkBoxCreator, "-");
+  }
+  return PRIVtheLinkBoxCreator;
+}
+
+void init() {
+  struct Button {
+    const char* code;
+    const char* picture;
+    const char* tip;
+    Ref<uiSprite> (*tool)();
+  };
+  static const Button buttons[] = {
+      {"link+", "mode ADDLNK", "ro +link", [] { return Ref<uiSprite>(theLinkItemCreator()); }},
+      {"box+", "ico ADDBOX", "ro +box", [] { return Ref<uiSprite>(theBoxItemCreator()); }},
+      {"linkbox+", "ico ADDLINKBOX", "ro +boxlink", [] { return Ref<uiSprite>(theLinkBoxItemCreator()); }},
+  };
+  for (const Button& b : buttons)
+    globTROV::registerSharedButton(b.code, [b](const Ref<rollOverDisplayAble>& rollOver) -> Ref<uiSprite> {
+      return qelToolUtils::newBtnForTool(b.picture, b.tool(), rollOver, generalUtils::MU(b.tip));
+    });
+  trovBoxStyle::theLinkTool = Ref<uiSprite>(theLinkItemCreator());
+}
+
+}  // namespace globToolTopo

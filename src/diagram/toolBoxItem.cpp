@@ -1,0 +1,62 @@
+#include "diagram/toolBoxItem.h"
+
+#include <cmath>
+
+#include "canvas/theTools.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "diagram/trovBox.h"
+#include "diagram/trovLink.h"
+#include "diagram/trovTopoView.h"
+#include "foundation/theCursorUTILS.h"
+#include "framework/objects/qelList.h"
+#include "framework/undo/undos.h"
+
+bool toolBoxItem::mouseDown(const Ref<uiEvent>& ev) {
+  if (!ev) return false;
+  // A press on something is the select tool's, drags and release included.
+  if (ev->sp) {
+    Ref<uiSprite> selecting = theTools::theToolSelecting;
+    ev->target = selecting;
+    return selecting && selecting->mouseDown(ev);
+  }
+  Ref<uiCanvas> canvas = ev->stage.lock();
+  Ref<trovTopoView> page = canvas ? cast<trovTopoView>(canvas->theWorld) : nullptr;
+  if (!page) return false;
+  // A press the platform cannot place on the page adds nothing.
+  constexpr double farthest = 1e6;
+  if (!(std::abs(ev->mousex) <= farthest && std::abs(ev->mousey) <= farthest)) return false;
+  Ref<trovBox> selected;
+  if (withAutomaticLink && page->selection && page->selection->uBound() == 0)
+    selected = cast<trovBox>(page->selection->getObj(0));
+  if (!selected) {
+    placeNewBox(ev, page);
+    return true;
+  }
+  Ref<trovLink> link = trovLink::create(page, selected->getCenter());
+  page->placeNewObject(ev, link);
+  Ref<trovBox> added = placeNewBox(ev, page);
+  undos::doMerge(ev);
+  link->footAttach(0, selected);
+  link->footAttach(1, added);
+  link->recalcIntern(true);
+  return true;
+}
+
+void toolBoxItem::mouseEnter(const Ref<uiEvent>& ev) {
+  if (!ev) return;
+  if (!ev->sp) {
+    if (Ref<uiCanvas> canvas = ev->stage.lock()) canvas->cursor(theCursorUTILS::cursGrid);
+    return;
+  }
+  if (Ref<uiSprite> selecting = theTools::theToolSelecting) selecting->mouseEnter(ev);
+}
+
+Ref<trovBox> toolBoxItem::placeNewBox(const Ref<uiEvent>& ev, const Ref<trovTopoView>& page) {
+  if (!page) return nullptr;
+  Ref<trovBox> box = trovBox::create(page, "rect");
+  page->placeNewObject(ev, box);
+  if (page->content && page->content->uBound() == 0 && page->content->getObj(0) == Ref<qelObject>(box))
+    page->boxTitleDefine(box);
+  return box;
+}

@@ -1,0 +1,78 @@
+// The diagram tools made once and registered with their keys, and the diagram toolbar's buttons that
+// stand for them.
+
+#include "canvas/btnTool.h"
+#include "canvas/uiList.h"
+#include "diagram/toolLinkSupport.h"
+#include "foundation/generalUtils.h"
+#include "study/document/globTROV.h"
+
+using namespace toolTest;
+
+namespace {
+class DiagramToolSet : public DiagramTools {};
+}  // namespace
+
+TEST_F(DiagramToolSet, EachToolIsMadeOnceAndRegisteredWithItsKey) {
+  struct Case {
+    const char* label;
+    Ref<uiSprite> (*get)();
+    const char* key;
+    bool linked;
+  };
+  const Case cases[] = {
+      {"box", [] { return Ref<uiSprite>(globToolTopo::theBoxItemCreator()); }, "-", false},
+      {"linked box", [] { return Ref<uiSprite>(globToolTopo::theLinkBoxItemCreator()); }, "-", true},
+      {"link", [] { return Ref<uiSprite>(globToolTopo::theLinkItemCreator()); }, "l", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    Ref<uiSprite> tool = k.get();
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(k.get(), tool);
+    const Integer index = theTools::isToolRegistered(tool);
+    ASSERT_GT(index, 0);
+    EXPECT_EQ(theTools::toolAccel[size_t(index)], k.key);
+    if (Ref<toolBoxItem> boxes = cast<toolBoxItem>(tool)) {
+      EXPECT_EQ(boxes->withAutomaticLink, k.linked);
+    }
+  }
+  EXPECT_NE(Ref<uiSprite>(globToolTopo::theBoxItemCreator()),
+            Ref<uiSprite>(globToolTopo::theLinkBoxItemCreator()));
+  // Asked again, nothing more is registered.
+  const size_t count = theTools::toolList.size();
+  globToolTopo::theBoxItemCreator();
+  globToolTopo::theLinkItemCreator();
+  EXPECT_EQ(theTools::toolList.size(), count);
+}
+
+TEST_F(DiagramToolSet, TheDiagramToolbarsButtonsStandForTheirTools) {
+  globToolTopo::init();
+  EXPECT_EQ(trovBoxStyle::theLinkTool.lock(), Ref<uiSprite>(globToolTopo::theLinkItemCreator()));
+  struct Case {
+    const char* picture;
+    Ref<uiSprite> tool;
+    const char* tip[2];
+  };
+  const Case cases[] = {
+      {"mode ADDLNK", globToolTopo::theLinkItemCreator(), {"Add a connector", "Ajouter un lien"}},
+      {"ico ADDBOX", globToolTopo::theBoxItemCreator(), {"Add a box", "Ajouter une boîte"}},
+      {"ico ADDLINKBOX",
+       globToolTopo::theLinkBoxItemCreator(),
+       {"Add a connected box", "Ajouter une boîte liée"}}};
+  for (Integer language : {0, 1}) {
+    SCOPED_TRACE(language);
+    generalUtils::theApplicationLanguage = language;
+    auto row = make<uiList>();
+    globTROV::createSharedButton(row, "link+ box+ linkbox+", nullptr);
+    ASSERT_EQ(row->uBound(), 2);
+    for (Integer i = 0; i < 3; ++i) {
+      SCOPED_TRACE(cases[i].picture);
+      Ref<btnTool> button = cast<btnTool>(row->get(i));
+      ASSERT_TRUE(button);
+      EXPECT_EQ(button->toolRepresented, theTools::isToolRegistered(cases[i].tool));
+      EXPECT_EQ(button->kind, cases[i].picture);
+      EXPECT_EQ(button->rollOverText, cases[i].tip[language]);
+    }
+  }
+}
