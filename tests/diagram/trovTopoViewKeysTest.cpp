@@ -1,0 +1,222 @@
+// The diagram page's keys and picture paste: the arrows nudge the selection with its links as one undo
+// step per press, "t" names the title box, and a picture goes into the selected box or a new box.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "diagram/trovTopoViewDragSupport.h"
+#include "editing/bClipboard.h"
+#include "foundation/bGContext.h"
+#include "foundation/mathAndGraphics.h"
+#include "framework/objects/qelBitmapObjectPart.h"
+#include "graphics/bGraphics.h"
+#include "platform/Beep.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+
+namespace {
+
+class TopoKeys : public topoTest::Drags {
+ protected:
+  void SetUp() override {
+    Drags::SetUp();
+    // Keys reach the page outside any mouse drag.
+    ev->target = nullptr;
+  }
+  bool press(Integer code) { return topo->keyDown(ev, Chr(code)); }
+  static Ref<Picture> picture(Integer w, Integer h, Color c = Color(0x3366CC)) {
+    Ref<Picture> pic = Picture::create(w, h, 32);
+    mathAndGraphics::fillWithColor(pic, c);
+    return pic;
+  }
+  static Ref<bClipboard> clipWith(const Ref<Picture>& pic, const String& text = String()) {
+    auto clip = make<bClipboard>();
+    clip->cPic = pic;
+    clip->cString = text;
+    return clip;
+  }
+  Ref<trovBox> boxAt(size_t i) const { return cast<trovBox>(topo->content->spList.at(i)); }
+};
+
+}  // namespace
+
+TEST_F(TopoKeys, EachArrowMovesTheSelectionOneUnitOrTenWithAltAndTheLinksFollow) {
+  struct Case {
+    Integer code;
+    bool alt;
+    double dx, dy;
+  };
+  const Case cases[] = {{28, false, -1, 0}, {29, false, 1, 0}, {30, false, 0, -1}, {31, false, 0, 1},
+                        {28, true, -10, 0}, {29, true, 10, 0}, {30, true, 0, -10}, {31, true, 0, 10}};
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 100, "B");
+  Ref<trovLink> l = joined(a, b);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << (c.alt ? " with Alt" : ""));
+    selectOnly({a});
+    ev->optionDown = c.alt;
+    EXPECT_TRUE(press(c.code));
+    EXPECT_DOUBLE_EQ(a->loc->x, 100 + c.dx);
+    EXPECT_DOUBLE_EQ(a->loc->y, 100 + c.dy);
+    EXPECT_DOUBLE_EQ(b->loc->x, 400);
+    expectOnHook(l, 0, a);
+    EXPECT_EQ(undoText(), "Move 1 Object(s)");
+    undo();
+    EXPECT_DOUBLE_EQ(a->loc->x, 100);
+    EXPECT_DOUBLE_EQ(a->loc->y, 100);
+    expectOnHook(l, 0, a);
+  }
+}
+
+TEST_F(TopoKeys, FivePressesAreFiveUndoStepsAndASelectedLinkBringsItsBoxes) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 100, "B");
+  Ref<trovLink> l = joined(a, b);
+  selectOnly({a});
+  ev->optionDown = true;
+  for (int i = 0; i < 5; ++i) press(31);
+  EXPECT_DOUBLE_EQ(a->loc->y, 150);
+  for (int i = 4; i >= 0; --i) {
+    undo();
+    EXPECT_DOUBLE_EQ(a->loc->y, 100 + 10 * i);
+  }
+  ev->optionDown = false;
+  selectOnly({l});
+  const double x0 = l->foot[0]->loc->x;
+  press(29);
+  EXPECT_DOUBLE_EQ(a->loc->x, 101);
+  EXPECT_DOUBLE_EQ(b->loc->x, 401);
+  EXPECT_DOUBLE_EQ(l->foot[0]->loc->x, x0 + 1);
+  EXPECT_EQ(undoText(), "Move 3 Object(s)");
+}
+
+TEST_F(TopoKeys, ArrowsWithNothingToMoveAreTakenAndRecordNothingAndANudgeTakesNoLinkEnd) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovLink> l = loose(101, 100, 300, 300);
+  a->dontDrag = true;
+  const String before = undoText();
+  for (bool selected : {false, true}) {
+    if (selected) selectOnly({a});
+    for (Integer code : {28, 29, 30, 31}) EXPECT_TRUE(press(code));
+    EXPECT_DOUBLE_EQ(a->loc->x, 100);
+    EXPECT_EQ(undoText(), before);
+  }
+  a->dontDrag = false;
+  // The box moves over the free end; no box leads a nudge, so the end stays free.
+  press(29);
+  ASSERT_DOUBLE_EQ(a->loc->x, 101);
+  EXPECT_FALSE(l->linkedObjectRef[0]);
+  EXPECT_FALSE(l->footFlewOverByBox[0]);
+}
+
+TEST_F(TopoKeys, TheTKeyMakesTheLastSelectedBoxTheTitleWithoutUndo) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 100, "B");
+  Ref<trovLink> l = joined(a, b);
+  const String before = undoText();
+  for (Integer code : {Integer('t'), Integer('T')}) {
+    topo->boxTitleDefine(nullptr);
+    selectOnly({b, l, a});
+    EXPECT_TRUE(press(code));
+    EXPECT_EQ(topo->currentTitleBox.get(), a.get());
+    EXPECT_EQ(topoTest::Diagrams::titleStored(topo), a->privID->no);
+    selectOnly({a, b});
+    press(code);
+    EXPECT_EQ(topo->currentTitleBox.get(), b.get());
+    EXPECT_EQ(undoText(), before);
+  }
+  selectOnly({l});
+  EXPECT_TRUE(press('t'));
+  EXPECT_EQ(topo->currentTitleBox.get(), b.get()) << "links only change nothing";
+  topo->selectClear(ev);
+  EXPECT_TRUE(press('t'));
+  EXPECT_EQ(topo->currentTitleBox.get(), b.get());
+}
+
+TEST_F(TopoKeys, APictureGoesIntoTheOneSelectedBoxAsAnUndoablePaste) {
+  for (Integer language : {0, 1}) {
+    generalUtils::theApplicationLanguage = language;
+    topo->content->removeAll();
+    Ref<trovBox> a = box(100, 100, "A");
+    a->boxPic->directInsertReplace(ev, picture(30, 30, Color(0x00FF00)));
+    Ref<Picture> former = a->boxPic->picture();
+    selectOnly({a});
+    ASSERT_TRUE(topo->clipPaste(ev, clipWith(picture(60, 40))));
+    ASSERT_TRUE(a->boxPic->picture());
+    EXPECT_EQ(a->boxPic->picture()->Width(), 60);
+    EXPECT_EQ(topo->content->spList.size(), 1u) << "no new box";
+    EXPECT_EQ(undoText(), language == 0 ? "Paste Image" : "Coller l'image");
+    undo();
+    ASSERT_TRUE(a->boxPic->picture());
+    EXPECT_EQ(a->boxPic->picture()->Width(), 30);
+  }
+}
+
+TEST_F(TopoKeys, OtherwiseAPictureMakesARectBoxAtTheVisibleCentreScaledToTenThousandSquareUnits) {
+  struct Case {
+    const char* name;
+    Integer w, h;
+    Integer selected;  // 0 none, 2 two boxes
+    double shownW, shownH;
+  };
+  const Case cases[] = {
+      {"200 x 50, nothing selected", 200, 50, 0, 200, 50},
+      {"40 x 40, nothing selected", 40, 40, 0, 100, 100},
+      {"40 x 40, two boxes selected", 40, 40, 2, 100, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    topo->selectClear(ev);
+    topo->content->removeAll();
+    Ref<trovBox> a = box(100, 100, "A");
+    Ref<trovBox> b = box(400, 100, "B");
+    if (c.selected == 2) selectOnly({a, b});
+    Ref<bPoint> centre = topo->getDefaultLocationForObject(ev);
+    ASSERT_TRUE(topo->clipPaste(ev, clipWith(picture(c.w, c.h))));
+    ASSERT_EQ(topo->content->spList.size(), 3u);
+    Ref<trovBox> made = boxAt(2);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->boxStyleName->text, "rect");
+    EXPECT_DOUBLE_EQ(made->loc->x, centre->x);
+    EXPECT_DOUBLE_EQ(made->loc->y, centre->y);
+    EXPECT_NEAR(made->boxPic->viewerDim->x, c.shownW, 0.5);
+    EXPECT_NEAR(made->boxPic->viewerDim->y, c.shownH, 0.5);
+    EXPECT_FALSE(a->boxPic->picture());
+    EXPECT_EQ(undoText(), "Add a box");
+    undo();
+    EXPECT_EQ(topo->content->spList.size(), 2u) << "the box goes with its picture";
+  }
+}
+
+TEST_F(TopoKeys, AClipboardOfTextAloneBeepsAndChangesNothing) {
+  Ref<trovBox> a = box(100, 100, "A");
+  selectOnly({a});
+  const String before = undoText();
+  const int beeps = Beep::count();
+  EXPECT_FALSE(topo->clipPaste(ev, clipWith(nullptr, "just words")));
+  EXPECT_EQ(Beep::count(), beeps + 1);
+  EXPECT_EQ(topo->content->spList.size(), 1u);
+  EXPECT_FALSE(a->boxPic->picture());
+  EXPECT_EQ(undoText(), before);
+}
+
+TEST_F(TopoKeys, PicturesAsThinAsThePlatformMakesThemArePastedWithoutHarm) {
+  // Beyond 32767 pixels a side the platform makes no picture: a clipboard cannot hold one of 1 x 60000.
+  EXPECT_FALSE(Picture::create(1, 60000, 32));
+  for (auto [w, h] : std::vector<std::pair<Integer, Integer>>{{1, 32767}, {32767, 1}}) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    topo->selectClear(ev);
+    topo->content->removeAll();
+    ASSERT_TRUE(topo->clipPaste(ev, clipWith(picture(w, h))));
+    Ref<trovBox> made = boxAt(0);
+    ASSERT_TRUE(made);
+    Ref<Picture> view = Picture::create(400, 300, 32);
+    topo->drawVisible(ev, make<bGraphics>(view->Graphics(), make<bGContext>()), nullptr);
+    // Scaled to 10,000 square units, but never thinner than one unit.
+    const double longSide = std::sqrt(10000.0 * 32767);
+    EXPECT_NEAR(std::max(made->boxPic->viewerDim->x, made->boxPic->viewerDim->y), longSide, 1);
+    EXPECT_GE(std::min(made->boxPic->viewerDim->x, made->boxPic->viewerDim->y), 1);
+  }
+}
