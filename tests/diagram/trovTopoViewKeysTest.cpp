@@ -3,18 +3,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include <QBuffer>
+#include <QImage>
+
+#include "app/actionCommands.h"
 #include "diagram/trovTopoViewDragSupport.h"
 #include "editing/bClipboard.h"
 #include "foundation/bGContext.h"
 #include "foundation/mathAndGraphics.h"
+#include "foundation/picFileUtils.h"
 #include "framework/objects/qelBitmapObjectPart.h"
 #include "graphics/bGraphics.h"
 #include "platform/Beep.h"
+#include "platform/FolderItem.h"
+#include "platform/Modal.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "support/scriptedResponder.h"
+#include "support/testSupport.h"
 
 namespace {
 
@@ -219,4 +230,63 @@ TEST_F(TopoKeys, PicturesAsThinAsThePlatformMakesThemArePastedWithoutHarm) {
     EXPECT_NEAR(std::max(made->boxPic->viewerDim->x, made->boxPic->viewerDim->y), longSide, 1);
     EXPECT_GE(std::min(made->boxPic->viewerDim->x, made->boxPic->viewerDim->y), 1);
   }
+}
+
+TEST_F(TopoKeys, AddAnImagePastesTheChosenPictureAndBeepsWhenCancelledOrTheFileIsNoPicture) {
+  auto dialogs = std::make_shared<ScriptedResponder>();
+  Modal::setResponder(dialogs);
+  const String folder = testSupport::makeTempFolder("topokeys");
+  auto file = [&](const char* name, const String& bytes) {
+    const String path = folder + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    return make<FolderItem>(path);
+  };
+  // Beyond the platform's size limits: a picture it cannot hold.
+  QByteArray thin;
+  {
+    QImage img(1, 60000, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QBuffer buffer(&thin);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+  }
+  struct Case {
+    const char* what;
+    Ref<FolderItem> chosen;
+    bool pasted;
+  };
+  const Case cases[] = {
+      {"cancelled", nullptr, false},
+      {"a PNG of 40 x 40", file("leaf.png", picFileUtils::picture2strpng(picture(40, 40), -999)), true},
+      {"words under a PNG name", file("notes.png", "just some words"), false},
+      {"words under a JPEG name", file("letter.jpg", "just some words"), false},
+      {"a PNG of 1 x 60000", file("thin.png", String(thin.constData(), size_t(thin.size()))), false},
+      {"a GIF name over the same", file("thin.gif", String(thin.constData(), size_t(thin.size()))), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    topo->selectClear(ev);
+    topo->content->removeAll();
+    dialogs->files.push_back(c.chosen);
+    const int beeps = Beep::count();
+    actionCentral::actionImportImageAndPaste(ev);
+    ASSERT_FALSE(dialogs->asked.empty());
+    EXPECT_EQ(Beep::count(), beeps + (c.pasted ? 0 : 1));
+    ASSERT_EQ(topo->content->spList.size(), c.pasted ? 1u : 0u);
+    if (!c.pasted) continue;
+    Ref<trovBox> made = boxAt(0);
+    ASSERT_TRUE(made);
+    EXPECT_NEAR(made->boxPic->viewerDim->x, 100, 0.5);
+    EXPECT_NEAR(made->boxPic->viewerDim->y, 100, 0.5);
+  }
+  // One chooser a time, offering no format the platform cannot read.
+  ASSERT_EQ(std::count_if(dialogs->asked.begin(), dialogs->asked.end(),
+                          [](const AskedQuestion& q) { return q.kind == "openFile"; }),
+            6);
+  const String filter = ";" + dialogs->asked.front().message + ";";
+  for (const char* ext : {".png", ".jpg", ".jpeg", ".gif"})
+    EXPECT_NE(filter.find(String(";") + ext + ";"), String::npos) << ext << " in " << filter;
+  EXPECT_EQ(filter.find(".pict"), String::npos) << filter;
+  Modal::setResponder(std::make_shared<ScriptedResponder>());
 }
