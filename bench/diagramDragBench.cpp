@@ -1,8 +1,10 @@
 // Dragging on a diagram page of n boxes and n links for n = 100, 1,000 and 10,000, each drag over 30
 // steps of the select tool with the redraw of a 1920 x 1080 window after each: one box that ten links
 // join, and 100 selected boxes. Every step lays out again each link that is not dragged and tests each
-// one against the leading box. The peer does the same work with Qt: moving the dragged rectangles, setting
-// every line's QLineF from its two rectangles, and painting the rectangles, texts and lines.
+// one against the leading box, so the steps alone are timed too, to show that they grow with the page and
+// no faster; at 1,000 the step with its redraw stands beside the 16 ms frame. The peer does the same work
+// with Qt: moving the dragged rectangles, setting every line's QLineF from its two rectangles, and
+// painting the rectangles, texts and lines.
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -78,8 +80,8 @@ void dragBenchFill(dragBenchPage& p, int n) {
 }
 
 // One step's time: the drag of the selection led by the first selected box, each step followed by the
-// redraw.
-double dragBenchOurs(dragBenchPage& p, int selected) {
+// redraw when asked.
+double dragBenchOurs(dragBenchPage& p, int selected, bool redraw) {
   auto canvas = make<uiCanvas>();
   canvas->theWorld = p.page;
   auto ev = make<uiEvent>(canvas);
@@ -98,7 +100,7 @@ double dragBenchOurs(dragBenchPage& p, int selected) {
         for (int s = 1; s <= dragBenchSteps; ++s) {
           const double dx = 7.0 * s, dy = 3.0 * s;
           p.page->toolSelectDragDuring(ev, from, make<bPoint>(from->x + dx, from->y + dy), dx, dy, leader);
-          p.page->drawVisible(ev, g, nullptr);
+          if (redraw) p.page->drawVisible(ev, g, nullptr);
         }
         p.page->toolSelectDragEnd(ev);
       },
@@ -107,7 +109,7 @@ double dragBenchOurs(dragBenchPage& p, int selected) {
   return total / dragBenchSteps;
 }
 
-double dragBenchPeer(int n, int selected) {
+double dragBenchPeer(int n, int selected, bool redraw) {
   std::vector<QRectF> rects;
   for (int i = 0; i < n; ++i) rects.emplace_back(160.0 * (i % 100) - 50, 110.0 * (i / 100) - 12, 100, 24);
   std::vector<QLineF> lines(static_cast<size_t>(n));
@@ -119,6 +121,8 @@ double dragBenchPeer(int n, int selected) {
           for (int i = 0; i < n; ++i)
             lines[size_t(i)] = QLineF(rects[size_t(dragBenchFrom(i))].center(),
                                       rects[size_t(dragBenchOther(i, n))].center());
+          bench::keep(lines);
+          if (!redraw) continue;
           QPainter painter(&image);
           painter.fillRect(image.rect(), Qt::white);
           for (int i = 0; i < n; ++i) {
@@ -136,10 +140,20 @@ void dragBenchRun(int n) {
   dragBenchPage p;
   dragBenchFill(p, n);
   const std::string size = std::to_string(n) + " + " + std::to_string(n);
-  bench::row("drag step + redraw: 1 box, 10 links", size, dragBenchOurs(p, 1), "QPainter, QLineF per link",
-             dragBenchPeer(n, 1));
-  bench::row("drag step + redraw: 100 boxes", size, dragBenchOurs(p, 100), "QPainter, QLineF per link",
-             dragBenchPeer(n, 100));
+  const double frame = 0.016;
+  struct Case {
+    const char* name;
+    int selected;
+  };
+  for (const Case& c : {Case{"1 box, 10 links", 1}, Case{"100 boxes", 100}}) {
+    const std::string name = c.name;
+    const double withRedraw = dragBenchOurs(p, c.selected, true);
+    bench::row("drag step alone: " + name, size, dragBenchOurs(p, c.selected, false), "QLineF per link",
+               dragBenchPeer(n, c.selected, false));
+    bench::row("drag step + redraw: " + name, size, withRedraw, "QPainter, QLineF per link",
+               dragBenchPeer(n, c.selected, true));
+    if (n == 1000) bench::row("drag step + redraw: " + name, size, withRedraw, "the 16 ms frame", frame);
+  }
 }
 
 void runDiagramDrag() {

@@ -8,6 +8,7 @@
 
 #include "diagram/trovTopoViewDragSupport.h"
 #include "foundation/bGContext.h"
+#include "foundation/bRect.h"
 #include "foundation/mathAndGraphics.h"
 #include "framework/objects/qelNote.h"
 #include "graphics/bGraphics.h"
@@ -15,6 +16,24 @@
 #include "tools/toolTextedit.h"
 
 namespace {
+
+// A link and a box that count the work a drag step asks of them.
+class topoDragCountingLink : public trovLink {
+ public:
+  static inline int recalcs = 0;
+  void recalcIntern(bool snap) override {
+    ++recalcs;
+    trovLink::recalcIntern(snap);
+  }
+};
+class topoDragCountingBox : public trovBox {
+ public:
+  static inline int boundsAsked = 0;
+  Ref<bRect> getBounds() override {
+    ++boundsAsked;
+    return trovBox::getBounds();
+  }
+};
 
 class TopoDrag : public topoTest::Drags {
  protected:
@@ -367,4 +386,41 @@ TEST_F(TopoDrag, PointerPositionsOfNoNumberOrFarAwayNeitherCrashNorHang) {
   expectOnHook(ab, 0, a);
   undo();
   EXPECT_DOUBLE_EQ(a->loc->x, 100);
+}
+
+TEST_F(TopoDrag, EachStepLaysOutEveryLinkOnceAndTestsEachAgainstTheLeaderOnlyWhateverTheSize) {
+  // Per step and per link, the work stays the same as the page grows tenfold: no step costs links x boxes.
+  for (int n : {10, 100}) {
+    SCOPED_TRACE(n);
+    topo->selectClear(ev);
+    topo->content->removeAll();
+    auto leader = make<topoDragCountingBox>();
+    leader->Constructor(topo, "rect");
+    topo->newIDforObject(leader);
+    leader->moveTo(50, 50);
+    topo->contentObjectInsert(leader, -1);
+    std::vector<Ref<trovBox>> boxes;
+    for (int i = 0; i < n; ++i) boxes.push_back(box(200.0 + 150 * (i % 10), 100.0 + 100 * (i / 10)));
+    for (int i = 0; i < n; ++i) {
+      auto l = make<topoDragCountingLink>();
+      l->Constructor(topo, boxes[size_t(i)]->loc);
+      topo->newIDforObject(l);
+      l->automaticShortDistMode = 0;
+      // Every other link is free at one end, so that the leader has ends to test.
+      const Ref<trovBox>& other = boxes[size_t((i * 7 + 1) % n)];
+      l->foot[1]->moveTo(other->loc->x, other->loc->y + 5);
+      l->footAttach(0, boxes[size_t(i)]);
+      if (i % 2) l->footAttach(1, other);
+      l->recalcIntern(true);
+      topo->contentObjectInsert(l, -1);
+    }
+    selectOnly({leader});
+    dragBy(leader, {{1, 1}}, false);
+    topoDragCountingLink::recalcs = 0;
+    topoDragCountingBox::boundsAsked = 0;
+    dragStep(leader, 2, 3);
+    EXPECT_EQ(topoDragCountingLink::recalcs, n) << "each link that is not dragged, once";
+    EXPECT_LE(topoDragCountingBox::boundsAsked, n / 2 + 2) << "once for each free end, at most";
+    drop();
+  }
 }
