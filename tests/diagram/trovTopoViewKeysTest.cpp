@@ -122,6 +122,28 @@ TEST_F(TopoKeys, ArrowsWithNothingToMoveAreTakenAndRecordNothingAndANudgeTakesNo
   EXPECT_FALSE(l->footFlewOverByBox[0]);
 }
 
+TEST_F(TopoKeys, WhileABoxsTextIsEditedTheArrowsAndTStayInTheText) {
+  Ref<trovBox> a = box(100, 100, "Alpha");
+  Ref<trovBox> b = box(400, 100, "Beta");
+  Ref<trovLink> l = joined(a, b);
+  selectOnly({a});
+  // Through the canvas, as keys come: the open editor has them first. Opening the canvas clears its
+  // layers.
+  canvas->deliverOpen();
+  canvas->theWorld = topo;
+  canvas->keyDownInternal(Chr(29));
+  EXPECT_DOUBLE_EQ(a->loc->x, 101) << "no editor open: the page moves the box";
+  undo();
+  topo->selectAndOpenEditor(ev, a, true);
+  ASSERT_EQ(canvas->theEditor.get(), static_cast<focusABLE*>(a->myEditor.get()));
+  for (Integer code : {29, 28, 30, 31, 116}) canvas->keyDownInternal(Chr(code));
+  EXPECT_DOUBLE_EQ(a->loc->x, 100);
+  EXPECT_DOUBLE_EQ(a->loc->y, 100);
+  EXPECT_NE(undoText(), "Move 1 Object(s)") << "the t went into the text, and no move was recorded";
+  EXPECT_NE(topo->currentTitleBox.get(), a.get()) << "t was typed into the text";
+  expectOnHook(l, 0, a);
+}
+
 TEST_F(TopoKeys, TheTKeyMakesTheLastSelectedBoxTheTitleWithoutUndo) {
   Ref<trovBox> a = box(100, 100, "A");
   Ref<trovBox> b = box(400, 100, "B");
