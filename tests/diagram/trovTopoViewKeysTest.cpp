@@ -223,6 +223,22 @@ TEST_F(TopoKeys, OtherwiseAPictureMakesARectBoxAtTheVisibleCentreScaledToTenThou
   }
 }
 
+TEST_F(TopoKeys, BoxesCopiedFromADiagramPasteAsBoxesEvenWithAPictureBeside) {
+  Ref<trovBox> a = box(100, 100, "A");
+  selectOnly({a});
+  auto clip = make<bClipboard>();
+  topo->clipCopy(ev, clip);
+  clip->cPic = picture(40, 40);
+  const int beeps = Beep::count();
+  ASSERT_TRUE(topo->clipPaste(ev, clip));
+  EXPECT_EQ(Beep::count(), beeps);
+  ASSERT_EQ(topo->content->spList.size(), 2u);
+  Ref<trovBox> copy = boxAt(1);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy->boxPic->picture()) << "the copy, not a box made for the picture";
+  EXPECT_FALSE(a->boxPic->picture());
+}
+
 TEST_F(TopoKeys, AClipboardOfTextAloneBeepsAndChangesNothing) {
   Ref<trovBox> a = box(100, 100, "A");
   selectOnly({a});
