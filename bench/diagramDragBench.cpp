@@ -16,21 +16,18 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "diagram/trovBox.h"
-#include "diagram/trovFoot.h"
-#include "diagram/trovLink.h"
 #include "diagram/trovTopoView.h"
+#include "diagramBenchSupport.h"
 #include "foundation/bGContext.h"
 #include "foundation/bPoint.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/globQEL.h"
 #include "framework/objects/qelList.h"
-#include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "study/records/globElastikers.h"
-#include "text/textPresenter.h"
 #include "tools/toolSelect.h"
 
 namespace {
@@ -56,27 +53,9 @@ struct dragBenchPage {
 
 void dragBenchFill(dragBenchPage& p, int n) {
   p.page = trovTopoView::create(p.doc->depot->asIDsystem());
-  for (int i = 0; i < n; ++i) {
-    Ref<trovBox> box = trovBox::create(p.page, "rect");
-    p.page->newIDforObject(box);
-    Ref<textPresenter> text = box->myEditor->src;
-    text->paste(1, text->length(), "Box " + std::to_string(i), nullptr);
-    box->myEditor->recalcIntern();
-    box->moveTo(160.0 * (i % 100), 110.0 * (i / 100));
-    p.page->contentObjectInsert(box, -1);
-    p.boxes.push_back(box);
-  }
-  for (int i = 0; i < n; ++i) {
-    const Ref<trovBox>& a = p.boxes[size_t(dragBenchFrom(i))];
-    const Ref<trovBox>& b = p.boxes[size_t(dragBenchOther(i, n))];
-    Ref<trovLink> link = trovLink::create(p.page, a->loc);
-    link->foot[1]->moveTo(b->loc->x, b->loc->y);
-    p.page->newIDforObject(link);
-    link->footAttach(0, a);
-    link->footAttach(1, b);
-    link->recalcIntern(true);
-    p.page->contentObjectInsert(link, -1);
-  }
+  p.boxes = bench::diagramBoxes(p.page, n);
+  for (int i = 0; i < n; ++i)
+    bench::diagramJoin(p.page, p.boxes[size_t(dragBenchFrom(i))], p.boxes[size_t(dragBenchOther(i, n))]);
 }
 
 // One step's time: the drag of the selection led by the first selected box, each step followed by the
