@@ -21,6 +21,7 @@
 #include "diagram/trovFoot.h"
 #include "diagram/trovLink.h"
 #include "diagram/trovTopoView.h"
+#include "diagramBenchSupport.h"
 #include "editing/bClipboard.h"
 #include "foundation/bGContext.h"
 #include "framework/documents/qelDocument.h"
@@ -49,30 +50,10 @@ struct pageBenchPage {
 
 void pageBenchFill(pageBenchPage& p, int n) {
   p.page = trovTopoView::create(p.doc->depot->asIDsystem());
-  for (int i = 0; i < n; ++i) {
-    Ref<trovBox> box = trovBox::create(p.page, "rect");
-    p.page->newIDforObject(box);
-    Ref<textPresenter> text = box->myEditor->src;
-    text->paste(1, text->length(), "Box " + std::to_string(i), nullptr);
-    box->myEditor->recalcIntern();
-    box->moveTo(160.0 * (i % 100), 110.0 * (i / 100));
-    p.page->contentObjectInsert(box, -1);
-    p.boxes.push_back(box);
-  }
-  for (int i = 0; i < n; ++i) {
-    const Ref<trovBox>& a = p.boxes[size_t(i)];
-    const Ref<trovBox>& b = p.boxes[size_t((i * 7 + 1) % n)];
-    Ref<trovLink> link = trovLink::create(p.page, a->loc);
-    link->linkStyleName->text = i % 2 ? "curve" : "straight";
-    link->updateLineStyle();
-    link->foot[1]->moveTo(b->loc->x, b->loc->y);
-    p.page->newIDforObject(link);
-    link->footAttach(0, a);
-    link->footAttach(1, b);
-    link->recalcIntern(true);
-    p.page->contentObjectInsert(link, -1);
-    p.links.push_back(link);
-  }
+  p.boxes = bench::diagramBoxes(p.page, n);
+  for (int i = 0; i < n; ++i)
+    p.links.push_back(bench::diagramJoin(p.page, p.boxes[size_t(i)], p.boxes[size_t((i * 7 + 1) % n)],
+                                         i % 2 ? "curve" : "straight"));
 }
 
 double pageBenchRedraw(const Ref<trovTopoView>& page, double zoom) {

@@ -176,9 +176,16 @@ void trovTopoView::drawTitleHalo(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
 
 void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                const Ref<bGraphics>& finder) {
+  // The link tool's target marks outlive it only until the first drawing after another tool is chosen.
+  if (cleanUpFlewed && !linkToolIsCurrent()) {
+    for (const Ref<uiSprite>& s : content->spList)
+      if (auto o = cast<qelObject>(s)) o->flewedOver = false;
+    cleanUpFlewed = false;
+  }
   // Beneath every object of the page.
   drawTitleHalo(ev, view);
   trovView::drawVisible(ev, view, finder);
+  drawHandles(ev, view, finder);
 }
 
 // --- Styles and buttons

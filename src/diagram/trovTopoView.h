@@ -102,6 +102,36 @@ class trovTopoView : public trovView, public propABLE {
   // Whether the event's window shows the style panel in its fourth side band.
   virtual bool stylePanelShown(const Ref<uiEvent>& ev);
 
+  // --- Dragging, link proposals, keys and picture paste (trovTopoView_drag.cpp, trovTopoView_keys.cpp)
+  // The diagram's link tool, once the tools register it: the target marks it leaves stay while it is
+  // the current tool. Unset, no tool counts as the link tool.
+  static inline std::function<Ref<uiSprite>()> theLinkTool;
+  // A dragged link brings the boxes of its ends along, even unselected or not draggable themselves.
+  void toolSelectDragAddObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj) override;
+  // After the move every link that is not dragged follows its boxes, then the leading box proposes.
+  void toolSelectDragDuring(const Ref<uiEvent>& ev, const Ref<bPoint>& start, const Ref<bPoint>& current,
+                            double dx, double dy, const Ref<qelObject>& grabbed) override;
+  // Rings the free link ends that the box leading the drag covers; end 0 first.
+  virtual void showNewLinkPossibilities(const Ref<uiEvent>& ev);
+  // The box leading the drag takes the free link ends it covers at the drop.
+  void toolSelectDragEnd(const Ref<uiEvent>& ev) override;
+  // On empty page space a new box; on an object its editor.
+  bool toolDoubleClicEdit(const Ref<uiEvent>& ev) override;
+  // A "rect" box inserted at the pointer and opened; the only object of the page becomes its title.
+  virtual Ref<trovBox> placeNewBox(const Ref<uiEvent>& ev);
+  // The resize frames of the selected boxes, above every object.
+  virtual void drawHandles(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
+  // The boxes of the list, then its links, then the other links of its boxes come to the front.
+  void selectionToFront(const Ref<qelList>& list) override;
+  // The arrows nudge the selection, "t" makes the selected box the title; the rest goes to the core.
+  bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
+  // One undoable drag of the selection by (dx, dy) units, ten times that with Alt.
+  virtual void nudgeSelection(const Ref<uiEvent>& ev, Integer dx, Integer dy);
+  // A picture goes into the one selected box, else into a new box at the centre of the visible area.
+  bool clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  // Whether the current tool is the diagram's link tool.
+  static bool linkToolIsCurrent();
+
  private:
   static bool isLinkObject(const Ref<qelObject>& obj);
   // The state of one link end, as a drag's undo gives it back.

@@ -1,0 +1,180 @@
+// The diagram page while objects are dragged: links follow their boxes at each step, a dragged link takes
+// its boxes along, the box under the pointer proposes and at the drop takes the free link ends it covers.
+// Also the new box of a double click, the order of a selection brought to the front and the handles drawn
+// above every object.
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "canvas/theTools.h"
+#include "canvas/uiEvent.h"
+#include "diagram/trovBox.h"
+#include "diagram/trovFoot.h"
+#include "diagram/trovLink.h"
+#include "diagram/trovTopoView.h"
+#include "foundation/bPoint.h"
+#include "foundation/bRect.h"
+#include "framework/objects/qelList.h"
+#include "framework/undo/undoDrag.h"
+#include "graphics/bGraphics.h"
+#include "tools/toolSelect.h"
+
+namespace {
+
+// The box that leads a drag of the select tool: the one under the pointer at the press. Nil for any other
+// drag, and outside a mouse drag, where the tool holds no picked object.
+Ref<trovBox> topoDragLeader(const Ref<uiEvent>& ev) {
+  Ref<toolSelect> tool = ev ? cast<toolSelect>(ev->target) : nullptr;
+  return tool ? cast<trovBox>(tool->pickObj) : nullptr;
+}
+
+// Edges count as inside.
+bool topoDragCovers(const Ref<trovBox>& box, const Ref<bPoint>& p) {
+  Ref<bRect> b = box->getBounds();
+  return b && p && b->contains(p->x, p->y);
+}
+
+}  // namespace
+
+bool trovTopoView::linkToolIsCurrent() {
+  if (!theLinkTool) return false;
+  Ref<uiSprite> link = theLinkTool();
+  return link && theTools::curTool() == link;
+}
+
+// --- Dragging
+
+void trovTopoView::toolSelectDragAddObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj) {
+  trovView::toolSelectDragAddObject(ev, obj);
+  Ref<trovLink> link = cast<trovLink>(obj);
+  if (!link) return;
+  // Through the core's step itself: a box brought along pulls nothing further in.
+  for (size_t e = 0; e < 2; ++e)
+    if (link->linkedObjectRef[e]) trovView::toolSelectDragAddObject(ev, link->linkedObjectRef[e]);
+}
+
+void trovTopoView::toolSelectDragDuring(const Ref<uiEvent>& ev, const Ref<bPoint>& start,
+                                        const Ref<bPoint>& current, double dx, double dy,
+                                        const Ref<qelObject>& grabbed) {
+  // A pointer that reports no position moves nothing; the objects stay where the last step put them.
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return;
+  trovView::toolSelectDragDuring(ev, start, current, dx, dy, grabbed);
+  if (dragObjects->uBound() < 0) return;
+  // Every link that is not dragged is laid out again, whether or not its boxes moved: the dragged ones
+  // moved whole.
+  const std::vector<Ref<uiSprite>>& objects = content->spList;
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (auto* link = dynamic_cast<trovLink*>(objects[i].get()); link && !link->flyAround)
+      link->recalcIntern(false);
+  showNewLinkPossibilities(ev);
+}
+
+void trovTopoView::showNewLinkPossibilities(const Ref<uiEvent>& ev) {
+  Ref<trovBox> leader = topoDragLeader(ev);
+  if (!leader) return;
+  const std::vector<Ref<uiSprite>>& objects = content->spList;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    auto* link = dynamic_cast<trovLink*>(objects[i].get());
+    if (!link) continue;
+    // One proposal per link at most, end 0 first.
+    link->footFlewOverByBox[0] = !link->linkedObjectRef[0] && topoDragCovers(leader, link->xyFoot[0]);
+    link->footFlewOverByBox[1] =
+        !link->footFlewOverByBox[0] && !link->linkedObjectRef[1] && topoDragCovers(leader, link->xyFoot[1]);
+  }
+}
+
+void trovTopoView::toolSelectDragEnd(const Ref<uiEvent>& ev) {
+  Ref<trovBox> leader = topoDragLeader(ev);
+  Ref<undoDrag> record = cancelDrag;
+  // A drag that ends where it began leaves the history: its drop takes no end either, so that nothing
+  // changes that undo could not give back.
+  bool moved = false;
+  for (Integer i = 0; i <= dragObjects->uBound() && !moved; ++i)
+    if (Ref<qelObject> o = dragObjects->getObj(i); o && o->loc && size_t(i) < originX.size())
+      moved = o->loc->x != originX[size_t(i)] || o->loc->y != originY[size_t(i)];
+  trovView::toolSelectDragEnd(ev);
+  if (!leader) return;
+
+  std::unordered_set<const trovLink*> took[2];
+  const std::vector<Ref<uiSprite>> objects = content->spList;
+  for (const Ref<uiSprite>& s : objects) {
+    Ref<trovLink> link = cast<trovLink>(s);
+    if (!link) continue;
+    link->footFlewOverByBox = {false, false};
+    if (!moved) continue;
+    Integer end = -1;
+    if (!link->linkedObjectRef[0] && topoDragCovers(leader, link->foot[0]->loc))
+      end = 0;
+    else if (!link->linkedObjectRef[1] && topoDragCovers(leader, link->foot[1]->loc))
+      end = 1;
+    if (end < 0) continue;
+    link->footAttach(end, leader);
+    link->recalcIntern(true);
+    took[end].insert(link.get());
+  }
+
+  // The drag's record gives back, of the free ends it noted at the start, those this drop took.
+  auto entry = std::find_if(dragLinkEnds_.begin(), dragLinkEnds_.end(),
+                            [&](const auto& e) { return record && e.first.lock() == record; });
+  if (entry == dragLinkEnds_.end()) return;
+  std::erase_if(entry->second,
+                [&](const linkEndState& st) { return !took[size_t(st.end)].count(st.link.get()); });
+  if (entry->second.empty()) dragLinkEnds_.erase(entry);
+}
+
+// --- New boxes
+
+bool trovTopoView::toolDoubleClicEdit(const Ref<uiEvent>& ev) {
+  if (!ev) return false;
+  if (!ev->sp) {
+    placeNewBox(ev);
+    return true;
+  }
+  return trovView::toolDoubleClicEdit(ev);
+}
+
+Ref<trovBox> trovTopoView::placeNewBox(const Ref<uiEvent>& ev) {
+  Ref<trovBox> box = trovBox::create(selfRef(this), "rect");
+  placeNewObject(ev, box);
+  if (content->spList.size() == 1 && content->spList[0].get() == static_cast<uiSprite*>(box.get()))
+    boxTitleDefine(box);
+  return box;
+}
+
+// --- Order and handles
+
+void trovTopoView::selectionToFront(const Ref<qelList>& list) {
+  if (!list) return;
+  // A copy: the list may be the selection, and the order of content changes on the way.
+  const std::vector<Ref<uiSprite>> members = list->spList;
+  std::unordered_set<const uiSprite*> inList, boxesInList;
+  for (const Ref<uiSprite>& s : members) {
+    inList.insert(s.get());
+    if (cast<trovBox>(s)) boxesInList.insert(s.get());
+  }
+  std::vector<Ref<trovLink>> joined;
+  if (!boxesInList.empty())
+    for (const Ref<uiSprite>& s : content->spList) {
+      Ref<trovLink> link = cast<trovLink>(s);
+      if (!link || inList.count(s.get())) continue;
+      if (boxesInList.count(link->linkedObjectRef[0].get()) ||
+          boxesInList.count(link->linkedObjectRef[1].get()))
+        joined.push_back(link);
+    }
+  for (const Ref<uiSprite>& s : members)
+    if (Ref<trovBox> box = cast<trovBox>(s)) box->orderToFront(content);
+  for (const Ref<uiSprite>& s : members)
+    if (Ref<trovLink> link = cast<trovLink>(s)) link->orderToFront(content);
+  for (const Ref<trovLink>& link : joined) link->orderToFront(content);
+}
+
+void trovTopoView::drawHandles(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                               const Ref<bGraphics>& finder) {
+  // A printed page shows no handles.
+  if (view && view->forPrinting) return;
+  for (const Ref<uiSprite>& s : selection->spList)
+    if (Ref<trovBox> box = cast<trovBox>(s)) box->drawHandles(ev, view, finder);
+}
