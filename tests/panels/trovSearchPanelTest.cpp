@@ -1,0 +1,281 @@
+#include "panels/trovSearchPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../foundation/traceCapture.h"
+#include "canvas/uiBitmapLibrary.h"
+#include "diagram/trovBox.h"
+#include "diagram/trovLink.h"
+#include "diagram/trovTopoView.h"
+#include "editing/uiField.h"
+#include "editing/uiFieldWithMenu.h"
+#include "foundation/bRect.h"
+#include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
+#include "framework/objects/qelNote.h"
+#include "menus/optionalPanel.h"
+#include "menus/resultListBox.h"
+#include "panels/btnSearch.h"
+#include "panels/panelsSupport.h"
+#include "study/cards/trovGameMasterView.h"
+#include "study/cards/trovRecordView.h"
+#include "study/pages/trovInterface.h"
+#include "support/uiDriver.h"
+
+namespace {
+
+using panelsTest::shown;
+
+class SearchPanelTest : public panelsTest::SearchDocument {
+ protected:
+  testSupport::Restore<decltype(trovInterface::newSearchTab)> searchTabMaker{trovInterface::newSearchTab};
+  std::unique_ptr<uiDriver::Driver> drv;
+  Ref<trovInterface> chrome;
+  Ref<btnToolOfPanel> tab;
+  Ref<trovSearchPanel> panel;
+
+  void SetUp() override {
+    btnSearch::initMaker();
+    SearchDocument::SetUp();
+    chrome = cast<trovInterface>(d->winInterface);
+    ASSERT_TRUE(chrome);
+    tab = chrome->searchPanelTab();
+    ASSERT_TRUE(cast<btnSearch>(tab));
+    panel = cast<trovSearchPanel>(tab->stylesPanel);
+    ASSERT_TRUE(panel);
+    drv = std::make_unique<uiDriver::Driver>(canvas());
+  }
+  void TearDown() override {
+    drv.reset();
+    SearchDocument::TearDown();
+  }
+  bool panelShown() { return tab->panelShown(ev()); }
+  void openPanel() {
+    if (!panelShown()) drv->click(drv->byTip("Find"));
+    drv->redraw();
+    ASSERT_TRUE(panelShown());
+  }
+  // Opens the panel, chooses the mode through its menu's effect and types the text into the field.
+  void prepare(const String& text, Integer mode) {
+    openPanel();
+    choose(text, mode);
+  }
+  // The same with the panel as it is.
+  void choose(const String& text, Integer mode) {
+    panel->fieldMode->forceData(ev(), panel->nameModes[size_t(mode)], false);
+    panel->action(ev(), panel->fieldMode, Variant(String("MENU")));
+    ASSERT_EQ(panel->currentMode, mode);
+    panel->searchFld->changeSrcData(text);
+  }
+  void go() { panel->action(ev(), panel->btnGo, Variant()); }
+  Ref<SearchEngine> engine() { return panel->theSearchEngine; }
+  Integer rows() { return panel->totalItems(panel->mtxResults); }
+};
+
+TEST_F(SearchPanelTest, TheTabShowsAndHidesThePanelAndFindKeepsItWithTheFieldSelected) {
+  EXPECT_EQ(tab->rollOverText, "Find");
+  EXPECT_EQ(tab->panelWidth, 225);
+  EXPECT_EQ(tab->whichOptPanel, 3);
+  ASSERT_TRUE(drv->click(drv->byTip("Find")));
+  EXPECT_TRUE(panelShown());
+  EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(panel->searchFld));
+  drv->click(drv->byTip("Find"));
+  EXPECT_FALSE(panelShown());
+
+  drv->click(drv->byTip("Find"));
+  panel->searchFld->changeSrcData("typed");
+  canvas()->activateEditor(ev(), nullptr, false);
+  tab->action(ev(), tab, Variant(String("FOCUStoSEARCHFLD")));
+  EXPECT_TRUE(panelShown());
+  EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(panel->searchFld));
+  EXPECT_EQ(panel->searchFld->chBegin->ch, 1);
+  EXPECT_EQ(panel->searchFld->chEnd->ch, 6);
+}
+
+TEST_F(SearchPanelTest, ReturnAndTheGoButtonStartTheSameSearch) {
+  Ref<trovGroupView> a = newIndex("A");
+  newCard(a, {"apple pie", "green apple"});
+  openPanel();
+  drv->click(drv->boundsOf(panel->searchFld).centreX(), drv->boundsOf(panel->searchFld).centreY());
+  drv->type("APPLE");
+  drv->key("Return");
+  ASSERT_TRUE(engine());
+  const std::vector<String> byReturn = shown(engine());
+  EXPECT_EQ(byReturn, (std::vector<String>{"[apple] pie", "reen [apple]"}));
+  engine()->foundItems.clear();
+  ASSERT_TRUE(drv->click(drv->boundsOf(panel->btnGo).centreX(), drv->boundsOf(panel->btnGo).centreY()));
+  EXPECT_EQ(shown(engine()), byReturn);
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(Beep::count(), 0);
+}
+
+TEST_F(SearchPanelTest, RefusalsBeepAndKeepThePreviousHitsListed) {
+  TraceCapture trace;
+  Ref<trovGroupView> a = newIndex("A");
+  newCard(a, {"melon"});
+  prepare("", 0);
+  go();
+  EXPECT_EQ(Beep::count(), 1);
+  EXPECT_TRUE(trace.has("SEARCH TEXT is EMPTY..."));
+  EXPECT_FALSE(engine());
+  EXPECT_EQ(rows(), -1);
+
+  prepare("melon", 0);
+  go();
+  ASSERT_EQ(rows(), 0);
+  // Another mode, and a refused request, leave the hits listed.
+  d->viewActivate(d->gameGroupView->pID(), nullptr, nullptr, nullptr);
+  choose("melon", 2);
+  EXPECT_EQ(rows(), 0);
+  go();
+  EXPECT_EQ(Beep::count(), 2);
+  EXPECT_TRUE(trace.has("WIERD ERROR!! searching in a view that is not trov!!"));
+  EXPECT_EQ(rows(), 0);
+
+  // A search that finds nothing beeps and empties the list.
+  choose("nowhere", 0);
+  go();
+  EXPECT_EQ(Beep::count(), 3);
+  EXPECT_EQ(rows(), -1);
+  EXPECT_TRUE(cast<optionalPanel>(panel));
+}
+
+TEST_F(SearchPanelTest, ActiveEditorModeSearchesTheFocusedTextOrTheSelectionInItsOrder) {
+  Ref<trovGroupView> a = newIndex("A");
+  Ref<trovTopoView> page = newDiagram(a, {"rose one", "rose two", "rose three"});
+  d->viewActivate(page->pID(), nullptr, nullptr, nullptr);
+  std::vector<Ref<trovBox>> boxes = boxesOf(page);
+  prepare("rose", 3);
+  canvas()->activateEditor(ev(), boxes[1]->myEditor, false);
+  go();
+  EXPECT_EQ(shown(engine()), std::vector<String>{"[rose] two"});
+
+  page->selectClear(ev());
+  page->selection->add(boxes[2]);
+  page->selection->add(boxes[0]);
+  canvas()->activateEditor(ev(), panel->searchFld, true);
+  go();
+  EXPECT_EQ(shown(engine()), (std::vector<String>{"[rose] three", "[rose] one"}));
+
+  // No editor and nothing selected: refused.
+  canvas()->activateEditor(ev(), nullptr, false);
+  page->selection->removeAll();
+  const int before = Beep::count();
+  go();
+  EXPECT_EQ(Beep::count(), before + 1);
+  EXPECT_EQ(engine()->foundItems.size(), 2u);
+}
+
+TEST_F(SearchPanelTest, CurrentIndexAndCurrentPageNarrowTheSearch) {
+  Ref<trovGroupView> a = newIndex("A");
+  Ref<trovRecordView> inA = newCard(a, {"lime in a"});
+  Ref<trovGroupView> b = newIndex("B");
+  newCard(b, {"lime in b"});
+  d->viewActivate(inA->pID(), nullptr, nullptr, nullptr);
+  prepare("lime", 2);
+  go();
+  EXPECT_EQ(shown(engine()), std::vector<String>{"[lime] in a"});
+  prepare("lime", 1);
+  go();
+  EXPECT_EQ(shown(engine()), std::vector<String>{"[lime] in a"});
+  prepare("lime", 0);
+  go();
+  EXPECT_EQ(engine()->foundItems.size(), 2u);
+}
+
+TEST_F(SearchPanelTest, ModeNamesFollowTheLanguage) {
+  struct Case {
+    Integer language;
+    std::vector<String> names;
+  };
+  const Case cases[] = {
+      {0, {"Entire Document", "Current Index", "Current Page", "Active Editor or Object"}},
+      {1,
+       {"Dans tout le document", "Dans l'index courant", "Dans la page courante",
+        "Dans l'éditeur ou l'objet"}},
+  };
+  for (const Case& c : cases) {
+    testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, c.language};
+    Ref<trovSearchPanel> made = qelStylePanel::create<trovSearchPanel>();
+    EXPECT_EQ(made->nameModes, c.names);
+    EXPECT_EQ(made->fieldMode->text(), c.names[0]);
+    EXPECT_EQ(made->currentMode, 0);
+    Ref<btnSearch> madeTab = btnSearch::create(nullptr);
+    EXPECT_EQ(madeTab->rollOverText, c.language == 0 ? "Find" : "Chercher");
+  }
+}
+
+TEST_F(SearchPanelTest, KindIconsFollowTheObjectHoldingTheHit) {
+  Ref<trovGroupView> a = newIndex("A");
+  Ref<trovTopoView> page = newDiagram(a, {"x", "y"});
+  std::vector<Ref<trovBox>> boxes = boxesOf(page);
+  Ref<trovLink> link = newLink(page, boxes[0], boxes[1], "lbl");
+  Ref<trovRecordView> card = newCard(a, {"f"});
+  Ref<qelField> field = fieldsIn(card)[0];
+  struct Case {
+    Ref<uiSprite> owner;
+    const char* icon;
+  };
+  auto qa = qelFldText::create();
+  qa->asACard = true;
+  const Case cases[] = {
+      {make<qelNote>(), "sic NOTE"},
+      {link, "sic LINK"},
+      {boxes[0], "sic BOX"},
+      {qa, "sic Q&R"},
+      {field, "sic FIELD"},
+      {a, "sic INDEX"},
+      {nullptr, nullptr},
+      {Ref<uiSprite>(page), nullptr},
+  };
+  for (const Case& c : cases) {
+    Ref<Picture> icon = panel->objectType2Icon(c.owner);
+    if (!c.icon) {
+      EXPECT_FALSE(icon);
+      continue;
+    }
+    ASSERT_TRUE(icon) << c.icon;
+    EXPECT_EQ(icon, uiBitmapLibrary::getAppBmpPicture(c.icon)) << c.icon;
+  }
+}
+
+TEST_F(SearchPanelTest, RowsShowTheFoundTextInBoldAsWrittenAndAClickJumps) {
+  Ref<trovGroupView> a = newIndex("A");
+  Ref<trovTopoView> page = newDiagram(a, {"one Plum", "two plum", "three PLUM"});
+  prepare("plum", 0);
+  go();
+  ASSERT_EQ(rows(), 2);
+  EXPECT_EQ(engine()->foundItems[2]->sWhat, "PLUM");
+  drv->redraw();
+  const uiDriver::Box list = drv->boundsOf(panel->mtxResults);
+  ASSERT_FALSE(list.empty());
+  // The found text's green on ordinary rows.
+  const Integer green = drv->probe({list.x, list.y, list.w, 3 * panel->lineHeight + 8})
+                            .count(mathAndGraphics::HSB(102, 90, 80));
+  EXPECT_GT(green, 10);
+  // The third row clicked: its page, its box and its characters.
+  Integer y = list.y + 2 * panel->lineHeight + panel->lineHeight / 2;
+  for (Integer dy = 0; dy < 12 && panel->mtxResults->selected != 2; dy += 2) {
+    drv->click(list.x + 60, y + dy);
+    if (panel->mtxResults->selected == 2) break;
+  }
+  ASSERT_EQ(panel->mtxResults->selected, 2);
+  EXPECT_EQ(d->currentView, Ref<qelView>(page));
+  Ref<uiTextEditor> editor = engine()->foundItems[2]->editor;
+  EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(editor));
+  EXPECT_EQ(editor->chBegin->ch, 7);
+  EXPECT_EQ(editor->chEnd->ch, 11);
+}
+
+TEST_F(SearchPanelTest, TheListEndsNinePixelsAboveThePanelBottom) {
+  for (Integer h : {600, 900, 700}) {
+    auto frame = make<bRect>(0, 0, 225, h);
+    panel->drawIntoBounds(ev(), nullptr, nullptr, frame);
+    const Ref<bRect>& r = panel->mtxResults->viewRect;
+    EXPECT_EQ(Integer(r->y() + r->h()), h - 9) << h;
+  }
+}
+
+}  // namespace
