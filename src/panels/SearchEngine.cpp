@@ -1,5 +1,7 @@
 #include "panels/SearchEngine.h"
 
+#include <algorithm>
+
 #include "canvas/uiCanvas.h"
 #include "editing/bEContext.h"
 #include "editing/uiTextEditor.h"
@@ -17,6 +19,7 @@
 #include "study/records/qelRecord.h"
 #include "study/records/qelStack.h"
 #include "text/textLocator.h"
+#include "text/textPresenter.h"
 
 textPointer::textPointer() : editCtx(make<bEContext>()) {}
 
@@ -156,7 +159,12 @@ void SearchEngine::focusOn(const Ref<uiEvent>& ev, Integer index) {
   if (!editor) return;
   if (canvas && canvas->theEditor != Ref<focusABLE>(editor)) canvas->activateEditor(ev, editor, false);
   // The text may have shrunk since the search: both ends are held within it.
-  hit->editCtx->apply(editor);
+  const Integer last = editor->src ? editor->src->length() + 1 : 1;
+  const Integer begin = std::clamp<Integer>(hit->editCtx->chBegin->ch, 1, last);
+  const Integer end = std::clamp<Integer>(hit->editCtx->chEnd->ch, 1, last);
+  editor->chBegin->setCH(begin);
+  editor->chEnd->setCH(end);
+  editor->chEnd->inactive = begin == end;
   editor->selectText(ev, editor->chBegin, editor->chEnd);
   editor->checkLocatorRefresh();
   page->scrollForEditor(ev, nullptr, editor);

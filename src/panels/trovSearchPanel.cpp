@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "canvas/btnTool.h"
+#include "canvas/uiBitmap.h"
 #include "canvas/uiBitmapLibrary.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -108,7 +109,11 @@ void trovSearchPanel::ConstructPanel() {
   renduX = 0;
   biggestHeight = 0;
   const Integer fieldsHeight = searchFld->fldHeight + margeY + fieldMode->fldHeight;
-  renduY = 12 + std::max<Integer>(btnGo->height, fieldsHeight) + margeY + 17;
+  // The list's top separator is drawn above it: the list stands 17 pixels lower, or lower still when the
+  // separator picture is taller, so that the separator does not cover the mode field.
+  const Integer separator =
+      mtxResults->separLine && mtxResults->separLine->pic ? Integer(mtxResults->separLine->pic->Height()) : 0;
+  renduY = 12 + std::max<Integer>(btnGo->height, fieldsHeight) + margeY + std::max<Integer>(17, separator);
   addMatrix(mtxResults);
 
   normMet = make<textStyle>();

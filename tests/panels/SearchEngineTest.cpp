@@ -182,6 +182,9 @@ TEST_F(SearchEngineJump, ShowsThePageSelectsTheObjectAndTheCharacters) {
   EXPECT_EQ(editor->chBegin->ch, 24);
   EXPECT_EQ(editor->chEnd->ch, 28);
   EXPECT_FALSE(editor->chEnd->inactive);
+  // Both ends are placed in the laid-out text, so the selection is drawn over the word.
+  EXPECT_LT(editor->chBegin->x, editor->chEnd->x);
+  EXPECT_EQ(editor->chBegin->src.lock(), editor->src);
   EXPECT_EQ(Beep::count(), 0);
 }
 
