@@ -10,9 +10,7 @@
 #include "editing/bEContext.h"
 #include "editing/uiTextEditor.h"
 #include "panels/SearchEngine.h"
-#include "platform/Beep.h"
-#include "study/cards/quizSupport.h"
-#include "study/document/studyDocumentSupport.h"
+#include "study/cards/quizFlowSupport.h"
 #include "study/pages/trovProjectView.h"
 #include "study/pages/trovViewObject.h"
 #include "study/records/qelRecord.h"
@@ -35,32 +33,14 @@ inline std::vector<String> shown(const Ref<SearchEngine>& engine) {
   return out;
 }
 
-class SearchDocument : public quizTest::QuizContent<studyDocumentTest::StudyDocuments> {
+// The quiz tests' study document in its window, its content index empty, with the search's own steps.
+class SearchDocument : public quizTest::QuizFlow {
  protected:
-  Ref<trovDocument> d;
-
-  void SetUp() override {
-    QuizContent::SetUp();
-    d = newDocument();
-    ASSERT_TRUE(d);
-    // The new document's first index is left out unless a test fills it.
-    d->AllGroupView->content->spList.clear();
-    Beep::resetCount();
-  }
-  Ref<trovViewObject> addTo(const Ref<trovGroupView>& index, const String& kind) override {
-    auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
-    o->prepareCreation(d->nextNumber(kind));
-    index->contentObjectInsert(o, -1);
-    return o;
-  }
-  Ref<trovGroupView> contentIndex() override { return d->AllGroupView; }
   Ref<trovGroupView> subIndex(const Ref<trovGroupView>& in, const String& title) {
     Ref<trovGroupView> index = cast<trovGroupView>(addTo(in, "anyv")->cocoonedView);
     if (index && !title.empty()) index->myDefaultTitle->text = title;
     return index;
   }
-  Ref<uiEvent> ev() { return eventOf(d); }
-  Ref<uiCanvas> canvas() { return d->theCanvas(); }
   // The whole document, as the panel lists it.
   std::vector<Ref<qelView>> allPages() {
     std::vector<Ref<qelView>> pages;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "../foundation/traceCapture.h"
 #include "canvas/uiBitmapLibrary.h"
 #include "diagram/trovBox.h"
@@ -31,7 +29,6 @@ using panelsTest::shown;
 class SearchPanelTest : public panelsTest::SearchDocument {
  protected:
   testSupport::Restore<decltype(trovInterface::newSearchTab)> searchTabMaker{trovInterface::newSearchTab};
-  std::unique_ptr<uiDriver::Driver> drv;
   Ref<trovInterface> chrome;
   Ref<btnToolOfPanel> tab;
   Ref<trovSearchPanel> panel;
@@ -46,10 +43,6 @@ class SearchPanelTest : public panelsTest::SearchDocument {
     panel = cast<trovSearchPanel>(tab->stylesPanel);
     ASSERT_TRUE(panel);
     drv = std::make_unique<uiDriver::Driver>(canvas());
-  }
-  void TearDown() override {
-    drv.reset();
-    SearchDocument::TearDown();
   }
   bool panelShown() { return tab->panelShown(ev()); }
   void openPanel() {
@@ -92,6 +85,16 @@ TEST_F(SearchPanelTest, TheTabShowsAndHidesThePanelAndFindKeepsItWithTheFieldSel
   EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(panel->searchFld));
   EXPECT_EQ(panel->searchFld->chBegin->ch, 1);
   EXPECT_EQ(panel->searchFld->chEnd->ch, 6);
+
+  // The style panel and the search panel take each other's place in the slot.
+  Ref<btnToolOfPanel> style = chrome->stylePanelTab();
+  ASSERT_TRUE(style);
+  style->action(ev(), style, Variant());
+  EXPECT_TRUE(style->panelShown(ev()));
+  EXPECT_FALSE(panelShown());
+  tab->action(ev(), tab, Variant());
+  EXPECT_TRUE(panelShown());
+  EXPECT_FALSE(style->panelShown(ev()));
 }
 
 TEST_F(SearchPanelTest, ReturnAndTheGoButtonStartTheSameSearch) {
