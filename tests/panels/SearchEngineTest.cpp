@@ -6,10 +6,12 @@
 #include "diagram/trovBox.h"
 #include "diagram/trovTopoView.h"
 #include "framework/objects/qelList.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "panels/panelsSupport.h"
 #include "study/cards/trovRecordView.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovProjectView.h"
+#include "study/records/qelField.h"
 #include "study/records/qelFldText.h"
 #include "text/textPresenter.h"
 
@@ -53,6 +55,7 @@ TEST(SearchEngineScan, HitsKeepPositionsAndContextOfTheText) {
       {"one\rtwo three", "two", {{5, "one\r", "two", " three"}}},
       {"0123456789abcdefghijklmnopqrstuvwxyz", "0", {{1, "", "0", "123456789abcdefghijklmnop"}}},
       {"match then 10 chars", "match", {{1, "", "match", " then 10 chars"}}},
+      {"ab0123456789", "AB", {{1, "", "ab", "0123456789"}}},
       {"abc", "x", {}},
       {"ab", "abc", {}},
   };
@@ -129,6 +132,23 @@ TEST_F(SearchEngineWalk, ListedTitlesAndHiddenFieldsOfferNothing) {
   engine->search(ev(), "plum", {Ref<qelView>(a), Ref<qelView>(card)}, nullptr, nullptr, 0);
   ASSERT_EQ(shown(engine), std::vector<String>{"[plum]"});
   EXPECT_EQ(engine->foundItems[0]->view, Ref<qelView>(card));
+}
+
+TEST_F(SearchEngineWalk, AShownLabelIsSearchedBeforeItsValue) {
+  Ref<trovGroupView> a = newIndex("A");
+  Ref<trovRecordView> card = newCard(a, {"a date", "other"});
+  std::vector<Ref<qelField>> fields = fieldsIn(card);
+  ASSERT_GE(fields.size(), 2u);
+  fields[0]->setLabel("my date");
+  fields[0]->dontShowLabel = false;
+  fields[1]->setLabel("no date here");
+  fields[1]->dontShowLabel = true;
+  auto engine = make<SearchEngine>(d);
+  engine->search(ev(), "date", {Ref<qelView>(card)}, nullptr, nullptr, 0);
+  EXPECT_EQ(shown(engine), (std::vector<String>{"my [date]", "a [date]"}));
+  ASSERT_EQ(engine->foundItems.size(), 2u);
+  EXPECT_EQ(engine->foundItems[0]->editor, Ref<uiTextEditor>(fields[0]->myLabel));
+  EXPECT_EQ(engine->foundItems[0]->resp, Ref<uiSprite>(fields[0]));
 }
 
 TEST_F(SearchEngineWalk, AnEmptyPageListKeepsTheHitsAndAMissEmptiesThem) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../foundation/traceCapture.h"
+#include "app/actionCommands.h"
 #include "canvas/uiBitmapLibrary.h"
 #include "diagram/trovBox.h"
 #include "diagram/trovLink.h"
@@ -12,11 +13,16 @@
 #include "foundation/bRect.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
+#include "framework/documents/qelDocWindow.h"
 #include "framework/objects/qelNote.h"
 #include "menus/optionalPanel.h"
 #include "menus/resultListBox.h"
 #include "panels/btnSearch.h"
 #include "panels/panelsSupport.h"
+#include "platform/MenuBar.h"
+#include "scales/trovScaleItem.h"
+#include "scales/trovScaleLine.h"
+#include "scales/trovSegmentZone.h"
 #include "study/cards/trovGameMasterView.h"
 #include "study/cards/trovRecordView.h"
 #include "study/pages/trovInterface.h"
@@ -80,7 +86,8 @@ TEST_F(SearchPanelTest, TheTabShowsAndHidesThePanelAndFindKeepsItWithTheFieldSel
   drv->click(drv->byTip("Find"));
   panel->searchFld->changeSrcData("typed");
   canvas()->activateEditor(ev(), nullptr, false);
-  tab->action(ev(), tab, Variant(String("FOCUStoSEARCHFLD")));
+  // The Edit menu's find command, the panel already shown.
+  ASSERT_TRUE(actionCentral::actionEdit(d->theWindow(), make<MenuItem>("Find", "editSearchText")));
   EXPECT_TRUE(panelShown());
   EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(panel->searchFld));
   EXPECT_EQ(panel->searchFld->chBegin->ch, 1);
@@ -188,6 +195,27 @@ TEST_F(SearchPanelTest, CurrentIndexAndCurrentPageNarrowTheSearch) {
   EXPECT_EQ(engine()->foundItems.size(), 2u);
 }
 
+TEST_F(SearchPanelTest, OnAListPageThePageModeTakesEveryRecordAndTheEditorModeTheShownOne) {
+  Ref<trovProjectView> work = d->projectView;
+  for (Integer i : {0, 1, 2}) firstTextField(workRecord(i))->setValue("pea " + Str(i));
+  d->viewActivate(work->pID(), nullptr, nullptr, nullptr);
+  work->setCurrentPage(2);
+  ASSERT_EQ(work->currentPage(), 2);
+  prepare("pea", 2);
+  go();
+  ASSERT_EQ(shown(engine()), (std::vector<String>{"[pea] 0", "[pea] 1", "[pea] 2"}));
+  for (Integer i : {0, 1, 2}) EXPECT_EQ(engine()->foundItems[size_t(i)]->recPage, i);
+
+  choose("pea", 3);
+  Ref<qelFldText> shownField = firstTextField(workRecord(2));
+  canvas()->activateEditor(ev(), shownField->valueEditor(), false);
+  go();
+  ASSERT_EQ(shown(engine()), std::vector<String>{"[pea] 2"});
+  EXPECT_EQ(engine()->foundItems[0]->recPage, 2);
+  EXPECT_EQ(engine()->foundItems[0]->view, Ref<qelView>(work));
+  EXPECT_EQ(Beep::count(), 0);
+}
+
 TEST_F(SearchPanelTest, ModeNamesFollowTheLanguage) {
   struct Case {
     Integer language;
@@ -227,6 +255,9 @@ TEST_F(SearchPanelTest, KindIconsFollowTheObjectHoldingTheHit) {
       {make<qelNote>(), "sic NOTE"},
       {link, "sic LINK"},
       {boxes[0], "sic BOX"},
+      {trovScaleItem::create(), "sic SCALE"},
+      {trovScaleLine::create(), "sic ZONE"},
+      {trovSegmentZone::create(), "sic ZONE"},
       {qa, "sic Q&R"},
       {field, "sic FIELD"},
       {a, "sic INDEX"},
@@ -270,6 +301,20 @@ TEST_F(SearchPanelTest, RowsShowTheFoundTextInBoldAsWrittenAndAClickJumps) {
   EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(editor));
   EXPECT_EQ(editor->chBegin->ch, 7);
   EXPECT_EQ(editor->chEnd->ch, 11);
+}
+
+TEST_F(SearchPanelTest, ALargerWindowLengthensTheList) {
+  openPanel();
+  const Ref<bRect>& r = panel->mtxResults->viewRect;
+  ASSERT_TRUE(panel->oldBounds);
+  const Integer before = Integer(r->h());
+  EXPECT_EQ(Integer(r->y() + r->h()), Integer(panel->oldBounds->h()) - 9);
+  Ref<qelDocWindow> window = d->theWindow();
+  window->setSize(window->Width(), window->Height() + 120);
+  d->winMovedOrResized(window, 1);
+  drv->redraw();
+  EXPECT_EQ(Integer(r->h()), before + 120);
+  EXPECT_EQ(Integer(r->y() + r->h()), Integer(panel->oldBounds->h()) - 9);
 }
 
 TEST_F(SearchPanelTest, TheListEndsNinePixelsAboveThePanelBottom) {
