@@ -26,6 +26,7 @@
 #include "study/cards/trovGameMasterView.h"
 #include "study/cards/trovRecordView.h"
 #include "study/pages/trovInterface.h"
+#include "support/testSupport.h"
 #include "support/uiDriver.h"
 
 namespace {
@@ -71,6 +72,18 @@ class SearchPanelTest : public panelsTest::SearchDocument {
   void go() { panel->action(ev(), panel->btnGo, Variant()); }
   Ref<SearchEngine> engine() { return panel->theSearchEngine; }
   Integer rows() { return panel->totalItems(panel->mtxResults); }
+  // Clicks the row of that index in the result list; false when no click reaches it.
+  bool clickRow(Integer row) {
+    drv->redraw();
+    const uiDriver::Box list = drv->boundsOf(panel->mtxResults);
+    if (list.empty()) return false;
+    const Integer y = list.y + row * panel->lineHeight + panel->lineHeight / 2;
+    for (Integer dy = 0; dy < 12; dy += 2) {
+      drv->click(list.x + 60, y + dy);
+      if (panel->mtxResults->selected == row) return true;
+    }
+    return false;
+  }
 };
 
 TEST_F(SearchPanelTest, TheTabShowsAndHidesThePanelAndFindKeepsItWithTheFieldSelected) {
@@ -290,12 +303,7 @@ TEST_F(SearchPanelTest, RowsShowTheFoundTextInBoldAsWrittenAndAClickJumps) {
                             .count(mathAndGraphics::HSB(102, 90, 80));
   EXPECT_GT(green, 10);
   // The third row clicked: its page, its box and its characters.
-  Integer y = list.y + 2 * panel->lineHeight + panel->lineHeight / 2;
-  for (Integer dy = 0; dy < 12 && panel->mtxResults->selected != 2; dy += 2) {
-    drv->click(list.x + 60, y + dy);
-    if (panel->mtxResults->selected == 2) break;
-  }
-  ASSERT_EQ(panel->mtxResults->selected, 2);
+  ASSERT_TRUE(clickRow(2));
   EXPECT_EQ(d->currentView, Ref<qelView>(page));
   Ref<uiTextEditor> editor = engine()->foundItems[2]->editor;
   EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(editor));
@@ -315,6 +323,47 @@ TEST_F(SearchPanelTest, ALargerWindowLengthensTheList) {
   drv->redraw();
   EXPECT_EQ(Integer(r->h()), before + 120);
   EXPECT_EQ(Integer(r->y() + r->h()), Integer(panel->oldBounds->h()) - 9);
+}
+
+// Pictures of the list and of the page a row leads to, to look at (testSupport::saveLook).
+TEST_F(SearchPanelTest, ALookAtTheRowsAndThePageTheThirdRowShows) {
+  Ref<trovGroupView> a = newIndex("Rivers");
+  newCard(a, {"The river Loire", "A long river of France"});
+  Ref<trovTopoView> diagram = newDiagram(a, {"river bank", "the mill by the River"});
+  std::vector<Ref<trovBox>> boxes = boxesOf(diagram);
+  newLink(diagram, boxes[0], boxes[1], "down the river");
+  newCard(a, {"RIVER Thames"});
+  prepare("river", 0);
+  go();
+  ASSERT_EQ(shown(engine()),
+            (std::vector<String>{"The [river] Loire", "long [river] of France", "[river] bank",
+                                 " the [River]", " the [river]", "[RIVER] Thames"}));
+  drv->redraw();
+  testSupport::saveLook(canvas()->bufferView, "search_rows.png");
+  // Kind icons: two field rows, then box, box, link and field.
+  const std::vector<const char*> icons = {"sic FIELD", "sic FIELD", "sic BOX",
+                                          "sic BOX",   "sic LINK",  "sic FIELD"};
+  for (size_t i = 0; i < icons.size(); ++i)
+    EXPECT_EQ(panel->objectType2Icon(engine()->foundItems[i]->resp),
+              uiBitmapLibrary::getAppBmpPicture(icons[i]))
+        << i;
+
+  ASSERT_TRUE(clickRow(2));
+  drv->redraw();
+  testSupport::saveLook(canvas()->bufferView, "search_third_row_shown.png");
+  EXPECT_EQ(d->currentView, Ref<qelView>(diagram));
+  ASSERT_EQ(diagram->selection->uBound(), 0);
+  EXPECT_EQ(diagram->selection->get(0), Ref<uiSprite>(boxes[0]));
+  Ref<uiTextEditor> editor = engine()->foundItems[2]->editor;
+  EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(editor));
+  EXPECT_EQ(editor->chBegin->ch, 1);
+  EXPECT_EQ(editor->chEnd->ch, 6);
+  // The selected row's band is drawn behind it.
+  const uiDriver::Box list = drv->boundsOf(panel->mtxResults);
+  EXPECT_GT(drv->probe({list.x, list.y + 2 * panel->lineHeight, list.w, panel->lineHeight})
+                .count(mathAndGraphics::HSB(60, 40, 100)),
+            100);
+  EXPECT_EQ(Beep::count(), 0);
 }
 
 TEST_F(SearchPanelTest, TheListEndsNinePixelsAboveThePanelBottom) {
