@@ -137,7 +137,7 @@ TEST_F(SearchPanelTest, ReturnAndTheGoButtonStartTheSameSearch) {
 TEST_F(SearchPanelTest, RefusalsBeepAndKeepThePreviousHitsListed) {
   TraceCapture trace;
   Ref<trovGroupView> a = newIndex("A");
-  newCard(a, {"melon"});
+  Ref<trovRecordView> card = newCard(a, {"melon"});
   prepare("", 0);
   go();
   EXPECT_EQ(Beep::count(), 1);
@@ -156,6 +156,10 @@ TEST_F(SearchPanelTest, RefusalsBeepAndKeepThePreviousHitsListed) {
   EXPECT_EQ(Beep::count(), 2);
   EXPECT_TRUE(trace.has("WIERD ERROR!! searching in a view that is not trov!!"));
   EXPECT_EQ(rows(), 0);
+  // ... and still lead to their page.
+  panel->focusOnResult(ev(), 0);
+  EXPECT_EQ(d->currentView, Ref<qelView>(card));
+  EXPECT_EQ(Beep::count(), 2);
 
   // A search that finds nothing beeps and empties the list.
   choose("nowhere", 0);
@@ -309,6 +313,10 @@ TEST_F(SearchPanelTest, RowsShowTheFoundTextInBoldAsWrittenAndAClickJumps) {
   EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(editor));
   EXPECT_EQ(editor->chBegin->ch, 7);
   EXPECT_EQ(editor->chEnd->ch, 11);
+  // The next search keeps the selected row number.
+  go();
+  EXPECT_EQ(rows(), 2);
+  EXPECT_EQ(panel->mtxResults->selected, 2);
 }
 
 TEST_F(SearchPanelTest, ALargerWindowLengthensTheList) {
