@@ -15,11 +15,13 @@
 #include "foundation/mathAndGraphics.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/objects/qelNote.h"
+#include "graphics/bGraphics.h"
 #include "menus/optionalPanel.h"
 #include "menus/resultListBox.h"
 #include "panels/btnSearch.h"
 #include "panels/panelsSupport.h"
 #include "platform/MenuBar.h"
+#include "platform/Picture.h"
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
 #include "scales/trovSegmentZone.h"
@@ -372,6 +374,34 @@ TEST_F(SearchPanelTest, ALookAtTheRowsAndThePageTheThirdRowShows) {
                 .count(mathAndGraphics::HSB(60, 40, 100)),
             100);
   EXPECT_EQ(Beep::count(), 0);
+}
+
+// Counts the rows the list asks it to draw.
+class searchPanelTestCountingPanel : public trovSearchPanel {
+ public:
+  Integer drawn = 0;
+  void drawItem(const Ref<menuMatrix>& list, Integer index, Integer lastIndex, double x, double y,
+                const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override {
+    ++drawn;
+    trovSearchPanel::drawItem(list, index, lastIndex, x, y, ev, view, finder);
+  }
+};
+
+TEST_F(SearchPanelTest, OnlyTheRowsInViewAreDrawn) {
+  Ref<searchPanelTestCountingPanel> counting = qelStylePanel::create<searchPanelTestCountingPanel>();
+  counting->theSearchEngine = make<SearchEngine>(d);
+  for (Integer i = 0; i < 5000; ++i) {
+    auto hit = make<textPointer>();
+    hit->snap(nullptr, nullptr, nullptr, 1, 2, "ab", "c", "de " + Str(i), 0);
+    counting->theSearchEngine->foundItems.push_back(hit);
+  }
+  Ref<Picture> viewPic = Picture::create(225, 800, 32);
+  auto view = make<bGraphics>(viewPic->Graphics());
+  // No finder: the list would keep it, and with it a way back to the list.
+  counting->drawIntoBounds(ev(), view, nullptr, make<bRect>(0, 0, 225, 800));
+  const Integer inView = 800 / counting->lineHeight + 2;
+  EXPECT_GT(counting->drawn, 10);
+  EXPECT_LE(counting->drawn, inView);
 }
 
 TEST_F(SearchPanelTest, TheListEndsNinePixelsAboveThePanelBottom) {
