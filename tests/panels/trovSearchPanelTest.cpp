@@ -292,6 +292,9 @@ TEST_F(SearchPanelTest, KindIconsFollowTheObjectHoldingTheHit) {
     ASSERT_TRUE(icon) << c.icon;
     EXPECT_EQ(icon, uiBitmapLibrary::getAppBmpPicture(c.icon)) << c.icon;
   }
+  // The list's grid background is in the library too.
+  EXPECT_TRUE(uiBitmapLibrary::getAppBmpPicture("fond panelgrilleLT v"));
+  EXPECT_TRUE(panel->mtxResults->bgImage);
 }
 
 TEST_F(SearchPanelTest, RowsShowTheFoundTextInBoldAsWrittenAndAClickJumps) {
