@@ -34,6 +34,7 @@
 #include "framework/objects/globQEL.h"
 #include "help/Hyper.h"
 #include "help/globBulle.h"
+#include "panels/btnSearch.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
@@ -93,6 +94,8 @@ void initPlugIns() {
   cardPages::init();
   diagramPages::init();
   scalePages::init();
+  // The study chrome's search tab comes with its panel.
+  btnSearch::initMaker();
   // The authoring menu's keys are the study layer's.
   authoringKeys::studyHandler = globTROV::keyDownSpecial;
   docManagement::newApplicationDocument = actionCentral::newApplicationDocument;

@@ -120,11 +120,13 @@ void trovInterface::initToolpanel(const Ref<btnGroup>& toolbox, const Ref<btnGro
   btnOfStylePanel = btnPanelStyles::create(tips, nullptr);
   btnOfStylePanel->myGroup = Ref<btnGroup>(tools);
   add(tools, btnOfStylePanel, false);
-  // The search panel comes with the search engine; until then its tab opens an empty band.
-  btnOfSearchPanel =
-      make<btnToolOfPanel>(nullptr, "tool", "ico SEARCH2", true, false, nullptr, tips, MU("ro findText"));
-  btnOfSearchPanel->stylesPanel = make<optionalPanel>(0, 0, 1, 1);
-  btnOfSearchPanel->constructorFinish(225, 3, nullptr, "TOPTOOLTAB");
+  btnOfSearchPanel = newSearchTab ? newSearchTab(tips) : nullptr;
+  if (!btnOfSearchPanel) {
+    btnOfSearchPanel =
+        make<btnToolOfPanel>(nullptr, "tool", "ico SEARCH2", true, false, nullptr, tips, MU("ro findText"));
+    btnOfSearchPanel->stylesPanel = make<optionalPanel>(0, 0, 1, 1);
+    btnOfSearchPanel->constructorFinish(225, 3, nullptr, "TOPTOOLTAB");
+  }
   btnOfSearchPanel->myGroup = Ref<btnGroup>(tools);
   add(tools, btnOfSearchPanel, false);
   btnOfPrintPanel = chromeButtons::button("PRINT", tips);

@@ -7,6 +7,7 @@
 // scroll bars. The page-navigation buttons are kept by command slot in grpViewNav: 0 previous page,
 // 1 next page, 2 new page, 3 empty, 4 new index, 5 up one index.
 
+#include <functional>
 #include <vector>
 
 #include "framework/documents/panelTabsABLE.h"
@@ -74,4 +75,8 @@ class trovInterface : public qelInterface, public panelTabsABLE {
                                const Ref<bGraphics>& finder);
   // A separator of the bars: below 1 wide the 12-pixel handle, else a blank space of that width.
   static Ref<btnTool> newSeparator(Integer height, Integer width);
+
+  // The search tab and its panel: the panels layer above this one lends the maker at start-up; without
+  // one the tab opens an empty band.
+  static inline std::function<Ref<btnToolOfPanel>(const Ref<rollOverDisplayAble>& tips)> newSearchTab;
 };

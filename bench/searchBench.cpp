@@ -1,0 +1,184 @@
+// The document search over a study document of 100, 1,000 and 10,000 card pages in 20 indexes (each card a
+// title and three fields, about 300 characters a page): a whole-document search for a word found once a
+// page and for one found nowhere, an index search and a page search, the result list drawn in its panel
+// at 1920 x 1080, and the jump to the last hit. The peer scans the same editors' texts with
+// QString::indexOf (case-blind), hit by hit, and copies the same context.
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "benchSupport.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "editing/uiTextEditor.h"
+#include "foundation/bRect.h"
+#include "framework/objects/qelList.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "graphics/bGraphics.h"
+#include "menus/resultListBox.h"
+#include "panels/SearchEngine.h"
+#include "panels/trovSearchPanel.h"
+#include "platform/Picture.h"
+#include "store/pClassID.h"
+#include "study/cards/trovRecordView.h"
+#include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovViewObject.h"
+#include "study/records/qelFldText.h"
+#include "studyTreeBenchSupport.h"
+#include "windowBenchSupport.h"
+
+namespace {
+constexpr int searchIndexes = 20;
+
+// Cards of a title and three fields, each page holding "kiwi" once, over 20 indexes in turn.
+void searchFill(const Ref<trovDocument>& d, int pages) {
+  bench::fillStudyTree(
+      d->AllGroupView, pages, searchIndexes, "dIRC", [](const Ref<trovViewObject>& o, int p) {
+        auto card = cast<trovRecordView>(o->cocoonedView);
+        if (!card) return;
+        std::vector<Ref<qelFldText>> fields;
+        for (const Ref<uiSprite>& s : card->content->spList)
+          if (auto f = cast<qelFldText>(s)) fields.push_back(f);
+        while (fields.size() < 4) {
+          fields.push_back(card->addCreateNewField());
+          card->content->add(fields.back());
+        }
+        const std::string n = std::to_string(p);
+        fields[0]->setValue("Card number " + n);
+        fields[1]->setValue("The river runs past the old mill and the bridge of stone, number " + n);
+        fields[2]->setValue("A pupil writes what she learnt about the kiwi and its forest home today");
+        fields[3]->setValue("Dates, names and places to remember before the test on Friday morning");
+      });
+}
+
+// Every text editor the pages' objects offer, labels included, in the engine's order.
+std::vector<Ref<uiTextEditor>> searchEditorsOf(const std::vector<Ref<qelView>>& pages) {
+  std::vector<Ref<uiTextEditor>> out;
+  for (const Ref<qelView>& page : pages) {
+    if (auto index = cast<trovGroupView>(page)) out.push_back(Ref<uiTextEditor>(index->myTitleEditor));
+    for (const Ref<uiSprite>& s : page->content->spList) {
+      auto o = cast<qelObject>(s);
+      if (!o) continue;
+      Ref<uiEditor> previous;
+      while (Ref<uiEditor> e = o->hasNextEditor(previous, true)) {
+        if (e == previous) break;
+        if (auto t = cast<uiTextEditor>(e)) out.push_back(t);
+        previous = e;
+      }
+    }
+  }
+  return out;
+}
+
+// The peer: each text built and scanned with QString::indexOf, the same context copied for each hit.
+size_t searchPeer(const std::vector<Ref<uiTextEditor>>& editors, const QString& find) {
+  size_t hits = 0;
+  for (const Ref<uiTextEditor>& e : editors) {
+    const QString t = QString::fromStdString(e->text());
+    qsizetype at = 0;
+    while ((at = t.indexOf(find, at, Qt::CaseInsensitive)) >= 0) {
+      const qsizetype start = std::max<qsizetype>(0, at - 5);
+      bench::keep(t.mid(start, at - start).toStdString());
+      bench::keep(t.mid(at, find.size()).toStdString());
+      bench::keep(t.mid(at + find.size(), 25).toStdString());
+      ++hits;
+      at += find.size();
+    }
+  }
+  return hits;
+}
+
+void run() {
+  bench::initStudyLayer();
+  Ref<Picture> viewPic = Picture::create(1920, 1080, 32);
+  Ref<Picture> finderPic = Picture::create(1920, 1080, 32);
+  auto view = make<bGraphics>(viewPic->Graphics());
+  auto finder = make<bGraphics>(finderPic->Graphics());
+  finder->initIDALL();
+  for (int pages : {100, 1000, 10000}) {
+    const std::string size = std::to_string(pages) + " pg.";
+    auto d = trovDocument::createNew(1, nullptr, String(), String(), false);
+    searchFill(d, pages);
+    bench::documentWindow w = bench::openDocumentWindow(d, 1920, 1080, true);
+    d->setTheWindow(w.window);
+    auto ev = make<uiEvent>(w.canvas);
+    auto engine = make<SearchEngine>(d);
+    std::vector<Ref<qelView>> all;
+    globTROV::fillViewList(d, nullptr, all, true, false);
+    const std::vector<Ref<uiTextEditor>> editors = searchEditorsOf(all);
+
+    auto whole = [&](const String& word) {
+      std::vector<Ref<qelView>> list;
+      globTROV::fillViewList(d, nullptr, list, true, false);
+      engine->search(ev, word, list, nullptr, nullptr, 0);
+    };
+    bench::row("search the whole document, a word found on every page", size,
+               bench::seconds([&] { whole("KIWI"); }), "QString::indexOf over the same texts",
+               bench::seconds([&] { bench::keep(searchPeer(editors, "KIWI")); }));
+    if (engine->foundItems.size() != size_t(pages)) bench::keep(engine->foundItems.size());
+    bench::row("search the whole document, a word found nowhere", size,
+               bench::seconds([&] { whole("zebra"); }), "QString::indexOf over the same texts",
+               bench::seconds([&] { bench::keep(searchPeer(editors, "zebra")); }));
+
+    auto index =
+        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(3))->cocoonedView);
+    std::vector<Ref<qelView>> inIndex;
+    globTROV::fillViewList(d, index, inIndex, true, false);
+    const std::vector<Ref<uiTextEditor>> indexEditors = searchEditorsOf(inIndex);
+    bench::row("search one index", size, bench::seconds([&] {
+                 std::vector<Ref<qelView>> list;
+                 globTROV::fillViewList(d, index, list, true, false);
+                 engine->search(ev, "kiwi", list, nullptr, nullptr, 0);
+               }),
+               "QString::indexOf over the same texts",
+               bench::seconds([&] { bench::keep(searchPeer(indexEditors, "kiwi")); }));
+    const std::vector<Ref<qelView>> onePage{inIndex.back()};
+    const std::vector<Ref<uiTextEditor>> pageEditors = searchEditorsOf(onePage);
+    bench::row("search one page", size,
+               bench::seconds([&] { engine->search(ev, "kiwi", onePage, nullptr, nullptr, 0); }, 5),
+               "QString::indexOf over the same texts",
+               bench::seconds([&] { bench::keep(searchPeer(pageEditors, "kiwi")); }, 5));
+
+    // The list of every hit, drawn in its panel in the right band below the toolbar.
+    auto panel = qelStylePanel::create<trovSearchPanel>();
+    panel->theSearchEngine = engine;
+    auto area = make<bRect>(1920 - 225, 58, 225, 1080 - 58 - 62);
+    const double searchAndList = bench::seconds([&] {
+      whole("kiwi");
+      panel->mtxResults->selected = -1;
+      finder->clearAll();
+      panel->drawIntoBounds(ev, view, finder, area);
+    });
+    bench::row("whole-document search and its list drawn", size, searchAndList, "50 ms", 0.050);
+    const double drawing = bench::seconds(
+        [&] {
+          finder->clearAll();
+          panel->drawIntoBounds(ev, view, finder, area);
+        },
+        5);
+    bench::row("draw the result list at 1920 x 1080", size, drawing, "the 16 ms frame", 0.016);
+    const Integer last = Integer(engine->foundItems.size()) - 1;
+    // Each jump goes to another page: the first hit's, then the last's.
+    const double jumps = bench::seconds(
+        [&] {
+          engine->focusOn(ev, 0);
+          engine->focusOn(ev, last);
+        },
+        5);
+    bench::row("jump to a hit on another page (page, object, selection)", size, jumps / 2, "the 16 ms frame",
+               0.016);
+
+    finder->clearAll();
+    w.canvas->theWorld = nullptr;
+    w.canvas->cleanUpAfterClose();
+    d->setTheWindow(nullptr);
+    w.window->CloseForQuit();
+    QCoreApplication::processEvents();
+  }
+}
+
+bench::Group group("search", run);
+}  // namespace
