@@ -82,6 +82,7 @@ void plixDecoratorColumn::arrangeColumns() {
   double widest = 0;
   // One value for the whole arrangement: a missing cell counts the height of the cell placed before it.
   double lastCellH = 0;
+  const bool placing = placesCells();
   for (size_t s = 1; s < steps.size(); ++s) {
     const Ref<plixDecoGrouper>& group = steps[s];
     const double groupTop = y;
@@ -92,9 +93,9 @@ void plixDecoratorColumn::arrangeColumns() {
       double rowH = leastRowHeight();
       double x = colStart;
       for (size_t c = 0; c < colWidths.size(); ++c) {
-        Ref<qelField> f = rec->findField(headers[c]);
         colX[c] = x;
-        if (f) lastCellH = arrangeField(f, pal, x, y, colWidths[c]);
+        if (Ref<qelField> f = placing ? rec->findField(headers[c]) : nullptr)
+          lastCellH = arrangeField(f, pal, x, y, colWidths[c]);
         rowH = std::max(rowH, lastCellH);
         x += colWidths[c] + interX;
       }
@@ -137,6 +138,9 @@ void plixDecoratorColumn::drawGroup(const Ref<plixDecoGrouper>& group, const Ref
   group->draw(ev, g, finder);
   for (Integer i = 0; i <= group->ubound(); ++i) {
     Ref<qelRecord> rec = group->getBlindly(i);
+    // A row outside the surface (or its printed band), halo included, is not drawn at all.
+    if (const Ref<bRect>& b = rec->bounds)
+      if (!g->inView(b->x() - 6, b->y() - 6, b->w() + 12, b->h() + 12)) continue;
     drawRowFrame(rec, g, finder, false);
     for (size_t c = 0; c < headers.size(); ++c) {
       // A column left no room draws nothing.

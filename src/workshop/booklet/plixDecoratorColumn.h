@@ -12,6 +12,7 @@ class LiDBcolorPalette;
 class plixDecoGrouper;
 class qelField;
 class qelList;
+class qelRecord;
 
 class plixDecoratorColumn : public plixDecoratorPlain {
  public:
@@ -56,6 +57,9 @@ class plixDecoratorColumn : public plixDecoratorPlain {
  protected:
   // The least height of a row, whatever fields it holds.
   virtual double leastRowHeight() { return 0; }
+  // False when the cells are neither moved nor restyled and every row takes leastRowHeight: the
+  // arrangement then need not look the fields up.
+  virtual bool placesCells() { return true; }
   // The finder hit area of a record's row (grown by 2) and, on screen, its selection halo.
   void drawRowFrame(const Ref<qelRecord>& record, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,
                     bool halo);

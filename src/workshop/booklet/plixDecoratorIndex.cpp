@@ -81,6 +81,11 @@ void plixDecoratorIndex::drawGroup(const Ref<plixDecoGrouper>& group, const Ref<
   for (Integer i = 0; i <= group->ubound(); ++i) {
     Ref<qelRecord> rec = group->getBlindly(i);
     const Ref<LiDBcolorPalette>& pal = palettes[i % 2];
+    // A line outside the surface (or its printed band), halo included, is not drawn at all.
+    if (!g->inView(roomRect->x(), y - 6, roomRect->w(), lineH + 12)) {
+      y += lineH + interY;
+      continue;
+    }
     drawRowFrame(rec, g, finder, false);
     for (size_t c = 0; c < colWidths.size() && c < headers.size() && c < colX.size(); ++c) {
       Ref<qelField> f = rec->findField(headers[c]);

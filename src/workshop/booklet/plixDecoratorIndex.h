@@ -49,4 +49,5 @@ class plixDecoratorIndex : public plixDecoratorColumn {
 
  protected:
   double leastRowHeight() override { return lineH; }
+  bool placesCells() override { return false; }
 };

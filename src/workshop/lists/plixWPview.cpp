@@ -167,6 +167,20 @@ Ref<qelObject> plixWPview::getNextObject(const Ref<uiEvent>&, const Ref<qelObjec
   return first;
 }
 
+Ref<uiEditor> plixWPview::getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current) {
+  Ref<qelObject> from = current ? cast<qelObject>(current->resp.lock()) : nullptr;
+  if (!from && selection && selection->uBound() >= 0) from = cast<qelField>(selection->getObj(0));
+  const Ref<qelObject> start = getNextObject(ev, from);
+  Ref<qelObject> next = start;
+  // Each candidate is asked once: the walk wraps round to its start.
+  while (next) {
+    if (Ref<uiEditor> editor = next->hasNextEditor(nullptr, false)) return editor;
+    next = getNextObject(ev, next);
+    if (next == start) break;
+  }
+  return nullptr;
+}
+
 bool plixWPview::createMyButtons(const Ref<uiEvent>& ev) {
   Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
   Ref<qelInterface> chrome = stage ? cast<qelInterface>(stage->theInterface) : nullptr;

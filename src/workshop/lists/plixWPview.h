@@ -25,6 +25,9 @@ class plixWPview : public plixLiDBView, public menuPopupTriggable {
   // --- Replaced operations of the list page
   // Tab walks the stored order: notes, and each task's shown fields.
   Ref<qelObject> getNextObject(const Ref<uiEvent>& ev, const Ref<qelObject>& current) override;
+  // Tab from a field: the walk goes on from that field (the page's content holds the tasks, not their
+  // fields, so the view core's walk would start again at the first task each time).
+  Ref<uiEditor> getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current) override;
   String exportAsTXT(const Ref<uiEvent>& ev) override;
   bool createMyButtons(const Ref<uiEvent>& ev) override;
   void showIndex() override;

@@ -233,6 +233,18 @@ TEST_F(IndexLines, AnEmptyStackDrawsTheCardAndNoLine) {
   EXPECT_EQ(s.at(0, top + 11), s.at(0, top + 200));
 }
 
+TEST_F(IndexLines, LinesOutsideTheSurfaceAreNotDrawn) {
+  for (Integer i = 0; i < 40; ++i) addRecord(view, {{"Name", "n" + Str(i)}});
+  show();
+  workshopTest::Surface s(1000, 300, 500, 300);
+  index->draw(nullptr, s.g, s.finder);
+  for (Integer i = 0; i < 40; ++i) {
+    const Ref<qelRecord> r = recordAt(view, i);
+    const bool shown = r->bounds->y() - 6 <= 0;
+    EXPECT_EQ(s.finder->findColor(r->activeColor(false)).get() != nullptr, shown) << i;
+  }
+}
+
 TEST_F(IndexLines, LookOfAnIndexPageOfFiveRecords) {
   const char* rows[][2] = {{"Alice", "the heroine"},
                            {"Bertrand", "her brother, who never listens"},

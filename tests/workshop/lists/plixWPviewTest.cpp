@@ -145,6 +145,16 @@ TEST_F(Checklist, TabFollowsTheStoredOrderAndNeverReachesTheStepField) {
   EXPECT_EQ(page->getNextObject(ev, field(18, "z6 fait")), field(19, "z6 tache"));
 }
 
+TEST_F(Checklist, TabFromAFieldGoesOnToTheNextFieldOfTheStoredOrder) {
+  auto editorOf = [&](Integer t, const char* label) { return task(t)->findField(label)->hasEditor(); };
+  ASSERT_TRUE(editorOf(0, "z6 tache"));
+  EXPECT_EQ(page->getNextEditor(ev, nullptr), editorOf(0, "z6 tache"));
+  EXPECT_EQ(page->getNextEditor(ev, editorOf(0, "z6 tache")), editorOf(0, "z6 date"));
+  EXPECT_EQ(page->getNextEditor(ev, editorOf(1, "z6 date")), editorOf(1, "z6 fait"));
+  EXPECT_EQ(page->getNextEditor(ev, editorOf(18, "z6 fait")), editorOf(0, "z6 tache"));
+  EXPECT_TRUE(page->selectAndOpenNextEditor(ev, editorOf(3, "z6 fait")));
+}
+
 TEST_F(Checklist, AskingForARecordPageShowsTheTable) {
   page->showRecord(Integer(3));
   EXPECT_EQ(page->decorator, page->stkDecorator);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/documents/docManagement.h"
+#include "platform/BinaryStream.h"
 #include "platform/Encodings.h"
 #include "study/records/plixDecoratorPlain.h"
+#include "support/scriptedResponder.h"
+#include "support/testSupport.h"
 #include "workshop/lists/wpSupport.h"
 
 namespace {
@@ -90,6 +94,27 @@ TEST_F(ChecklistText, CharactersMacRomanLacksComeOutAsQuestionMarks) {
             "\t\x83"
             "crire \x88 l'\x8E"
             "diteur ?\t\t");
+}
+
+TEST_F(ChecklistText, TheExportCommandWritesTheTextOnceInMacRomanWithLineFeeds) {
+  keepOnly(1);
+  task(0)->setValue("z6 tache", "Écrire à l'éditeur ☺");
+  page->redecorateNow();
+  testSupport::RecordedOpener opener;
+  ScriptedDialogs dialogs;
+  auto file = make<FolderItem>(testSupport::makeTempFolder("checklist") + "/tasks.txt");
+  dialogs->files = {file};
+  docManagement::ExportIntoFileTXT(ev, page, false);
+  auto in = BinaryStream::Open(file, false);
+  ASSERT_TRUE(in);
+  const String bytes = in->Read(file->Length());
+  in->Close();
+  EXPECT_NE(bytes.find("\n\t\x83"
+                       "crire \x88 l'\x8E"
+                       "diteur ?\t\t\n"),
+            String::npos);
+  EXPECT_NE(bytes.find("\n1." + Encodings::utf8ToMacRoman(generalUtils::MU("WP1")) + "\n"), String::npos);
+  EXPECT_EQ(bytes.find('\r'), String::npos);
 }
 
 }  // namespace
