@@ -6,31 +6,12 @@
 #include "platform/Encodings.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
+#include "study/records/fieldOrder.h"
 #include "study/records/qelField.h"
 #include "study/records/qelRecord.h"
 #include "workshop/booklet/plixWPdecorator.h"
 #include "workshop/lists/plixWPstep.h"
 #include "workshop/lists/plixWPview.h"
-
-namespace {
-// Every line end of a cell (CR, LF or CRLF) becomes a line end followed by a tab, so that continuation
-// lines stand under the first column.
-String wpExportCell(const String& value, const String& eol) {
-  String out;
-  out.reserve(value.size());
-  for (size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      out += eol;
-      out += '\t';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-}  // namespace
 
 String plixWPview::exportAsTXT(const Ref<uiEvent>& ev) {
   const String& eol = EndOfLine();
@@ -49,7 +30,9 @@ String plixWPview::exportAsTXT(const Ref<uiEvent>& ev) {
           Ref<qelRecord> rec = step->getBlindly(i);
           for (size_t c = 0; c < cols.size() && c < heads.size(); ++c) {
             Ref<qelField> f = rec->findField(heads[c]);
-            text += "\t" + (f ? wpExportCell(f->value(), eol) : String());
+            // Each line end of a cell is followed by a tab, so that continuation lines stand under the
+            // first column.
+            text += "\t" + (f ? fieldOrder::exportValue(f->value(), eol) : String());
             Wait::backgroundYield();
           }
           text += eol;

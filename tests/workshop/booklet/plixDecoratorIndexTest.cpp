@@ -32,21 +32,13 @@
 
 namespace {
 
-class indexDocument : public qelDocument {};
-
-class IndexDecorator : public ::testing::Test {
+class IndexDecorator : public workshopTest::Lists {
  protected:
-  Ref<indexDocument> doc;
   Ref<plixLiDBView> v;
 
   void SetUp() override {
-    globQEL::init();
-    globChars::initGlobChars();
-    globLiDB::initGlobLiDB();
-    globPlix::initGlobPlixStyles();
-    plixDecoratorIndex::initMaker();
-    doc = qelDocument::createWindowless<indexDocument>(Integer(1));
-    v = plixLiDBView::create(doc->depot->asIDsystem(), "Name", "", "zon1", "");
+    Lists::SetUp();
+    v = listView("Name", "zon1");
     for (const char* n : {"Ann", "Bob", "Cy"}) {
       auto r = make<qelRecord>();
       Ref<qelFldText> f = qelFldText::create();
@@ -58,7 +50,6 @@ class IndexDecorator : public ::testing::Test {
     }
     v->showIndex();
   }
-  void TearDown() override { winFactory::releaseAll(); }
   Ref<qelRecord> rec(Integer i) { return cast<qelRecord>(v->stack->content->getBlindly(i)); }
 };
 
