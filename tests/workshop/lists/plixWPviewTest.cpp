@@ -6,7 +6,10 @@
 #include "canvas/btnTool.h"
 #include "canvas/theTools.h"
 #include "foundation/bRect.h"
+#include "foundation/generalUtils.h"
 #include "framework/documents/qelInterface.h"
+#include "platform/Dictionary.h"
+#include "platform/Strings.h"
 #include "study/records/LiDBcolorPalette.h"
 #include "workshop/lists/wpSupport.h"
 #include "workshop/manuscript/btnMenuTask.h"
@@ -45,6 +48,24 @@ TEST_F(Checklist, ANewPageHoldsNineteenTasksUnderSixSteps) {
   EXPECT_FALSE(page->navigators);
   EXPECT_EQ(page->paperZone->x(), -350);
   EXPECT_EQ(page->paperZone->y(), -232);
+}
+
+TEST_F(Checklist, TheShownKeysHaveTextsInBothLanguagesAndTheFieldKeysNone) {
+  // The page finds its fields by these keys compared with the labels: a text of their own would hide them.
+  for (const char* key : {"z6 phase", "z6 tache", "z6 date", "z6 fait"})
+    for (Integer language : {0, 1}) EXPECT_FALSE(generalUtils::MUdictionary(language)->HasKey(key)) << key;
+  std::vector<String> shown = {"zon6",  "ro recMenu", "wp1-1", "wp1-2", "wp1-3", "wp2-1",
+                               "wp3-1", "wp3-2",      "wp4-1", "wp5-1", "wp5-2", "wp6-1"};
+  for (Integer k = 1; k <= 6; ++k) {
+    shown.push_back("WP" + Str(k));
+    shown.push_back("WPMENU" + Str(k));
+  }
+  for (const String& key : shown)
+    for (Integer language : {0, 1}) {
+      EXPECT_TRUE(generalUtils::MUdictionary(language)->HasKey(key)) << key << " " << language;
+      EXPECT_NE(generalUtils::MU(key, language), key) << key << " " << language;
+    }
+  EXPECT_NE(generalUtils::MU("WP3", 0), generalUtils::MU("WP3", 1));
 }
 
 TEST_F(Checklist, TheTemplateIsFourLockedFieldsWithTheStepHidden) {
