@@ -97,6 +97,17 @@ class Lists : public ::testing::Test {
   static Ref<qelRecord> recordAt(const Ref<plixLiDBView>& view, Integer i) {
     return cast<qelRecord>(view->stack->content->getBlindly(i));
   }
+  // Drawn on a surface that shows the world from y -300 to y 0, only the rows that reach into it (halo
+  // included) are put into the finder.
+  static void expectOnlyRowsOnTheSurfaceDrawn(const Ref<plixLiDBView>& view, Integer rows) {
+    Surface s(1000, 300, 500, 300);
+    view->decorator->draw(nullptr, s.g, s.finder);
+    for (Integer i = 0; i < rows; ++i) {
+      const Ref<qelRecord> r = recordAt(view, i);
+      const bool shown = r->bounds->y() - 6 <= 0;
+      EXPECT_EQ(s.finder->findColor(r->activeColor(false)).get() != nullptr, shown) << i;
+    }
+  }
 };
 
 }  // namespace workshopTest

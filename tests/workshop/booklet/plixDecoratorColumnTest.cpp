@@ -151,14 +151,8 @@ TEST_F(ColumnTable, TheRoomGrowsWithALongTableAndNeverShrinks) {
 TEST_F(ColumnTable, RowsOutsideTheSurfaceAreNotDrawn) {
   for (Integer i = 0; i < 40; ++i) task("2", "t" + Str(i));
   deco->arrange();
-  // A surface showing the world from y -300 to y 0.
-  workshopTest::Surface s(1000, 300, 500, 300);
-  deco->draw(nullptr, s.g, s.finder);
-  for (Integer i = 0; i < 40; ++i) {
-    const Ref<qelRecord> r = recordAt(view, i);
-    const bool shown = r->bounds->y() - 6 <= 0;
-    EXPECT_EQ(s.finder->findColor(r->activeColor(false)).get() != nullptr, shown) << i;
-  }
+  ASSERT_EQ(view->decorator, deco);
+  expectOnlyRowsOnTheSurfaceDrawn(view, 40);
 }
 
 }  // namespace

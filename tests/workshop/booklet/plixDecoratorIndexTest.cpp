@@ -227,13 +227,8 @@ TEST_F(IndexLines, AnEmptyStackDrawsTheCardAndNoLine) {
 TEST_F(IndexLines, LinesOutsideTheSurfaceAreNotDrawn) {
   for (Integer i = 0; i < 40; ++i) addRecord(view, {{"Name", "n" + Str(i)}});
   show();
-  workshopTest::Surface s(1000, 300, 500, 300);
-  index->draw(nullptr, s.g, s.finder);
-  for (Integer i = 0; i < 40; ++i) {
-    const Ref<qelRecord> r = recordAt(view, i);
-    const bool shown = r->bounds->y() - 6 <= 0;
-    EXPECT_EQ(s.finder->findColor(r->activeColor(false)).get() != nullptr, shown) << i;
-  }
+  ASSERT_EQ(view->decorator, index);
+  expectOnlyRowsOnTheSurfaceDrawn(view, 40);
 }
 
 TEST_F(IndexLines, LookOfAnIndexPageOfFiveRecords) {
