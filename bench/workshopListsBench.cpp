@@ -1,7 +1,10 @@
 // The workshop's list tables: an index page of two columns and a writing-process table, of 100, 1,000 and
 // 10,000 records with texts of 20 to 60 characters: arranging the table (beside the arrangement of 1,000,
 // so that the growth shows) and a full redraw at zoom 1 at 1920 x 1080 (beside the 16 ms frame).
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "benchSupport.h"
 #include "framework/documents/qelDocument.h"
@@ -37,6 +40,21 @@ Ref<qelFldText> listsBenchField(const String& label, const String& value) {
   return f;
 }
 
+// Best of three runs, each after the caches were filled with other data, as when a page is arranged
+// again after the pupil worked elsewhere: the warm figures of a small table alone flatter it, since all of
+// it stays in the caches between runs.
+double listsBenchColdSeconds(const std::function<void()>& f) {
+  static std::vector<unsigned char> other(size_t(64) << 20, 1);
+  double best = 1e300;
+  for (int run = 0; run < 3; ++run) {
+    unsigned sum = 0;
+    for (size_t i = 0; i < other.size(); i += 64) sum += ++other[i];
+    bench::keep(sum);
+    best = std::min(best, bench::seconds(f, 1));
+  }
+  return best;
+}
+
 Ref<plixLiDBView> indexPage(const Ref<qelDocument>& doc, int records) {
   Ref<plixLiDBView> view = plixLiDBView::create(doc->depot->asIDsystem(), "Name", "", "zon3", "Characters");
   view->colSecondaire = "Role";
@@ -70,7 +88,7 @@ void run() {
   const Ref<bGraphics>& finder = surfaces.finder;
   for (const char* kind : {"index page", "writing-process table"}) {
     const bool index = std::string(kind) == "index page";
-    double at1000 = 0;
+    double at1000 = 0, cold1000 = 0;
     for (int records : {1000, 100, 10000}) {
       const std::string size = std::to_string(records) + " rec.";
       auto doc = qelDocument::createWindowless<listsBenchDocument>(Integer(1));
@@ -79,8 +97,14 @@ void run() {
         view->needDecoration = true;
         view->redecorateNow();
       });
-      if (records == 1000) at1000 = arrange;
+      const double cold = listsBenchColdSeconds([&] {
+        view->needDecoration = true;
+        view->redecorateNow();
+      });
+      if (records == 1000) at1000 = arrange, cold1000 = cold;
       bench::row(std::string("arrange the ") + kind, size, arrange, "arrange of 1,000 rec.", at1000);
+      bench::row(std::string("arrange the ") + kind + ", caches cold", size, cold, "the same of 1,000 rec.",
+                 cold1000);
       if (records == 1000)
         bench::row(std::string("full redraw of the ") + kind + " at 1920 x 1080", size,
                    bench::seconds([&] { view->stkDecorator->draw(nullptr, g, finder); }), "the 16 ms frame",
