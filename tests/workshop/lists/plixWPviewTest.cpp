@@ -10,6 +10,10 @@
 #include "framework/documents/qelInterface.h"
 #include "platform/Dictionary.h"
 #include "platform/Strings.h"
+#include "platform/Variant.h"
+#include "store/ddDepot.h"
+#include "store/ddID.h"
+#include "store/storedValueSupport.h"
 #include "study/records/LiDBcolorPalette.h"
 #include "workshop/lists/wpSupport.h"
 #include "workshop/manuscript/btnMenuTask.h"
@@ -143,6 +147,29 @@ TEST_F(Checklist, TheTaskButtonParksTheToolUntilTheMenuAnswersEvenWithoutAChoice
   EXPECT_EQ(second->myButtons, page->myButtons);
   EXPECT_EQ(second->btnMenu, button);
   canvas->theInterface = nullptr;
+}
+
+TEST_F(Checklist, AReopenedPageKeepsItsTasksAndAnEmptiedOneGetsTheDefaultsAgain) {
+  task(0)->setValue("z6 tache", "Find a title");
+  page->popupSelect(ev, nullptr, menuItem(5));
+  const Integer pageNo = page->pID();
+  reopened = storedValues::storeOf(storedValues::fileOf(doc->depot));
+  Ref<plixWPview> again = plixWPview::create(reopened->toID(Variant(pageNo)));
+  EXPECT_EQ(again->stack->pID()->no, page->stack->pID()->no);
+  ASSERT_EQ(again->stack->content->uBound(), 19);
+  auto reread = [&](Integer i) { return cast<qelRecord>(again->stack->content->getBlindly(i)); };
+  EXPECT_EQ(reread(0)->value("z6 tache"), "Find a title");
+  EXPECT_EQ(reread(19)->value("z6 phase"), "6");
+  EXPECT_EQ(again->templates[0], page->templates[0]);
+
+  // Saved with no task and no note, the page is filled again when it is next opened.
+  again->stack->content->removeAll();
+  Ref<ddDepot> emptied = storedValues::storeOf(storedValues::fileOf(reopened));
+  Ref<plixWPview> refilled = plixWPview::create(emptied->toID(Variant(pageNo)));
+  EXPECT_EQ(refilled->stack->pID()->no, again->stack->pID()->no);
+  ASSERT_EQ(refilled->stack->content->uBound(), 18);
+  EXPECT_EQ(cast<qelRecord>(refilled->stack->content->getBlindly(0))->value("z6 tache"),
+            generalUtils::MU("wp1-1"));
 }
 
 TEST_F(Checklist, TabFollowsTheStoredOrderAndNeverReachesTheStepField) {
