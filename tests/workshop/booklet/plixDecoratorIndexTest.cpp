@@ -214,6 +214,38 @@ TEST_F(IndexLines, ARecordWithoutAnyColumnFieldKeepsAFullClickableLine) {
   EXPECT_EQ(view->currentRecIndex(), 2);
 }
 
+TEST_F(IndexLines, OnPaperTheLinesAreDrawnWithoutHaloOrHitArea) {
+  Ref<qelRecord> r = addRecord(view, {{"Name", "Ann"}, {"Role", "hero"}});
+  show();
+  const Ref<bRect> b = r->bounds;
+  workshopTest::Surface plain, screen, printed;
+  index->draw(nullptr, plain.g, nullptr);
+  r->setSelected(true);
+  ASSERT_TRUE(r->selected());
+  index->draw(nullptr, screen.g, screen.finder);
+  index->draw(nullptr, printed.g, nullptr);
+  EXPECT_EQ(screen.objectAt(b->x() + 300, b->y() + 11), static_cast<CLKIDactivable*>(r.get()));
+  // The halo shows on screen only; the boxes and texts are the same on paper.
+  EXPECT_GT(screen.differences(plain, b->x() - 6, b->y() - 6, b->w() + 12, b->h() + 12), 0);
+  EXPECT_EQ(printed.differences(plain, b->x() - 6, b->y() - 6, b->w() + 12, b->h() + 12), 0);
+  EXPECT_NE(printed.at(b->x() + 1, b->y() + 1), Color(0xFFFFFF));
+  EXPECT_EQ(printed.idAt(b->x() + 300, b->y() + 11), Color(0xFFFFFF));
+}
+
+TEST_F(IndexLines, TheLinesFollowTheListWhateverTheSortHeader) {
+  index->headerSorted = "Name";
+  for (const char* n : {"Cy", "Ann", "Bob"}) addRecord(view, {{"Name", n}});
+  // Something that is not a record has no line.
+  Ref<qelFldText> stray = qelFldText::create();
+  view->stack->content->add(stray);
+  show();
+  ASSERT_EQ(index->myLister->ubound(), 2);
+  for (Integer i = 0; i < 3; ++i) {
+    EXPECT_EQ(index->myLister->getBlindly(i), recordAt(view, i)) << i;
+    EXPECT_EQ(recordAt(view, i)->bounds->y(), view->paperZone->y() + 46 + 28 * i) << i;
+  }
+}
+
 TEST_F(IndexLines, AnEmptyStackDrawsTheCardAndNoLine) {
   show();
   EXPECT_EQ(index->myLister->ubound(), -1);
