@@ -97,6 +97,19 @@ class Lists : public ::testing::Test {
   static Ref<qelRecord> recordAt(const Ref<plixLiDBView>& view, Integer i) {
     return cast<qelRecord>(view->stack->content->getBlindly(i));
   }
+  // The decorator drawn with the record unselected on paper, then selected on screen and on paper.
+  struct Drawings {
+    Surface plain, screen, printed;
+  };
+  static Drawings drawnSelectedOrNot(const Ref<plixLiDBView>& view, const Ref<qelRecord>& record) {
+    Drawings d;
+    view->decorator->draw(nullptr, d.plain.g, nullptr);
+    record->setSelected(true);
+    EXPECT_TRUE(record->selected());
+    view->decorator->draw(nullptr, d.screen.g, d.screen.finder);
+    view->decorator->draw(nullptr, d.printed.g, nullptr);
+    return d;
+  }
   // Drawn on a surface that shows the world from y -300 to y 0, only the rows that reach into it (halo
   // included) are put into the finder.
   static void expectOnlyRowsOnTheSurfaceDrawn(const Ref<plixLiDBView>& view, Integer rows) {

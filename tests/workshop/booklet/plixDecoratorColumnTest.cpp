@@ -118,12 +118,8 @@ TEST_F(ColumnTable, RowsAreClickableAndHaloedOnScreenButNotWhilePrinting) {
   Ref<qelRecord> r = task("1", "Lire");
   deco->arrange();
   const Ref<bRect> b = r->bounds;
-  workshopTest::Surface plain, screen, printed;
-  deco->draw(nullptr, plain.g, nullptr);
-  r->setSelected(true);
-  ASSERT_TRUE(r->selected());
-  deco->draw(nullptr, screen.g, screen.finder);
-  deco->draw(nullptr, printed.g, nullptr);
+  ASSERT_EQ(view->decorator, deco);
+  const auto [plain, screen, printed] = drawnSelectedOrNot(view, r);
   // On screen the row and its cells take the clicks; on paper nothing is drawn into a finder.
   for (double x : {b->x() + 10, deco->colX[1] - 3, b->x() + b->w() - 2})
     EXPECT_TRUE(screen.objectAt(x, b->y() + 4)) << x;

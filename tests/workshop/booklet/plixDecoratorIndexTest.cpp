@@ -218,12 +218,8 @@ TEST_F(IndexLines, OnPaperTheLinesAreDrawnWithoutHaloOrHitArea) {
   Ref<qelRecord> r = addRecord(view, {{"Name", "Ann"}, {"Role", "hero"}});
   show();
   const Ref<bRect> b = r->bounds;
-  workshopTest::Surface plain, screen, printed;
-  index->draw(nullptr, plain.g, nullptr);
-  r->setSelected(true);
-  ASSERT_TRUE(r->selected());
-  index->draw(nullptr, screen.g, screen.finder);
-  index->draw(nullptr, printed.g, nullptr);
+  ASSERT_EQ(view->decorator, index);
+  const auto [plain, screen, printed] = drawnSelectedOrNot(view, r);
   EXPECT_EQ(screen.objectAt(b->x() + 300, b->y() + 11), static_cast<CLKIDactivable*>(r.get()));
   // The halo shows on screen only; the boxes and texts are the same on paper.
   EXPECT_GT(screen.differences(plain, b->x() - 6, b->y() - 6, b->w() + 12, b->h() + 12), 0);
