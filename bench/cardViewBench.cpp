@@ -41,13 +41,9 @@ void run() {
   bench::initRecordValues();
   plixDecoratorIndex::initMaker();
   const double frame = 0.016;
-  Ref<Picture> screen = Picture::create(1920, 1080, 32);
-  Ref<Picture> finderPicture = Picture::create(1920, 1080, 32);
-  auto ctx = make<bGContext>();
-  ctx->sx = 960;
-  ctx->sy = 400;
-  auto g = make<bGraphics>(screen->Graphics(), ctx);
-  auto finder = make<bGraphics>(finderPicture->Graphics(), ctx);
+  bench::fullHDSurfaces surfaces(960, 400);
+  const Ref<bGraphics>& g = surfaces.g;
+  const Ref<bGraphics>& finder = surfaces.finder;
   for (int records : {100, 1000}) {
     const std::string size = std::to_string(records) + " rec.";
     auto doc = qelDocument::createWindowless<cardBenchDocument>(Integer(1));

@@ -3,8 +3,11 @@
 // to "Label 5", valued "value r.f".
 #include <string>
 
+#include "foundation/bGContext.h"
 #include "framework/objects/globQEL.h"
 #include "framework/objects/qelList.h"
+#include "graphics/bGraphics.h"
+#include "platform/Picture.h"
 #include "store/bSerialFactory.h"
 #include "study/records/globChars.h"
 #include "study/records/globLiDB.h"
@@ -22,6 +25,21 @@ inline void initRecordValues() {
   globLiDB::initGlobLiDB();
   globPlix::initGlobPlixStyles();
 }
+
+// A 1920 x 1080 screen picture and its finder, world (0, 0) at pixel (sx, sy), zoom 1.
+struct fullHDSurfaces {
+  Ref<Picture> screen = Picture::create(1920, 1080, 32);
+  Ref<Picture> finderPicture = Picture::create(1920, 1080, 32);
+  Ref<bGraphics> g, finder;
+  fullHDSurfaces(double sx, double sy) {
+    auto ctx = make<bGContext>();
+    ctx->z = 1;
+    ctx->sx = sx;
+    ctx->sy = sy;
+    g = make<bGraphics>(screen->Graphics(), ctx);
+    finder = make<bGraphics>(finderPicture->Graphics(), ctx);
+  }
+};
 
 inline Ref<qelRecord> benchRecord(int r, int fields = 6) {
   auto record = make<qelRecord>();

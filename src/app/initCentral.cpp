@@ -57,7 +57,9 @@
 #include "workshop/booklet/plixDecoratorIndex.h"
 #include "workshop/draw/globPlan.h"
 #include "workshop/lists/plixTargetSprite.h"
+#include "workshop/lists/plixWPview.h"
 #include "workshop/lists/toolElasPlanner.h"
+#include "workshop/manuscript/btnRemoteRef.h"
 #include "workshop/manuscript/toolElasticker.h"
 
 namespace initCentral {
@@ -87,10 +89,12 @@ void initPlugIns() {
   winFactory::initHooks();
   globTROV::initHooks();
   dialogServices::initHooks();
-  // The workshop lends the target marker's and the index decorator's makers, the page kinds above the page
-  // factory theirs, before any shared value or page is made.
+  // The workshop lends the target marker's, the index decorator's, the checklist page's and the found-place
+  // button's makers, the page kinds above the page factory theirs, before any shared value or page is made.
   plixTargetSprite::initMaker();
   plixDecoratorIndex::initMaker();
+  plixWPview::initMaker();
+  btnRemoteRef::initMaker();
   cardPages::init();
   diagramPages::init();
   scalePages::init();

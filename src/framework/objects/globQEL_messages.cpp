@@ -1,7 +1,7 @@
 // The framework layer's messages: undo descriptions and the Undo and Redo prefixes, the document life
 // cycle, start-up and export progress, the update check, dialog buttons, print headers and the refused
-// print, new record fields and the tips of the common tool buttons. Many texts are fragments that callers
-// join with a name or a number: their spaces at either end belong to them.
+// print, new record fields, the tips of the common tool buttons and the writing workshop's labels. Many texts
+// are fragments that callers join with a name or a number: their spaces at either end belong to them.
 
 #include "framework/objects/globQEL.h"
 
@@ -162,6 +162,41 @@ const std::vector<Message>& messageTable() {
       // The buttons of the newer-version question, named by their French words.
       {"Continuer", "Continue", "Continuer"},
       {"Annuler", "Cancel", "Annuler"},
+      // The writing workshop: its section tabs, the checklist's steps, task menu, default tasks and task
+      // button. The checklist's field keys ("z6 phase", "z6 tache", "z6 date", "z6 fait") keep no text:
+      // the page finds its fields by them.
+      {"zon1", "Project", "Projet"},
+      {"zon2", "Story Plan", "Plan du récit"},
+      {"zon3", "Characters", "Personnages"},
+      {"zon4", "Vocabulary", "Vocabulaire"},
+      {"zon5", "Manuscript", "Manuscrit"},
+      {"zon6", "Writing Process", "Démarche d'écriture"},
+      {"zon7", "Places", "Lieux"},
+      {"zon8", "Props", "Objets"},
+      {"zon9", "Booklet", "Livret"},
+      {"WP1", "Get Ready", "Se préparer"},
+      {"WP2", "Plan", "Planifier"},
+      {"WP3", "Write", "Écrire"},
+      {"WP4", "Reread", "Relire"},
+      {"WP5", "Correct", "Corriger"},
+      {"WP6", "Publish", "Publier"},
+      {"WPMENU1", "New Task: Get Ready", "Nouvelle tâche : se préparer"},
+      {"WPMENU2", "New Task: Plan", "Nouvelle tâche : planifier"},
+      {"WPMENU3", "New Task: Write", "Nouvelle tâche : écrire"},
+      {"WPMENU4", "New Task: Reread", "Nouvelle tâche : relire"},
+      {"WPMENU5", "New Task: Correct", "Nouvelle tâche : corriger"},
+      {"WPMENU6", "New Task: Publish", "Nouvelle tâche : publier"},
+      {"wp1-1", "Choose the kind of story", "Choisir le genre du récit"},
+      {"wp1-2", "Imagine the main character", "Imaginer le personnage principal"},
+      {"wp1-3", "Choose where the story happens", "Choisir où se passe le récit"},
+      {"wp2-1", "Write the story plan", "Écrire le plan du récit"},
+      {"wp3-1", "Write the first draft", "Écrire le premier jet"},
+      {"wp3-2", "Write the ending", "Écrire la fin"},
+      {"wp4-1", "Reread the whole story", "Relire tout le récit"},
+      {"wp5-1", "Check the spelling", "Vérifier l'orthographe"},
+      {"wp5-2", "Check the punctuation", "Vérifier la ponctuation"},
+      {"wp6-1", "Make the booklet", "Monter le livret"},
+      {"ro recMenu", "Add a Task", "Ajouter une tâche"},
   };
   return table;
 }

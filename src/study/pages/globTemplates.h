@@ -11,4 +11,6 @@ class qelRecord;
 namespace globTemplates {
 // The work-management page's three sheets.
 inline std::vector<Ref<qelRecord>> projView;
+// The writing-process checklist's task.
+inline std::vector<Ref<qelRecord>> WPView;
 }  // namespace globTemplates

@@ -1,96 +1,107 @@
 #include "workshop/booklet/plixDecoratorIndex.h"
 
-#include <algorithm>
-
+#include "foundation/bPoint.h"
+#include "foundation/bRect.h"
+#include "foundation/generalUtils.h"
 #include "framework/objects/qelList.h"
 #include "graphics/bGraphics.h"
+#include "platform/Strings.h"
 #include "platform/Wait.h"
 #include "study/records/LiDBcolorPalette.h"
 #include "study/records/plixLiDBView.h"
 #include "study/records/qelField.h"
 #include "study/records/qelRecord.h"
 #include "study/records/qelRecordOpener.h"
-#include "study/records/qelStack.h"
+
+void plixIndexLister::Constructor(const Ref<plixDecoratorIndex>& deco, const Ref<LiDBcolorPalette>& palette) {
+  plixDecoGrouper::Constructor(palette);
+  myDeco = deco;
+}
 
 Ref<plixDecoratorIndex> plixDecoratorIndex::create(const Ref<plixLiDBView>& view, const Ref<bRect>& room,
-                                                   const std::vector<String>& heads,
-                                                   const std::vector<Integer>& cols, Integer mode,
-                                                   const String& text) {
+                                                   const std::vector<String>& headers,
+                                                   const std::vector<Integer>& widths, Integer colFlexible,
+                                                   const String& headerSorted) {
   auto d = make<plixDecoratorIndex>();
-  d->Constructor(view, room, heads, cols, mode, text);
+  d->Constructor(view, room, headers, widths, colFlexible, headerSorted);
   return d;
 }
 
 void plixDecoratorIndex::Constructor(const Ref<plixLiDBView>& view, const Ref<bRect>& room,
-                                     const std::vector<String>& h, const std::vector<Integer>& c,
-                                     Integer mode, const String& text) {
-  plixDecoratorColumn::Constructor(view, room, h, c, mode, text);
-  opener = make<qelRecordOpener>(Ref<plixLiDBViewABLE>(view));
+                                     const std::vector<String>& h, const std::vector<Integer>& widths,
+                                     Integer colFlexible, const String& headerSorted) {
+  plixDecoratorColumn::Constructor(view, room, h, widths, colFlexible, headerSorted);
+  myLister = make<plixIndexLister>();
+  myLister->Constructor(selfRef(this), view->palette());
+  steps.assign(2, nullptr);
+  steps[1] = myLister;
+  trickOpener = make<qelRecordOpener>(Ref<plixLiDBViewABLE>(view));
+  lineH = 22;
 }
 
 void plixDecoratorIndex::initMaker() {
   plixLiDBView::indexDecorators().add(
       plixLiDBView::indexDecoratorCode,
-      [](const Ref<plixLiDBView>& view, const Ref<bRect>& room, const std::vector<String>& heads,
-         const std::vector<Integer>& cols, Integer mode, const String& text) -> Ref<plixDecoratorPlain> {
-        return create(view, room, heads, cols, mode, text);
+      [](const Ref<plixLiDBView>& view, const Ref<bRect>& room, const std::vector<String>& headers,
+         const std::vector<Integer>& widths, Integer colFlexible,
+         const String& headerSorted) -> Ref<plixDecoratorPlain> {
+        return create(view, room, headers, widths, colFlexible, headerSorted);
       });
 }
 
-void plixDecoratorIndex::arrange() {
-  Ref<plixLiDBView> view = myView.lock();
-  if (!view || !roomRect || !view->content) return;
-  const double x = roomRect->x() + margins->xi();
-  const double w = roomRect->w() - 2 * margins->xi();
-  const double y0 = roomRect->y() + margins->yi() + view->headerSpace + view->decoCorrY;
-  // The heading line first, then one line per record.
-  double y = y0 + rowHeight;
-  for (const Ref<uiSprite>& s : view->content->spList) {
-    Ref<qelRecord> rec = cast<qelRecord>(s);
-    if (!rec) continue;
-    rec->indexEditor = opener;
-    if (!rec->bounds) rec->bounds = make<bRect>();
-    rec->bounds->setX(x);
-    rec->bounds->setY(y);
-    rec->bounds->setW(w);
-    rec->bounds->setH(rowHeight);
-    y += rowHeight;
+void plixDecoratorIndex::arrangeClasser(const Ref<qelList>& records) {
+  myLister->empty();
+  if (!records) return;
+  for (const Ref<uiSprite>& s : records->spList) {
+    if (Ref<qelRecord> rec = cast<qelRecord>(s)) {
+      rec->indexEditor = trickOpener;
+      myLister->append(rec);
+    }
     Wait::backgroundYield();
   }
-  growTo(y - y0);
-  arrangeNavigators();
 }
 
-void plixDecoratorIndex::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& g, const Ref<bGraphics>& finder) {
+void plixDecoratorIndex::drawCard(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) {
+  if (Ref<plixLiDBView> view = myView.lock()) view->drawIndexCard(ev, g, nullptr);
+}
+
+namespace {
+// The text up to its first carriage return.
+String indexFirstLine(const String& text) {
+  const size_t cr = text.find('\r');
+  return cr == String::npos ? text : text.substr(0, cr);
+}
+}  // namespace
+
+void plixDecoratorIndex::drawGroup(const Ref<plixDecoGrouper>& group, const Ref<uiEvent>&,
+                                   const Ref<bGraphics>& g, const Ref<bGraphics>& finder) {
   Ref<plixLiDBView> view = myView.lock();
-  if (!view || !g || !roomRect) return;
-  view->drawIndexCard(ev, g, finder);
-  if (!view->content) return;
-  Ref<LiDBcolorPalette> pal = view->palette();
-  const double x0 = roomRect->x() + margins->xi();
-  const double top = roomRect->y() + margins->yi() + view->headerSpace + view->decoCorrY;
-  g->textSettings(14, true, false, false);
-  g->setForeColor(pal->headerColor);
-  double cx = x0;
-  for (size_t c = 0; c < heads.size(); ++c) {
-    g->drawString(heads[c], cx, top + g->textAscent(), -999);
-    cx += c < cols.size() ? cols[c] : 0;
-  }
-  g->textSettings(14, false, false, false);
-  for (const Ref<uiSprite>& s : view->content->spList) {
-    Ref<qelRecord> rec = cast<qelRecord>(s);
-    if (!rec || !rec->bounds) continue;
-    const Ref<bRect>& b = rec->bounds;
-    if (finder) {
-      finder->setFindColor(rec);
-      finder->fillRect(b->x() - 2, b->y() - 2, b->w() + 4, b->h() + 4, 0, false);
+  double y = roomRect->y() + margins->yi() + view->headerSpace + view->decoCorrY;
+  g->textSettings(generalUtils::theFontWriting, 14, true, false, false);
+  for (Integer i = 0; i <= group->ubound(); ++i) {
+    Ref<qelRecord> rec = group->getBlindly(i);
+    const Ref<LiDBcolorPalette>& pal = palettes[i % 2];
+    // A line outside the surface (or its printed band), halo included, is not drawn at all.
+    if (!g->inView(roomRect->x(), y - 6, roomRect->w(), lineH + 12)) {
+      y += lineH + interY;
+      continue;
     }
-    g->setForeColor(pal->textColors[0]);
-    cx = b->x();
-    for (size_t c = 0; c < heads.size(); ++c) {
-      Ref<qelField> f = heads[c].empty() ? nullptr : rec->findField(heads[c]);
-      if (f) g->drawString(f->value(), cx, b->y() + g->textAscent(), -999);
-      cx += c < cols.size() ? cols[c] : 0;
+    drawRowFrame(rec, g, finder, false);
+    for (size_t c = 0; c < colWidths.size() && c < headers.size() && c < colX.size(); ++c) {
+      Ref<qelField> f = rec->findField(headers[c]);
+      const double w = colWidths[c];
+      // A missing field, or a column left no room, leaves its cell empty.
+      if (!f || w <= 0) continue;
+      const String text = indexFirstLine(f->value());
+      const double x = colX[c];
+      g->setForeColor(pal->cardColor);
+      g->fillRect(x - 1, y - 1, w + 2, lineH + 2, 0, false);
+      g->setForeColor(pal->borderColor);
+      g->drawStringCropped(text, x + 4, y + 16, w - 3, lineH);
+      Wait::backgroundYield();
     }
+    drawRowFrame(rec, g, finder, true);
+    y += lineH + interY;
+    Wait::backgroundYield();
   }
 }

@@ -1,27 +1,53 @@
 #pragma once
-// The index page's decorator of a list-database view: one row per record, one line each, its cells the
-// values of the fields named by the column headings. It lends every record one record opener, and draws
-// each row into the finder with the record's click identifier, so that a click on a row opens its page.
+// The index page's decorator of a list-database view: every record one line of a two-column table, each
+// cell a tinted box with the first line of its field's text, and each line a button that opens the
+// record's own page through the one record opener lent to every listed record. The lines follow the
+// view's content order; a record holding none of the column fields still takes a full line.
 
+#include "workshop/booklet/plixDecoGrouper.h"
 #include "workshop/booklet/plixDecoratorColumn.h"
 
+class plixDecoratorIndex;
 class qelRecordOpener;
+
+// The single group of the index: the records in content order, with no header of its own.
+class plixIndexLister : public plixDecoGrouper {
+ public:
+  // The decorator that owns the group.
+  WeakRef<plixDecoratorIndex> myDeco;
+
+  using plixDecoGrouper::Constructor;
+  virtual void Constructor(const Ref<plixDecoratorIndex>& deco, const Ref<LiDBcolorPalette>& palette);
+};
 
 class plixDecoratorIndex : public plixDecoratorColumn {
  public:
   static Ref<plixDecoratorIndex> create(const Ref<plixLiDBView>& view, const Ref<bRect>& room,
-                                        const std::vector<String>& heads, const std::vector<Integer>& cols,
-                                        Integer mode, const String& text);
+                                        const std::vector<String>& headers,
+                                        const std::vector<Integer>& widths, Integer colFlexible,
+                                        const String& headerSorted);
 
-  Ref<qelRecordOpener> opener;
-  // Height of one row, world units.
-  double rowHeight = 20;
+  Ref<plixIndexLister> myLister;
+  Ref<qelRecordOpener> trickOpener;
+  // Height of one line, world units; lines stand lineH + interY apart.
+  double lineH = 22;
 
-  void Constructor(const Ref<plixLiDBView>& view, const Ref<bRect>& room, const std::vector<String>& heads,
-                   const std::vector<Integer>& cols, Integer mode, const String& text) override;
-  void arrange() override;
-  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  using plixDecoratorColumn::Constructor;
+  void Constructor(const Ref<plixLiDBView>& view, const Ref<bRect>& room, const std::vector<String>& headers,
+                   const std::vector<Integer>& widths, Integer colFlexible,
+                   const String& headerSorted) override;
+  void arrangeClasser(const Ref<qelList>& records) override;
+  double arrangeField(const Ref<qelField>&, const Ref<LiDBcolorPalette>&, double, double, double) override {
+    return lineH;
+  }
+  void drawCard(const Ref<uiEvent>& ev, const Ref<bGraphics>& view) override;
+  void drawGroup(const Ref<plixDecoGrouper>& group, const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                 const Ref<bGraphics>& finder) override;
 
   // Start-up: the card view makes its index decorator through this maker.
   static void initMaker();
+
+ protected:
+  double leastRowHeight() override { return lineH; }
+  bool placesCells() override { return false; }
 };

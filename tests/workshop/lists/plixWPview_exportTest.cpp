@@ -1,0 +1,120 @@
+// The checklist page as plain text: the column titles, the six step lines always, one row per task of
+// each step, continuation lines, the done marks and what Mac Roman cannot hold.
+
+#include <gtest/gtest.h>
+
+#include "framework/documents/docManagement.h"
+#include "platform/BinaryStream.h"
+#include "platform/Encodings.h"
+#include "study/records/plixDecoratorPlain.h"
+#include "support/scriptedResponder.h"
+#include "support/testSupport.h"
+#include "workshop/lists/wpSupport.h"
+
+namespace {
+
+class ChecklistText : public wpTest::Checklist {
+ protected:
+  // The export's lines after the four header lines.
+  std::vector<String> body() {
+    page->redecorateNow();
+    const String text = page->exportAsTXT(ev);
+    std::vector<String> lines = Split(text, EndOfLine());
+    EXPECT_GE(lines.size(), 5u);
+    lines.erase(lines.begin(), lines.begin() + std::min<size_t>(4, lines.size()));
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+  }
+  void keepOnly(Integer n) {
+    while (page->stack->content->uBound() >= n)
+      page->stack->content->removeBlindly(page->stack->content->uBound());
+  }
+};
+
+TEST_F(ChecklistText, TheSixStepLinesStandInOrderEvenWithoutTasks) {
+  keepOnly(0);
+  const std::vector<String> lines = body();
+  std::vector<String> expected = {"\tz6 tache\tz6 date\tz6 fait"};
+  for (Integer k = 1; k <= 6; ++k) expected.push_back(Str(k) + "." + generalUtils::MU("WP" + Str(k)));
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ChecklistText, ATaskRowIsItsTextDateAndDoneMarkAfterTabs) {
+  keepOnly(3);
+  // Tasks 0 to 2 are step 1's first three: one never ticked, one ticked, one cleared after a tick.
+  task(0)->setValue("z6 date", "3 mai");
+  task(1)->setValue("z6 fait", "x");
+  task(2)->setValue("z6 fait", " ");
+  task(2)->setValue("z6 tache", "first\rsecond\nthird\r\nfourth");
+  const std::vector<String> lines = body();
+  const String t0 = generalUtils::MU("wp1-1"), t1 = generalUtils::MU("wp1-2");
+  const std::vector<String> expected = {"\tz6 tache\tz6 date\tz6 fait",
+                                        "1." + generalUtils::MU("WP1"),
+                                        "\t" + t0 + "\t3 mai\t",
+                                        "\t" + t1 + "\t\tx",
+                                        "\tfirst",
+                                        "\tsecond",
+                                        "\tthird",
+                                        "\tfourth\t\t ",
+                                        "2." + generalUtils::MU("WP2"),
+                                        "3." + generalUtils::MU("WP3"),
+                                        "4." + generalUtils::MU("WP4"),
+                                        "5." + generalUtils::MU("WP5"),
+                                        "6." + generalUtils::MU("WP6")};
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ChecklistText, TasksOfNoStepAndMissingFieldsAreLeftOutOrEmpty) {
+  keepOnly(2);
+  task(0)->setValue("z6 phase", "9");
+  task(1)->content->removeBlindly(2);  // its date field
+  const std::vector<String> lines = body();
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[2], "\t" + generalUtils::MU("wp1-2") + "\t\t");
+}
+
+TEST_F(ChecklistText, WithAnotherDecoratorTheTextEndsAfterTheColumnTitles) {
+  page->redecorateNow();
+  page->decorator = plixDecoratorPlain::create(page, page->paperZone, 10);
+  const String text = page->exportAsTXT(ev);
+  const std::vector<String> lines = Split(text, EndOfLine());
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[4], "\tz6 tache\tz6 date\tz6 fait");
+  EXPECT_EQ(lines[5], "");
+}
+
+TEST_F(ChecklistText, CharactersMacRomanLacksComeOutAsQuestionMarks) {
+  keepOnly(1);
+  task(0)->setValue("z6 tache", "Écrire à l'éditeur ☺");
+  const std::vector<String> lines = body();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "\tÉcrire à l'éditeur ?\t\t");
+  // The file writer's Mac Roman bytes of that row.
+  EXPECT_EQ(Encodings::utf8ToMacRoman(lines[2]),
+            "\t\x83"
+            "crire \x88 l'\x8E"
+            "diteur ?\t\t");
+}
+
+TEST_F(ChecklistText, TheExportCommandWritesTheTextOnceInMacRomanWithLineFeeds) {
+  keepOnly(1);
+  task(0)->setValue("z6 tache", "Écrire à l'éditeur ☺");
+  page->redecorateNow();
+  testSupport::RecordedOpener opener;
+  ScriptedDialogs dialogs;
+  auto file = make<FolderItem>(testSupport::makeTempFolder("checklist") + "/tasks.txt");
+  dialogs->files = {file};
+  docManagement::ExportIntoFileTXT(ev, page, false);
+  auto in = BinaryStream::Open(file, false);
+  ASSERT_TRUE(in);
+  const String bytes = in->Read(file->Length());
+  in->Close();
+  EXPECT_NE(bytes.find("\n\t\x83"
+                       "crire \x88 l'\x8E"
+                       "diteur ?\t\t\n"),
+            String::npos);
+  EXPECT_NE(bytes.find("\n1." + Encodings::utf8ToMacRoman(generalUtils::MU("WP1")) + "\n"), String::npos);
+  EXPECT_EQ(bytes.find('\r'), String::npos);
+}
+
+}  // namespace
