@@ -5,6 +5,7 @@
 #include "diagram/shapes/trovBoxStyle.h"
 #include "diagram/toolBoxItem.h"
 #include "diagram/toolLink.h"
+#include "diagram/trovTopoView.h"
 #include "foundation/generalUtils.h"
 #include "study/document/globTROV.h"
 #include "tools/qelToolUtils.h"
@@ -53,6 +54,8 @@ void init() {
       return qelToolUtils::newBtnForTool(b.picture, b.tool(), rollOver, generalUtils::MU(b.tip));
     });
   trovBoxStyle::theLinkTool = Ref<uiSprite>(theLinkItemCreator());
+  // The page keeps the link tool's target marks only while that tool is current.
+  trovTopoView::theLinkTool = [] { return Ref<uiSprite>(theLinkItemCreator()); };
 }
 
 }  // namespace globToolTopo

@@ -336,6 +336,8 @@ TEST_F(StartUpTest, WhatStartUpLeavesRegistered) {
   // The diagram's link tool, which the box and link drawings compare with the current tool.
   EXPECT_EQ(theTools::toolList[13], Ref<uiSprite>(globToolTopo::PRIVtheLinkCreator));
   EXPECT_EQ(trovBoxStyle::theLinkTool.lock(), theTools::toolList[13]);
+  ASSERT_TRUE(trovTopoView::theLinkTool);
+  EXPECT_EQ(trovTopoView::theLinkTool(), theTools::toolList[13]);
   // The elasticker and plan-item tools take no press: there is no manuscript or plan page.
   EXPECT_FALSE(qelToolUtils::theToolElasticker->mouseDown(nullptr));
   EXPECT_FALSE(qelToolUtils::theToolElasCreator->mouseDown(nullptr));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/App.h"
 #include "app/actionCentral.h"
@@ -19,6 +20,7 @@
 #include "diagram/shapes/trovBoxStyle.h"
 #include "diagram/toolBoxItem.h"
 #include "diagram/toolLink.h"
+#include "diagram/trovTopoView.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
@@ -124,6 +126,7 @@ class StartUpTest : public FolderTest {
   Keep<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
   Keep<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
   Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
+  Keep<std::function<Ref<uiSprite>()>> pageLinkToolHook{trovTopoView::theLinkTool, {}};
   Keep<Color> tableColor{globPlix::tableColor};
   Keep<std::function<void()>> quitFront{menuBars::bringOtherWindowToFront};
   Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};

@@ -49,6 +49,8 @@ TEST_F(DiagramToolSet, EachToolIsMadeOnceAndRegisteredWithItsKey) {
 TEST_F(DiagramToolSet, TheDiagramToolbarsButtonsStandForTheirTools) {
   globToolTopo::init();
   EXPECT_EQ(trovBoxStyle::theLinkTool.lock(), Ref<uiSprite>(globToolTopo::theLinkItemCreator()));
+  ASSERT_TRUE(trovTopoView::theLinkTool);
+  EXPECT_EQ(trovTopoView::theLinkTool(), Ref<uiSprite>(globToolTopo::theLinkItemCreator()));
   struct Case {
     const char* picture;
     Ref<uiSprite> tool;
