@@ -32,6 +32,7 @@
 #include "framework/objects/globNotes.h"
 #include "framework/objects/globQEL.h"
 #include "help/Hyper.h"
+#include "help/btnHelperBoy.h"
 #include "help/globBulle.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
@@ -261,6 +262,7 @@ void initVeryApplicationSpecific() {
   progress::progressRun(-1);
   globPlix::initGlobPlixStyles();
   globBulle::initBulleLibrary();
+  globBulle::initAssistant();
   globQEL::initPaintPersistent();
   globTROV::initTROVStyles();
   documentPreferredType[0] = FileTypes::Document_Vyx();
