@@ -198,8 +198,9 @@ TEST_F(HelperBoyTalks, TheShippedHelpShowsOverAStudyPageAndOverThePlannerInBothE
       // Silent, the whole character can be clicked.
       const uiDriver::Found silent = driver.byKind<btnHelperBoy>();
       EXPECT_EQ(silent.bounds.h, boyOf(doc)->icon[0]->height());
-      testSupport::saveLook(doc->theCanvas()->bufferView,
-                            String("assistant_") + c.edition + (doc == d ? "_study" : "_planner") + "_silent.png");
+      testSupport::saveLook(
+          doc->theCanvas()->bufferView,
+          String("assistant_") + c.edition + (doc == d ? "_study" : "_planner") + "_silent.png");
       clickCharacter(driver, doc);
       Ref<bulleBoy> b = bubbleOf(doc);
       ASSERT_TRUE(b->helpPresenter) << c.edition;
