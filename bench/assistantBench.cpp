@@ -13,13 +13,12 @@
 #include "benchSupport.h"
 #include "canvas/uiBitmap.h"
 #include "canvas/uiCanvas.h"
+#include "faceLibraryBenchSupport.h"
 #include "foundation/generalUtils.h"
 #include "help/btnHelperBoy.h"
 #include "help/bulleBoy.h"
 #include "help/globBulle.h"
 #include "platform/FolderItem.h"
-#include "store/BinaryFile.h"
-#include "store/ddDepot.h"
 #include "study/document/globTROV.h"
 #include "windowBenchSupport.h"
 
@@ -29,13 +28,7 @@ const std::filesystem::path assistantBenchHelp =
     std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "help" / "help_zqlc.u8";
 
 void assistantBenchSetUp(const std::string& folder) {
-#ifdef ZIB_FACELIB
-  auto file = make<BinaryFile>();
-  if (file->openRead(make<FolderItem>(String(ZIB_FACELIB)))) {
-    auto store = make<ddDepot>();
-    if (store->fileReadBin(file) > 1) generalUtils::appLibrary = store->extractObjectsIntoDictionary("BMP");
-  }
-#endif
+  bench::loadFaceLibrary();
   globTROV::initTROVtranslationDict();
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(assistantBenchHelp, std::filesystem::path(folder) / "help_zqlc.u8",

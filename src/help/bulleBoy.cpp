@@ -22,6 +22,7 @@
 #include "help/btnHelperBoy.h"
 #include "help/globBulle.h"
 #include "help/hyperEditor.h"
+#include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "study/document/plixDocument.h"
@@ -282,7 +283,11 @@ bool bulleBoy::authoringKey(const Ref<uiEvent>& ev, const String& key) {
     Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
     if (canvas && canvas->bufferView) {
       picFileUtils::takeSnapShot(canvas->bufferView, 0);
-      trace::beepOK();
+      // The success signal only for a snapshot that reached its file.
+      Ref<FolderItem> folder = SpecialFolder::ApplicationFolder();
+      Ref<FolderItem> file =
+          folder ? folder->Child(picFileUtils::snapshotName(picFileUtils::snapshots - 1)) : Ref<FolderItem>();
+      if (file && file->Exists()) trace::beepOK();
     }
   } else {
     return false;

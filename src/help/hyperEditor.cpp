@@ -21,6 +21,14 @@
 namespace {
 Ref<hyperEditor> hyperEditorWindow;
 
+template <class C>
+Ref<C> hyperEditorPlaced(Ref<C> c, Integer left, Integer top, Integer width, Integer height, bool lockLeft,
+                         bool lockBottom) {
+  c->setBounds(left, top, width, height);
+  c->setLocks(lockLeft, true, true, lockBottom);
+  return c;
+}
+
 // The field shows lines ended by LF; help text ends them by CR.
 String hyperEditorShown(String text) {
   std::replace(text.begin(), text.end(), '\r', '\n');
@@ -33,22 +41,12 @@ void hyperEditor::build() {
   setSize(1031, 355);
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
-  // Made in this order, each anchored as it follows the window's right and bottom edges.
-  HyperField = make<TextArea>();
-  HyperField->setBounds(7, 40, 866, 307);
-  HyperField->setLocks(true, true, true, true);
-  hyperSave = make<PushButton>("save");
-  hyperSave->setBounds(439, 10, 80, 20);
-  hyperSave->setLocks(false, true, true, false);
-  whichPage = make<EditField>();
-  whichPage->setBounds(576, 10, 205, 22);
-  whichPage->setLocks(false, true, true, false);
-  whichToEdit = make<PushButton>("Edit");
-  whichToEdit->setBounds(793, 11, 80, 20);
-  whichToEdit->setLocks(false, true, true, false);
-  ListCodes = make<ListBox>();
-  ListCodes->setBounds(885, 10, 136, 325);
-  ListCodes->setLocks(false, true, true, true);
+  // Made in this order; all keep their distance to the top and right edges.
+  HyperField = hyperEditorPlaced(make<TextArea>(), 7, 40, 866, 307, true, true);
+  hyperSave = hyperEditorPlaced(make<PushButton>("save"), 439, 10, 80, 20, false, false);
+  whichPage = hyperEditorPlaced(make<EditField>(), 576, 10, 205, 22, false, false);
+  whichToEdit = hyperEditorPlaced(make<PushButton>("Edit"), 793, 11, 80, 20, false, false);
+  ListCodes = hyperEditorPlaced(make<ListBox>(), 885, 10, 136, 325, false, true);
   for (const Ref<Control>& c :
        std::initializer_list<Ref<Control>>{HyperField, hyperSave, whichPage, whichToEdit, ListCodes}) {
     c->setFont("System", 0);

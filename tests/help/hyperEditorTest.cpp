@@ -159,3 +159,17 @@ TEST_F(HelpPageEditor, TheAuthoringKeysShowTheEditorAndPutTheBubblesPageIntoIt) 
   b->keyDown(ev, "s");
   EXPECT_TRUE(appFolder()->Child("Screen 0001.PNG")->Exists());
 }
+
+TEST_F(HelpPageEditor, ASnapshotIntoAFolderThatCannotBeWrittenSaysSoAndGoesOn) {
+  Ref<bulleBoy> b = bubbleOf(d);
+  b->keyDown(ev, "h");
+  d->theCanvas()->drawRemote();
+  SpecialFolder::setApplicationFolder(root + "/no such folder");
+  testSupport::Restore<Integer> numbers(picFileUtils::snapshots, 1);
+  dialogs->asked.clear();
+  EXPECT_TRUE(b->keyDown(ev, "s"));
+  EXPECT_FALSE(make<FolderItem>(root + "/no such folder/Screen 0001.PNG")->Exists());
+  ASSERT_FALSE(dialogs->asked.empty());
+  EXPECT_EQ(dialogs->asked[0].kind, "msgBox");
+  EXPECT_TRUE(boyOf(d)->talking);
+}
