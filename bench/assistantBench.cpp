@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -25,7 +26,7 @@
 namespace {
 
 const std::filesystem::path assistantBenchHelp =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "help" / "help_zqlc.u8";
+    std::filesystem::path(ZIB_DATA_DIR) / "help" / "help_zqlc.u8";
 
 void assistantBenchSetUp(const std::string& folder) {
   bench::loadFaceLibrary();
@@ -53,6 +54,9 @@ void assistantBubble() {
     boy->startTalking(canvas->eventDraw, "I00");
     canvas->drawRemote();
   });
+  // A bubble without its page would time nothing worth knowing.
+  if (!boy->bulle->helpPresenter)
+    std::fputs("assistant bubble: the shipped help gave no index page\n", stderr);
   const double readAndLayOut = bench::seconds([&] {
     QFile f(QString::fromStdString(assistantBenchHelp.string()));
     if (!f.open(QIODevice::ReadOnly)) return;

@@ -8,9 +8,11 @@
 #include "assistantSupport.h"
 #include "canvas/uiBitmap.h"
 #include "canvas/uiCanvas.h"
+#include "help/Hyper.h"
 #include "help/bulleBoy.h"
 #include "platform/Beep.h"
 #include "support/uiDriver.h"
+#include "text/hyperString.h"
 
 using assistantTest::Assistant;
 
@@ -47,10 +49,15 @@ TEST_F(HelperBoyTalks, EachDocumentCarriesTheCharacterLastInItsZoneBar) {
 TEST_F(HelperBoyTalks, AClickOpensThePageThatFitsThePageShown) {
   auto d = newDocument();
   auto p = newPlanner();
+  auto q = newDocument();
+  globBulle::getHelpReady();
+  linkPage("Eff-05", "I00", {{0, "I00", "index"}});
+  q->viewOnlyActivate(eventOf(q), q->viewID2index(q->viewByName("z 07")), -999);
+  ASSERT_EQ(q->currentView, Ref<qelView>(q->gameGroupView));
   struct Case {
     Ref<qelDocument> doc;
     String code;
-  } cases[] = {{d, "I00"}, {p, "I0-0"}};
+  } cases[] = {{d, "I00"}, {p, "I0-0"}, {q, "Eff-05"}};
   for (const Case& c : cases) {
     uiDriver::Driver driver(c.doc->theCanvas());
     clickCharacter(driver, c.doc);
@@ -210,5 +217,20 @@ TEST_F(HelperBoyTalks, TheShippedHelpShowsOverAStudyPageAndOverThePlannerInBothE
       clickCharacter(driver, doc);
       EXPECT_FALSE(boyOf(doc)->talking);
     }
+  }
+}
+
+TEST_F(HelperBoyTalks, AHelpLinkInTheTextOpensItsPageOrTheOneThatFits) {
+  auto p = newPlanner();
+  struct Case {
+    String dest;
+    String shown;
+  } cases[] = {{"C1-05", "C1-05"}, {"", "I0-0"}};
+  for (const Case& c : cases) {
+    Hyper::hyperAction(eventOf(p), make<hyperString>(4, c.dest, "help", nullptr), nullptr);
+    EXPECT_TRUE(boyOf(p)->talking) << c.dest;
+    EXPECT_EQ(bubbleOf(p)->helpPage, c.shown) << c.dest;
+    EXPECT_EQ(p->theCanvas()->theDialog, bubbleOf(p));
+    boyOf(p)->stopTalking(eventOf(p));
   }
 }

@@ -247,6 +247,14 @@ TEST_F(BubbleOfADocument, EveryKeyIsTakenAndEscapeCloses) {
   EXPECT_FALSE(globBulle::DEBOG_EDIT_BULLES);
   EXPECT_EQ(b->helpPage, "C1-05");
   EXPECT_EQ(Beep::count(), beeps);
+  // A hundred keys through the canvas before the next frame: each one stops at the bubble.
+  const Ref<qelView> shown = d->currentView;
+  for (Integer i = 0; i < 100; ++i) EXPECT_TRUE(driver->key(String(1, char('a' + i % 26)))) << i;
+  EXPECT_TRUE(driver->key("Return"));
+  EXPECT_FALSE(d->changed());
+  EXPECT_EQ(d->currentView, shown);
+  EXPECT_EQ(b->helpPage, "C1-05");
+  EXPECT_TRUE(boy->talking);
   driver->key("Up");
   EXPECT_EQ(b->helpPage, "I00");
   driver->key("Escape");
