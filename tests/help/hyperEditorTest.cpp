@@ -7,6 +7,8 @@
 
 #include "assistantSupport.h"
 #include "foundation/picFileUtils.h"
+#include "framework/documents/qelDocWindow.h"
+#include "framework/documents/winFactory.h"
 #include "help/btnHelperBoy.h"
 #include "help/bulleBoy.h"
 #include "platform/Beep.h"
@@ -172,4 +174,19 @@ TEST_F(HelpPageEditor, ASnapshotIntoAFolderThatCannotBeWrittenSaysSoAndGoesOn) {
   ASSERT_FALSE(dialogs->asked.empty());
   EXPECT_EQ(dialogs->asked[0].kind, "msgBox");
   EXPECT_TRUE(boyOf(d)->talking);
+}
+
+TEST_F(HelpPageEditor, WithoutADocumentWindowSavingStillRegistersThePage) {
+  Ref<hyperEditor> w = globBulle::theHyperEditor();
+  Ref<bulleBoy> b = bubbleOf(d);
+  for (Integer i = Window::WindowCount() - 1; i >= 0; --i)
+    if (auto dw = cast<qelDocWindow>(Window::WindowAt(i))) dw->Close();
+  ASSERT_FALSE(winFactory::frontDocWindow());
+  w->HyperField->setText("C2-04/1/I00\n1/1\nQ/0/0/Alone\n");
+  w->hyperSave->Push();
+  Ref<hyperPresenter> page = globBulle::bullePages->pageGet("C2-04");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(helpTest::paragraphTexts(page), std::vector<String>{"Alone"});
+  // No window to show it in: the bubble keeps its page.
+  EXPECT_EQ(b->helpPage, "I00");
 }
