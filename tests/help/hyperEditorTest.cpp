@@ -11,6 +11,7 @@
 #include "framework/documents/winFactory.h"
 #include "help/btnHelperBoy.h"
 #include "help/bulleBoy.h"
+#include "help/pHyperPresenter.h"
 #include "platform/Beep.h"
 #include "platform/EditField.h"
 #include "platform/ListBox.h"
@@ -189,4 +190,23 @@ TEST_F(HelpPageEditor, WithoutADocumentWindowSavingStillRegistersThePage) {
   EXPECT_EQ(helpTest::paragraphTexts(page), std::vector<String>{"Alone"});
   // No window to show it in: the bubble keeps its page.
   EXPECT_EQ(b->helpPage, "I00");
+}
+
+TEST_F(HelpPageEditor, TheAuthorsKeysReadWriteAndStoreTheHelpPages) {
+  Ref<bulleBoy> b = bubbleOf(d);
+  const Ref<hyperPresenter> shown = b->helpPresenter;
+  ASSERT_TRUE(shown);
+  // Read again from the help text: the bubble keeps the page it holds.
+  EXPECT_TRUE(b->keyDown(ev, "Y"));
+  EXPECT_EQ(b->helpPresenter, shown);
+  EXPECT_NE(globBulle::bullePages->pageGet("I00"), shown);
+  // Written out as help text beside the program.
+  EXPECT_TRUE(b->keyDown(ev, "t"));
+  EXPECT_TRUE(appFolder()->Child("help_plain.u8")->Exists());
+  // Into the help-page store and back: the same codes, now stored pages.
+  EXPECT_TRUE(b->keyDown(ev, "w"));
+  globBulle::bullePages->pageDict->Clear();
+  EXPECT_TRUE(b->keyDown(ev, "R"));
+  for (const char* code : {"I00", "I0-0", "C1-05"})
+    EXPECT_TRUE(cast<pHyperPresenter>(globBulle::bullePages->pageGet(code))) << code;
 }
