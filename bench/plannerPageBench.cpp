@@ -17,6 +17,7 @@
 #include "canvas/theTools.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "faceLibraryBenchSupport.h"
 #include "foundation/bDate.h"
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
@@ -58,13 +59,7 @@ void setUp() {
   globQEL::globStyleQuery = query;
   globNotes::initGlobNotes();
   bSerialFactory::create();
-#ifdef ZIB_FACELIB
-  auto file = make<BinaryFile>();
-  if (file->openRead(make<FolderItem>(String(ZIB_FACELIB)))) {
-    auto store = make<ddDepot>();
-    if (store->fileReadBin(file) > 1) generalUtils::appLibrary = store->extractObjectsIntoDictionary("BMP");
-  }
-#endif
+  bench::loadFaceLibrary();
   winFactory::ROzoneMetrics = make<textMetrics>();
   winFactory::ROzoneMetrics->set("", "Serif", 24, true, true);
   winFactory::ROtoptoolMetrics = make<textMetrics>();

@@ -150,6 +150,33 @@ Ref<Picture> drawRecipe(const Entry& e) {
           g.FillRect(w / 2 + 3 * i - 1, 2, 2, h - 4);
       }
     });
+  if (e.recipe == "bubble")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      // A speech bubble whose tail, in the lowest rows, points down right to the speaker.
+      const Integer body = h - 14;
+      const std::vector<Integer> tail{0, w - 74, body - 4, w - 44, body - 4, w - 22, h - 1};
+      colour(g, m, scaled(hex(a), 0.7));
+      g.FillRoundRect(0, 0, w, body, 24, 24);
+      g.FillPolygon(tail);
+      colour(g, m, hex(a));
+      g.FillRoundRect(2, 2, w - 4, body - 4, 22, 22);
+      g.FillPolygon({0, w - 71, body - 6, w - 46, body - 6, w - 25, h - 5});
+    });
+  if (e.recipe == "pair")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      // Two buttons side by side: back (an arrow to the left) and index (a list).
+      const Integer half = w / 2;
+      for (Integer i = 0; i < 2; ++i) {
+        colour(g, m, scaled(hex(a), 0.75));
+        g.FillRoundRect(i * half + 1, 0, half - 2, h, 8, 8);
+        colour(g, m, hex(a));
+        g.FillRoundRect(i * half + 2, 1, half - 4, h - 2, 7, 7);
+      }
+      colour(g, m, ink);
+      const Integer cy = h / 2, cx = half / 2;
+      g.FillPolygon({0, cx - 6, cy, cx + 5, cy - 6, cx + 5, cy + 6});
+      for (Integer k = -1; k <= 1; ++k) g.FillRect(half + cx - 7, cy + 5 * k - 1, 14, 2);
+    });
   if (e.recipe == "fond" || e.recipe == "grid" || e.recipe == "lined")
     return drawn(w, h, [&](Graphics& g, bool m) {
       colour(g, m, hex(a));

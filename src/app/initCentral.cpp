@@ -33,6 +33,7 @@
 #include "framework/objects/globNotes.h"
 #include "framework/objects/globQEL.h"
 #include "help/Hyper.h"
+#include "help/btnHelperBoy.h"
 #include "help/globBulle.h"
 #include "panels/btnSearch.h"
 #include "platform/Application.h"
@@ -271,6 +272,7 @@ void initVeryApplicationSpecific() {
   progress::progressRun(-1);
   globPlix::initGlobPlixStyles();
   globBulle::initBulleLibrary();
+  globBulle::initAssistant();
   globQEL::initPaintPersistent();
   globTROV::initTROVStyles();
   documentPreferredType[0] = FileTypes::Document_Vyx();

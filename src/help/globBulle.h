@@ -18,6 +18,8 @@ inline Ref<bBitmap> bulleBtnIndexImage;
 inline Integer bulleWidthAvailable = 0;
 inline Ref<helpCatalog> bullePages;
 inline std::vector<String> allCodes;
+// The authors' page-editing mode: every page the bubble shows goes into the help-page editor.
+inline bool DEBOG_EDIT_BULLES = false;
 
 // Lines of help text end with CR.
 inline const String helpLineEnd(1, '\r');

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/internal/Native.h"
 
 struct ListBox::Impl {
@@ -14,6 +15,8 @@ struct ListBox::Impl {
   std::vector<String> rows;
   Integer scroll = 0;
   Integer columnWidth = 0;
+  Integer selected = -1;
+  QMetaObject::Connection changed;
 
   void sizeItem(QListWidgetItem* item) const {
     if (columnWidth > 0)
@@ -27,9 +30,18 @@ ListBox::ListBox() : impl_(std::make_unique<Impl>()) {
   impl_->w = new QListWidget();
   Native::adoptWidget(*this, impl_->w);
   setSize(100, 100);
+  impl_->changed = QObject::connect(impl_->w, &QListWidget::currentRowChanged, [this](int row) {
+    impl_->selected = row;
+    guardedCall("list change", [this] {
+      if (onChange) onChange();
+    });
+  });
 }
 
-ListBox::~ListBox() {}
+ListBox::~ListBox() {
+  // The widget may outlive us inside its window; it must not call back.
+  QObject::disconnect(impl_->changed);
+}
 
 void ListBox::AddRow(const String& text) {
   impl_->rows.push_back(text);
@@ -50,6 +62,7 @@ String ListBox::List(Integer row) const {
 
 void ListBox::DeleteAllRows() {
   impl_->rows.clear();
+  impl_->selected = -1;
   if (impl_->w) impl_->w->clear();
   impl_->scroll = 0;
 }
@@ -73,4 +86,18 @@ void ListBox::setScrollPosition(Integer row) {
   // A hidden widget has no scroll range yet; the row is kept and shown once it is laid out.
   if (impl_->w && impl_->scroll < impl_->w->count())
     impl_->w->scrollToItem(impl_->w->item(impl_->scroll), QAbstractItemView::PositionAtTop);
+}
+
+Integer ListBox::ListIndex() const {
+  return impl_->selected >= 0 && impl_->selected < RowCount() ? impl_->selected : -1;
+}
+
+void ListBox::setListIndex(Integer row) {
+  const Integer wanted = row >= 0 && row < RowCount() ? row : -1;
+  if (impl_->w) {
+    impl_->w->setCurrentRow(int(wanted));
+  } else if (wanted != impl_->selected) {
+    impl_->selected = wanted;
+    if (onChange) onChange();
+  }
 }

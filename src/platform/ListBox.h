@@ -2,6 +2,7 @@
 // The framework's list box: rows of text, a scroll position counted in rows. It works whether or not it
 // sits in a shown window.
 
+#include <functional>
 #include <memory>
 
 #include "platform/Window.h"
@@ -26,6 +27,10 @@ class ListBox : public Control {
   // The first visible row, counted from 0; kept between 0 and the last row.
   Integer ScrollPosition() const;
   void setScrollPosition(Integer row);
+  // The selected row, counted from 0; -1 when none. Selecting as the user does runs onChange.
+  Integer ListIndex() const;
+  void setListIndex(Integer row);
+  std::function<void()> onChange;
 
  private:
   struct Impl;

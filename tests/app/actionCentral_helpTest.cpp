@@ -6,6 +6,7 @@
 #include "app/globVersionUp.h"
 #include "app/versionChecker.h"
 #include "foundation/makerWebHost.h"
+#include "help/assistantSupport.h"
 #include "platform/Strings.h"
 #include "updateCheckSupport.h"
 
@@ -92,4 +93,27 @@ TEST_F(UpdateCheckTest, HelpUpdateNowBeforeStartUpMadeTheCheckerStillAsks) {
   EXPECT_EQ(phase(), 0);
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->asked[0].message, generalUtils::MU("noNetwork"));
+}
+
+namespace {
+class HelpMenuAsksTheAssistant : public assistantTest::Assistant {};
+}  // namespace
+
+TEST_F(HelpMenuAsksTheAssistant, AdviceOpensTheFittingPageAndTheIndexItemTheIndex) {
+  writeHelpFile(assistantTest::threePages);
+  auto p = newPlanner();
+  struct Case {
+    const char* item;
+    String page;
+  } cases[] = {{"HelpAskTip", "I0-0"}, {"helpAskIndex", "I00"}};
+  for (const Case& c : cases) {
+    EXPECT_TRUE(actionCentral::actionHelp(p->theWindow(), make<MenuItem>("", c.item))) << c.item;
+    EXPECT_TRUE(boyOf(p)->talking);
+    EXPECT_EQ(bubbleOf(p)->helpPage, c.page) << c.item;
+  }
+  // A window whose document has no assistant answers as before.
+  qelDocument::helperBoyMaker = nullptr;
+  auto bare = newDocument();
+  EXPECT_FALSE(bare->helperBoy);
+  EXPECT_FALSE(actionCentral::actionHelp(bare->theWindow(), make<MenuItem>("", "HelpAskTip")));
 }

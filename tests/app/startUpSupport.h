@@ -32,6 +32,7 @@
 #include "platform/Dictionary.h"
 #include "platform/Screen.h"
 #include "store/ddFIleUtils.h"
+#include "study/document/plixDocument.h"
 #include "study/records/globPlix.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
@@ -129,6 +130,9 @@ class StartUpTest : public FolderTest {
   Keep<std::function<Ref<uiSprite>()>> pageLinkToolHook{trovTopoView::theLinkTool, {}};
   Keep<Color> tableColor{globPlix::tableColor};
   Keep<std::function<void()>> quitFront{menuBars::bringOtherWindowToFront};
+  // The assistant that start-up lends to the documents.
+  Keep<decltype(qelDocument::helperBoyMaker)> assistantMaker{qelDocument::helperBoyMaker};
+  Keep<decltype(plixDocument::startTalking)> assistantTalks{plixDocument::startTalking};
   Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};
   Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   Ref<MenuBar> savedBar = MenuBar::applicationBar();

@@ -7,6 +7,7 @@
 #include "help/pHyperPresenter.h"
 #include "helpSupport.h"
 #include "platform/BinaryStream.h"
+#include "platform/Strings.h"
 #include "store/binaryUtils.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"

@@ -2,6 +2,7 @@
 
 #include "app/globVersionUp.h"
 #include "canvas/btnGroup.h"
+#include "canvas/uiButton.h"
 #include "canvas/uiCanvas.h"
 #include "dialogs/printManager.h"
 #include "editing/bEContext.h"
@@ -162,9 +163,13 @@ void qelDocument::initInterface() {
 }
 
 void qelDocument::initHelperBoy() {
-  // The assistant button itself comes with the help layer; its group already keeps the button's margins.
-  if (auto chrome = cast<qelInterface>(winInterface); chrome && chrome->funkyGroup)
-    chrome->funkyGroup->setMarges(14, 1);
+  auto chrome = cast<qelInterface>(winInterface);
+  if (!chrome || !chrome->funkyGroup) return;
+  chrome->funkyGroup->setMarges(14, 1);
+  // The assistant comes last in the zone bar's right group, which places it in its slot.
+  if (!helperBoyMaker) return;
+  helperBoy = helperBoyMaker(0);
+  if (helperBoy) chrome->funkyGroup->addButton(helperBoy, true);
 }
 
 // --- root record

@@ -5,6 +5,7 @@
 // then runs the construction steps with the subclass's overrides in force.
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@ class PrinterSetup;
 class SearchLocator;
 class bEContext;
 class bGContext;
+class uiButton;
 class uiCanvas;
 class uiEvent;
 
@@ -83,6 +85,10 @@ class qelDocument : public Object, public ddSerialNoticable, public ActionnABLE,
   Integer docType = 0;  // 0 study document, 1 planner, 2 template: set before create() runs
   Ref<FileType> docFileType;
   Ref<pPlainString> printerUserSettings;
+  // The assistant of the document's window, in the zone bar; nil without a window or a maker.
+  Ref<uiButton> helperBoy;
+  // Makes the assistant button (the help layer lends it at start-up); the argument is its lift.
+  static inline std::function<Ref<uiButton>(Integer)> helperBoyMaker;
 
   // --- changed mark, saving and closing
   virtual bool changed() const { return hasChanged; }

@@ -38,6 +38,7 @@ std::span<const Row> rows() {
       {"KB", "KB", "BC"},
       {"templateLib", "Page Templates.vPref", "Modèles de page.vPref"},
       {"helpFile", "help_zqlc.u8", "aide_zqla.u8"},
+      {"helpMissing", "The help pages could not be found: ", "Les pages d'aide sont introuvables : "},
       {"templateDir", "Templates", "Modèles"},
       {"projectDir", "Projects", "Projets"},
       {"kbDir", "KB", "B de C"},
