@@ -33,6 +33,7 @@
 #include "framework/objects/globQEL.h"
 #include "help/Hyper.h"
 #include "help/globBulle.h"
+#include "panels/trovStylePanel.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
@@ -92,6 +93,8 @@ void initPlugIns() {
   cardPages::init();
   diagramPages::init();
   scalePages::init();
+  // The style tab shows the study layer's style panel, which the diagram page and the quiz marks know.
+  trovStylePanel::initHooks();
   // The authoring menu's keys are the study layer's.
   authoringKeys::studyHandler = globTROV::keyDownSpecial;
   docManagement::newApplicationDocument = actionCentral::newApplicationDocument;
