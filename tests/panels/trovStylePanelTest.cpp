@@ -6,8 +6,14 @@
 #include <cmath>
 #include <limits>
 
+#include "editing/uiEditor.h"
 #include "editing/uiFieldWithMenu.h"
+#include "foundation/bGContext.h"
+#include "framework/documents/qelInterface.h"
+#include "framework/objects/qelNote.h"
+#include "graphics/bGraphics.h"
 #include "menus/btnColor.h"
+#include "menus/menuAnchor.h"
 #include "menus/menuMatrix.h"
 #include "menus/menuServices.h"
 #include "panels/trovImageStylePanel.h"
@@ -15,11 +21,18 @@
 #include "panels/trovRecordStylePanel.h"
 #include "panels/trovTextStylePanel.h"
 #include "panels/trovTopoStylePanel.h"
+#include "planner/trovAgendaInterface.h"
+#include "platform/FontList.h"
+#include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "scales/trovScaleView.h"
 #include "study/cards/trovGameMasterView.h"
+#include "study/document/studyDocumentSupport.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovInterface.h"
 #include "study/pages/trovProjectView.h"
 #include "stylePanelsSupport.h"
+#include "support/pixelSupport.h"
 
 namespace {
 
@@ -220,6 +233,127 @@ TEST_F(StyleSide, StartUpMakesTheStyleTabShowThisPanelAndTheDiagramAndMarksKnowI
   EXPECT_FALSE(trovTopoView::isStylePanel(other));
   EXPECT_FALSE(globTROV::isStylePanel(other));
   EXPECT_FALSE(globTROV::isStylePanel(nullptr));
+}
+
+}  // namespace
+
+// --- The style tab of a study window and the quiz marks that look for the panel
+
+namespace {
+
+class StyleTab : public studyDocumentTest::StudyDocuments {
+ protected:
+  testSupport::Restore<decltype(menuServices::newStylePanel)> tab{menuServices::newStylePanel, nullptr};
+  testSupport::Restore<decltype(trovTopoView::isStylePanel)> halo{trovTopoView::isStylePanel, nullptr};
+  testSupport::Restore<decltype(globTROV::isStylePanel)> marks{globTROV::isStylePanel, nullptr};
+  testSupport::Restore<Ref<someParams>> elastikers{globElastikers::sty};
+  Ref<trovDocument> d;
+  Ref<uiCanvas> canvas;
+  Ref<uiEvent> ev;
+  Ref<trovTopoView> page;
+  Ref<trovBox> flagged, other;
+
+  void SetUp() override {
+    StudyDocuments::SetUp();
+    globElastikers::initGlobElastickers();
+    trovStylePanel::initHooks();
+    d = newDocument();
+    canvas = d->theCanvas();
+    ev = eventOf(d);
+    page = trovTopoView::create(d->depot->asIDsystem());
+    canvas->theWorld = page;
+    flagged = placed(100, 100);
+    flagged->dontQuestion = true;
+    other = placed(300, 100);
+    other->dontQuestion = true;
+  }
+  Ref<trovBox> placed(double x, double y) {
+    Ref<trovBox> b = trovBox::create(page, "rect");
+    page->newIDforObject(b);
+    b->moveTo(x, y);
+    page->contentObjectInsert(b, -1);
+    b->recalcIntern();
+    return b;
+  }
+  Ref<optionalInternalPanel> slot() { return d->chrome()->optionalPanels[3]; }
+  // The pixels the marks inked on white at the zoom.
+  PixelSet mark(double zoom = 1) {
+    auto pic = Picture::create(800, 600, 32);
+    auto ctx = make<bGContext>();
+    ctx->z = zoom;
+    auto g = make<bGraphics>(pic->Graphics(), ctx);
+    g->setForeColor(kWhiteInk);
+    g->fillRect(0, 0, 800 / zoom, 600 / zoom, 0, false);
+    globTROV::drawTheDontQuestionMarks(ev, page, g);
+    return inkedPixels(*pic->Graphics());
+  }
+};
+
+TEST_F(StyleTab, TheTabOpensThisPanelAndTheMarkShowsOnlyWhileItIsOpen) {
+  Ref<btnPanelStyles> button = d->chrome()->btnOfStylePanel;
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(isA<trovStylePanel>(button->stylesPanel));
+  page->selection->add(flagged);
+  EXPECT_TRUE(mark().empty());
+  // Every press reads the platform's fonts again into the text sub-panel's menu.
+  FontList::setTestFonts({"Alpha", "Beta"});
+  button->action(ev, button, Variant());
+  FontList::useInstalledFonts();
+  EXPECT_EQ(cast<trovStylePanel>(button->stylesPanel)->textPanel->menuFont->items->uBound(), 1);
+  ASSERT_TRUE(slot());
+  EXPECT_EQ(slot()->panelDisplayed, button->stylesPanel);
+  ASSERT_FALSE(mark().empty());
+
+  // Centred on the top-right corner of the editor frame, as large as the zoom makes it.
+  Ref<Picture> picture = globTROV::getDontQuestionPicture();
+  ASSERT_TRUE(picture);
+  Ref<uiEditor> frame = flagged->hasEditor();
+  const double cornerX = frame->topX + frame->topW, cornerY = frame->topY;
+  for (double zoom : {1.0, 2.0}) {
+    SCOPED_TRACE(zoom);
+    const PixelSet inked = mark(zoom);
+    ASSERT_FALSE(inked.empty());
+    const Bounds ink = boundsOf(inked);
+    EXPECT_LT(ink.left, cornerX * zoom);
+    EXPECT_GT(ink.right, cornerX * zoom);
+    EXPECT_LT(ink.top, cornerY * zoom);
+    EXPECT_GT(ink.bottom, cornerY * zoom);
+    EXPECT_LE(ink.right - ink.left + 1, Integer(picture->Width() * zoom) + 2);
+    EXPECT_GE(ink.right - ink.left + 1, Integer(picture->Width() * zoom) - 2 * Integer(zoom) - 2);
+  }
+
+  struct Case {
+    const char* what;
+    std::function<void()> arrange, restore;
+  };
+  auto note = qelNote::create(page);
+  note->dontQuestion = true;
+  page->content->add(note);
+  Ref<optionalPanel> otherPanel = make<optionalPanel>(0, 0, 10, 10);
+  Ref<uiLayer> chrome = canvas->theInterface;
+  const Case cases[] = {
+      {"two selected", [&] { page->selection->add(other); }, [&] { page->selection->remove(other); }},
+      {"a flagged note", [&] { page->selection->removeAll(), page->selection->add(note); },
+       [&] { page->selection->removeAll(), page->selection->add(flagged); }},
+      {"another panel in the slot", [&] { slot()->panelDisplayed = otherPanel; },
+       [&] { slot()->panelDisplayed = button->stylesPanel; }},
+      {"the quiz page in front",
+       [&] { canvas->theWorld = trovGameMasterView::create(d->depot->asIDsystem()); },
+       [&] { canvas->theWorld = page; }},
+      {"a planner window", [&] { canvas->theInterface = make<trovAgendaInterface>(); },
+       [&] { canvas->theInterface = chrome; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arrange();
+    EXPECT_TRUE(mark().empty());
+    c.restore();
+    EXPECT_FALSE(mark().empty());
+  }
+  // The tab pressed again closes the panel, and the mark goes.
+  button->action(ev, button, Variant());
+  EXPECT_NE(slot()->panelDisplayed, button->stylesPanel);
+  EXPECT_TRUE(mark().empty());
 }
 
 }  // namespace
