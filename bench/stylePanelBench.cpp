@@ -1,7 +1,7 @@
 // The style side panel on a diagram page: its refresh, which every drawing of the open panel runs and which
 // reads the style of the whole selection, with 1, 100 and 1,000 selected boxes and links; then one line
-// colour applied to 1,000 selected objects through the paint sub-panel, and its undo. The peer merges the
-// same keys from one QVariantMap per object into one map, and sets and restores a QColor per object
+// colour applied to 100 and 1,000 selected objects through the paint sub-panel, and its undo. The peer merges
+// the same keys from one QVariantMap per object into one map, and sets and restores a QColor per object
 // keeping the former ones, as an undo record keeps them.
 #include <QColor>
 #include <QVariantMap>
@@ -11,6 +11,7 @@
 
 #include "benchSupport.h"
 #include "canvas/uiEvent.h"
+#include "canvas/undoStack.h"
 #include "diagram/trovBox.h"
 #include "diagram/trovFoot.h"
 #include "diagram/trovLink.h"
@@ -19,8 +20,10 @@
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/globQEL.h"
 #include "framework/objects/qelList.h"
+#include "framework/objects/qelObject.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
+#include "graphics/paintStyle.h"
 #include "menus/btnColor.h"
 #include "panels/trovPaintStylePanel.h"
 #include "panels/trovStylePanel.h"
@@ -73,6 +76,7 @@ void runStylePanel() {
   globElastikers::initGlobElastickers();
   for (int n : {1, 100, 1000}) {
     auto doc = qelDocument::createWindowless<styleBenchDocument>(Integer(1));
+    doc->undoMem = make<undoStack>(24);
     bench::documentWindow shown = bench::openDocumentWindow(doc, 900, 700, false);
     Ref<trovTopoView> page = trovTopoView::create(doc->depot->asIDsystem());
     shown.canvas->theWorld = page;
@@ -97,17 +101,25 @@ void runStylePanel() {
         5);
     bench::row("style panel refresh", size, ours, "QVariantMap merge of each object's keys", theirs);
 
-    if (n != 1000) continue;
+    if (n == 1) continue;
     Ref<trovPaintStylePanel> paint = panel->paintPanel;
+    Ref<qelObject> first = page->selection->getObj(0);
+    const Color was = first->paintInfo->drawColor ? first->paintInfo->drawColor->c : Color(0xFFFFFF);
     double apply = 1e9, undo = 1e9;
     for (int run = 0; run < 3; ++run) {
       paint->btnForeColor->curColor = make<bColor>(Color(0x10 * run + 0x200000));
+      const Integer steps = doc->undoMem->undoQuantity();
       auto start = std::chrono::steady_clock::now();
       paint->action(ev, paint->btnForeColor, Variant("COLORSELECTED"));
       apply = std::min(apply, styleBenchSeconds(start));
+      if (doc->undoMem->undoQuantity() != steps + 1 || first->paintInfo->drawColor->c == was)
+        bench::row("line colour on the selection: NOT ONE STEP", size, 0, "", 0);
       start = std::chrono::steady_clock::now();
       undos::doUndo(ev);
       undo = std::min(undo, styleBenchSeconds(start));
+      if (doc->undoMem->undoQuantity() != steps || !first->paintInfo->drawColor ||
+          first->paintInfo->drawColor->c != was)
+        bench::row("undo of the line colour: NOT RESTORED", size, 0, "", 0);
     }
     std::vector<QColor> colours(static_cast<size_t>(n)), former;
     const double theirsApply = bench::seconds([&] {
@@ -118,6 +130,7 @@ void runStylePanel() {
     bench::row("line colour on the selection", size, apply, "QColor per object, former ones kept",
                theirsApply);
     bench::row("undo of the line colour", size, undo, "QColor per object restored", theirsUndo);
+    doc->hasChanged = false;
     shown.window->CloseForQuit();
   }
 }

@@ -32,15 +32,14 @@
 #include "study/records/globElastikers.h"
 #include "study/records/globPlix.h"
 #include "study/records/qelField.h"
+#include "stylePanelsSupport.h"
 #include "text/textPresenter.h"
 
 namespace {
 
 class StylePanelLook : public studyDocumentTest::StudyDocuments {
  protected:
-  testSupport::Restore<decltype(menuServices::newStylePanel)> tab{menuServices::newStylePanel, nullptr};
-  testSupport::Restore<decltype(trovTopoView::isStylePanel)> halo{trovTopoView::isStylePanel, nullptr};
-  testSupport::Restore<decltype(globTROV::isStylePanel)> marks{globTROV::isStylePanel, nullptr};
+  stylePanelsTest::styleHooksKept hooks;
   testSupport::Restore<Ref<someParams>> elastikers{globElastikers::sty};
   // The pages' background as the program's start-up sets it.
   testSupport::Restore<Color> table{globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100)};

@@ -12,8 +12,10 @@
 #include "diagram/trovTopoView.h"
 #include "foundation/someParams.h"
 #include "framework/objects/qelList.h"
+#include "menus/menuServices.h"
 #include "panels/trovStylePanel.h"
 #include "study/cards/cardPagesSupport.h"
+#include "study/document/globTROV.h"
 #include "study/records/globElastikers.h"
 #include "support/scriptedResponder.h"
 
@@ -41,6 +43,13 @@ class linkStandIn : public qelObject {
     out->setValue("automaticShortDistMode", Variant(mode));
     return qelObject::styleExtract(ev, out);
   }
+};
+
+// The start-up hooks that make and recognise the style panel, given back after the test; they start nil.
+struct styleHooksKept {
+  testSupport::Restore<decltype(menuServices::newStylePanel)> tab{menuServices::newStylePanel, nullptr};
+  testSupport::Restore<decltype(trovTopoView::isStylePanel)> halo{trovTopoView::isStylePanel, nullptr};
+  testSupport::Restore<decltype(globTROV::isStylePanel)> marks{globTROV::isStylePanel, nullptr};
 };
 
 class StylePanels : public cardPagesTest::CardPages {

@@ -220,9 +220,7 @@ TEST_F(StyleSide, HostileStylesRefreshAndApplyWithoutHarm) {
 }
 
 TEST_F(StyleSide, StartUpMakesTheStyleTabShowThisPanelAndTheDiagramAndMarksKnowIt) {
-  testSupport::Restore<decltype(menuServices::newStylePanel)> tab{menuServices::newStylePanel, nullptr};
-  testSupport::Restore<decltype(trovTopoView::isStylePanel)> halo{trovTopoView::isStylePanel, nullptr};
-  testSupport::Restore<decltype(globTROV::isStylePanel)> marks{globTROV::isStylePanel, nullptr};
+  stylePanelsTest::styleHooksKept hooks;
   trovStylePanel::initHooks();
   Ref<optionalPanel> made = menuServices::makeStylePanel();
   EXPECT_TRUE(isA<trovStylePanel>(made));
@@ -243,9 +241,7 @@ namespace {
 
 class StyleTab : public studyDocumentTest::StudyDocuments {
  protected:
-  testSupport::Restore<decltype(menuServices::newStylePanel)> tab{menuServices::newStylePanel, nullptr};
-  testSupport::Restore<decltype(trovTopoView::isStylePanel)> halo{trovTopoView::isStylePanel, nullptr};
-  testSupport::Restore<decltype(globTROV::isStylePanel)> marks{globTROV::isStylePanel, nullptr};
+  stylePanelsTest::styleHooksKept hooks;
   testSupport::Restore<Ref<someParams>> elastikers{globElastikers::sty};
   Ref<trovDocument> d;
   Ref<uiCanvas> canvas;
