@@ -81,6 +81,71 @@ void colour(Graphics& g, bool mask, Color c) {
 const Color ink(0x3C4A5C);
 const Color edge(0x8796A8);
 
+// The small pictograms of the style panel's grids: "line0" to "line5", the box shapes, the side of a
+// box's picture, record field decorations and label places, and the surface hook.
+void sketch(Graphics& g, bool m, const String& what, Integer w, Integer h) {
+  const Integer l = 3, t = 3, r = w - 4, b = h - 4, cx = w / 2, cy = h / 2;
+  colour(g, m, ink);
+  if (what.rfind("line", 0) == 0) {
+    const Integer n = Integer(Val(what.substr(4)));
+    if (n == 0) colour(g, m, edge);
+    g.FillRect(l, cy - std::max<Integer>(n, 1) / 2, r - l + 1, std::max<Integer>(n, 1));
+  } else if (what == "rect") {
+    g.DrawRect(l, t, r - l, b - t);
+  } else if (what == "roundrect") {
+    g.DrawRoundRect(l, t, r - l, b - t, 8, 8);
+  } else if (what == "lozange") {
+    g.DrawPolygon({0, cx, t, r, cy, cx, b, l, cy});
+  } else if (what == "ovale") {
+    g.DrawOval(l, t, r - l, b - t);
+  } else if (what == "bulle") {
+    g.DrawRoundRect(l, t, r - l, b - t - 4, 8, 8);
+    g.FillPolygon({0, cx - 5, b - 4, cx - 7, b, cx + 1, b - 4});
+  } else if (what == "underline") {
+    g.FillRect(l, b - 1, r - l + 1, 2);
+  } else if (what.rfind("ima", 0) == 0) {
+    // The picture as a filled square, the text as two lines on the named side of it.
+    const String side = what.substr(3);
+    const Integer s = std::min(w, h) / 2 - 1;
+    Integer px = cx - s / 2, py = cy - s / 2, tx = l, ty = cy, tw = r - l;
+    if (side == "top") py = t, ty = t + s + 3;
+    if (side == "bottom") py = b - s, ty = t + 1;
+    if (side == "left") px = l, tx = l + s + 2, tw = r - tx, ty = cy - 2;
+    if (side == "right") px = r - s, tw = px - l - 2, ty = cy - 2;
+    colour(g, m, Color(0x5B7DB1));
+    g.FillRect(px, py, s, s);
+    colour(g, m, ink);
+    g.FillRect(tx, ty, tw, 1);
+    g.FillRect(tx, ty + 3, tw * 2 / 3, 1);
+  } else if (what.rfind("deco", 0) == 0) {
+    const Integer code = Integer(Val(what.substr(4)));
+    colour(g, m, edge);
+    g.FillRect(l + 2, cy - 2, r - l - 4, 1);
+    g.FillRect(l + 2, cy + 2, (r - l) / 2, 1);
+    colour(g, m, ink);
+    if (code == 1) g.FillRect(l, t, r - l + 1, 1);
+    if (code == 2) g.FillRect(l, b, r - l + 1, 1);
+    if (code == 3) g.DrawRect(l + 1, t + 2, r - l - 2, b - t - 4);
+    if (code == 4) g.DrawRect(l, t, r - l, b - t);
+  } else if (what == "labeltop" || what == "labelside") {
+    colour(g, m, Color(0x5B7DB1));
+    if (what == "labeltop")
+      g.FillRect(l, t, (r - l) / 2, 2);
+    else
+      g.FillRect(l, cy - 1, (r - l) / 3, 2);
+    colour(g, m, ink);
+    if (what == "labeltop")
+      g.DrawRect(l, t + 4, r - l, b - t - 4);
+    else
+      g.DrawRect(l + (r - l) / 3 + 2, t, r - l - (r - l) / 3 - 2, b - t);
+  } else if (what == "surfattach") {
+    g.DrawRect(l, t + 2, r - l - 3, b - t - 4);
+    g.DrawLine(cx, cy, r, t);
+    colour(g, m, Color(0x5B7DB1));
+    g.FillOval(cx - 2, cy - 2, 5, 5);
+  }
+}
+
 Ref<Picture> drawRecipe(const Entry& e) {
   const Integer w = e.w, h = e.h;
   const String& a = e.arg;
@@ -239,6 +304,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
       colour(g, m, hex(a));
       g.FillPolygon({0, w / 2, 2, w - 2, h / 2, w / 2, h - 2, 2, h / 2});
     });
+  if (e.recipe == "sketch") return drawn(w, h, [&](Graphics& g, bool m) { sketch(g, m, a, w, h); });
   if (e.recipe == "badge")
     return drawn(w, h, [&](Graphics& g, bool m) {
       colour(g, m, Color(0x5B7DB1));

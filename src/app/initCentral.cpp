@@ -36,6 +36,7 @@
 #include "help/btnHelperBoy.h"
 #include "help/globBulle.h"
 #include "panels/btnSearch.h"
+#include "panels/trovStylePanel.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
@@ -101,6 +102,8 @@ void initPlugIns() {
   scalePages::init();
   // The study chrome's search tab comes with its panel.
   btnSearch::initMaker();
+  // The style tab shows the study layer's style panel, which the diagram page and the quiz marks know.
+  trovStylePanel::initHooks();
   // The authoring menu's keys are the study layer's.
   authoringKeys::studyHandler = globTROV::keyDownSpecial;
   docManagement::newApplicationDocument = actionCentral::newApplicationDocument;

@@ -28,11 +28,19 @@ void reverseNewest(const Ref<uiEvent>& ev, std::vector<Ref<undoContext>>& from,
   if (!resp) return;
   if (Ref<undoContext> inverse = resp->undo(ev, u)) to.push_back(inverse);
 }
+
+// Holds the stack's reversing flag for the life of one reversal, thrown out of or not.
+struct undoStackReversal {
+  explicit undoStackReversal(bool& flag) : held(flag) { held = true; }
+  ~undoStackReversal() { held = false; }
+  bool& held;
+};
 }  // namespace
 
 void undoStack::undo(const Ref<uiEvent>& ev) {
   if (now) now->undoActive = false;
   if (undoHistory.empty()) return;
+  const undoStackReversal during(reversing);
   reverseNewest(ev, undoHistory, redoHistory);
   now = nullptr;
 }
@@ -40,6 +48,7 @@ void undoStack::undo(const Ref<uiEvent>& ev) {
 void undoStack::redo(const Ref<uiEvent>& ev) {
   if (now) now->undoActive = false;
   if (redoHistory.empty()) return;
+  const undoStackReversal during(reversing);
   reverseNewest(ev, redoHistory, undoHistory);
   now = nullptr;
 }

@@ -17,6 +17,9 @@ class undoStack : public Object {
   std::vector<Ref<undoContext>> redoHistory;
   // The record most recently added; cleared by undo, redo and clearAll.
   Ref<undoContext> now;
+  // True while a change is being undone or redone: what the reversal does on the way is part of it,
+  // not a change of its own.
+  bool reversing = false;
 
   // Records a change: the redo side is emptied and the oldest change goes past the limit.
   virtual void add(const Ref<undoContext>& record);

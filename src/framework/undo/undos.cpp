@@ -33,7 +33,8 @@ Ref<undoStack> getUndoStack(const Ref<uiEvent>& ev) {
 void doAdd(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
   Ref<qelDocument> doc = getDocument(ev);
   Ref<undoStack> stack = doc ? doc->undoMem : nullptr;
-  if (!stack) return;
+  // Restoring an object's style restyles its text too; that belongs to the step being reversed.
+  if (!stack || stack->reversing) return;
   stack->lastChance(ev);
   const bool redoDropped = !stack->redoHistory.empty();
   stack->add(record);

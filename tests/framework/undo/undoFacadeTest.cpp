@@ -401,3 +401,36 @@ TEST_F(Facade, NestedMergeRunsEachEndAsOneEntry) {
   EXPECT_EQ(tally->value, 1);
   EXPECT_EQ(undos::doUndoGetText(ev), "before");
 }
+
+namespace {
+// Its reversal records a change of its own, as restoring an object's style restyles the object's text.
+class echoingTally : public Tally {
+ public:
+  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& change) override {
+    auto echo = make<step>(Ref<undoABLE>(selfRef(this)), 0);
+    echo->undoDescription = "Echo";
+    undos::doAdd(ev, echo);
+    return Tally::undo(ev, change);
+  }
+};
+}  // namespace
+
+TEST_F(Facade, WhatAReversalRecordsOnItsWayIsNoStepOfItsOwn) {
+  tally = make<echoingTally>();
+  change(1, "First");
+  change(2, "Second");
+  undos::doUndo(ev);
+  EXPECT_EQ(tally->value, 1);
+  EXPECT_EQ(doc->undoMem->undoGetText(ev), "First");
+  EXPECT_TRUE(doc->undoMem->redoPossible());
+  undos::doUndo(ev);
+  EXPECT_EQ(tally->value, 0);
+  EXPECT_FALSE(doc->undoMem->undoPossible());
+  undos::doRedo(ev);
+  undos::doRedo(ev);
+  EXPECT_EQ(tally->value, 3);
+  EXPECT_EQ(doc->undoMem->undoGetText(ev), "Second");
+  // Recording works again once the reversal is over.
+  change(4, "Third");
+  EXPECT_EQ(doc->undoMem->undoGetText(ev), "Third");
+}
