@@ -29,6 +29,15 @@
 #include "text/hyperString.h"
 
 namespace {
+// A help page's web link opens a web or mail address only: a file, a program or a script address from a
+// help text is refused, whatever the links of a document's own text may open.
+bool bulleBoyWebAddress(const String& dest) {
+  const size_t colon = dest.find(':');
+  if (colon == String::npos) return false;
+  const String scheme = dest.substr(0, colon);
+  return sameText(scheme, "http") || sameText(scheme, "https") || sameText(scheme, "mailto");
+}
+
 // The size of the bubble drawn without its picture, which leaves the usable width of 268.
 constexpr Integer bulleBoyPlainWidth = 300;
 constexpr Integer bulleBoyPlainHeight = 100;
@@ -226,7 +235,10 @@ void bulleBoy::followLink(const Ref<uiEvent>& ev, const Ref<hyperString>& link) 
       if (filePDF::APPhasFolderPDF) filePDF::openAcrobatPDF(dest);
       break;
     case 3:
-      Hyper::hyperActionOpenLink(dest);
+      if (bulleBoyWebAddress(dest))
+        Hyper::hyperActionOpenLink(dest);
+      else
+        Hyper::hyperRefuse(dest);
       break;
     default:
       break;

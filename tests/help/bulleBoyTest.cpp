@@ -192,6 +192,9 @@ TEST_F(BubbleOfADocument, WebUserGuideAndDocumentLinksFollowTheOneLinkRule) {
            {{3, "https://example.org", "web"},
             {3, "mailto:a@b.example", "mail"},
             {3, "javascript:alert(1)", "script"},
+            {3, "file:///etc/passwd", "file"},
+            {3, "/usr/bin/env", "path"},
+            {3, "HTTPS://example.org/Up", "upper"},
             {2, "Guide.pdf", "guide"},
             {1, "no such page", "page"}});
   open("links");
@@ -204,6 +207,9 @@ TEST_F(BubbleOfADocument, WebUserGuideAndDocumentLinksFollowTheOneLinkRule) {
       {"web", {"https://example.org"}, 0, 0},
       {"mail", {"mailto:a@b.example"}, 0, 0},
       {"script", {}, 1, 1},
+      {"file", {}, 1, 1},
+      {"path", {}, 1, 1},
+      {"upper", {"HTTPS://example.org/Up"}, 0, 0},
       // No "pdf" folder beside the program: nothing at all.
       {"guide", {}, 0, 0},
   };
