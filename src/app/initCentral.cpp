@@ -54,6 +54,7 @@
 #include "tools/qelToolUtils.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
 #include "workshop/draw/globPlan.h"
+#include "workshop/lists/plixProjView.h"
 #include "workshop/lists/plixTargetSprite.h"
 #include "workshop/lists/plixWPview.h"
 #include "workshop/lists/toolElasPlanner.h"
@@ -93,6 +94,8 @@ void initPlugIns() {
   plixDecoratorIndex::initMaker();
   plixWPview::initMaker();
   btnRemoteRef::initMaker();
+  // The story project card's maker, and the jumps to its fields through the workshop document.
+  plixProjView::initMaker();
   cardPages::init();
   diagramPages::init();
   scalePages::init();

@@ -162,6 +162,10 @@ const std::vector<Message>& messageTable() {
       // The buttons of the newer-version question, named by their French words.
       {"Continuer", "Continue", "Continuer"},
       {"Annuler", "Cancel", "Annuler"},
+      // The workshop's target band label, random-draw tip and missing-decks message.
+      {"dsMire", "Target: ", "Cible : "},
+      {"ro haz", "Draw a Card at Random", "Tirer une carte au hasard"},
+      {"hazMissing", "No random-draw cards are installed.", "Aucun jeu de cartes n'est installé."},
       // The writing workshop: its section tabs, the checklist's steps, task menu, default tasks and task
       // button. The checklist's field keys ("z6 phase", "z6 tache", "z6 date", "z6 fait") keep no text:
       // the page finds its fields by them.

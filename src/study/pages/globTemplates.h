@@ -10,6 +10,8 @@ class qelRecord;
 
 namespace globTemplates {
 // The work-management page's three sheets.
+inline std::vector<Ref<qelRecord>> workView;
+// The workshop's story project card: its four records.
 inline std::vector<Ref<qelRecord>> projView;
 // The writing-process checklist's task.
 inline std::vector<Ref<qelRecord>> WPView;
