@@ -10,7 +10,6 @@
 #include "framework/documents/winFactory.h"
 #include "framework/objects/qelList.h"
 #include "framework/undo/undos.h"
-#include "platform/Wait.h"
 #include "study/document/plixDocument.h"
 #include "study/document/workshopPages.h"
 #include "study/pages/globTemplates.h"
@@ -132,13 +131,7 @@ void plixProjView::initTemplate() {
 }
 
 void plixProjView::loadDefaultContent() {
-  for (const Ref<qelRecord>& model : templates) {
-    Ref<qelRecord> rec = model ? model->cloneTemplate() : nullptr;
-    if (!rec) continue;
-    newIDforObject(rec);
-    stack->content->add(rec);
-    Wait::backgroundYield();
-  }
+  loadTemplateCopies();
 }
 
 void plixProjView::ConstructorShowFirst() {

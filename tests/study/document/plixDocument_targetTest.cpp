@@ -15,6 +15,7 @@
 #include "study/document/plixDocument.h"
 #include "study/records/globPlix.h"
 #include "support/testSupport.h"
+#include "workshop/workshopSupport.h"
 
 namespace {
 
@@ -37,23 +38,9 @@ class bandMetrics : public textMetrics {
   }
 };
 
-// A surface of pixels, world (0, 0) at its top left, zoom 1, with a finder of its own.
-struct bandSurface {
-  explicit bandSurface(Integer w = 600, Integer h = 100) {
-    shown = Picture::create(w, h, 32);
-    found = Picture::create(w, h, 32);
-    mathAndGraphics::fillWithColor(shown, Color(0xFFFFFF));
-    mathAndGraphics::fillWithColor(found, Color(0xFFFFFF));
-    auto ctx = make<bGContext>();
-    ctx->z = 1;
-    g = make<bGraphics>(shown->Graphics(), ctx);
-    finder = make<bGraphics>(found->Graphics(), ctx);
-    finder->initIDALL();
-  }
-  Color at(Integer x, Integer y) const { return shown->Graphics()->Pixel(x, y); }
-  Color idAt(Integer x, Integer y) const { return found->Graphics()->Pixel(x, y); }
-  Ref<Picture> shown, found;
-  Ref<bGraphics> g, finder;
+// A surface of pixels with its finder, world (0, 0) at its top left, zoom 1.
+struct bandSurface : workshopTest::Surface {
+  bandSurface() : Surface(600, 100, 0, 0) {}
 };
 
 class TargetBand : public ::testing::Test {

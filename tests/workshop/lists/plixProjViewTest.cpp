@@ -55,7 +55,7 @@ class projLookChrome : public qelInterface {
   Integer topPanelHeight() const override { return 40; }
 };
 
-Ref<plixLiDBnavigator> tabOf(const Ref<plixProjView>& card, Integer i) {
+Ref<plixLiDBnavigator> projTabOf(const Ref<plixProjView>& card, Integer i) {
   return cast<plixLiDBnavigator>(card->navigators->getBlindly(i));
 }
 
@@ -94,11 +94,11 @@ TEST_F(ProjectCard, FourTabsLeadToTheirRecordsAndNoneToAnIndex) {
   Ref<plixProjView> card = one->card();
   ASSERT_EQ(card->navigators->uBound(), 3);
   for (Integer i = 0; i < 4; ++i) {
-    EXPECT_EQ(tabOf(card, i)->name, projTabKeys[i]);
-    EXPECT_EQ(tabOf(card, i)->navigator, i);
+    EXPECT_EQ(projTabOf(card, i)->name, projTabKeys[i]);
+    EXPECT_EQ(projTabOf(card, i)->navigator, i);
   }
   for (Integer i : {2, 3, 1, 0}) {
-    card->actionNavig(one->ev, tabOf(card, i), tabOf(card, i)->navigator);
+    card->actionNavig(one->ev, projTabOf(card, i), projTabOf(card, i)->navigator);
     EXPECT_EQ(card->currentRecord, one->record(i)) << i;
     EXPECT_EQ(card->currentRecIndex(), i);
   }
@@ -151,7 +151,7 @@ TEST_F(ProjectCard, AStoredStackOfTwoRecordsShowsItsLastForTheTabsBeyond) {
   EXPECT_EQ(again->currentRecIndex(), 0);
   for (Integer tab : {2, 3}) {
     again->showRecord(Integer(0));
-    again->actionNavig(one->ev, tabOf(again, tab), tabOf(again, tab)->navigator);
+    again->actionNavig(one->ev, projTabOf(again, tab), projTabOf(again, tab)->navigator);
     EXPECT_EQ(again->currentRecIndex(), 1) << tab;
     EXPECT_EQ(again->currentRecord->privID->no, card->stack->content->getObjBlindly(1)->privID->no);
   }
@@ -198,6 +198,18 @@ TEST_F(ProjectCard, ASecondDocumentOfTheRunBuildsNoTemplate) {
   EXPECT_EQ(two.card()->templates, built);
   EXPECT_NE(two.record(0), one->record(0));
   EXPECT_EQ(labelsOf(two.record(1)), labelsOf(one->record(1)));
+}
+
+TEST_F(ProjectCard, TheCardsTemplateIsNotTheWorkManagementPages) {
+  // A study document's work-management page built its three sheets first in this run.
+  testSupport::Restore<std::vector<Ref<qelRecord>>> sheets{
+      globTemplates::workView, {make<qelRecord>(), make<qelRecord>(), make<qelRecord>()}};
+  const std::vector<Ref<qelRecord>> before = globTemplates::workView;
+  globTemplates::projView.clear();
+  cardWindow two(2);
+  EXPECT_EQ(two.card()->stack->content->uBound(), 3);
+  EXPECT_EQ(labelsOf(two.record(3)), labelsOf(one->record(3)));
+  EXPECT_EQ(globTemplates::workView, before);
 }
 
 TEST_F(ProjectCard, OneToolbarListServesTheCardsOfAWindowAndEachWindowMakesItsOwn) {
@@ -343,7 +355,7 @@ TEST_F(ProjectCard, LookOfTheCardOnItsFirstRecordUnderItsToolbarAndTargetBand) {
   Ref<qelField> title = fieldOf(one->record(0), 0);
   EXPECT_TRUE(s.objectAt(title->getBounds()->x() + 4, title->getBounds()->y() + 4));
   for (Integer i = 0; i < 4; ++i) {
-    Ref<bRect> b = tabOf(card, i)->getBounds();
+    Ref<bRect> b = projTabOf(card, i)->getBounds();
     ASSERT_TRUE(b);
     EXPECT_LT(b->y(), paper->y() + card->headerSpace) << i;
   }

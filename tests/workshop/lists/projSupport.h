@@ -1,7 +1,7 @@
 #pragma once
 // The project card's tests: workshop documents whose linking makes the story project card, each in a
-// window of its own with a canvas and a chrome, the record-card start-up values set and the card's
-// shared template rebuilt for each test.
+// window of its own with its canvas and a chrome, beside the page tests' document, with the record-card
+// start-up values set and the card's shared template rebuilt for each test.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globQEL.h"
 #include "framework/objects/qelList.h"
+#include "framework/view/pageSupport.h"
 #include "framework/view/plixView.h"
 #include "platform/FileType.h"
 #include "study/document/plixDocument.h"
@@ -83,15 +84,8 @@ struct docWindow {
 };
 using cardWindow = docWindow<cardDocument>;
 
-class ProjectCard : public ::testing::Test {
+class ProjectCard : public pageTest::Pages {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
-                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
-  testSupport::Restore<bool> snapSwitch{qelView::snapGridSwitch, false};
-  testSupport::Restore<std::vector<Ref<uiSprite>>> tools{theTools::toolList};
-  testSupport::Restore<Integer> currentTool{theTools::currentTool, 0};
   testSupport::Restore<bool> styling{globLiDB::fieldsAreStylingThemselves, true};
   testSupport::Restore<bool> unlock{generalUtils::APPfullUnlockEdit, false};
   testSupport::Restore<std::vector<Ref<qelRecord>>> shared{globTemplates::projView, {}};
@@ -100,9 +94,7 @@ class ProjectCard : public ::testing::Test {
   std::unique_ptr<cardWindow> one;
 
   void SetUp() override {
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
+    Pages::SetUp();
     globChars::initGlobChars();
     globLiDB::initGlobLiDB();
     globPlix::initGlobPlixStyles();
@@ -112,7 +104,7 @@ class ProjectCard : public ::testing::Test {
   }
   void TearDown() override {
     one.reset();
-    winFactory::releaseAll();
+    Pages::TearDown();
   }
   static Ref<qelField> fieldOf(const Ref<qelRecord>& r, Integer i) {
     return cast<qelField>(r->content->getBlindly(i));
