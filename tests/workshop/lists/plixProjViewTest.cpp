@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "canvas/btnTool.h"
+#include "canvas/theTools.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/qelInterface.h"
 #include "framework/objects/qelNote.h"
@@ -15,6 +16,7 @@
 #include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "store/pClassID.h"
+#include "study/document/workshopPages.h"
 #include "study/records/plixDecoratorPlain.h"
 #include "study/records/plixLiDBnavigator.h"
 #include "study/records/qelFldImage.h"
@@ -235,11 +237,26 @@ TEST_F(ProjectCard, OneToolbarListServesTheCardsOfAWindowAndEachWindowMakesItsOw
   Ref<plixProjView> second = plixProjView::create(one->doc->depot->asIDsystem());
   second->createMyButtons(one->ev);
   EXPECT_EQ(second->myButtons, list);
+  // With the note tool registered, that window's list has the note button in its place.
+  testSupport::Restore<std::vector<String>> keys{theTools::toolAccel};
+  qelToolUtils::initNoteTool();
   cardWindow two(2);
   two.card()->createMyButtons(two.ev);
   ASSERT_TRUE(two.card()->myButtons);
   EXPECT_NE(two.card()->myButtons, list);
   EXPECT_NE(two.card()->myButtons->getBlindly(0), list->getBlindly(0));
+  auto note = cast<btnTool>(two.card()->myButtons->getBlindly(2));
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->kind, "ico NEWNOTE");
+  EXPECT_EQ(note->rollOverText, generalUtils::MU("ro note"));
+}
+
+TEST_F(ProjectCard, TheWorkshopDocumentsLinkingMakesTheCardByItsViewCode) {
+  Ref<qelView> made = workshopPages::newPage("ZON1", one->doc->depot->asIDsystem());
+  auto card = cast<plixProjView>(made);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->stack->content->uBound(), 3);
+  EXPECT_EQ(one->doc->viewByName("zon1"), one->card()->pID());
 }
 
 TEST_F(ProjectCard, TheNewFieldButtonAddsAFieldToTheRecordShown) {
