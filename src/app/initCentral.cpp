@@ -54,7 +54,9 @@
 #include "tools/qelToolUtils.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
 #include "workshop/draw/globPlan.h"
+#include "workshop/lists/plixCharView.h"
 #include "workshop/lists/plixTargetSprite.h"
+#include "workshop/lists/plixVocaView.h"
 #include "workshop/lists/plixWPview.h"
 #include "workshop/lists/toolElasPlanner.h"
 #include "workshop/manuscript/btnRemoteRef.h"
@@ -92,6 +94,9 @@ void initPlugIns() {
   plixTargetSprite::initMaker();
   plixDecoratorIndex::initMaker();
   plixWPview::initMaker();
+  // The character, place, prop, vocabulary and hint pages' makers.
+  plixCharView::initMaker();
+  plixVocaView::initMaker();
   btnRemoteRef::initMaker();
   cardPages::init();
   diagramPages::init();
