@@ -201,6 +201,12 @@ const std::vector<Message>& messageTable() {
       {"wp5-2", "Check the punctuation", "Vérifier la ponctuation"},
       {"wp6-1", "Make the booklet", "Monter le livret"},
       {"ro recMenu", "Add a Task", "Ajouter une tâche"},
+      // The headers and group tabs of the workshop's list pages; their field keys keep no text.
+      {"zon3a", "Characters", "Personnages"},
+      {"zon3b", "Places", "Lieux"},
+      {"zon3c", "Props", "Objets"},
+      {"zon4a", "Vocabulary", "Vocabulaire"},
+      {"zon4b", "Writing Hints", "Astuces"},
   };
   return table;
 }
