@@ -17,6 +17,7 @@
 #include "study/records/qelFldText.h"
 #include "study/records/qelRecord.h"
 #include "tools/qelToolUtils.h"
+#include "workshop/draw/btnMagicHat.h"
 #include "workshop/lists/plixPlaceView.h"
 #include "workshop/lists/plixPropView.h"
 
@@ -80,8 +81,8 @@ void plixCharView::beforeFirstDraw(const Ref<uiEvent>& ev) {
   globLiDB::charViewInitedOnce = true;
 }
 
-Ref<uiSprite> plixCharView::newMagicHat(const Ref<rollOverDisplayAble>&) {
-  return nullptr;
+Ref<uiSprite> plixCharView::newMagicHat(const Ref<rollOverDisplayAble>& display) {
+  return make<btnMagicHat>(display);
 }
 
 bool plixCharView::createMyButtons(const Ref<uiEvent>& ev) {

@@ -14,6 +14,7 @@
 #include "study/records/LiDB.h"
 #include "study/records/qelFldImage.h"
 #include "workshop/booklet/plixLiDBnavigView.h"
+#include "workshop/draw/btnMagicHat.h"
 #include "workshop/lists/listsSupport.h"
 #include "workshop/lists/plixCharView.h"
 #include "workshop/lists/plixPlaceView.h"
@@ -192,6 +193,7 @@ TEST_F(ListPages, PagesOfTheGroupInOneWindowShareOneToolbarAndASecondWindowMakes
 
     const Ref<uiList> list = character->myButtons;
     ASSERT_EQ(list->uBound(), 4);
+    EXPECT_TRUE(cast<btnMagicHat>(list->getBlindly(0))) << "the random-draw button comes first";
     EXPECT_FALSE(list->getBlindly(1)) << "a space after the random-draw button";
     auto noteButton = cast<btnTool>(list->getBlindly(2));
     EXPECT_EQ(bool(noteButton), c.noteTool);
