@@ -58,7 +58,10 @@
 #include "tools/qelToolUtils.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
 #include "workshop/draw/globPlan.h"
+#include "workshop/lists/plixCharView.h"
+#include "workshop/lists/plixProjView.h"
 #include "workshop/lists/plixTargetSprite.h"
+#include "workshop/lists/plixVocaView.h"
 #include "workshop/lists/plixWPview.h"
 #include "workshop/lists/toolElasPlanner.h"
 #include "workshop/manuscript/btnRemoteRef.h"
@@ -96,7 +99,12 @@ void initPlugIns() {
   plixTargetSprite::initMaker();
   plixDecoratorIndex::initMaker();
   plixWPview::initMaker();
+  // The character, place, prop, vocabulary and hint pages' makers.
+  plixCharView::initMaker();
+  plixVocaView::initMaker();
   btnRemoteRef::initMaker();
+  // The story project card's maker, and the jumps to its fields through the workshop document.
+  plixProjView::initMaker();
   cardPages::init();
   diagramPages::init();
   scalePages::init();

@@ -162,6 +162,10 @@ const std::vector<Message>& messageTable() {
       // The buttons of the newer-version question, named by their French words.
       {"Continuer", "Continue", "Continuer"},
       {"Annuler", "Cancel", "Annuler"},
+      // The workshop's target band label, random-draw tip and missing-decks message.
+      {"dsMire", "Target: ", "Cible : "},
+      {"ro haz", "Draw a Card at Random", "Tirer une carte au hasard"},
+      {"hazMissing", "No random-draw cards are installed.", "Aucun jeu de cartes n'est installé."},
       // The writing workshop: its section tabs, the checklist's steps, task menu, default tasks and task
       // button. The checklist's field keys ("z6 phase", "z6 tache", "z6 date", "z6 fait") keep no text:
       // the page finds its fields by them.
@@ -197,6 +201,12 @@ const std::vector<Message>& messageTable() {
       {"wp5-2", "Check the punctuation", "Vérifier la ponctuation"},
       {"wp6-1", "Make the booklet", "Monter le livret"},
       {"ro recMenu", "Add a Task", "Ajouter une tâche"},
+      // The headers and group tabs of the workshop's list pages; their field keys keep no text.
+      {"zon3a", "Characters", "Personnages"},
+      {"zon3b", "Places", "Lieux"},
+      {"zon3c", "Props", "Objets"},
+      {"zon4a", "Vocabulary", "Vocabulaire"},
+      {"zon4b", "Writing Hints", "Astuces"},
   };
   return table;
 }

@@ -98,7 +98,8 @@ Ref<qelView> plixDocument::viewOnlyActivate(const Ref<uiEvent>& ev, Integer posi
 }
 
 void plixDocument::firstViewActivation() {
-  // Only the workshop's project card binds a target field; no document kind of this program has one.
+  // The story's target field, as the project card finds it each time it is entered.
+  if (titleView) theTargetField = titleView->findField("tplMire");
   if (savedActive) viewActivate(savedActive, nullptr, nullptr, nullptr);
 }
 

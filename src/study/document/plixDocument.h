@@ -10,6 +10,7 @@
 
 #include "framework/documents/qelDocument.h"
 
+class bGraphics;
 class btnTool;
 class Dictionary;
 class Picture;
@@ -82,6 +83,9 @@ class plixDocument : public qelDocument {
   virtual String storyInfo(const String& tag, bool braces);
   // The picture of the card's picture field of that label; nil when there is none.
   virtual Ref<Picture> storyImage(const String& tag);
+  // The target band across the view's width under the window's top panel: a label, then the target text,
+  // centred; filled in the finder as the target marker's click area. Nothing without a view surface.
+  virtual void drawTarget(const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
 
   // --- Forwarding and menus
   // The assistant shows the help page of the code; nothing while the document has no assistant.

@@ -38,14 +38,7 @@ void trovLiDBview::ConstructorInitDecorators() {
 
 void trovLiDBview::loadDefaultContent() {
   trace::put("trovLiDBview: creating the default pages");
-  for (const Ref<qelRecord>& model : templates) {
-    if (!model) continue;
-    Ref<qelRecord> copy = model->cloneTemplate();
-    if (!copy) continue;
-    newIDforObject(copy);
-    stack->content->add(copy);
-    Wait::backgroundYield();
-  }
+  loadTemplateCopies();
 }
 
 void trovLiDBview::ConstructorShowFirst() {

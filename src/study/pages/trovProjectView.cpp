@@ -97,7 +97,7 @@ void trovProjectView::ConstructorInitNavigators() {
 }
 
 void trovProjectView::initTemplate() {
-  std::vector<Ref<qelRecord>>& shared = globTemplates::projView;
+  std::vector<Ref<qelRecord>>& shared = globTemplates::workView;
   if (shared.empty()) {
     for (Integer r = 0; r < 3; ++r) shared.push_back(make<qelRecord>());
     for (const TemplateField& t : projectTemplate) {

@@ -134,6 +134,16 @@ void plixLiDBView::loadDefaultContent() {
   stack->content->add(copy);
 }
 
+void plixLiDBView::loadTemplateCopies() {
+  for (const Ref<qelRecord>& model : templates) {
+    Ref<qelRecord> copy = model ? model->cloneTemplate() : nullptr;
+    if (!copy) continue;
+    newIDforObject(copy);
+    stack->content->add(copy);
+    Wait::backgroundYield();
+  }
+}
+
 void plixLiDBView::prepareSerialize(const Ref<ddSerializable>& value) {
   if (value && selectionID && value.get() == static_cast<ddSerializable*>(selectionID.get()))
     globQEL::fillIDlist(selectionID, selection, false);

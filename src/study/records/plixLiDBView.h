@@ -117,6 +117,8 @@ class plixLiDBView : public plixView, public plixLiDBViewABLE {
   virtual void addNewField(const Ref<uiEvent>& ev);
   virtual void addNewRecord(const Ref<uiEvent>& ev, bool autoName);
   virtual void loadDefaultContent();
+  // Appends to the stack a stored empty copy of each template record, in template order.
+  void loadTemplateCopies();
   virtual String findFieldValue(const String& name);
   virtual void ConstructorInitStyles(const String& paletteName);
   virtual void ConstructorInitButtons() {}

@@ -13,8 +13,9 @@ void plixTargetSprite::mouseEnter(const Ref<uiEvent>& ev) {
   if (Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr) stage->cursor(theCursorUTILS::cursDoigt);
 }
 
-void plixTargetSprite::mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>& evNow) {
-  if (evNow && evNow->sp.get() == this) globPlix::goToTargetField(evNow);
+void plixTargetSprite::mouseUp(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) {
+  if (!evClick || !evNow || !evNow->sp || evNow->sp != evClick->sp) return;
+  globPlix::goToTargetField(evNow);
 }
 
 void plixTargetSprite::initMaker() {

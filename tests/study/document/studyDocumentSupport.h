@@ -118,7 +118,7 @@ class StudyDocuments : public FolderTest {
   Restore<Integer> noteNumber{globNotes::numNote};
   Restore<Ref<someParams>> noteStyle{globNotes::sty};
   Restore<String> noteFont{globNotes::fontName};
-  Restore<std::vector<Ref<qelRecord>>> projectTemplate{globTemplates::projView, {}};
+  Restore<std::vector<Ref<qelRecord>>> projectTemplate{globTemplates::workView, {}};
   Restore<bool> styling{globLiDB::fieldsAreStylingThemselves, true};
   ScriptedDialogs dialogs;
   std::vector<Ref<trovDocument>> made;

@@ -127,14 +127,14 @@ TEST_F(WorkPage, ANewPageHoldsTheThreeDefaultSheets) {
 
 TEST_F(WorkPage, TheTemplateIsBuiltOncePerRunAndEachPageGetsItsOwnCopy) {
   Ref<trovProjectView> first = build();
-  ASSERT_EQ(globTemplates::projView.size(), 3u);
-  Ref<qelRecord> model = globTemplates::projView[1];
+  ASSERT_EQ(globTemplates::workView.size(), 3u);
+  Ref<qelRecord> model = globTemplates::workView[1];
   first->setCurrentPage(1);
   first->addNewField(ev);
   EXPECT_EQ(sheet(1)->content->uBound(), 3);
   Ref<trovProjectView> second = build();
-  EXPECT_EQ(globTemplates::projView.size(), 3u);
-  EXPECT_EQ(globTemplates::projView[1], model);
+  EXPECT_EQ(globTemplates::workView.size(), 3u);
+  EXPECT_EQ(globTemplates::workView[1], model);
   EXPECT_EQ(model->content->uBound(), 2);
   EXPECT_EQ(sheet(1)->content->uBound(), 2);
   // The first page's added field stays its own.

@@ -45,7 +45,7 @@ class workDocument : public pageTest::testPageDocument, public trovDocumentABLE 
 
 class WorkPages : public recordsTest::Fields {
  protected:
-  testSupport::Restore<std::vector<Ref<qelRecord>>> shared{globTemplates::projView, {}};
+  testSupport::Restore<std::vector<Ref<qelRecord>>> shared{globTemplates::workView, {}};
   Ref<workDocument> work;
 
   void SetUp() override {

@@ -1,0 +1,118 @@
+#pragma once
+// The workshop's list pages under test: workshop documents, each in a window of its own whose canvas has a
+// chrome to keep the pages' toolbar lists, and every value shared by the pages of a kind given back after
+// each test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "canvas/theTools.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/undoStack.h"
+#include "foundation/bRect.h"
+#include "framework/documents/qelDocWindow.h"
+#include "framework/documents/qelInterface.h"
+#include "framework/objects/qelList.h"
+#include "store/ddDepot.h"
+#include "study/document/plixDocument.h"
+#include "study/pages/globTemplates.h"
+#include "study/records/globLiDB.h"
+#include "study/records/globPlix.h"
+#include "study/records/plixLiDBView.h"
+#include "study/records/qelRecord.h"
+#include "study/records/qelStack.h"
+#include "study/records/recordsSupport.h"
+#include "support/testSupport.h"
+#include "tools/qelToolUtils.h"
+#include "workshop/booklet/plixDecoratorIndex.h"
+
+namespace listsTest {
+
+using testSupport::Restore;
+
+class workshopDocument : public plixDocument {
+ public:
+  workshopDocument() = default;
+};
+
+// A workshop document shown in a window of its own.
+struct Desk {
+  explicit Desk(Integer number) {
+    doc = qelDocument::createWindowless<workshopDocument>(number);
+    doc->undoMem = make<undoStack>(24);
+    window = qelDocWindow::create();
+    window->theDocument = doc;
+    doc->setTheWindow(window);
+    canvas = window->theCanvas();
+    canvas->theInterface = make<qelInterface>();
+    ev = make<uiEvent>(canvas);
+  }
+  ~Desk() {
+    canvas->theWorld = nullptr;
+    canvas->theInterface = nullptr;
+    if (!canvas->Closed()) canvas->cleanUpAfterClose();
+    doc->hasChanged = false;
+    doc->setTheWindow(nullptr);
+    window->CloseForQuit();
+  }
+  Desk(const Desk&) = delete;
+  Desk& operator=(const Desk&) = delete;
+
+  // A page of the kind on a new record of the document's store, registered under the view code.
+  template <class V>
+  Ref<V> page(const String& code) {
+    Ref<V> p = V::create(doc->depot->asIDsystem());
+    doc->viewRegister(p, code);
+    return p;
+  }
+  // The page made the window's page.
+  void show(const Ref<qelView>& p) { doc->viewActivate(p->pID(), -999, nullptr, nullptr, nullptr); }
+
+  Ref<workshopDocument> doc;
+  Ref<qelDocWindow> window;
+  Ref<uiCanvas> canvas;
+  Ref<uiEvent> ev;
+};
+
+class ListPages : public recordsTest::Fields {
+ protected:
+  Restore<std::vector<Ref<qelRecord>>> chars{globTemplates::charView, {}};
+  Restore<std::vector<Ref<qelRecord>>> places{globTemplates::placeView, {}};
+  Restore<std::vector<Ref<qelRecord>>> props{globTemplates::propView, {}};
+  Restore<std::vector<Ref<qelRecord>>> words{globTemplates::vocaView, {}};
+  Restore<std::vector<Ref<qelRecord>>> hints{globTemplates::hintView, {}};
+  Restore<Ref<bRect>> charPaper{globLiDB::charPaperZone, nullptr};
+  Restore<bool> charOnce{globLiDB::charViewInitedOnce, false};
+  Restore<Ref<bRect>> vocaPaper{globLiDB::vocaPaperZone, nullptr};
+  Restore<bool> vocaOnce{globLiDB::vocaViewInitedOnce, false};
+  Restore<String> lexicon{globPlix::theLexiqueHeads, ""};
+  Restore<Ref<uiSprite>> noting{qelToolUtils::theToolNotetaking, nullptr};
+  std::unique_ptr<Desk> desk;
+
+  void SetUp() override {
+    Fields::SetUp();
+    // The index pages are the workshop's tables.
+    plixDecoratorIndex::initMaker();
+    desk = std::make_unique<Desk>(2);
+  }
+  void TearDown() override {
+    desk.reset();
+    Fields::TearDown();
+  }
+
+  static Ref<qelRecord> recordAt(const Ref<plixLiDBView>& page, Integer i) {
+    return cast<qelRecord>(page->stack->content->getBlindly(i));
+  }
+  // The label texts of the record's fields in order.
+  static std::vector<String> labelsOf(const Ref<qelRecord>& record) {
+    std::vector<String> out;
+    for (const Ref<uiSprite>& s : record->content->spList)
+      if (Ref<qelField> f = cast<qelField>(s)) out.push_back(f->label());
+    return out;
+  }
+};
+
+}  // namespace listsTest
