@@ -197,6 +197,14 @@ const std::vector<Message>& messageTable() {
       {"wp5-2", "Check the punctuation", "Vérifier la ponctuation"},
       {"wp6-1", "Make the booklet", "Monter le livret"},
       {"ro recMenu", "Add a Task", "Ajouter une tâche"},
+      // The story plan's zone names, new-item undo and plan-item tool tip.
+      {"planZone1", "Opening", "Situation initiale"},
+      {"planZone2", "Trigger", "Élément déclencheur"},
+      {"planZone3", "Events", "Péripéties"},
+      {"planZone4", "Resolution", "Dénouement"},
+      {"planZone5", "Ending", "Situation finale"},
+      {"undoNewEla", "New Plan Item", "Nouvel élément du plan"},
+      {"ro elas+", "Add a Plan Item", "Ajouter un élément au plan"},
   };
   return table;
 }

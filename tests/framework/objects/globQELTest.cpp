@@ -50,7 +50,9 @@ const std::vector<String> frameworkKeys = {
     // The writing workshop's section labels, steps, task menu, default tasks and task button.
     "zon1", "zon2", "zon3", "zon4", "zon5", "zon6", "zon7", "zon8", "zon9", "WP1", "WP2", "WP3", "WP4", "WP5",
     "WP6", "WPMENU1", "WPMENU2", "WPMENU3", "WPMENU4", "WPMENU5", "WPMENU6", "wp1-1", "wp1-2", "wp1-3",
-    "wp2-1", "wp3-1", "wp3-2", "wp4-1", "wp5-1", "wp5-2", "wp6-1", "ro recMenu"};
+    "wp2-1", "wp3-1", "wp3-2", "wp4-1", "wp5-1", "wp5-2", "wp6-1", "ro recMenu",
+    // The story plan's zone names, new-item undo and plan-item tool tip.
+    "planZone1", "planZone2", "planZone3", "planZone4", "planZone5", "undoNewEla", "ro elas+"};
 }  // namespace
 
 TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
@@ -59,7 +61,7 @@ TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
   ASSERT_EQ(table.size(), frameworkKeys.size());
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].key, frameworkKeys[i]) << "entry " << i;
   // 126 keys of which "init02" twice, the two buttons and the workshop's 32.
-  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 32u);
+  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 32u + 7u);
   for (const String& key : frameworkKeys) {
     SCOPED_TRACE(key);
     for (Integer language : {0, 1}) {
