@@ -14,6 +14,7 @@
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelNote.h"
 #include "framework/undo/undos.h"
+#include "platform/Strings.h"
 #include "platform/Wait.h"
 #include "store/ddDepot.h"
 #include "store/ddStuff.h"
@@ -132,14 +133,26 @@ Integer plixPlanView::findThisElasID(const Ref<ddID>& id) {
 }
 
 Integer plixPlanView::findThisElasID(Integer number) {
-  // Reads the content's identifiers in place: the margin tabs call this on every draw.
+  // The manuscript's margin tabs ask on every draw: the place found last time is checked first, and the
+  // table of places is rebuilt only when the content moved under it.
   if (!content) return -1;
   const auto& list = content->spList;
-  for (size_t i = 0; i < list.size(); ++i) {
+  auto numberAt = [&list](size_t i) -> Integer {
     auto* obj = dynamic_cast<qelObject*>(list[i].get());
-    if (obj && obj->privID && obj->privID->no == number) return Integer(i);
-  }
-  return -1;
+    return obj && obj->privID ? obj->privID->no : 0;
+  };
+  auto lookUp = [&]() -> Integer {
+    const auto found = placeOfNumber_.find(number);
+    if (found == placeOfNumber_.end()) return -1;
+    const size_t i = size_t(found->second);
+    return i < list.size() && numberAt(i) == number ? Integer(i) : -2;
+  };
+  Integer at = lookUp();
+  if (at >= 0) return at;
+  placeOfNumber_.clear();
+  for (size_t i = 0; i < list.size(); ++i) placeOfNumber_.emplace(numberAt(i), Integer(i));
+  at = lookUp();
+  return at >= 0 ? at : -1;
 }
 
 Ref<qelObject> plixPlanView::getNextObject(const Ref<uiEvent>&, const Ref<qelObject>& afterThis) {

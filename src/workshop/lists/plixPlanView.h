@@ -7,6 +7,7 @@
 // plan order to list the items, and finds the item an elasticker points to by its store identifier.
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/view/plixView.h"
@@ -69,4 +70,8 @@ class plixPlanView : public plixView {
       manuscriptGoTo;
   // The manuscript page of the document of the event's window; nil when there is none.
   static Ref<qelView> manuscriptOf(const Ref<uiEvent>& ev);
+
+ private:
+  // Identifier number to content index, as findThisElasID last found the content.
+  std::unordered_map<Integer, Integer> placeOfNumber_;
 };

@@ -208,6 +208,10 @@ TEST_F(PlanPage, EnteringWithoutAManuscriptClearsEveryTie) {
 namespace {
 
 TEST_F(PlanPage, LookSevenItemsOverTheFiveZones) {
+  // The workshop page colour of start-up.
+  testSupport::Restore<Color> paper{globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100)};
+  testSupport::Restore<Color> dark{globPlix::tableColorDK, mathAndGraphics::HSB(42, 18, 88)};
+  testSupport::Restore<Integer> title{globPlix::tableTitleSize, 72};
   page->thePlan->myEditor[0]->src->becomesWith("A girl lives by the forest with her mother.", globPlan::sty);
   page->thePlan->myEditor[2]->src->becomesWith("She meets the wolf on the path, then takes the long way.",
                                                globPlan::sty);
@@ -250,6 +254,23 @@ TEST_F(PlanPage, TheToolbarOffersTheNoteToolThenThePlanItemTool) {
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->toolRepresented, theTools::isToolRegistered(note));
   EXPECT_EQ(second->toolRepresented, theTools::isToolRegistered(planItem));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlanPage, TheLookupByIdentifierFollowsTheContentAsItChanges) {
+  Ref<plixElastiPlan> a = item(-200), b = item(0), c = item(200);
+  EXPECT_EQ(page->findThisElasID(b->privID), 7);
+  EXPECT_EQ(page->findThisElasID(c->privID), 8);
+  page->contentObjectRemove(a);
+  EXPECT_EQ(page->findThisElasID(b->privID), 6);
+  EXPECT_EQ(page->findThisElasID(c->privID), 7);
+  EXPECT_EQ(page->findThisElasID(a->privID), -1);
+  page->contentObjectInsert(a, -1);
+  EXPECT_EQ(page->findThisElasID(a->privID), 8);
+  EXPECT_EQ(page->findThisElasID(Ref<ddID>()), -1);
 }
 
 }  // namespace
