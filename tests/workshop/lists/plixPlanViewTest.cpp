@@ -4,6 +4,7 @@
 
 #include "canvas/btnTool.h"
 #include "store/storedValueSupport.h"
+#include "study/document/plixDocument.h"
 #include "tools/qelToolUtils.h"
 #include "workshop/lists/planSupport.h"
 #include "workshop/workshopSupport.h"
@@ -271,6 +272,64 @@ TEST_F(PlanPage, TheLookupByIdentifierFollowsTheContentAsItChanges) {
   page->contentObjectInsert(a, -1);
   EXPECT_EQ(page->findThisElasID(a->privID), 8);
   EXPECT_EQ(page->findThisElasID(Ref<ddID>()), -1);
+}
+
+}  // namespace
+
+namespace {
+
+class planTestWorkshop : public plixDocument {};
+
+// The plan page's window shows a workshop document whose manuscript lends two elastickers.
+class PlanTies : public PlanPage {
+ protected:
+  Ref<planTestWorkshop> workshop = qelDocument::createWindowless<planTestWorkshop>(Integer(2));
+  Ref<qelView> manuscript;
+  std::vector<Integer> pointedTo;
+  std::vector<Integer> wentTo;
+  testSupport::Restore<std::function<std::vector<plixPlanView::manuscriptTab>(const Ref<qelView>&)>> tabs{
+      plixPlanView::manuscriptTabs};
+  testSupport::Restore<std::function<void(const Ref<uiEvent>&, const Ref<qelView>&, Integer)>> goTo{
+      plixPlanView::manuscriptGoTo};
+
+  void SetUp() override {
+    PlanPage::SetUp();
+    manuscript = qelView::create(workshop->depot->asIDsystem());
+    workshop->editView = manuscript;
+    window->theDocument = workshop;
+    plixPlanView::manuscriptTabs = [this](const Ref<qelView>& m) {
+      EXPECT_EQ(m, manuscript);
+      std::vector<plixPlanView::manuscriptTab> out;
+      for (Integer n : pointedTo) out.push_back({n, nullptr, nullptr});
+      return out;
+    };
+    plixPlanView::manuscriptGoTo = [this](const Ref<uiEvent>&, const Ref<qelView>&, Integer position) {
+      wentTo.push_back(position);
+    };
+  }
+  void TearDown() override {
+    window->theDocument = doc;
+    PlanPage::TearDown();
+  }
+};
+
+TEST_F(PlanTies, EachItemIsTiedToTheFirstElastickerPointingToIt) {
+  Ref<plixElastiPlan> a = item(-200), b = item(0), lonely = item(200);
+  lonely->prepareJumper(0, page, nullptr, nullptr);
+  pointedTo = {0, b->privID->no, a->privID->no, b->privID->no};
+  page->updateElastiPlaced(ev);
+  EXPECT_EQ(a->placedOnPage, 2);
+  EXPECT_EQ(b->placedOnPage, 1);
+  EXPECT_EQ(lonely->placedOnPage, -1);
+  for (Integer i = 1; i <= 5; ++i) EXPECT_EQ(itemAt(i)->placedOnPage, -1);
+
+  EXPECT_TRUE(a->mouseDown(ev));
+  EXPECT_EQ(wentTo, (std::vector<Integer>{2}));
+  // The manuscript lost elastickers since the page was entered: the press is declined.
+  pointedTo = {0, b->privID->no};
+  EXPECT_FALSE(a->mouseDown(ev));
+  EXPECT_EQ(wentTo, (std::vector<Integer>{2}));
+  EXPECT_FALSE(lonely->mouseDown(ev));
 }
 
 }  // namespace
