@@ -148,3 +148,23 @@ TEST_F(PlanItems, TheBoxHandsPressesToTheSelectToolTheTextToItsEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlanItems, TheBoxGrowsToTheRightOnlyOnceTheTextIsWiderThanItsRoom) {
+  Ref<plixElastiPlan> it = item(-100);
+  const double left = it->bounds->x();
+  EXPECT_DOUBLE_EQ(it->bounds->w(), 100 + it->widthNum + 6);
+  it->myEditor->src->becomesWith("Short", nullptr);
+  it->myEditor->recalcIntern();
+  it->internalChange(ev, Variant());
+  EXPECT_DOUBLE_EQ(it->bounds->w(), 100 + it->widthNum + 6);
+  it->myEditor->src->becomesWith("A much longer text that needs far more room than the box has", nullptr);
+  it->myEditor->recalcIntern();
+  ASSERT_GT(it->myEditor->topW, 97);
+  it->internalChange(ev, Variant());
+  EXPECT_DOUBLE_EQ(it->bounds->w(), double(Integer(it->myEditor->topW + 3)) + it->widthNum + 6);
+  EXPECT_DOUBLE_EQ(it->bounds->x(), left);
+}
+
+}  // namespace
