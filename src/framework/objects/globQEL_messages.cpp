@@ -207,6 +207,14 @@ const std::vector<Message>& messageTable() {
       {"zon3c", "Props", "Objets"},
       {"zon4a", "Vocabulary", "Vocabulaire"},
       {"zon4b", "Writing Hints", "Astuces"},
+      // The story plan's zone names, new-item undo and plan-item tool tip.
+      {"planZone1", "Opening", "Situation initiale"},
+      {"planZone2", "Trigger", "Élément déclencheur"},
+      {"planZone3", "Events", "Péripéties"},
+      {"planZone4", "Resolution", "Dénouement"},
+      {"planZone5", "Ending", "Situation finale"},
+      {"undoNewEla", "New Plan Item", "Nouvel élément du plan"},
+      {"ro elas+", "Add a Plan Item", "Ajouter un élément au plan"},
   };
   return table;
 }

@@ -1,5 +1,6 @@
 #include "workshop/lists/plixWPview.h"
 
+#include "canvas/btnTool.h"
 #include "canvas/theTools.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"

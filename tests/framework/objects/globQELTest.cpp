@@ -54,7 +54,9 @@ const std::vector<String> frameworkKeys = {
     "WP6", "WPMENU1", "WPMENU2", "WPMENU3", "WPMENU4", "WPMENU5", "WPMENU6", "wp1-1", "wp1-2", "wp1-3",
     "wp2-1", "wp3-1", "wp3-2", "wp4-1", "wp5-1", "wp5-2", "wp6-1", "ro recMenu",
     // The headers and group tabs of the workshop's list pages.
-    "zon3a", "zon3b", "zon3c", "zon4a", "zon4b"};
+    "zon3a", "zon3b", "zon3c", "zon4a", "zon4b",
+    // The story plan's zone names, new-item undo and plan-item tool tip.
+    "planZone1", "planZone2", "planZone3", "planZone4", "planZone5", "undoNewEla", "ro elas+"};
 }  // namespace
 
 TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
@@ -62,9 +64,9 @@ TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
   const auto& table = globQEL::messageTable();
   ASSERT_EQ(table.size(), frameworkKeys.size());
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].key, frameworkKeys[i]) << "entry " << i;
-  // 126 keys of which "init02" twice, the two buttons, the band, tip and message, the workshop's 32 and its
-  // list pages' 5.
-  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u);
+  // 126 keys of which "init02" twice, the two buttons, the band, tip and message, the workshop's 32, its
+  // list pages' 5 and its story plan's 7.
+  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u + 7u);
   for (const String& key : frameworkKeys) {
     SCOPED_TRACE(key);
     for (Integer language : {0, 1}) {
