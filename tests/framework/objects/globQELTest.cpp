@@ -50,7 +50,12 @@ const std::vector<String> frameworkKeys = {
     // The writing workshop's section labels, steps, task menu, default tasks and task button.
     "zon1", "zon2", "zon3", "zon4", "zon5", "zon6", "zon7", "zon8", "zon9", "WP1", "WP2", "WP3", "WP4", "WP5",
     "WP6", "WPMENU1", "WPMENU2", "WPMENU3", "WPMENU4", "WPMENU5", "WPMENU6", "wp1-1", "wp1-2", "wp1-3",
-    "wp2-1", "wp3-1", "wp3-2", "wp4-1", "wp5-1", "wp5-2", "wp6-1", "ro recMenu"};
+    "wp2-1", "wp3-1", "wp3-2", "wp4-1", "wp5-1", "wp5-2", "wp6-1", "ro recMenu",
+    // The manuscript's style menu and button, and the paragraph-styles dialog.
+    "menuStyl1", "menuStyl2", "menuStyl3", "menuStyl4", "menuStyl5", "ro styleMenu", "StyDia0", "StyDia1",
+    "StyDia2", "Font:", "Size:", "Left:", "Right:", "First Line:", "Before:", "After:", "Leading:", "Bold",
+    "Italic", "left", "centered", "right", "Modify Style:", "LOOK", "ALIGNMENT", "SPACING",
+    "Chapter:", "Excerpt:", "Text:"};
 }  // namespace
 
 TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
@@ -58,8 +63,8 @@ TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
   const auto& table = globQEL::messageTable();
   ASSERT_EQ(table.size(), frameworkKeys.size());
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].key, frameworkKeys[i]) << "entry " << i;
-  // 126 keys of which "init02" twice, the two buttons and the workshop's 32.
-  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 32u);
+  // 126 keys of which "init02" twice, the two buttons, the workshop's 32 and the manuscript styles' 29.
+  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 32u + 29u);
   for (const String& key : frameworkKeys) {
     SCOPED_TRACE(key);
     for (Integer language : {0, 1}) {
