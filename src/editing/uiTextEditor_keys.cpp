@@ -100,6 +100,8 @@ bool uiTextEditor::keyDown(const Ref<uiEvent>& ev, const String& key) {
   }
 
   if ((code == 13 || code == 10) && singleLineOnly) {
+    // Left unhandled, the key is its caller's to act on: the edit goes on.
+    if (dontPropagate) return false;
     ephemereStyle = nullptr;
     endEditing(ev);
     return forwardToOwner(ev, key);
