@@ -87,18 +87,22 @@ void stylesDialog::ConstructPanel() {
 
   // The layout: a running y down the panel; a row's controls share the first one's margin or offset.
   const double gap = 24;
+  // A field's point is the middle of its frame, as a button's is.
+  auto place = [](const Ref<uiFieldWithMenu>& f, double x, double y) {
+    f->moveTo(x, y - f->fldHeight / 2.0);
+  };
   layoutRows.clear();
   double y = -64;
   double h = fieldStyle->fldHeight;
   labelStyle->xy(0, Integer(y + h - 7));
-  fieldStyle->moveTo(widthButtons - fieldStyle->fldWidth() - fieldStyle->marge, y + h / 2);
+  place(fieldStyle, widthButtons - fieldStyle->fldWidth() - fieldStyle->marge, y + h / 2);
   y += h + 46;
   layoutRows.push_back(Integer(y));
   labelLook->xy(0, Integer(y - 19));
   h = fieldSize->fldHeight;
   double margin = fieldFont->marge;
-  fieldFont->moveTo(margin, y + h / 2);
-  fieldSize->moveTo(fieldFont->fldWidth() + gap + margin, y + h / 2);
+  place(fieldFont, margin, y + h / 2);
+  place(fieldSize, fieldFont->fldWidth() + gap + margin, y + h / 2);
   y += 26;
   layoutRows.push_back(Integer(y));
   h = checks[3]->height;
@@ -123,7 +127,7 @@ void stylesDialog::ConstructPanel() {
   for (auto* row : {&fieldDX, &fieldDY}) {
     x = margin;
     for (const Ref<uiFieldWithMenu>& f : *row) {
-      f->moveTo(x, y + h / 2);
+      place(f, x, y + h / 2);
       x += f->fldWidth() + gap;
     }
     if (row == &fieldDX) {

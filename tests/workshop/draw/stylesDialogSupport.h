@@ -16,6 +16,8 @@
 #include "menus/menuPopupText.h"
 #include "platform/FontList.h"
 #include "platform/Picture.h"
+#include "store/bSerialFactory.h"
+#include "store/ddFIleUtils.h"
 #include "store/pTextPresenter.h"
 #include "support/builtFaceLibrary.h"
 #include "text/paragStyle.h"
@@ -26,12 +28,15 @@ namespace stylesTest {
 
 class StylesDialogs : public manuscriptTest::Manuscript {
  protected:
+  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   Ref<stylesDialog> dialog;
 
   void SetUp() override {
     Manuscript::SetUp();
+    bSerialFactory::create();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
+    ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     FontList::setTestFonts({"Gamma Serif", "Alpha Sans", "Beta Mono"});
     dialog = stylesDialog::create(page);
   }

@@ -1,7 +1,9 @@
 // The paragraph-styles dialog: its frames from the opening on, the background tiles, the keyboard, what
 // closing hands to the page and what it gives back to the canvas.
 
+#include "canvas/uiBitmapLibrary.h"
 #include "platform/Strings.h"
+#include "support/testSupport.h"
 #include "workshop/draw/stylesDialogSupport.h"
 
 using namespace stylesTest;
@@ -151,4 +153,63 @@ TEST_F(StylesDialogs, ReopeningAfterACancelShowsTheStoredStylesAndKeepsTheSelect
   EXPECT_EQ(dialog->txStyle[1]->tSize, 16);
   EXPECT_EQ(dialog->fieldSize->text(), "16");
   EXPECT_FALSE(dialog->thereIsChanges);
+}
+
+TEST_F(StylesDialogs, TheWorkshopPicturesAreInTheLibraryWithTheSizesTheDialogsNeed) {
+  for (const char* name :
+       {"fond marqrela", "chapeaumagique", "card4one", "card4three", "card4five", "card4cover", "ico HAZARD",
+        "ico relaword", "ico marqrela", "ico radio 0", "ico radio 1", "ico checked 0", "ico checked 1",
+        "btn wtxt", "btn litRound 0", "btn little 0"})
+    EXPECT_TRUE(uiBitmapLibrary::getAppBmpPicture(name)) << name;
+  Ref<Picture> band = uiBitmapLibrary::getAppBmpPicture("fond marqrela");
+  ASSERT_TRUE(band);
+  EXPECT_GE(band->Height(), 136);
+  // A card's window lets the picture under it show; its frame does not.
+  for (const char* name : {"card4one", "card4three", "card4five"}) {
+    SCOPED_TRACE(name);
+    Ref<Picture> card = uiBitmapLibrary::getAppBmpPicture(name);
+    ASSERT_TRUE(card);
+    Ref<Picture> shown = Picture::create(card->Width(), card->Height(), 32);
+    mathAndGraphics::fillWithColor(shown, Color(0x00FF00));
+    shown->Graphics()->DrawPicture(card, 0, 0);
+    EXPECT_EQ(shown->Graphics()->Pixel(card->Width() / 2, card->Height() / 2), Color(0x00FF00));
+    EXPECT_NE(shown->Graphics()->Pixel(4, card->Height() / 2), Color(0x00FF00));
+  }
+  // Without the band the dialog still opens and draws.
+  generalUtils::appLibrary = nullptr;
+  Ref<stylesDialog> bare = stylesDialog::create(page);
+  EXPECT_FALSE(bare->fond);
+}
+
+TEST_F(StylesDialogs, LookOfTheManuscriptAndOfTheDialogOverIt) {
+  write(
+      "Chapter One\rThe fog lay thick over the harbour when Lena first saw the lighthouse keeper.\r"
+      "\"Nobody climbs the tower after dark,\" he said.\rShe climbed it anyway.");
+  focusText();
+  select(1, 1);
+  page->styleApplySpecial(ev, 2);
+  select(14, 14);
+  page->styleApplySpecial(ev, 0);
+  const Integer quote = 14 + 85;
+  select(quote, quote);
+  page->styleApplySpecial(ev, 1);
+  // The break replaces the paragraph break before the last paragraph.
+  const Integer last = text()->length() + 1 - 22;
+  select(last - 1, last);
+  page->styleApplyPageBreak(ev);
+  canvas->setBounds(0, 0, 760, 560);
+  view->width = 760;
+  view->height = 560;
+  view->ctx->sx = 380;
+  view->ctx->sy = 120;
+  view->ctx->z = 0.75;
+  Frame pageLook = drawCanvas();
+  testSupport::saveLook(pageLook.shown, "manuscript_page.png");
+
+  openInteractive();
+  dialog->selectedParag = 1;
+  dialog->updatePanel(ev, true);
+  Frame dialogLook = tick();
+  testSupport::saveLook(dialogLook.shown, "manuscript_styles_dialog.png");
+  EXPECT_GT(pixelsDiffering(pageLook, dialogLook), 1000);
 }

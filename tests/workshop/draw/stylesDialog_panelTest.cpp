@@ -15,9 +15,8 @@ TEST_F(StylesDialogs, ThePanelRowsStandAtTheirFixedHeights) {
   EXPECT_EQ(dialog->labelLook->dy, -11);
   EXPECT_EQ(dialog->labelAlign->dy, 88);
   EXPECT_EQ(dialog->labelSpace->dy, 143);
-  // A field placed at (x, y) has its text origin one inset below y, the same for every field.
+  // A field is centred on its point: its text origin lies one inset from it, the same for every field.
   const double inset = dialog->fieldFont->loc->y - 21;
-  EXPECT_GT(inset, 0);
   EXPECT_DOUBLE_EQ(dialog->fieldStyle->loc->y, -51 + inset);
   EXPECT_DOUBLE_EQ(dialog->fieldSize->loc->y, 21 + inset);
   for (const auto& f : dialog->fieldDX) EXPECT_DOUBLE_EQ(f->loc->y, 175 + inset);
