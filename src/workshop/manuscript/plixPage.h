@@ -11,6 +11,8 @@
 
 #include "framework/objects/qelObject.h"
 
+class menuAnchor;
+class menuPopupTriggable;
 class paragStyle;
 class pTextPresenter;
 class qelTextObjectPart;
@@ -66,6 +68,9 @@ class plixPage : public qelObject {
   virtual void styleApplyPageBreak(const Ref<uiEvent>& ev);
 
   // ---- the paragraph styles (plixPage_styles.cpp)
+  // The style menu of the manuscript's edit view, answered by its client: "1" chapter, "2" excerpt,
+  // "3" body text, "4" a page break, "5" the paragraph-styles dialog.
+  static Ref<menuAnchor> buildStyleMenu(const Ref<menuPopupTriggable>& client);
   // The three default bags, made from the body constants and the writing font.
   virtual void defaultStyles();
   // Binds styleSaver to "STYLES" and brings the bags into agreement with it.

@@ -12,6 +12,7 @@
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
+#include "menus/menuAnchor.h"
 #include "platform/Strings.h"
 #include "store/ddStuff.h"
 #include "store/pTextPresenter.h"
@@ -37,6 +38,17 @@ bool manuIsSeen(const auto& list, const auto& style) {
 }
 
 }  // namespace
+
+Ref<menuAnchor> plixPage::buildStyleMenu(const Ref<menuPopupTriggable>& client) {
+  auto menu = make<menuAnchor>(client);
+  menu->addStart(nullptr, true);
+  for (Integer item = 1; item <= 5; ++item) {
+    menu->addSimple(generalUtils::MU("menuStyl" + Str(item)), item);
+    // The three styles, the page break and the dialog stand in groups.
+    if (item == 3 || item == 4) menu->renduY += 8;
+  }
+  return menu;
+}
 
 void plixPage::defaultStyles() {
   const Variant font(generalUtils::theFontWriting);

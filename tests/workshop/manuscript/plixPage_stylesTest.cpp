@@ -3,6 +3,8 @@
 
 #include "foundation/textStyle.h"
 #include "foundation/textUtils.h"
+#include "menus/menuAnchor.h"
+#include "menus/menuPopupText.h"
 #include "store/ddDepot.h"
 #include "store/ddStuff.h"
 #include "store/pTextPresenter.h"
@@ -268,4 +270,21 @@ TEST_F(ManuscriptStyles, ACharacterStyleSharedByTwoStylesTakesTheFirstParagraphs
   page->allStylesChanged(ev, bags);
   EXPECT_EQ(runStyle(0)->tSize, 20);
   EXPECT_EQ(runStyle(1)->tSize, 20);
+}
+
+TEST_F(ManuscriptStyles, TheStyleMenuOffersTheThreeStylesThePageBreakAndTheDialogInGroups) {
+  Ref<menuAnchor> menu = plixPage::buildStyleMenu(nullptr);
+  ASSERT_EQ(menu->items->uBound(), 4);
+  std::vector<double> tops;
+  for (Integer i = 0; i <= 4; ++i) {
+    auto item = cast<menuPopupText>(menu->items->getBlindly(i));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->myKey, std::to_string(i + 1));
+    EXPECT_EQ(item->myText, generalUtils::MU("menuStyl" + std::to_string(i + 1)));
+    tops.push_back(item->getBounds()->y());
+  }
+  const double step = tops[1] - tops[0];
+  EXPECT_DOUBLE_EQ(tops[2] - tops[1], step);
+  EXPECT_DOUBLE_EQ(tops[3] - tops[2], step + 8);
+  EXPECT_DOUBLE_EQ(tops[4] - tops[3], step + 8);
 }
