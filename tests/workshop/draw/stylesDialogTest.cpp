@@ -213,3 +213,32 @@ TEST_F(StylesDialogs, LookOfTheManuscriptAndOfTheDialogOverIt) {
   testSupport::saveLook(dialogLook.shown, "manuscript_styles_dialog.png");
   EXPECT_GT(pixelsDiffering(pageLook, dialogLook), 1000);
 }
+
+TEST_F(StylesDialogs, APreviewParagraphIsOutlinedUnderThePointerAndChosenByTheRelease) {
+  openInteractive();
+  drawCanvas();
+  const Ref<bRect> chapter = dialog->zoneParag[0];
+  ASSERT_GT(chapter->h(), 0);
+  auto moveTo = [&](double x, double y) {
+    ev->mousex = x;
+    ev->mousey = y;
+    canvas->redrawNeeded = false;
+    dialog->mouseMove(ev);
+  };
+  moveTo(chapter->x() + 10, chapter->y() + chapter->h() / 2);
+  EXPECT_EQ(dialog->isOverZone, 0);
+  EXPECT_TRUE(canvas->redrawNeeded);
+  moveTo(chapter->x() + 20, chapter->y() + chapter->h() / 2);
+  EXPECT_FALSE(canvas->redrawNeeded);
+  dialog->mouseUp(ev, ev);
+  EXPECT_EQ(dialog->selectedParag, 0);
+  EXPECT_EQ(dialog->isOverZone, -1);
+  EXPECT_EQ(dialog->fieldStyle->text(), generalUtils::MU("StyDia0"));
+  EXPECT_EQ(dialog->fieldSize->text(), "32");
+  // Released away from every paragraph, nothing changes.
+  moveTo(2, 2);
+  EXPECT_EQ(dialog->isOverZone, -1);
+  dialog->mouseUp(ev, ev);
+  EXPECT_EQ(dialog->selectedParag, 0);
+  EXPECT_FALSE(dialog->thereIsChanges);
+}
