@@ -305,6 +305,24 @@ Ref<Picture> drawRecipe(const Entry& e) {
       g.FillPolygon({0, w / 2, 2, w - 2, h / 2, w / 2, h - 2, 2, h / 2});
     });
   if (e.recipe == "sketch") return drawn(w, h, [&](Graphics& g, bool m) { sketch(g, m, a, w, h); });
+  // A card: a rounded frame of the colour whose window (8 in from the sides, 14 from top and bottom) is
+  // see-through, or, for "cover", a card back with its window filled in a lighter tone.
+  if (e.recipe == "card")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      const bool cover = a == "cover";
+      const Color tone = cover ? Color(0x7A5FA8) : Color(0xC9A45C);
+      colour(g, m, scaled(tone, 0.7));
+      g.FillRoundRect(0, 0, w, h, 12, 12);
+      colour(g, m, tone);
+      g.FillRoundRect(2, 2, w - 4, h - 4, 10, 10);
+      if (cover) {
+        colour(g, m, scaled(tone, 1.3));
+        g.FillRect(8, 14, w - 16, h - 28);
+        return;
+      }
+      g.setForeColor(Color(0xFFFFFF));
+      g.FillRect(8, 14, w - 16, h - 28);
+    });
   if (e.recipe == "badge")
     return drawn(w, h, [&](Graphics& g, bool m) {
       colour(g, m, Color(0x5B7DB1));

@@ -100,6 +100,8 @@ bool uiTextEditor::keyDown(const Ref<uiEvent>& ev, const String& key) {
   }
 
   if ((code == 13 || code == 10) && singleLineOnly) {
+    // Left unhandled, the key is its caller's to act on: the edit goes on.
+    if (dontPropagate) return false;
     ephemereStyle = nullptr;
     endEditing(ev);
     return forwardToOwner(ev, key);
@@ -140,7 +142,8 @@ bool uiTextEditor::keyDown(const Ref<uiEvent>& ev, const String& key) {
     cancelCloseDelete(ev, start);
   }
   src->paste(start, 0, insert, ephemereStyle);
-  cancelKeyAdd(ev, start, src);
+  // Each character of the key (a return with its form feed is two) goes into the one typing step.
+  for (Integer k = 0; k < added; ++k) cancelKeyAdd(ev, start + k, src);
   ephemereStyle = nullptr;
   chBegin->setCH(start + added);
   chEnd->setCH(start + added);

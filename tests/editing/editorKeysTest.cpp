@@ -58,8 +58,9 @@ TEST(EditorKeys, TypingGroupsWithoutCloses) {
   EXPECT_EQ(f.ed->text(), "éœ«»");
   EXPECT_EQ(f.ed->chBegin->ch, 5);
   EXPECT_EQ(f.ed->srcLength, 4);
+  // A key of two characters puts both into the typing step, so that one undo takes both away.
   EXPECT_EQ(f.ed->hooks, (std::vector<String>{"closeDelete 1", "keyAdd 1", "closeDelete 2", "keyAdd 2",
-                                              "closeDelete 3", "keyAdd 3"}));
+                                              "closeDelete 3", "keyAdd 3", "keyAdd 4"}));
 
   // Over a selection the removed text is handed over first.
   selectLeftwards(f, 3, 1);

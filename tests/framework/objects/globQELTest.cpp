@@ -56,7 +56,12 @@ const std::vector<String> frameworkKeys = {
     // The headers and group tabs of the workshop's list pages.
     "zon3a", "zon3b", "zon3c", "zon4a", "zon4b",
     // The story plan's zone names, new-item undo and plan-item tool tip.
-    "planZone1", "planZone2", "planZone3", "planZone4", "planZone5", "undoNewEla", "ro elas+"};
+    "planZone1", "planZone2", "planZone3", "planZone4", "planZone5", "undoNewEla", "ro elas+",
+    // The manuscript's style menu and button, and the paragraph-styles dialog.
+    "menuStyl1", "menuStyl2", "menuStyl3", "menuStyl4", "menuStyl5", "ro styleMenu", "StyDia0", "StyDia1",
+    "StyDia2", "Font:", "Size:", "Left:", "Right:", "First Line:", "Before:", "After:", "Leading:", "Bold",
+    "Italic", "left", "centered", "right", "Modify Style:", "LOOK", "ALIGNMENT", "SPACING",
+    "Chapter:", "Excerpt:", "Text:"};
 }  // namespace
 
 TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
@@ -65,8 +70,8 @@ TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
   ASSERT_EQ(table.size(), frameworkKeys.size());
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].key, frameworkKeys[i]) << "entry " << i;
   // 126 keys of which "init02" twice, the two buttons, the band, tip and message, the workshop's 32, its
-  // list pages' 5 and its story plan's 7.
-  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u + 7u);
+  // list pages' 5, its story plan's 7 and its manuscript styles' 29.
+  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u + 7u + 29u);
   for (const String& key : frameworkKeys) {
     SCOPED_TRACE(key);
     for (Integer language : {0, 1}) {
