@@ -22,6 +22,7 @@ class btnText;
 class menuAnchor;
 class paragStyle;
 class plixPage;
+class someParams;
 class stylesDialog;
 class textMetrics;
 class textPresenter;
