@@ -63,8 +63,8 @@ const std::vector<String> frameworkKeys = {
     "Italic", "left", "centered", "right", "Modify Style:", "LOOK", "ALIGNMENT", "SPACING",
     "Chapter:", "Excerpt:", "Text:",
     // The random card draw.
-    "errHAZ", "HazSECT0", "HazSECT1", "HazSECT2", "HazSECT3", "Haz1-1", "Haz1-2", "Haz1-3", "Haz1-4", "Haz1-5",
-    "Haz2-1", "Haz2-2", "Haz2-3", "Haz3-1", "Haz3-2", "Haz3-3", "Haz3-4"};
+    "errHAZ", "HazSECT0", "HazSECT1", "HazSECT2", "HazSECT3", "Haz1-1", "Haz1-2", "Haz1-3", "Haz1-4",
+    "Haz1-5", "Haz2-1", "Haz2-2", "Haz2-3", "Haz3-1", "Haz3-2", "Haz3-3", "Haz3-4"};
 }  // namespace
 
 TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
