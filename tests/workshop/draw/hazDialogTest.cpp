@@ -2,6 +2,10 @@
 // the phases, the keys, and what closing gives back to the canvas and hands to the owner.
 
 #include "canvas/uiBitmapLibrary.h"
+#include "foundation/generalUtils.h"
+#include "store/bSerialFactory.h"
+#include "store/ddFIleUtils.h"
+#include "support/builtFaceLibrary.h"
 #include "support/testSupport.h"
 #include "workshop/draw/hazSupport.h"
 
@@ -177,4 +181,84 @@ TEST_F(Draws, ReturnReportsEscapeAndCancelDoNotAndEveryKeyIsSwallowed) {
     EXPECT_FALSE(canvas->theDialog);
     EXPECT_EQ(canvas->theWorld, Ref<uiLayer>(view));
   }
+}
+
+namespace {
+
+// A card picture: a light frame around a window that the mask leaves transparent.
+Ref<Picture> hazLookCard(Integer w, Integer h) {
+  Ref<Picture> p = solid(w, h, mathAndGraphics::HSB(40, 25, 96));
+  p->Graphics()->setForeColor(mathAndGraphics::HSB(35, 52, 52));
+  p->Graphics()->FillRect(2, 2, w - 4, 3);
+  Ref<Picture> mask = p->Mask();
+  mask->Graphics()->setForeColor(Color(0xFFFFFF));
+  mask->Graphics()->FillRect(8, 14, w - 16, h - 28);
+  return p;
+}
+
+}  // namespace
+
+TEST_F(Draws, LookTheIndexOfTwelveDecksAndThreeDealtCards) {
+  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
+  bSerialFactory::create();
+  generalUtils::appLibrary = testSupport::builtFaceLibrary();
+  ASSERT_TRUE(generalUtils::appLibrary);
+  canvas->setBounds(0, 0, 800, 560);
+  dialog = hazDialog::create(owner);
+  Ref<Picture> one = hazLookCard(200, 280), five = hazLookCard(150, 210);
+  const std::vector<Color> tints = {Color(0xD04040), Color(0x40A040), Color(0x4060D0)};
+  auto pictures = [&] {
+    std::vector<Ref<Picture>> out;
+    for (Integer i = 0; i < 3; ++i) {
+      Ref<Picture> p = solid(120, 160, tints[size_t(i)]);
+      p->Graphics()->setForeColor(Color(0xFFFFFF));
+      p->Graphics()->FillRect(30 + 10 * i, 40, 40, 60);
+      out.push_back(p);
+    }
+    return out;
+  };
+  auto textDeck = [&](const char* key, bool longText) {
+    return make<hazBucketShowTextOnly>(1, "t", generalUtils::MU(key), deckOf({card({"The lost key"})}), one,
+                                       longText);
+  };
+  auto picDeck = [&](const char* key, Integer qty, Integer style) {
+    return make<hazBucketShowTextAndPic>(5, "3", generalUtils::MU(key),
+                                         deckOf({card({"a lamp", "a river", "a bell"}, pictures())}), five,
+                                         qty, style, false);
+  };
+  auto recordDeck = [&](const char* key) {
+    return make<hazBucketShowRecord>(31, "P", generalUtils::MU(key),
+                                     deckOf({card({"Zoe", "", "brave"})}, card({"Name", "Age", "Trait"})),
+                                     one, true);
+  };
+  std::vector<Ref<hazBucket>> decks = {
+      textDeck("Haz1-1", false), textDeck("Haz1-2", false), textDeck("Haz1-3", true),
+      picDeck("Haz1-4", 5, 2),   picDeck("Haz1-5", 1, 4),   recordDeck("Haz2-1"),
+      recordDeck("Haz2-2"),      recordDeck("Haz2-3"),      picDeck("Haz3-1", 1, 3),
+      picDeck("Haz3-2", 3, 2),   picDeck("Haz3-3", 3, 2),   picDeck("Haz3-4", 3, 2)};
+  for (size_t i = 0; i < decks.size(); ++i) {
+    dialog->addBlindly(decks[i]);
+    if (i == 4 || i == 7) dialog->addBlindly(nullptr);
+  }
+  dialog->decor.push_back(make<hazBucketSection>(generalUtils::MU("HazSECT1"), decks[0], 0));
+  dialog->decor.push_back(make<hazBucketSection>(generalUtils::MU("HazSECT2"), decks[5], 0));
+  dialog->decor.push_back(make<hazBucketSection>(generalUtils::MU("HazSECT3"), decks[8], 0));
+  openOnIndex();
+  decks[9]->mOver = 1;
+  const Frame index = tick();
+  testSupport::saveLook(index.shown, "random_draw_index.png");
+  // The background covers the canvas and the titles are written on it.
+  EXPECT_NE(index.at(5, 5), Color(0xFFFFFF));
+  EXPECT_EQ(index.finder->findColor(
+                index.found->Graphics()->Pixel(decks[0]->loc->xi() + 8, decks[0]->loc->yi() + 8)),
+            Ref<CLKIDactivable>(decks[0]));
+
+  decks[9]->mOver = 0;
+  click(decks[9]);
+  Frame dealt;
+  for (int i = 0; i < 5; ++i) dealt = tick();
+  testSupport::saveLook(dealt.shown, "random_draw_three_cards.png");
+  // The middle card's picture shows through its window at the card spot.
+  EXPECT_EQ(dealt.at(360, 224), tints[1]);
 }
