@@ -14,6 +14,7 @@
 #include "graphics/bGraphics.h"
 #include "platform/Clock.h"
 #include "platform/Picture.h"
+#include "workshop/draw/btnMagicHat.h"
 #include "workshop/draw/hazBucket.h"
 
 namespace {
@@ -36,6 +37,12 @@ Ref<hazDialog> hazDialog::create(const Ref<hazardable>& owner) {
   return dialog;
 }
 
+void hazDialog::initHooks() {
+  btnMagicHat::showDialog = [](const Ref<Object>& dialog, const Ref<uiEvent>& ev) {
+    if (Ref<hazDialog> d = cast<hazDialog>(dialog)) d->screenGrabControl(ev);
+  };
+}
+
 void hazDialog::Constructor(const Ref<hazardable>& owner) {
   myMaster = owner;
   voileNoir = make<hazBackground>(selfRef(this));
@@ -54,9 +61,8 @@ void hazDialog::addBlindly(const Ref<hazBucket>& deck) {
 
 void hazDialog::screenGrabControl(const Ref<uiEvent>& ev) {
   Ref<uiCanvas> stage = hazStage(ev);
-  // A second opening would save the background itself as the page to restore.
-  if (!stage || shown) return;
-  shown = true;
+  // Opening again while shown would save the background itself as the page to restore.
+  if (!stage || stage->theDialog.get() == static_cast<uiSprite*>(this)) return;
   rendu = 0;
   phase = 0;
   frame = 0;
@@ -100,7 +106,6 @@ void hazDialog::screenRelease(const Ref<uiEvent>& ev) {
     stage->theRollOver = nullptr;
     stage->theDialog = nullptr;
   }
-  shown = false;
   backupDocument = nullptr;
   backupInterface = nullptr;
   backupEditor = nullptr;

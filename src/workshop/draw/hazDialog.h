@@ -32,6 +32,8 @@ class hazBackground : public uiLayer {
 class hazDialog : public uiSprite, public focusABLE {
  public:
   static Ref<hazDialog> create(const Ref<hazardable>& owner);
+  // Lends the magic-hat button the opening of a document's dialog.
+  static void initHooks();
 
   // Decks, and nil entries that leave an empty row.
   std::vector<Ref<hazBucket>> choices;
@@ -86,6 +88,4 @@ class hazDialog : public uiSprite, public focusABLE {
 
  private:
   void Constructor(const Ref<hazardable>& owner);
-  // Shown from the first opening until the closing: a second opening is ignored.
-  bool shown = false;
 };

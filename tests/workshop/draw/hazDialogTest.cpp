@@ -7,6 +7,7 @@
 #include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
 #include "support/testSupport.h"
+#include "workshop/draw/btnMagicHat.h"
 #include "workshop/draw/hazSupport.h"
 
 using namespace hazTest;
@@ -261,4 +262,15 @@ TEST_F(Draws, LookTheIndexOfTwelveDecksAndThreeDealtCards) {
   testSupport::saveLook(dealt.shown, "random_draw_three_cards.png");
   // The middle card's picture shows through its window at the card spot.
   EXPECT_EQ(dealt.at(360, 224), tints[1]);
+}
+
+TEST_F(Draws, TheMagicHatsHookOpensTheDialogAndNothingElse) {
+  testSupport::Restore<decltype(btnMagicHat::showDialog)> hook{btnMagicHat::showDialog, nullptr};
+  hazDialog::initHooks();
+  ASSERT_TRUE(btnMagicHat::showDialog);
+  btnMagicHat::showDialog(make<Object>(), ev);
+  EXPECT_FALSE(canvas->theDialog);
+  btnMagicHat::showDialog(dialog, ev);
+  EXPECT_EQ(canvas->theDialog, Ref<uiSprite>(dialog));
+  EXPECT_EQ(dialog->phase, 0);
 }
