@@ -274,3 +274,38 @@ TEST_F(Draws, TheMagicHatsHookOpensTheDialogAndNothingElse) {
   EXPECT_EQ(canvas->theDialog, Ref<uiSprite>(dialog));
   EXPECT_EQ(dialog->phase, 0);
 }
+
+namespace {
+
+// An editor that notes what the canvas tells it.
+class hazNotingEditor : public Object, public focusABLE {
+ public:
+  Integer lost = 0, got = 0;
+  bool focusGetting(const Ref<uiEvent>&) override {
+    ++got;
+    return true;
+  }
+  void focusLoosing(const Ref<uiEvent>&) override { ++lost; }
+  bool keyDown(const Ref<uiEvent>&, const String&) override { return false; }
+  void nextBlinking(const Ref<uiEvent>&, bool) override {}
+  bool mouseWheel(const Ref<uiEvent>&, Integer, Integer) override { return false; }
+  bool isTemporary() override { return false; }
+};
+
+}  // namespace
+
+TEST_F(Draws, TheFocusedEditorIsToldItLosesTheFocusAtTheFreezeAndIsOfferedItBackAtTheClose) {
+  auto editor = make<hazNotingEditor>();
+  canvas->activateEditor(ev, editor, false);
+  ASSERT_EQ(canvas->theEditor, Ref<focusABLE>(editor));
+  const Integer gotBefore = editor->got;
+  dialog->screenGrabControl(ev);
+  drawCanvas();
+  EXPECT_EQ(editor->lost, 0);
+  tick();
+  EXPECT_EQ(editor->lost, 1);
+  EXPECT_FALSE(canvas->theEditor);
+  click(dialog->btn[0]);
+  EXPECT_EQ(editor->got, gotBefore + 1);
+  EXPECT_EQ(canvas->theEditor, Ref<focusABLE>(editor));
+}
