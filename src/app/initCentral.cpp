@@ -58,6 +58,7 @@
 #include "tools/qelToolUtils.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
 #include "workshop/draw/globPlan.h"
+#include "workshop/draw/hazDialog.h"
 #include "workshop/lists/plixCharView.h"
 #include "workshop/lists/plixProjView.h"
 #include "workshop/lists/plixTargetSprite.h"
@@ -122,6 +123,8 @@ void initPlugIns() {
   FileTypes::init();
   App::enableAllMenuItems = actionCentral::enableAllMenuItems;
   checkWebUpdate = globVersionUp::initCheckWebUpdate;
+  // The magic-hat button opens the random-draw dialog as the dialog takes over the canvas.
+  hazDialog::initHooks();
 }
 
 bool initApplication() {

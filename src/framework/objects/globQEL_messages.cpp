@@ -245,6 +245,24 @@ const std::vector<Message>& messageTable() {
       {"Chapter:", "Chapter:", "Chapitre :"},
       {"Excerpt:", "Excerpt:", "Extrait :"},
       {"Text:", "Text:", "Texte :"},
+      // The random card draw: its message, title, section titles and deck names.
+      {"errHAZ", "This deck has no card to give.", "Ce paquet n'a aucune carte à donner."},
+      {"HazSECT0", "Draw a card", "Tire une carte"},
+      {"HazSECT1", "The story", "L'histoire"},
+      {"HazSECT2", "Characters", "Personnages"},
+      {"HazSECT3", "Ideas", "Idées"},
+      {"Haz1-1", "A title", "Un titre"},
+      {"Haz1-2", "A subject", "Un sujet"},
+      {"Haz1-3", "A beginning", "Un début"},
+      {"Haz1-4", "Five elements", "Cinq éléments"},
+      {"Haz1-5", "A cover", "Une couverture"},
+      {"Haz2-1", "A character", "Un personnage"},
+      {"Haz2-2", "A prop", "Un objet"},
+      {"Haz2-3", "A place", "Un lieu"},
+      {"Haz3-1", "A silhouette", "Une silhouette"},
+      {"Haz3-2", "Three things", "Trois choses"},
+      {"Haz3-3", "Three places", "Trois lieux"},
+      {"Haz3-4", "Three moments", "Trois moments"},
   };
   return table;
 }
