@@ -245,6 +245,10 @@ const std::vector<Message>& messageTable() {
       {"Chapter:", "Chapter:", "Chapitre :"},
       {"Excerpt:", "Excerpt:", "Extrait :"},
       {"Text:", "Text:", "Texte :"},
+      // The manuscript's elasticker undo names: "Delete 2 Elastickers", sticking one.
+      {"delElas1", "Delete ", "Supprimer "},
+      {"delElas2", " Elastickers", " élastickers"},
+      {"undoApplEla", "Stick Elasticker", "Coller l'élasticker"},
   };
   return table;
 }

@@ -61,7 +61,9 @@ const std::vector<String> frameworkKeys = {
     "menuStyl1", "menuStyl2", "menuStyl3", "menuStyl4", "menuStyl5", "ro styleMenu", "StyDia0", "StyDia1",
     "StyDia2", "Font:", "Size:", "Left:", "Right:", "First Line:", "Before:", "After:", "Leading:", "Bold",
     "Italic", "left", "centered", "right", "Modify Style:", "LOOK", "ALIGNMENT", "SPACING",
-    "Chapter:", "Excerpt:", "Text:"};
+    "Chapter:", "Excerpt:", "Text:",
+    // The manuscript's elasticker undo names.
+    "delElas1", "delElas2", "undoApplEla"};
 }  // namespace
 
 TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
