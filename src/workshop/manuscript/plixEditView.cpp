@@ -221,6 +221,9 @@ void plixEditView::placeElastickers() {
     auto e = cast<plixElasticker>(elasLIST->getBlindly(elasticK(k)));
     if (!e) continue;
     e->reset(x, y, w, h);
+    // A change of text or style may have moved the line of any anchor: all are placed again in the
+    // page's next walk.
+    if (e->attach) e->attach->needChar2Loc();
     y += h + m;
     bagOfLocator.push_back(e->attach);
     bagOfElas.push_back(e);

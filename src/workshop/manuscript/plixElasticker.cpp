@@ -53,6 +53,8 @@ void plixElasticker::prepareNew(const Ref<plixPage>& onPage, const Ref<textLocat
 void plixElasticker::stickOnPage(const Ref<textLocator>& where) {
   if (!where) return;
   attach->becomes(where);
+  // Located again from its character at the page's next drawing.
+  attach->needChar2Loc();
   recalcLoc();
 }
 
