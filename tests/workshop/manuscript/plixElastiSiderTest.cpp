@@ -1,0 +1,134 @@
+#include "workshop/manuscript/plixElastiSider.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "graphics/bGraphics.h"
+#include "platform/Picture.h"
+#include "workshop/draw/globPlan.h"
+#include "workshop/lists/plixElastiPlan.h"
+#include "workshop/lists/plixPlanView.h"
+#include "workshop/manuscript/editSupport.h"
+
+namespace {
+
+class MarginTabs : public editTest::Edit {
+ protected:
+  testSupport::Restore<std::array<String, 5>> names{globPlan::sectionName};
+  testSupport::Restore<std::array<String, 5>> prefixes{globPlan::sectionPrefix};
+  testSupport::Restore<std::function<std::vector<plixPlanView::manuscriptTab>(const Ref<qelView>&)>> tabs{
+      plixPlanView::manuscriptTabs};
+  testSupport::Restore<std::function<void(const Ref<uiEvent>&, const Ref<qelView>&, Integer)>> goTo{
+      plixPlanView::manuscriptGoTo};
+  testSupport::Restore<std::function<bool(const Ref<qelView>&)>> isPage{plixDocument::isManuscriptPage};
+  testSupport::Restore<std::function<bool(const Ref<Object>&)>> isEditor{plixDocument::isManuscriptEditor};
+  Ref<plixPlanView> plan;
+  Ref<Picture> shown = Picture::create(1200, 900, 32);
+  Ref<Picture> found = Picture::create(1200, 900, 32);
+  Ref<bGraphics> g, finder;
+
+  void SetUp() override {
+    Edit::SetUp();
+    globPlan::initGlobPlan();
+    plixEditView::initMaker();
+    auto ctx = make<bGContext>();
+    ctx->sx = 600;
+    ctx->sy = 100;
+    g = make<bGraphics>(shown->Graphics(), ctx);
+    finder = make<bGraphics>(found->Graphics(), ctx);
+  }
+  void withPlan() {
+    plan = plixPlanView::create(workshop->depot->asIDsystem());
+    workshop->planView = plan;
+    view = edit;
+    canvas->theWorld = edit;
+  }
+  Ref<plixElastiPlan> planItem(const String& s) {
+    Ref<plixElastiPlan> it = plan->newElasPlanObject(ev, 0, -60);
+    it->myEditor->src->becomesWith(s, nullptr);
+    plan->contentObjectInsert(it, -1);
+    plan->sortElastiPlan();
+    return it;
+  }
+  // Whether the tab took its place in the picking picture.
+  bool hit(const Ref<plixElasticker>& e) {
+    const Ref<bPoint>& at = e->sideKick->loc;
+    return finder->findColor(found->Graphics()->Pixel(Integer(at->x + 600 + 5), Integer(at->y + 100 + 5)))
+               .get() == static_cast<CLKIDactivable*>(e->sideKick.get());
+  }
+};
+
+TEST_F(MarginTabs, AFreeTabShowsItsParagraphFromTheAnchor) {
+  withPlan();
+  write("Il était une fois.\rUn loup.\r" + String(80, 'x'));
+  struct {
+    Integer ch;
+    String expected;
+  } cases[] = {{10, "une fois."}, {29, String(50, 'x')}};
+  for (const auto& c : cases) {
+    Ref<plixElasticker> e = stick(c.ch);
+    e->sideKick->draw(ev, g, finder);
+    EXPECT_EQ(e->sideKick->extract, c.expected);
+    EXPECT_TRUE(hit(e));
+  }
+}
+
+TEST_F(MarginTabs, WithoutAPlanPageNothingIsDrawnNorClickable) {
+  write("Il était une fois.");
+  Ref<plixElasticker> e = stick(3);
+  e->sideKick->draw(ev, g, finder);
+  EXPECT_FALSE(hit(e));
+}
+
+TEST_F(MarginTabs, ATiedTabShowsItsItemAndAGoneItemLeavesTheLastText) {
+  withPlan();
+  write("Il était une fois.");
+  Ref<plixElastiPlan> item = planItem("Le loup arrive");
+  auto quiet = cast<plixElastiPlan>(plan->content->getBlindly(1));
+  ASSERT_TRUE(quiet && quiet->quiet);
+  Ref<plixElasticker> tied = stick(3), onQuiet = stick(5);
+  tied->elastiPlanID->becomes(item->privID);
+  onQuiet->elastiPlanID->becomes(quiet->privID);
+  onQuiet->sideKick->extract = "";
+  tied->sideKick->draw(ev, g, finder);
+  onQuiet->sideKick->draw(ev, g, finder);
+  EXPECT_EQ(tied->sideKick->extract, "Le loup arrive");
+  EXPECT_EQ(onQuiet->sideKick->extract, "");
+  EXPECT_TRUE(hit(tied));
+  plan->actionRemove(ev, item, "x");
+  tied->sideKick->draw(ev, g, finder);
+  EXPECT_EQ(tied->sideKick->extract, "Le loup arrive");
+  EXPECT_TRUE(hit(tied));
+}
+
+TEST_F(MarginTabs, PlanItemsAreTiedToTheFirstElastickerPointingToThem) {
+  withPlan();
+  write("Il était une fois un loup.");
+  Ref<plixElastiPlan> twice = planItem("deux fois"), never = planItem("jamais");
+  never->prepareJumper(0, edit, nullptr, nullptr);
+  Ref<plixElasticker> free = stick(2), first = stick(9), second = stick(4);
+  first->elastiPlanID->becomes(twice->privID);
+  second->elastiPlanID->becomes(twice->privID);
+  plan->viewEntering(ev);
+  EXPECT_EQ(twice->placedOnPage, 1);
+  EXPECT_EQ(never->placedOnPage, -1);
+  EXPECT_TRUE(free);
+}
+
+TEST_F(MarginTabs, ClickingATabPutsTheCaretAtItsAnchorAndScrolls) {
+  String many;
+  for (Integer i = 0; i < 120; ++i) many += "Une ligne du manuscrit.\r";
+  write(many);
+  focusText();
+  select(1, 1);
+  Ref<plixElasticker> e = stick(2400);
+  page()->draw(ev, g, nullptr);
+  const Integer before = edit->ctx->sy;
+  EXPECT_TRUE(e->sideKick->mouseDown(ev));
+  EXPECT_EQ(part()->chBegin->ch, 2400);
+  EXPECT_NE(edit->ctx->sy, before);
+}
+
+}  // namespace
