@@ -72,8 +72,8 @@ TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
   ASSERT_EQ(table.size(), frameworkKeys.size());
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].key, frameworkKeys[i]) << "entry " << i;
   // 126 keys of which "init02" twice, the two buttons, the band, tip and message, the workshop's 32, its
-  // list pages' 5, its story plan's 7 and its manuscript styles' 29.
-  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u + 7u + 29u);
+  // list pages' 5, its story plan's 7, its manuscript styles' 29 and its elastickers' 3.
+  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u + 7u + 29u + 3u);
   for (const String& key : frameworkKeys) {
     SCOPED_TRACE(key);
     for (Integer language : {0, 1}) {

@@ -5,8 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/mathAndGraphics.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
+#include "support/testSupport.h"
 #include "workshop/draw/globPlan.h"
 #include "workshop/lists/plixElastiPlan.h"
 #include "workshop/lists/plixPlanView.h"
@@ -129,6 +131,48 @@ TEST_F(MarginTabs, ClickingATabPutsTheCaretAtItsAnchorAndScrolls) {
   EXPECT_TRUE(e->sideKick->mouseDown(ev));
   EXPECT_EQ(part()->chBegin->ch, 2400);
   EXPECT_NE(edit->ctx->sy, before);
+}
+
+TEST_F(MarginTabs, LookOfAManuscriptWithElastickersAndANote) {
+  withPlan();
+  write(
+      "Chapitre un\rLe brouillard couvrait le port quand Lena vit le gardien du phare pour la premiere "
+      "fois.\r\"Personne ne monte au phare la nuit\", dit-il.\rElle y monta quand meme, marche apres "
+      "marche, jusqu'a la lampe.");
+  Ref<plixElastiPlan> opening = planItem("Lena arrive au port");
+  auto ending = cast<plixElastiPlan>(plan->content->getBlindly(5));
+  Ref<plixElasticker> a = stick(14), b = stick(60), c = stick(110), d = stick(150);
+  a->elastiPlanID->becomes(opening->privID);
+  a->setMyColor(mathAndGraphics::HSB(120, 60, 70));
+  c->elastiPlanID->becomes(ending->privID);
+  c->setMyColor(mathAndGraphics::HSB(30, 70, 80));
+  EXPECT_TRUE(b && d);
+  Ref<qelNote> n = edit->noteCreate(ev, 300, 40);
+  n->myEditor->src->becomesWith("Penser au phare", nullptr);
+  n->myEditor->recalcIntern();
+  edit->contentObjectInsert(n, -1);
+  edit->contentPostProcessing({n}, true);
+  focusText();
+  select(62, 62);
+  canvas->setBounds(0, 0, 900, 560);
+  edit->width = 900;
+  edit->height = 560;
+  edit->ctx->sx = 520;
+  edit->ctx->sy = 60;
+  edit->ctx->z = 0.85;
+  edit->placeElastickers();
+  auto look = Picture::create(900, 560, 32);
+  auto picked = Picture::create(900, 560, 32);
+  mathAndGraphics::fillWithColor(look, Color(0xFFFFFF));
+  mathAndGraphics::fillWithColor(picked, Color(0xFFFFFF));
+  auto lg = make<bGraphics>(look->Graphics(), make<bGContext>());
+  auto lf = make<bGraphics>(picked->Graphics(), make<bGContext>());
+  edit->draw(ev, lg, lf);
+  // Drawn twice: the anchors are placed by the first drawing of the page.
+  edit->draw(ev, lg, lf);
+  testSupport::saveLook(look, "manuscript_elastickers.png");
+  EXPECT_EQ(a->sideKick->extract, "Lena arrive au port");
+  EXPECT_NE(a->titligne[1], 0);
 }
 
 }  // namespace
