@@ -177,6 +177,18 @@ TEST_F(EditTabs, TabsStackAroundTheVisibleMiddle) {
   EXPECT_DOUBLE_EQ(two->sideKick->loc->y, newMid + 12);
 }
 
+TEST_F(EditTabs, TheFirstEntryOpensThePageAndLaterEntriesPlaceTheTabs) {
+  write("abcdefghij");
+  Ref<plixElasticker> one = stick(2);
+  edit->veryFirstTime = true;
+  edit->viewEntering(ev);
+  EXPECT_FALSE(edit->veryFirstTime);
+  EXPECT_TRUE(part()->inEdition);
+  edit->height = 500;
+  edit->viewEntering(ev);
+  EXPECT_DOUBLE_EQ(one->sideKick->loc->y, (250.0 - double(edit->ctx->sy)) / edit->ctx->z + 1.5);
+}
+
 class EditNotes : public Edit {};
 
 TEST_F(EditNotes, TabGoesThroughTheNotesInCreationOrder) {
