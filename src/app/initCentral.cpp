@@ -66,6 +66,7 @@
 #include "workshop/lists/plixWPview.h"
 #include "workshop/lists/toolElasPlanner.h"
 #include "workshop/manuscript/btnRemoteRef.h"
+#include "workshop/manuscript/plixEditView.h"
 #include "workshop/manuscript/toolElasticker.h"
 
 namespace initCentral {
@@ -111,6 +112,8 @@ void initPlugIns() {
   scalePages::init();
   // The study chrome's search tab comes with its panel.
   btnSearch::initMaker();
+  // The manuscript page's maker, and its elastickers lent to the plan page.
+  plixEditView::initMaker();
   // The style tab shows the study layer's style panel, which the diagram page and the quiz marks know.
   trovStylePanel::initHooks();
   // The authoring menu's keys are the study layer's.

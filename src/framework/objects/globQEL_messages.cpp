@@ -263,6 +263,10 @@ const std::vector<Message>& messageTable() {
       {"Haz3-2", "Three things", "Trois choses"},
       {"Haz3-3", "Three places", "Trois lieux"},
       {"Haz3-4", "Three moments", "Trois moments"},
+      // The manuscript's elasticker undo names: "Delete 2 Elastickers", sticking one.
+      {"delElas1", "Delete ", "Supprimer "},
+      {"delElas2", " Elastickers", " élastickers"},
+      {"undoApplEla", "Stick Elasticker", "Coller l'élasticker"},
   };
   return table;
 }

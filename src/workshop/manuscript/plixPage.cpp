@@ -9,6 +9,7 @@
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
 #include "platform/Input.h"
+#include "platform/Wait.h"
 #include "store/ddStuff.h"
 #include "store/pPoint.h"
 #include "store/pTextPresenter.h"
@@ -17,6 +18,8 @@
 #include "study/records/globPlix.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
+#include "workshop/manuscript/plixEditView.h"
+#include "workshop/manuscript/plixElasticker.h"
 
 Ref<plixPage> plixPage::create(const Ref<qelView>& view) {
   auto page = make<plixPage>();
@@ -116,7 +119,14 @@ void plixPage::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Re
   view->drawRect(myEditor->topX, myEditor->topY, myEditor->topW, h - 2 * margeY, 0, false);
   if (!printing) drawEditline(ev, view);
   myEditor->draw(ev, view, nullptr);
-  // The elastickers' anchors are the edit view's business: a plain page view has none to bring up to date.
+  // All the elastickers' anchors are placed again in one walk of the text, then their tabs follow.
+  if (Ref<plixEditView> edit = cast<plixEditView>(myView.lock()); edit && !edit->bagOfLocator.empty()) {
+    myEditor->updateManyLocators(edit->bagOfLocator);
+    for (const Ref<plixElasticker>& e : edit->bagOfElas) {
+      e->recalcLoc();
+      Wait::backgroundYield();
+    }
+  }
   if (finder) {
     finder->setFindColor(myEditor);
     finder->fillRect(x - 4, y - 4, w + 8, h + 8, 0, false);

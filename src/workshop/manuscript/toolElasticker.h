@@ -1,6 +1,7 @@
 #pragma once
-// The elasticker tool: a click in a manuscript page sticks an elasticker at the caret. No page of the
-// program is a manuscript, so the tool takes no press.
+// The elasticker tool: on a manuscript page a click on the text sticks the held elasticker (or a new one)
+// at the start of the clicked word, or of the clicked link; a click on nothing lets the held one go. On
+// any other page it does nothing.
 
 #include "canvas/uiSprite.h"
 

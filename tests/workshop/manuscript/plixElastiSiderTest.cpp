@@ -1,0 +1,178 @@
+#include "workshop/manuscript/plixElastiSider.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "foundation/mathAndGraphics.h"
+#include "graphics/bGraphics.h"
+#include "platform/Picture.h"
+#include "support/testSupport.h"
+#include "workshop/draw/globPlan.h"
+#include "workshop/lists/plixElastiPlan.h"
+#include "workshop/lists/plixPlanView.h"
+#include "workshop/manuscript/editSupport.h"
+
+namespace {
+
+class MarginTabs : public editTest::Edit {
+ protected:
+  testSupport::Restore<std::array<String, 5>> names{globPlan::sectionName};
+  testSupport::Restore<std::array<String, 5>> prefixes{globPlan::sectionPrefix};
+  testSupport::Restore<std::function<std::vector<plixPlanView::manuscriptTab>(const Ref<qelView>&)>> tabs{
+      plixPlanView::manuscriptTabs};
+  testSupport::Restore<std::function<void(const Ref<uiEvent>&, const Ref<qelView>&, Integer)>> goTo{
+      plixPlanView::manuscriptGoTo};
+  testSupport::Restore<std::function<bool(const Ref<qelView>&)>> isPage{plixDocument::isManuscriptPage};
+  testSupport::Restore<std::function<bool(const Ref<Object>&)>> isEditor{plixDocument::isManuscriptEditor};
+  Ref<plixPlanView> plan;
+  Ref<Picture> shown = Picture::create(1200, 900, 32);
+  Ref<Picture> found = Picture::create(1200, 900, 32);
+  Ref<bGraphics> g, finder;
+
+  void SetUp() override {
+    Edit::SetUp();
+    globPlan::initGlobPlan();
+    plixEditView::initMaker();
+    auto ctx = make<bGContext>();
+    ctx->sx = 600;
+    ctx->sy = 100;
+    g = make<bGraphics>(shown->Graphics(), ctx);
+    finder = make<bGraphics>(found->Graphics(), ctx);
+  }
+  void withPlan() {
+    plan = plixPlanView::create(workshop->depot->asIDsystem());
+    workshop->planView = plan;
+    view = edit;
+    canvas->theWorld = edit;
+  }
+  Ref<plixElastiPlan> planItem(const String& s) {
+    Ref<plixElastiPlan> it = plan->newElasPlanObject(ev, 0, -60);
+    it->myEditor->src->becomesWith(s, nullptr);
+    plan->contentObjectInsert(it, -1);
+    plan->sortElastiPlan();
+    return it;
+  }
+  // Whether the tab took its place in the picking picture.
+  bool hit(const Ref<plixElasticker>& e) {
+    const Ref<bPoint>& at = e->sideKick->loc;
+    return finder->findColor(found->Graphics()->Pixel(Integer(at->x + 600 + 5), Integer(at->y + 100 + 5)))
+               .get() == static_cast<CLKIDactivable*>(e->sideKick.get());
+  }
+};
+
+TEST_F(MarginTabs, AFreeTabShowsItsParagraphFromTheAnchor) {
+  withPlan();
+  write("Il était une fois.\rUn loup.\r" + String(80, 'x'));
+  struct {
+    Integer ch;
+    String expected;
+  } cases[] = {{10, "une fois."}, {29, String(50, 'x')}};
+  for (const auto& c : cases) {
+    Ref<plixElasticker> e = stick(c.ch);
+    e->sideKick->draw(ev, g, finder);
+    EXPECT_EQ(e->sideKick->extract, c.expected);
+    EXPECT_TRUE(hit(e));
+  }
+}
+
+TEST_F(MarginTabs, WithoutAPlanPageNothingIsDrawnNorClickable) {
+  write("Il était une fois.");
+  Ref<plixElasticker> e = stick(3);
+  e->sideKick->draw(ev, g, finder);
+  EXPECT_FALSE(hit(e));
+}
+
+TEST_F(MarginTabs, ATiedTabShowsItsItemAndAGoneItemLeavesTheLastText) {
+  withPlan();
+  write("Il était une fois.");
+  Ref<plixElastiPlan> item = planItem("Le loup arrive");
+  auto quiet = cast<plixElastiPlan>(plan->content->getBlindly(1));
+  ASSERT_TRUE(quiet && quiet->quiet);
+  Ref<plixElasticker> tied = stick(3), onQuiet = stick(5);
+  tied->elastiPlanID->becomes(item->privID);
+  onQuiet->elastiPlanID->becomes(quiet->privID);
+  onQuiet->sideKick->extract = "";
+  tied->sideKick->draw(ev, g, finder);
+  onQuiet->sideKick->draw(ev, g, finder);
+  EXPECT_EQ(tied->sideKick->extract, "Le loup arrive");
+  EXPECT_EQ(onQuiet->sideKick->extract, "");
+  EXPECT_TRUE(hit(tied));
+  plan->actionRemove(ev, item, "x");
+  tied->sideKick->draw(ev, g, finder);
+  EXPECT_EQ(tied->sideKick->extract, "Le loup arrive");
+  EXPECT_TRUE(hit(tied));
+}
+
+TEST_F(MarginTabs, PlanItemsAreTiedToTheFirstElastickerPointingToThem) {
+  withPlan();
+  write("Il était une fois un loup.");
+  Ref<plixElastiPlan> twice = planItem("deux fois"), never = planItem("jamais");
+  never->prepareJumper(0, edit, nullptr, nullptr);
+  Ref<plixElasticker> free = stick(2), first = stick(9), second = stick(4);
+  first->elastiPlanID->becomes(twice->privID);
+  second->elastiPlanID->becomes(twice->privID);
+  plan->viewEntering(ev);
+  EXPECT_EQ(twice->placedOnPage, 1);
+  EXPECT_EQ(never->placedOnPage, -1);
+  EXPECT_TRUE(free);
+}
+
+TEST_F(MarginTabs, ClickingATabPutsTheCaretAtItsAnchorAndScrolls) {
+  String many;
+  for (Integer i = 0; i < 120; ++i) many += "Une ligne du manuscrit.\r";
+  write(many);
+  focusText();
+  select(1, 1);
+  Ref<plixElasticker> e = stick(2400);
+  page()->draw(ev, g, nullptr);
+  const Integer before = edit->ctx->sy;
+  EXPECT_TRUE(e->sideKick->mouseDown(ev));
+  EXPECT_EQ(part()->chBegin->ch, 2400);
+  EXPECT_NE(edit->ctx->sy, before);
+}
+
+TEST_F(MarginTabs, LookOfAManuscriptWithElastickersAndANote) {
+  withPlan();
+  write(
+      "Chapitre un\rLe brouillard couvrait le port quand Lena vit le gardien du phare pour la premiere "
+      "fois.\r\"Personne ne monte au phare la nuit\", dit-il.\rElle y monta quand meme, marche apres "
+      "marche, jusqu'a la lampe.");
+  Ref<plixElastiPlan> opening = planItem("Lena arrive au port");
+  auto ending = cast<plixElastiPlan>(plan->content->getBlindly(5));
+  Ref<plixElasticker> a = stick(14), b = stick(60), c = stick(110), d = stick(150);
+  a->elastiPlanID->becomes(opening->privID);
+  a->setMyColor(mathAndGraphics::HSB(120, 60, 70));
+  c->elastiPlanID->becomes(ending->privID);
+  c->setMyColor(mathAndGraphics::HSB(30, 70, 80));
+  EXPECT_TRUE(b && d);
+  Ref<qelNote> n = edit->noteCreate(ev, 300, 40);
+  n->myEditor->src->becomesWith("Penser au phare", nullptr);
+  n->myEditor->recalcIntern();
+  edit->contentObjectInsert(n, -1);
+  edit->contentPostProcessing({n}, true);
+  focusText();
+  select(62, 62);
+  canvas->setBounds(0, 0, 900, 560);
+  edit->width = 900;
+  edit->height = 560;
+  edit->ctx->sx = 520;
+  edit->ctx->sy = 60;
+  edit->ctx->z = 0.85;
+  edit->placeElastickers();
+  auto look = Picture::create(900, 560, 32);
+  auto picked = Picture::create(900, 560, 32);
+  mathAndGraphics::fillWithColor(look, Color(0xFFFFFF));
+  mathAndGraphics::fillWithColor(picked, Color(0xFFFFFF));
+  auto lg = make<bGraphics>(look->Graphics(), make<bGContext>());
+  auto lf = make<bGraphics>(picked->Graphics(), make<bGContext>());
+  edit->draw(ev, lg, lf);
+  // Drawn twice: the anchors are placed by the first drawing of the page.
+  edit->draw(ev, lg, lf);
+  testSupport::saveLook(look, "manuscript_elastickers.png");
+  EXPECT_EQ(a->sideKick->extract, "Lena arrive au port");
+  EXPECT_NE(a->titligne[1], 0);
+}
+
+}  // namespace
