@@ -23,6 +23,7 @@
 #include "tools/qelToolUtils.h"
 #include "workshop/lists/plixElastiPlan.h"
 #include "workshop/lists/plixPlan.h"
+#include "workshop/lists/storedContent.h"
 
 Ref<plixPlanView> plixPlanView::create(const Ref<ddID>& id) {
   auto page = make<plixPlanView>();
@@ -49,26 +50,16 @@ void plixPlanView::loadContent() {
     return;
   }
   std::vector<std::pair<Ref<qelObject>, Ref<ddStuff>>> pending;
-  for (Integer i = 0; i <= contentID->uBound(); ++i) {
-    if (Ref<ddID> id = contentID->get(store, i)) {
-      auto bag = make<ddStuff>();
-      bag->setGather(id);
-      if (auto code = bag->at("CLASS").objectAs<pClassID>()) {
-        if (Ref<qelObject> obj = newAnyObject(code)) {
-          obj->myView = self;
-          if (Ref<plixPlan> plan = cast<plixPlan>(obj)) {
-            if (!thePlan) {
-              thePlan = plan;
-              plan->pSTUFF(bag);
-              content->addBlindly(plan);
-            }
-          } else {
-            pending.emplace_back(obj, bag);
-          }
-        }
+  for (const storedObject& s : readStoredObjects(self)) {
+    if (Ref<plixPlan> plan = cast<plixPlan>(s.obj)) {
+      if (!thePlan) {
+        thePlan = plan;
+        plan->pSTUFF(s.bag);
+        content->addBlindly(plan);
       }
+    } else {
+      pending.emplace_back(s.obj, s.bag);
     }
-    Wait::backgroundYield();
   }
   if (!thePlan) {
     // Never written by the page; the stored objects follow a new graph and its quiet items, so that

@@ -31,6 +31,7 @@
 #include "text/textPresenter.h"
 #include "workshop/draw/stylesDialog.h"
 #include "workshop/lists/plixPlanView.h"
+#include "workshop/lists/storedContent.h"
 #include "workshop/manuscript/btnMenuStyles.h"
 #include "workshop/manuscript/plixElasticker.h"
 #include "workshop/manuscript/plixNote.h"
@@ -116,28 +117,18 @@ void plixEditView::loadContent() {
     return;
   }
   std::vector<std::pair<Ref<qelObject>, Ref<ddStuff>>> pending;
-  for (Integer i = 0; i <= contentID->uBound(); ++i) {
-    if (Ref<ddID> id = contentID->get(store, i)) {
-      auto bag = make<ddStuff>();
-      bag->setGather(id);
-      if (auto code = bag->at("CLASS").objectAs<pClassID>()) {
-        if (Ref<qelObject> obj = newAnyObject(code)) {
-          obj->myView = self;
-          if (Ref<plixPage> p = cast<plixPage>(obj)) {
-            if (!thePage) {
-              thePage = p;
-              p->pSTUFF(bag);
-              content->addBlindly(p);
-            } else {
-              keptIDs.push_back(id->no);
-            }
-          } else {
-            pending.emplace_back(obj, bag);
-          }
-        }
+  for (const storedObject& s : readStoredObjects(self)) {
+    if (Ref<plixPage> p = cast<plixPage>(s.obj)) {
+      if (!thePage) {
+        thePage = p;
+        p->pSTUFF(s.bag);
+        content->addBlindly(p);
+      } else {
+        keptIDs.push_back(s.id->no);
       }
+    } else {
+      pending.emplace_back(s.obj, s.bag);
     }
-    Wait::backgroundYield();
   }
   if (!thePage) {
     // An elasticker needs a page to be anchored in: the others wait in the store for a page that knows them.
