@@ -1,5 +1,6 @@
 #include "workshop/lists/storedContent.h"
 
+#include "framework/objects/qelObject.h"
 #include "framework/view/qelView.h"
 #include "platform/Wait.h"
 #include "store/ddArray.h"
