@@ -22,6 +22,7 @@
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
 #include "support/testSupport.h"
+#include "support/toolRegistryKept.h"
 #include "support/uiDriver.h"
 #include "tools/delegateToolChanger.h"
 #include "tools/qelToolUtils.h"
@@ -65,20 +66,7 @@ struct ToolCursors {
 
 class DiagramTools : public topoTest::Diagrams {
  protected:
-  testSupport::Restore<std::vector<String>> toolKeys{theTools::toolAccel, {String()}};
-  testSupport::Restore<std::vector<Ref<uiSprite>>> toolRow{theTools::toolList, {nullptr}};
-  testSupport::Restore<Integer> parked{theTools::tempBackup, 0};
-  testSupport::Restore<Ref<uiSprite>> editing{theTools::theToolEditing, nullptr};
-  testSupport::Restore<Ref<uiSprite>> selecting{theTools::theToolSelecting, nullptr};
-  testSupport::Restore<Ref<uiSprite>> panning{theTools::theToolPanning, nullptr};
-  testSupport::Restore<Ref<uiSprite>> zooming{theTools::theToolZooming, nullptr};
-  testSupport::Restore<bool> done{qelToolUtils::doneOnce, false};
-  testSupport::Restore<Ref<delegateToolChanger>> changer{qelToolUtils::delegateChanger, nullptr};
-  testSupport::Restore<Ref<toolClick>> nullTool{qelToolUtils::theToolNULL, nullptr};
-  testSupport::Restore<Ref<toolCenter>> centring{qelToolUtils::theToolCentering, nullptr};
-  testSupport::Restore<Ref<toolClick>> clicking{qelToolUtils::theToolClicking, nullptr};
-  testSupport::Restore<Ref<toolClick>> linking{qelToolUtils::theToolLinking, nullptr};
-  testSupport::Restore<Ref<toolClick>> spacing{qelToolUtils::theToolSpacing, nullptr};
+  testSupport::ToolRegistryKept registry;
   testSupport::Restore<Ref<toolBoxItem>> boxTool{globToolTopo::PRIVtheBoxCreator, nullptr};
   testSupport::Restore<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
   testSupport::Restore<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};

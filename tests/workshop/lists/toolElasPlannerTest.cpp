@@ -6,6 +6,7 @@
 
 #include "canvas/uiCanvas.h"
 #include "foundation/theCursorUTILS.h"
+#include "support/toolRegistryKept.h"
 #include "support/uiDriver.h"
 #include "tools/delegateToolChanger.h"
 #include "tools/qelToolUtils.h"
@@ -67,18 +68,7 @@ namespace {
 // tool current, and a driver that clicks through the canvas as a pupil does.
 class PlanToolAtWork : public planTest::Plan {
  protected:
-  testSupport::Restore<std::vector<String>> toolKeys{theTools::toolAccel, {String()}};
-  testSupport::Restore<std::vector<Ref<uiSprite>>> toolRow{theTools::toolList, {nullptr}};
-  testSupport::Restore<Integer> parked{theTools::tempBackup, 0};
-  testSupport::Restore<Ref<uiSprite>> panning{theTools::theToolPanning, nullptr};
-  testSupport::Restore<Ref<uiSprite>> zooming{theTools::theToolZooming, nullptr};
-  testSupport::Restore<bool> done{qelToolUtils::doneOnce, false};
-  testSupport::Restore<Ref<delegateToolChanger>> changer{qelToolUtils::delegateChanger, nullptr};
-  testSupport::Restore<Ref<toolClick>> nullTool{qelToolUtils::theToolNULL, nullptr};
-  testSupport::Restore<Ref<toolCenter>> centring{qelToolUtils::theToolCentering, nullptr};
-  testSupport::Restore<Ref<toolClick>> clicking{qelToolUtils::theToolClicking, nullptr};
-  testSupport::Restore<Ref<toolClick>> linking{qelToolUtils::theToolLinking, nullptr};
-  testSupport::Restore<Ref<toolClick>> spacing{qelToolUtils::theToolSpacing, nullptr};
+  testSupport::ToolRegistryKept registry;
   Ref<toolElasPlanner> tool = make<toolElasPlanner>();
   std::unique_ptr<uiDriver::Driver> driver;
 
