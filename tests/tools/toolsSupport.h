@@ -35,6 +35,7 @@
 #include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
 #include "support/testSupport.h"
+#include "support/toolRegistryKept.h"
 #include "support/uiDriver.h"
 #include "tools/qelToolUtils.h"
 
@@ -77,21 +78,8 @@ class Tools : public ::testing::Test {
   testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   testSupport::Restore<bool> snapSwitch{qelView::snapGridSwitch, false};
-  testSupport::Restore<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
-  testSupport::Restore<std::vector<String>> toolKeys{theTools::toolAccel, {String()}};
+  testSupport::ToolRegistryKept registry;
   testSupport::Restore<Integer> currentTool{theTools::currentTool, 0};
-  testSupport::Restore<Integer> parkedTool{theTools::tempBackup, 0};
-  testSupport::Restore<Ref<uiSprite>> editing{theTools::theToolEditing, nullptr};
-  testSupport::Restore<Ref<uiSprite>> selecting{theTools::theToolSelecting, nullptr};
-  testSupport::Restore<Ref<uiSprite>> panning{theTools::theToolPanning, nullptr};
-  testSupport::Restore<Ref<uiSprite>> zooming{theTools::theToolZooming, nullptr};
-  testSupport::Restore<bool> done{qelToolUtils::doneOnce, false};
-  testSupport::Restore<Ref<delegateToolChanger>> changer{qelToolUtils::delegateChanger, nullptr};
-  testSupport::Restore<Ref<toolClick>> nullTool{qelToolUtils::theToolNULL, nullptr};
-  testSupport::Restore<Ref<toolCenter>> centring{qelToolUtils::theToolCentering, nullptr};
-  testSupport::Restore<Ref<toolClick>> clicking{qelToolUtils::theToolClicking, nullptr};
-  testSupport::Restore<Ref<toolClick>> linking{qelToolUtils::theToolLinking, nullptr};
-  testSupport::Restore<Ref<toolClick>> spacing{qelToolUtils::theToolSpacing, nullptr};
   testSupport::Restore<Ref<uiSprite>> noting{qelToolUtils::theToolNotetaking, nullptr};
   testSupport::Restore<decltype(chromeButtons::newBtnForTool)> toolMaker{chromeButtons::newBtnForTool};
   testSupport::Restore<decltype(chromeButtons::newButton)> buttonMaker{chromeButtons::newButton, nullptr};
