@@ -228,6 +228,7 @@ void run() {
                remove30);
     bench::row("manuscript: redraw, all anchors in one walk", size, draw, "the same of 30 pages", draw30);
     bench::row("manuscript: keystroke with its redraw", size, both, "the 16 ms frame", frame);
+    bench::row("manuscript: keystroke with its redraw", size, both, "QTextCursor insert, laid out", peer);
     bench::row("manuscript: keystroke with its redraw", size, both, "the same of 30 pages", both30);
   }
 }

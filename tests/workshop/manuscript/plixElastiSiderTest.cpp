@@ -158,7 +158,7 @@ TEST_F(MarginTabs, LookOfAManuscriptWithElastickersAndANote) {
   edit->width = 1000;
   edit->height = 560;
   edit->ctx->sx = 520;
-  edit->ctx->sy = 60;
+  edit->ctx->sy = 100;
   edit->ctx->z = 0.85;
   edit->placeElastickers();
   auto look = Picture::create(1000, 560, 32);
