@@ -68,6 +68,8 @@
 #include "workshop/manuscript/btnRemoteRef.h"
 #include "workshop/manuscript/plixEditView.h"
 #include "workshop/manuscript/toolElasticker.h"
+// The booklet layout page.
+#include "workshop/booklet/plixLayoutView.h"
 
 namespace initCentral {
 
@@ -128,6 +130,8 @@ void initPlugIns() {
   checkWebUpdate = globVersionUp::initCheckWebUpdate;
   // The magic-hat button opens the random-draw dialog as the dialog takes over the canvas.
   hazDialog::initHooks();
+  // The booklet layout page's maker under "zon9".
+  plixLayoutView::initMaker();
 }
 
 bool initApplication() {
