@@ -15,6 +15,8 @@
 #include "framework/documents/qelInterface.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
+#include "store/bSerialFactory.h"
+#include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
 #include "text/textObj.h"
 #include "workshop/manuscript/btnRewo.h"
@@ -254,6 +256,8 @@ TEST_F(Rewo, EmptySlotsShowNothingAndTakeNoClick) {
 }
 
 TEST_F(Rewo, LookOfAGroupWithAChosenWordAndAPointedOne) {
+  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  bSerialFactory::create();
   testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, testSupport::builtFaceLibrary()};
   ASSERT_TRUE(generalUtils::appLibrary);
   Ref<rewoDialog> drawn = rewoDialog::create(edit);

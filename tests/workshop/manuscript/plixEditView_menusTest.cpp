@@ -14,7 +14,9 @@
 #include "menus/menuPopupSection.h"
 #include "menus/menuPopupText.h"
 #include "platform/Picture.h"
+#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
+#include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
 #include "tools/qelToolUtils.h"
 #include "workshop/draw/btnMagicHat.h"
@@ -321,6 +323,8 @@ TEST_F(Toolbar, TheLinkingWordsButtonShowsTheDialogUntilItCloses) {
 }
 
 TEST_F(Toolbar, LookOfTheManuscriptWithItsToolbarAndTheElastickerMenuOpen) {
+  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  bSerialFactory::create();
   testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, testSupport::builtFaceLibrary()};
   ASSERT_TRUE(generalUtils::appLibrary);
   keepQuiet(0);
@@ -330,6 +334,9 @@ TEST_F(Toolbar, LookOfTheManuscriptWithItsToolbarAndTheElastickerMenuOpen) {
   write(
       "Chapter One\rThe fog lay thick over the harbour when Tom first saw the old map.\r"
       "Nobody had opened the chest for a hundred years.");
+  focusText();
+  select(1, 1);
+  page()->styleApplySpecial(ev, 2);
   placed(13);
   canvas->setBounds(0, 0, 760, 460);
   edit->width = 760;
@@ -337,8 +344,9 @@ TEST_F(Toolbar, LookOfTheManuscriptWithItsToolbarAndTheElastickerMenuOpen) {
   edit->ctx->sx = 380;
   edit->ctx->sy = 60;
   edit->ctx->z = 0.8;
-  // Rebuilt for the new buttons' pictures.
-  chrome->setCustomButtonsList("manuscrit", nullptr);
+  // A window of its own, whose list is built with the library's pictures.
+  chrome = make<qelInterface>();
+  canvas->theInterface = chrome;
   edit->myButtons = nullptr;
   ASSERT_TRUE(edit->createMyButtons(ev));
   Ref<Picture> shown = Picture::create(760, 460, 32);
