@@ -267,6 +267,10 @@ const std::vector<Message>& messageTable() {
       {"delElas1", "Delete ", "Supprimer "},
       {"delElas2", " Elastickers", " élastickers"},
       {"undoApplEla", "Stick Elasticker", "Coller l'élasticker"},
+      // The manuscript toolbar's elasticker-menu and linking-words tips, the word page's notice.
+      {"ro elas?", "Stick an Elasticker", "Coller un élasticker"},
+      {"ro morel", "Linking Words", "Mots de liaison"},
+      {"petitEx", "Point at a word to see an example", "Montre un mot pour voir un exemple"},
   };
   return table;
 }

@@ -7,6 +7,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
+#include "menus/menuPopup.h"
 #include "store/ddDepot.h"
 #include "store/ddStuff.h"
 #include "store/pColor.h"
@@ -159,4 +160,43 @@ void plixElasticker::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
   view->setPen(1);
   view->drawRect(x - 1, y - 1, w + 2, 16, 0, false);
   if (sideKick) sideKick->draw(ev, view, finder);
+}
+
+void plixElasticker::deltaDraw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                               const Ref<bGraphics>& finder, const Ref<bRect>& content, const Ref<bPoint>&,
+                               Color, bool selected) {
+  if (!sideKick || !content) return;
+  const double x = menubounds->x() + content->x() + (selected ? 12 : 0);
+  sideKick->drawAt(ev, view, finder, x, menubounds->y() + content->y(), true);
+}
+
+void plixElasticker::answersTo(const Ref<menuPopup>& menu) {
+  resp = menu;
+}
+
+bool plixElasticker::mouseDown(const Ref<uiEvent>& ev) {
+  Ref<menuPopup> menu = resp.lock();
+  return menu ? menu->mouseDown(ev) : qelObject::mouseDown(ev);
+}
+
+void plixElasticker::mouseEnter(const Ref<uiEvent>& ev) {
+  if (Ref<menuPopup> menu = resp.lock()) menu->mouseEnter(ev);
+}
+
+void plixElasticker::mouseLeave(const Ref<uiEvent>& ev) {
+  if (Ref<menuPopup> menu = resp.lock()) menu->mouseLeave(ev);
+}
+
+void plixElasticker::mouseUp(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) {
+  if (Ref<menuPopup> menu = resp.lock()) menu->mouseUp(evClick, evNow);
+}
+
+void plixElasticker::mouseDrag(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) {
+  if (evNow && evNow->still) return;
+  if (Ref<menuPopup> menu = resp.lock()) menu->mouseDrag(evClick, evNow);
+}
+
+void plixElasticker::mouseMove(const Ref<uiEvent>& ev) {
+  if (ev && ev->still) return;
+  if (Ref<menuPopup> menu = resp.lock()) menu->mouseMove(ev);
 }
