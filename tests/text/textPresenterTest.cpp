@@ -573,7 +573,9 @@ TEST(TextPresenterDraw, OnlyTheParagraphsInSightAreLookedAt) {
     std::vector<String> drawn;
     for (const Drawn& d : surface->drawn) drawn.push_back(d.text);
     EXPECT_EQ(drawn, expected) << c.y << " " << c.viewTop;
-    if (c.searched) EXPECT_LT(surface->asked, 30 + 2 * int(expected.size())) << c.y << " " << c.viewTop;
+    if (c.searched) {
+      EXPECT_LT(surface->asked, 30 + 2 * int(expected.size())) << c.y << " " << c.viewTop;
+    }
   }
 }
 
