@@ -36,6 +36,8 @@ using testSupport::Restore;
 class workshopDocument : public plixDocument {
  public:
   workshopDocument() = default;
+  // The test makes its pages itself.
+  void linkStuffCustom() override {}
 };
 
 // A workshop document shown in a window of its own.

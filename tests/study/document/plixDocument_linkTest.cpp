@@ -1,0 +1,228 @@
+// The workshop document's own linking: its ten pages under their keys, the registry and its names, the
+// groups of list pages, the zone bar, the page it opens on, and files that lack a page key.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "canvas/btnGroup.h"
+#include "foundation/bGContext.h"
+#include "framework/view/bVContext.h"
+#include "store/ddArray.h"
+#include "store/ddDepot.h"
+#include "store/ddFile.h"
+#include "store/ddStuff.h"
+#include "study/document/workshopDocumentSupport.h"
+#include "workshop/booklet/plixLiDBnavigView.h"
+#include "workshop/draw/hazBucket.h"
+#include "workshop/draw/hazDialog.h"
+#include "workshop/manuscript/btnPlixSections.h"
+
+namespace {
+
+using workshopDocumentTest::Opened;
+using workshopDocumentTest::Workshops;
+
+const std::vector<String> linkKeys = {
+    "PLIX_WP2_VIEW",   "PLIX_PROJECT_VIEW", "PLIX_PLAN_VIEW", "PLIX_CHAR_VIEW", "PLIX_PROP_VIEW",
+    "PLIX_PLACE_VIEW", "PLIX_VOCA_VIEW",    "PLIX_HINT_VIEW", "PLIX_EDIT_VIEW", "PLIX_LAYOUT_VIEW"};
+
+class WorkshopLinking : public Workshops {
+ protected:
+  std::filesystem::path folder;
+  void SetUp() override {
+    Workshops::SetUp();
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             ("zibLink-" + std::to_string(::getpid()) + "-" + std::string(info->name()));
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    Workshops::TearDown();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  Ref<FolderItem> fileNamed(const String& name) const {
+    return make<FolderItem>(String((folder / std::string(name)).string()));
+  }
+  static Ref<ddID> keyed(const Ref<plixDocument>& d, const String& key) {
+    return d->stuff->at(key).objectAs<ddID>();
+  }
+};
+
+TEST_F(WorkshopLinking, ANewDocumentStoresTenDistinctKeysAndOpensOnTheChecklist) {
+  Opened& w = newWorkshop();
+  std::set<Integer> ids;
+  for (const String& key : linkKeys) {
+    Ref<ddID> id = keyed(w.doc, key);
+    ASSERT_TRUE(id) << key;
+    ids.insert(id->no);
+  }
+  EXPECT_EQ(ids.size(), linkKeys.size());
+  EXPECT_EQ(w.doc->wriprocView->pID(), keyed(w.doc, "PLIX_WP2_VIEW")->no);
+  EXPECT_EQ(w.doc->editView->pID(), keyed(w.doc, "PLIX_EDIT_VIEW")->no);
+  EXPECT_EQ(w.doc->permData->a(0, 0), w.doc->wriprocView->pID());
+  EXPECT_EQ(w.doc->curViewNumber, 0);
+  w.doc->firstViewActivation();
+  EXPECT_EQ(w.doc->currentView, w.doc->wriprocView);
+}
+
+TEST_F(WorkshopLinking, TheRegistryHoldsThePagesInOrderUnderTheirNames) {
+  Opened& w = newWorkshop();
+  const std::vector<std::pair<String, Ref<qelView>>> registered = {
+      {"zon6", w.doc->wriprocView},    {"zon1", w.doc->titleView},      {"zon2", w.doc->planView},
+      {"zon3a", w.doc->charDBView[0]}, {"zon3c", w.doc->charDBView[1]}, {"zon3b", w.doc->charDBView[2]},
+      {"zon4a", w.doc->vocaDBView[0]}, {"zon4b", w.doc->vocaDBView[1]}, {"zon5", w.doc->editView}};
+  for (size_t i = 0; i < registered.size(); ++i) {
+    const auto& [code, page] = registered[i];
+    ASSERT_TRUE(page) << code;
+    EXPECT_EQ(w.doc->viewByName(code), page->pID()) << code;
+    EXPECT_EQ(w.doc->viewID2index(page->pID()), Integer(i + 1)) << code;
+    EXPECT_EQ(w.doc->views[i + 1], page) << code;
+  }
+  EXPECT_EQ(w.doc->viewID2index(w.doc->editView->pID()), 9);
+  // The props page is registered as zon3c, the places page as zon3b.
+  EXPECT_EQ(w.doc->viewByName("ZON3C"), w.doc->charDBView[1]->pID());
+  EXPECT_EQ(w.doc->viewByName("zon3b"), w.doc->charDBView[2]->pID());
+  if (w.doc->layoutView) {
+    EXPECT_EQ(w.doc->viewID2index(w.doc->layoutView->pID()), 10);
+  }
+}
+
+TEST_F(WorkshopLinking, GroupsShareTheirZoomAndTabsAndTheZoneBarShowsTheirPages) {
+  Opened& w = newWorkshop();
+  const auto& chars = w.doc->charDBView;
+  ASSERT_TRUE(chars[0]->ctx);
+  EXPECT_EQ(chars[1]->ctx, chars[0]->ctx);
+  EXPECT_EQ(chars[2]->ctx, chars[0]->ctx);
+  EXPECT_EQ(w.doc->vocaDBView[1]->ctx, w.doc->vocaDBView[0]->ctx);
+  EXPECT_NE(w.doc->vocaDBView[0]->ctx, chars[0]->ctx);
+  chars[1]->ctx->z = 2.5;
+  EXPECT_EQ(chars[0]->ctx->z, 2.5);
+  EXPECT_EQ(chars[2]->ctx->z, 2.5);
+  // Each page of the character group holds the same three tabs: characters, props, places.
+  Ref<qelList> first = cast<plixLiDBView>(chars[0])->navigators;
+  ASSERT_EQ(first->uBound(), 2);
+  for (size_t p = 0; p < 3; ++p) {
+    Ref<qelList> tabs = cast<plixLiDBView>(chars[p])->navigators;
+    ASSERT_EQ(tabs->uBound(), 2) << p;
+    for (Integer t = 0; t < 3; ++t) {
+      EXPECT_EQ(tabs->get(t), first->get(t)) << p;
+      EXPECT_EQ(cast<plixLiDBnavigView>(tabs->get(t))->swapView->viewID, chars[size_t(t)]->pID()) << t;
+    }
+  }
+  EXPECT_EQ(cast<plixLiDBView>(w.doc->vocaDBView[1])->navigators->uBound(), 1);
+  // The zone bar: checklist, card, characters group, vocabulary group, plan, manuscript, booklet.
+  ASSERT_EQ(w.doc->zoneBtnAccess.size(), 7u);
+  const std::vector<Ref<qelView>> zones = {w.doc->wriprocView,   w.doc->titleView, chars[0],
+                                           w.doc->vocaDBView[0], w.doc->planView,  w.doc->editView};
+  for (size_t z = 0; z < zones.size(); ++z) {
+    auto tab = cast<btnPlixSections>(w.doc->zoneBtnAccess[z]);
+    ASSERT_TRUE(tab) << z;
+    EXPECT_EQ(isA<btnPlixSectionsGRP>(tab), z == 2 || z == 3) << z;
+    ASSERT_TRUE(tab->viewInfo()) << z;
+    EXPECT_EQ(tab->viewInfo()->viewID, zones[z]->pID()) << z;
+  }
+  auto vocaGroup = cast<btnPlixSectionsGRP>(w.doc->zoneBtnAccess[3]);
+  EXPECT_EQ(vocaGroup->grpViews[1]->viewID, w.doc->vocaDBView[1]->pID());
+  EXPECT_EQ(vocaGroup->grpViews[2]->viewID, 0);
+  // The zone bar of the chrome holds the seven tabs.
+  auto chrome = cast<qelInterface>(w.doc->winInterface);
+  const std::vector<Ref<uiSprite>>& members = chrome->zonebarGroup->spList;
+  for (const Ref<btnTool>& tab : w.doc->zoneBtnAccess)
+    EXPECT_NE(std::find(members.begin(), members.end(), Ref<uiSprite>(tab)), members.end());
+  w.doc->zoneGo(2);
+  EXPECT_EQ(w.doc->currentView, chars[0]);
+  w.doc->zoneGo(3);
+  EXPECT_EQ(w.doc->currentView, w.doc->vocaDBView[0]);
+  w.doc->zoneGo(5);
+  EXPECT_EQ(w.doc->currentView, w.doc->editView);
+}
+
+TEST_F(WorkshopLinking, AFileWithoutAPageKeyOrWithAForeignValueThereGetsANewPage) {
+  Ref<FolderItem> file = fileNamed("old.vyx");
+  {
+    Opened& w = newWorkshop();
+    saveTo(w.doc, file);
+  }
+  // An older file: no hints key, and a text where the plan's identifier should be.
+  {
+    auto older = make<qelFile>(documentPreferredType[0]);
+    ASSERT_TRUE(older->open(file, nullptr));
+    older->read();
+    auto root = make<ddStuff>();
+    root->setGather(older->ddf->depot->asIDsystem(Variant(String("TROV_DOCUMENT"))));
+    root->remove("PLIX_HINT_VIEW");
+    root->setAt("PLIX_PLAN_VIEW", Variant(String("not a record")));
+    older->write();
+    older->close();
+  }
+  Opened& w = openWorkshop(file);
+  ASSERT_TRUE(w.doc->vocaDBView[1]);
+  ASSERT_TRUE(w.doc->planView);
+  Ref<ddID> hints = keyed(w.doc, "PLIX_HINT_VIEW");
+  ASSERT_TRUE(hints);
+  EXPECT_EQ(w.doc->vocaDBView[1]->pID(), hints->no);
+  EXPECT_EQ(w.doc->viewID2index(w.doc->planView->pID()), 3);
+  saveTo(w.doc, file);
+  auto again = make<qelFile>(documentPreferredType[0]);
+  ASSERT_TRUE(again->open(file, nullptr));
+  again->read();
+  auto root = make<ddStuff>();
+  root->setGather(again->ddf->depot->asIDsystem(Variant(String("TROV_DOCUMENT"))));
+  Ref<ddID> written = root->at("PLIX_HINT_VIEW").objectAs<ddID>();
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->no, hints->no);
+  again->close();
+}
+
+TEST_F(WorkshopLinking, TheRandomDrawDialogIsBuiltEvenWithoutDecks) {
+  Opened& w = newWorkshop();
+  auto dialog = cast<hazDialog>(w.doc->hazPanel);
+  ASSERT_TRUE(dialog);
+  ASSERT_EQ(dialog->choices.size(), 14u);
+  for (size_t i = 0; i < 14; ++i) {
+    EXPECT_EQ(bool(dialog->choices[i]), i != 5 && i != 9) << i;
+    if (dialog->choices[i]) {
+      EXPECT_FALSE(dialog->choices[i]->deck) << i;
+    }
+  }
+  EXPECT_EQ(dialog->decor.size(), 3u);
+  // Shown and played a few frames with no deck: nothing breaks.
+  dialog->screenGrabControl(w.ev);
+  for (int frame = 0; frame < 3; ++frame) dialog->nextFrame(w.ev);
+  dialog->screenRelease(w.ev);
+}
+
+TEST_F(WorkshopLinking, TheWindowShowsEachOfItsSevenSectionsFromTheZoneBar) {
+  auto d = qelDocument::create<workshopDocumentTest::workshopFile>(Integer(4));
+  Ref<uiCanvas> canvas = d->theCanvas();
+  ASSERT_TRUE(canvas);
+  const std::vector<String> sections = {"checklist", "projectCard", "characters", "vocabulary",
+                                        "plan",      "manuscript",  "booklet"};
+  const std::vector<Ref<qelView>> pages = {d->wriprocView, d->titleView, d->charDBView[0], d->vocaDBView[0],
+                                           d->planView,    d->editView,  d->layoutView};
+  for (size_t z = 0; z < sections.size(); ++z) {
+    d->zoneGo(Integer(z));
+    if (pages[z]) {
+      EXPECT_EQ(d->currentView, pages[z]) << sections[z];
+    }
+    canvas->deliverPaint();
+    ASSERT_TRUE(canvas->bufferView);
+    testSupport::saveLook(canvas->bufferView, "workshop_" + sections[z] + ".png");
+    // The zone bar is drawn across the bottom of the window.
+    Ref<Graphics> g = canvas->bufferView->Graphics();
+    EXPECT_NE(g->Pixel(canvas->Width() / 2, canvas->Height() - 20), Color(0)) << sections[z];
+  }
+  d->hasChanged = false;
+  if (Ref<qelDocWindow> window = d->theWindow()) window->CloseForQuit();
+  winFactory::releaseAll();
+}
+
+}  // namespace
