@@ -22,6 +22,7 @@
 #include "store/ddFile.h"
 #include "store/ddStuff.h"
 #include "study/document/plixDocument.h"
+#include "study/document/workshopDocumentSupport.h"
 #include "study/records/qelField.h"
 #include "workshop/lists/listsSupport.h"
 #include "workshop/lists/plixCharView.h"
@@ -55,27 +56,8 @@ class importDocument : public plixDocument {
 };
 
 // Pages by place: 0 characters, 1 props, 2 places, 3 vocabulary, 4 hints.
-struct importDesk {
-  explicit importDesk(Integer number) {
-    doc = qelDocument::createWindowless<importDocument>(number);
-    doc->undoMem = make<undoStack>(24);
-    window = qelDocWindow::create();
-    window->theDocument = doc;
-    doc->setTheWindow(window);
-    canvas = window->theCanvas();
-    canvas->theInterface = make<qelInterface>();
-    ev = make<uiEvent>(canvas);
-  }
-  ~importDesk() {
-    canvas->theWorld = nullptr;
-    canvas->theInterface = nullptr;
-    if (!canvas->Closed()) canvas->cleanUpAfterClose();
-    doc->hasChanged = false;
-    doc->setTheWindow(nullptr);
-    window->CloseForQuit();
-  }
-  importDesk(const importDesk&) = delete;
-  importDesk& operator=(const importDesk&) = delete;
+struct importDesk : listsTest::DeskOf<importDocument> {
+  using DeskOf::DeskOf;
   Integer count(size_t page) const { return doc->list(page)->stack->content->uBound() + 1; }
   Ref<qelRecord> record(size_t page, Integer i) const {
     return cast<qelRecord>(doc->list(page)->stack->content->getBlindly(i));
@@ -92,38 +74,26 @@ struct importDesk {
     f->myLabel->changeSrcData(lastLabel);
     if (f->myTag) f->myTag->text.clear();
   }
-  Ref<importDocument> doc;
-  Ref<qelDocWindow> window;
-  Ref<uiCanvas> canvas;
-  Ref<uiEvent> ev;
 };
 
 class RecordImport : public listsTest::ListPages {
  protected:
   Restore<Integer> appLanguage{generalUtils::theApplicationLanguage, 0};
   std::unique_ptr<importDesk> here;
-  std::filesystem::path folder;
+  workshopDocumentTest::scratchFolder folder{"zibImport"};
   // The records of each page of the last other file written.
   std::vector<Integer> otherCounts;
 
   void SetUp() override {
     ListPages::SetUp();
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             ("zibImport-" + std::to_string(::getpid()) + "-" + std::string(info->name()));
-    std::filesystem::create_directories(folder);
     generalUtils::MUdef("tstExpl", "Explanation", "Explication");
     here = std::make_unique<importDesk>(5);
   }
   void TearDown() override {
     here.reset();
     ListPages::TearDown();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
-  Ref<FolderItem> fileNamed(const String& name) const {
-    return make<FolderItem>(String((folder / std::string(name)).string()));
-  }
+  Ref<FolderItem> fileNamed(const String& name) const { return folder.file(name); }
   // Another document made in the language, one record per page with the last label given, written to a
   // file; `edit` may change its store before it is written.
   Ref<FolderItem> otherFile(

@@ -19,13 +19,22 @@
 #include "store/ddFile.h"
 #include "store/ddStuff.h"
 #include "study/document/workshopDocumentSupport.h"
+#include "study/records/qelField.h"
+#include "study/records/qelRecord.h"
+#include "text/textObj.h"
+#include "text/textPresenter.h"
 #include "workshop/booklet/plixLiDBnavigView.h"
 #include "workshop/draw/hazBucket.h"
 #include "workshop/draw/hazDialog.h"
+#include "workshop/lists/plixElastiPlan.h"
 #include "workshop/manuscript/btnPlixSections.h"
+#include "workshop/manuscript/plixElasticker.h"
+#include "workshop/manuscript/plixNote.h"
+#include "workshop/manuscript/plixPage.h"
 
 namespace {
 
+using generalUtils::MU;
 using workshopDocumentTest::Opened;
 using workshopDocumentTest::Workshops;
 
@@ -35,22 +44,8 @@ const std::vector<String> linkKeys = {
 
 class WorkshopLinking : public Workshops {
  protected:
-  std::filesystem::path folder;
-  void SetUp() override {
-    Workshops::SetUp();
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             ("zibLink-" + std::to_string(::getpid()) + "-" + std::string(info->name()));
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override {
-    Workshops::TearDown();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  Ref<FolderItem> fileNamed(const String& name) const {
-    return make<FolderItem>(String((folder / std::string(name)).string()));
-  }
+  workshopDocumentTest::scratchFolder folder{"zibLink"};
+  Ref<FolderItem> fileNamed(const String& name) const { return folder.file(name); }
   static Ref<ddID> keyed(const Ref<plixDocument>& d, const String& key) {
     return d->stuff->at(key).objectAs<ddID>();
   }
@@ -213,7 +208,9 @@ TEST_F(WorkshopLinking, TheWindowShowsEachOfItsSevenSectionsFromTheZoneBar) {
     if (pages[z]) {
       EXPECT_EQ(d->currentView, pages[z]) << sections[z];
     }
-    canvas->deliverPaint();
+    // Drawn as the canvas's frame draws a page it was asked to redraw.
+    canvas->pleaseRedraw(0);
+    canvas->draw(canvas->Graphics(), false, true);
     ASSERT_TRUE(canvas->bufferView);
     testSupport::saveLook(canvas->bufferView, "workshop_" + sections[z] + ".png");
     // The zone bar is drawn across the bottom of the window.
@@ -223,6 +220,146 @@ TEST_F(WorkshopLinking, TheWindowShowsEachOfItsSevenSectionsFromTheZoneBar) {
   d->hasChanged = false;
   if (Ref<qelDocWindow> window = d->theWindow()) window->CloseForQuit();
   winFactory::releaseAll();
+}
+
+// What every page shows, as text, and the page records' stored content lists.
+struct linkSnapshot {
+  std::vector<String> shown;
+};
+
+// Per page key of the file, the length of the stored content list of the page (of its record stack for
+// a list page).
+std::vector<Integer> linkStoredLists(const Ref<FolderItem>& file) {
+  std::vector<Integer> out;
+  auto stored = make<qelFile>(documentPreferredType[0]);
+  if (!stored->open(file, nullptr)) return out;
+  stored->read();
+  Ref<ddDepot> store = stored->ddf->depot;
+  auto root = make<ddStuff>();
+  root->setGather(store->asIDsystem(Variant(String("TROV_DOCUMENT"))));
+  for (const String& key : linkKeys) {
+    auto page = make<ddStuff>();
+    page->setGather(root->asIDat(key));
+    if (Ref<ddID> stack = page->at("LiDB-ID").objectAs<ddID>()) page->setGather(stack);
+    Ref<ddArray> list = page->at("CONTENT").objectAs<ddArray>();
+    out.push_back(list ? list->uBound() + 1 : -1);
+  }
+  stored->close();
+  return out;
+}
+
+linkSnapshot linkSnapshotOf(const Ref<plixDocument>& d) {
+  linkSnapshot out;
+  auto listText = [](const Ref<qelView>& v) {
+    String text;
+    auto list = cast<plixLiDBView>(v);
+    if (!list) return String("<none>");
+    for (const Ref<uiSprite>& s : list->stack->content->spList) {
+      auto rec = cast<qelRecord>(s);
+      if (!rec) continue;
+      for (const Ref<uiSprite>& fs : rec->content->spList)
+        if (auto f = cast<qelField>(fs)) text += f->label() + "=" + rec->value(f->label()) + ";";
+      text += "|";
+    }
+    return text;
+  };
+  for (const Ref<qelView>& v : {d->wriprocView, Ref<qelView>(d->titleView), d->charDBView[0],
+                                d->charDBView[1], d->charDBView[2], d->vocaDBView[0], d->vocaDBView[1]})
+    out.shown.push_back(listText(v));
+  auto plan = cast<plixPlanView>(d->planView);
+  std::vector<Integer> planIDs;
+  for (const Ref<uiSprite>& s : plan->content->spList)
+    if (auto item = cast<plixElastiPlan>(s); item && !item->quiet) {
+      out.shown.push_back("plan " + item->myEditor->text());
+      planIDs.push_back(item->pID()->no);
+    }
+  auto edit = cast<plixEditView>(d->editView);
+  out.shown.push_back("text " + edit->thePage->myEditor->text());
+  for (const Ref<uiSprite>& s : edit->content->spList) {
+    if (auto e = cast<plixElasticker>(s)) {
+      const auto at = std::find(planIDs.begin(), planIDs.end(), e->elastiPlanID ? e->elastiPlanID->no : 0);
+      out.shown.push_back("sticker at plan item " + Str(Integer(at - planIDs.begin())));
+    }
+    auto n = cast<plixNote>(s);
+    if (n && n->myEditor && Ref<uiSprite>(n) != Ref<uiSprite>(edit->thePage))
+      out.shown.push_back("note " + n->myEditor->text());
+  }
+  return out;
+}
+
+TEST_F(WorkshopLinking, AStorySavedAndReopenedShowsTheSameOnEveryPage) {
+  Ref<FolderItem> file = fileNamed("story.vyx");
+  linkSnapshot before;
+  {
+    Opened& w = newWorkshop();
+    const Ref<workshopDocumentTest::workshopFile>& d = w.doc;
+    auto typeInto = [&w](const Ref<qelField>& f, const String& text) {
+      auto ed = f ? cast<uiTextEditor>(f->valueEditor()) : nullptr;
+      ASSERT_TRUE(ed);
+      auto styled = make<textObj>();
+      styled->becomesWith(text, ed->styleExtract(w.ev, nullptr));
+      ed->selectAll(w.ev);
+      ed->directInsertReplace(w.ev, styled, false);
+    };
+    // Two tasks ticked.
+    auto checklist = cast<plixLiDBView>(d->wriprocView);
+    for (Integer task : {0, 2})
+      typeInto(cast<qelRecord>(checklist->stack->content->getBlindly(task))->findField(MU("z6 fait")), "x");
+    typeInto(d->titleView->findField(MU("tplTit")), "The wolf and the moon");
+    auto chars = cast<plixLiDBView>(d->charDBView[0]);
+    for (const char* name : {"Wolf", "Moon", "Owl"}) {
+      chars->addNewRecord(w.ev, true);
+      typeInto(cast<qelField>(chars->lastRecordAdded->content->getBlindly(0)), name);
+    }
+    auto plan = cast<plixPlanView>(d->planView);
+    std::vector<Ref<plixElastiPlan>> items;
+    for (Integer i = 0; i < 4; ++i) {
+      Ref<plixElastiPlan> item = plan->newElasPlanObject(w.ev, 60.0 * i, -60);
+      item->myEditor->src->becomesWith("Step " + Str(i + 1), nullptr);
+      plan->contentObjectInsert(item, -1);
+      items.push_back(item);
+    }
+    plan->sortElastiPlan();
+    auto edit = cast<plixEditView>(d->editView);
+    Ref<textPresenter> text = edit->thePage->myEditor->src;
+    text->paste(1, text->length(), "Once upon a time.\rThe wolf looked up.\rThe moon smiled.",
+                edit->thePage->styles[0]);
+    text->touchRESETALL();
+    text->recalcWrapOrWidth(false);
+    edit->thePage->myEditor->recalcIntern();
+    for (auto [ch, item] : {std::pair{Integer(1), size_t(0)}, {Integer(20), size_t(2)}}) {
+      auto at = make<textLocator>();
+      at->src = text;
+      at->setCH(ch);
+      Ref<plixElasticker> sticker = edit->newElastickerObject(w.ev, at);
+      sticker->elastiPlanID->becomes(items[item]->pID());
+      edit->contentObjectInsert(sticker, -1);
+      edit->contentPostProcessing({sticker}, true);
+    }
+    Ref<qelNote> note = edit->noteApplyingThere(w.ev, 0, 0);
+    ASSERT_TRUE(note);
+    note->myEditor->src->becomesWith("Check the ending", nullptr);
+    before = linkSnapshotOf(d);
+    saveTo(d, file);
+  }
+  Opened& again = openWorkshop(file);
+  const linkSnapshot after = linkSnapshotOf(again.doc);
+  EXPECT_EQ(after.shown, before.shown);
+  // In the store: the reopened story written again lists as many objects on every page.
+  Ref<FolderItem> second = fileNamed("again.vyx");
+  saveTo(again.doc, second);
+  const std::vector<Integer> lists = linkStoredLists(file);
+  EXPECT_EQ(linkStoredLists(second), lists);
+  ASSERT_EQ(lists.size(), linkKeys.size());
+  EXPECT_GE(lists[2], 4);  // the plan's items
+  EXPECT_GE(lists[3], 4);  // the characters' records
+  EXPECT_GE(lists[8], 4);  // the manuscript's page, stickers and note
+  // The story's pieces are there, not only alike.
+  const String all = Join(after.shown, "\n");
+  for (const char* piece : {"The wolf and the moon", "Wolf", "Owl", "plan Step 4", "The moon smiled.",
+                            "sticker at plan item 2", "note Check the ending"})
+    EXPECT_NE(InStr(all, piece), 0) << piece;
+  EXPECT_EQ(CountFields(all, "=x;") - 1, 2);
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "canvas/theTools.h"
@@ -43,6 +47,24 @@
 namespace workshopDocumentTest {
 
 using testSupport::Restore;
+
+// A folder of its own for the files of one test, removed with it.
+struct scratchFolder {
+  explicit scratchFolder(const std::string& prefix) {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path = std::filesystem::temp_directory_path() /
+           (prefix + "-" + std::to_string(::getpid()) + "-" + std::string(info ? info->name() : "none"));
+    std::filesystem::create_directories(path);
+  }
+  ~scratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  scratchFolder(const scratchFolder&) = delete;
+  scratchFolder& operator=(const scratchFolder&) = delete;
+  Ref<FolderItem> file(const String& name) const { return make<FolderItem>(String((path / name).string())); }
+  std::filesystem::path path;
+};
 
 // The workshop document itself, with its own linking.
 class workshopFile : public plixDocument {};
