@@ -13,6 +13,7 @@
 #include "framework/undo/undos.h"
 #include "framework/view/qelView.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 #include "platform/Wait.h"
 #include "study/document/plixDocument.h"
 #include "study/records/globPlix.h"

@@ -12,6 +12,7 @@
 #include "framework/documents/qelFile.h"
 #include "framework/view/qelView.h"
 #include "platform/FolderItem.h"
+#include "platform/Strings.h"
 #include "platform/Wait.h"
 #include "store/ddArray.h"
 #include "store/ddDepot.h"

@@ -9,6 +9,7 @@
 #include "foundation/progress.h"
 #include "framework/view/qelView.h"
 #include "platform/Dictionary.h"
+#include "platform/Strings.h"
 #include "store/ddID.h"
 #include "study/document/plixDocument.h"
 #include "study/document/workshopPages.h"
