@@ -69,6 +69,8 @@
 #include "workshop/manuscript/btnRemoteRef.h"
 #include "workshop/manuscript/plixEditView.h"
 #include "workshop/manuscript/toolElasticker.h"
+// The booklet layout page.
+#include "workshop/booklet/plixLayoutView.h"
 
 namespace initCentral {
 
@@ -131,6 +133,8 @@ void initPlugIns() {
   hazDialog::initHooks();
   // The story plan's maker, for the workshop document's linking.
   plixPlanView::initMaker();
+  // The booklet layout page's maker under "zon9".
+  plixLayoutView::initMaker();
 }
 
 bool initApplication() {

@@ -50,14 +50,20 @@ void textPresenter::drawInto(const Ref<bGraphics>& g, double x, double y, double
     loc->inactive = false;
     return;
   }
-  ensureLayout();
   Ref<textPresenter> self = selfRef(this);
   loc->h = 0;
   loc->inactive = false;
   double top = y;
   double room = h;
+  // Only the paragraphs this call places are looked at: a text flowed page after page costs what each page
+  // holds, not the whole text at every page. The first one that needs it lays out what is due.
+  bool laidOut = false;
   for (Integer i = start; i < Integer(chops.size()); ++i) {
     const Ref<paragObj>& p = chops[size_t(i)];
+    if (!laidOut && p && (p->dirtyAt > 0 || !presenterOf(p))) {
+      recalcAfter(false);
+      laidOut = true;
+    }
     Ref<paragPresenter> pp = presenterOf(p);
     if (!pp) continue;
     loc->pgiNo = i;

@@ -516,6 +516,27 @@ TEST(TextPresenterDraw, PagesBreakAtChaptersAndFormFeeds) {
   EXPECT_EQ(pages({{"chapitre", "a"}}, 500), (P{{"a"}}));
 }
 
+TEST(TextPresenterDraw, AParagraphWithoutLayoutIsLaidOutWhenItIsPlaced) {
+  layoutSurface s;
+  testSupport::Restore<bool> flag(textUtils::presenterWasChapter);
+  Ref<textPresenter> t = presenter(500);
+  for (const char* text : {"a", "b"}) t->chops.push_back(parag({run(text, sized(12))}));
+  t->recalcAfter(true);
+  // Added to the model after the layout: the page that places it lays it out first.
+  t->chops.push_back(parag({run("z", sized(12))}));
+  for (Integer start : {0, 2}) {
+    SCOPED_TRACE(start);
+    Ref<textLocator> loc = make<textLocator>();
+    loc->pgiNo = start;
+    s.surface->drawn.clear();
+    t->drawInto(s.surface, 0, 0, 0, 500, loc);
+    ASSERT_FALSE(s.surface->drawn.empty());
+    EXPECT_EQ(s.surface->drawn.back().text, "z");
+    EXPECT_FALSE(loc->inactive);
+    EXPECT_EQ(loc->pgiNo, 3);
+  }
+}
+
 TEST(TextPresenterDraw, DrawIntoPastTheEndDrawsNothing) {
   layoutSurface s;
   Ref<textPresenter> t = presenter(100);

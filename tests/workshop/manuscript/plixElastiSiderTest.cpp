@@ -154,15 +154,15 @@ TEST_F(MarginTabs, LookOfAManuscriptWithElastickersAndANote) {
   edit->contentPostProcessing({n}, true);
   focusText();
   select(62, 62);
-  canvas->setBounds(0, 0, 900, 560);
-  edit->width = 900;
+  canvas->setBounds(0, 0, 1000, 560);
+  edit->width = 1000;
   edit->height = 560;
   edit->ctx->sx = 520;
-  edit->ctx->sy = 60;
+  edit->ctx->sy = 100;
   edit->ctx->z = 0.85;
   edit->placeElastickers();
-  auto look = Picture::create(900, 560, 32);
-  auto picked = Picture::create(900, 560, 32);
+  auto look = Picture::create(1000, 560, 32);
+  auto picked = Picture::create(1000, 560, 32);
   mathAndGraphics::fillWithColor(look, Color(0xFFFFFF));
   mathAndGraphics::fillWithColor(picked, Color(0xFFFFFF));
   auto lg = make<bGraphics>(look->Graphics(), make<bGContext>());
@@ -171,6 +171,8 @@ TEST_F(MarginTabs, LookOfAManuscriptWithElastickersAndANote) {
   // Drawn twice: the anchors are placed by the first drawing of the page.
   edit->draw(ev, lg, lf);
   testSupport::saveLook(look, "manuscript_elastickers.png");
+  // Around the sheet the page shows its own colour.
+  EXPECT_EQ(look->Graphics()->Pixel(10, 540), globPlix::tableColor);
   EXPECT_EQ(a->sideKick->extract, "Lena arrive au port");
   EXPECT_NE(a->titligne[1], 0);
 }
