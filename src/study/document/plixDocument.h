@@ -107,7 +107,7 @@ class plixDocument : public qelDocument, public hazardable {
 
   // --- The random draw
   // The dialog of twelve decks in three rows, from places 0 to 11 of the workshop's deck table; a place
-  // the table lacks gives a deck without cards.
+  // the table lacks (or that holds no deck) gives an empty entry.
   virtual void initHazardDialog();
   // Writes the drawn card: into the project card's field of the tag (1), a new record of the characters,
   // props or places (31 to 33), or a new margin note of the manuscript (5).

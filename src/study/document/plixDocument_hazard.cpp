@@ -60,19 +60,26 @@ void plixDocument::initHazardDialog() {
   const Ref<Picture> one = uiBitmapLibrary::getAppBmpPicture("card4one");
   const Ref<Picture> cover = uiBitmapLibrary::getAppBmpPicture("card4cover");
   progress::progressRun(-1);
+  // A place the deck table lacks gives an empty entry, so that row ends early rather than offering a deck
+  // with nothing to draw.
   auto textOnly = [](Integer viewNo, const char* tag, const char* label, size_t deck,
                      const Ref<Picture>& back, bool longText) -> Ref<hazBucket> {
-    return make<hazBucketShowTextOnly>(viewNo, MU(tag), MU(label), hazDeckAt(deck), back, longText);
+    Ref<hazDeck> cards = hazDeckAt(deck);
+    if (!cards) return nullptr;
+    return make<hazBucketShowTextOnly>(viewNo, MU(tag), MU(label), cards, back, longText);
   };
   auto record = [](Integer viewNo, const char* tag, const char* label, size_t deck,
                    const Ref<Picture>& back) -> Ref<hazBucket> {
-    return make<hazBucketShowRecord>(viewNo, MU(tag), MU(label), hazDeckAt(deck), back, true);
+    Ref<hazDeck> cards = hazDeckAt(deck);
+    if (!cards) return nullptr;
+    return make<hazBucketShowRecord>(viewNo, MU(tag), MU(label), cards, back, true);
   };
   auto pictured = [](Integer viewNo, const char* tag, const char* label, size_t deck,
                      const Ref<Picture>& back, Integer qty, Integer styleMode,
                      bool scaleImage) -> Ref<hazBucket> {
-    return make<hazBucketShowTextAndPic>(viewNo, MU(tag), MU(label), hazDeckAt(deck), back, qty, styleMode,
-                                         scaleImage);
+    Ref<hazDeck> cards = hazDeckAt(deck);
+    if (!cards) return nullptr;
+    return make<hazBucketShowTextAndPic>(viewNo, MU(tag), MU(label), cards, back, qty, styleMode, scaleImage);
   };
   const Ref<hazBucket> first1 = textOnly(1, "tplTit", "Haz1-1", 0, one, false);
   dialog->addBlindly(first1);
@@ -93,6 +100,7 @@ void plixDocument::initHazardDialog() {
   for (auto [label, deck] : {std::pair{"Haz3-2", size_t(9)}, {"Haz3-3", size_t(10)}, {"Haz3-4", size_t(11)}})
     dialog->addBlindly(pictured(5, "3", label, deck, five, 3, 2, false));
   progress::progressRun(-1);
+  // A header whose first deck is missing has nothing to stand beside and is not drawn.
   dialog->decor.push_back(make<hazBucketSection>(MU("HazSECT1"), first1, 0));
   dialog->decor.push_back(make<hazBucketSection>(MU("HazSECT2"), first2, 0));
   dialog->decor.push_back(make<hazBucketSection>(MU("HazSECT3"), first3, 0));

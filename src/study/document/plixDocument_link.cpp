@@ -42,8 +42,6 @@ void plixDocument::linkStuffCustom() {
   vocaDBView[0] = made("PLIX_VOCA_VIEW", "zon4a");
   vocaDBView[1] = made("PLIX_HINT_VIEW", "zon4b");
   editView = made("PLIX_EDIT_VIEW", "zon5");
-  // BOOKLET: the booklet layout page comes from its own maker; while none is registered the slot stays
-  // nil and the registry ends with the manuscript.
   layoutView = made("PLIX_LAYOUT_VIEW", "zon9");
 
   viewRegister(wriprocView, "zon6");

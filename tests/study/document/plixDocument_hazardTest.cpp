@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,10 +13,13 @@
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
+#include "graphics/bGraphics.h"
 #include "platform/Clock.h"
+#include "platform/Picture.h"
 #include "study/document/workshopDocumentSupport.h"
 #include "study/records/qelField.h"
 #include "study/records/qelRecord.h"
+#include "support/pixelSupport.h"
 #include "workshop/draw/hazBucket.h"
 #include "workshop/draw/hazDialog.h"
 #include "workshop/draw/hazardable.h"
@@ -97,13 +101,81 @@ TEST_F(RandomDraw, TheDialogHoldsTwelveDecksInThreeRowsUnderThreeHeaders) {
     EXPECT_EQ(d->choices[i]->deck, globPlix::hazMachine[size_t(deck++)]) << labels[i];
   }
   ASSERT_EQ(d->decor.size(), 3u);
-  // A short table: the decks it lacks are empty, the rows stay where they are.
-  open.clear();
-  withDecks(3);
-  ASSERT_EQ(dialog()->choices.size(), 14u);
-  EXPECT_TRUE(dialog()->choices[2]->deck);
-  EXPECT_FALSE(dialog()->choices[3]->deck);
-  EXPECT_FALSE(dialog()->choices[13]->deck);
+  // Each header stands beside the first deck of its row.
+  const std::vector<size_t> rowStarts = {0, 6, 10};
+  for (size_t h = 0; h < 3; ++h) EXPECT_EQ(d->decor[h]->bucket, d->choices[rowStarts[h]]) << h;
+}
+
+// The places of the table a test fills: a deck, nothing, or something that is not a deck.
+enum class hazPlace { deck, none, other };
+
+TEST_F(RandomDraw, PlacesTheTableLacksGiveEmptyEntriesAndTheirHeadersDrawNothing) {
+  struct Case {
+    const char* name;
+    std::vector<hazPlace> table;
+    // The entries of the dialog that hold a deck.
+    std::vector<size_t> filled;
+    // The headers (of rows 1 to 3) that stand beside a deck.
+    std::vector<bool> headers;
+  };
+  using P = hazPlace;
+  const std::vector<Case> cases = {
+      {"empty table", {}, {}, {false, false, false}},
+      {"first three decks", {P::deck, P::deck, P::deck}, {0, 1, 2}, {true, false, false}},
+      {"the second row's first deck missing",
+       {P::deck, P::deck, P::deck, P::deck, P::deck, P::none, P::deck, P::deck, P::deck},
+       {0, 1, 2, 3, 4, 7, 8, 10},
+       {true, false, true}},
+      {"a place holding something else", {P::other, P::deck}, {1}, {false, false, false}},
+      {"a longer table than the dialog takes",
+       std::vector<P>(15, P::deck),
+       {0, 1, 2, 3, 4, 6, 7, 8, 10, 11, 12, 13},
+       {true, true, true}},
+  };
+  // The place in the table of each entry of the dialog; -1 for the gaps between rows.
+  const std::vector<Integer> placeOf = {0, 1, 2, 3, 4, -1, 5, 6, 7, -1, 8, 9, 10, 11};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open.clear();
+    globPlix::hazMachine.clear();
+    for (size_t i = 0; i < c.table.size(); ++i)
+      globPlix::hazMachine.push_back(c.table[i] == P::deck    ? Ref<Object>(hazTestDeck(Integer(i)))
+                                     : c.table[i] == P::other ? Ref<Object>(hazTestCard({"x"}))
+                                                              : Ref<Object>());
+    w = &newWorkshop();
+    Ref<hazDialog> d = dialog();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->choices.size(), 14u);
+    for (size_t i = 0; i < 14; ++i) {
+      const bool filled = std::find(c.filled.begin(), c.filled.end(), i) != c.filled.end();
+      ASSERT_EQ(bool(d->choices[i]), filled) << i;
+      if (filled) {
+        EXPECT_EQ(d->choices[i]->deck, globPlix::hazMachine[size_t(placeOf[i])]) << i;
+      }
+    }
+    ASSERT_EQ(d->decor.size(), 3u);
+    for (size_t h = 0; h < 3; ++h) EXPECT_EQ(bool(d->decor[h]->bucket), c.headers[h]) << h;
+    // A header with no deck beside it draws nothing.
+    for (size_t h = 0; h < 3; ++h) {
+      if (d->decor[h]->bucket) continue;
+      Ref<Picture> pic = Picture::create(200, 100, 32);
+      mathAndGraphics::fillWithColor(pic, Color(0xFFFFFF));
+      auto g = make<bGraphics>(pic->Graphics(), nullptr);
+      d->decor[h]->draw(w->ev, g, nullptr);
+      EXPECT_TRUE(inkedPixels(*pic->Graphics()).empty()) << h;
+    }
+    // Shown with its index and played a few frames: nothing breaks.
+    d->screenGrabControl(w->ev);
+    for (int frame = 0; frame < 4; ++frame) {
+      d->nextFrame(w->ev);
+      w->canvas->pleaseRedraw(0);
+      w->canvas->draw(w->canvas->Graphics(), false, true);
+    }
+    EXPECT_EQ(d->phase, 1);
+    Ref<Picture> shown = Picture::create(1000, 700, 32);
+    d->draw(w->ev, make<bGraphics>(shown->Graphics(), nullptr), nullptr);
+    d->screenRelease(w->ev);
+  }
 }
 
 TEST_F(RandomDraw, ATitleCardIsAppendedToTheTitleFieldEachTimeItIsDrawn) {

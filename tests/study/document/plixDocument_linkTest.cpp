@@ -14,6 +14,7 @@
 #include "canvas/btnGroup.h"
 #include "foundation/bGContext.h"
 #include "framework/view/bVContext.h"
+#include "platform/Printer.h"
 #include "store/ddArray.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"
@@ -23,6 +24,8 @@
 #include "study/records/qelRecord.h"
 #include "text/textObj.h"
 #include "text/textPresenter.h"
+#include "workshop/booklet/layoutPage.h"
+#include "workshop/booklet/plixLayoutView.h"
 #include "workshop/booklet/plixLiDBnavigView.h"
 #include "workshop/draw/hazBucket.h"
 #include "workshop/draw/hazDialog.h"
@@ -73,7 +76,8 @@ TEST_F(WorkshopLinking, TheRegistryHoldsThePagesInOrderUnderTheirNames) {
   const std::vector<std::pair<String, Ref<qelView>>> registered = {
       {"zon6", w.doc->wriprocView},    {"zon1", w.doc->titleView},      {"zon2", w.doc->planView},
       {"zon3a", w.doc->charDBView[0]}, {"zon3c", w.doc->charDBView[1]}, {"zon3b", w.doc->charDBView[2]},
-      {"zon4a", w.doc->vocaDBView[0]}, {"zon4b", w.doc->vocaDBView[1]}, {"zon5", w.doc->editView}};
+      {"zon4a", w.doc->vocaDBView[0]}, {"zon4b", w.doc->vocaDBView[1]}, {"zon5", w.doc->editView},
+      {"zon9", w.doc->layoutView}};
   for (size_t i = 0; i < registered.size(); ++i) {
     const auto& [code, page] = registered[i];
     ASSERT_TRUE(page) << code;
@@ -81,13 +85,14 @@ TEST_F(WorkshopLinking, TheRegistryHoldsThePagesInOrderUnderTheirNames) {
     EXPECT_EQ(w.doc->viewID2index(page->pID()), Integer(i + 1)) << code;
     EXPECT_EQ(w.doc->views[i + 1], page) << code;
   }
+  ASSERT_EQ(w.doc->views.size(), 11u);
   EXPECT_EQ(w.doc->viewID2index(w.doc->editView->pID()), 9);
+  EXPECT_EQ(w.doc->viewID2index(w.doc->layoutView->pID()), 10);
+  EXPECT_TRUE(isA<plixLayoutView>(w.doc->layoutView));
+  EXPECT_EQ(w.doc->layoutView->pID(), keyed(w.doc, "PLIX_LAYOUT_VIEW")->no);
   // The props page is registered as zon3c, the places page as zon3b.
   EXPECT_EQ(w.doc->viewByName("ZON3C"), w.doc->charDBView[1]->pID());
   EXPECT_EQ(w.doc->viewByName("zon3b"), w.doc->charDBView[2]->pID());
-  if (w.doc->layoutView) {
-    EXPECT_EQ(w.doc->viewID2index(w.doc->layoutView->pID()), 10);
-  }
 }
 
 TEST_F(WorkshopLinking, GroupsShareTheirZoomAndTabsAndTheZoneBarShowsTheirPages) {
@@ -116,7 +121,8 @@ TEST_F(WorkshopLinking, GroupsShareTheirZoomAndTabsAndTheZoneBarShowsTheirPages)
   // The zone bar: checklist, card, characters group, vocabulary group, plan, manuscript, booklet.
   ASSERT_EQ(w.doc->zoneBtnAccess.size(), 7u);
   const std::vector<Ref<qelView>> zones = {w.doc->wriprocView,   w.doc->titleView, chars[0],
-                                           w.doc->vocaDBView[0], w.doc->planView,  w.doc->editView};
+                                           w.doc->vocaDBView[0], w.doc->planView,  w.doc->editView,
+                                           w.doc->layoutView};
   for (size_t z = 0; z < zones.size(); ++z) {
     auto tab = cast<btnPlixSections>(w.doc->zoneBtnAccess[z]);
     ASSERT_TRUE(tab) << z;
@@ -138,6 +144,8 @@ TEST_F(WorkshopLinking, GroupsShareTheirZoomAndTabsAndTheZoneBarShowsTheirPages)
   EXPECT_EQ(w.doc->currentView, w.doc->vocaDBView[0]);
   w.doc->zoneGo(5);
   EXPECT_EQ(w.doc->currentView, w.doc->editView);
+  w.doc->zoneGo(6);
+  EXPECT_EQ(w.doc->currentView, w.doc->layoutView);
 }
 
 TEST_F(WorkshopLinking, AFileWithoutAPageKeyOrWithAForeignValueThereGetsANewPage) {
@@ -181,14 +189,14 @@ TEST_F(WorkshopLinking, TheRandomDrawDialogIsBuiltEvenWithoutDecks) {
   Opened& w = newWorkshop();
   auto dialog = cast<hazDialog>(w.doc->hazPanel);
   ASSERT_TRUE(dialog);
+  // No deck anywhere: every entry is empty, and so the headers stand beside nothing.
   ASSERT_EQ(dialog->choices.size(), 14u);
-  for (size_t i = 0; i < 14; ++i) {
-    EXPECT_EQ(bool(dialog->choices[i]), i != 5 && i != 9) << i;
-    if (dialog->choices[i]) {
-      EXPECT_FALSE(dialog->choices[i]->deck) << i;
-    }
+  for (size_t i = 0; i < 14; ++i) EXPECT_FALSE(dialog->choices[i]) << i;
+  ASSERT_EQ(dialog->decor.size(), 3u);
+  for (const Ref<hazBucketSection>& header : dialog->decor) {
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->bucket);
   }
-  EXPECT_EQ(dialog->decor.size(), 3u);
   // Shown and played a few frames with no deck: nothing breaks.
   dialog->screenGrabControl(w.ev);
   for (int frame = 0; frame < 3; ++frame) dialog->nextFrame(w.ev);
@@ -203,20 +211,40 @@ TEST_F(WorkshopLinking, TheWindowShowsEachOfItsSevenSectionsFromTheZoneBar) {
                                         "plan",      "manuscript",  "booklet"};
   const std::vector<Ref<qelView>> pages = {d->wriprocView, d->titleView, d->charDBView[0], d->vocaDBView[0],
                                            d->planView,    d->editView,  d->layoutView};
+  // A story for the booklet to lay out, and a letter page setup so that it lays out without asking.
+  auto edit = cast<plixEditView>(d->editView);
+  ASSERT_TRUE(edit);
+  Ref<textPresenter> text = edit->thePage->myEditor->src;
+  text->paste(1, text->length(), "The wolf and the moon\rOnce upon a time a wolf looked up at the moon.",
+              edit->thePage->styles[0]);
+  auto booklet = cast<plixLayoutView>(d->layoutView);
+  ASSERT_TRUE(booklet);
+  booklet->printerSettings = PrinterSetup::withValues(96, 96, 768, 1008, 816, 1056, -24, -24);
   for (size_t z = 0; z < sections.size(); ++z) {
     d->zoneGo(Integer(z));
-    if (pages[z]) {
-      EXPECT_EQ(d->currentView, pages[z]) << sections[z];
-    }
-    // Drawn as the canvas's frame draws a page it was asked to redraw.
-    canvas->pleaseRedraw(0);
-    canvas->draw(canvas->Graphics(), false, true);
+    ASSERT_TRUE(pages[z]) << sections[z];
+    EXPECT_EQ(d->currentView, pages[z]) << sections[z];
+    // Drawn as the canvas's frame draws a page it was asked to redraw; the booklet, frame by frame until
+    // its layout is done.
+    Integer frames = 0;
+    // Two idle frames once laid out: the first brings the selected page into sight.
+    Integer idleFrames = 2;
+    do {
+      if (pages[z] == booklet)
+        booklet->nextFrame(canvas->eventDraw ? canvas->eventDraw : make<uiEvent>(canvas));
+      canvas->pleaseRedraw(0);
+      canvas->draw(canvas->Graphics(), false, true);
+    } while (pages[z] == booklet && (booklet->phase != 1 || idleFrames-- > 0) && ++frames < 20);
     ASSERT_TRUE(canvas->bufferView);
     testSupport::saveLook(canvas->bufferView, "workshop_" + sections[z] + ".png");
     // The zone bar is drawn across the bottom of the window.
     Ref<Graphics> g = canvas->bufferView->Graphics();
     EXPECT_NE(g->Pixel(canvas->Width() / 2, canvas->Height() - 20), Color(0)) << sections[z];
   }
+  // The booklet laid the story out on pages and sheets.
+  EXPECT_EQ(booklet->phase, 1);
+  EXPECT_GE(booklet->pagesCount(), 0);
+  EXPECT_FALSE(booklet->sheets.empty());
   d->hasChanged = false;
   if (Ref<qelDocWindow> window = d->theWindow()) window->CloseForQuit();
   winFactory::releaseAll();
@@ -284,6 +312,10 @@ linkSnapshot linkSnapshotOf(const Ref<plixDocument>& d) {
     if (n && n->myEditor && Ref<uiSprite>(n) != Ref<uiSprite>(edit->thePage))
       out.shown.push_back("note " + n->myEditor->text());
   }
+  if (auto booklet = cast<plixLayoutView>(d->layoutView))
+    for (Integer i = 0; i <= booklet->pagesCount(); ++i)
+      if (Ref<layoutPage> p = booklet->pages(i))
+        out.shown.push_back("booklet page style " + Str(p->layStyle) + (p->textOnTop ? " text on top" : ""));
   return out;
 }
 
@@ -339,6 +371,14 @@ TEST_F(WorkshopLinking, AStorySavedAndReopenedShowsTheSameOnEveryPage) {
     Ref<qelNote> note = edit->noteApplyingThere(w.ev, 0, 0);
     ASSERT_TRUE(note);
     note->myEditor->src->becomesWith("Check the ending", nullptr);
+    // A booklet of five pages, one of each page style, the third with its text on top.
+    auto booklet = cast<plixLayoutView>(d->layoutView);
+    ASSERT_TRUE(booklet);
+    for (Integer style = 0; style < 5; ++style) {
+      Ref<layoutPage> p = booklet->gimmeFreshPage();
+      p->layStyle = style;
+      p->textOnTop = style == 2;
+    }
     before = linkSnapshotOf(d);
     saveTo(d, file);
   }
@@ -354,10 +394,12 @@ TEST_F(WorkshopLinking, AStorySavedAndReopenedShowsTheSameOnEveryPage) {
   EXPECT_GE(lists[2], 4);  // the plan's items
   EXPECT_GE(lists[3], 4);  // the characters' records
   EXPECT_GE(lists[8], 4);  // the manuscript's page, stickers and note
+  EXPECT_EQ(lists[9], 5);  // the booklet's pages
   // The story's pieces are there, not only alike.
   const String all = Join(after.shown, "\n");
-  for (const char* piece : {"The wolf and the moon", "Wolf", "Owl", "plan Step 4", "The moon smiled.",
-                            "sticker at plan item 2", "note Check the ending"})
+  for (const char* piece :
+       {"The wolf and the moon", "Wolf", "Owl", "plan Step 4", "The moon smiled.", "sticker at plan item 2",
+        "note Check the ending", "booklet page style 4", "booklet page style 2 text on top"})
     EXPECT_NE(InStr(all, piece), 0) << piece;
   EXPECT_EQ(CountFields(all, "=x;") - 1, 2);
 }

@@ -35,6 +35,7 @@
 #include "study/records/globPlix.h"
 #include "support/builtFaceLibrary.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
+#include "workshop/booklet/plixLayoutView.h"
 #include "workshop/draw/globPlan.h"
 #include "workshop/lists/listsSupport.h"
 #include "workshop/lists/plixCharView.h"
@@ -119,6 +120,7 @@ class Workshops : public listsTest::ListPages {
   Restore<Integer> appLanguage{generalUtils::theApplicationLanguage, 0};
   // The pictures the pages fetch from the library on first use.
   Restore<decltype(globTROV::PRIVicobigGroupView)> bigIcons{globTROV::PRIVicobigGroupView};
+  Restore<decltype(plixDocument::isLayoutPage)> layoutHook{plixDocument::isLayoutPage};
   std::vector<std::unique_ptr<Opened>> open;
 
   void SetUp() override {
@@ -135,6 +137,7 @@ class Workshops : public listsTest::ListPages {
     plixCharView::initMaker();
     plixVocaView::initMaker();
     plixEditView::initMaker();
+    plixLayoutView::initMaker();
     plixDocument::initHooks();
   }
   void TearDown() override {
