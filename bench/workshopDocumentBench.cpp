@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ void run() {
   auto ev = make<uiEvent>(canvas);
   auto body = make<textStyle>();
   body->set("Verdana", 14, false, false, false, Color(0x202020));
-  double at1000 = 0;
+  double at1000 = 0, peerAt1000 = 0, coldAt1000 = 0, peerColdAt1000 = 0;
   for (int objects : {1000, 10000}) {
     auto doc = qelDocument::createWindowless<findBenchDocument>(Integer(1));
     std::vector<std::string> texts;
@@ -94,18 +95,35 @@ void run() {
       box->ed->resp = box;
       doc->page->contentObjectInsert(box, -1);
     }
-    const double ours = bench::seconds([&] {
+    const std::function<void()> findOnce = [&] {
       auto cursor = make<SearchLocator>();
       auto end = make<SearchLocator>();
       cursor->ch = 1;
       doc->findTextBegin(ev, cursor, end);
       bench::keep(doc->findTextSearch(ev, "needle", cursor, end));
-    });
+    };
+    const double ours = bench::seconds(findOnce);
     const double peer = bench::seconds([&] { bench::keep(findBenchPeer(texts, "needle")); });
+    // The same with the caches flushed first: the page of 10,000 objects outgrows them, the texts alone do
+    // not, so the warm growth mixes the walk's cost with the memory's.
+    const double oursCold = bench::coldSeconds(findOnce);
+    const double peerCold = bench::coldSeconds([&] { bench::keep(findBenchPeer(texts, "needle")); });
     const std::string size = std::to_string(objects) + " obj.";
     bench::row("find on a page, one hit near the end", size, ours, "case-blind std::search", peer);
-    if (objects == 1000) at1000 = ours;
-    if (objects == 10000) bench::row("find on a page, growth", size, ours, "find on 1,000 obj.", at1000);
+    if (objects == 1000) {
+      at1000 = ours;
+      peerAt1000 = peer;
+      coldAt1000 = oursCold;
+      peerColdAt1000 = peerCold;
+    }
+    if (objects == 10000) {
+      bench::row("find on a page, growth", size, ours, "find on 1,000 obj.", at1000);
+      bench::row("std::search, growth", size, peer, "std::search on 1,000 obj.", peerAt1000);
+      bench::row("find on a page, growth, cold caches", size, oursCold, "find on 1,000 obj., cold",
+                 coldAt1000);
+      bench::row("std::search, growth, cold caches", size, peerCold, "std::search on 1,000, cold",
+                 peerColdAt1000);
+    }
   }
 
   // Import: the other file written once, then imported into fresh documents.
