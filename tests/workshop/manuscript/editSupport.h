@@ -26,7 +26,11 @@
 
 namespace editTest {
 
-class editWorkshop : public plixDocument {};
+class editWorkshop : public plixDocument {
+ public:
+  // The test makes its pages itself.
+  void linkStuffCustom() override {}
+};
 
 class Edit : public pageTest::Pages {
  protected:
