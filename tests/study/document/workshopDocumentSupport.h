@@ -18,6 +18,7 @@
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
 #include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelFile.h"
@@ -115,6 +116,8 @@ class Workshops : public listsTest::ListPages {
   Restore<std::array<String, 5>> sectionNames{globPlan::sectionName};
   Restore<std::array<String, 5>> sectionPrefixes{globPlan::sectionPrefix};
   Restore<std::vector<Ref<Object>>> decks{globPlix::hazMachine, {}};
+  // The pages' table colour, as start-up sets it.
+  Restore<Color> paper{globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100)};
   Restore<decltype(ddFIleUtils::ddSerialFactories)> serialFactories{ddFIleUtils::ddSerialFactories};
   Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   Restore<Integer> appLanguage{generalUtils::theApplicationLanguage, 0};
