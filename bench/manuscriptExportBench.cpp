@@ -117,7 +117,7 @@ void run() {
   globPlix::initGlobPlix();
   globPlix::initGlobPlixStyles();
   globElastikers::initGlobElastickers();
-  double html30 = 0;
+  double html30 = 0, html30Cold = 0, xml30Cold = 0;
   for (int pages : {30, 300}) {
     const std::string size = std::to_string(pages) + " pages";
     auto doc = qelDocument::createWindowless<exportBenchDocument>(Integer(1));
@@ -130,6 +130,15 @@ void run() {
     if (pages == 30) html30 = html;
     bench::row("manuscript web page export", size, html, "QXmlStreamWriter, same paragraphs", xml);
     bench::row("manuscript web page export", size, html, "the same of 30 pages", html30);
+    // Growth with the caches filled by other work first, as the warm 30 pages fit in them whole.
+    const double htmlCold = bench::coldSeconds([&] { page = view->exportAsHTML(nullptr, nullptr); });
+    const double xmlCold = bench::coldSeconds([&] { peer = xmlPeer(parags); });
+    if (pages == 30) {
+      html30Cold = htmlCold;
+      xml30Cold = xmlCold;
+    }
+    bench::row("web page export, cold caches", size, htmlCold, "the same of 30 pages, cold", html30Cold);
+    bench::row("QXmlStreamWriter peer, cold caches", size, xmlCold, "the same of 30 pages, cold", xml30Cold);
     std::string txt, plain;
     const double text = bench::seconds([&] { txt = view->exportAsTXT(nullptr); });
     const double cat = bench::seconds([&] { plain = concatPeer(parags); });

@@ -110,11 +110,14 @@ String utf16ToUTF8(std::string_view bytes, bool littleEndian) {
 String utf8ToMacRoman(std::string_view s) {
   String out;
   out.reserve(s.size());
-  for (char32_t c : codePoints(s)) {
-    if (c < 0x80) {
-      out += char(c);
-      continue;
-    }
+  for (size_t i = 0; i < s.size();) {
+    // Runs of plain ASCII, most of any text, are copied whole.
+    size_t end = i;
+    while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) ++end;
+    out.append(s.substr(i, end - i));
+    i = end;
+    if (i >= s.size()) break;
+    const char32_t c = decodeUTF8(s, i);
     char byte = '?';
     for (int k = 0; k < 128; ++k) {
       if (kMacRoman[k] == c) {
@@ -127,16 +130,38 @@ String utf8ToMacRoman(std::string_view s) {
   return out;
 }
 
+String limitToMacRoman(std::string_view s) {
+  String out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    size_t end = i;
+    while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) ++end;
+    out.append(s.substr(i, end - i));
+    i = end;
+    if (i >= s.size()) break;
+    const size_t from = i;
+    const char32_t c = decodeUTF8(s, i);
+    bool held = false;
+    for (int k = 0; k < 128 && !held; ++k) held = kMacRoman[k] == c;
+    if (held)
+      out.append(s.substr(from, i - from));
+    else
+      out += '?';
+  }
+  return out;
+}
+
 String macRomanToUTF8(std::string_view bytes) {
   String out;
   out.reserve(bytes.size());
-  for (char ch : bytes) {
-    auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      out += ch;
-    } else {
-      out += Chr(kMacRoman[c - 0x80]);
-    }
+  for (size_t i = 0; i < bytes.size();) {
+    size_t end = i;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+    out.append(bytes.substr(i, end - i));
+    i = end;
+    if (i >= bytes.size()) break;
+    out += Chr(kMacRoman[static_cast<unsigned char>(bytes[i]) - 0x80]);
+    ++i;
   }
   return out;
 }

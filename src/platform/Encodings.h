@@ -20,6 +20,9 @@ String u16ToUTF8(std::u16string_view s);
 // Characters that Mac Roman lacks become "?".
 String utf8ToMacRoman(std::string_view s);
 String macRomanToUTF8(std::string_view bytes);
+// The text kept in UTF-8 with what Mac Roman lacks replaced by "?": the same as a conversion there and
+// back, in one pass.
+String limitToMacRoman(std::string_view s);
 // Bytes in the encoding to text in memory (UTF-8 and raw bytes are kept as they are, unvalidated).
 String decode(std::string_view bytes, TextEncoding encoding);
 // Text in memory to bytes in the encoding.

@@ -28,6 +28,19 @@ TEST(Encodings, MacRomanAgreesWithTheSystemConverterForEveryByte) {
 TEST(Encodings, MacRomanReplacesWhatItLacks) {
   EXPECT_EQ(Encodings::utf8ToMacRoman("é€\u4e2d"), "\x8E\xDB?");
   EXPECT_EQ(Encodings::macRomanToUTF8("\x8E"), "é");
+  // Plain runs around, between and after the converted characters, and a stray byte.
+  EXPECT_EQ(Encodings::utf8ToMacRoman("le café, l'été"), "le caf\x8E, l'\x8Et\x8E");
+  EXPECT_EQ(Encodings::utf8ToMacRoman("a\x80"
+                                      "b"),
+            "a?b");
+  EXPECT_EQ(Encodings::utf8ToMacRoman(""), "");
+  // Kept in UTF-8, the same as there and back.
+  for (const char* text : {"le café, l'été", "é€\u4e2d",
+                           "a\x80"
+                           "b",
+                           "", "\U0001F600 x"})
+    EXPECT_EQ(Encodings::limitToMacRoman(text), Encodings::macRomanToUTF8(Encodings::utf8ToMacRoman(text)))
+        << text;
 }
 
 TEST(Encodings, UTF16BothWays) {

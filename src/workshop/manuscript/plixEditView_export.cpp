@@ -125,5 +125,5 @@ String plixEditView::exportAsTXT(const Ref<uiEvent>& ev) {
   text += le + le;
   // Limited to what Mac Roman holds ("?" for the rest); the file writer then encodes it once, and the
   // clipboard takes the same text.
-  return Encodings::macRomanToUTF8(generalUtils::convertEncodingAuto(text));
+  return Encodings::limitToMacRoman(text);
 }
