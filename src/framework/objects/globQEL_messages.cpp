@@ -267,6 +267,26 @@ const std::vector<Message>& messageTable() {
       {"delElas1", "Delete ", "Supprimer "},
       {"delElas2", " Elastickers", " élastickers"},
       {"undoApplEla", "Stick Elasticker", "Coller l'élasticker"},
+      // The booklet's strip of controls and its messages without a printer or inside the unprintable band.
+      {"LAYBTNima", "Picture", "Image"},
+      {"LAYcov", "Front cover", "Couverture"},
+      {"LAYback", "Back cover", "Quatrième de couverture"},
+      {"LAYall", "All sheets", "Toutes les feuilles"},
+      {"LAYro", "Front only", "Recto seulement"},
+      {"LAYrv", "Both sides", "Recto verso"},
+      {"LAYvo", "Back only", "Verso seulement"},
+      {"pg/sh", " page per sheet", " page par feuille"},
+      {"pgs/sh", " pages per sheet", " pages par feuille"},
+      {"LAYoups1", "No printer is set up for this booklet.",
+       "Aucune imprimante n'est réglée pour ce livret."},
+      {"LAYoups2", "Press the key P to choose the paper and the printer",
+       "Appuyez sur la touche P pour choisir le papier et l'imprimante"},
+      {"LAYoups3", "or click the Settings button below.", "ou cliquez sur le bouton Réglages plus bas."},
+      {"LAYoups4.0", "The margins fall outside the printable area of the paper.",
+       "Les marges débordent de la zone imprimable du papier."},
+      {"LAYoups4.1", "Choose other settings, or the edges will not print.",
+       "Choisissez d'autres réglages, sinon les bords ne seront pas imprimés."},
+      {"LAYoups4.3", "The edges of the pages will not print.", "Les bords des pages ne seront pas imprimés."},
   };
   return table;
 }

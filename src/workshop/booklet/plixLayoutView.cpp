@@ -108,14 +108,6 @@ void plixLayoutView::constructLayout() {
   changePhase(nullptr, 0, 0);
 }
 
-void plixLayoutView::ConstruNAV() {
-  auto style = make<someParams>();
-  style->setValue("font", generalUtils::theFontSystem);
-  style->setValue("size", 16);
-  style->setValue("align", 3);
-  s1_noPage = uiField::create(Ref<ActionnABLE>(selfRef(this)), style, 50, 24, 4, nullptr, 210);
-}
-
 void plixLayoutView::loadContent() {
   for (const storedObject& s : readStoredObjects(selfRef(this))) {
     s.obj->pSTUFF(s.bag);
