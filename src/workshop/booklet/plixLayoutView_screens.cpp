@@ -159,7 +159,8 @@ void plixLayoutView::drawScreenBtn(const Ref<bBitmap>& picture, Integer x, const
 void plixLayoutView::drawScreenHere(const Ref<bBitmap>& picture, const Ref<bGraphics>& g) {
   if (!picture || !picture->pic || !g) return;
   const Integer w = picture->pic->Width();
-  g->drawBitmap(picture, Integer(-5.0 * double(w) / 6.0), -7, w, hBot, 0, 25, w, hBot + 1);
+  // In the row frame: the offsets of the row's context place it.
+  g->drawBitmapSXSY(picture, Integer(-5.0 * double(w) / 6.0), -7, w, hBot, 0, 25, w, hBot + 1);
 }
 
 void plixLayoutView::drawPanels(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,

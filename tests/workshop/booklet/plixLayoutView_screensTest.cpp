@@ -7,10 +7,12 @@
 #include "editing/uiField.h"
 #include "foundation/bGContext.h"
 #include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
 #include "platform/Beep.h"
 #include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "store/pBitmap.h"
+#include "study/records/globPlix.h"
 #include "support/builtFaceLibrary.h"
 #include "workshop/booklet/btnStylePanel.h"
 #include "workshop/booklet/layoutDrawSupport.h"
@@ -51,6 +53,7 @@ class BookletScreens : public layoutDrawTest::LayoutDraw {
 }  // namespace
 
 TEST_F(BookletScreens, EachScreenShowsItsNeighboursAtTheStripsEnds) {
+  canvas->setBounds(0, 0, 900, 300);
   idleWithPrinter();
   knownPictures();
   struct Case {
@@ -80,6 +83,7 @@ TEST_F(BookletScreens, EachScreenShowsItsNeighboursAtTheStripsEnds) {
       const layoutDrawTest::drawnBitmap* m = row->bitmapOf(booklet->icoHereLayout[size_t(k)]);
       EXPECT_EQ(m != nullptr, k == c.screen) << k;
       if (m) {
+        EXPECT_EQ(picture->Graphics()->Pixel(booklet->panCtx->sx - 40 + 3, yBot + 20), Color(0x604020 + k));
         EXPECT_EQ(m->x, -40);
         EXPECT_EQ(m->srcY, 25);
         EXPECT_EQ(m->h, 81);
@@ -237,6 +241,8 @@ TEST_F(BookletScreens, TheInformationLineEndsWhereTheNavigationGroupEnds) {
 
 class BookletLook : public BookletScreens {
  protected:
+  // The page's background as start-up sets it.
+  testSupport::Restore<Color> table{globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100)};
   void SetUp() override {
     BookletScreens::SetUp();
     canvas->setBounds(0, 0, 900, 560);
