@@ -10,20 +10,25 @@
 void plixLayoutView::drawCoverSheet(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>&,
                                     const Ref<layoutSheet>&, Integer, Integer) {}
 
+namespace {
+
+// A cover switch is recorded, then the layout restarts from the re-wrap of the text.
+void layHookCoverSwitch(plixLayoutView& view, const Ref<uiEvent>& ev, bool layoutInfo::*flag, bool on) {
+  if (on == view.infoLayout.get()->*flag) return;
+  view.undoPrepare(ev, nullptr, 3);
+  view.infoLayout.get()->*flag = on;
+  view.changePhase(ev, 2, 3);
+  view.mustRedraw(ev, 0);
+}
+
+}  // namespace
+
 void plixLayoutView::setWithCover(const Ref<uiEvent>& ev, bool on) {
-  if (on == infoLayout->withCover) return;
-  undoPrepare(ev, nullptr, 3);
-  infoLayout->withCover = on;
-  changePhase(ev, 2, 3);
-  mustRedraw(ev, 0);
+  layHookCoverSwitch(*this, ev, &layoutInfo::withCover, on);
 }
 
 void plixLayoutView::setWithBack(const Ref<uiEvent>& ev, bool on) {
-  if (on == infoLayout->withBack) return;
-  undoPrepare(ev, nullptr, 3);
-  infoLayout->withBack = on;
-  changePhase(ev, 2, 3);
-  mustRedraw(ev, 0);
+  layHookCoverSwitch(*this, ev, &layoutInfo::withBack, on);
 }
 
 void plixLayoutView::setWhichSheetsToPrint(const Ref<uiEvent>& ev, Integer which) {
