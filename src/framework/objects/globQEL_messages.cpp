@@ -267,6 +267,16 @@ const std::vector<Message>& messageTable() {
       {"delElas1", "Delete ", "Supprimer "},
       {"delElas2", " Elastickers", " élastickers"},
       {"undoApplEla", "Stick Elasticker", "Coller l'élasticker"},
+      // The booklet's count line ("Total: 8 pages, 3 sheets") and the message before the verso pass.
+      {"LAYtot", "Total: ", "Total : "},
+      {"pg", " page", " page"},
+      {"sh", " sheet", " feuille"},
+      {"printPrepare1", "Turn the printed sheets over and put them back into the printer.",
+       "Retournez les feuilles imprimées et remettez-les dans l'imprimante."},
+      {"printPrepare2", "The back of each sheet is printed now, ",
+       "Le verso de chaque feuille est maintenant imprimé, "},
+      {"printPrepare3", "starting with the first sheet printed.",
+       "en commençant par la première feuille imprimée."},
   };
   return table;
 }
