@@ -5,6 +5,8 @@
 
 #include "canvas/uiSprite.h"
 
+class bGraphics;
+
 class btnJumpAndEditField : public uiSprite {
  public:
   btnJumpAndEditField() = default;
@@ -18,4 +20,6 @@ class btnJumpAndEditField : public uiSprite {
   void mouseEnter(const Ref<uiEvent>& ev) override;
   void mouseUp(const Ref<uiEvent>& press, const Ref<uiEvent>& release) override;
   virtual void Constructor(const String& fieldTag, Integer record);
+  // The zone in the button's identifier colour on the finder; nothing without one.
+  virtual void fillZone(const Ref<bGraphics>& finder, double x, double y, double w, double h);
 };

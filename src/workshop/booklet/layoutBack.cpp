@@ -13,6 +13,7 @@
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
 #include "workshop/booklet/btnJumpAndEditField.h"
+#include "workshop/booklet/coverBoxes.h"
 
 namespace {
 constexpr Color backPlaceholderBlue{0x4444BB};
@@ -122,20 +123,9 @@ void layoutBack::drawPage(const Ref<uiEvent>&, const Ref<bGraphics>& view, const
   if (!view) return;
   const bool screen = !view->forPrinting;
   const Color black(0x000000), white(0xFFFFFF);
-  auto frame = [](const Ref<bGraphics>& g, double fx, double fy, double fw, double fh, Color c, double pen) {
-    g->setPen(pen);
-    g->setForeColor(c);
-    g->drawRect(fx, fy, fw, fh, 0, false);
-  };
-  auto zone = [&](const Ref<btnJumpAndEditField>& button, double fx, double fy, double fw, double fh) {
-    if (!finder) return;
-    finder->setFindColor(button);
-    finder->fillRect(fx, fy, fw, fh, 0, false);
-  };
   if (screen && withPaper && !pagR->undefined()) {
-    view->setForeColor(white);
-    view->fillRect(dx, dy, pagR->w(), pagR->h(), 0, false);
-    frame(view, dx, dy, pagR->w(), pagR->h(), black, 1);
+    coverFill(view, dx, dy, pagR->w(), pagR->h(), white);
+    coverFrame(view, dx, dy, pagR->w(), pagR->h(), black, 1);
   }
   if (!resR->undefined()) {
     // A summary of no height (under a very long biography) is a click zone of no height, drawn not at all.
@@ -143,11 +133,10 @@ void layoutBack::drawPage(const Ref<uiEvent>&, const Ref<bGraphics>& view, const
     const double rx = dx + resR->x(), ry = dy + resR->y() - (shown ? 10 : 0), rw = resR->w();
     const double rh = shown ? resR->h() + 10 : 0;
     if (shown) {
-      view->setForeColor(white);
-      view->fillRect(rx, ry, rw, rh, 0, false);
-      frame(view, rx, ry, rw, rh, black, contourCadre);
+      coverFill(view, rx, ry, rw, rh, white);
+      coverFrame(view, rx, ry, rw, rh, black, contourCadre);
     }
-    zone(jumpers[2], rx, ry, rw, rh);
+    jumpers[2]->fillZone(finder, rx, ry, rw, rh);
     drawPtr->src = resPres;
     drawPtr->ch = 1;
     drawPtr->pgiNo = 0;
@@ -159,18 +148,18 @@ void layoutBack::drawPage(const Ref<uiEvent>&, const Ref<bGraphics>& view, const
   }
   if (!bioR->undefined()) {
     const double bx = dx + bioR->x(), by = dy + bioR->y(), bw = bioR->w(), bh = bioR->h();
-    zone(jumpers[1], bx, by, bw, bh);
+    jumpers[1]->fillZone(finder, bx, by, bw, bh);
     if (withBio)
       bioPres->draw(view, dx + bioLoc->xi(), dy + bioLoc->yi(), 0);
     else if (screen)
-      frame(view, bx, by, bw, bh, backPlaceholderBlue, 1);
+      coverFrame(view, bx, by, bw, bh, backPlaceholderBlue, 1);
   }
   if (!imaR->undefined()) {
     const double ix = dx + imaR->x(), iy = dy + imaR->y(), iw = imaR->w(), ih = imaR->h();
     if (ih > 0) {
       if (image) view->drawPicture(image, ix, iy, iw, ih, 0, 0, image->Width(), image->Height());
-      frame(view, ix, iy, iw, ih, black, contourCadre);
+      coverFrame(view, ix, iy, iw, ih, black, contourCadre);
     }
-    zone(jumpers[0], ix, iy, iw, ih);
+    jumpers[0]->fillZone(finder, ix, iy, iw, ih);
   }
 }

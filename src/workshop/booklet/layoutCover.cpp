@@ -16,6 +16,7 @@
 #include "text/paragStyle.h"
 #include "text/textPresenter.h"
 #include "workshop/booklet/btnJumpAndEditField.h"
+#include "workshop/booklet/coverBoxes.h"
 
 namespace {
 constexpr Color coverPlaceholderBlue{0x4444BB};
@@ -170,50 +171,36 @@ void layoutCover::drawPage(const Ref<uiEvent>&, const Ref<bGraphics>& view, cons
   if (!view) return;
   const bool screen = !view->forPrinting;
   const Color black(0x000000), white(0xFFFFFF);
-  auto fill = [](const Ref<bGraphics>& g, double fx, double fy, double fw, double fh, Color c) {
-    g->setForeColor(c);
-    g->fillRect(fx, fy, fw, fh, 0, false);
-  };
-  auto frame = [](const Ref<bGraphics>& g, double fx, double fy, double fw, double fh, Color c, double pen) {
-    g->setPen(pen);
-    g->setForeColor(c);
-    g->drawRect(fx, fy, fw, fh, 0, false);
-  };
-  auto zone = [&](const Ref<btnJumpAndEditField>& button, double fx, double fy, double fw, double fh) {
-    if (!finder) return;
-    finder->setFindColor(button);
-    finder->fillRect(fx, fy, fw, fh, 0, false);
-  };
   if (screen && withPaper && !pagR->undefined()) {
-    fill(view, x, y, pagR->w(), pagR->h(), white);
-    frame(view, x, y, pagR->w(), pagR->h(), black, 1);
+    coverFill(view, x, y, pagR->w(), pagR->h(), white);
+    coverFrame(view, x, y, pagR->w(), pagR->h(), black, 1);
   }
   if (!imaR->undefined()) {
     const double ix = x + imaR->x(), iy = y + imaR->y(), iw = imaR->w(), ih = imaR->h();
     // A box of no height (under a very long title) shows nothing and stays a click zone.
     if (ih > 0) {
       if (!image) {
-        if (screen) frame(view, ix, iy, iw, ih, coverPlaceholderBlue, 1);
+        if (screen) coverFrame(view, ix, iy, iw, ih, coverPlaceholderBlue, 1);
       } else {
         if (!imaSrcR->undefined())
           view->drawPicture(image, ix, iy, iw, ih, Integer(imaSrcR->x()), Integer(imaSrcR->y()),
                             Integer(imaSrcR->w()), Integer(imaSrcR->h()));
-        if (withImaBorder > 0) frame(view, ix, iy, iw, ih, black, contourCadre);
+        if (withImaBorder > 0) coverFrame(view, ix, iy, iw, ih, black, contourCadre);
       }
     }
-    zone(jumpers[3], ix, iy, iw, ih);
+    jumpers[3]->fillZone(finder, ix, iy, iw, ih);
   }
   if (!genR->undefined()) {
     const double gx = x + genR->x(), gy = y + genR->y(), gw = genR->w(), gh = genR->h();
     if (!genMet->tData.empty() || screen) {
       if (!image) {
-        frame(view, gx, gy, gw, gh, coverPlaceholderBlue, 1);
+        coverFrame(view, gx, gy, gw, gh, coverPlaceholderBlue, 1);
       } else {
-        fill(view, gx, gy, gw, gh, white);
-        frame(view, gx, gy, gw, gh, black, contourCadre);
+        coverFill(view, gx, gy, gw, gh, white);
+        coverFrame(view, gx, gy, gw, gh, black, contourCadre);
       }
     }
-    zone(jumpers[1], gx, gy, gw, gh);
+    jumpers[1]->fillZone(finder, gx, gy, gw, gh);
   }
   if (!genMet->tData.empty()) {
     genMet->applyTo(view);
@@ -222,16 +209,16 @@ void layoutCover::drawPage(const Ref<uiEvent>&, const Ref<bGraphics>& view, cons
   }
   if (!titR->undefined()) {
     const double tx = x + titR->x(), ty = y + titR->y() - 10, tw = titR->w(), th = titR->h() + 10;
-    fill(view, tx, ty, tw, th, white);
-    frame(view, tx, ty, tw, th, black, contourCadre);
-    zone(jumpers[2], tx, ty, tw, th);
+    coverFill(view, tx, ty, tw, th, white);
+    coverFrame(view, tx, ty, tw, th, black, contourCadre);
+    jumpers[2]->fillZone(finder, tx, ty, tw, th);
     titPres->draw(view, x + titLoc->xi(), y + titLoc->yi(), 0);
   }
   if (!autR->undefined()) {
     const double ax = x + autR->x(), ay = y + autR->y(), aw = autR->w(), ah = autR->h();
-    fill(view, ax, ay, aw, ah, mathAndGraphics::HSB(48, 100, 70));
-    frame(view, ax, ay, aw, ah, black, contourCadre);
-    zone(jumpers[0], ax, ay, aw, ah);
+    coverFill(view, ax, ay, aw, ah, mathAndGraphics::HSB(48, 100, 70));
+    coverFrame(view, ax, ay, aw, ah, black, contourCadre);
+    jumpers[0]->fillZone(finder, ax, ay, aw, ah);
     autMet->applyTo(view);
     view->setForeColor(white);
     view->drawString(autMet->tData, x + autLoc->xi(), y + autLoc->yi(), -999);
@@ -240,6 +227,6 @@ void layoutCover::drawPage(const Ref<uiEvent>&, const Ref<bGraphics>& view, cons
     const double ex = x + ediR->x(), ey = y + ediR->y(), ew = ediR->w(), eh = ediR->h();
     if (editorLogo)
       view->drawPicture(editorLogo, ex, ey, ew, eh, 0, 0, editorLogo->Width(), editorLogo->Height());
-    frame(view, ex - 1, ey - 1, ew + 2, eh + 2, black, contourCadre);
+    coverFrame(view, ex - 1, ey - 1, ew + 2, eh + 2, black, contourCadre);
   }
 }
