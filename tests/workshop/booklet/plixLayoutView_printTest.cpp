@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 
 #include "canvas/undoStack.h"
@@ -208,6 +209,10 @@ TEST_F(BookletPrint, LookOfTheFirstTwoPrinterPagesOfAFilledCardsBooklet) {
   booklet->P04_coversArrange(ev);
   imposeWith(8, 2, true, true, true);
   ASSERT_EQ(printed(0).size(), 5u);
+  // The printed file itself, beside the pictures, for a look at what the printer got.
+  if (const char* dir = std::getenv("ZIB_LOOK_DIR"); dir && *dir)
+    testSupport::writeBytes(make<FolderItem>(String(dir) + "/booklet_printed.pdf"),
+                            testSupport::readBytes(make<FolderItem>(pdf)));
   // The same two printer pages drawn by the print's own drawing on pictures of the printable area.
   Ref<Picture> covers = solidPicture(768, 1008, Color(0xFFFFFF));
   auto g = make<bGraphics>(covers->Graphics(), booklet->prctx[0]);
