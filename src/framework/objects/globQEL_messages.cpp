@@ -287,6 +287,16 @@ const std::vector<Message>& messageTable() {
       {"LAYoups4.1", "Choose other settings, or the edges will not print.",
        "Choisissez d'autres réglages, sinon les bords ne seront pas imprimés."},
       {"LAYoups4.3", "The edges of the pages will not print.", "Les bords des pages ne seront pas imprimés."},
+      // The booklet's count line ("Total: 8 pages, 3 sheets") and the message before the verso pass.
+      {"LAYtot", "Total: ", "Total : "},
+      {"pg", " page", " page"},
+      {"sh", " sheet", " feuille"},
+      {"printPrepare1", "Turn the printed sheets over and put them back into the printer.",
+       "Retournez les feuilles imprimées et remettez-les dans l'imprimante."},
+      {"printPrepare2", "The back of each sheet is printed now, ",
+       "Le verso de chaque feuille est maintenant imprimé, "},
+      {"printPrepare3", "starting with the first sheet printed.",
+       "en commençant par la première feuille imprimée."},
   };
   return table;
 }

@@ -131,6 +131,7 @@ void plixLayoutView::paperSetup(const Ref<uiEvent>& ev) {
 void plixLayoutView::viewEntering(const Ref<uiEvent>& ev) {
   lastTool = theTools::theToolSelecting;
   plixView::viewEntering(ev);
+  prepareCovers(ev);
   P00_textInit(ev);
   changePhase(ev, 0, 0);
 }

@@ -133,8 +133,8 @@ class plixLayoutView : public plixView {
   virtual void P00_textInit(const Ref<uiEvent>& ev);
   virtual void P01_textResize(const Ref<uiEvent>& ev);
   virtual void P02_pagesArrange(const Ref<uiEvent>& ev);
-  // The covers' step; no cover is placed yet.
-  virtual void P04_coversArrange(const Ref<uiEvent>&) {}
+  // The covers' step (plixLayoutView_covers.cpp).
+  virtual void P04_coversArrange(const Ref<uiEvent>& ev);
 
   // --- Sheets and imposition (plixLayoutView_sheets.cpp)
   virtual void P03_sheetsArrange(const Ref<uiEvent>& ev);
@@ -164,10 +164,6 @@ class plixLayoutView : public plixView {
   // The background alone, while nothing else can be shown yet.
   virtual void drawBackgroundSpecial(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                      const Ref<bGraphics>& finder);
-  // The covers on a cover sheet whose paper is drawn at (x, y) (plixLayoutView_hooks.cpp).
-  virtual void drawCoverSheet(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
-                              const Ref<bGraphics>& finder, const Ref<layoutSheet>& sheet, Integer x,
-                              Integer y);
 
   // --- The strip of controls (plixLayoutView_screens.cpp)
   virtual void drawPanels(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
@@ -186,16 +182,32 @@ class plixLayoutView : public plixView {
   // The clipboard's picture into the one selected page with a picture area; offered by no command.
   virtual bool clipPasteSpecial(const Ref<uiEvent>& ev);
 
-  // --- The covers and printing (plixLayoutView_hooks.cpp)
-  virtual void setWithCover(const Ref<uiEvent>& ev, bool on);
-  virtual void setWithBack(const Ref<uiEvent>& ev, bool on);
-  virtual void setWhichSheetsToPrint(const Ref<uiEvent>& ev, Integer which);
-  virtual void print(const Ref<uiEvent>& ev);
-
   // --- Undo of layout changes (plixLayoutView_undo.cpp)
   Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
   virtual Ref<undoLayout> undoApply(const Ref<uiEvent>& ev, const Ref<undoLayout>& record);
   virtual void undoBeforeApply(const Ref<undoLayout>& record, const Ref<undoLayout>& reverse);
+
+  // --- Covers (plixLayoutView_covers.cpp)
+  virtual void setWithCover(const Ref<uiEvent>& ev, bool on);
+  virtual void setWithBack(const Ref<uiEvent>& ev, bool on);
+  // The existing covers laid out again from the project card of the event's document.
+  virtual void prepareCovers(const Ref<uiEvent>& ev);
+  // One cover sheet with its top-left corner at (x, y): the back cover at the left edge, the front cover
+  // on the right half when the back cover is there or the sheet holds two pages, else at the left edge.
+  virtual void drawCoverSheet(const Ref<uiEvent>& ev, const Ref<bGraphics>& g, const Ref<bGraphics>& finder,
+                              const Ref<layoutSheet>& sheet, Integer x, Integer y);
+  // The print screen's cover sheets (entry 1, then entry 0) from x on, each with its blank sheet, 30
+  // units apart; where the booklet's sheets start.
+  virtual Integer drawCoverSheets(const Ref<uiEvent>& ev, const Ref<bGraphics>& g,
+                                  const Ref<bGraphics>& finder, Integer x, Integer y);
+
+  // --- Printing (plixLayoutView_print.cpp)
+  virtual void setWhichSheetsToPrint(const Ref<uiEvent>& ev, Integer n);
+  using plixView::print;
+  void print(const Ref<uiEvent>& ev) override;
+  Ref<bGraphics> printPrepare(const Ref<uiEvent>& ev) override;
+  virtual void printCovers(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);
+  void printPages(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) override;
 
   // Start-up: the workshop document's linking makes the page through the maker under "zon9".
   static void initMaker();

@@ -103,17 +103,10 @@ void plixLayoutView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
     y = -h / 2 - dh;
     if (workScreen == 2) {
       layDrawWarningLines(view, infoPaper, x0, y, "LAYoups4.3");
-      double cx = x0;
-      for (size_t entry : {size_t(1), size_t(0)}) {
-        if (const Ref<layoutSheet>& sheet = coverSheet[entry]) {
-          sheet->drawSheet(ev, view, Integer(cx), Integer(y), infoPaper);
-          drawCoverSheet(ev, view, finder, sheet, Integer(cx), Integer(y));
-          cx += w + layDrawGap;
-          extra += w + layDrawGap;
-        }
-        Wait::backgroundYield();
-      }
-      x0 = cx;
+      // The booklet's sheets start where the cover sheets end.
+      const Integer start = Integer(x0);
+      extra = double(drawCoverSheets(ev, view, finder, start, Integer(y)) - start);
+      x0 += extra;
     } else {
       layDrawWarningLines(view, infoPaper, x0, y, "LAYoups4.1");
     }
