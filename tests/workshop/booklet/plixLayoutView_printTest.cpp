@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <regex>
 
+#include "canvas/btnRadioCheck.h"
+#include "canvas/uiCanvas.h"
 #include "canvas/undoStack.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
@@ -95,16 +98,42 @@ class BookletPrint : public coverTest::BookletWithCard {
     dialog->copies = copies;
     booklet->infoLayout->whichSheetsToPrint = which;
     booklet->print(ev);
+    return printedLines();
+  }
+  sheetLines printedLines() const {
     sheetLines out;
     for (Integer i = 0; i < traces->RowCount(); ++i)
       if (traces->List(i).rfind("PRINT ", 0) == 0) out.push_back(traces->List(i).substr(6));
     return out;
+  }
+  // A press and release on the control where the last frame put it into the canvas's finder; false when
+  // it took no click anywhere.
+  bool clickOn(const Ref<uiSprite>& control) {
+    canvas->drawRemote();
+    const Ref<Picture>& found = canvas->bufferFinder;
+    // The controls stand in the strip and are wider and taller than two pixels.
+    for (Integer y = booklet->yBot + 1; y < found->Height(); y += 2)
+      for (Integer x = 1; x < found->Width(); x += 2) {
+        Ref<CLKIDactivable> hit = canvas->BFG->findColor(found->Graphics()->Pixel(x, y));
+        if (hit && dynamic_cast<const Object*>(hit.get()) == dynamic_cast<const Object*>(control.get())) {
+          canvas->deliverMouseDown(x, y);
+          canvas->deliverMouseUp(x, y);
+          return true;
+        }
+      }
+    return false;
   }
   bool askedBox() const {
     for (const AskedQuestion& q : dialog->asked)
       if (q.kind == "msgBox") return true;
     return false;
   }
+};
+
+// The print screen of a booklet built with the interface pictures, so that its buttons have faces to click.
+class BookletPrintScreen : public BookletPrint {
+ protected:
+  coverTest::builtLibrary library;
 };
 
 }  // namespace
@@ -188,6 +217,67 @@ TEST_F(BookletPrint, WithoutPrinterSettingsPrintingAsksForThePageSetupAndPrintsN
   ASSERT_EQ(dialog->asked.size(), 1u);
   EXPECT_EQ(dialog->asked[0].kind, "pageSetupDialog");
   EXPECT_EQ(bookletPdfPages(pdf), 0);
+}
+
+TEST_F(BookletPrintScreen, ThePrintScreensControlsActThroughTheCoverSwitchesTheSheetChoiceAndPrinting) {
+  imposeWith(8, 2, true, false, false);
+  booklet->workScreen = 2;
+  // The page on a canvas wide enough for the whole row of the print screen, open and painted.
+  window->setSize(900, 300);
+  canvas->setBounds(0, 0, 900, 300);
+  canvas->deliverOpen();
+  canvas->theWorld = booklet;
+  canvas->deliverPaint();
+  const size_t before = undosOf()->undoHistory.size();
+  // Each cover box turns its cover on, with its sheet and one undo record, and off again.
+  struct Case {
+    const char* name;
+    Ref<btnRadioCheck> box;
+    std::function<bool()> setting;
+    std::function<bool()> cover;
+  };
+  const std::vector<Case> cases = {
+      {"front", booklet->s2_withCover, [&] { return booklet->infoLayout->withCover; },
+       [&] { return booklet->coverFront != nullptr; }},
+      {"back", booklet->s2_withBack, [&] { return booklet->infoLayout->withBack; },
+       [&] { return booklet->coverBack != nullptr; }},
+  };
+  size_t records = before;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool on : {true, false}) {
+      ASSERT_TRUE(clickOn(c.box));
+      EXPECT_EQ(c.setting(), on);
+      EXPECT_EQ(c.cover(), on);
+      EXPECT_EQ(booklet->coverSheet[0] != nullptr, on);
+      EXPECT_EQ(undosOf()->undoHistory.size(), ++records);
+    }
+  }
+  // Both boxes ticked: one cover sheet in the count line.
+  ASSERT_TRUE(clickOn(booklet->s2_withCover));
+  ASSERT_TRUE(clickOn(booklet->s2_withBack));
+  EXPECT_EQ(booklet->information, MU("LAYtot") + "10" + MU("pg") + "s, 5" + MU("sh") + "s");
+  // The sheet choice, then the print button prints the chosen sheets.
+  struct Choice {
+    Integer which;
+    sheetLines pages;
+  };
+  const Choice choices[] = {{1, {"1: covers 1, 1", "2: 3, 0", "4: 7, 4"}},
+                            {2, {"3: 1, 2", "5: 5, 6"}},
+                            {0, {"1: covers 1, 1", "2: 3, 0", "3: 1, 2", "4: 7, 4", "5: 5, 6"}}};
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(c.which);
+    ASSERT_TRUE(clickOn(booklet->s2_whichSheets[size_t(c.which)]));
+    EXPECT_EQ(booklet->infoLayout->whichSheetsToPrint, c.which);
+    auto f = make<FolderItem>(pdf);
+    if (f->Exists()) f->Delete();
+    traces->DeleteAllRows();
+    ASSERT_TRUE(clickOn(booklet->s2_print));
+    EXPECT_EQ(printedLines(), c.pages);
+    EXPECT_EQ(bookletPdfPages(pdf), Integer(c.pages.size()));
+  }
+  // The sheet choice and printing leave no record.
+  EXPECT_EQ(undosOf()->undoHistory.size(), records + 2);
 }
 
 TEST_F(BookletPrint, TheSheetChoiceIsClampedAndNeitherRecordedNorLaidOut) {
