@@ -1,5 +1,6 @@
 // Runs every registered group and prints one table.
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,18 @@ double seconds(const std::function<void()>& f, int runs) {
     f();
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (s < best) best = s;
+  }
+  return best;
+}
+
+double coldSeconds(const std::function<void()>& f) {
+  static std::vector<unsigned char> other(size_t(64) << 20, 1);
+  double best = 1e300;
+  for (int run = 0; run < 3; ++run) {
+    unsigned sum = 0;
+    for (size_t i = 0; i < other.size(); i += 64) sum += ++other[i];
+    keep(sum);
+    best = std::min(best, seconds(f, 1));
   }
   return best;
 }

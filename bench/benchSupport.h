@@ -18,6 +18,10 @@ struct Group {
   Group(const char* name, void (*run)());
 };
 
+// Best of three timings of f, each after the caches were filled with other data, as when the pupil comes
+// back to a page after working elsewhere.
+double coldSeconds(const std::function<void()>& f);
+
 // Keeps the optimiser from dropping a computed value.
 template <typename T>
 inline void keep(const T& value) {

@@ -44,15 +44,7 @@ Ref<qelFldText> listsBenchField(const String& label, const String& value) {
 // again after the pupil worked elsewhere: the warm figures of a small table alone flatter it, since all of
 // it stays in the caches between runs.
 double listsBenchColdSeconds(const std::function<void()>& f) {
-  static std::vector<unsigned char> other(size_t(64) << 20, 1);
-  double best = 1e300;
-  for (int run = 0; run < 3; ++run) {
-    unsigned sum = 0;
-    for (size_t i = 0; i < other.size(); i += 64) sum += ++other[i];
-    bench::keep(sum);
-    best = std::min(best, bench::seconds(f, 1));
-  }
-  return best;
+  return bench::coldSeconds(f);
 }
 
 Ref<plixLiDBView> indexPage(const Ref<qelDocument>& doc, int records) {

@@ -100,6 +100,10 @@ bool actionFile(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item) {
     if (!window || !window->theView()) return false;
     return docManagement::ExportIntoFileTXT(window->evDraw(), window->theView(), true);
   }
+  if (named(item, "ExporterSousHTML")) {
+    if (!window || !window->theView()) return false;
+    return docManagement::ExportIntoFileHTML(window->evDraw(), window->theView(), true);
+  }
   return false;
 }
 

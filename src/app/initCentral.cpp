@@ -60,6 +60,7 @@
 #include "workshop/draw/globPlan.h"
 #include "workshop/draw/hazDialog.h"
 #include "workshop/lists/plixCharView.h"
+#include "workshop/lists/plixPlanView.h"
 #include "workshop/lists/plixProjView.h"
 #include "workshop/lists/plixTargetSprite.h"
 #include "workshop/lists/plixVocaView.h"
@@ -130,6 +131,8 @@ void initPlugIns() {
   checkWebUpdate = globVersionUp::initCheckWebUpdate;
   // The magic-hat button opens the random-draw dialog as the dialog takes over the canvas.
   hazDialog::initHooks();
+  // The story plan's maker, for the workshop document's linking.
+  plixPlanView::initMaker();
   // The booklet layout page's maker under "zon9".
   plixLayoutView::initMaker();
 }

@@ -191,7 +191,7 @@ void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
 // --- Styles and buttons
 
 void trovTopoView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
-  trovView::styleApply(ev, style);
+  withLinksRecalcAtEnd([&] { trovView::styleApply(ev, style); });
   reasignTopoLinkObj();
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,9 @@ class trovTopoView : public trovView, public propABLE {
   // Re-places the links attached to the box after it changed; relink moves ends that keep chosen hooks
   // to the nearest hook of the new outline.
   virtual void adjustBoxLinkPos(const Ref<trovBox>& box, bool relink);
+  // Runs a change of many objects (a style on the selection, its undo) recalculating each box's links
+  // once at its end, in one walk of the page, instead of one walk per box.
+  void withLinksRecalcAtEnd(const std::function<void()>& change);
   // Nil leaves the page without title box. A box not stored yet gets its number at the next search.
   virtual void boxTitleDefine(const Ref<trovBox>& box);
   virtual void boxTitleSearch();
@@ -149,4 +153,6 @@ class trovTopoView : public trovView, public propABLE {
   // The title number, 0 without identifier.
   Integer titleNumber() const;
   void setTitleNumber(Integer number);
+  // The boxes whose links wait for the end of a change, with whether their ends go on hooks again.
+  std::unordered_map<const trovBox*, bool>* pendingLinkRecalc_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "foundation/trace.h"
 #include "framework/objects/qelList.h"
 #include "framework/undo/undoDrag.h"
+#include "framework/undo/undoStyle.h"
 #include "platform/Dictionary.h"
 #include "store/ddID.h"
 
@@ -78,10 +79,44 @@ void trovTopoView::reasignTopoLinkObj() {
 
 void trovTopoView::adjustBoxLinkPos(const Ref<trovBox>& box, bool relink) {
   if (!box) return;
+  if (pendingLinkRecalc_) {
+    bool& again = (*pendingLinkRecalc_)[box.get()];
+    again = again || relink;
+    return;
+  }
   const std::vector<Ref<uiSprite>> objects = content->spList;
   for (const Ref<uiSprite>& s : objects)
     if (Ref<trovLink> link = cast<trovLink>(s))
       if (link->linkedObjectRef[0] == box || link->linkedObjectRef[1] == box) link->recalcIntern(relink);
+}
+
+void trovTopoView::withLinksRecalcAtEnd(const std::function<void()>& change) {
+  // A change inside another one leaves the recalculation to the outer one.
+  if (pendingLinkRecalc_) {
+    change();
+    return;
+  }
+  std::unordered_map<const trovBox*, bool> pending;
+  {
+    struct endOfBatch {
+      std::unordered_map<const trovBox*, bool>*& slot;
+      ~endOfBatch() { slot = nullptr; }
+    } batch{pendingLinkRecalc_};
+    pendingLinkRecalc_ = &pending;
+    change();
+  }
+  if (pending.empty()) return;
+  const std::vector<Ref<uiSprite>> objects = content->spList;
+  for (const Ref<uiSprite>& s : objects)
+    if (Ref<trovLink> link = cast<trovLink>(s)) {
+      bool touched = false, relink = false;
+      for (const Ref<trovBox>& end : link->linkedObjectRef)
+        if (auto it = pending.find(end.get()); end && it != pending.end()) {
+          touched = true;
+          relink = relink || it->second;
+        }
+      if (touched) link->recalcIntern(relink);
+    }
 }
 
 // --- Copies
@@ -117,6 +152,11 @@ void trovTopoView::contentPostAbsorbing(const std::vector<Ref<qelObject>>& copie
 
 Ref<undoContext> trovTopoView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
   if (Ref<undoLink> r = cast<undoLink>(record)) return undoLNK(ev, r);
+  if (cast<undoStyle>(record)) {
+    Ref<undoContext> reverse;
+    withLinksRecalcAtEnd([&] { reverse = trovView::undo(ev, record); });
+    return reverse;
+  }
   return trovView::undo(ev, record);
 }
 

@@ -53,7 +53,8 @@ void uiTextEditor::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& sty
   src->pasteStyle(start, length, style);
   cancelSetInserted(ev, src->undoParagsCopy(start, n));
   cancelClose(ev, 6);
-  cancelPrepare(ev, start);
+  // Only an editor in edition types on after the change; another would snapshot the page for nothing.
+  if (inEdition) cancelPrepare(ev, start);
   recalc(ev);
   mustRedraw(ev, 0);
   restartBlink();
@@ -115,7 +116,8 @@ void uiTextEditor::styleForce(const Ref<uiEvent>& ev, const Ref<someParams>& sty
   src->wholeStyle(start, first, last, style);
   cancelSetInserted(ev, src->copy(start, length));
   cancelClose(ev, 6);
-  cancelPrepare(ev, start);
+  // Only an editor in edition types on after the change; another would snapshot the page for nothing.
+  if (inEdition) cancelPrepare(ev, start);
   recalc(ev);
   mustRedraw(ev, 0);
   blinkVisible = true;

@@ -83,6 +83,8 @@ String withoutExtension(const String& fileName);
 // Writes the text in Mac Roman, replacing the file only once the new one is whole. False (after the
 // write-error box) when nothing was written.
 bool saveAsTXT(const Ref<FolderItem>& file, const String& text);
+// The same in UTF-8.
+bool saveAsUTF8(const Ref<FolderItem>& file, const String& text);
 void initFontAndSizeMenus();
 // The first installed font whose name contains wanted (case-blind), else the fallback.
 String checkIfFontAvailable(const String& wanted, const String& fallback);

@@ -40,11 +40,12 @@ String withoutExtension(const String& fileName) {
   return fileName.substr(0, dot);
 }
 
-bool saveAsTXT(const Ref<FolderItem>& file, const String& text) {
+namespace {
+bool saveTextEncoded(const Ref<FolderItem>& file, const String& text, TextEncoding encoding) {
   // The new text goes to a temporary file that replaces the old one only once it is whole, so a failed
   // write never loses the old file.
   const String& path = file->AbsolutePath();  // a nil file is a programming error
-  auto tos = TextOutputStream::Create(file, TextEncoding::MacRoman);
+  auto tos = TextOutputStream::Create(file, encoding);
   if (!tos) {
     trace::put("<!> tos = nil");
     trace::msgWriteError(file, theApplicationLanguage, Str(BinaryStream::lastOpenError()));
@@ -58,6 +59,15 @@ bool saveAsTXT(const Ref<FolderItem>& file, const String& text) {
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool saveAsTXT(const Ref<FolderItem>& file, const String& text) {
+  return saveTextEncoded(file, text, TextEncoding::MacRoman);
+}
+
+bool saveAsUTF8(const Ref<FolderItem>& file, const String& text) {
+  return saveTextEncoded(file, text, TextEncoding::UTF8);
 }
 
 void initFontAndSizeMenus() {

@@ -121,17 +121,20 @@ struct CanvasRest {
 }  // namespace
 
 Ref<Picture> GetPictureDiaBox(const Ref<uiEvent>& event, const Ref<FolderItem>& /*folder*/) {
+  return choosePicture(event, "image/png;image/pict;image/jpeg;image/gif;image/tiff", false);
+}
+
+Ref<Picture> choosePicture(const Ref<uiEvent>& event, const String& types, bool pngMask) {
   Ref<FolderItem> file;
   {
     CanvasRest rest(event);
-    file = Modal::responder().openFile(
-        "", FileType::filterExtensions("image/png;image/pict;image/jpeg;image/gif;image/tiff"));
+    file = Modal::responder().openFile("", FileType::filterExtensions(types));
   }
   if (!file) return nullptr;
   if (sameText(FileType::TypeOf(file), "image/png")) {
     String bytes;
     if (!readWhole(file, bytes)) return nullptr;
-    Ref<Picture> png = strpng2picture(bytes, false, -999);
+    Ref<Picture> png = strpng2picture(bytes, pngMask, -999);
     // A chosen PNG that does not decode is a file the pupil must hear about, as one that cannot be opened.
     if (!png) trace::msgReadError(file, generalUtils::theApplicationLanguage, "");
     return png;

@@ -47,5 +47,8 @@ void takeSnapShot(const Ref<Picture>& pic, Integer mode);
 // file cannot be read (a PNG that cannot be opened or decoded after the read-error box). The folder
 // is not consulted.
 Ref<Picture> GetPictureDiaBox(const Ref<uiEvent>& event, const Ref<FolderItem>& folder);
+// The same over the file types given (as FileType::filterExtensions takes them); with pngMask a PNG's
+// transparency becomes its mask.
+Ref<Picture> choosePicture(const Ref<uiEvent>& event, const String& types, bool pngMask);
 
 }  // namespace picFileUtils

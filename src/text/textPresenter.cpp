@@ -300,13 +300,16 @@ void textPresenter::ensureLayout() {
     if (!emptyStyler || emptyStyler->lnWRAP.empty()) recalcAfter(false);
     return;
   }
+  // A paragraph keeps the layout it was given: while the index is in step, each one has its layout and
+  // only a mark is looked for.
+  const bool fresh = indexFresh();
   for (const Ref<paragObj>& p : chops) {
-    if (p && (p->dirtyAt > 0 || !presenterOf(p))) {
+    if (p && (p->dirtyAt > 0 || (!fresh && !presenterOf(p)))) {
       recalcAfter(false);
       return;
     }
   }
-  if (!indexFresh()) rebuildIndex();
+  if (!fresh) rebuildIndex();
 }
 
 bool textPresenter::indexFresh() const {

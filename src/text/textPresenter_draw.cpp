@@ -1,6 +1,7 @@
 // Drawing the laid-out text: the whole text with its link spy, the flow into pages, the selection and
 // the caret.
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/textUtils.h"
 #include "graphics/bGraphics.h"
@@ -20,6 +21,21 @@ bool opensWithFormFeed(const Ref<paragObj>& p) {
   const String& s = p->tString[0]->tData();
   return !s.empty() && s[0] == '\x0C';
 }
+// Drawing a text of whole heights (summed in tops) at x and a whole y: the first paragraph that brings the
+// text from its top into sight. The text is taken two units longer so that no rounding of the test drops
+// a paragraph; the tops are the same sums as the walk adds up one by one.
+size_t firstInSight(const bGraphics& g, const sumTree& tops, double x, double y, double width) {
+  if (y != std::trunc(y) || std::abs(y) > 1e15) return 0;
+  size_t lo = 0, hi = tops.size();
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (!g.inView(x, y, width, double(tops.sum(mid + 1)) + 2))
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return lo;
+}
 }  // namespace
 
 void textPresenter::draw(const Ref<bGraphics>& g, double x, double y, double widthLimit) {
@@ -30,6 +46,30 @@ void textPresenter::draw(const Ref<bGraphics>& g, double x, double y, double wid
   else
     hyperSpy->clean();
   Ref<textPresenter> self = selfRef(this);
+  const size_t n = chops.size();
+  if (width > 0 && indexFresh() && parLayout_.size() == n) {
+    // A paragraph out of sight draws nothing: those above the view are passed by their heights and the
+    // walk ends at the first one below it.
+    size_t i = topsBySum_ ? firstInSight(*g, topSum_, x, y, width) : 0;
+    double top = i == 0 ? y : y + double(topSum_.sum(i));
+    bool seen = false;
+    for (; i < n; ++i) {
+      paragPresenter* pp = parLayout_[i];
+      if (!g->inView(x, top, width, pp->height)) {
+        if (seen) break;
+        top += pp->height;
+        continue;
+      }
+      seen = true;
+      pp->hyperSpy = hyperSpy;
+      pp->draw(g, self, chops[i], x, top, widthLimit);
+      pp->hyperSpy = nullptr;
+      top += pp->height;
+      Wait::backgroundYield();
+    }
+    needRedraw = false;
+    return;
+  }
   double top = y;
   for (const Ref<paragObj>& p : chops) {
     Ref<paragPresenter> pp = presenterOf(p);
@@ -50,14 +90,20 @@ void textPresenter::drawInto(const Ref<bGraphics>& g, double x, double y, double
     loc->inactive = false;
     return;
   }
-  ensureLayout();
   Ref<textPresenter> self = selfRef(this);
   loc->h = 0;
   loc->inactive = false;
   double top = y;
   double room = h;
+  // Only the paragraphs this call places are looked at: a text flowed page after page costs what each page
+  // holds, not the whole text at every page. The first one that needs it lays out what is due.
+  bool laidOut = false;
   for (Integer i = start; i < Integer(chops.size()); ++i) {
     const Ref<paragObj>& p = chops[size_t(i)];
+    if (!laidOut && p && (p->dirtyAt > 0 || !presenterOf(p))) {
+      recalcAfter(false);
+      laidOut = true;
+    }
     Ref<paragPresenter> pp = presenterOf(p);
     if (!pp) continue;
     loc->pgiNo = i;

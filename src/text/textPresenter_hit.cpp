@@ -138,11 +138,14 @@ void textPresenter::char2Loc(const std::vector<Ref<textLocator>>& locs) {
   Integer base = 0;
   Integer top = 0;
   const size_t n = chops.size();
+  // While the index is in step it holds every paragraph's layout and length: the walk reads them there.
+  const bool indexed = indexFresh() && parLayout_.size() == n;
+  Ref<paragPresenter> looked;
   for (size_t i = 0; i < n && j < locs.size(); ++i) {
     const Ref<paragObj>& p = chops[i];
-    Ref<paragPresenter> pp = presenterOf(p);
+    paragPresenter* pp = indexed ? parLayout_[i] : (looked = presenterOf(p)).get();
     if (!pp) continue;
-    const Integer L = p->length();
+    const Integer L = indexed ? parLen_[i] : p->length();
     while (j < locs.size()) {
       const Ref<textLocator>& cur = locs[j];
       const Integer rest = cur->ch - base;

@@ -70,7 +70,7 @@ Ref<textString> textString::withText(Ref<textString> run, Integer from, Integer 
   span(from, count, s, n);
   size_t b1 = byteOf(s);
   size_t b2 = byteOf(s + n);
-  textChanged();
+  // The run is a fresh copy that no text holds yet: filling it changes no text.
   run->dropWidths();
   run->tData_ = tData_.substr(b1, b2 - b1);
   run->len_ = n;
@@ -169,7 +169,11 @@ void textString::becomes(const Ref<textString>& other) {
 
 Ref<textString> textString::clone() {
   Ref<textString> run = make<textString>();
+  // A new run belongs to no text: filling it must not make every text rebuild its position index,
+  // or each slice copied out of a long text would cost a walk of the whole text.
+  const uint64_t changes = textChangeCount;
   run->becomes(selfRef(this));
+  textChangeCount = changes;
   return run;
 }
 

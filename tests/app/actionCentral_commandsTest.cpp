@@ -15,11 +15,13 @@
 #include "editing/bClipboard.h"
 #include "editing/clipABLE.h"
 #include "foundation/bDate.h"
+#include "foundation/bGContext.h"
 #include "foundation/someParams.h"
 #include "framework/documents/panelTabsABLE.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/objects/qelNote.h"
 #include "framework/view/qelView.h"
+#include "graphics/bGraphics.h"
 #include "menus/btnToolOfPanel.h"
 #include "planner/kbCatalog.h"
 #include "planner/trovAgendaDocument.h"
@@ -27,8 +29,11 @@
 #include "planner/trovSchoolwork.h"
 #include "platform/Beep.h"
 #include "platform/PNG.h"
+#include "platform/Picture.h"
 #include "platform/Window.h"
 #include "tools/buttons/toolbarActions.h"
+#include "workshop/draw/hazDialog.h"
+#include "workshop/draw/hazardable.h"
 
 namespace {
 // A change that counts its reversals and can be reversed again and again.
@@ -489,4 +494,44 @@ TEST_F(MenuCommands, ShowStylePanelTwiceHidesItAgain) {
   EXPECT_TRUE(tab->panelShown(ev));
   EXPECT_TRUE(choose("FormatShowStylePalette"));
   EXPECT_FALSE(tab->panelShown(ev));
+}
+
+namespace {
+// An owner of the random draw that takes nothing.
+class quietDrawOwner : public Object, public hazardable {
+ public:
+  void hazardHasHappened(Integer, const String&, const Ref<hazCard>&, const Ref<hazCard>&) override {}
+};
+}  // namespace
+
+TEST_F(MenuCommands, WhileTheDrawDialogShowsMenuShortcutsStillReachTheBarAndOtherKeysReachTheDialog) {
+  Ref<qelDocument> doc = newDocument();
+  Ref<qelDocWindow> window = doc->theWindow();
+  window->Show();
+  ASSERT_TRUE(window->menuBar());
+  Ref<uiCanvas> canvas = window->theCanvas();
+  ASSERT_TRUE(canvas);
+  Ref<countedChange> change = recordChange(doc, "Move");
+
+  // Opened, drawn once and ticked until the stage is frozen behind it.
+  Ref<hazDialog> dialog = hazDialog::create(make<quietDrawOwner>());
+  auto ev = make<uiEvent>(canvas);
+  dialog->screenGrabControl(ev);
+  Ref<Picture> shown = Picture::create(canvas->Width(), canvas->Height(), 32);
+  Ref<Picture> found = Picture::create(canvas->Width(), canvas->Height(), 32);
+  auto g = make<bGraphics>(shown->Graphics(), make<bGContext>());
+  auto finder = make<bGraphics>(found->Graphics(), make<bGContext>());
+  finder->initIDALL();
+  for (int frame = 0; frame < 2 && dialog->phase < 1; ++frame) {
+    dialog->draw(ev, g, finder);
+    dialog->nextFrame(ev);
+  }
+  ASSERT_EQ(dialog->phase, 1);
+
+  window->typeChordForTest("Ctrl+Z");
+  EXPECT_EQ(change->undone, 1);
+  EXPECT_EQ(canvas->theDialog, Ref<uiSprite>(dialog));
+  // A plain key goes to the dialog, which closes on Escape.
+  window->typeChordForTest("Esc");
+  EXPECT_FALSE(canvas->theDialog);
 }

@@ -407,3 +407,41 @@ TEST_F(DiagramLinks, HostileLinkRecordsOpenDrawAndSaveWithoutHarm) {
   opened->drawVisible(ev, g, nullptr);
   EXPECT_FALSE(storedValues::fileOf(store).empty());
 }
+
+TEST_F(DiagramLinks, AStyleOnSeveralBoxesPutsEachOfTheirLinksBackOnItsHooksAndItsUndoToo) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 100, "B");
+  Ref<trovBox> c = box(250, 350, "C");
+  Ref<trovBox> d = box(600, 350, "D");
+  Ref<trovLink> ab = join(a, b);
+  Ref<trovLink> bc = join(b, c);
+  Ref<trovLink> cd = join(c, d);
+  const double cdx = cd->foot[0]->loc->x, cdy = cd->foot[0]->loc->y;
+  const double abx = ab->foot[0]->loc->x, aby = ab->foot[0]->loc->y;
+
+  struct Case {
+    const char* key;
+    Variant value;
+  };
+  for (const Case& k : {Case{"size", Variant(Integer(40))}, Case{"boxStyleName", Variant("ellipse")}}) {
+    SCOPED_TRACE(k.key);
+    selectOnly({a, b});
+    auto style = make<someParams>();
+    style->setValue(Variant(k.key), k.value);
+    topo->styleApply(ev, style);
+    EXPECT_FALSE(ab->foot[0]->loc->x == abx && ab->foot[0]->loc->y == aby) << "the box changed its outline";
+    expectOnHook(ab, 0, a);
+    expectOnHook(ab, 1, b);
+    expectOnHook(bc, 0, b);
+    expectOnHook(bc, 1, c);
+    EXPECT_EQ(cd->foot[0]->loc->x, cdx);
+    EXPECT_EQ(cd->foot[0]->loc->y, cdy);
+
+    undo();
+    expectOnHook(ab, 0, a);
+    expectOnHook(ab, 1, b);
+    expectOnHook(bc, 0, b);
+    EXPECT_DOUBLE_EQ(ab->foot[0]->loc->x, abx);
+    EXPECT_DOUBLE_EQ(ab->foot[0]->loc->y, aby);
+  }
+}

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "../foundation/traceCapture.h"
 #include "foundation/textUtils.h"
@@ -516,6 +518,27 @@ TEST(TextPresenterDraw, PagesBreakAtChaptersAndFormFeeds) {
   EXPECT_EQ(pages({{"chapitre", "a"}}, 500), (P{{"a"}}));
 }
 
+TEST(TextPresenterDraw, AParagraphWithoutLayoutIsLaidOutWhenItIsPlaced) {
+  layoutSurface s;
+  testSupport::Restore<bool> flag(textUtils::presenterWasChapter);
+  Ref<textPresenter> t = presenter(500);
+  for (const char* text : {"a", "b"}) t->chops.push_back(parag({run(text, sized(12))}));
+  t->recalcAfter(true);
+  // Added to the model after the layout: the page that places it lays it out first.
+  t->chops.push_back(parag({run("z", sized(12))}));
+  for (Integer start : {0, 2}) {
+    SCOPED_TRACE(start);
+    Ref<textLocator> loc = make<textLocator>();
+    loc->pgiNo = start;
+    s.surface->drawn.clear();
+    t->drawInto(s.surface, 0, 0, 0, 500, loc);
+    ASSERT_FALSE(s.surface->drawn.empty());
+    EXPECT_EQ(s.surface->drawn.back().text, "z");
+    EXPECT_FALSE(loc->inactive);
+    EXPECT_EQ(loc->pgiNo, 3);
+  }
+}
+
 TEST(TextPresenterDraw, DrawIntoPastTheEndDrawsNothing) {
   layoutSurface s;
   Ref<textPresenter> t = presenter(100);
@@ -528,6 +551,53 @@ TEST(TextPresenterDraw, DrawIntoPastTheEndDrawsNothing) {
     EXPECT_FALSE(loc->inactive);
   }
   EXPECT_TRUE(s.surface->drawn.empty());
+}
+
+// The grid surface, counting the bounds tests asked of it.
+class askedSurface : public gridGraphics {
+ public:
+  bool inView(double x, double y, double w, double h) const override {
+    ++asked;
+    return gridGraphics::inView(x, y, w, h);
+  }
+  mutable int asked = 0;
+};
+
+TEST(TextPresenterDraw, OnlyTheParagraphsInSightAreLookedAt) {
+  layoutSurface s;
+  Ref<textPresenter> t = presenter(100);
+  String all;
+  for (int i = 0; i < 1000; ++i) all += (i ? "\r" : "") + String("p") + std::to_string(i);
+  t->chopInParags(all);
+  t->recalcAfter(true);
+  std::vector<double> heights;
+  for (const Ref<paragObj>& p : t->chops) heights.push_back(layoutOf(p)->height);
+  ASSERT_GT(heights[0], 0);
+  // A whole top is searched (a few tests); a top with a fraction is walked from the start.
+  struct {
+    double y, viewTop, viewBottom;
+    bool searched;
+  } cases[] = {{0, 5000, 5100, true},   {0, -50, 30, true},       {0, 1e6, 2e6, true},
+               {40, 9990, 12000, true}, {0.5, 5000, 5100, false}, {-300, 0, 40, true}};
+  for (const auto& c : cases) {
+    auto surface = make<askedSurface>();
+    surface->viewTop = c.viewTop;
+    surface->viewBottom = c.viewBottom;
+    t->draw(surface, 0, c.y, 0);
+    // What a walk of every paragraph would draw: each one that meets the band, at its own top.
+    std::vector<String> expected;
+    double top = c.y;
+    for (size_t i = 0; i < heights.size(); ++i) {
+      if (top + heights[i] >= c.viewTop && top <= c.viewBottom) expected.push_back("p" + std::to_string(i));
+      top += heights[i];
+    }
+    std::vector<String> drawn;
+    for (const Drawn& d : surface->drawn) drawn.push_back(d.text);
+    EXPECT_EQ(drawn, expected) << c.y << " " << c.viewTop;
+    if (c.searched) {
+      EXPECT_LT(surface->asked, 30 + 2 * int(expected.size())) << c.y << " " << c.viewTop;
+    }
+  }
 }
 
 // ---- styles

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "platform/Wait.h"
 #include "textSupport.h"
@@ -312,6 +313,36 @@ TEST(TextString, HtmlForms) {
   EXPECT_EQ(run("\x01x", style())->toHtml(""), "x");
   EXPECT_EQ(run("", style())->toHtml("p/"), "&nbsp;");
   EXPECT_EQ(run("", style())->toHtml(""), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Reading slices out of a text (a copy, a peek) makes new runs that no text holds: they must not count as
+// changes, or every text would rebuild its position index after each read. Real edits still count.
+TEST(TextString, CopiesAreNoChangeButEditsAre) {
+  Ref<textObj> t = text("Le loup\rLa forêt\rUn loup");
+  Ref<textString> r = run("abcdef", style());
+  struct {
+    const char* what;
+    std::function<void()> step;
+    bool counts;
+  } cases[] = {
+      {"copy of a run", [&] { r->copy(2, 3); }, false},
+      {"blind copy of a run", [&] { r->copyBlindly(2, 3); }, false},
+      {"clone of a run", [&] { r->clone(); }, false},
+      {"copy of a text slice", [&] { t->copy(4, 10); }, false},
+      {"insertion", [&] { r->insert(2, "x"); }, true},
+      {"clear", [&] { r->clear(2, 1); }, true},
+      {"paste into the text", [&] { t->paste(2, 0, "x", nullptr); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t before = textChangeCount;
+    c.step();
+    EXPECT_EQ(textChangeCount != before, c.counts);
+  }
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ Ref<FolderItem> trackAgendaLoad();
 // --- export and copy of a page (docManagement_export.cpp); each answers true
 bool ExportIntoFilePNG(const Ref<uiEvent>& ev, const Ref<qelView>& view, bool withProgress);
 bool ExportIntoFileTXT(const Ref<uiEvent>& ev, const Ref<qelView>& view, bool withProgress);
+// The page as a UTF-8 web page file.
+bool ExportIntoFileHTML(const Ref<uiEvent>& ev, const Ref<qelView>& view, bool withProgress);
 bool EditCopySpecialImage(const Ref<uiEvent>& ev, const Ref<qelView>& view);
 bool EditCopySpecialText(const Ref<uiEvent>& ev, const Ref<qelView>& view);
 // The line that ends the footer of every printed page.

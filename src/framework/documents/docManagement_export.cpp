@@ -75,6 +75,17 @@ bool ExportIntoFileTXT(const Ref<uiEvent>& ev, const Ref<qelView>& view, bool wi
   return true;
 }
 
+bool ExportIntoFileHTML(const Ref<uiEvent>& ev, const Ref<qelView>& view, bool withProgress) {
+  if (!view) return true;
+  Ref<qelBoxWindow> box;
+  if (withProgress) box = winFactory::progressTaskBegins(MU("exHtml"), MU("exportProgress01"), false);
+  const String page = view->exportAsHTML(ev, nullptr);
+  exportPage(page.empty(), "errEXPORT:HTML=EMPTY", defaultName(view, ".html"), "HTML",
+             [&](const Ref<FolderItem>& file) { return generalUtils::saveAsUTF8(file, page); });
+  if (withProgress) winFactory::progressTaskEnds(box);
+  return true;
+}
+
 bool EditCopySpecialImage(const Ref<uiEvent>& ev, const Ref<qelView>& view) {
   if (!view) return true;
   Ref<Picture> pic = view->exportAsPNG(ev);

@@ -297,6 +297,10 @@ const std::vector<Message>& messageTable() {
        "Le verso de chaque feuille est maintenant imprimé, "},
       {"printPrepare3", "starting with the first sheet printed.",
        "en commençant par la première feuille imprimée."},
+      // The manuscript toolbar's elasticker-menu and linking-words tips, the word page's notice.
+      {"ro elas?", "Stick an Elasticker", "Coller un élasticker"},
+      {"ro morel", "Linking Words", "Mots de liaison"},
+      {"petitEx", "Point at a word to see an example", "Montre un mot pour voir un exemple"},
   };
   return table;
 }

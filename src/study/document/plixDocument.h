@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "framework/documents/qelDocument.h"
+#include "workshop/draw/hazardable.h"
 
 class bGraphics;
 class btnTool;
 class Dictionary;
+class FolderItem;
+class ddStuff;
 class Picture;
 class plixLiDBView;
 class qelField;
 
-class plixDocument : public qelDocument {
+class plixDocument : public qelDocument, public hazardable {
  public:
   using qelDocument::viewActivate;
 
@@ -44,6 +47,11 @@ class plixDocument : public qelDocument {
   // The identifier stored under the key; a new one, stored there, when the key holds none (or holds
   // anything else, as a damaged file may).
   Ref<ddID> getMeThisID(const String& key) override;
+
+  // The workshop's ten pages on the records named under their keys ("PLIX_WP2_VIEW" ...), a key missing
+  // or holding anything but an identifier giving a new page; registered, grouped and given zone tabs;
+  // the page to reopen chosen, the labels re-translated and the random-draw dialog built.
+  void linkStuffCustom() override;
 
   // --- Registry
   // The page's display name becomes MU(code), its view code the code; it is appended and named.
@@ -73,6 +81,38 @@ class plixDocument : public qelDocument {
   void initZonePanel() override;
   // The view of the zone tab at that position (0-based); anything but a view tab does nothing.
   void zoneGo(Integer zone) override;
+
+  // --- Find on the current page
+  // Prepares the two places: the end marker at the open editor's caret, or at the start of the page's
+  // first object with a text editor; the cursor one before the position the caller left in it.
+  void findTextBegin(const Ref<uiEvent>& ev, const Ref<SearchLocator>& cursor,
+                     const Ref<SearchLocator>& end) override;
+  // Shows the next hit of the text (case-blind) and answers false; true once the find is back at its first
+  // result (the caret put back, or nothing selected when no editor was open), has nothing to search, or
+  // was cancelled.
+  bool findTextSearch(const Ref<uiEvent>& ev, const String& s, const Ref<SearchLocator>& cursor,
+                      const Ref<SearchLocator>& end) override;
+
+  // --- Records from another workshop file, and the labels put into the program's language
+  // Kind 3 appends the characters, places and props of the file, kind 4 its vocabulary and hints, their
+  // labels re-translated when the file was made in the other language; then the first page of the kind is
+  // shown. The file is read into a store of its own and never written; a missing file is only traced.
+  virtual void importRecords(const Ref<uiEvent>& ev, const Ref<FolderItem>& file, Integer kind);
+  // One list page's records from the other document's record, by the page's zone name.
+  virtual void importStuff(const String& zone, const Ref<ddStuff>& otherRoot, Integer otherLanguage);
+  // The field labels of every registered page from the document's language into the program's.
+  virtual void translateLinkedStuff();
+  // The list page of a zone name ("zon3a" ... "zon4b"); nil for any other name.
+  Ref<qelView> listPageOf(const String& zone);
+
+  // --- The random draw
+  // The dialog of twelve decks in three rows, from places 0 to 11 of the workshop's deck table; a place
+  // the table lacks (or that holds no deck) gives an empty entry.
+  virtual void initHazardDialog();
+  // Writes the drawn card: into the project card's field of the tag (1), a new record of the characters,
+  // props or places (31 to 33), or a new margin note of the manuscript (5).
+  void hazardHasHappened(Integer viewNo, const String& fieldTag, const Ref<hazCard>& card,
+                         const Ref<hazCard>& keyCard) override;
 
   // --- The story's project card
   virtual String storyTitle(bool braces);
@@ -106,4 +146,8 @@ class plixDocument : public qelDocument {
 
  protected:
   plixDocument() = default;
+
+ private:
+  // The page brought on screen at its current page, as the random draw writes into it.
+  void hazardActivate(const Ref<uiEvent>& ev, const Ref<qelView>& page);
 };

@@ -98,7 +98,7 @@ class trovDocument : public plixDocument,
   // The page remembered at the last save; the work-management page when that page is gone.
   void firstViewActivation() override;
   // A study document has no random draw.
-  virtual void initHazardDialog() {}
+  void initHazardDialog() override {}
 
   // --- Page counters, index path and page activation
   // The next page number of the kind (1 for the first), kept in the document's record.

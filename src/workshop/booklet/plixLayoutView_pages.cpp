@@ -75,7 +75,8 @@ void plixLayoutView::setPageImage(const Ref<uiEvent>& ev, bool choose) {
   if (!page) return;
   Ref<Picture> pic;
   if (choose) {
-    pic = picFileUtils::GetPictureDiaBox(ev, nullptr);
+    // The formats the platform reads; a PNG keeps its transparency as the mask.
+    pic = picFileUtils::choosePicture(ev, "image/png;image/jpeg;image/gif;image/tiff", true);
     if (!pic) return;
   }
   setPageImageDirect(ev, page, pic);

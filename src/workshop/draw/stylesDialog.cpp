@@ -25,6 +25,7 @@
 #include "text/paragStyle.h"
 #include "text/textPresenter.h"
 #include "text/textUtils_parag.h"
+#include "workshop/manuscript/plixEditView.h"
 #include "workshop/manuscript/plixPage.h"
 
 namespace {
@@ -342,7 +343,10 @@ void stylesDialog::close(const Ref<uiEvent>& ev) {
     bags.push_back(bag);
     Wait::backgroundYield();
   }
-  if (thereIsChanges)
-    if (Ref<plixPage> page = myMaster.lock()) page->allStylesChanged(ev, bags);
+  Ref<plixPage> page = myMaster.lock();
+  if (thereIsChanges && page) page->allStylesChanged(ev, bags);
+  // The edit view that opened the dialog releases its style button.
+  if (Ref<plixEditView> edit = page ? cast<plixEditView>(page->myView.lock()) : nullptr)
+    edit->modifyStylesApply(ev);
   mustRedraw(ev, 0);
 }

@@ -19,6 +19,7 @@
 #include "store/ddDepot.h"
 #include "store/ddStuff.h"
 #include "study/document/plixDocument.h"
+#include "study/document/workshopPages.h"
 #include "study/records/globPlix.h"
 #include "tools/qelToolUtils.h"
 #include "workshop/lists/plixElastiPlan.h"
@@ -31,6 +32,10 @@ Ref<plixPlanView> plixPlanView::create(const Ref<ddID>& id) {
   page->construct(id);
   page->autoCentered = true;
   return page;
+}
+
+void plixPlanView::initMaker() {
+  workshopPages::registerPage("zon2", [](const Ref<ddID>& id) -> Ref<qelView> { return create(id); });
 }
 
 void plixPlanView::loadContent() {

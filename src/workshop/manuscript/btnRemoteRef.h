@@ -18,6 +18,7 @@ class btnRemoteRef : public btnLiCircle {
 
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
 
-  // Start-up: a text field's search of the manuscript makes its found-place buttons through this maker.
+  // Start-up: a text field's search of the manuscript reads the manuscript and makes its found-place
+  // buttons through these.
   static void initMaker();
 };

@@ -63,6 +63,7 @@ Ref<plixEditView> plixEditView::create(const Ref<ddID>& id) {
   v->planList = make<uiList>();
   v->menuStyles = plixPage::buildStyleMenu(Ref<menuPopupTriggable>(v));
   v->stylesBox = stylesDialog::create(v->thePage);
+  v->buildMenusAndDialogs();
   return v;
 }
 
@@ -367,23 +368,6 @@ void plixEditView::toolSelectDrop(const Ref<uiEvent>&, bool) {
 void plixEditView::setFloatSticker(const Ref<plixElasticker>& e) {
   privfloatSticker = e;
   prepMenuNeeded = true;
-}
-
-bool plixEditView::popupShow(const Ref<uiEvent>& ev, double x, double y) {
-  return menuStyles && menuStyles->popupShow(ev, x, y);
-}
-
-void plixEditView::popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>&,
-                               const Ref<menuPopupable>& item) {
-  Ref<menuPopupText> choice = cast<menuPopupText>(item);
-  if (!choice || !thePage) return;
-  const String& key = choice->myKey;
-  if (key == "1") thePage->styleApplySpecial(ev, 2);
-  if (key == "2") thePage->styleApplySpecial(ev, 1);
-  if (key == "3") thePage->styleApplySpecial(ev, 0);
-  if (key == "4") thePage->styleApplyPageBreak(ev);
-  if (key == "5") modifyStylesShow(ev);
-  if (btnStyles) btnStyles->state = 0;
 }
 
 void plixEditView::modifyStylesShow(const Ref<uiEvent>& ev) {

@@ -10,11 +10,15 @@
 #include "framework/view/plixView.h"
 #include "menus/menuPopupTriggable.h"
 
+class btnMenuElastickers;
 class btnMenuStyles;
+class btnRewo;
 class menuAnchor;
+class menuPopupSection;
 class plixElasticker;
 class plixNote;
 class plixPage;
+class rewoDialog;
 class stylesDialog;
 class textLocator;
 
@@ -45,6 +49,12 @@ class plixEditView : public plixView, public menuPopupTriggable {
   // Stored records of the content list that loading did not take (a second page; or everything when no
   // page was stored): written back after the view's own so that a save loses nothing.
   std::vector<Integer> keptIDs;
+  // The elasticker menu, its button and its gap; the linking-words dialog and its button.
+  Ref<menuAnchor> menuElas;
+  Ref<btnMenuElastickers> btnMenu;
+  Ref<menuPopupSection> sectionList;
+  Ref<rewoDialog> rewoMenu;
+  Ref<btnRewo> rewoBtn;
 
   void internalChange(const Ref<uiEvent>& ev, const Variant& subject) override;
   void scrollTo(const Ref<uiEvent>& ev, Integer x, Integer y, bool b) override;
@@ -63,7 +73,7 @@ class plixEditView : public plixView, public menuPopupTriggable {
 
   // A new elasticker on the page anchored there, with a store identifier; not inserted.
   virtual Ref<plixElasticker> newElastickerObject(const Ref<uiEvent>& ev, const Ref<textLocator>& at);
-  // The style menu ("1" to "5").
+  // The menu of the button the event names: the elasticker menu or the style menu ("1" to "5").
   bool popupShow(const Ref<uiEvent>& ev, double x, double y) override;
   void popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>& popup,
                    const Ref<menuPopupable>& item) override;
@@ -74,6 +84,20 @@ class plixEditView : public plixView, public menuPopupTriggable {
   virtual Integer noteUBound() const;
   virtual void modifyStylesApply(const Ref<uiEvent>& ev);
   virtual void modifyStylesShow(const Ref<uiEvent>& ev);
+
+  // --- Menus, toolbar and linking words (plixEditView_menus.cpp)
+  // The elasticker menu's anchor and gap and the linking-words dialog, made once with the view.
+  void buildMenusAndDialogs();
+  // Two free elastickers, the gap, then one per plan item no placed elasticker is tied to.
+  virtual void prepareElasMenu(const Ref<uiEvent>& ev);
+  virtual void preparePlanList(const Ref<uiEvent>& ev);
+  bool createMyButtons(const Ref<uiEvent>& ev) override;
+  virtual void marqRelaShow(const Ref<uiEvent>& ev);
+  virtual void marqRelaSelect(const Ref<uiEvent>& ev);
+  // --- Export (plixEditView_export.cpp)
+  String exportAsHTML(const Ref<uiEvent>& ev, const Ref<FolderItem>& file) override;
+  String exportAsTXT(const Ref<uiEvent>& ev) override;
+  virtual String exportDefaultCSS();
 
   void sortElastickers();
   // The list index of the k-th elasticker in text order.

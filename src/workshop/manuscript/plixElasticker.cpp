@@ -1,5 +1,6 @@
 #include "workshop/manuscript/plixElasticker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/uiEvent.h"
@@ -7,6 +8,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
+#include "menus/menuPopup.h"
 #include "store/ddDepot.h"
 #include "store/ddStuff.h"
 #include "store/pColor.h"
@@ -15,6 +17,16 @@
 #include "text/textPresenter.h"
 #include "workshop/manuscript/plixElastiSider.h"
 #include "workshop/manuscript/plixPage.h"
+
+namespace {
+// Whether a part drawn at that place would show on the view or on the picking picture; two units around
+// for the pen and the rounding to pixels.
+bool elasInSight(const Ref<bGraphics>& view, const Ref<bGraphics>& finder, double x, double y, double w,
+                 double h) {
+  const auto on = [&](const Ref<bGraphics>& g) { return g && g->inView(x - 2, y - 2, w + 4, h + 4); };
+  return on(view) || on(finder);
+}
+}  // namespace
 
 Ref<plixElasticker> plixElasticker::create(const Ref<qelView>& view) {
   auto e = make<plixElasticker>();
@@ -144,19 +156,67 @@ void plixElasticker::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
     const double xm = sideRight + std::abs(sideRight - x) / 2;
     const double ym = editor->topY + attach->y + 7;
     titligne = {0, sideRight, sideMiddle, xm, sideMiddle, xm, ym, x, ym};
+    const double left = std::min({sideRight, xm, x}), right = std::max({sideRight, xm, x});
+    const double top = std::min(sideMiddle, ym), bottom = std::max(sideMiddle, ym);
+    if (elasInSight(view, nullptr, left, top, right - left, bottom - top)) {
+      view->setForeColor(globElastikers::borderColor);
+      view->setPen(1);
+      view->drawLine(titligne[1], titligne[2], titligne[3], titligne[4], true);
+      view->drawLine(titligne[3], titligne[4], titligne[5], titligne[6], true);
+      view->drawLine(titligne[5], titligne[6], titligne[7], titligne[8], true);
+    }
+  }
+  if (elasInSight(view, finder, x - 1, y - 1, w + 2, 16)) {
+    if (veil) veil->draw(view, x, y, w, h);
+    if (finder) {
+      finder->setFindColor(alterEgo);
+      finder->fillRect(x, y, w, h, 0, false);
+    }
     view->setForeColor(globElastikers::borderColor);
     view->setPen(1);
-    view->drawLine(titligne[1], titligne[2], titligne[3], titligne[4], true);
-    view->drawLine(titligne[3], titligne[4], titligne[5], titligne[6], true);
-    view->drawLine(titligne[5], titligne[6], titligne[7], titligne[8], true);
+    view->drawRect(x - 1, y - 1, w + 2, 16, 0, false);
   }
-  if (veil) veil->draw(view, x, y, w, h);
-  if (finder) {
-    finder->setFindColor(alterEgo);
-    finder->fillRect(x, y, w, h, 0, false);
-  }
-  view->setForeColor(globElastikers::borderColor);
-  view->setPen(1);
-  view->drawRect(x - 1, y - 1, w + 2, 16, 0, false);
-  if (sideKick) sideKick->draw(ev, view, finder);
+  // Most of a long stack of margin tabs stands out of the window: those neither read their text nor draw.
+  if (sideKick && elasInSight(view, finder, sideKick->loc->x, sideKick->loc->y, sideKick->dimension->x,
+                              sideKick->dimension->y))
+    sideKick->draw(ev, view, finder);
+}
+
+void plixElasticker::deltaDraw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                               const Ref<bGraphics>& finder, const Ref<bRect>& content, const Ref<bPoint>&,
+                               Color, bool selected) {
+  if (!sideKick || !content) return;
+  const double x = menubounds->x() + content->x() + (selected ? 12 : 0);
+  sideKick->drawAt(ev, view, finder, x, menubounds->y() + content->y(), true);
+}
+
+void plixElasticker::answersTo(const Ref<menuPopup>& menu) {
+  resp = menu;
+}
+
+bool plixElasticker::mouseDown(const Ref<uiEvent>& ev) {
+  Ref<menuPopup> menu = resp.lock();
+  return menu ? menu->mouseDown(ev) : qelObject::mouseDown(ev);
+}
+
+void plixElasticker::mouseEnter(const Ref<uiEvent>& ev) {
+  if (Ref<menuPopup> menu = resp.lock()) menu->mouseEnter(ev);
+}
+
+void plixElasticker::mouseLeave(const Ref<uiEvent>& ev) {
+  if (Ref<menuPopup> menu = resp.lock()) menu->mouseLeave(ev);
+}
+
+void plixElasticker::mouseUp(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) {
+  if (Ref<menuPopup> menu = resp.lock()) menu->mouseUp(evClick, evNow);
+}
+
+void plixElasticker::mouseDrag(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) {
+  if (evNow && evNow->still) return;
+  if (Ref<menuPopup> menu = resp.lock()) menu->mouseDrag(evClick, evNow);
+}
+
+void plixElasticker::mouseMove(const Ref<uiEvent>& ev) {
+  if (ev && ev->still) return;
+  if (Ref<menuPopup> menu = resp.lock()) menu->mouseMove(ev);
 }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "framework/objects/qelObject.h"
+#include "menus/menuPopupable.h"
 #include "platform/Color.h"
 
 class bVeil;
@@ -19,7 +20,7 @@ class plixPage;
 class textLocator;
 class textPresenter;
 
-class plixElasticker : public qelObject {
+class plixElasticker : public qelObject, public menuPopupable {
  public:
   // A free elasticker of the view, in the default blue.
   static Ref<plixElasticker> create(const Ref<qelView>& view);
@@ -57,4 +58,19 @@ class plixElasticker : public qelObject {
   Ref<pClassID> myKind() override;
   bool isTouchedBy(const Ref<bRect>&) override { return false; }
   bool isTouchedBy(const Ref<bPoint>&) override { return false; }
+
+  // As an item of the elasticker menu: its margin tab, 12 to the right while current; the mouse goes to
+  // the menu that shows it.
+  void deltaDraw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,
+                 const Ref<bRect>& content, const Ref<bPoint>& margins, Color highlight,
+                 bool selected) override;
+  void answersTo(const Ref<menuPopup>& menu) override;
+  bool isDeactivated() override { return false; }
+  bool byKeydown(const String&) override { return false; }
+  bool mouseDown(const Ref<uiEvent>& ev) override;
+  void mouseEnter(const Ref<uiEvent>& ev) override;
+  void mouseLeave(const Ref<uiEvent>& ev) override;
+  void mouseUp(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) override;
+  void mouseDrag(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) override;
+  void mouseMove(const Ref<uiEvent>& ev) override;
 };

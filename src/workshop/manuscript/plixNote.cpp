@@ -82,6 +82,13 @@ void plixNote::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Re
                        page->content->getBlindly(page->content->uBound()) == Ref<uiSprite>(selfRef(this));
   for (size_t i = 1; i < 4; ++i)
     if (opener[i]) opener[i]->inactif = !inFront;
+  // A note out of the window draws nothing, unless its text is being written (its editor keeps its
+  // places up to date while drawing). The halo of a selected note stands a few units around it.
+  const Ref<bRect>& shown = maximized ? bounds[1] : bounds[0];
+  const auto inSight = [&](const Ref<bGraphics>& g) {
+    return g && g->inView(shown->x() - 6, shown->y() - 6, shown->w() + 12, shown->h() + 12);
+  };
+  if (shown && !(myEditor && myEditor->inEdition) && !inSight(view) && !inSight(finder)) return;
   qelNote::draw(ev, view, finder);
   if (!maximized) return;
   const Ref<bRect>& r = bounds[1];

@@ -245,6 +245,9 @@ TEST_F(PageKinds, ThePageListWalksTheDocumentDepthFirst) {
 }
 
 TEST_F(PageKinds, BigIconsAndTheTimelinesMenu) {
+  // The icons start unfetched, whatever page an earlier test drew.
+  testSupport::Restore<std::vector<Ref<Picture>>> fetched{globTROV::PRIVicobigGroupView,
+                                                          std::vector<Ref<Picture>>(6)};
   // Without a picture library every icon is missing and asked again.
   for (Integer n : {-3, 0, 9}) EXPECT_FALSE(globTROV::getICOBIGforGroupView(n));
   testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, make<Dictionary>()};

@@ -19,7 +19,11 @@
 
 namespace {
 
-class bandDocument : public plixDocument {};
+class bandDocument : public plixDocument {
+ public:
+  // The test makes its pages itself.
+  void linkStuffCustom() override {}
+};
 
 // A chrome whose top panel is 40 high.
 class bandChrome : public qelInterface {

@@ -10,11 +10,14 @@
 
 #include "foundation/bGContext.h"
 #include "foundation/mathAndGraphics.h"
+#include "foundation/trace.h"
 #include "graphics/bGraphics.h"
+#include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "store/pPlainString.h"
 #include "support/scriptedResponder.h"
+#include "support/testSupport.h"
 #include "text/paragObj.h"
 #include "workshop/booklet/layoutPage.h"
 #include "workshop/booklet/layoutSheet.h"
@@ -26,6 +29,21 @@ namespace bookletTest {
 inline Ref<PrinterSetup> letterSetup() {
   return PrinterSetup::withValues(96, 96, 768, 1008, 816, 1056, -24, -24);
 }
+
+// The developer trace lines written while it lives.
+struct Traces {
+  Traces() : list(make<ListBox>()), keep(trace::putplace, list), on(trace::PUTTRACEOFF, false) {}
+  bool has(const String& line) const { return find(line, false); }
+  bool hasPart(const String& part) const { return find(part, true); }
+  bool find(const String& text, bool part) const {
+    for (Integer i = 0; i < list->RowCount(); ++i)
+      if (part ? list->List(i).find(text) != String::npos : list->List(i) == text) return true;
+    return false;
+  }
+  Ref<ListBox> list;
+  testSupport::Restore<Ref<ListBox>> keep;
+  testSupport::Restore<bool> on;
+};
 
 class Booklet : public editTest::Edit {
  protected:

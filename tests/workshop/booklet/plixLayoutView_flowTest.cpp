@@ -1,25 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "foundation/trace.h"
-#include "platform/ListBox.h"
 #include "store/pBitmap.h"
 #include "support/testSupport.h"
 #include "text/textLocator.h"
 #include "workshop/booklet/bookletSupport.h"
 
 namespace {
-
-struct flowTraces {
-  flowTraces() : list(make<ListBox>()), keep(trace::putplace, list), on(trace::PUTTRACEOFF, false) {}
-  bool hasPart(const String& part) const {
-    for (Integer i = 0; i < list->RowCount(); ++i)
-      if (list->List(i).find(part) != String::npos) return true;
-    return false;
-  }
-  Ref<ListBox> list;
-  testSupport::Restore<Ref<ListBox>> keep;
-  testSupport::Restore<bool> on;
-};
 
 class BookletFlow : public bookletTest::Booklet {
  protected:
@@ -137,7 +123,7 @@ TEST_F(BookletFlow, APicturePageTakesNoText) {
 }
 
 TEST_F(BookletFlow, AParagraphTallerThanAPageStopsAfterOneEmptyFreshPage) {
-  flowTraces traces;
+  bookletTest::Traces traces;
   write("A line that no page can hold");
   enterAndLayOut();
   ASSERT_EQ(booklet->pagesCount(), 0);

@@ -2,7 +2,10 @@
 
 #include "editing/uiField.h"
 #include "foundation/generalUtils.h"
+#include "platform/FolderItem.h"
+#include "platform/PNG.h"
 #include "store/pBitmap.h"
+#include "support/testSupport.h"
 #include "workshop/booklet/bookletSupport.h"
 #include "workshop/booklet/undoLayout.h"
 
@@ -149,4 +152,35 @@ TEST_F(BookletCommands, DeletingAPageRestartsTheFlowWhichRefillsTheBooklet) {
   EXPECT_EQ(booklet->toDo, 2);
   runLayout();
   EXPECT_EQ(booklet->pagesCount(), 0);
+}
+
+TEST_F(BookletCommands, AChosenPngKeepsItsTransparencyAndAnUnreadableFileChangesNothing) {
+  ScriptedDialogs dialogs;
+  const String folder = testSupport::makeTempFolder("booklet");
+  Ref<Picture> drawn = solidPicture(6, 4, Color(0x00AA00));
+  mathAndGraphics::fillWithColor(drawn->Mask(), Color(0xFFFFFF));
+  drawn->Mask()->Graphics()->setPixel(1, 1, Color(0x000000));
+  const Ref<FolderItem> png = GetFolderItem(folder + "/leaf.png");
+  testSupport::writeBytes(png, PNGu::GetData(drawn, 0));
+  const Ref<FolderItem> broken = GetFolderItem(folder + "/broken.png");
+  testSupport::writeBytes(broken, "not a picture");
+
+  std::vector<Ref<layoutPage>> made = addPages({2});
+  booklet->selectPage(ev, 0);
+  dialogs->files.push_back(png);
+  booklet->setPageImage(ev, true);
+  ASSERT_TRUE(made[0]->myImage->pic);
+  EXPECT_EQ(made[0]->myImage->pic->Width(), 6);
+  EXPECT_TRUE(made[0]->myImage->pic->HasMask());
+  ASSERT_EQ(recorded(), 1u);
+  // The dialog offered the formats the platform reads, PICT not among them.
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].message.find("pict"), String::npos);
+  EXPECT_NE(dialogs->asked[0].message.find("png"), String::npos);
+
+  Ref<Picture> before = made[0]->myImage->pic;
+  dialogs->files.push_back(broken);
+  booklet->setPageImage(ev, true);
+  EXPECT_EQ(made[0]->myImage->pic, before);
+  EXPECT_EQ(recorded(), 1u);
 }

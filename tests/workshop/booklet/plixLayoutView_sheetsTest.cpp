@@ -2,25 +2,11 @@
 
 #include "canvas/undoStack.h"
 #include "foundation/generalUtils.h"
-#include "foundation/trace.h"
-#include "platform/ListBox.h"
 #include "support/testSupport.h"
 #include "workshop/booklet/bookletSupport.h"
 #include "workshop/booklet/undoLayout.h"
 
 namespace {
-
-struct sheetsTraces {
-  sheetsTraces() : list(make<ListBox>()), keep(trace::putplace, list), on(trace::PUTTRACEOFF, false) {}
-  bool has(const String& line) const {
-    for (Integer i = 0; i < list->RowCount(); ++i)
-      if (list->List(i) == line) return true;
-    return false;
-  }
-  Ref<ListBox> list;
-  testSupport::Restore<Ref<ListBox>> keep;
-  testSupport::Restore<bool> on;
-};
 
 class BookletSheets : public bookletTest::Booklet {
  protected:
@@ -68,7 +54,7 @@ TEST_F(BookletSheets, PagesAreImposedInEachMode) {
 }
 
 TEST_F(BookletSheets, TwoUpOnOneSideTracesItsCount) {
-  sheetsTraces traces;
+  bookletTest::Traces traces;
   imposed(5, 2, false);
   EXPECT_TRUE(traces.has("3  reste:1  totA:5"));
   booklet = newBooklet();

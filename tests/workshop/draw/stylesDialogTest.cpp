@@ -5,6 +5,8 @@
 #include "platform/Strings.h"
 #include "support/testSupport.h"
 #include "workshop/draw/stylesDialogSupport.h"
+#include "workshop/manuscript/btnMenuStyles.h"
+#include "workshop/manuscript/editSupport.h"
 
 using namespace stylesTest;
 
@@ -241,4 +243,52 @@ TEST_F(StylesDialogs, APreviewParagraphIsOutlinedUnderThePointerAndChosenByTheRe
   dialog->mouseUp(ev, ev);
   EXPECT_EQ(dialog->selectedParag, 0);
   EXPECT_FALSE(dialog->thereIsChanges);
+}
+
+namespace {
+
+// The dialog as the manuscript edit view holds it, with the view's style button pressed.
+class stylesFromEditView : public editTest::Edit {
+ protected:
+  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  void SetUp() override {
+    Edit::SetUp();
+    bSerialFactory::create();
+    FontList::setTestFonts({"Gamma Serif", "Alpha Sans"});
+    edit->btnStyles = make<btnMenuStyles>(page(), nullptr, nullptr);
+  }
+  void TearDown() override {
+    FontList::useInstalledFonts();
+    Edit::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(stylesFromEditView, ClosingReleasesTheViewsStyleButtonAndAppliesOnlyAnOK) {
+  ASSERT_TRUE(edit->stylesBox);
+  const Ref<stylesDialog> box = edit->stylesBox;
+  const struct {
+    const char* what;
+    size_t button;
+    double chapterBefore;
+  } cases[] = {{"Cancel", 0, 0}, {"OK", 1, 20}};
+  const double before = page()->styles[2]->Value("dyBefore").doubleValue();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    edit->btnStyles->state = 1;
+    edit->modifyStylesShow(ev);
+    ASSERT_EQ(canvas->theDialog, box);
+    box->nextFrame(ev);
+    box->selectedParag = 0;
+    box->updatePanel(ev, true);
+    box->fieldDY[0]->forceData(ev, "20", false);
+    box->action(ev, box->fieldDY[0], Variant());
+    ASSERT_TRUE(box->thereIsChanges);
+    box->action(ev, box->btn[c.button], Variant());
+    EXPECT_FALSE(canvas->theDialog);
+    EXPECT_EQ(edit->btnStyles->state, 0);
+    EXPECT_DOUBLE_EQ(page()->styles[2]->Value("dyBefore").doubleValue(),
+                     c.chapterBefore ? c.chapterBefore : before);
+  }
 }

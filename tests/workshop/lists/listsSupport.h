@@ -36,12 +36,15 @@ using testSupport::Restore;
 class workshopDocument : public plixDocument {
  public:
   workshopDocument() = default;
+  // The test makes its pages itself.
+  void linkStuffCustom() override {}
 };
 
-// A workshop document shown in a window of its own.
-struct Desk {
-  explicit Desk(Integer number) {
-    doc = qelDocument::createWindowless<workshopDocument>(number);
+// A workshop document of that kind shown in a window of its own.
+template <class D>
+struct DeskOf {
+  explicit DeskOf(Integer number) {
+    doc = qelDocument::createWindowless<D>(number);
     doc->undoMem = make<undoStack>(24);
     window = qelDocWindow::create();
     window->theDocument = doc;
@@ -50,7 +53,7 @@ struct Desk {
     canvas->theInterface = make<qelInterface>();
     ev = make<uiEvent>(canvas);
   }
-  ~Desk() {
+  ~DeskOf() {
     canvas->theWorld = nullptr;
     canvas->theInterface = nullptr;
     if (!canvas->Closed()) canvas->cleanUpAfterClose();
@@ -58,8 +61,8 @@ struct Desk {
     doc->setTheWindow(nullptr);
     window->CloseForQuit();
   }
-  Desk(const Desk&) = delete;
-  Desk& operator=(const Desk&) = delete;
+  DeskOf(const DeskOf&) = delete;
+  DeskOf& operator=(const DeskOf&) = delete;
 
   // A page of the kind on a new record of the document's store, registered under the view code.
   template <class V>
@@ -71,11 +74,13 @@ struct Desk {
   // The page made the window's page.
   void show(const Ref<qelView>& p) { doc->viewActivate(p->pID(), -999, nullptr, nullptr, nullptr); }
 
-  Ref<workshopDocument> doc;
+  Ref<D> doc;
   Ref<qelDocWindow> window;
   Ref<uiCanvas> canvas;
   Ref<uiEvent> ev;
 };
+
+using Desk = DeskOf<workshopDocument>;
 
 class ListPages : public recordsTest::Fields {
  protected:

@@ -278,7 +278,11 @@ TEST_F(PlanPage, TheLookupByIdentifierFollowsTheContentAsItChanges) {
 
 namespace {
 
-class planTestWorkshop : public plixDocument {};
+class planTestWorkshop : public plixDocument {
+ public:
+  // The test makes its pages itself.
+  void linkStuffCustom() override {}
+};
 
 // The plan page's window shows a workshop document whose manuscript lends two elastickers.
 class PlanTies : public PlanPage {

@@ -45,7 +45,11 @@ class cardDocument : public plixDocument {
   }
 };
 // A workshop document without a project card.
-class bareDocument : public plixDocument {};
+class bareDocument : public plixDocument {
+ public:
+  // The test makes its pages itself.
+  void linkStuffCustom() override {}
+};
 
 // A document of that kind shown in a window of its own: canvas, chrome and an event of the canvas.
 template <class D>

@@ -7,6 +7,7 @@
 #include "canvas/uiList.h"
 #include "canvas/undoStack.h"
 #include "foundation/bGContext.h"
+#include "foundation/mathAndGraphics.h"
 #include "framework/objects/globNotes.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/pageSupport.h"
@@ -14,6 +15,7 @@
 #include "study/document/plixDocument.h"
 #include "study/records/globElastikers.h"
 #include "study/records/globPlix.h"
+#include "support/testSupport.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
 #include "workshop/manuscript/plixEditView.h"
@@ -24,10 +26,16 @@
 
 namespace editTest {
 
-class editWorkshop : public plixDocument {};
+class editWorkshop : public plixDocument {
+ public:
+  // The test makes its pages itself.
+  void linkStuffCustom() override {}
+};
 
 class Edit : public pageTest::Pages {
  protected:
+  // The page colour start-up gives every workshop page: without it the view paints black around the sheet.
+  testSupport::Restore<Color> paper{globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100)};
   Ref<editWorkshop> workshop;
   Ref<plixEditView> edit;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,29 @@
 #include "workshop/manuscript/editSupport.h"
 
 namespace {
+
+// The picture's surface, also counting what is drawn on it.
+class countedSurface : public bGraphics {
+ public:
+  using bGraphics::bGraphics;
+  void drawRect(double x, double y, double w, double h, double r, bool oval) override {
+    ++count;
+    bGraphics::drawRect(x, y, w, h, r, oval);
+  }
+  void fillRect(double x, double y, double w, double h, double r, bool oval) override {
+    ++count;
+    bGraphics::fillRect(x, y, w, h, r, oval);
+  }
+  void drawLine(double x1, double y1, double x2, double y2, bool inWorld) override {
+    ++count;
+    bGraphics::drawLine(x1, y1, x2, y2, inWorld);
+  }
+  void drawStringCropped(const String& text, double x, double y, double w, double h) override {
+    ++count;
+    bGraphics::drawStringCropped(text, x, y, w, h);
+  }
+  int count = 0;
+};
 
 class MarginTabs : public editTest::Edit {
  protected:
@@ -133,6 +157,47 @@ TEST_F(MarginTabs, ClickingATabPutsTheCaretAtItsAnchorAndScrolls) {
   EXPECT_NE(edit->ctx->sy, before);
 }
 
+TEST_F(MarginTabs, OnlyTheTabsInSightDraw) {
+  withPlan();
+  String many;
+  for (Integer i = 0; i < 150; ++i) many += "Une ligne du manuscrit.\r";
+  write(many);
+  select(5, 5);
+  // 200 anchors down the whole text: their page tabs run far below the window, their margin tabs far
+  // above and below it.
+  std::vector<Ref<plixElasticker>> all;
+  for (Integer k = 0; k < 200; ++k) all.push_back(stick(2 + k * 17));
+  page()->draw(ev, g, nullptr);
+  auto counted = make<countedSurface>(shown->Graphics(), g->Context());
+  std::vector<int> drawn;
+  for (const Ref<plixElasticker>& e : all) {
+    const int before = counted->count;
+    e->draw(ev, counted, nullptr);
+    drawn.push_back(counted->count - before);
+  }
+  const Ref<plixElasticker>& middle = edit->bagOfElas[100];
+  auto shows = [&](double x, double y, double w, double h) { return counted->inView(x, y, w, h); };
+  ASSERT_TRUE(shows(middle->sideKick->loc->x, middle->sideKick->loc->y, 1, 1));
+  struct {
+    Ref<plixElasticker> e;
+    bool draws;
+  } cases[] = {
+      {all.front(), true},           // its page tab is in sight
+      {middle, true},                // its margin tab is in the middle of the window
+      {all.back(), false},           // both far below
+      {edit->bagOfElas[60], false},  // its page tab below the window, its margin tab above it
+  };
+  for (const auto& c : cases) {
+    const size_t k = size_t(std::find(all.begin(), all.end(), c.e) - all.begin());
+    ASSERT_LT(k, all.size());
+    EXPECT_EQ(drawn[k] > 0, c.draws) << k;
+  }
+  // The window holds a few dozen tabs of the stack and of the page: the others draw nothing at all.
+  const auto drew = std::count_if(drawn.begin(), drawn.end(), [](int n) { return n > 0; });
+  EXPECT_GT(drew, 20);
+  EXPECT_LT(drew, 100);
+}
+
 TEST_F(MarginTabs, LookOfAManuscriptWithElastickersAndANote) {
   withPlan();
   write(
@@ -154,15 +219,15 @@ TEST_F(MarginTabs, LookOfAManuscriptWithElastickersAndANote) {
   edit->contentPostProcessing({n}, true);
   focusText();
   select(62, 62);
-  canvas->setBounds(0, 0, 900, 560);
-  edit->width = 900;
+  canvas->setBounds(0, 0, 1000, 560);
+  edit->width = 1000;
   edit->height = 560;
   edit->ctx->sx = 520;
-  edit->ctx->sy = 60;
+  edit->ctx->sy = 100;
   edit->ctx->z = 0.85;
   edit->placeElastickers();
-  auto look = Picture::create(900, 560, 32);
-  auto picked = Picture::create(900, 560, 32);
+  auto look = Picture::create(1000, 560, 32);
+  auto picked = Picture::create(1000, 560, 32);
   mathAndGraphics::fillWithColor(look, Color(0xFFFFFF));
   mathAndGraphics::fillWithColor(picked, Color(0xFFFFFF));
   auto lg = make<bGraphics>(look->Graphics(), make<bGContext>());
@@ -171,6 +236,8 @@ TEST_F(MarginTabs, LookOfAManuscriptWithElastickersAndANote) {
   // Drawn twice: the anchors are placed by the first drawing of the page.
   edit->draw(ev, lg, lf);
   testSupport::saveLook(look, "manuscript_elastickers.png");
+  // Around the sheet the page shows its own colour.
+  EXPECT_EQ(look->Graphics()->Pixel(10, 540), globPlix::tableColor);
   EXPECT_EQ(a->sideKick->extract, "Lena arrive au port");
   EXPECT_NE(a->titligne[1], 0);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "canvas/btnLiCircle.h"
+#include "graphics/bGraphics.h"
+#include "platform/Picture.h"
 #include "workshop/manuscript/editSupport.h"
 
 namespace {
@@ -18,6 +20,40 @@ class MarginNotes : public editTest::Edit {
     return n;
   }
 };
+
+// The picture's surface, counting the rectangles filled on it.
+class noteTally : public bGraphics {
+ public:
+  using bGraphics::bGraphics;
+  void fillRect(double x, double y, double w, double h, double r, bool oval) override {
+    ++count;
+    bGraphics::fillRect(x, y, w, h, r, oval);
+  }
+  int count = 0;
+};
+
+TEST_F(MarginNotes, OnlyANoteInSightOrBeingWrittenDraws) {
+  auto shown = Picture::create(400, 300, 32);
+  auto g = make<noteTally>(shown->Graphics(), make<bGContext>());
+  auto at = [&](double x, double y) {
+    auto n = cast<plixNote>(edit->noteCreate(ev, x, y));
+    edit->contentObjectInsert(n, -1);
+    edit->contentPostProcessing({n}, true);
+    return n;
+  };
+  Ref<plixNote> inside = at(100, 20), edge = at(100, 290), below = at(100, 5000), aside = at(2000, 20),
+                written = at(100, 9000);
+  written->myEditor->inEdition = true;
+  struct {
+    Ref<plixNote> n;
+    bool draws;
+  } cases[] = {{inside, true}, {edge, true}, {below, false}, {aside, false}, {written, true}};
+  for (const auto& c : cases) {
+    g->count = 0;
+    c.n->draw(ev, g, nullptr);
+    EXPECT_EQ(g->count > 0, c.draws) << c.n->bounds[1]->y();
+  }
+}
 
 TEST_F(MarginNotes, NextAndPreviousOfASingleNoteReselectIt) {
   Ref<plixNote> n = note("Une idée");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/theTools.h"
+#include "text/hyperString.h"
 #include "tools/qelToolUtils.h"
 #include "workshop/manuscript/editSupport.h"
 
@@ -49,6 +50,19 @@ TEST_F(ElasTool, AClickSticksAtTheStartOfTheClickedWord) {
     undosOf()->undo(ev);
     EXPECT_EQ(elasCount(), 0);
   }
+}
+
+TEST_F(ElasTool, AClickOnALinkSticksAtTheStartOfTheLink) {
+  // "la suite" is one link run at the end of the paragraph; a click in "suite" anchors before "la".
+  const Integer link = text()->length() + 1;
+  text()->addQuickTxt(0, make<hyperString>(1, "page2", "la suite", text()->defaultTextStyle));
+  text()->recalcWrapOrWidth(false);
+  part()->recalcIntern();
+  ASSERT_EQ(text()->peekAt(link, 8), "la suite");
+  clickOn(link + 5);
+  tool->mouseDown(ev);
+  ASSERT_EQ(elasCount(), 1);
+  EXPECT_EQ(cast<plixElasticker>(edit->elasLIST->get(0))->attach->ch, link);
 }
 
 TEST_F(ElasTool, APickedUpTabDroppedOnNothingLeavesThePageUntilUndo) {

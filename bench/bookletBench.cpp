@@ -1,0 +1,127 @@
+// The booklet layout of a story of 30 and 300 pages (2,000 characters a page, 600,000 at 300): each work
+// step of the layout timed alone (the text copy, the re-wrap at the page width, the flow into pages, the
+// imposition), beside QTextDocument laying out the same text at the same width; and each step at 300
+// pages beside itself at 30 with the caches cold, so that the growth shows. A step runs in one frame.
+#include <QTextDocument>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "benchSupport.h"
+#include "foundation/bGContext.h"
+#include "foundation/textStyle.h"
+#include "framework/documents/qelDocument.h"
+#include "framework/objects/globQEL.h"
+#include "platform/Printer.h"
+#include "store/ddDepot.h"
+#include "text/textLocator.h"
+#include "text/textPresenter.h"
+#include "workshop/booklet/plixLayoutView.h"
+
+namespace {
+
+class bookletBenchDocument : public qelDocument {};
+
+// Paragraphs of about 500 characters of words, CR between them, up to the length asked.
+std::string bookletBenchStory(size_t characters) {
+  static const char* words[] = {"wolf",  "forest", "the",  "dark",   "and", "hungry", "walked", "through",
+                                "every", "bird",   "fell", "silent", "as",  "he",     "passed", "by"};
+  std::string s;
+  size_t w = 0, inParagraph = 0;
+  while (s.size() < characters) {
+    const std::string word = words[(w * 7 + w / 16) % 16];
+    ++w;
+    if (inParagraph > 500) {
+      s += '\r';
+      inParagraph = 0;
+    } else if (!s.empty()) {
+      s += ' ';
+    }
+    s += word;
+    inParagraph += word.size() + 1;
+  }
+  return s.substr(0, characters);
+}
+
+struct bookletBenchSteps {
+  double copy = 0, rewrap = 0, flow = 0, impose = 0, peer = 0;
+  // The same after the caches were filled with other data, as when the pupil comes back to the booklet:
+  // the warm figures of a small story alone flatter it, since all of it stays in the caches between runs.
+  double copyCold = 0, rewrapCold = 0, flowCold = 0, imposeCold = 0;
+  Integer pages = 0;
+};
+
+bookletBenchSteps bookletBenchMeasure(size_t characters) {
+  bookletBenchSteps out;
+  auto doc = qelDocument::createWindowless<bookletBenchDocument>(Integer(1));
+  Ref<plixLayoutView> view = plixLayoutView::create(doc->depot->asIDsystem());
+  view->printerSettings = PrinterSetup::withValues(96, 96, 768, 1008, 816, 1056, -24, -24);
+  view->recalcZoomPaperLayout(nullptr);
+
+  const std::string story = bookletBenchStory(characters);
+  auto manuscript = make<textPresenter>();
+  auto body = make<textStyle>();
+  body->set("times new roman", 23, false, false, false, Color(0x000000));
+  manuscript->defaultTextStyle = body;
+  manuscript->becomesWith(story, nullptr);
+
+  auto copy = [&] { bench::keep(manuscript->clone()); };
+  out.copy = bench::seconds(copy);
+  out.copyCold = bench::coldSeconds(copy);
+  view->textFormated = manuscript->clone();
+  view->textFormated->wrap = true;
+  view->textFormated->ctx = view->ctx;
+  auto rewrap = [&] {
+    view->textFormated->width = -1;
+    view->P01_textResize(nullptr);
+  };
+  out.rewrap = bench::seconds(rewrap);
+  out.rewrapCold = bench::coldSeconds(rewrap);
+  // The first flow makes the pages; the timed ones flow over them again, as every restart does.
+  view->P02_pagesArrange(nullptr);
+  auto flow = [&] { view->P02_pagesArrange(nullptr); };
+  out.flow = bench::seconds(flow);
+  out.flowCold = bench::coldSeconds(flow);
+  view->infoLayout->pagesBySheet = 2;
+  view->infoLayout->rectoVerso = true;
+  auto impose = [&] { view->P03_sheetsArrange(nullptr); };
+  out.impose = bench::seconds(impose);
+  out.imposeCold = bench::coldSeconds(impose);
+  out.pages = view->pagesCount() + 1;
+
+  QString plain = QString::fromStdString(story);
+  plain.replace(QChar('\r'), QChar('\n'));
+  QTextDocument peer;
+  peer.setDefaultFont(QFont("Times New Roman", 17));
+  peer.setPlainText(plain);
+  int toggle = 0;
+  out.peer = bench::seconds([&] {
+    toggle ^= 1;
+    peer.setTextWidth(view->infoLayout->pageWidth + toggle);
+    bench::keep(peer.size());
+  });
+  return out;
+}
+
+void run() {
+  globQEL::init();
+  const bookletBenchSteps small = bookletBenchMeasure(60000);
+  const bookletBenchSteps big = bookletBenchMeasure(600000);
+  for (const bookletBenchSteps* s : {&small, &big}) {
+    const std::string size = std::to_string(s->pages) + " pages";
+    bench::row("booklet text copy", size, s->copy, "QTextDocument layout", s->peer);
+    bench::row("booklet re-wrap at the page width", size, s->rewrap, "QTextDocument layout", s->peer);
+    bench::row("booklet flow into pages", size, s->flow, "QTextDocument layout", s->peer);
+    bench::row("booklet imposition, two up, both sides", size, s->impose, "QTextDocument layout", s->peer);
+  }
+  const std::string size = std::to_string(big.pages) + " pages";
+  bench::row("booklet text copy, caches cold", size, big.copyCold, "the same at 30 pages", small.copyCold);
+  bench::row("booklet re-wrap, caches cold", size, big.rewrapCold, "the same at 30 pages", small.rewrapCold);
+  bench::row("booklet flow into pages, caches cold", size, big.flowCold, "the same at 30 pages",
+             small.flowCold);
+  bench::row("booklet imposition, caches cold", size, big.imposeCold, "the same at 30 pages",
+             small.imposeCold);
+}
+bench::Group group("booklet", run);
+}  // namespace
