@@ -335,6 +335,59 @@ Ref<Picture> drawRecipe(const Entry& e) {
       const Integer tw = Integer(g.StringWidth(a));
       g.DrawString(a, (w - tw) / 2, h / 2 + Integer(g.TextAscent()) / 2 - 1);
     });
+  // The booklet's page-style button: five pages 40 wide and 47 apart, whose picture block (tinted) takes
+  // none, a quarter, a half, three quarters or all of the column, with the text lines above ("top") or below.
+  if (e.recipe == "pages5")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      const bool textTop = a == "top";
+      const Integer colTop = 4, colH = h - 8;
+      for (Integer k = 0; k < 5; ++k) {
+        const Integer x = 47 * k;
+        colour(g, m, edge);
+        g.FillRect(x, 0, 40, h);
+        colour(g, m, Color(0xFFFFFF));
+        g.FillRect(x + 1, 1, 38, h - 2);
+        const Integer imaH = colH * k / 4;
+        const Integer imaY = textTop ? colTop + colH - imaH : colTop;
+        colour(g, m, Color(0x7FA7D6));
+        if (imaH > 0) g.FillRect(x + 4, imaY, 32, imaH);
+        colour(g, m, ink);
+        const Integer from = textTop ? colTop : colTop + imaH + 2;
+        const Integer to = textTop ? colTop + colH - imaH - 2 : colTop + colH;
+        for (Integer y = from + 1; y + 2 <= to; y += 4) g.FillRect(x + 5, y, 30, 2);
+      }
+    });
+  // The booklet's screen pictures: a rounded tab with the screen's pictogram ("1" a sheet of paper, "2" two
+  // pages, "3" a printer); "here" before the number gives the lighter tab of the current screen.
+  if (e.recipe == "screen")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      const bool here = a.rfind("here", 0) == 0;
+      const String which = here ? a.substr(4) : a;
+      const Color tone = here ? Color(0xE4D9BF) : Color(0xC9B68A);
+      colour(g, m, scaled(tone, 0.8));
+      g.FillRoundRect(0, 0, w, h, 16, 16);
+      colour(g, m, tone);
+      g.FillRoundRect(2, 2, w - 4, h - 4, 14, 14);
+      const Integer cx = w / 2, cy = 16 + (h - 16) / 2;
+      colour(g, m, Color(0xFFFFFF));
+      if (which == "1") {
+        g.FillRect(cx - 10, cy - 14, 20, 28);
+        colour(g, m, ink);
+        g.DrawRect(cx - 10, cy - 14, 20, 28);
+      } else if (which == "2") {
+        g.FillRect(cx - 15, cy - 11, 14, 22);
+        g.FillRect(cx + 1, cy - 11, 14, 22);
+        colour(g, m, ink);
+        g.DrawRect(cx - 15, cy - 11, 14, 22);
+        g.DrawRect(cx + 1, cy - 11, 14, 22);
+      } else {
+        g.FillRect(cx - 8, cy - 14, 16, 10);
+        colour(g, m, ink);
+        g.FillRoundRect(cx - 15, cy - 5, 30, 14, 4, 4);
+        colour(g, m, Color(0xFFFFFF));
+        g.FillRect(cx - 8, cy + 4, 16, 10);
+      }
+    });
   return nullptr;
 }
 

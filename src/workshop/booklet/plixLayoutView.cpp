@@ -108,14 +108,6 @@ void plixLayoutView::constructLayout() {
   changePhase(nullptr, 0, 0);
 }
 
-void plixLayoutView::ConstruNAV() {
-  auto style = make<someParams>();
-  style->setValue("font", generalUtils::theFontSystem);
-  style->setValue("size", 16);
-  style->setValue("align", 3);
-  s1_noPage = uiField::create(Ref<ActionnABLE>(selfRef(this)), style, 50, 24, 4, nullptr, 210);
-}
-
 void plixLayoutView::loadContent() {
   for (const storedObject& s : readStoredObjects(selfRef(this))) {
     s.obj->pSTUFF(s.bag);
@@ -139,6 +131,7 @@ void plixLayoutView::paperSetup(const Ref<uiEvent>& ev) {
 void plixLayoutView::viewEntering(const Ref<uiEvent>& ev) {
   lastTool = theTools::theToolSelecting;
   plixView::viewEntering(ev);
+  prepareCovers(ev);
   P00_textInit(ev);
   changePhase(ev, 0, 0);
 }

@@ -122,21 +122,19 @@ class plixLayoutView : public plixView {
   virtual void updateNoPage(const Ref<qelObject>& obj);
   // The bottom strip's controls; the navigation group holds the page-number field.
   virtual void ConstruNAV();
-  virtual void ConstruS0() {}
-  virtual void ConstruS1() {}
-  virtual void ConstruS2() {}
+  virtual void ConstruS0();
+  virtual void ConstruS1();
+  virtual void ConstruS2();
 
   // --- Phases and text flow (plixLayoutView_flow.cpp)
   void nextFrame(const Ref<uiEvent>& ev) override;
-  // Counts the frames phase 0 waits for.
-  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   virtual void changePhase(const Ref<uiEvent>& ev, Integer newPhase, Integer countdown);
   virtual void P00_printerSetup(const Ref<uiEvent>& ev, bool force);
   virtual void P00_textInit(const Ref<uiEvent>& ev);
   virtual void P01_textResize(const Ref<uiEvent>& ev);
   virtual void P02_pagesArrange(const Ref<uiEvent>& ev);
-  // The covers' step; no cover is placed yet.
-  virtual void P04_coversArrange(const Ref<uiEvent>&) {}
+  // The covers' step (plixLayoutView_covers.cpp).
+  virtual void P04_coversArrange(const Ref<uiEvent>& ev);
 
   // --- Sheets and imposition (plixLayoutView_sheets.cpp)
   virtual void P03_sheetsArrange(const Ref<uiEvent>& ev);
@@ -159,6 +157,57 @@ class plixLayoutView : public plixView {
   virtual void undoPrepare(const Ref<uiEvent>& ev, const Ref<qelList>& list, Integer restart);
   // Records a change of the page's picture, before it is replaced.
   virtual void undoPrepare(const Ref<uiEvent>& ev, const Ref<layoutPage>& page);
+
+  // --- Drawing the page (plixLayoutView_draw.cpp); the finder reaches pages and controls only in phase 1
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  // The background alone, while nothing else can be shown yet.
+  virtual void drawBackgroundSpecial(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                                     const Ref<bGraphics>& finder);
+
+  // --- The strip of controls (plixLayoutView_screens.cpp)
+  virtual void drawPanels(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
+  // A neighbouring screen's picture at the strip's right end (x >= 0, the strip's width) or left end.
+  virtual void drawScreenBtn(const Ref<bBitmap>& picture, Integer x, const Ref<uiButton>& button,
+                             const Ref<bGraphics>& g, const Ref<bGraphics>& finder);
+  virtual void drawScreenHere(const Ref<bBitmap>& picture, const Ref<bGraphics>& g);
+
+  // --- Commands and keys (plixLayoutView_commands.cpp)
+  void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
+  virtual void action_specific(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command);
+  bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
+  virtual void keyCode(const Ref<uiEvent>& ev, Integer code);
+  bool toolDoubleClicEdit(const Ref<uiEvent>& ev) override;
+  using qelView::clipPasteSpecial;
+  // The clipboard's picture into the one selected page with a picture area; offered by no command.
+  virtual bool clipPasteSpecial(const Ref<uiEvent>& ev);
+
+  // --- Undo of layout changes (plixLayoutView_undo.cpp)
+  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
+  virtual Ref<undoLayout> undoApply(const Ref<uiEvent>& ev, const Ref<undoLayout>& record);
+  virtual void undoBeforeApply(const Ref<undoLayout>& record, const Ref<undoLayout>& reverse);
+
+  // --- Covers (plixLayoutView_covers.cpp)
+  virtual void setWithCover(const Ref<uiEvent>& ev, bool on);
+  virtual void setWithBack(const Ref<uiEvent>& ev, bool on);
+  // The existing covers laid out again from the project card of the event's document.
+  virtual void prepareCovers(const Ref<uiEvent>& ev);
+  // One cover sheet with its top-left corner at (x, y): the back cover at the left edge, the front cover
+  // on the right half when the back cover is there or the sheet holds two pages, else at the left edge.
+  virtual void drawCoverSheet(const Ref<uiEvent>& ev, const Ref<bGraphics>& g, const Ref<bGraphics>& finder,
+                              const Ref<layoutSheet>& sheet, Integer x, Integer y);
+  // The print screen's cover sheets (entry 1, then entry 0) from x on, each with its blank sheet, 30
+  // units apart; where the booklet's sheets start.
+  virtual Integer drawCoverSheets(const Ref<uiEvent>& ev, const Ref<bGraphics>& g,
+                                  const Ref<bGraphics>& finder, Integer x, Integer y);
+
+  // --- Printing (plixLayoutView_print.cpp)
+  virtual void setWhichSheetsToPrint(const Ref<uiEvent>& ev, Integer n);
+  using plixView::print;
+  void print(const Ref<uiEvent>& ev) override;
+  Ref<bGraphics> printPrepare(const Ref<uiEvent>& ev) override;
+  virtual void printCovers(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);
+  void printPages(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) override;
 
   // Start-up: the workshop document's linking makes the page through the maker under "zon9".
   static void initMaker();

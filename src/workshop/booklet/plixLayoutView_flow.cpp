@@ -27,11 +27,6 @@ void plixLayoutView::changePhase(const Ref<uiEvent>& ev, Integer newPhase, Integ
     canvas->cursor(phase == 1 ? Ref<MouseCursor>() : theCursorUTILS::cursChrono());
 }
 
-void plixLayoutView::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  plixView::draw(ev, view, finder);
-  ++frame;
-}
-
 void plixLayoutView::nextFrame(const Ref<uiEvent>& ev) {
   switch (phase) {
     case 0:

@@ -67,6 +67,11 @@ const std::vector<String> frameworkKeys = {
     "Haz1-5", "Haz2-1", "Haz2-2", "Haz2-3", "Haz3-1", "Haz3-2", "Haz3-3", "Haz3-4",
     // The manuscript's elasticker undo names.
     "delElas1", "delElas2", "undoApplEla",
+    // The booklet's strip of controls and its messages.
+    "LAYBTNima", "LAYcov", "LAYback", "LAYall", "LAYro", "LAYrv", "LAYvo", "pg/sh", "pgs/sh", "LAYoups1",
+    "LAYoups2", "LAYoups3", "LAYoups4.0", "LAYoups4.1", "LAYoups4.3",
+    // The booklet's count line and the message before the verso pass.
+    "LAYtot", "pg", "sh", "printPrepare1", "printPrepare2", "printPrepare3",
     // The manuscript toolbar's tips and the linking words' notice.
     "ro elas?", "ro morel", "petitEx"};
 }  // namespace
@@ -77,9 +82,10 @@ TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
   ASSERT_EQ(table.size(), frameworkKeys.size());
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].key, frameworkKeys[i]) << "entry " << i;
   // 126 keys of which "init02" twice, the two buttons, the band, tip and message, the workshop's 32, its
-  // list pages' 5, its story plan's 7, its manuscript styles' 29, the random draw's 17 and the
-  // elastickers' 3, the manuscript toolbar's 3.
-  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u + 7u + 29u + 17u + 3u + 3u);
+  // list pages' 5, its story plan's 7, its manuscript styles' 29, the random draw's 17, the
+  // elastickers' 3, the booklet's controls' 15, its covers' and printing's 6 and the manuscript
+  // toolbar's 3.
+  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u + 7u + 29u + 17u + 3u + 15u + 6u + 3u);
   for (const String& key : frameworkKeys) {
     SCOPED_TRACE(key);
     for (Integer language : {0, 1}) {
