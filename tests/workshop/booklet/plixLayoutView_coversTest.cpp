@@ -324,3 +324,41 @@ TEST_F(BookletCovers, LookOfThePrintScreensCoverSheetOfAFilledCard) {
   EXPECT_EQ(shown->Graphics()->Pixel(10 + 40, 10 + 60), Color(0xB05A3C));
   EXPECT_EQ(shown->Graphics()->Pixel(10 + 408 / 2 + 204 / 2, 10 + 350), Color(0x3C8C5A));
 }
+
+namespace {
+
+// The covers' page made with the interface pictures the build wrote, so that its strip shows its controls.
+class BookletCoversLook : public BookletCovers {
+ protected:
+  coverTest::builtLibrary library;
+};
+
+}  // namespace
+
+TEST_F(BookletCoversLook, LookOfThePrintScreenWithBothCovers) {
+  fillCard();
+  const Integer W = 1000, H = 420;
+  window->setSize(W, H);
+  canvas->setBounds(0, 0, W, H);
+  String text;
+  for (Integer i = 0; i < 4; ++i)
+    text +=
+        (i ? "\r\x0C" : "") + String("Page ") + Str(i + 1) + ". Once upon a time a wolf walked in the woods.";
+  write(text);
+  for (Integer perSheet : {1, 2}) {
+    SCOPED_TRACE(perSheet);
+    booklet->infoLayout->pagesBySheet = perSheet;
+    booklet->infoLayout->withCover = true;
+    booklet->infoLayout->withBack = true;
+    booklet->infoLayout->preparePage(booklet->infoPaper);
+    booklet->changePhase(ev, 2, 4);
+    runLayout();
+    ASSERT_EQ(booklet->phase, 1);
+    booklet->workScreen = 2;
+    Ref<Picture> shown = Picture::create(W, H, 32);
+    booklet->draw(ev, make<bGraphics>(shown->Graphics(), nullptr), nullptr);
+    testSupport::saveLook(shown, "booklet_printScreen" + Str(perSheet) + "up.png");
+    // Both covers were laid out for the screen.
+    EXPECT_TRUE(booklet->coverBack && booklet->coverFront);
+  }
+}
