@@ -107,63 +107,55 @@ String utf16ToUTF8(std::string_view bytes, bool littleEndian) {
   return u16ToUTF8(u);
 }
 
-String utf8ToMacRoman(std::string_view s) {
+namespace {
+
+// Copies runs of plain ASCII, most of any text, whole; each other character is handed to `other`, which
+// appends what stands for it and moves `i` past it.
+template <typename Other>
+String copyingPlainRuns(std::string_view s, Other other) {
   String out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
-    // Runs of plain ASCII, most of any text, are copied whole.
     size_t end = i;
     while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) ++end;
     out.append(s.substr(i, end - i));
     i = end;
-    if (i >= s.size()) break;
-    const char32_t c = decodeUTF8(s, i);
-    char byte = '?';
-    for (int k = 0; k < 128; ++k) {
-      if (kMacRoman[k] == c) {
-        byte = char(0x80 + k);
-        break;
-      }
-    }
-    out += byte;
+    if (i < s.size()) other(out, i);
   }
   return out;
+}
+
+// The Mac Roman byte of a character of its upper half, 0 when Mac Roman lacks it.
+char macRomanByte(char32_t c) {
+  for (int k = 0; k < 128; ++k)
+    if (kMacRoman[k] == c) return char(0x80 + k);
+  return 0;
+}
+
+}  // namespace
+
+String utf8ToMacRoman(std::string_view s) {
+  return copyingPlainRuns(s, [&](String& out, size_t& i) {
+    const char byte = macRomanByte(decodeUTF8(s, i));
+    out += byte ? byte : '?';
+  });
 }
 
 String limitToMacRoman(std::string_view s) {
-  String out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    size_t end = i;
-    while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) ++end;
-    out.append(s.substr(i, end - i));
-    i = end;
-    if (i >= s.size()) break;
+  return copyingPlainRuns(s, [&](String& out, size_t& i) {
     const size_t from = i;
-    const char32_t c = decodeUTF8(s, i);
-    bool held = false;
-    for (int k = 0; k < 128 && !held; ++k) held = kMacRoman[k] == c;
-    if (held)
+    if (macRomanByte(decodeUTF8(s, i)))
       out.append(s.substr(from, i - from));
     else
       out += '?';
-  }
-  return out;
+  });
 }
 
 String macRomanToUTF8(std::string_view bytes) {
-  String out;
-  out.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size();) {
-    size_t end = i;
-    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
-    out.append(bytes.substr(i, end - i));
-    i = end;
-    if (i >= bytes.size()) break;
+  return copyingPlainRuns(bytes, [&](String& out, size_t& i) {
     out += Chr(kMacRoman[static_cast<unsigned char>(bytes[i]) - 0x80]);
     ++i;
-  }
-  return out;
+  });
 }
 
 String decode(std::string_view bytes, TextEncoding encoding) {
