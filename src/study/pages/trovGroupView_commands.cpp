@@ -334,7 +334,8 @@ bool trovGroupView::clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboar
   if (!clip || clip->cObj.empty()) return false;
   Ref<trovDocument> doc = studyDocumentOf(ev);
   Ref<trovGroupView> top = doc ? doc->AllGroupView : nullptr;
-  const bool fromIndex = sameText(clip->cViewCode, "anyv") || (top && sameText(clip->cViewCode, top->codeOfView()));
+  const bool fromIndex =
+      sameText(clip->cViewCode, "anyv") || (top && sameText(clip->cViewCode, top->codeOfView()));
   if (!fromIndex) return trovView::clipPasteSpecial(ev, clip);
   // The same objects and offsets under this index's code; the application's clipboard stays as it is.
   auto same = make<bClipboard>();
