@@ -139,8 +139,6 @@ void dialogHyperlink::updateVisibleTextWithIcon(const String& text) {
   const String shown = icon + trimmedLeft(rest);
   if (mode >= 0 && mode <= 3) textMode[size_t(mode)] = shown;
   if (!fldText) return;
-  // The field leaves a text alone that differs only in letter case.
-  if (fldText->text() != shown && sameText(fldText->text(), shown)) fldText->changeSrcData(String());
   fldText->changeSrcData(shown);
 }
 
