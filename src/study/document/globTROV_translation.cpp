@@ -25,7 +25,7 @@ std::span<const Row> rows() {
       {"printSign", String("Zib! Quarn  -  ") + makerWebHost::hostName,
        String("Zib! Vorra  -  ") + makerWebHost::hostName},
       {"UserGuidePDF", "ZibQuarn Guide.pdf", "Guide ZibVorra.pdf"},
-      {"ZibURL", address("/en/zibquarn/"), address("/fr/zibvorra/")},
+      {"ZibURL", address(makerWebHost::englishSite), address(makerWebHost::frenchSite)},
       {"RecentVersionWEB", address("/en/zibquarn/recentversion.php"),
        address("/fr/zibvorra/recentversion.php")},
       {"RecentAppURL", address("/en/zibquarn/update/"), address("/fr/zibvorra/miseajour/")},
