@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make qt6-base-dev libgtest-dev clang-format fonts-dejavu-core fonts-liberation2 ccache lld xvfb locales
-          breeze-icon-theme qt6-svg-dev desktop-file-utils)
+          breeze-icon-theme qt6-svg-dev desktop-file-utils libxml2-utils w3c-sgml-lib)
 # `install-deps.sh fuzz`: also the compiler and runtime of the fuzz targets.
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev)
