@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     if (fs::is_directory(p)) {
       for (const auto& entry : fs::directory_iterator(p))
         if (entry.is_regular_file()) inputs.push_back(entry.path());
-    } else {
+    } else if (fs::is_regular_file(p)) {
       inputs.push_back(p);
     }
   }
