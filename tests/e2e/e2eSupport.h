@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
+#include <typeinfo>
 
 #include "canvas/uiButton.h"
+#include "editing/uiTextEditor.h"
 #include "support/appSession.h"
 #include "support/uiDriver.h"
 
@@ -16,6 +19,39 @@ inline String editionName(appSession::Edition e) {
 }
 inline std::string editionParamName(const ::testing::TestParamInfo<appSession::Edition>& info) {
   return editionName(info.param);
+}
+
+// The text parts tell the text they show as their label, for the session's life.
+class TextParts {
+ public:
+  TextParts()
+      : d_([](const Ref<uiSprite>& s, uiDriver::SpriteTexts& t) {
+          if (auto e = cast<uiTextEditor>(s)) t.label = e->text();
+        }) {}
+
+ private:
+  uiDriver::Describer d_;
+};
+
+// The text parts in the order they show, top row first.
+inline std::vector<uiDriver::Found> textParts(uiDriver::Driver& d) {
+  std::vector<uiDriver::Found> parts;
+  for (const auto& f : d.sprites())
+    if (cast<uiTextEditor>(f.sprite)) parts.push_back(f);
+  return parts;
+}
+
+// What the canvas shows, a sprite a line, for a failure's message or a developer's eyes.
+inline String describe(uiDriver::Driver& d) {
+  String out;
+  for (const auto& f : d.sprites()) {
+    const auto t = uiDriver::textsOf(f.sprite);
+    std::ostringstream line;
+    line << typeid(*f.sprite).name() << " command \"" << t.command << "\" label \"" << t.label << "\" tip \""
+         << t.tip << "\" help \"" << t.help << "\" at " << f.bounds << "\n";
+    out += line.str();
+  }
+  return out;
 }
 
 // No sprite on the canvas says what the test looks for.
@@ -54,6 +90,25 @@ inline std::vector<uiDriver::Box> bandsOf(uiDriver::Driver& d, const uiDriver::B
     b.x = std::min(b.x, left);
     b.w = r - b.x;
     b.h = y - b.y + 1;
+    open = true;
+  }
+  return bands;
+}
+
+// The bands of rows inside the box that show anything but the box's ground, top first.
+inline std::vector<uiDriver::Box> inkBands(uiDriver::Driver& d, const uiDriver::Box& box) {
+  const Color ground = d.probe(box).dominant();
+  std::vector<uiDriver::Box> bands;
+  bool open = false;
+  for (Integer y = box.y; y < box.bottom(); ++y) {
+    bool ink = false;
+    for (Integer x = box.x; x < box.right() && !ink; ++x) ink = d.pixel(x, y).value != ground.value;
+    if (!ink) {
+      open = false;
+      continue;
+    }
+    if (!open) bands.push_back({box.x, y, box.w, 0});
+    bands.back().h = y - bands.back().y + 1;
     open = true;
   }
   return bands;
