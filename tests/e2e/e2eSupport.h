@@ -9,6 +9,7 @@
 
 #include "canvas/uiButton.h"
 #include "editing/uiTextEditor.h"
+#include "study/pages/trovViewObject.h"
 #include "support/appSession.h"
 #include "support/uiDriver.h"
 
@@ -21,12 +22,14 @@ inline std::string editionParamName(const ::testing::TestParamInfo<appSession::E
   return editionName(info.param);
 }
 
-// The text parts tell the text they show as their label, for the session's life.
+// The text parts tell the text they show as their label, and an index's rows their title, for the
+// guard's life.
 class TextParts {
  public:
   TextParts()
       : d_([](const Ref<uiSprite>& s, uiDriver::SpriteTexts& t) {
           if (auto e = cast<uiTextEditor>(s)) t.label = e->text();
+          if (auto row = cast<trovViewObject>(s)) t.label = row->rowTitle();
         }) {}
 
  private:
@@ -112,6 +115,16 @@ inline std::vector<uiDriver::Box> inkBands(uiDriver::Driver& d, const uiDriver::
     open = true;
   }
   return bands;
+}
+
+// The pixels inside the box dark enough to be ink (a text, a tick, a line).
+inline Integer darkPixels(uiDriver::Driver& d, const uiDriver::Box& box) {
+  Integer n = 0;
+  for (const auto& [c, k] : d.probe(box).colours) {
+    const Color col(c);
+    if (col.Red() + col.Green() + col.Blue() < 3 * 110) n += k;
+  }
+  return n;
 }
 
 // Something is drawn in the box besides its ground.

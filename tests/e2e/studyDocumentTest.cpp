@@ -77,6 +77,76 @@ TEST_P(StudyDocument, Session) {
   size_t pages = 0;
   for (const auto& f : d.sprites()) pages += cast<trovViewObject>(f.sprite) != nullptr;
   EXPECT_EQ(pages, 4u);
+
+  // The check cell of the first page's row: a tick shows in it.
+  std::vector<uiDriver::Found> rows, cells;
+  for (const auto& f : d.sprites()) {
+    if (cast<trovViewObject>(f.sprite)) rows.push_back(f);
+    if (!rows.empty() && cast<uiButton>(f.sprite) && f.bounds.y == rows.back().bounds.y) cells.push_back(f);
+  }
+  ASSERT_EQ(cells.size(), 4u);
+  const Integer unticked = e2e::darkPixels(d, cells[0].bounds);
+  EXPECT_EQ(e2e::darkPixels(d, cells[1].bounds), unticked);
+  d.click(cells[0]);
+  s.runUntilIdle();
+  EXPECT_GT(e2e::darkPixels(d, cells[0].bounds), unticked + 10);
+  EXPECT_EQ(e2e::darkPixels(d, cells[1].bounds), unticked);
+  s.look("study-ticked-" + edition);
+
+  // The first card (the second row): a double click on its row opens it.
+  d.doubleClick(rows[1]);
+  s.runUntilIdle();
+  // Its title, clicked where its placeholder shows, and its first field's content.
+  auto cardParts = e2e::textParts(d);
+  ASSERT_GE(cardParts.size(), 4u);
+  const uiDriver::Found title = cardParts[1], content = cardParts[3];
+  EXPECT_TRUE(uiDriver::textsOf(title.sprite).label.empty());
+  d.clickSeen(title);
+  d.type(s.say("Types of volcano", "Les types de volcans"));
+  d.clickSeen(content);
+  d.type(s.say("Shield and cone.", "Bouclier et cône."));
+  s.runUntilIdle();
+  EXPECT_EQ(uiDriver::textsOf(title.sprite).label, s.say("Types of volcano", "Les types de volcans"));
+  EXPECT_EQ(uiDriver::textsOf(content.sprite).label, s.say("Shield and cone.", "Bouclier et cône."));
+  // A new field, whose label the pupil names.
+  d.click(d.byTip(s.say("Add a Field", "Ajouter un champ")));
+  s.runUntilIdle();
+  cardParts = e2e::textParts(d);
+  ASSERT_EQ(cardParts.size(), 6u);
+  const uiDriver::Found label = cardParts[4];
+  d.clickSeen(label);
+  d.type(s.say("Where", "Où"));
+  d.clickSeen(cardParts[5]);
+  d.type(s.say("Iceland", "Islande"));
+  s.runUntilIdle();
+  s.look("study-card-" + edition);
+  EXPECT_EQ(uiDriver::textsOf(label.sprite).label, s.say("Where", "Où"));
+  EXPECT_EQ(uiDriver::textsOf(cardParts[5].sprite).label, s.say("Iceland", "Islande"));
+
+  // The question card, two pages on.
+  for (int i = 0; i < 2; ++i) {
+    d.click(d.byTip(s.say("Next page", "Page suivante")));
+    s.runUntilIdle();
+  }
+  auto qa = e2e::textParts(d);
+  ASSERT_EQ(qa.size(), 2u);
+  d.clickSeen(qa[0]);
+  d.type(s.say("What comes out of a volcano?", "Qu'est-ce qui sort d'un volcan ?"));
+  d.clickSeen(qa[1]);
+  d.type(s.say("Lava", "La lave"));
+  s.runUntilIdle();
+  s.look("study-question-" + edition);
+  EXPECT_EQ(uiDriver::textsOf(qa[0].sprite).label,
+            s.say("What comes out of a volcano?", "Qu'est-ce qui sort d'un volcan ?"));
+  EXPECT_EQ(uiDriver::textsOf(qa[1].sprite).label, s.say("Lava", "La lave"));
+
+  // The diagram, from its row in the index.
+  d.click(d.byTip(s.say("Up to index", "Monter à l'index")));
+  s.runUntilIdle();
+  d.doubleClick(d.byLabel(s.say("Diagram 001", "Diagramme 001")));
+  s.runUntilIdle();
+  s.look("study-diagram-" + edition);
+  std::printf("%s", e2e::describe(d).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, StudyDocument, ::testing::Values(Edition::English, Edition::French),
