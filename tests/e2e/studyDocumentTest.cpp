@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "canvas/uiCanvas.h"
+#include "diagram/trovBox.h"
+#include "diagram/trovLink.h"
 #include "e2e/e2eSupport.h"
 #include "framework/documents/qelDocWindow.h"
 #include "menus/resultListBox.h"
@@ -146,6 +148,43 @@ TEST_P(StudyDocument, Session) {
   d.doubleClick(d.byLabel(s.say("Diagram 001", "Diagramme 001")));
   s.runUntilIdle();
   s.look("study-diagram-" + edition);
+  // Three boxes with the box tool, each typed in.
+  const std::vector<std::pair<Integer, Integer>> places = {{300, 250}, {700, 250}, {500, 480}};
+  const std::vector<String> words = {s.say("Magma", "Magma"), s.say("Lava", "Lave"), s.say("Ash", "Cendre")};
+  d.click(d.byTip(s.say("Add a box", "Ajouter une boîte")));
+  for (size_t i = 0; i < places.size(); ++i) {
+    d.click(places[i].first, places[i].second);
+    d.type(words[i]);
+    s.runUntilIdle();
+  }
+  s.look("study-boxes-" + edition);
+  std::vector<uiDriver::Found> boxes;
+  for (const auto& f : d.sprites())
+    if (cast<trovBox>(f.sprite)) boxes.push_back(f);
+  ASSERT_EQ(boxes.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(d.byLabel(words[i])) << words[i];
+
+  // The first two linked with the link tool: a line between them.
+  const uiDriver::Box between{boxes[0].bounds.right() + 20, boxes[0].bounds.centreY() - 4,
+                              boxes[1].bounds.x - boxes[0].bounds.right() - 40, 9};
+  EXPECT_EQ(e2e::darkPixels(d, between), 0);
+  d.click(d.byTip(s.say("Add a connector", "Ajouter un lien")));
+  d.drag(boxes[0].bounds.centreX(), boxes[0].bounds.centreY(), boxes[1].bounds.centreX(),
+         boxes[1].bounds.centreY());
+  s.runUntilIdle();
+  s.look("study-link-" + edition);
+  EXPECT_GT(e2e::darkPixels(d, between), between.w);
+
+  // The second box dragged down with the select tool: the link follows it.
+  d.click(d.byTip(s.say("Select Objects", "Sélectionner des objets")));
+  const auto [grabX, grabY] = d.clickPoint(boxes[1]);
+  d.drag(grabX, grabY, grabX, grabY + 150, 10);
+  s.runUntilIdle();
+  s.look("study-moved-" + edition);
+  EXPECT_EQ(e2e::darkPixels(d, between.inset(2)), 0);
+  const Integer midX = (boxes[0].bounds.centreX() + boxes[1].bounds.centreX()) / 2;
+  const Integer midY = (boxes[0].bounds.centreY() + boxes[1].bounds.centreY() + 150) / 2;
+  EXPECT_GT(e2e::darkPixels(d, {midX - 6, midY - 6, 13, 13}), 0);
   std::printf("%s", e2e::describe(d).c_str());
 }
 
