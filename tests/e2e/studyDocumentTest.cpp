@@ -184,7 +184,50 @@ TEST_P(StudyDocument, Session) {
   EXPECT_EQ(e2e::darkPixels(d, between.inset(2)), 0);
   const Integer midX = (boxes[0].bounds.centreX() + boxes[1].bounds.centreX()) / 2;
   const Integer midY = (boxes[0].bounds.centreY() + boxes[1].bounds.centreY() + 150) / 2;
-  EXPECT_GT(e2e::darkPixels(d, {midX - 6, midY - 6, 13, 13}), 0);
+  const uiDriver::Box onLink{midX - 6, midY - 6, 13, 13};
+  EXPECT_GT(e2e::darkPixels(d, onLink), 0);
+
+  // The moved box deleted (it is still selected): it goes, its link stays with a free end.
+  d.key("Delete");
+  s.runUntilIdle();
+  s.look("study-deleted-" + edition);
+  const auto countBoxes = [&] {
+    size_t n = 0;
+    for (const auto& f : d.sprites()) n += cast<trovBox>(f.sprite) != nullptr;
+    return n;
+  };
+  EXPECT_EQ(countBoxes(), 2u);
+  EXPECT_TRUE(e2e::none(d, [&](const auto& t) { return t.label == words[1]; }));
+  EXPECT_GT(e2e::darkPixels(d, onLink), 0);
+  // Undo brings it back, redo takes it away, undo again brings it back.
+  d.chord("Cmd+Z");
+  s.runUntilIdle();
+  EXPECT_EQ(countBoxes(), 3u);
+  EXPECT_TRUE(d.byLabel(words[1]));
+  d.chord("Cmd+Shift+Z");
+  s.runUntilIdle();
+  EXPECT_EQ(countBoxes(), 2u);
+  d.chord("Cmd+Z");
+  s.runUntilIdle();
+  EXPECT_EQ(countBoxes(), 3u);
+  EXPECT_GT(e2e::darkPixels(d, onLink), 0);
+
+  // The third box copied and pasted: a second box of the same text.
+  const uiDriver::Found ash = d.byLabel(words[2]);
+  std::vector<uiDriver::Found> found;
+  for (const auto& f : d.sprites())
+    if (cast<trovBox>(f.sprite) && f.bounds.contains(ash.bounds.centreX(), ash.bounds.centreY()))
+      found.push_back(f);
+  ASSERT_EQ(found.size(), 1u);
+  d.click(found[0]);
+  d.chord("Cmd+C");
+  d.chord("Cmd+V");
+  s.runUntilIdle();
+  s.look("study-pasted-" + edition);
+  EXPECT_EQ(countBoxes(), 4u);
+  size_t ashes = 0;
+  for (const auto& f : d.sprites()) ashes += uiDriver::textsOf(f.sprite).label == words[2];
+  EXPECT_EQ(ashes, 2u);
   std::printf("%s", e2e::describe(d).c_str());
 }
 
