@@ -39,7 +39,9 @@
 #include "store/ddFIleUtils.h"
 #include "study/document/globTROV.h"
 #include "study/document/plixDocument.h"
+#include "study/pages/globTemplates.h"
 #include "study/records/globPlix.h"
+#include "study/records/qelRecord.h"
 #include "support/testSupport.h"
 #include "tools/qelToolUtils.h"
 
@@ -97,6 +99,8 @@ struct Session::Kept {
   Keep<decltype(plixDocument::startTalking)> assistantTalks{plixDocument::startTalking};
   Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};
   Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  // The pages' shared templates are made in the language of their first use.
+  Keep<std::vector<Ref<qelRecord>>> workSheets{globTemplates::workView, {}};
   Keep<std::function<void(ModalLoop&)>> loopHook{ModalLoop::testHook};
   Keep<double> loopLimit{ModalLoop::testLimitMilliseconds, 20000};
   // The pressed look of a dialog's button lasts its time on the test clock.
