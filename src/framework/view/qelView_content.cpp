@@ -38,12 +38,10 @@ bool noneHeld(const Ref<qelList>& list, const std::vector<Ref<qelObject>>& objs)
   return true;
 }
 
-// Whether the first n indexes are distinct and none is negative.
-bool distinctIndexes(const std::vector<Integer>& at, size_t n) {
-  std::unordered_set<Integer> seen;
-  seen.reserve(n);
+// Whether the first n indexes rise strictly from 0 up.
+bool risingIndexes(const std::vector<Integer>& at, size_t n) {
   for (size_t i = 0; i < n; ++i)
-    if (at[i] < 0 || !seen.insert(at[i]).second) return false;
+    if (at[i] < 0 || (i > 0 && at[i] <= at[i - 1])) return false;
   return true;
 }
 
@@ -323,9 +321,9 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
   winFactory::doViewActivate(ev, record);
   if (!record->wasInsertAction) {
     const size_t n = record->obj.size();
-    if (record->pos.size() >= n && distinctIndexes(record->pos, n) && noneHeld(content, record->obj)) {
-      // The indexes are those from before any object left: each object goes back to its own in one pass
-      // over the page, whatever the order the objects were taken in (the selection's).
+    if (record->pos.size() >= n && risingIndexes(record->pos, n) && noneHeld(content, record->obj)) {
+      // The usual case (a cut or a removal in page order): every object goes back to its index in one pass
+      // over the page, which is what inserting them in turn gives.
       const std::vector<Integer> at(record->pos.begin(), record->pos.begin() + std::ptrdiff_t(n));
       content->insertManyAt(record->obj, at);
       for (size_t i = 0; i < n; ++i) {
