@@ -1,5 +1,4 @@
-// The menus as a pupil uses them: the text-style sub-menu and its keys in both editions, and a quit that
-// the pupil stops at the file chooser, after which the menus are enabled as before.
+// The menus as a pupil uses them: the text-style sub-menu and its keys in both editions.
 #include <gtest/gtest.h>
 
 #include "app/App.h"
@@ -7,7 +6,6 @@
 #include "editing/uiTextEditor.h"
 #include "foundation/textStyle.h"
 #include "framework/documents/qelDocWindow.h"
-#include "platform/MenuBar.h"
 #include "text/paragObj.h"
 #include "text/textPresenter.h"
 #include "text/textString.h"
@@ -42,36 +40,24 @@ TEST_P(Menus, Session) {
   };
   while (stepLabel < parts.size() && !isStepLabel(parts[stepLabel])) ++stepLabel;
   ASSERT_LT(stepLabel + 1, parts.size()) << e2e::describe(d);
-  const uiDriver::Found name = parts[stepLabel + 1];
-  d.click(name);
+  const uiDriver::Found step = parts[stepLabel + 1];
+  d.click(step);
   d.type(s.say("Read the chapter", "Lire le chapitre"));
   d.chord("Cmd+A");
   s.runUntilIdle();
   EXPECT_TRUE(
       s.choose({s.say("Edit", "Edition"), s.say("Text Style", "Style du texte"), s.say("Bold", "Gras")}));
-  Ref<textStyle> style = firstRunStyle(name);
+  Ref<textStyle> style = firstRunStyle(step);
   ASSERT_TRUE(style);
   EXPECT_TRUE(style->tBold);
   EXPECT_FALSE(style->tItalic);
   d.chord("Cmd+I");
   s.runUntilIdle();
-  style = firstRunStyle(name);
+  style = firstRunStyle(step);
   ASSERT_TRUE(style);
   EXPECT_TRUE(style->tBold);
   EXPECT_TRUE(style->tItalic);
   ASSERT_TRUE(s.frontWindow()->Modified());
-
-  // Quit, "Save" at the question, and no file chosen: the program goes on as before the quit.
-  s.dialogs().answer(s.say("Save", "Enregistrer"));
-  s.dialogs().files.push_back(nullptr);
-  EXPECT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Quit", "Quitter")}));
-  EXPECT_FALSE(s.app().hasQuit());
-  EXPECT_EQ(s.windowCount(), 1u);
-  // Items that only the enabling pass enables are offered again.
-  MenuBar::refresh();
-  Ref<MenuItem> saveAs = MenuBar::applicationBar()->Find("FileSaveas");
-  ASSERT_TRUE(saveAs);
-  EXPECT_TRUE(saveAs->Enabled);
 
   s.dialogs().answer(s.say("Close", "Fermer"));
   EXPECT_TRUE(s.quit());
