@@ -162,7 +162,8 @@ void dialogHyperlink::actionSelectPrincipal(const Ref<btnBigCHoice>& choice) {
 
 String dialogHyperlink::pageDestFromClipboard() {
   Ref<bClipboard> clip = uiEditUtils::theClipboard();
-  if (!clip || !clip->hasViewContext()) return String();
+  // A copy made while no page view was shown names no page.
+  if (!clip || clip->cViewID == 0) return String();
   String dest = Str(clip->cViewID);
   if (clip->cViewPG > -999) dest += "#" + Str(clip->cViewPG);
   if (clip->cViewCtx) dest += ";" + clip->cViewCtx->toHyper();

@@ -34,6 +34,8 @@ void qelView::styleApplyOnce(const Ref<uiEvent>& ev, const Ref<someParams>& styl
   auto record = make<undoStyle>(selfRef(this));
   record->snapView(ev, selfRef(this));
   const std::vector<Ref<uiSprite>> selected = selection->spList;
+  // Each object's text takes the style as a step of its own, each with the page's place.
+  const undoQEL::sharedSelection place(selfRef(this));
   for (const Ref<uiSprite>& s : selected) {
     // A selected object that is itself the editor has its style already, and its former one is gone.
     if (auto taker = cast<styleABLE>(s); taker && taker != editing) {

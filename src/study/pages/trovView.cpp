@@ -60,7 +60,8 @@ void trovView::loadContent() {
         if (Ref<qelObject> obj = newAnyObject(code)) {
           obj->myView = self;
           obj->pSTUFF(bag);
-          content->addBlindly(obj);
+          // Made just now, so the content is not searched for it.
+          content->addNew(obj);
           built = true;
         }
       }
