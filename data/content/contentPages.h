@@ -18,9 +18,9 @@ namespace contentPages {
 // A new study document in its window (not shown), named.
 Ref<trovDocument> newDocument(const String& name);
 // A new index page in the index, titled.
-Ref<trovGroupView> addIndex(const Ref<trovDocument>& doc, const Ref<trovGroupView>& index, const String& title);
+Ref<trovGroupView> addIndex(const Ref<trovGroupView>& index, const String& title);
 // A page of the template, filled in the language, added at the end of the index.
-Ref<trovViewObject> addTemplate(const Ref<trovDocument>& doc, const Ref<trovGroupView>& index,
+Ref<trovViewObject> addTemplate(const Ref<trovGroupView>& index,
                                 const contentBook::Template& t, int language);
 // The template of the library whose English name is given, or nil.
 const contentBook::Template* findTemplate(const String& englishName);

@@ -179,9 +179,9 @@ std::map<std::string, QImage> drawPictures(int language) {
   const contentBook::Project& report = contentBook::projects().front();
   contentPages::fillProjectPage(doc, report, language);
   Ref<trovGroupView> work =
-      contentPages::addIndex(doc, doc->AllGroupView, language == 1 ? "Mon travail" : "My work");
+      contentPages::addIndex(doc->AllGroupView, language == 1 ? "Mon travail" : "My work");
   auto page = [&](const char* name) {
-    return contentPages::addTemplate(doc, work, *contentPages::findTemplate(name), language)->cocoonedView;
+    return contentPages::addTemplate(work, *contentPages::findTemplate(name), language)->cocoonedView;
   };
   struct Shot {
     const char* name;
