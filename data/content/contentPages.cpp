@@ -237,6 +237,17 @@ Ref<Picture> pagePicture(const Ref<trovDocument>& doc, const Ref<qelView>& page,
   return pic;
 }
 
+Ref<Picture> windowPicture(const Ref<trovDocument>& doc, Integer w, Integer h) {
+  Ref<qelDocWindow> window = doc->theWindow();
+  Ref<uiCanvas> canvas = doc->theCanvas();
+  Ref<Picture> pic = Picture::create(w, h, 32);
+  if (!window || !canvas) return pic;
+  window->setSize(w, h);
+  canvas->forceRedraw = true;
+  canvas->draw(pic->Graphics(), false, true);
+  return pic;
+}
+
 bool saveTo(const Ref<trovDocument>& doc, const Ref<FolderItem>& file, Integer fileKind) {
   Ref<FileType> type = documentPreferredType[size_t(fileKind)];
   auto f = make<qelFile>(type);

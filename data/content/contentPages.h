@@ -27,6 +27,8 @@ const contentBook::Template* findTemplate(const String& englishName);
 // The project's work-management page filled: its steps, description and instructions.
 void fillProjectPage(const Ref<trovDocument>& doc, const contentBook::Project& p, int language);
 // The page drawn as the canvas draws it, w x h pixels round the page's origin.
+// The document's window drawn whole, chrome included, at w x h pixels.
+Ref<Picture> windowPicture(const Ref<trovDocument>& doc, Integer w, Integer h);
 Ref<Picture> pagePicture(const Ref<trovDocument>& doc, const Ref<qelView>& page, Integer w, Integer h);
 
 // The whole store written to the file; the document stays as it was. False when it could not be written.

@@ -206,7 +206,7 @@ std::map<std::string, QImage> drawPictures(int language) {
   Ref<trovAgendaDocument> planner = trovAgendaDocument::createNew(990);
   globTROV::askDialog = asking;
   if (planner && planner->agendaView)
-    out["planner"] = toImage(contentPages::pagePicture(planner, planner->agendaView, 820, 420));
+    out["planner"] = toImage(contentPages::windowPicture(planner, 820, 420));
   contentPages::closeDocument(planner);
   return out;
 }
