@@ -158,13 +158,25 @@ Ref<trovDocument> newDocument(const String& name) {
   return doc;
 }
 
-Ref<trovGroupView> addIndex(const Ref<trovGroupView>& index,
-                            const String& title) {
+Ref<trovGroupView> addIndex(const Ref<trovGroupView>& index, const String& title) {
   return cast<trovGroupView>(addPage(index, "anyv", title)->cocoonedView);
 }
 
-Ref<trovViewObject> addTemplate(const Ref<trovGroupView>& index,
-                                const Template& t, int language) {
+Ref<trovGroupView> topIndex(const Ref<trovDocument>& doc, const String& title) {
+  // A new document holds one blank index: it takes the first name instead of staying empty.
+  for (const Ref<uiSprite>& s : doc->AllGroupView->content->spList) {
+    Ref<trovViewObject> o = cast<trovViewObject>(s);
+    Ref<trovGroupView> index = o ? cast<trovGroupView>(o->cocoonedView) : nullptr;
+    if (index && index->content->spList.empty() && index->myTitleEditor &&
+        index->myTitleEditor->text().empty()) {
+      index->myTitleEditor->src->becomesWith(title, nullptr);
+      return index;
+    }
+  }
+  return addIndex(doc->AllGroupView, title);
+}
+
+Ref<trovViewObject> addTemplate(const Ref<trovGroupView>& index, const Template& t, int language) {
   Ref<trovViewObject> o = addPage(index, t.kind, t.name.in(language));
   const Ref<trovView>& page = o->cocoonedView;
   if (Ref<trovQAview> qa = cast<trovQAview>(page))
@@ -277,7 +289,7 @@ bool writeLibrary(int language) {
   generalUtils::theApplicationLanguage = language;
   Ref<trovDocument> doc = newDocument(generalUtils::MU("templateLib"));
   for (const contentBook::Category& c : contentBook::library()) {
-    Ref<trovGroupView> category = addIndex(doc->AllGroupView, c.name.in(language));
+    Ref<trovGroupView> category = topIndex(doc, c.name.in(language));
     for (const Template& t : c.templates) addTemplate(category, t, language);
   }
   Ref<FolderItem> file =
@@ -297,7 +309,7 @@ bool writeProjects(int language) {
     Ref<trovDocument> doc = newDocument(globTROV::cleanUpName(file));
     fillProjectPage(doc, p, language);
     // The first pages wait in an index of their own, where the recent-pages list finds them.
-    Ref<trovGroupView> pages = addIndex(doc->AllGroupView, language == 1 ? "Mon travail" : "My work");
+    Ref<trovGroupView> pages = topIndex(doc, language == 1 ? "Mon travail" : "My work");
     for (const std::string& name : p.pages)
       if (const Template* t = findTemplate(name)) addTemplate(pages, *t, language);
     ok = saveTo(doc, folder->Child(file), 0) && ok;
@@ -316,8 +328,7 @@ bool writeKnowledgeBase(int language) {
   generalUtils::theApplicationLanguage = language;
   Ref<trovDocument> doc = newDocument(generalUtils::MU("kwnldgeBase"));
   doc->setAsKnowledgeBase(true);
-  for (Integer n = 1; n <= 10; ++n)
-    addIndex(doc->AllGroupView, generalUtils::MU("KB" + Right("0" + Str(n), 2)));
+  for (Integer n = 1; n <= 10; ++n) topIndex(doc, generalUtils::MU("KB" + Right("0" + Str(n), 2)));
   const bool ok = saveTo(doc, SpecialFolder::ApplicationFolder()->Child(generalUtils::MU("kbTmpl")), 0);
   closeDocument(doc);
   return ok;

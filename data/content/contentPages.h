@@ -19,6 +19,8 @@ namespace contentPages {
 Ref<trovDocument> newDocument(const String& name);
 // A new index page in the index, titled.
 Ref<trovGroupView> addIndex(const Ref<trovGroupView>& index, const String& title);
+// An index of the document's content index, titled: the blank one a new document holds, else a new one.
+Ref<trovGroupView> topIndex(const Ref<trovDocument>& doc, const String& title);
 // A page of the template, filled in the language, added at the end of the index.
 Ref<trovViewObject> addTemplate(const Ref<trovGroupView>& index,
                                 const contentBook::Template& t, int language);
