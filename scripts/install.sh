@@ -16,6 +16,13 @@ install -d "$prefix/lib/zib" "$prefix/bin" "$prefix/share/applications" "$prefix
   "$prefix/share/icons/hicolor/scalable/apps"
 install -m 755 "$build/zib" "$prefix/lib/zib/zib"
 install -m 644 "$build/faceLib.vPref" "$prefix/lib/zib/faceLib.vPref"
+# The content the build wrote beside the program: the page templates, the project templates with their
+# cache file and the user guides of both editions, and the two knowledge-base templates.
+for folder in Templates Modèles Projects Projets pdf; do
+  install -d "$prefix/lib/zib/$folder"
+  install -m 644 "$build/$folder"/* "$prefix/lib/zib/$folder/"
+done
+install -m 644 "$build/KB.vyx" "$build/BdeC.vyx" "$prefix/lib/zib/"
 # The program finds its data files beside itself, so the command is a link to it.
 ln -sfn ../lib/zib/zib "$prefix/bin/zib"
 install -m 644 data/desktop/zib.desktop "$prefix/share/applications/zib.desktop"
