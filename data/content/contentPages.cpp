@@ -302,6 +302,9 @@ bool writeLibrary(int language) {
 bool writeProjects(int language) {
   generalUtils::theApplicationLanguage = language;
   Ref<FolderItem> folder = folderBeside(generalUtils::MU("projectDir"));
+  // The folder is the build's: a template renamed since the last build must not stay listed.
+  for (Integer i = folder->Count(); i >= 1; --i)
+    if (Ref<FolderItem> old = folder->Item(i); old && !old->IsFolder()) old->Delete();
   bool ok = true;
   String cache;
   for (const contentBook::Project& p : contentBook::projects()) {
@@ -326,7 +329,8 @@ bool writeProjects(int language) {
 
 bool writeKnowledgeBase(int language) {
   generalUtils::theApplicationLanguage = language;
-  Ref<trovDocument> doc = newDocument(generalUtils::MU("kwnldgeBase"));
+  // Every blank document is a copy of it: it carries the blank document's name.
+  Ref<trovDocument> doc = newDocument(String());
   doc->setAsKnowledgeBase(true);
   for (Integer n = 1; n <= 10; ++n) topIndex(doc, generalUtils::MU("KB" + Right("0" + Str(n), 2)));
   const bool ok = saveTo(doc, SpecialFolder::ApplicationFolder()->Child(generalUtils::MU("kbTmpl")), 0);
