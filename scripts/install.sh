@@ -23,6 +23,13 @@ install -m 755 "$build/zib" "$prefix/lib/zib/zib"
 for data in faceLib.vPref help_zqlc.u8 aide_zqla.u8; do
   install -m 644 "$build/$data" "$prefix/lib/zib/$data"
 done
+# The content the build wrote beside the program: the page templates, the project templates with their
+# cache file and the user guides of both editions, and the two knowledge-base templates.
+for folder in Templates Modèles Projects Projets pdf; do
+  install -d "$prefix/lib/zib/$folder"
+  install -m 644 "$build/$folder"/* "$prefix/lib/zib/$folder/"
+done
+install -m 644 "$build/KB.vyx" "$build/BdeC.vyx" "$prefix/lib/zib/"
 # The program finds its data files beside itself, so the command is a link to it.
 ln -sfn ../lib/zib/zib "$prefix/bin/zib"
 

@@ -42,7 +42,7 @@ struct Link {
   std::string style = "straight";
 };
 
-// A diagram page: its first box is its title.
+// A diagram page: its boxes and the links between them (by their place in the list).
 struct Diagram {
   std::vector<Box> boxes;
   std::vector<Link> links;

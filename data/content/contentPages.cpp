@@ -47,10 +47,9 @@ using contentBook::Template;
 namespace {
 Integer untitled = 900;
 
-Ref<trovViewObject> addPage(const Ref<trovDocument>& doc, const Ref<trovGroupView>& index, const String& kind,
-                            const String& title) {
+Ref<trovViewObject> addPage(const Ref<trovGroupView>& index, const String& kind, const String& title) {
   auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
-  o->prepareCreation(doc->studyNextNumber(kind));
+  // Named, not numbered: the name is the page's title until the pupil writes one.
   o->templateName = title;
   if (kind == "anyv") o->templateIndexName = title;
   index->contentObjectInsert(o, -1);
@@ -137,7 +136,6 @@ void fillDiagram(const Ref<trovTopoView>& page, const contentBook::Diagram& d, i
     box->recalcIntern();
     boxes.push_back(box);
   }
-  if (!boxes.empty()) page->boxTitleDefine(boxes.front());
   for (const contentBook::Link& spec : d.links) {
     const Ref<trovBox>& a = boxes[size_t(spec.from)];
     const Ref<trovBox>& b = boxes[size_t(spec.to)];
@@ -160,14 +158,26 @@ Ref<trovDocument> newDocument(const String& name) {
   return doc;
 }
 
-Ref<trovGroupView> addIndex(const Ref<trovDocument>& doc, const Ref<trovGroupView>& index,
-                            const String& title) {
-  return cast<trovGroupView>(addPage(doc, index, "anyv", title)->cocoonedView);
+Ref<trovGroupView> addIndex(const Ref<trovGroupView>& index, const String& title) {
+  return cast<trovGroupView>(addPage(index, "anyv", title)->cocoonedView);
 }
 
-Ref<trovViewObject> addTemplate(const Ref<trovDocument>& doc, const Ref<trovGroupView>& index,
-                                const Template& t, int language) {
-  Ref<trovViewObject> o = addPage(doc, index, t.kind, t.name.in(language));
+Ref<trovGroupView> topIndex(const Ref<trovDocument>& doc, const String& title) {
+  // A new document holds one blank index: it takes the first name instead of staying empty.
+  for (const Ref<uiSprite>& s : doc->AllGroupView->content->spList) {
+    Ref<trovViewObject> o = cast<trovViewObject>(s);
+    Ref<trovGroupView> index = o ? cast<trovGroupView>(o->cocoonedView) : nullptr;
+    if (index && index->content->spList.empty() && index->myTitleEditor &&
+        index->myTitleEditor->text().empty()) {
+      index->myTitleEditor->src->becomesWith(title, nullptr);
+      return index;
+    }
+  }
+  return addIndex(doc->AllGroupView, title);
+}
+
+Ref<trovViewObject> addTemplate(const Ref<trovGroupView>& index, const Template& t, int language) {
+  Ref<trovViewObject> o = addPage(index, t.kind, t.name.in(language));
   const Ref<trovView>& page = o->cocoonedView;
   if (Ref<trovQAview> qa = cast<trovQAview>(page))
     fillQuestions(qa, t.questions, language);
@@ -224,11 +234,29 @@ Ref<Picture> pagePicture(const Ref<trovDocument>& doc, const Ref<qelView>& page,
   auto g = make<bGraphics>(pic->Graphics(), ctx);
   Ref<Picture> found = Picture::create(w, h, 32);
   auto finder = make<bGraphics>(found->Graphics(), ctx);
-  for (Integer slot = 0; slot < 3; ++slot)
-    if (Ref<uiSprite> sprite = page->spriteVisible(slot)) sprite->draw(ev, g, finder);
-  page->content->draw(ev, g, finder);
+  if (Ref<trovGroupView> index = cast<trovGroupView>(page)) {
+    // An index hangs its list from the top of its window.
+    ctx->sy = 40;
+    if (page->ctx) page->ctx->becomes(ctx);
+    index->drawVisible(ev, g, finder);
+  } else {
+    for (Integer slot = 0; slot < 3; ++slot)
+      if (Ref<uiSprite> sprite = page->spriteVisible(slot)) sprite->draw(ev, g, finder);
+    page->content->draw(ev, g, finder);
+  }
   if (page->ctx) page->ctx->becomes(kept);
   if (canvas) canvas->theWorld = was;
+  return pic;
+}
+
+Ref<Picture> windowPicture(const Ref<trovDocument>& doc, Integer w, Integer h) {
+  Ref<qelDocWindow> window = doc->theWindow();
+  Ref<uiCanvas> canvas = doc->theCanvas();
+  Ref<Picture> pic = Picture::create(w, h, 32);
+  if (!window || !canvas) return pic;
+  window->setSize(w, h);
+  canvas->forceRedraw = true;
+  canvas->draw(pic->Graphics(), false, true);
   return pic;
 }
 
@@ -261,8 +289,8 @@ bool writeLibrary(int language) {
   generalUtils::theApplicationLanguage = language;
   Ref<trovDocument> doc = newDocument(generalUtils::MU("templateLib"));
   for (const contentBook::Category& c : contentBook::library()) {
-    Ref<trovGroupView> category = addIndex(doc, doc->AllGroupView, c.name.in(language));
-    for (const Template& t : c.templates) addTemplate(doc, category, t, language);
+    Ref<trovGroupView> category = topIndex(doc, c.name.in(language));
+    for (const Template& t : c.templates) addTemplate(category, t, language);
   }
   Ref<FolderItem> file =
       folderBeside(generalUtils::MU("templateDir"))->Child(generalUtils::MU("templateLib"));
@@ -274,6 +302,9 @@ bool writeLibrary(int language) {
 bool writeProjects(int language) {
   generalUtils::theApplicationLanguage = language;
   Ref<FolderItem> folder = folderBeside(generalUtils::MU("projectDir"));
+  // The folder is the build's: a template renamed since the last build must not stay listed.
+  for (Integer i = folder->Count(); i >= 1; --i)
+    if (Ref<FolderItem> old = folder->Item(i); old && !old->IsFolder()) old->Delete();
   bool ok = true;
   String cache;
   for (const contentBook::Project& p : contentBook::projects()) {
@@ -281,9 +312,9 @@ bool writeProjects(int language) {
     Ref<trovDocument> doc = newDocument(globTROV::cleanUpName(file));
     fillProjectPage(doc, p, language);
     // The first pages wait in an index of their own, where the recent-pages list finds them.
-    Ref<trovGroupView> pages = addIndex(doc, doc->AllGroupView, language == 1 ? "Mon travail" : "My work");
+    Ref<trovGroupView> pages = topIndex(doc, language == 1 ? "Mon travail" : "My work");
     for (const std::string& name : p.pages)
-      if (const Template* t = findTemplate(name)) addTemplate(doc, pages, *t, language);
+      if (const Template* t = findTemplate(name)) addTemplate(pages, *t, language);
     ok = saveTo(doc, folder->Child(file), 0) && ok;
     closeDocument(doc);
     // One line per template, ended by CR only.
@@ -298,10 +329,10 @@ bool writeProjects(int language) {
 
 bool writeKnowledgeBase(int language) {
   generalUtils::theApplicationLanguage = language;
-  Ref<trovDocument> doc = newDocument(generalUtils::MU("kwnldgeBase"));
+  // Every blank document is a copy of it: it carries the blank document's name.
+  Ref<trovDocument> doc = newDocument(String());
   doc->setAsKnowledgeBase(true);
-  for (Integer n = 1; n <= 10; ++n)
-    addIndex(doc, doc->AllGroupView, generalUtils::MU("KB" + Right("0" + Str(n), 2)));
+  for (Integer n = 1; n <= 10; ++n) topIndex(doc, generalUtils::MU("KB" + Right("0" + Str(n), 2)));
   const bool ok = saveTo(doc, SpecialFolder::ApplicationFolder()->Child(generalUtils::MU("kbTmpl")), 0);
   closeDocument(doc);
   return ok;

@@ -18,15 +18,19 @@ namespace contentPages {
 // A new study document in its window (not shown), named.
 Ref<trovDocument> newDocument(const String& name);
 // A new index page in the index, titled.
-Ref<trovGroupView> addIndex(const Ref<trovDocument>& doc, const Ref<trovGroupView>& index, const String& title);
+Ref<trovGroupView> addIndex(const Ref<trovGroupView>& index, const String& title);
+// An index of the document's content index, titled: the blank one a new document holds, else a new one.
+Ref<trovGroupView> topIndex(const Ref<trovDocument>& doc, const String& title);
 // A page of the template, filled in the language, added at the end of the index.
-Ref<trovViewObject> addTemplate(const Ref<trovDocument>& doc, const Ref<trovGroupView>& index,
+Ref<trovViewObject> addTemplate(const Ref<trovGroupView>& index,
                                 const contentBook::Template& t, int language);
 // The template of the library whose English name is given, or nil.
 const contentBook::Template* findTemplate(const String& englishName);
 // The project's work-management page filled: its steps, description and instructions.
 void fillProjectPage(const Ref<trovDocument>& doc, const contentBook::Project& p, int language);
 // The page drawn as the canvas draws it, w x h pixels round the page's origin.
+// The document's window drawn whole, chrome included, at w x h pixels.
+Ref<Picture> windowPicture(const Ref<trovDocument>& doc, Integer w, Integer h);
 Ref<Picture> pagePicture(const Ref<trovDocument>& doc, const Ref<qelView>& page, Integer w, Integer h);
 
 // The whole store written to the file; the document stays as it was. False when it could not be written.

@@ -178,10 +178,9 @@ std::map<std::string, QImage> drawPictures(int language) {
   Ref<trovDocument> doc = contentPages::newDocument(language == 1 ? "Fiche de lecture" : "Book report");
   const contentBook::Project& report = contentBook::projects().front();
   contentPages::fillProjectPage(doc, report, language);
-  Ref<trovGroupView> work =
-      contentPages::addIndex(doc, doc->AllGroupView, language == 1 ? "Mon travail" : "My work");
+  Ref<trovGroupView> work = contentPages::topIndex(doc, language == 1 ? "Mon travail" : "My work");
   auto page = [&](const char* name) {
-    return contentPages::addTemplate(doc, work, *contentPages::findTemplate(name), language)->cocoonedView;
+    return contentPages::addTemplate(work, *contentPages::findTemplate(name), language)->cocoonedView;
   };
   struct Shot {
     const char* name;
@@ -206,7 +205,7 @@ std::map<std::string, QImage> drawPictures(int language) {
   Ref<trovAgendaDocument> planner = trovAgendaDocument::createNew(990);
   globTROV::askDialog = asking;
   if (planner && planner->agendaView)
-    out["planner"] = toImage(contentPages::pagePicture(planner, planner->agendaView, 820, 420));
+    out["planner"] = toImage(contentPages::windowPicture(planner, 820, 420));
   contentPages::closeDocument(planner);
   return out;
 }
@@ -234,15 +233,6 @@ bool writeGuide(int language, const std::string& sourceFolder) {
   const QSizeF page = doc.pageSize();
   const QRect area = writer.pageLayout().paintRectPixels(writer.logicalDpiX());
   for (int i = 0; i < layout.pages; ++i) {
-    if (getenv("GUIDE_DUMP")) {  // TEMP
-      QImage im(int(page.width()), int(page.height()), QImage::Format_RGB32);
-      im.fill(Qt::white);
-      QPainter ip(&im);
-      ip.translate(0, -i * page.height());
-      doc.drawContents(&ip, QRectF(0, i * page.height(), page.width(), page.height()));
-      ip.end();
-      im.save(QString("/tmp/g/%1-%2.png").arg(language).arg(i, 2, 10, QChar('0')));
-    }
     if (i > 0) writer.newPage();
     p.save();
     p.translate(0, -i * page.height());

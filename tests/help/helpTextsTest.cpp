@@ -31,6 +31,7 @@ constexpr Integer bubbleFrame = 80;
 struct shippedPages {
   std::vector<String> codes;
   std::vector<String> linkTargets;
+  std::vector<String> guideLinks;
 };
 
 shippedPages readShipped(const String& name) {
@@ -48,6 +49,11 @@ shippedPages readShipped(const String& name) {
     for (const auto& p : page->txtPres->chops)
       for (const auto& run : p->tString)
         if (auto link = cast<hyperString>(run)) {
+          // Links lead to other help pages, or to a chapter of the edition's user guide.
+          if (link->mode == 2) {
+            out.guideLinks.push_back(link->dest);
+            continue;
+          }
           EXPECT_EQ(link->mode, 0) << code;
           out.linkTargets.push_back(link->dest);
         }
@@ -68,6 +74,9 @@ TEST(ShippedHelp, BothEditionsHoldTheSamePagesWithWorkingLinks) {
   const shippedPages french = readShipped("aide_zqla.u8");
   EXPECT_EQ(english.codes, french.codes);
   EXPECT_EQ(english.linkTargets, french.linkTargets);
+  EXPECT_EQ(english.guideLinks.size(), french.guideLinks.size());
+  for (const String& guide : english.guideLinks) EXPECT_EQ(guide, "ZibQuarn Guide.pdf");
+  for (const String& guide : french.guideLinks) EXPECT_EQ(guide, "Guide ZibVorra.pdf");
   const std::set<String> codes(english.codes.begin(), english.codes.end());
   for (const char* needed : {"I00", "I0-0", "Eff-05"}) EXPECT_TRUE(codes.count(needed)) << needed;
   const auto& listed = globBulle::getAllHelpCodes();

@@ -117,9 +117,12 @@ namespace {
 // The data files the build writes beside the program; the build's own files are left out.
 bool isProgramData(const fs::directory_entry& e) {
   const String ext = e.path().extension().string();
-  if (e.is_regular_file()) return ext == ".vPref" || ext == ".u8" || ext == ".pdf" || ext == ".vyx";
-  static const std::vector<String> buildFolders = {"CMakeFiles", "tests", "data",  "generated",  "Testing",
-                                                   "src",        "fuzz",  "bench", "zib_autogen"};
+  // The shipped templates and knowledge bases stay out: the sessions start from the blank study document
+  // (a knowledge-base template beside the program would be copied instead) and pick their list rows by place.
+  if (e.is_regular_file()) return ext == ".vPref" || ext == ".u8" || ext == ".pdf";
+  static const std::vector<String> buildFolders = {
+      "CMakeFiles", "tests",       "data",      "generated", "Testing",  "src",    "fuzz",
+      "bench",      "zib_autogen", "Templates", "Modèles",   "Projects", "Projets"};
   if (!e.is_directory()) return false;
   const String name = e.path().filename().string();
   for (const String& b : buildFolders)

@@ -1,0 +1,360 @@
+// The content the build writes beside the program, read by the program started as it starts: the page-
+// template library, the project templates and their step plans, the knowledge base and the user guide, in
+// both editions.
+
+#include <gtest/gtest.h>
+
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <filesystem>
+#include <numeric>
+#include <regex>
+#include <set>
+
+#include "app/startUpSupport.h"
+#include "content/contentPages.h"
+#include "content/guideBook.h"
+#include "foundation/filePDF.h"
+#include "framework/objects/qelList.h"
+#include "planner/trovAgendaDocument.h"
+#include "planner/trovAgendaView.h"
+#include "planner/trovSchoolwork.h"
+#include "platform/AppVersion.h"
+#include "platform/Opener.h"
+#include "platform/Picture.h"
+#include "store/utf8textfile.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovProjectView.h"
+#include "study/pages/trovViewObject.h"
+#include "study/records/qelFldText.h"
+#include "study/records/qelRecord.h"
+#include "study/records/qelStack.h"
+
+namespace {
+
+using contentBook::Text;
+
+std::vector<Ref<trovViewObject>> pageObjects(const Ref<trovGroupView>& index) {
+  std::vector<Ref<trovViewObject>> out;
+  if (index)
+    for (const Ref<uiSprite>& s : index->content->spList)
+      if (auto o = cast<trovViewObject>(s)) out.push_back(o);
+  return out;
+}
+
+Ref<trovGroupView> indexOf(const Ref<trovViewObject>& o) {
+  return o ? cast<trovGroupView>(o->cocoonedView) : nullptr;
+}
+
+std::vector<String> sorted(std::vector<String> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// Pixels of the picture that are not the page's background.
+Integer drawnPixels(const Ref<Picture>& pic, Color background) {
+  Integer n = 0;
+  auto g = pic->Graphics();
+  for (Integer y = 0; y < pic->Height(); y += 3)
+    for (Integer x = 0; x < pic->Width(); x += 3)
+      if (g->Pixel(x, y) != background) ++n;
+  return n;
+}
+
+class ShippedContent : public StartUpTest {
+ protected:
+  // The documents were written by this build's program: they open without the older-version warning.
+  Keep<Application::VersionInfo> built{Application::version(),
+                                       {ZIB_VERSION_MAJOR, ZIB_VERSION_MINOR, ZIB_VERSION_BUG,
+                                        ZIB_VERSION_STAGE, ZIB_SHORT_VERSION, ZIB_PACKAGE_INFO}};
+  Keep<Ref<trovGroupView>> catalog{globTROV::variousViewLibrary, nullptr};
+  Keep<Ref<ddDepot>> libraryStore{globTROV::PRIVtemplateStore, nullptr};
+  Keep<Ref<Object>> projectDialog{globTROV::newProjectDialog, nullptr};
+  Keep<decltype(globTROV::projectDescDictionary)> descriptions{globTROV::projectDescDictionary, nullptr};
+  Keep<decltype(globTROV::askDialog)> asking{globTROV::askDialog};
+  Keep<std::function<Ref<Object>()>> dialogMaker{globTROV::makeNewProjectDialog};
+  Keep<decltype(globTROV::fillProjectChoices)> filling{globTROV::fillProjectChoices};
+  Integer language = 0;
+
+  // The program started in the edition, beside the content the build wrote.
+  void startIn(Integer edition) {
+    language = edition;
+    for (const char* name : {"Templates", "Modèles", "Projects", "Projets", "KB.vyx", "BdeC.vyx", "pdf",
+                             "help_zqlc.u8", "aide_zqla.u8"})
+      std::filesystem::create_symlink(String(ZIB_CONTENT_DIR) + "/" + name, root + "/app/" + name);
+    if (edition == 1) marker("FR.ok");
+    startUp();
+    ASSERT_EQ(generalUtils::theApplicationLanguage, edition);
+  }
+  Ref<FolderItem> projectsFolder() const { return appFolder()->Child(generalUtils::MU("projectDir")); }
+  std::vector<Ref<FolderItem>> projectFiles() const {
+    std::vector<Ref<FolderItem>> out;
+    Ref<FolderItem> folder = projectsFolder();
+    for (Integer i = 1; i <= folder->Count(); ++i)
+      if (globTROV::isFileOfDocumentKind(folder->Item(i), 0)) out.push_back(folder->Item(i));
+    return out;
+  }
+  Ref<FolderItem> scratch(const String& name) const { return rootItem()->Child(name); }
+};
+
+class BothEditions : public ShippedContent, public ::testing::WithParamInterface<Integer> {};
+
+TEST_P(BothEditions, TheLibraryListsEveryCategoryAndTemplate) {
+  startIn(GetParam());
+  Ref<trovGroupView> lib = globTROV::TPLIBgetCatalog();
+  ASSERT_TRUE(lib);
+  std::vector<String> categories, expected;
+  std::set<String> kinds;
+  size_t templates = 0;
+  for (const contentBook::Category& c : contentBook::library()) {
+    expected.push_back(c.name.in(language));
+    // Each category lists its templates under their names, whatever their kind.
+    Ref<trovViewObject> found;
+    for (const Ref<trovViewObject>& o : pageObjects(lib))
+      if (indexOf(o) && o->rowTitle() == c.name.in(language)) found = o;
+    ASSERT_TRUE(found) << c.name.in(language);
+    std::vector<String> names, listed;
+    for (const contentBook::Template& t : c.templates) names.push_back(t.name.in(language));
+    for (const Ref<trovViewObject>& o : pageObjects(indexOf(found))) {
+      ASSERT_TRUE(o->cocoonedView);
+      EXPECT_FALSE(indexOf(o));
+      listed.push_back(o->cocoonedView->myTitle());
+      kinds.insert(o->cocoonedView->viewClassID->k4);
+      ++templates;
+    }
+    EXPECT_EQ(sorted(listed), sorted(names)) << c.name.in(language);
+  }
+  for (const Ref<trovViewObject>& o : pageObjects(lib)) categories.push_back(o->rowTitle());
+  EXPECT_EQ(sorted(categories), sorted(expected));
+  EXPECT_GE(categories.size(), 6u);
+  EXPECT_GE(templates, 24u);
+  EXPECT_EQ(kinds, (std::set<String>{"dIRC", "dIQA", "dlDG"}));
+}
+
+TEST_P(BothEditions, EveryTemplateCopiesIntoADocumentDrawsSavesAndReopens) {
+  startIn(GetParam());
+  Ref<trovGroupView> lib = globTROV::TPLIBgetCatalog();
+  ASSERT_TRUE(lib);
+  Ref<trovDocument> doc = contentPages::newDocument("Copies");
+  Ref<uiEvent> ev = doc->theWindow()->evDraw();
+  std::vector<std::pair<String, size_t>> copied;
+  for (const Ref<trovViewObject>& category : pageObjects(lib))
+    for (const Ref<trovViewObject>& model : pageObjects(indexOf(category))) {
+      const std::vector<Ref<trovViewObject>> before = pageObjects(doc->AllGroupView);
+      doc->AllGroupView->actionViewClone(ev, model, false);
+      // The index keeps its order: the copy is the one page object it did not hold.
+      Ref<trovViewObject> copy;
+      for (const Ref<trovViewObject>& o : pageObjects(doc->AllGroupView))
+        if (std::find(before.begin(), before.end(), o) == before.end()) copy = o;
+      ASSERT_TRUE(copy) << model->rowTitle();
+      const Ref<trovView>& page = copy->cocoonedView;
+      ASSERT_TRUE(page);
+      const String title = model->cocoonedView->myTitle();
+      EXPECT_EQ(page->viewClassID->k4, model->cocoonedView->viewClassID->k4) << title;
+      // The copy has the template's objects, and they draw.
+      const size_t objects = page->content->spList.size();
+      EXPECT_EQ(objects, model->cocoonedView->content->spList.size()) << title;
+      EXPECT_GT(objects, 1u) << title;
+      EXPECT_GT(drawnPixels(contentPages::pagePicture(doc, page, 900, 640), page->backgroundColor), 200)
+          << title;
+      copied.emplace_back(page->viewClassID->k4, objects);
+    }
+  ASSERT_GE(copied.size(), 24u);
+  Ref<FolderItem> file = scratch("copies.vyx");
+  ASSERT_TRUE(contentPages::saveTo(doc, file, 0));
+  contentPages::closeDocument(doc);
+
+  Ref<trovDocument> again = trovDocument::open(file, nullptr, String());
+  ASSERT_FALSE(again->errorReadingDoc);
+  std::vector<std::pair<String, size_t>> reopened;
+  for (const Ref<trovViewObject>& o : pageObjects(again->AllGroupView))
+    if (!indexOf(o))
+      reopened.emplace_back(o->cocoonedView->viewClassID->k4, o->cocoonedView->content->spList.size());
+  std::sort(copied.begin(), copied.end());
+  std::sort(reopened.begin(), reopened.end());
+  EXPECT_EQ(reopened, copied);
+  contentPages::closeDocument(again);
+}
+
+TEST_P(BothEditions, EveryProjectMakesADocumentWithItsWorkFilledThatSavesAndReopens) {
+  startIn(GetParam());
+  std::vector<Ref<FolderItem>> files = projectFiles();
+  ASSERT_EQ(files.size(), contentBook::projects().size());
+  for (const contentBook::Project& p : contentBook::projects()) {
+    SCOPED_TRACE(p.file.in(language));
+    Ref<FolderItem> file = projectsFolder()->Child(p.file.in(language));
+    ASSERT_TRUE(file->Exists());
+    // As File > New Document makes it: a copy that never writes back to the template.
+    Ref<trovDocument> doc = trovDocument::open(file, nullptr, String());
+    ASSERT_FALSE(doc->errorReadingDoc);
+    doc->convertToTemplate(++docManagement::nextNumber, true);
+    auto steps = [](const Ref<trovDocument>& d) {
+      std::vector<String> out;
+      Ref<qelRecord> r = cast<qelRecord>(d->projectView->stack->content->getBlindly(0));
+      for (const Ref<uiSprite>& s : r->content->spList)
+        if (auto f = cast<qelFldText>(s); f && !f->value().empty()) out.push_back(f->value());
+      return out;
+    };
+    std::vector<String> expected;
+    for (const Text& s : p.steps) expected.push_back(s.in(language));
+    EXPECT_EQ(steps(doc), expected);
+    EXPECT_EQ(doc->schoolworkName_->text, globTROV::cleanUpName(p.file.in(language)));
+    EXPECT_GT(drawnPixels(contentPages::pagePicture(doc, doc->projectView, 800, 560),
+                          doc->projectView->backgroundColor),
+              200);
+    // Its first pages wait in an index, one per template named.
+    std::vector<Ref<trovViewObject>> top = pageObjects(doc->AllGroupView);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(pageObjects(indexOf(top[0])).size(), p.pages.size());
+    Ref<FolderItem> copy = scratch("project.vyx");
+    ASSERT_TRUE(contentPages::saveTo(doc, copy, 0));
+    contentPages::closeDocument(doc);
+    Ref<trovDocument> again = trovDocument::open(copy, nullptr, String());
+    ASSERT_FALSE(again->errorReadingDoc);
+    EXPECT_EQ(steps(again), expected);
+    EXPECT_EQ(pageObjects(indexOf(pageObjects(again->AllGroupView).at(0))).size(), p.pages.size());
+    contentPages::closeDocument(again);
+  }
+}
+
+TEST_P(BothEditions, EveryCacheKeyNamesAProjectAndItsStepsComeOutOfThePlannersFormulas) {
+  startIn(GetParam());
+  auto cache = make<utf8textfile>(projectsFolder()->Child("cache.u8"));
+  cache->read(false);
+  std::vector<String> lines;
+  for (const String& line : Split(cache->data, "\r"))
+    if (!line.empty()) lines.push_back(line);
+  ASSERT_EQ(lines.size(), contentBook::projects().size());
+  std::vector<Ref<FolderItem>> files = projectFiles();
+  for (const String& line : lines) {
+    const String key = line.substr(0, line.find('|'));
+    size_t named = 0;
+    for (const Ref<FolderItem>& f : files)
+      if (Left(f->Name(), 3) == key) ++named;
+    EXPECT_EQ(named, 1u) << key;
+  }
+  // The planner's school year is taken as proposed.
+  Keep<decltype(trovAgendaView::askSettings)> settings{
+      trovAgendaView::askSettings,
+      [](const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&, const String&) {
+        return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
+                                                               Variant("DATEEND"), Variant(end)});
+      }};
+  Ref<trovAgendaDocument> planner = trovAgendaDocument::createNew(77);
+  ASSERT_TRUE(planner && planner->agendaView);
+  Ref<trovAgendaView> view = planner->agendaView;
+  Ref<uiEvent> ev = planner->theWindow()->evDraw();
+  globTROV::makeNewProjectDialog = [] { return make<Object>(); };
+  globTROV::fillProjectChoices = nullptr;
+  for (const contentBook::Project& p : contentBook::projects()) {
+    const String name = p.file.in(language);
+    SCOPED_TRACE(name);
+    Ref<FolderItem> file = projectsFolder()->Child(name);
+    // The new-document dialog answers with the template, as the pupil picks it.
+    globTROV::askDialog = [file](const Ref<Object>&, const Ref<uiEvent>&, const String&,
+                                 const Ref<someParams>& bag) {
+      bag->setValue("OK", Variant(true));
+      bag->setValue("type", Variant(Ref<Object>(file)));
+      bag->setValue("templateFile", Variant(Ref<Object>(file)));
+      bag->setValue("projectName", Variant(file->Name()));
+      return bag;
+    };
+    const size_t before = view->content->spList.size();
+    view->insertNewSchoolwork(ev, "", "", nullptr, 0, false);
+    ASSERT_EQ(view->content->spList.size(), before + 1);
+    Ref<trovSchoolwork> work = cast<trovSchoolwork>(view->content->spList.back());
+    ASSERT_TRUE(work);
+    EXPECT_EQ(work->templateData->text,
+              globTROV::cleanUpName(name) + contentBook::stepDescription(p, language));
+    EXPECT_EQ(work->projectStepFormula, p.formula);
+    const size_t s = p.steps.size();
+    ASSERT_EQ(work->projectStepName.size(), s + 3);
+    // The planner numbers the steps it shows.
+    for (size_t i = 0; i < s; ++i)
+      EXPECT_EQ(work->projectStepName[i + 1], Str(Integer(i) + 1) + ". " + p.steps[i].in(language));
+    // The work steps share the days to the due date; the due date and the assessment take one each.
+    ASSERT_GT(work->nbrOfDays, 0);
+    const double shared = std::accumulate(work->projectStepDayPCent.begin() + 1,
+                                          work->projectStepDayPCent.begin() + 1 + long(s), 0.0);
+    EXPECT_DOUBLE_EQ(shared, double(work->nbrOfDays));
+    EXPECT_DOUBLE_EQ(work->projectStepDayPCent[s + 1], 1.0);
+    EXPECT_DOUBLE_EQ(work->projectStepDayPCent[s + 2], 1.0);
+  }
+  contentPages::closeDocument(planner);
+}
+
+TEST_P(BothEditions, TheKnowledgeBaseOpensAsOneWithAnIndexPerSubject) {
+  startIn(GetParam());
+  Ref<FolderItem> kb = globTROV::getKnowledgeBaseTemplateFile();
+  ASSERT_TRUE(kb);
+  EXPECT_EQ(kb->Name(), language == 1 ? "BdeC.vyx" : "KB.vyx");
+  Ref<trovDocument> doc = trovDocument::open(kb, nullptr, String());
+  ASSERT_FALSE(doc->errorReadingDoc);
+  EXPECT_TRUE(doc->isKnowledgeBase_);
+  std::vector<String> subjects, expected;
+  for (const Ref<trovViewObject>& o : pageObjects(doc->AllGroupView)) {
+    EXPECT_TRUE(indexOf(o));
+    subjects.push_back(o->rowTitle());
+  }
+  for (Integer n = 1; n <= 10; ++n) expected.push_back(generalUtils::MU("KB" + Right("0" + Str(n), 2)));
+  EXPECT_EQ(sorted(subjects), sorted(expected));
+  contentPages::closeDocument(doc);
+}
+
+TEST_P(BothEditions, TheGuideHasItsPagesAndEveryGuideLinkOfTheHelpFindsOne) {
+  startIn(GetParam());
+  const String name = generalUtils::MU("UserGuidePDF");
+  Ref<FolderItem> pdf = appFolder()->Child("pdf")->Child(name);
+  ASSERT_TRUE(pdf->Exists());
+  // The page tree's count: the PDF's own number of pages.
+  const String bytes = testSupport::readBytes(pdf);
+  ASSERT_EQ(bytes.rfind("%PDF-", 0), 0u);
+  int pages = 0;
+  const std::regex count("/Count ([0-9]+)");
+  for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), count); it != std::sregex_iterator(); ++it)
+    pages = std::max(pages, std::stoi((*it)[1]));
+  EXPECT_GE(pages, 15);
+  EXPECT_LE(pages, 30);
+  // The same source laid out again gives the same pages, and where each chapter begins.
+  const String source = testSupport::readBytes(
+      make<FolderItem>(String(ZIB_GUIDE_SOURCES) + "/" + guideBook::sourceName(int(language))));
+  QTemporaryDir temp;
+  QPdfWriter writer(temp.filePath("layout.pdf"));
+  guideBook::setUpDevice(writer);
+  QTextDocument text;
+  const guideBook::Layout layout = guideBook::layOut(text, source, {}, writer);
+  EXPECT_EQ(layout.pages, pages);
+  std::map<String, int> chapters;
+  for (const guideBook::Chapter& c : layout.chapters) chapters[c.title] = c.page;
+  EXPECT_GE(chapters.size(), 10u);
+  // The help bubble's guide links name the edition's guide and one of its chapters.
+  const String help = testSupport::readBytes(appFolder()->Child(generalUtils::MU("helpFile")));
+  Integer links = 0;
+  for (const String& line : Split(help, "\r")) {
+    if (line.rfind("H2/", 0) != 0) continue;
+    const std::vector<String> f = Split(line, "/");
+    ASSERT_EQ(f.size(), 5u) << line;
+    EXPECT_EQ(f[3], name) << line;
+    ASSERT_TRUE(chapters.count(f[4])) << line;
+    EXPECT_GE(chapters[f[4]], 2);
+    EXPECT_LE(chapters[f[4]], pages);
+    ++links;
+  }
+  EXPECT_GE(links, 8);
+  // Help > user guide hands the guide to the system.
+  testSupport::RecordedOpener opener;
+  filePDF::checkFolderPDF();
+  EXPECT_TRUE(filePDF::APPhasFolderPDF);
+  EXPECT_TRUE(filePDF::openAcrobatPDF(name));
+  ASSERT_EQ(Opener::recorded().size(), 1u);
+  EXPECT_EQ(Opener::recorded()[0].target, pdf->AbsolutePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BothEditions, ::testing::Values(Integer(0), Integer(1)),
+                         [](const ::testing::TestParamInfo<Integer>& info) {
+                           return info.param == 1 ? std::string("French") : std::string("English");
+                         });
+
+}  // namespace
