@@ -252,7 +252,11 @@ void monthPresenter::drawInMatrix(const Ref<uiEvent>& event, const Ref<bGraphics
   const Color savedColour = dayString->tColor;
   const bool savedBold = dayString->tBold;
   const Integer weekendA = weekMonday == 0 ? 7 : 6, weekendB = weekMonday == 0 ? 1 : 7;
-  Integer letters = 7;
+  // The weekday letters: one row of seven above the first week, one over each column.
+  for (Integer column = 1; column <= 7; ++column) {
+    weekStr->tData = weekChar[size_t(std::clamp<Integer>(column + weekMonday, 0, 8))];
+    weekStr->draw(view, x0 + (column - 1) * dWidth + 3, y0 - 2, 0, 0);
+  }
   Ref<bRect> todayFrame;
   for (Integer row = 1; row <= 6; ++row) {
     const Integer y = y0 + (row - 1) * dHeight;
@@ -267,11 +271,6 @@ void monthPresenter::drawInMatrix(const Ref<uiEvent>& event, const Ref<bGraphics
       } else {
         shift = (column == weekendA || column == weekendB) ? 3 : 0;
         fill = palColours->colour(2 + shift);
-      }
-      if (letters > 0) {
-        weekStr->tData = weekChar[size_t(std::clamp<Integer>(column + weekMonday, 0, 8))];
-        weekStr->draw(view, x + 3, y - 2, 0, 0);
-        --letters;
       }
       const Integer cal = day2Calendar(column, row);
       bool isToday = false;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <algorithm>
 
 #include "foundation/bDate.h"
@@ -74,26 +76,27 @@ TEST(MonthGrid, WeekLinesAndHeight) {
   }
 }
 
-TEST(MonthGrid, WeekdayLettersStandAboveEachColumnsFirstDay) {
+TEST(MonthGrid, WeekdayLettersStandInOneRowAboveTheFirstWeek) {
   for (Integer language : {1, 0}) {
     plannerTest::Language texts{language};
-    Stage stage;
-    // October 2008 starts on a Wednesday.
-    auto m = gridMonth(10, 2008, make<bPalette>());
-    m->draw(nullptr, stage.surface, nullptr);
-    std::vector<Drawn> letters;
-    for (const auto& d : stage.surface->texts)
-      if (d.text.size() == 1 && !isNumber(d.text)) letters.push_back(d);
-    const std::vector<String> expected = language == 1
-                                             ? std::vector<String>{"M", "J", "V", "S", "D", "L", "M"}
-                                             : std::vector<String>{"W", "T", "F", "S", "S", "M", "T"};
-    ASSERT_EQ(letters.size(), 7u) << language;
-    for (size_t i = 0; i < 7; ++i) {
-      EXPECT_EQ(letters[i].text, expected[i]) << language << " " << i;
-      const Integer column = i < 4 ? Integer(i) + 4 : Integer(i) - 3;
-      EXPECT_EQ(letters[i].x, 20 + (column - 1) * 28 + 3) << i;
-      // Above the grid for the days of row 1, in the empty cell above row 2 for the others.
-      EXPECT_EQ(letters[i].y, i < 4 ? 60 - 2 : 60 + 28 - 2) << i;
+    // October 2008 starts on a Wednesday, December 2026 on a Tuesday, February 2015 on a Sunday.
+    for (const auto& [month, year] : {std::pair<Integer, Integer>{10, 2008}, {12, 2026}, {2, 2015}}) {
+      SCOPED_TRACE(Str(month) + "/" + Str(year));
+      Stage stage;
+      auto m = gridMonth(month, year, make<bPalette>());
+      m->draw(nullptr, stage.surface, nullptr);
+      std::vector<Drawn> letters;
+      for (const auto& d : stage.surface->texts)
+        if (d.text.size() == 1 && !isNumber(d.text)) letters.push_back(d);
+      const std::vector<String> expected = language == 1
+                                               ? std::vector<String>{"D", "L", "M", "M", "J", "V", "S"}
+                                               : std::vector<String>{"S", "M", "T", "W", "T", "F", "S"};
+      ASSERT_EQ(letters.size(), 7u) << language;
+      for (size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(letters[i].text, expected[i]) << language << " " << i;
+        EXPECT_EQ(letters[i].x, 20 + Integer(i) * 28 + 3) << i;
+        EXPECT_EQ(letters[i].y, 60 - 2) << i;
+      }
     }
   }
 }
