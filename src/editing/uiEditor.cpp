@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/generalUtils.h"
+#include "platform/Strings.h"
 
 bool uiEditor::keyDown(const Ref<uiEvent>&, const String&) {
   return false;
@@ -61,7 +62,7 @@ bool uiEditor::isLocked(Integer mode) {
 }
 
 Integer uiEditor::heightMinimum() {
-  return minDim ? Integer(minDim->y) : 0;
+  return minDim ? toInteger(minDim->y) : 0;
 }
 
 double uiEditor::widthMinimum() {
