@@ -212,8 +212,27 @@ void monthPresenter::draw(const Ref<uiEvent>& event, const Ref<bGraphics>& view,
   }
 }
 
+void monthPresenter::yearStyle(const Ref<bGraphics>& view) {
+  weekStr->applyTo(view);
+  view->setTextSize(weekStr->tSize + 3);
+  view->setBold(true);
+}
+
+void monthPresenter::fitNameAndYear(const Ref<bGraphics>& view) {
+  // The grid's name and year share its width: a name too long for it is drawn smaller, so that it is read
+  // whole ("December 2026" in a narrow panel).
+  yearStyle(view);
+  const double room = double(width) - 1 - view->stringWidth(Str(theYear), true);
+  theMonthName->applyTo(view);
+  while (theMonthName->tSize > 8 && view->stringWidth(theMonthName->tData, true) > room) {
+    --theMonthName->tSize;
+    theMonthName->applyTo(view);
+  }
+}
+
 void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer y0, Integer wA, bool strip,
                                 Integer& firstDay, Integer& lastDay) {
+  if (!strip) fitNameAndYear(view);
   theMonthName->draw(view, x0, y0 - wA - 2, 0, 0);
   const Color nameColour = theMonthName->tColor;
   if (strip) {
@@ -227,10 +246,8 @@ void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer 
   view->setForeColor(nameColour);
   view->drawLine(x0, y0 - wA - 4, x0 + width, y0 - wA - 4, true);
 
-  weekStr->applyTo(view);
-  view->setTextSize(weekStr->tSize + 3);
+  yearStyle(view);
   view->setForeColor(nameColour);
-  view->setBold(true);
   view->drawString(Str(theYear), x0 + 1 + theMonthName->width,
                    (y0 - wA - 4) - double(theMonthName->ascent) / 2 + 8, -999);
 

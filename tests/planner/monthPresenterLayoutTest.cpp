@@ -157,3 +157,39 @@ TEST(MonthStrip, RepeatedMonthNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A month's name and year fit the grid's width, in both languages: a long name is drawn smaller, a short
+// one keeps its size.
+TEST(MonthGrid, TheNameAndTheYearAreReadWholeWithinTheGrid) {
+  for (Integer language : {0, 1})
+    for (Integer month = 1; month <= 12; ++month) {
+      plannerTest::Language texts{language};
+      SCOPED_TRACE(Str(language) + " " + Str(month));
+      Stage stage;
+      auto m = gridMonth(month, 2026, make<bPalette>());
+      const Integer size = m->theMonthName->tSize;
+      m->draw(nullptr, stage.surface, nullptr);
+      // The year is written just after the name.
+      const Drawn* year = nullptr;
+      for (const Drawn& d : stage.surface->texts)
+        if (d.text == "2026") year = &d;
+      ASSERT_TRUE(year);
+      m->weekStr->applyTo(stage.surface);
+      stage.surface->setTextSize(m->weekStr->tSize + 3);
+      stage.surface->setBold(true);
+      const double yearRight = year->x + stage.surface->stringWidth("2026", true);
+      EXPECT_LE(yearRight, 20 + m->width);
+      EXPECT_LE(m->theMonthName->tSize, size);
+      if (m->theMonthName->tSize < size) {
+        // No bigger than it must be: one size up would not fit.
+        m->theMonthName->tSize += 1;
+        m->theMonthName->applyTo(stage.surface);
+        EXPECT_GT(stage.surface->stringWidth(m->theMonthName->tData, true) + 1 + (yearRight - year->x),
+                  m->width);
+      }
+    }
+}
+
+}  // namespace
