@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "canvas/theTools.h"
+#include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "diagram/trovBox.h"
 #include "diagram/trovLink.h"
 #include "diagram/trovTopoView.h"
+#include "foundation/bPoint.h"
 #include "foundation/theCursorUTILS.h"
 #include "framework/objects/qelList.h"
 #include "framework/undo/undos.h"
@@ -23,9 +25,11 @@ bool toolBoxItem::mouseDown(const Ref<uiEvent>& ev) {
   Ref<uiCanvas> canvas = ev->stage.lock();
   Ref<trovTopoView> page = canvas ? cast<trovTopoView>(canvas->theWorld) : nullptr;
   if (!page) return false;
-  // A press the platform cannot place on the page adds nothing.
-  constexpr double farthest = 1e6;
-  if (!(std::abs(ev->mousex) <= farthest && std::abs(ev->mousey) <= farthest)) return false;
+  // A press that lands beyond every page position (a page scrolled or zoomed out of reach) adds nothing.
+  auto at = make<bPoint>(ev->mousex, ev->mousey);
+  ui::mouse2world(at, page->ctx);
+  constexpr double farthest = qelView::farthestPosition;
+  if (!(std::abs(at->x) <= farthest && std::abs(at->y) <= farthest)) return false;
   Ref<trovBox> selected;
   if (withAutomaticLink && page->selection && page->selection->uBound() == 0)
     selected = cast<trovBox>(page->selection->getObj(0));

@@ -120,6 +120,10 @@ void trovTopoView::boxTitleSearch() {
 }
 
 void trovTopoView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) {
+  if (inserted)
+    linkEndsGiveBackTo(objs);
+  else
+    linkEndsFreeFrom(objs);
   if (!inserted && currentTitleBox)
     for (const Ref<qelObject>& o : objs)
       if (o.get() == static_cast<qelObject*>(currentTitleBox.get())) {

@@ -53,7 +53,8 @@ class trovTopoView : public trovView, public propABLE {
   // Binds the title identifier, then rebuilds the stored objects.
   void loadContent() override;
   // Keeps the title box when boxes come and go: a removed title box leaves its number behind, so that
-  // the box coming back makes it the title again.
+  // the box coming back makes it the title again. The link ends attached to a removed box come free where
+  // they are; the box coming back (an undo) takes them again.
   void contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) override;
   // A box is inserted at the pointer and opened for typing; a link is inserted as it is.
   void placeNewObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj) override;
@@ -150,6 +151,10 @@ class trovTopoView : public trovView, public propABLE {
   static void endStatePut(const linkEndState& s);
   // The link ends each drag record gives back, with the record they belong to.
   std::vector<std::pair<WeakRef<undoDrag>, std::vector<linkEndState>>> dragLinkEnds_;
+  // The link ends that came free when their box left the page, by box, as they were attached.
+  std::vector<std::pair<WeakRef<trovBox>, std::vector<linkEndState>>> removedBoxEnds_;
+  void linkEndsFreeFrom(const std::vector<Ref<qelObject>>& removed);
+  void linkEndsGiveBackTo(const std::vector<Ref<qelObject>>& inserted);
   // The title number, 0 without identifier.
   Integer titleNumber() const;
   void setTitleNumber(Integer number);

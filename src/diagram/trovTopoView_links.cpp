@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -194,6 +195,54 @@ void trovTopoView::endStatePut(const linkEndState& s) {
   s.link->footAttach(s.end, s.box);
   s.link->pCentLoc[e]->x = s.fx;
   s.link->pCentLoc[e]->y = s.fy;
+}
+
+void trovTopoView::linkEndsFreeFrom(const std::vector<Ref<qelObject>>& removed) {
+  std::unordered_set<const qelObject*> gone;
+  for (const Ref<qelObject>& o : removed)
+    if (cast<trovBox>(o)) gone.insert(o.get());
+  if (gone.empty()) return;
+  std::erase_if(removedBoxEnds_, [](const auto& entry) { return !entry.first.lock(); });
+  std::unordered_map<const trovBox*, size_t> entryOf;
+  for (const Ref<uiSprite>& s : content->spList) {
+    Ref<trovLink> link = cast<trovLink>(s);
+    if (!link) continue;
+    bool freed = false;
+    for (Integer end = 0; end < 2; ++end) {
+      Ref<trovBox> box = link->linkedObjectRef[size_t(end)];
+      if (!box || !gone.count(box.get())) continue;
+      auto [at, fresh] = entryOf.try_emplace(box.get(), removedBoxEnds_.size());
+      if (fresh) removedBoxEnds_.emplace_back(box, std::vector<linkEndState>());
+      linkEndState kept = endStateOf(link, end);
+      // The entry names the box; the state holding it too would keep a box the undo history let go.
+      kept.box = nullptr;
+      removedBoxEnds_[at->second].second.push_back(kept);
+      link->footDetach(end);
+      freed = true;
+    }
+    if (freed) link->recalcIntern(false);
+  }
+}
+
+void trovTopoView::linkEndsGiveBackTo(const std::vector<Ref<qelObject>>& inserted) {
+  if (removedBoxEnds_.empty()) return;
+  std::unordered_set<const uiSprite*> onPage;
+  for (const Ref<uiSprite>& s : content->spList) onPage.insert(s.get());
+  for (const Ref<qelObject>& o : inserted) {
+    Ref<trovBox> box = cast<trovBox>(o);
+    if (!box) continue;
+    auto entry = std::find_if(removedBoxEnds_.begin(), removedBoxEnds_.end(),
+                              [&](const auto& e) { return e.first.lock() == box; });
+    if (entry == removedBoxEnds_.end()) continue;
+    for (linkEndState s : entry->second) {
+      // Only an end still free on a link still on the page: anything else came after, and stays.
+      if (!onPage.count(s.link.get()) || s.link->linkedObjectRef[size_t(s.end)]) continue;
+      s.box = box;
+      endStatePut(s);
+      s.link->recalcIntern(false);
+    }
+    removedBoxEnds_.erase(entry);
+  }
 }
 
 void trovTopoView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked) {

@@ -1,5 +1,7 @@
 #include "editing/uiEditor.h"
 
+#include <algorithm>
+
 #include "foundation/generalUtils.h"
 #include "platform/Strings.h"
 
@@ -61,6 +63,12 @@ bool uiEditor::isLocked(Integer mode) {
 
 Integer uiEditor::heightMinimum() {
   return minDim ? toInteger(minDim->y) : 0;
+}
+
+double uiEditor::widthMinimum() {
+  // No number, nothing or more than any page from a damaged file: no minimum, or the largest.
+  if (!minDim || !(minDim->x > 0)) return 0;
+  return std::min(minDim->x, 100000.0);
 }
 
 void uiEditor::setHeightMinimum(Integer value) {

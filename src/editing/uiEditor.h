@@ -25,7 +25,7 @@ class uiEditor : public uiSprite, public focusABLE, public clipABLE {
   WeakRef<uiSprite> resp;
   // Made at once: the snap guides read the location of every editor.
   Ref<bPoint> loc = make<bPoint>();
-  // Only the vertical component is read, as the minimum height; nil is no minimum.
+  // The minimum height, and the least width of the click area; nil is no minimum.
   Ref<bPoint> minDim;
   Integer blink = 0;
   Integer blinkCycle = 0;
@@ -65,5 +65,7 @@ class uiEditor : public uiSprite, public focusABLE, public clipABLE {
   // Mode 0 the edit lock, 1 the change lock, any other either; never while the full unlock is on.
   virtual bool isLocked(Integer mode);
   virtual Integer heightMinimum();
+  // The horizontal component of the minimum size, 0 without one.
+  virtual double widthMinimum();
   virtual void setHeightMinimum(Integer value);
 };

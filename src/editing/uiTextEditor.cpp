@@ -165,7 +165,7 @@ void uiTextEditor::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, cons
   if (finder) {
     if (!isLocked(0)) {
       finder->setFindColor(selfRef(this));
-      finder->fillRect(topX - 3, topY - 3, topW + 6, topH + 6, 0, false);
+      finder->fillRect(topX - 3, topY - 3, hitWidth(ev) + 6, topH + 6, 0, false);
     }
     if (src->hyperSpy && (dontChange || !inEdition) && linkZonesDrawer)
       linkZonesDrawer(ev, src->hyperSpy, view, finder);

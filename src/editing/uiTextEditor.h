@@ -158,6 +158,9 @@ class uiTextEditor : public uiEditor, public styleABLE {
   virtual void changeExplicText(const String& label, Integer size, Integer alignment);
   virtual void changeExplicText(const Ref<textMetrics>& label);
   virtual void adaptExplictextLikeSrc();
+  // The width of the click area: the text's box, no narrower than the minimum width nor, while it is
+  // shown, than the placeholder, so that a click anywhere on what the editor draws reaches it.
+  double hitWidth(const Ref<uiEvent>& ev);
   virtual void drawHyper(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
   // The link run at a paragraph position, with its paragraph bounds; nil (bounds untouched) on no link.
   virtual Ref<hyperString> extendHyperString(const Ref<paragObj>& p, Integer position, Integer& start,

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "editing/uiTextEditor.h"
@@ -49,6 +51,17 @@ bool uiTextEditor::placeholderShown(const Ref<uiEvent>& ev) {
   Ref<uiEditor> focused =
       cast<uiEditor>(Ref<Object>(std::dynamic_pointer_cast<Object>(canvas->theEditor.shared())));
   return focused && focused->resp.lock() == resp.lock();
+}
+
+double uiTextEditor::hitWidth(const Ref<uiEvent>& ev) {
+  double w = std::max(topW, widthMinimum());
+  if (src && placeholderShown(ev)) {
+    adaptExplictextLikeSrc();
+    explicText->recalc();
+    // The placeholder is drawn in a box as wide as the text's, or its own width when that box is narrower.
+    w = std::max(w, double(explicText->width));
+  }
+  return w;
 }
 
 void uiTextEditor::drawHyper(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,

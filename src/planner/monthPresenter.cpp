@@ -212,8 +212,27 @@ void monthPresenter::draw(const Ref<uiEvent>& event, const Ref<bGraphics>& view,
   }
 }
 
+void monthPresenter::yearStyle(const Ref<bGraphics>& view) {
+  weekStr->applyTo(view);
+  view->setTextSize(weekStr->tSize + 3);
+  view->setBold(true);
+}
+
+void monthPresenter::fitNameAndYear(const Ref<bGraphics>& view) {
+  // The grid's name and year share its width: a name too long for it is drawn smaller, so that it is read
+  // whole ("December 2026" in a narrow panel).
+  yearStyle(view);
+  const double room = double(width) - 1 - view->stringWidth(Str(theYear), true);
+  theMonthName->applyTo(view);
+  while (theMonthName->tSize > 8 && view->stringWidth(theMonthName->tData, true) > room) {
+    --theMonthName->tSize;
+    theMonthName->applyTo(view);
+  }
+}
+
 void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer y0, Integer wA, bool strip,
                                 Integer& firstDay, Integer& lastDay) {
+  if (!strip) fitNameAndYear(view);
   theMonthName->draw(view, x0, y0 - wA - 2, 0, 0);
   const Color nameColour = theMonthName->tColor;
   if (strip) {
@@ -227,10 +246,8 @@ void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer 
   view->setForeColor(nameColour);
   view->drawLine(x0, y0 - wA - 4, x0 + width, y0 - wA - 4, true);
 
-  weekStr->applyTo(view);
-  view->setTextSize(weekStr->tSize + 3);
+  yearStyle(view);
   view->setForeColor(nameColour);
-  view->setBold(true);
   view->drawString(Str(theYear), x0 + 1 + theMonthName->width,
                    (y0 - wA - 4) - double(theMonthName->ascent) / 2 + 8, -999);
 
@@ -252,7 +269,11 @@ void monthPresenter::drawInMatrix(const Ref<uiEvent>& event, const Ref<bGraphics
   const Color savedColour = dayString->tColor;
   const bool savedBold = dayString->tBold;
   const Integer weekendA = weekMonday == 0 ? 7 : 6, weekendB = weekMonday == 0 ? 1 : 7;
-  Integer letters = 7;
+  // The weekday letters: one row of seven above the first week, one over each column.
+  for (Integer column = 1; column <= 7; ++column) {
+    weekStr->tData = weekChar[size_t(std::clamp<Integer>(column + weekMonday, 0, 8))];
+    weekStr->draw(view, x0 + (column - 1) * dWidth + 3, y0 - 2, 0, 0);
+  }
   Ref<bRect> todayFrame;
   for (Integer row = 1; row <= 6; ++row) {
     const Integer y = y0 + (row - 1) * dHeight;
@@ -267,11 +288,6 @@ void monthPresenter::drawInMatrix(const Ref<uiEvent>& event, const Ref<bGraphics
       } else {
         shift = (column == weekendA || column == weekendB) ? 3 : 0;
         fill = palColours->colour(2 + shift);
-      }
-      if (letters > 0) {
-        weekStr->tData = weekChar[size_t(std::clamp<Integer>(column + weekMonday, 0, 8))];
-        weekStr->draw(view, x + 3, y - 2, 0, 0);
-        --letters;
       }
       const Integer cal = day2Calendar(column, row);
       bool isToday = false;

@@ -90,4 +90,7 @@ class monthPresenter : public Object {
   // The header both layouts draw first; gives the planner's first and last day in this month.
   void drawHeader(const Ref<bGraphics>& view, Integer x0, Integer y0, Integer wA, bool strip,
                   Integer& firstDay, Integer& lastDay);
+  // The surface takes the year's text settings.
+  void yearStyle(const Ref<bGraphics>& view);
+  void fitNameAndYear(const Ref<bGraphics>& view);
 };

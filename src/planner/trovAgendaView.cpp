@@ -102,13 +102,17 @@ void trovAgendaView::loadContent() {
   }
   theBigCalendar = make<trovCalendar>(selfRef(this));
   if (hasBegin) {
-    // A damaged text gives no date: the page falls back on the default school year.
-    if (!dateBegin->validDate()) {
+    // A damaged text gives no date, or a year no calendar lays out: the page falls back on the default
+    // school year.
+    if (!dateBegin->validDate() || !globTROV::calendarYearLaidOut(dateBegin)) {
       trace::put("<trovAgendaView> unreadable first day \"" + dateBeginSaved->text + "\"");
       Ref<bDate> now = readToday();
       dateBegin->setDate(1, now->Month(), Integer(now->Year()));
     }
-    if (!dateEnd->validDate()) dateEnd->becomes(schoolYearEnd(dateBegin));
+    // A planner spans a few school years: a last day far from the first one is a damaged one.
+    if (!dateEnd->validDate() || !globTROV::calendarYearLaidOut(dateEnd) ||
+        std::fabs(dateEnd->Year() - dateBegin->Year()) > maxYearsApart)
+      dateEnd->becomes(schoolYearEnd(dateBegin));
     prepareCalendars();
   } else {
     loadNewCalendar(dateBegin, dateEnd);

@@ -72,6 +72,8 @@ class trovAgendaView : public trovView,
   Ref<bDate> dateMaximum;
   Ref<someParams> menuItemStyle;
   bool BADCALENDAR = false;
+  // The most years a planner read from a file may span.
+  static constexpr double maxYearsApart = 10;
   // The planner document, marked changed when a subject's file moves.
   WeakRef<qelDocument> agendaDocument;
 

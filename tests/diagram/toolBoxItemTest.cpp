@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "diagram/toolLinkSupport.h"
 #include "diagram/trovBox.h"
@@ -149,6 +150,19 @@ TEST_F(BoxTools, APressThePointerCannotPlaceAddsNothing) {
     }
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(undoCount(), 0);
+  // A press in the window of a page scrolled far out lands beyond every page position.
+  const Integer keptX = topo->ctx->sx, keptY = topo->ctx->sy;
+  for (const auto& scroll : {std::pair<Integer, Integer>{-2000000000, 2000000000}, {0, -1200000}}) {
+    topo->ctx->sx = scroll.first;
+    topo->ctx->sy = scroll.second;
+    auto press = make<uiEvent>(canvas);
+    press->mousex = 800;
+    press->mousey = 500;
+    EXPECT_FALSE(globToolTopo::theBoxItemCreator()->mouseDown(press));
+  }
+  topo->ctx->sx = keptX;
+  topo->ctx->sy = keptY;
+  EXPECT_TRUE(boxes().empty());
   // A press that can be placed still adds its box.
   auto press = make<uiEvent>(canvas);
   press->mousex = 300;

@@ -9,6 +9,7 @@
 #include "canvas/uiLayer.h"
 #include "diagram/toolLinkSupport.h"
 #include "diagram/trovBox.h"
+#include "diagram/trovBoxSupport.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/qelView.h"
 #include "platform/Canvas.h"

@@ -2,8 +2,10 @@
 // of every link with every object), copies, the undo of link ends and of box drags, and hostile records.
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "diagram/trovFoot.h"
@@ -49,6 +51,10 @@ class plainReattachTopo : public trovTopoView {
       }
     }
   }
+};
+
+struct XYpair {
+  double x, y;
 };
 
 class DiagramLinks : public topoTest::Diagrams {
@@ -286,6 +292,79 @@ TEST_F(DiagramLinks, ACopiedPageTakesTheCopyOfTheTitleBoxButAPastedTitleBoxIsNoT
   topo->clipCopy(ev, clip);
   ASSERT_TRUE(topo->clipPaste(ev, clip));
   EXPECT_EQ(topo->currentTitleBox.get(), title.get());
+}
+
+// A box leaving the page by Delete, Cut or Clear frees the ends of its links where they are, in the same
+// undo step: the links no longer name it, alive or saved; undoing brings the box back with its ends.
+TEST_F(DiagramLinks, RemovingABoxFreesItsLinkEndsAndUndoingAttachesThemAgain) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 100, "B");
+  Ref<trovBox> c = box(250, 350, "C");
+  Ref<trovLink> ab = join(a, b);
+  Ref<trovLink> bc = join(b, c);
+  const Integer hookAB = ab->foot[1]->hookIndex, hookBC = bc->foot[0]->hookIndex;
+  const XYpair endAB{ab->foot[1]->loc->x, ab->foot[1]->loc->y},
+      endBC{bc->foot[0]->loc->x, bc->foot[0]->loc->y};
+  auto storedEnds = [&](const Ref<trovLink>& l) {
+    Ref<trovTopoView> saved = reopen(topo);
+    Ref<trovLink> again = saved ? linkNumbered(saved, l->privID->no) : nullptr;
+    return again ? std::pair<Integer, Integer>{again->linkedObjectRefID[0], again->linkedObjectRefID[1]}
+                 : std::pair<Integer, Integer>{-1, -1};
+  };
+  auto expectFree = [&] {
+    EXPECT_FALSE(ab->linkedObjectRef[1]);
+    EXPECT_FALSE(bc->linkedObjectRef[0]);
+    EXPECT_EQ(ab->linkedObjectRef[0], a);
+    EXPECT_EQ(bc->linkedObjectRef[1], c);
+    // Free where they were.
+    EXPECT_DOUBLE_EQ(ab->foot[1]->loc->x, endAB.x);
+    EXPECT_DOUBLE_EQ(ab->foot[1]->loc->y, endAB.y);
+    EXPECT_DOUBLE_EQ(bc->foot[0]->loc->x, endBC.x);
+    EXPECT_DOUBLE_EQ(bc->foot[0]->loc->y, endBC.y);
+    EXPECT_EQ(storedEnds(ab), (std::pair<Integer, Integer>{numberOf(a), 0}));
+    EXPECT_EQ(storedEnds(bc), (std::pair<Integer, Integer>{0, numberOf(c)}));
+  };
+  auto expectAttached = [&] {
+    expectOnHook(ab, 1, b);
+    expectOnHook(bc, 0, b);
+    EXPECT_EQ(ab->foot[1]->hookIndex, hookAB);
+    EXPECT_EQ(bc->foot[0]->hookIndex, hookBC);
+    EXPECT_EQ(storedEnds(ab), (std::pair<Integer, Integer>{numberOf(a), numberOf(b)}));
+    EXPECT_EQ(storedEnds(bc), (std::pair<Integer, Integer>{numberOf(b), numberOf(c)}));
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> remove;
+  };
+  const Case cases[] = {
+      {"Delete", [&] { topo->keyDown(ev, String(1, char(8))); }},
+      {"Clear", [&] { topo->clipClear(ev); }},
+      {"Cut", [&] { topo->clipCut(ev, make<bClipboard>()); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const size_t before = undos()->undoHistory.size();
+    selectOnly({b});
+    k.remove();
+    ASSERT_EQ(topo->content->has(b), -1);
+    EXPECT_EQ(undos()->undoHistory.size(), before + 1) << "one step";
+    expectFree();
+    undo();
+    ASSERT_GE(topo->content->has(b), 0);
+    expectAttached();
+    redo();
+    expectFree();
+    undo();
+    expectAttached();
+  }
+
+  // Removed with one of its links, the box frees the other link alone; both come back together.
+  selectOnly({b, ab});
+  topo->clipClear(ev);
+  EXPECT_FALSE(bc->linkedObjectRef[0]);
+  EXPECT_EQ(ab->linkedObjectRef[1], b) << "a link removed with the box keeps its ends";
+  undo();
+  expectAttached();
 }
 
 TEST_F(DiagramLinks, UndoingAnEndMovedFromOneBoxToAnotherPutsItBackAndRedoAgain) {

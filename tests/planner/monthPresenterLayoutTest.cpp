@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <algorithm>
 
 #include "foundation/bDate.h"
@@ -74,26 +76,27 @@ TEST(MonthGrid, WeekLinesAndHeight) {
   }
 }
 
-TEST(MonthGrid, WeekdayLettersStandAboveEachColumnsFirstDay) {
+TEST(MonthGrid, WeekdayLettersStandInOneRowAboveTheFirstWeek) {
   for (Integer language : {1, 0}) {
     plannerTest::Language texts{language};
-    Stage stage;
-    // October 2008 starts on a Wednesday.
-    auto m = gridMonth(10, 2008, make<bPalette>());
-    m->draw(nullptr, stage.surface, nullptr);
-    std::vector<Drawn> letters;
-    for (const auto& d : stage.surface->texts)
-      if (d.text.size() == 1 && !isNumber(d.text)) letters.push_back(d);
-    const std::vector<String> expected = language == 1
-                                             ? std::vector<String>{"M", "J", "V", "S", "D", "L", "M"}
-                                             : std::vector<String>{"W", "T", "F", "S", "S", "M", "T"};
-    ASSERT_EQ(letters.size(), 7u) << language;
-    for (size_t i = 0; i < 7; ++i) {
-      EXPECT_EQ(letters[i].text, expected[i]) << language << " " << i;
-      const Integer column = i < 4 ? Integer(i) + 4 : Integer(i) - 3;
-      EXPECT_EQ(letters[i].x, 20 + (column - 1) * 28 + 3) << i;
-      // Above the grid for the days of row 1, in the empty cell above row 2 for the others.
-      EXPECT_EQ(letters[i].y, i < 4 ? 60 - 2 : 60 + 28 - 2) << i;
+    // October 2008 starts on a Wednesday, December 2026 on a Tuesday, February 2015 on a Sunday.
+    for (const auto& [month, year] : {std::pair<Integer, Integer>{10, 2008}, {12, 2026}, {2, 2015}}) {
+      SCOPED_TRACE(Str(month) + "/" + Str(year));
+      Stage stage;
+      auto m = gridMonth(month, year, make<bPalette>());
+      m->draw(nullptr, stage.surface, nullptr);
+      std::vector<Drawn> letters;
+      for (const auto& d : stage.surface->texts)
+        if (d.text.size() == 1 && !isNumber(d.text)) letters.push_back(d);
+      const std::vector<String> expected = language == 1
+                                               ? std::vector<String>{"D", "L", "M", "M", "J", "V", "S"}
+                                               : std::vector<String>{"S", "M", "T", "W", "T", "F", "S"};
+      ASSERT_EQ(letters.size(), 7u) << language;
+      for (size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(letters[i].text, expected[i]) << language << " " << i;
+        EXPECT_EQ(letters[i].x, 20 + Integer(i) * 28 + 3) << i;
+        EXPECT_EQ(letters[i].y, 60 - 2) << i;
+      }
     }
   }
 }
@@ -151,6 +154,42 @@ TEST(MonthStrip, RepeatedMonthNames) {
     EXPECT_EQ(r.count, c.count) << c.width << " " << c.nameWidth;
     EXPECT_EQ(r.step, c.step) << c.width << " " << c.nameWidth;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A month's name and year fit the grid's width, in both languages: a long name is drawn smaller, a short
+// one keeps its size.
+TEST(MonthGrid, TheNameAndTheYearAreReadWholeWithinTheGrid) {
+  for (Integer language : {0, 1})
+    for (Integer month = 1; month <= 12; ++month) {
+      plannerTest::Language texts{language};
+      SCOPED_TRACE(Str(language) + " " + Str(month));
+      Stage stage;
+      auto m = gridMonth(month, 2026, make<bPalette>());
+      const Integer size = m->theMonthName->tSize;
+      m->draw(nullptr, stage.surface, nullptr);
+      // The year is written just after the name.
+      const Drawn* year = nullptr;
+      for (const Drawn& d : stage.surface->texts)
+        if (d.text == "2026") year = &d;
+      ASSERT_TRUE(year);
+      m->weekStr->applyTo(stage.surface);
+      stage.surface->setTextSize(m->weekStr->tSize + 3);
+      stage.surface->setBold(true);
+      const double yearRight = year->x + stage.surface->stringWidth("2026", true);
+      EXPECT_LE(yearRight, 20 + m->width);
+      EXPECT_LE(m->theMonthName->tSize, size);
+      if (m->theMonthName->tSize < size) {
+        // No bigger than it must be: one size up would not fit.
+        m->theMonthName->tSize += 1;
+        m->theMonthName->applyTo(stage.surface);
+        EXPECT_GT(stage.surface->stringWidth(m->theMonthName->tData, true) + 1 + (yearRight - year->x),
+                  m->width);
+      }
+    }
 }
 
 }  // namespace

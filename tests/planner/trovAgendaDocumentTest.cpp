@@ -2,6 +2,7 @@
 // saving, reopening and recording the last planner, and damaged files.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "canvas/uiCanvas.h"
 #include "foundation/bDate.h"
@@ -11,6 +12,7 @@
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "planner/trovCalendar.h"
+#include "planner/trovMonthNavigPanel.h"
 #include "store/ddArray.h"
 #include "store/pPlainString.h"
 
@@ -141,12 +143,12 @@ TEST_F(PlannerDocuments, DamagedDatesOpenWithoutACrash) {
          put(d, "ENDDATE", "2008/9/1");
        },
        "2008/9/1", "2009/6/30"},
-      {"two hundred years",
+      {"two hundred years: the end of the school year of the first day",
        [&](const auto& d) {
          put(d, "BEGINDATE", "2008/9/1");
          put(d, "ENDDATE", "2208/6/30");
        },
-       "2008/9/1", "2208/6/30"},
+       "2008/9/1", "2009/6/30"},
   };
   Integer n = 0;
   for (const Case& c : cases) {
@@ -169,6 +171,53 @@ TEST_F(PlannerDocuments, DamagedDatesOpenWithoutACrash) {
     ASSERT_TRUE(opened->save());
     EXPECT_EQ(dateText(opened, "BEGINDATE"), c.begin);
     EXPECT_EQ(dateText(opened, "ENDDATE"), c.end);
+  }
+}
+
+// Years no calendar lays out, and spans of thousands of years, each opened in a child process under the
+// sanitizers: an overflow stops the child and fails its case, and the page prepares a few school years'
+// months at most.
+TEST_F(PlannerDocuments, HostileYearsOpenAsAFewSchoolYears) {
+  struct Case {
+    const char* begin;
+    const char* end;
+    const char* openedBegin;
+    const char* openedEnd;
+  };
+  const std::vector<Case> cases = {
+      {"2147483647/1/1", "2147483647/6/30", "2008/9/1", "2009/6/30"},
+      {"99999999999/1/1", "2009/6/30", "2008/9/1", "2009/6/30"},
+      {"99999999999999999999/1/1", "99999999999999999999/1/1", "2008/9/1", "2009/6/30"},
+      {"2008/9/1", "2147483647/6/30", "2008/9/1", "2009/6/30"},
+      {"2008/9/1", "29999/6/30", "2008/9/1", "2009/6/30"},
+      {"1/1/1", "9999/12/31", "2008/9/1", "2009/6/30"},
+      {"1600/1/1", "9999/12/31", "1600/1/1", "1600/6/30"},
+      {"29999/1/1", "29999/12/31", "29999/1/1", "29999/12/31"},
+      {"2012/9/1", "2003/9/1", "2003/9/1", "2012/9/1"},
+  };
+  Integer n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.begin) + " to " + c.end);
+    auto d = newPlanner();
+    d->agendaView->stuff->setAt("BEGINDATE", Variant(make<pPlainString>(c.begin)));
+    d->agendaView->stuff->setAt("ENDDATE", Variant(make<pPlainString>(c.end)));
+    d->setChanged(true);
+    Ref<FolderItem> file = savePlanner(d, "years" + Str(++n) + ".agda");
+    d->theWindow()->CloseForQuit();
+    EXPECT_EXIT(
+        {
+          auto opened = openPlanner(file);
+          if (!opened || opened->errorReadingDoc) _exit(2);
+          Ref<trovAgendaView> page = opened->agendaView;
+          if (page->dateBegin->compactDate("/") != c.openedBegin) _exit(3);
+          if (page->dateEnd->compactDate("/") != c.openedEnd) _exit(4);
+          // Ten school years and the months either side.
+          if (page->theBigCalendar->calendar.size() > 12 * 11 + 1) _exit(5);
+          if (page->theNavigCalendar->calendar.size() != page->theBigCalendar->calendar.size()) _exit(6);
+          // Not drawn here: the platform scales pictures on threads that a child process has not.
+          _exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
   }
 }
 

@@ -30,6 +30,7 @@
 #include "scales/globScale.h"
 #include "store/ddDepot.h"
 #include "store/pPlainString.h"
+#include "support/toolRegistryKept.h"
 #include "support/uiDriver.h"
 
 namespace {
@@ -230,6 +231,53 @@ TEST_F(SchoolworkEditing, TheStepUnderThePointer) {
   auto only = box(pupil, kb, 1);
   pupil.moveTo(only.bounds.centreX(), only.bounds.centreY());
   EXPECT_EQ(kb->mouseOverStep, 0);
+}
+
+// The empty title shows its grey placeholder, and the description its own while the title is edited: a
+// click anywhere on either, at its ends or in its middle, puts the caret into that text.
+TEST_F(SchoolworkEditing, AClickAnywhereOnAnEmptyTextsPlaceholderPutsTheCaretThere) {
+  // The text tool, the tool after opening.
+  testSupport::ToolRegistryKept tools;
+  qelToolUtils::initTheTools();
+  theTools::setTool(theTools::theToolEditing);
+  auto w = placed(11, 21, "School assignment|K|To do|0");
+  ASSERT_TRUE(w->theTitle->explicText);
+  ASSERT_EQ(w->theTitle->text(), "");
+  uiDriver::Driver pupil(d->theCanvas());
+  Ref<uiCanvas> canvas = d->theCanvas();
+  auto part = [&](const Ref<uiSprite>& editor, const char* what) {
+    return pupil.find([&](const Ref<uiSprite>& s) { return s == editor; }, what);
+  };
+  pupil.redraw();
+  uiDriver::Found title = part(w->theTitle, "the title");
+  ASSERT_TRUE(title);
+  // The work's title is at least 200 wide, and the placeholder lies within.
+  EXPECT_GE(title.bounds.w, 200);
+  for (double at : {0.05, 0.5, 0.95}) {
+    SCOPED_TRACE(at);
+    // A click on empty space ends the editing.
+    pupil.click(title.bounds.x, title.bounds.bottom() + 300);
+    EXPECT_FALSE(canvas->theEditor);
+    pupil.redraw();
+    title = part(w->theTitle, "the title");
+    const Integer x = title.bounds.x + Integer(at * double(title.bounds.w));
+    pupil.click(x, title.bounds.centreY());
+    EXPECT_EQ(canvas->theEditor, Ref<focusABLE>(w->theTitle));
+  }
+  pupil.type("Essay");
+  EXPECT_EQ(w->theTitle->text(), "Essay");
+
+  // The description's placeholder shows while its work's title is edited.
+  w->theTitle->src->paste(1, w->theTitle->src->length(), "", nullptr);
+  w->theTitle->recalc(ev);
+  pupil.redraw();
+  uiDriver::Found description = part(w->theDescription, "the description");
+  ASSERT_TRUE(description);
+  const Integer placeholderWidth = description.bounds.w;
+  pupil.click(description.bounds.x + placeholderWidth - 8, description.bounds.y + 8);
+  EXPECT_EQ(canvas->theEditor, Ref<focusABLE>(w->theDescription));
+  pupil.type("Pages 10 to 12");
+  EXPECT_EQ(w->theDescription->text(), "Pages 10 to 12");
 }
 
 TEST(SchoolworkEditor, TheEditorAndTheBarOpenTheDatesAndTheIconTheDocument) {

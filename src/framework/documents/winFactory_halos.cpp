@@ -36,8 +36,8 @@ void drawTextEditorCompletly(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
   if (!editor) return;
   if (finder) {
     finder->setFindColor(editor);
-    finder->fillRect(editor->topX - findMargin, editor->topY - findMargin, editor->topW + 2.0 * findMargin,
-                     editor->topH + 2.0 * findMargin, 0, false);
+    finder->fillRect(editor->topX - findMargin, editor->topY - findMargin,
+                     editor->hitWidth(ev) + 2.0 * findMargin, editor->topH + 2.0 * findMargin, 0, false);
     editor->drawHyper(ev, view, finder);
   }
   if (view) {

@@ -64,6 +64,10 @@ void qelView::construct(const Ref<ddID>& id) {
       ctx->z = 1;
     else
       ctx->z = std::clamp(ctx->z, zoomScale.front(), zoomScale.back());
+    // So is a scroll beyond the farthest page position: a press would land out of every page's reach.
+    const double reach = farthestPosition * ctx->z;
+    ctx->sx = Integer(std::clamp(double(ctx->sx), -reach, reach));
+    ctx->sy = Integer(std::clamp(double(ctx->sy), -reach, reach));
   } else {
     auto fresh = make<pGContext>();
     fresh->sx = 0;
@@ -249,10 +253,11 @@ void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
 
 bool qelView::outsideWindow(const Ref<bGraphics>& view, double left, double top, double right,
                             double bottom) const {
-  if (!view || view->forPrinting || !view->g || !ctx) return false;
-  const double z = ctx->z > 0 ? ctx->z : 1;
-  const double viewLeft = -double(ctx->sx) / z, viewRight = (double(view->g->Width()) - double(ctx->sx)) / z;
-  const double viewTop = -double(ctx->sy) / z, viewBottom = (double(view->g->Height()) - double(ctx->sy)) / z;
+  const Ref<bGContext> at = view && view->c ? view->c : ctx;
+  if (!view || view->forPrinting || !view->g || !at) return false;
+  const double z = at->z > 0 ? at->z : 1;
+  const double viewLeft = -double(at->sx) / z, viewRight = (double(view->g->Width()) - double(at->sx)) / z;
+  const double viewTop = -double(at->sy) / z, viewBottom = (double(view->g->Height()) - double(at->sy)) / z;
   return right < viewLeft || left > viewRight || bottom < viewTop || top > viewBottom;
 }
 

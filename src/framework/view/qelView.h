@@ -96,6 +96,8 @@ class qelView : public uiLayer,
   String PRIVnameOfView;
   Ref<focusABLE> patchLostFocusEditor;
   std::array<double, 5> zoomScale{0.75, 0.875, 1.0, 7.0 / 6.0, 4.0 / 3.0};
+  // No page position lies farther than this from the origin, either way.
+  static constexpr double farthestPosition = 1e6;
   Ref<bRect> tempB;
   Ref<bRect> dragOutRect;
   Ref<pPlainString> printerSettingsSaved;
@@ -128,8 +130,9 @@ class qelView : public uiLayer,
   void adjustResized(const Ref<uiEvent>& ev) override;
   void scrollTo(const Ref<uiEvent>& ev, Integer x, Integer y, bool b) override;
   void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
-  // Whether the world rectangle lies wholly outside what the surface shows of this page at its scroll and
-  // zoom, so that an object there need not be drawn. Never when printing, nor without a surface or a context.
+  // Whether the world rectangle lies wholly outside what the surface shows, at the scroll and zoom of the
+  // surface's own context (the page's on the screen, a picture's in an export), so that an object there
+  // need not be drawn. Never when printing, nor without a surface or a context.
   bool outsideWindow(const Ref<bGraphics>& view, double left, double top, double right, double bottom) const;
   Ref<uiSprite> tool(const Ref<uiEvent>& ev) override;
   Integer pID() override { return std::as_const(*this).pID(); }

@@ -77,10 +77,13 @@ String giveMeShortMonthName(Integer month);
 String giveMeWeekDayName(Integer day, Integer n);
 // A new date set to today.
 Ref<bDate> giveMeToday();
+// Whether the calendars lay the date's year out month by month: the years 1600 to 29999.
+bool calendarYearLaidOut(const Ref<bDate>& d);
 // One month presenter per month of the range at indexes 1 on (index 0 nil), their day 1 numbered into one
 // running day index from 1; the range goes into dayInfo, in place when it already holds dates. With a
 // finder each presenter gets a click catcher reporting its index to it. The day count of the range (the
-// difference between the first day of begin's month and the last of end's).
+// difference between the first day of begin's month and the last of end's). A date of a year not laid out
+// gives no month and no day.
 Integer calendarPrepareMany(std::vector<Ref<monthPresenter>>& months, const Ref<bDate>& begin,
                             const Ref<bDate>& end, Integer displayMode, Integer dayWidth, Integer dayHeight,
                             Integer dayFontSize, const Ref<dayViewInfo>& dayInfo,

@@ -44,6 +44,10 @@ Ref<bDate> giveMeToday() {
   return today;
 }
 
+bool calendarYearLaidOut(const Ref<bDate>& d) {
+  return d && d->Year() >= 1600 && d->Year() <= 29999;
+}
+
 Integer calendarPrepareMany(std::vector<Ref<monthPresenter>>& months, const Ref<bDate>& begin,
                             const Ref<bDate>& end, Integer displayMode, Integer dayWidth, Integer dayHeight,
                             Integer dayFontSize, const Ref<dayViewInfo>& dayInfo,
@@ -59,6 +63,10 @@ Integer calendarPrepareMany(std::vector<Ref<monthPresenter>>& months, const Ref<
       dayInfo->agendaEnd->becomes(end);
     else
       dayInfo->agendaEnd = end->clone();
+  }
+  if (!calendarYearLaidOut(begin) || !calendarYearLaidOut(end)) {
+    months.assign(1, nullptr);
+    return 0;
   }
   Ref<bDate> first = begin->clone();
   first->setDay(1);

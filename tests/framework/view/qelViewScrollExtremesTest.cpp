@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "canvas/scrollMetrics.h"
 #include "framework/view/pageSupport.h"
@@ -93,5 +94,22 @@ TEST_F(DamagedContext, AStoredZoomBeyondTheStepsIsTakenAsTheNearestStep) {
     page->height = 400;
     page->getScrollData(m, 0);
     EXPECT_TRUE(std::isfinite(m->vStart) && std::isfinite(m->vDim));
+  }
+}
+
+TEST_F(DamagedContext, AStoredScrollBeyondThePagesReachIsBoundedOnOpening) {
+  struct Case {
+    Integer sx, sy;
+    double z;
+    Integer openedX, openedY;
+  };
+  for (const Case& c :
+       {Case{-2000000000, 2000000000, 1, -1000000, 1000000},
+        Case{least, greatest, 4.0 / 3.0, -1333333, 1333333}, Case{greatest, least, 0.75, 750000, -750000},
+        Case{-999999, 999999, 1, -999999, 999999}, Case{40, -50, 1, 40, -50}}) {
+    SCOPED_TRACE(std::to_string(c.sx) + "," + std::to_string(c.sy));
+    auto page = pageStoredWith(doc->depot, c.sx, c.sy, c.z);
+    EXPECT_EQ(page->ctx->sx, c.openedX);
+    EXPECT_EQ(page->ctx->sy, c.openedY);
   }
 }

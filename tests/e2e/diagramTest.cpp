@@ -1,0 +1,139 @@
+// A diagram as a pupil makes it: three boxes joined by two links, the middle box deleted and cut (its
+// links come free where they were, undo attaches them again), and the page, centred in its window and
+// scrolled, exported as a picture that shows every box.
+#include <gtest/gtest.h>
+
+#include "canvas/uiCanvas.h"
+#include "diagram/trovBox.h"
+#include "diagram/trovFoot.h"
+#include "diagram/trovLink.h"
+#include "diagram/trovTopoView.h"
+#include "e2e/e2eSupport.h"
+#include "foundation/bColor.h"
+#include "foundation/bRect.h"
+#include "framework/documents/qelDocWindow.h"
+#include "framework/documents/qelDocument.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "graphics/paintStyle.h"
+#include "platform/Graphics.h"
+#include "platform/PNG.h"
+#include "platform/Picture.h"
+
+using appSession::Edition;
+using appSession::Session;
+
+namespace {
+class Diagram : public ::testing::TestWithParam<Edition> {};
+
+Ref<trovTopoView> frontDiagram(Session& s) {
+  return s.canvas() ? cast<trovTopoView>(s.canvas()->theWorld) : nullptr;
+}
+
+template <class T>
+std::vector<Ref<T>> onPage(const Ref<trovTopoView>& page) {
+  std::vector<Ref<T>> out;
+  for (const Ref<uiSprite>& sp : page->content->spList)
+    if (auto o = cast<T>(sp)) out.push_back(o);
+  return out;
+}
+}  // namespace
+
+TEST_P(Diagram, Session) {
+  Session s(GetParam());
+  e2e::TextParts texts;
+  const String edition = e2e::editionName(GetParam());
+  auto& d = s.driver();
+
+  // A diagram from the content index's quick button, opened from its row.
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  d.click(d.byCommand("dlDG"));
+  s.runUntilIdle();
+  d.doubleClick(d.byLabel(s.say("Diagram 001", "Diagramme 001")));
+  s.runUntilIdle();
+  Ref<trovTopoView> page = frontDiagram(s);
+  ASSERT_TRUE(page);
+
+  const std::vector<std::pair<Integer, Integer>> places = {{300, 250}, {700, 250}, {500, 480}};
+  const std::vector<String> words = {"Magma", s.say("Lava", "Lave"), s.say("Ash", "Cendre")};
+  d.click(d.byTip(s.say("Add a box", "Ajouter une boîte")));
+  for (size_t i = 0; i < places.size(); ++i) {
+    d.click(places[i].first, places[i].second);
+    d.type(words[i]);
+    s.runUntilIdle();
+  }
+  std::vector<Ref<trovBox>> boxes = onPage<trovBox>(page);
+  ASSERT_EQ(boxes.size(), 3u);
+  d.click(d.byTip(s.say("Add a connector", "Ajouter un lien")));
+  for (const auto& [from, to] : {std::pair<size_t, size_t>{0, 1}, {1, 2}}) {
+    d.drag(places[from].first, places[from].second, places[to].first, places[to].second);
+    s.runUntilIdle();
+  }
+  std::vector<Ref<trovLink>> links = onPage<trovLink>(page);
+  ASSERT_EQ(links.size(), 2u);
+  const Ref<trovBox> middle = boxes[1];
+  ASSERT_EQ(links[0]->linkedObjectRef[1], middle);
+  ASSERT_EQ(links[1]->linkedObjectRef[0], middle);
+  s.look("diagram-linked-" + edition);
+
+  // The middle box deleted, then cut: its links come free where they were; undo attaches them again.
+  d.click(d.byTip(s.say("Select Objects", "Sélectionner des objets")));
+  const double endX = links[0]->foot[1]->loc->x, endY = links[0]->foot[1]->loc->y;
+  for (const char* removal : {"Delete", "Cmd+X"}) {
+    SCOPED_TRACE(removal);
+    uiDriver::Found lava =
+        d.find([&](const Ref<uiSprite>& sp) { return sp == Ref<uiSprite>(middle); }, "box");
+    ASSERT_TRUE(lava);
+    d.click(lava);
+    if (String(removal) == "Delete")
+      d.key("Delete");
+    else
+      d.chord(removal);
+    s.runUntilIdle();
+    s.look(String("diagram-removed-") + (String(removal) == "Delete" ? "delete-" : "cut-") + edition);
+    ASSERT_EQ(onPage<trovBox>(page).size(), 2u);
+    ASSERT_EQ(onPage<trovLink>(page).size(), 2u);
+    EXPECT_FALSE(links[0]->linkedObjectRef[1]);
+    EXPECT_FALSE(links[1]->linkedObjectRef[0]);
+    EXPECT_EQ(links[0]->foot[1]->loc->x, endX);
+    EXPECT_EQ(links[0]->foot[1]->loc->y, endY);
+    d.chord("Cmd+Z");
+    s.runUntilIdle();
+    EXPECT_EQ(links[0]->linkedObjectRef[1], middle);
+    EXPECT_EQ(links[1]->linkedObjectRef[0], middle);
+    d.chord("Cmd+Shift+Z");
+    s.runUntilIdle();
+    EXPECT_FALSE(links[0]->linkedObjectRef[1]);
+    d.chord("Cmd+Z");
+    s.runUntilIdle();
+    EXPECT_EQ(links[1]->linkedObjectRef[0], middle);
+  }
+  s.look("diagram-undone-" + edition);
+
+  // Scrolled a little, the page exported as a picture: every box shows its fill there.
+  d.wheel(500, 400, 0, 3);
+  s.runUntilIdle();
+  s.dialogs().files.push_back(s.inHome("diagram.png"));
+  s.choose({s.say("File", "Fichier"), s.say("Export", "Exporter"),
+            s.say("In Image Format (.PNG)", "En format image (.PNG)")});
+  Ref<Picture> pic = OpenAsPicture(s.inHome("diagram.png"));
+  ASSERT_TRUE(pic);
+  const double left = page->bounds->x() - 40, top = page->bounds->y() - 40;
+  EXPECT_EQ(pic->Width(), Integer(page->bounds->w() + 80));
+  for (const Ref<trovBox>& b : boxes) {
+    SCOPED_TRACE(b->myEditor->text());
+    Ref<bRect> r = b->getBounds();
+    ASSERT_TRUE(b->paintInfo && b->paintInfo->fillColor);
+    // Inside the box, left of its text.
+    const Integer x = Integer(r->x() + 5 - left), y = Integer(r->y() + r->h() / 2 - top);
+    EXPECT_EQ(pic->Graphics()->Pixel(x, y).value, b->paintInfo->fillColor->c.value);
+    // And the box's text is written in it.
+    Integer ink = 0;
+    for (Integer px = Integer(r->x() - left); px < Integer(r->x() + r->w() - left); ++px)
+      if (pic->Graphics()->Pixel(px, y).value != b->paintInfo->fillColor->c.value) ++ink;
+    EXPECT_GT(ink, 4);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pupil, Diagram, ::testing::Values(Edition::English, Edition::French),
+                         e2e::editionParamName);
