@@ -15,12 +15,21 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
+#include "help/btnHelperBoy.h"
+#include "help/bulleBoy.h"
+#include "help/globBulle.h"
 #include "planner/trovAgendaView.h"
 #include "platform/Modal.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
+#include "store/pClassID.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovViewObject.h"
 
 namespace fs = std::filesystem;
+
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace fuzzProgram {
 namespace {
@@ -33,11 +42,16 @@ std::unique_ptr<App> app;
 class Answers : public ModalResponder {
  public:
   Ref<FolderItem> saveTo;
+  Ref<FolderItem> openFrom;
   void msgBox(const String&, Integer, const String&) override {}
   DialogButton messageDialog(const MessageDialogAsk& ask) override {
     return ask.cancelVisible ? DialogButton::Cancel : DialogButton::Action;
   }
-  Ref<FolderItem> openFile(const String&, const String&) override { return nullptr; }
+  Ref<FolderItem> openFile(const String&, const String&) override {
+    Ref<FolderItem> f = openFrom;
+    openFrom = nullptr;
+    return f;
+  }
   Ref<FolderItem> saveFile(const String&, const String&, const String&) override {
     Ref<FolderItem> f = saveTo;
     saveTo = nullptr;
@@ -152,9 +166,50 @@ void closeAll() {
   }
 }
 
+void answerOpenWith(const Ref<FolderItem>& file) {
+  answers->openFrom = file;
+}
+
+Ref<qelDocument> documentWithADiagramPage() {
+  auto d = trovDocument::createNew(docManagement::untitledNumber(), nullptr, String(), String());
+  if (!d || !d->AllGroupView) return d;
+  auto o = trovViewObject::create(make<pClassID>("dlDG"), d->AllGroupView->groupClassID);
+  o->prepareCreation(d->nextNumber("dlDG"));
+  d->AllGroupView->contentObjectInsert(o, -1);
+  if (o->cocoonedView) d->viewActivate(o->cocoonedView->pID(), nullptr, nullptr, nullptr);
+  if (Ref<uiCanvas> canvas = d->theCanvas(); canvas && !canvas->eventDraw) canvas->snapEventDraw();
+  return d;
+}
+
+void tourHelp(const Ref<qelDocument>& doc) {
+  Ref<helpCatalog> catalog = globBulle::bullePages;
+  auto boy = doc ? cast<btnHelperBoy>(doc->helperBoy) : nullptr;
+  Ref<uiCanvas> canvas = doc ? doc->theCanvas() : nullptr;
+  if (!catalog || !boy || !boy->bulle || !canvas) return;
+  if (!canvas->eventDraw) canvas->snapEventDraw();
+  Ref<uiEvent> ev = canvas->eventDraw;
+  if (!boy->talking) boy->startTalking(ev, "I00");
+  Ref<bulleBoy> bubble = boy->bulle;
+  for (Integer i = 0; i < catalog->count() && i < 100; ++i) {
+    const String code = catalog->pageGetNo(i);
+    bubble->goToPage(ev, code);
+    paint(doc);
+    if (Ref<hyperPresenter> page = catalog->pageGet(code)) globBulle::pageAsHTML(page);
+  }
+  bubble->goToIndex(ev);
+  paint(doc);
+  bubble->goBack(ev);
+  paint(doc);
+  globBulle::exportHelpToTextFile();
+  tell(Str(catalog->count()) + " help pages shown");
+}
+
 void tell(const String& what) {
   static const bool verbose = std::getenv("ZIB_FUZZ_VERBOSE") != nullptr;
-  if (verbose) std::fprintf(stderr, "  %s\n", what.c_str());
+  if (!verbose) return;
+  // The heap in use, as the sanitizers count it, shows what an input leaves behind.
+  const size_t heap = __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : 0;
+  std::fprintf(stderr, "  %s (heap %.1f MB)\n", what.c_str(), double(heap) / 1e6);
 }
 
 }  // namespace fuzzProgram
