@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <memory>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "app/App.h"
 #include "app/initCentral.h"
 #include "canvas/uiCanvas.h"
@@ -152,6 +155,13 @@ void saveAndClose(const Ref<qelDocument>& doc, const String& name) {
     docManagement::documentUnregister(doc.get());
     doc->close();
   }
+  settle();
+}
+
+void settle() {
+  // What the closed windows left for the event loop to delete, as the program's loop deletes it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
 }
 
 void closeAll() {
@@ -164,6 +174,7 @@ void closeAll() {
       d->close();
     }
   }
+  settle();
 }
 
 void answerOpenWith(const Ref<FolderItem>& file) {

@@ -30,6 +30,8 @@ void paint(const Ref<qelDocument>& doc);
 void saveAndClose(const Ref<qelDocument>& doc, const String& name);
 // Every document the input left open, closed without a question.
 void closeAll();
+// The events the program's loop would have handled meanwhile, handled (windows closed are deleted).
+void settle();
 // The file the next open dialog answers with (nil: cancelled).
 void answerOpenWith(const Ref<FolderItem>& file);
 // A new study document in its window with a diagram page added and shown: where pastes land.
