@@ -2,7 +2,8 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'bench/*.cpp' 'bench/*.h' 'data/*.cpp' 2>/dev/null)
 
-.PHONY: run test build-release build-test deps format check-format check-layers check-desktop clean fuzz bench install
+.PHONY: run test build-release build-test deps format check-format check-layers check-desktop clean fuzz bench install \
+        uninstall
 
 deps:
 	@scripts/install-deps.sh
@@ -23,10 +24,13 @@ test: check-format check-layers build-test
 	@scripts/check-desktop.sh build/test
 
 # The program with its data files in PREFIX/lib/zib, a link in PREFIX/bin, and its desktop entry, document
-# types and icon under PREFIX/share.
+# types, icons and AppStream metainfo under PREFIX/share; uninstall takes them back.
 PREFIX ?= $(HOME)/.local
 install: build-release
 	@scripts/install.sh build/release "$(PREFIX)"
+
+uninstall:
+	@scripts/uninstall.sh "$(PREFIX)"
 
 check-desktop:
 	@scripts/check-desktop.sh build/test
