@@ -35,8 +35,10 @@ template <class Open>
 void cycles(const std::string& what, const std::string& seed, const Open& open) {
   QTemporaryDir dir;
   const String path = dir.path().toStdString() + "/" + std::filesystem::path(seed).filename().string();
-  double atFive = 0, atFifty = 0;
-  for (int cycle = 1; cycle <= 50; ++cycle) {
+  // The smoke run of the tests goes one cycle past the fifth.
+  const int last = bench::smoke() ? 6 : 50;
+  double atFive = 0, atLast = 0;
+  for (int cycle = 1; cycle <= last; ++cycle) {
     std::filesystem::copy_file(seed, path, std::filesystem::copy_options::overwrite_existing);
     Ref<qelDocument> d = open(make<FolderItem>(path));
     if (!d || !d->theWindow()) {
@@ -49,9 +51,9 @@ void cycles(const std::string& what, const std::string& seed, const Open& open) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     if (cycle == 5) atFive = heapInUseMB();
-    if (cycle == 50) atFifty = heapInUseMB();
+    if (cycle == last) atLast = heapInUseMB();
   }
-  bench::memoryRow(what + ", open/draw/close", "50 cycles", atFifty - atFive, "goal", 5);
+  bench::memoryRow(what + ", open/draw/close", std::to_string(last) + " cycles", atLast - atFive, "goal", 5);
 }
 
 void run() {
