@@ -65,6 +65,8 @@ class Answers : public ModalResponder {
 };
 std::shared_ptr<Answers> answers;
 
+void closeWindows();
+
 void writeFile(const String& path, const uint8_t* data, size_t size) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) std::abort();
@@ -107,7 +109,8 @@ void start(int* argc, char*** argv) {
   // The documents are closed while everything they use is still there; then the process ends without the
   // ends of the shared values, which run in an order no start-up chose (a run that failed never gets here).
   std::atexit([] {
-    closeAll();
+    // No event is handled any more: what was built after the start-up may already have ended.
+    closeWindows();
     winFactory::releaseAll();
     std::error_code ignored;
     fs::remove_all(folder, ignored);
@@ -164,7 +167,8 @@ void settle() {
   QCoreApplication::processEvents();
 }
 
-void closeAll() {
+namespace {
+void closeWindows() {
   for (const Ref<qelDocument>& d : std::vector(docManagement::documentList)) {
     d->hasChanged = false;
     if (Ref<qelDocWindow> w = d->theWindow()) {
@@ -174,6 +178,11 @@ void closeAll() {
       d->close();
     }
   }
+}
+}  // namespace
+
+void closeAll() {
+  closeWindows();
   settle();
 }
 
