@@ -66,6 +66,14 @@ void row(const std::string& operation, const std::string& size, double ours, con
               peer.c_str(), theirs, ratio);
   std::fflush(stdout);
 }
+void memoryRow(const std::string& operation, const std::string& size, double oursMB, const std::string& peer,
+               double theirsMB) {
+  double ratio = theirsMB > 0 ? oursMB / theirsMB : 0;
+  std::printf("%-48s %-10s %11.2f MB  %-34s %11.2f MB  %9.2f\n", operation.c_str(), size.c_str(), oursMB,
+              peer.c_str(), theirsMB, ratio);
+  std::fflush(stdout);
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) {

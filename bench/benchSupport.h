@@ -15,6 +15,10 @@ double seconds(const std::function<void()>& f, int runs = 3);
 void row(const std::string& operation, const std::string& size, double ours, const std::string& peer,
          double theirs);
 
+// The same for a measure in megabytes: ours against the peer's figure (a goal, for instance).
+void memoryRow(const std::string& operation, const std::string& size, double oursMB, const std::string& peer,
+               double theirsMB);
+
 // Registers a group of cases; every group runs once, in the order of registration.
 struct Group {
   Group(const char* name, void (*run)());

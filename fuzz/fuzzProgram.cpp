@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <memory>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "app/App.h"
 #include "app/initCentral.h"
 #include "canvas/uiCanvas.h"
@@ -15,12 +18,21 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
+#include "help/btnHelperBoy.h"
+#include "help/bulleBoy.h"
+#include "help/globBulle.h"
 #include "planner/trovAgendaView.h"
 #include "platform/Modal.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
+#include "store/pClassID.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovViewObject.h"
 
 namespace fs = std::filesystem;
+
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace fuzzProgram {
 namespace {
@@ -33,11 +45,16 @@ std::unique_ptr<App> app;
 class Answers : public ModalResponder {
  public:
   Ref<FolderItem> saveTo;
+  Ref<FolderItem> openFrom;
   void msgBox(const String&, Integer, const String&) override {}
   DialogButton messageDialog(const MessageDialogAsk& ask) override {
     return ask.cancelVisible ? DialogButton::Cancel : DialogButton::Action;
   }
-  Ref<FolderItem> openFile(const String&, const String&) override { return nullptr; }
+  Ref<FolderItem> openFile(const String&, const String&) override {
+    Ref<FolderItem> f = openFrom;
+    openFrom = nullptr;
+    return f;
+  }
   Ref<FolderItem> saveFile(const String&, const String&, const String&) override {
     Ref<FolderItem> f = saveTo;
     saveTo = nullptr;
@@ -47,6 +64,8 @@ class Answers : public ModalResponder {
   bool selectColor(const String&, Color, Color&) override { return false; }
 };
 std::shared_ptr<Answers> answers;
+
+void closeWindows();
 
 void writeFile(const String& path, const uint8_t* data, size_t size) {
   FILE* f = std::fopen(path.c_str(), "wb");
@@ -90,7 +109,8 @@ void start(int* argc, char*** argv) {
   // The documents are closed while everything they use is still there; then the process ends without the
   // ends of the shared values, which run in an order no start-up chose (a run that failed never gets here).
   std::atexit([] {
-    closeAll();
+    // No event is handled any more: what was built after the start-up may already have ended.
+    closeWindows();
     winFactory::releaseAll();
     std::error_code ignored;
     fs::remove_all(folder, ignored);
@@ -138,9 +158,17 @@ void saveAndClose(const Ref<qelDocument>& doc, const String& name) {
     docManagement::documentUnregister(doc.get());
     doc->close();
   }
+  settle();
 }
 
-void closeAll() {
+void settle() {
+  // What the closed windows left for the event loop to delete, as the program's loop deletes it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+namespace {
+void closeWindows() {
   for (const Ref<qelDocument>& d : std::vector(docManagement::documentList)) {
     d->hasChanged = false;
     if (Ref<qelDocWindow> w = d->theWindow()) {
@@ -151,10 +179,57 @@ void closeAll() {
     }
   }
 }
+}  // namespace
+
+void closeAll() {
+  closeWindows();
+  settle();
+}
+
+void answerOpenWith(const Ref<FolderItem>& file) {
+  answers->openFrom = file;
+}
+
+Ref<qelDocument> documentWithADiagramPage() {
+  auto d = trovDocument::createNew(docManagement::untitledNumber(), nullptr, String(), String());
+  if (!d || !d->AllGroupView) return d;
+  auto o = trovViewObject::create(make<pClassID>("dlDG"), d->AllGroupView->groupClassID);
+  o->prepareCreation(d->nextNumber("dlDG"));
+  d->AllGroupView->contentObjectInsert(o, -1);
+  if (o->cocoonedView) d->viewActivate(o->cocoonedView->pID(), nullptr, nullptr, nullptr);
+  if (Ref<uiCanvas> canvas = d->theCanvas(); canvas && !canvas->eventDraw) canvas->snapEventDraw();
+  return d;
+}
+
+void tourHelp(const Ref<qelDocument>& doc) {
+  Ref<helpCatalog> catalog = globBulle::bullePages;
+  auto boy = doc ? cast<btnHelperBoy>(doc->helperBoy) : nullptr;
+  Ref<uiCanvas> canvas = doc ? doc->theCanvas() : nullptr;
+  if (!catalog || !boy || !boy->bulle || !canvas) return;
+  if (!canvas->eventDraw) canvas->snapEventDraw();
+  Ref<uiEvent> ev = canvas->eventDraw;
+  if (!boy->talking) boy->startTalking(ev, "I00");
+  Ref<bulleBoy> bubble = boy->bulle;
+  for (Integer i = 0; i < catalog->count() && i < 100; ++i) {
+    const String code = catalog->pageGetNo(i);
+    bubble->goToPage(ev, code);
+    paint(doc);
+    if (Ref<hyperPresenter> page = catalog->pageGet(code)) globBulle::pageAsHTML(page);
+  }
+  bubble->goToIndex(ev);
+  paint(doc);
+  bubble->goBack(ev);
+  paint(doc);
+  globBulle::exportHelpToTextFile();
+  tell(Str(catalog->count()) + " help pages shown");
+}
 
 void tell(const String& what) {
   static const bool verbose = std::getenv("ZIB_FUZZ_VERBOSE") != nullptr;
-  if (verbose) std::fprintf(stderr, "  %s\n", what.c_str());
+  if (!verbose) return;
+  // The heap in use, as the sanitizers count it, shows what an input leaves behind.
+  const size_t heap = __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : 0;
+  std::fprintf(stderr, "  %s (heap %.1f MB)\n", what.c_str(), double(heap) / 1e6);
 }
 
 }  // namespace fuzzProgram

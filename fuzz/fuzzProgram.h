@@ -30,6 +30,15 @@ void paint(const Ref<qelDocument>& doc);
 void saveAndClose(const Ref<qelDocument>& doc, const String& name);
 // Every document the input left open, closed without a question.
 void closeAll();
+// The events the program's loop would have handled meanwhile, handled (windows closed are deleted).
+void settle();
+// The file the next open dialog answers with (nil: cancelled).
+void answerOpenWith(const Ref<FolderItem>& file);
+// A new study document in its window with a diagram page added and shown: where pastes land.
+Ref<qelDocument> documentWithADiagramPage();
+// The help catalog's pages in the assistant's bubble of the document's window: each page shown and drawn
+// with its HTML, then the index, back, and the help text export. The bubble keeps its page history.
+void tourHelp(const Ref<qelDocument>& doc);
 // With ZIB_FUZZ_VERBOSE set, a line on the error output telling how far the input went.
 void tell(const String& what);
 

@@ -14,6 +14,9 @@
 #include "help/globBulle.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
+#include "platform/Graphics.h"
+#include "platform/PNG.h"
+#include "platform/Picture.h"
 #include "store/pClassID.h"
 #include "store/utf8textfile.h"
 #include "study/document/trovDocument.h"
@@ -104,6 +107,24 @@ int main(int argc, char** argv) {
     FILE* f = std::fopen((seeds / "socketMessageFuzz" / "twoDocuments").c_str(), "wb");
     std::fwrite(message.data(), 1, message.size(), f);
     std::fclose(f);
+  }
+  // A picture the program draws, as a PNG file for Import Image and as each flavour of the clipboard.
+  {
+    Ref<Picture> pic = Picture::create(24, 16, 32);
+    pic->Graphics()->setForeColor(Color(0x3366CC));
+    pic->Graphics()->FillRect(2, 2, 20, 12);
+    const String png = PNGu::GetData(pic, 1.0f);
+    auto write = [&](const String& target, const String& name, const String& bytes) {
+      fs::create_directories(seeds / target);
+      FILE* f = std::fopen((seeds / target / name).c_str(), "wb");
+      std::fwrite(bytes.data(), 1, bytes.size(), f);
+      std::fclose(f);
+    };
+    write("pictureFuzz", "drawn.png", String(1, '\0') + png);
+    write("clipboardFuzz", "text", String(1, '\0') + "Copied line\rSecond \xC3\xA9t\xC3\xA9");
+    write("clipboardFuzz", "picture", String(1, '\1') + png);
+    write("clipboardFuzz", "ownMarker", String(1, '\2') + "Copied inside the program");
+    write("clipboardFuzz", "html", String(1, '\3') + "<p><b>Bold</b> and <i>italic</i></p>");
   }
   return 0;
 }

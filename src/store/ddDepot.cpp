@@ -1,6 +1,7 @@
 #include "store/ddDepot.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/LargeBlocks.h"
 #include "store/ddIndiRef.h"
@@ -197,6 +198,23 @@ bool ddDepot::indexMatchesRows() const {
 
 // --- Identifiers
 
+// The ends of the range name no identifier in a file (the reader refuses them). Once a damaged file left
+// the extreme number next to an end, new identifiers take the unused numbers nearest 0 instead, after the
+// last one taken that way.
+Integer ddDepot::newUserNumber() {
+  if (nextID < INT32_MAX - 1) return ++nextID;
+  while (spareID < INT32_MAX - 1)
+    if (!toID(Variant(++spareID))) return spareID;
+  throw std::length_error("ddDepot: no identifier number left");
+}
+
+Integer ddDepot::newSystemNumber() {
+  if (nextSYSID > INT32_MIN + 1) return --nextSYSID;
+  while (spareSYSID > INT32_MIN + 1)
+    if (!toID(Variant(--spareSYSID))) return spareSYSID;
+  throw std::length_error("ddDepot: no identifier number left");
+}
+
 Ref<ddID> ddDepot::asID(const Variant& value) {
   if (value.isNil()) return Ref<ddID>();
   String text = value.stringValue();
@@ -204,21 +222,21 @@ Ref<ddID> ddDepot::asID(const Variant& value) {
   // file as "N/A".
   if (text.empty()) return Ref<ddID>();
   if (auto found = nm2id->Lookup(text, Variant()).objectAs<ddID>()) return found;
-  nextID += 1;
-  auto id = make<ddID>(selfRef(this), nextID, text);
+  const Integer number = newUserNumber();
+  auto id = make<ddID>(selfRef(this), number, text);
   nm2id->setValue(text, id);
-  id2nm->setValue(nextID, id);
-  remember(nextID, id);
+  id2nm->setValue(number, id);
+  remember(number, id);
   return id;
 }
 
 Ref<ddID> ddDepot::asIDsystem(const Variant& value) {
   if (value.isNil()) {
-    nextSYSID -= 1;
-    auto id = make<ddID>(selfRef(this), nextSYSID);
+    const Integer number = newSystemNumber();
+    auto id = make<ddID>(selfRef(this), number);
     bool added = false;
-    issuedByNumber_.get(nextSYSID, added) = id;
-    remember(nextSYSID, id);
+    issuedByNumber_.get(number, added) = id;
+    remember(number, id);
     return id;
   }
   return asIDsystemNamed(value.stringValue());
@@ -238,11 +256,11 @@ Ref<ddID> ddDepot::asIDsystemNamed(std::string_view text) {
   const Variant key(std::move(marked));
   auto id = nm2id->Lookup(key, Variant()).objectAs<ddID>();
   if (!id) {
-    nextSYSID -= 1;
-    id = make<ddID>(selfRef(this), nextSYSID, key.stringValue());
+    const Integer number = newSystemNumber();
+    id = make<ddID>(selfRef(this), number, key.stringValue());
     nm2id->setValue(key, id);
-    id2nm->setValue(nextSYSID, id);
-    remember(nextSYSID, id);
+    id2nm->setValue(number, id);
+    remember(number, id);
   }
   systemNamesAsked_.emplace(String(text), id);
   recent = RecentName{String(text), id};
@@ -308,7 +326,8 @@ Integer ddDepot::directAdd(const Ref<ddID>& obj, const Ref<ddID>& prp, const Var
   bool foreign = !obj->belongsTo(this);
   if (!prp->belongsTo(this)) foreign = true;
   if (foreign) return foreignID;
-  if (nextNO == INT32_MAX) renumberRecords();
+  // The last number there is would not read back: the records are numbered again before it.
+  if (nextNO >= INT32_MAX - 1) renumberRecords();
   nextNO += 1;
   lastCHANGED = ddUtils::markChg();
   appendRow(nextNO, obj, prp, value, 0, lastCHANGED);
@@ -384,6 +403,8 @@ void ddDepot::directEmptyAll() {
   nextID = 0;
   nextSYSID = 0;
   nextNO = 0;
+  spareID = 0;
+  spareSYSID = 0;
 }
 
 Ref<ddID> ddDepot::getO(Integer index) const {

@@ -194,5 +194,11 @@ class ddDepot : public Object {
   // The identifiers met while a file is read, by number.
   std::optional<ddNumberMap<Ref<ddID>>> idsRead_;
   Ref<ddID> registeredID(Integer number);
+  // The numbers of new identifiers, and the last ones taken below the extremes once those reached the
+  // ends of the range.
+  Integer newUserNumber();
+  Integer newSystemNumber();
+  Integer spareID = 0;
+  Integer spareSYSID = 0;
   void remember(Integer number, const Ref<ddID>& id);
 };

@@ -190,6 +190,8 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
       bs->setPosition(bs->Length());
       return fail();
     }
+    // The last number there is: no store issues it (numbers are given again before), only damage.
+    if (no == INT_MAX) return fail();
     bs->setPosition(int64_t(at) + recordHead);
     if (no > nextNO) nextNO = no;
     noteNumberRead(no);

@@ -15,6 +15,7 @@
 #include "foundation/progress.h"
 #include "hexBytes.h"
 #include "platform/BinaryStream.h"
+#include "platform/Strings.h"
 #include "store/BinaryFile.h"
 #include "store/ddArray.h"
 #include "store/ddArrayDouble.h"
@@ -805,6 +806,47 @@ TEST_F(StoreFile, EveryIdentifierNumberReadNamesOneIdentifier) {
   EXPECT_TRUE(d->indexMatchesRows());
   EXPECT_GT(save(d, "copy.dd"), 0);
   EXPECT_EQ(hex(fileBytes(path("copy.dd"))), hex(bytes));
+}
+
+TEST_F(StoreFile, NumbersNextToTheEndsOfTheirRangeLeaveRoomForNewRecordsAndIdentifiers) {
+  // A damaged file: its identifiers and its last record sit next to the ends of the Int32 range.
+  const String top = "top", sys =
+                                "\xE2\x80\xA2"
+                                "sys";
+  String bytes = storeMagic + int32Bytes(2);
+  bytes += char(top.size()) + top + int32Bytes(INT_MAX - 1);
+  bytes += char(sys.size()) + sys + int32Bytes(INT_MIN + 1);
+  for (Integer r : {7, INT_MAX - 2, INT_MAX - 1})
+    bytes += int32Bytes(r) + int32Bytes(INT_MAX - 1) + int32Bytes(INT_MIN + 1) + int32Bytes(0) +
+             int32Bytes(1) + "v";
+  putBytes(path(), bytes);
+  auto d = make<ddDepot>();
+  ASSERT_GT(load(d), 1);
+  // The records are numbered again in their order; the identifiers keep their numbers.
+  EXPECT_EQ((std::vector<Integer>{d->getN(1), d->getN(2), d->getN(3)}), (std::vector<Integer>{1, 2, 3}));
+  std::set<Integer> numbers{INT_MAX - 1, INT_MIN + 1};
+  std::vector<Ref<ddID>> made;
+  for (Integer i = 0; i < 10; ++i) {
+    made.push_back(d->asID(Variant("user" + Str(i))));
+    made.push_back(d->asIDsystem());
+    made.push_back(d->asIDsystemNamed("named" + Str(i)));
+  }
+  for (const Ref<ddID>& id : made) {
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(numbers.insert(id->no).second) << id->no;
+    EXPECT_NE(id->no, INT_MAX);
+    EXPECT_NE(id->no, INT_MIN);
+    EXPECT_NE(id->no, 0);
+    d->directAdd(id, made[1], Variant("made"));
+  }
+  EXPECT_GT(save(d, "again.dd"), 0);
+  auto again = make<ddDepot>();
+  ASSERT_GT(load(again, "again.dd"), 1);
+  EXPECT_EQ(again->rowCount(), 3 + Integer(made.size()));
+  for (Integer r = 4; r <= again->rowCount(); ++r) {
+    ASSERT_TRUE(again->getO(r));
+    EXPECT_EQ(again->getO(r)->no, made[size_t(r - 4)]->no);
+  }
 }
 
 TEST_F(StoreFile, AnIdentifierMadeWhileReadingIsTheOneTheRecordsAfterName) {

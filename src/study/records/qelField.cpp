@@ -104,7 +104,7 @@ void qelField::readFlags(const Variant& stored) {
   } else if (auto doubles = stored.objectAs<ddArrayDouble>()) {
     for (Integer i = 0; i <= doubles->uBound() && i < kFlagCount; ++i) {
       const double d = doubles->get(i);
-      entries.push_back(std::isfinite(d) && std::fabs(d) < 1e9 ? Integer(d) : 0);
+      entries.push_back(fitsInteger(d) ? toInteger(d) : 0);
     }
   }
   // An empty list (a field made since the last save) leaves the flags as they are.

@@ -9,6 +9,7 @@
 #include "framework/objects/qelBitmapObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 #include "store/pPlainString.h"
 #include "store/pPoint.h"
 #include "store/pTextPresenter.h"
@@ -87,7 +88,7 @@ void qelFldImage::linkStuff() {
   myValue->recalcIntern();
   // A damaged number outside the Integers reads as scaled, the default.
   const double mode = squeezANDsnap->x;
-  myValue->squeezed = !(std::fabs(mode) < 1e9) || Integer(mode) != 0;
+  myValue->squeezed = !fitsInteger(mode) || toInteger(mode) != 0;
   recalcBounds();
 }
 

@@ -38,7 +38,7 @@ std::vector<plixVocaView::head> plixVocaView::readHeads(const String& list, size
     for (size_t j = 1; j <= counts; ++j) {
       // A huge count stays an Integer; a missing part or one that is no number counts 0.
       const double n = j < parts.size() ? Val(parts[j]) : 0;
-      h.counts.push_back(n > 0 ? Integer(std::min(n, 2147483647.0)) : 0);
+      h.counts.push_back(n > 0 ? toInteger(n) : 0);
     }
     out.push_back(std::move(h));
     Wait::backgroundYield();

@@ -65,10 +65,10 @@ TEST_F(StudyDocuments, RecordNumbersAtTheTopOfTheirRangeLeaveRoomForWhatThePupil
   auto d = newDocument();
   Ref<FolderItem> file = saveAs(d, "high.vyx");
   d->theWindow()->CloseForQuit();
-  // The same document with its records numbered up to the last number there is.
+  // The same document with its records numbered up to the last number a store issues.
   Ref<ddDepot> store = readStore(file);
   const Integer rows = store->rowCount();
-  for (Integer r = 1; r <= rows; ++r) store->_no[size_t(r)] = INT_MAX - rows + r;
+  for (Integer r = 1; r <= rows; ++r) store->_no[size_t(r)] = INT_MAX - 1 - rows + r;
   writeStore(store, file);
 
   auto opened = openDocument(file);
