@@ -20,6 +20,8 @@
 #include "diagram/toolLink.h"
 #include "diagram/trovTopoView.h"
 #include "dialogs/dialogControler.h"
+#include "dialogs/dialogHyperlink.h"
+#include "dialogs/dialogPrintPreview.h"
 #include "dialogs/qelDialogWindow.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
@@ -28,6 +30,7 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
+#include "help/Hyper.h"
 #include "platform/Clock.h"
 #include "platform/Dictionary.h"
 #include "platform/MenuBar.h"
@@ -99,7 +102,12 @@ struct Session::Kept {
   Keep<decltype(plixDocument::startTalking)> assistantTalks{plixDocument::startTalking};
   Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};
   Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  // The pages' shared templates are made in the language of their first use.
+  // The dialogs and the pages' shared templates are made in the language of their first use.
+  Keep<Ref<Object>> dateRangeDialog{globTROV::dateRangeDialog, nullptr};
+  Keep<Ref<Object>> plannerSettingsDialog{globTROV::agendaSettingsDialog, nullptr};
+  Keep<Ref<Object>> newDocumentDialog{globTROV::newProjectDialog, nullptr};
+  Keep<Ref<dialogHyperlink>> hyperlinkDialog{Hyper::theHyperlinkDialog, nullptr};
+  Keep<Ref<dialogPrintPreview>> printPreview{winFactory::printPreviewDialog, nullptr};
   Keep<std::vector<Ref<qelRecord>>> workSheets{globTemplates::workView, {}};
   Keep<std::function<void(ModalLoop&)>> loopHook{ModalLoop::testHook};
   Keep<double> loopLimit{ModalLoop::testLimitMilliseconds, 20000};
@@ -276,6 +284,9 @@ void Session::playNext() {
   steps_.pop_front();
   ++played_;
   uiDriver::Driver d(window->dialogCanvas(), uiDriver::Through::Qt);
+  // The pupil looks at the dialog a moment: its first frames run.
+  d.wait(200);
+  d.redraw();
   steps(d);
 }
 

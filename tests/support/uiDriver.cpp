@@ -18,8 +18,11 @@
 #include "canvas/btnTool.h"
 #include "canvas/uiButton.h"
 #include "canvas/uiCanvas.h"
+#include "editing/uiField.h"
+#include "editing/uiTextEditor.h"
 #include "foundation/generalUtils.h"
 #include "graphics/bGraphics.h"
+#include "graphics/textMetrics.h"
 #include "menus/menuPopupText.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -49,6 +52,8 @@ void describeKnown(const Ref<uiSprite>& s, SpriteTexts& t) {
     t.label = m->myText;
     t.command = m->myKey;
   }
+  if (auto e = cast<uiTextEditor>(s)) t.text = e->text();
+  if (auto f = cast<uiField>(s); f && f->label) t.label = f->label->tData;
 }
 
 const Integer kWhite = 0xFFFFFF;
@@ -267,6 +272,15 @@ Found Driver::byTip(const String& tip) {
 Found Driver::byHelp(const String& code) {
   return find([&](const Ref<uiSprite>& s) { return sameText(textsOf(s).help, code); },
               "of the help code \"" + code + "\"");
+}
+
+Found Driver::byField(const String& caption) {
+  return find([&](const Ref<uiSprite>& s) { return cast<uiField>(s) && sameText(textsOf(s).label, caption); },
+              "a field of the caption \"" + caption + "\"");
+}
+Found Driver::byText(const String& text) {
+  return find([&](const Ref<uiSprite>& s) { return textsOf(s).text == text; },
+              "a sprite showing \"" + text + "\"");
 }
 
 Ref<uiSprite> Driver::at(Integer x, Integer y) {
