@@ -51,6 +51,23 @@ TEST_P(Planner, Session) {
   ASSERT_EQ(works().size(), 2u);
   EXPECT_TRUE(s.frontWindow()->Modified());
 
+  // The second work dragged down by its bar.
+  const uiDriver::Found second = works()[1];
+  const auto [grabX, grabY] = d.clickPoint(second);
+  d.drag(grabX, grabY, grabX, grabY + 120, 10);
+  s.runUntilIdle();
+  s.look("planner-dragged-" + edition);
+  ASSERT_EQ(works().size(), 2u);
+  const Integer movedTop = works()[1].bounds.y;
+  EXPECT_GT(movedTop, second.bounds.y + 60);
+
+  // The strip scrolled on with the wheel into the next month: the days shown move on.
+  const auto strip = d.probe({300, 100, 800, 20}).colours;
+  for (int i = 0; i < 10; ++i) d.wheel(700, 400, 3, 0);
+  s.runUntilIdle();
+  s.look("planner-scrolled-" + edition);
+  EXPECT_NE(d.probe({300, 100, 800, 20}).colours, strip);
+
   // Saved as the pupil's planner, closed, and opened again from Open Recent.
   const String file = s.say("my planner", "mon agenda");
   s.dialogs().files.push_back(s.inHome(file + ".agda"));

@@ -316,9 +316,14 @@ Probe Driver::probe(const Box& box) const {
 }
 
 Box Driver::seenBox(const Found& f, Integer reach) const {
-  const Box area{f.bounds.x - reach, f.bounds.y - reach, f.bounds.w + 2 * reach, f.bounds.h + 2 * reach};
+  const Box seen =
+      inkIn({f.bounds.x - reach, f.bounds.y - reach, f.bounds.w + 2 * reach, f.bounds.h + 2 * reach});
+  return seen.empty() ? f.bounds : seen;
+}
+
+Box Driver::inkIn(const Box& area) const {
   const Probe p = probe(area);
-  if (p.pixels == 0) return f.bounds;
+  if (p.pixels == 0) return {};
   const Color ground = p.dominant();
   Integer left = area.right(), top = area.bottom(), right = area.x - 1, bottom = area.y - 1;
   for (Integer y = area.y; y < area.bottom(); ++y)
@@ -329,7 +334,7 @@ Box Driver::seenBox(const Found& f, Integer reach) const {
       top = std::min(top, y);
       bottom = std::max(bottom, y);
     }
-  if (right < left) return f.bounds;
+  if (right < left) return {};
   return {left, top, right - left + 1, bottom - top + 1};
 }
 

@@ -149,6 +149,8 @@ class Driver {
   // every side, that differ from the colour most of that area shows (its text, placeholder or picture);
   // the finder rectangle when it shows nothing there.
   Box seenBox(const Found& f, Integer reach = 0) const;
+  // The rectangle round what the area shows besides its ground; empty when it shows nothing.
+  Box inkIn(const Box& area) const;
   // The colour the view shows at a canvas point.
   Color pixel(Integer x, Integer y) const;
   Probe probe(const Box& box) const;
