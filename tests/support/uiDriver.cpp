@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
@@ -515,6 +516,16 @@ bool Driver::drag(Integer fromX, Integer fromY, Integer toX, Integer toY, Intege
 }
 
 bool Driver::wheel(Integer x, Integer y, Integer dx, Integer dy) {
+  if (through_ == Through::Qt && widget()) {
+    QWidget* w = widget();
+    const QPointF at{double(x), double(y)};
+    moveTo(x, y);
+    // Qt's wheel turns away from the pupil are positive.
+    QWheelEvent turn(at, w->mapToGlobal(at), QPoint(), QPoint(int(-dx * 120), int(-dy * 120)), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &turn);
+    return turn.isAccepted();
+  }
   canvas_->deliverMouseMove(x, y);
   return canvas_->deliverMouseWheel(x, y, dx, dy);
 }
