@@ -2,6 +2,8 @@
 // question card and a diagram, the quiz, export, print, save, close and reopen.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "canvas/uiCanvas.h"
 #include "diagram/trovBox.h"
 #include "diagram/trovLink.h"
@@ -9,6 +11,7 @@
 #include "framework/documents/qelDocWindow.h"
 #include "menus/resultListBox.h"
 #include "platform/MenuBar.h"
+#include "platform/Printer.h"
 #include "study/pages/trovViewObject.h"
 #include "support/testSupport.h"
 
@@ -137,6 +140,16 @@ TEST_P(StudyDocument, Session) {
   EXPECT_EQ(uiDriver::textsOf(label.sprite).text, s.say("Where", "Où"));
   EXPECT_EQ(uiDriver::textsOf(cardParts[5].sprite).text, s.say("Iceland", "Islande"));
 
+  // The card exported as text: its title, its fields' labels and contents.
+  const String fileMenu = s.say("File", "Fichier"), exportMenu = s.say("Export", "Exporter");
+  s.dialogs().files.push_back(s.inHome("card.txt"));
+  ASSERT_TRUE(s.choose({fileMenu, exportMenu, s.say("In Text Format (.TXT)", "En format texte (.TXT)")}));
+  const String cardText = testSupport::readBytes(s.inHome("card.txt"));
+  for (const String& t :
+       {s.say("Types of volcano", "Les types de volcans"), s.say("Shield and cone.", "Bouclier et cône."),
+        s.say("Where", "Où"), s.say("Iceland", "Islande")})
+    EXPECT_NE(cardText.find(t), String::npos) << t << " in " << cardText;
+
   // The question card, from its row in the index.
   d.click(d.byTip(s.say("Up to index", "Monter à l'index")));
   s.runUntilIdle();
@@ -241,6 +254,38 @@ TEST_P(StudyDocument, Session) {
   for (const auto& f : d.sprites()) ashes += uiDriver::textsOf(f.sprite).text == words[2];
   EXPECT_EQ(ashes, 2u);
 
+  // The diagram exported as a picture.
+  s.dialogs().files.push_back(s.inHome("diagram.png"));
+  ASSERT_TRUE(s.choose({fileMenu, exportMenu, s.say("In Image Format (.PNG)", "En format image (.PNG)")}));
+  QImage picture;
+  ASSERT_TRUE(picture.load(QString::fromStdString(s.home() + "/diagram.png")));
+  Integer inked = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) inked += qGray(picture.pixel(x, y)) < 100;
+  // Four boxes' frames and texts and a link at the least.
+  EXPECT_GT(inked, 400) << picture.width() << "x" << picture.height();
+  // Every page printed into a PDF file.
+  Printer::usePdfPrinter(s.home() + "/print.pdf");
+  // The page setup comes first when the document has none, then the print dialog.
+  s.dialogs().printAnswers = {true, true};
+  s.dialogs().asked.clear();
+  s.playDialog([&](uiDriver::Driver& dialog) {
+    dialog.click(dialog.byLabel(s.say("All pages", "Toutes les pages")));
+    dialog.redraw();
+    testSupport::saveLook(dialog.canvas()->bufferView, "study-print-" + edition + ".png");
+    dialog.click(dialog.byLabel("OK"));
+  });
+  ASSERT_TRUE(s.choose({fileMenu, s.say("Print", "Imprimer")}));
+  Printer::usePdfPrinter("");
+  const String pdf = testSupport::readBytes(s.inHome("print.pdf"));
+  size_t pagesPrinted = 0;
+  for (size_t at = pdf.find("/Type /Page"); at != String::npos; at = pdf.find("/Type /Page", at + 1))
+    pagesPrinted += pdf.compare(at, 12, "/Type /Pages") != 0;
+  // The content index (its pages are listed with it) and its four pages, each on a sheet of its own at the
+  // least.
+  EXPECT_GE(pagesPrinted, 5u);
+  EXPECT_EQ(s.dialogs().asked.size(), 2u);
+
   // Saved as a file of the pupil's.
   const String file = s.say("volcanoes", "volcans");
   s.dialogs().files.push_back(s.inHome(file + ".vyx"));
@@ -261,8 +306,9 @@ TEST_P(StudyDocument, Session) {
     testSupport::saveLook(dialog.canvas()->bufferView, "study-new-document-" + edition + ".png");
     dialog.click(dialog.byLabel("OK"));
   });
+  const Integer playedBefore = s.dialogsPlayed();
   ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("New Document", "Nouveau document")}));
-  EXPECT_EQ(s.dialogsPlayed(), 2);
+  EXPECT_EQ(s.dialogsPlayed(), playedBefore + 1);
   ASSERT_EQ(s.windowCount(), 2u);
   EXPECT_EQ(s.frontWindow()->Title(), s.say("Untitled-2", "Sans titre 2"));
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -263,6 +264,13 @@ void Session::runUntilIdle() {
 bool Session::choose(std::initializer_list<String> path) {
   const bool chosen = uiDriver::chooseMenu(path);
   runUntilIdle();
+  // A box shown meanwhile (a progress box) took the keyboard: without a window manager to hand it back,
+  // the front window takes it again, as it does on a desktop.
+  if (QWidget* w = canvasWidget(); w && !w->hasFocus()) {
+    w->window()->activateWindow();
+    w->setFocus(Qt::OtherFocusReason);
+    runUntilIdle();
+  }
   return chosen;
 }
 
