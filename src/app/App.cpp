@@ -28,6 +28,40 @@ Ref<MenuItem> findItem(const Ref<MenuBar>& bar, const String& name) {
 }
 }  // namespace
 
+int App::commandLineAnswer(const std::vector<String>& arguments, bool optionsLeft, String& out, String& err) {
+  const bool french = Lowercase(Left(Application::desktopLocale(), 2)) == "fr";
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const String& a = arguments[i];
+    if (a == "--help") {
+      out = french
+                ? "Utilisation : zib [FICHIER...]\n"
+                  "Ouvre chaque document d'étude (.vyx) et chaque agenda (.agda) nommé, ou un "
+                  "nouveau document d'étude.\n\n"
+                  "  --help     affiche cette aide et quitte\n"
+                  "  --version  affiche la version et quitte\n"
+                : "Usage: zib [FILE...]\n"
+                  "Opens each study document (.vyx) and planner (.agda) named, or a new study document.\n\n"
+                  "  --help     show this help and exit\n"
+                  "  --version  show the version and exit\n";
+      return 0;
+    }
+    if (a == "--version") {
+      out = String(french ? "Zib! Vorra " : "Zib! Quarn ") + Str(MajorVersion()) + "." + Str(MinorVersion()) +
+            "." + Str(BugVersion()) + "\n";
+      return 0;
+    }
+  }
+  if (!optionsLeft) return -1;
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const String& a = arguments[i];
+    if (a.empty() || a[0] != '-') continue;
+    err = french ? "zib : option inconnue " + a + "\nUtilisation : zib [--help] [--version] [FICHIER...]\n"
+                 : "zib: unknown option " + a + "\nUsage: zib [--help] [--version] [FILE...]\n";
+    return 2;
+  }
+  return -1;
+}
+
 App::App(int& argc, char** argv) : Application(argc, argv) {
   setMenuHandler("AppleAboutMe", [this] { return AppleAboutMe_Action(); });
 }
@@ -74,6 +108,11 @@ bool App::eventCancelClose() {
   initCentral::appBeacon = nullptr;
   docManagement::duringApplicationQuitting = true;
   return false;
+}
+
+void App::eventQuitCancelled() {
+  // Commands behave as usual again, whichever save question or window stopped the quit.
+  docManagement::duringApplicationQuitting = false;
 }
 
 void App::eventClose() {

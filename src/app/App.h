@@ -3,6 +3,7 @@
 // and the commands, and receives the ticks of the application beacon.
 
 #include <functional>
+#include <vector>
 
 #include "canvas/uiBeaconable.h"
 #include "platform/Application.h"
@@ -18,11 +19,18 @@ class App : public Application, public uiBeaconable {
   // program does not count as left without a window.
   static inline Integer servingRequests = 0;
 
+  // The command line's own answers, in the desktop's language: "--help" and "--version" write their text
+  // to out and give 0; with optionsLeft (the arguments Qt left), any other argument beginning with "-" writes
+  // a usage line to err and gives 2. -1: the program goes on.
+  static int commandLineAnswer(const std::vector<String>& arguments, bool optionsLeft, String& out,
+                               String& err);
+
   void eventOpen() override;
   void eventOpenDocument(const Ref<FolderItem>& file) override;
   void eventNewDocument() override;
   void eventEnableMenuItems() override;
   bool eventCancelClose() override;
+  void eventQuitCancelled() override;
   void eventClose() override;
   bool eventUnhandledException(const String& report) override;
   void eventActivate() override;

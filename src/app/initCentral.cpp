@@ -254,12 +254,17 @@ Integer checkLang() {
   Integer language = 1;
   if (edition == "ZQLA") language = 1;
   if (edition == "ZQLB" || edition == "ZQLC") language = 0;
+  // The desktop's language, when it names one, chooses over the build's edition.
+  const String desktop = Application::desktopLocale();
+  if (!desktop.empty()) language = Lowercase(Left(desktop, 2)) == "fr" ? 1 : 0;
   if (markerExists("EN.ok")) language = 0;
   if (markerExists("FR.ok")) language = 1;
   progressPic = resourcePicture(173);
   splashPic = resourcePicture(language == 0 ? 169 : 171);
   generiquePic = resourcePicture(language == 0 ? 170 : 172);
   generalUtils::theApplicationLanguage = language;
+  // Before any window shows, Qt's own dialogs take the edition's language.
+  Application::useQtTranslations(language);
   return language;
 }
 

@@ -2,14 +2,27 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/AppVersion.h"
 #include "platform/Modal.h"
@@ -21,6 +34,31 @@ Application* gApp = nullptr;
 
 // A forwarded message longer than this is not a list of paths.
 constexpr qint64 kMaxForwarded = 1 << 20;
+
+// SIGTERM and SIGHUP only write a byte here; the event loop reads it and quits as the user would.
+int quitSignalPipe[2] = {-1, -1};
+
+void onQuitSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  if (quitSignalPipe[1] >= 0) {
+    [[maybe_unused]] const auto n = ::write(quitSignalPipe[1], &byte, 1);
+  }
+  errno = saved;
+}
+
+String environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? String(value) : String();
+}
+
+// A folder only this user can enter: made when missing, refused when it is anything else.
+bool privateFolder(const String& path) {
+  ::mkdir(path.c_str(), 0700);
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+         (st.st_mode & 077) == 0;
+}
 
 // The last net: nothing unwinds through Qt's event loop.
 class GuardedApplication : public QApplication {
@@ -71,6 +109,8 @@ struct Application::Impl {
   QMetaObject::Connection stateConnection;
   bool lastActive = false;
   QPointer<QLocalServer> server;
+  std::unique_ptr<QSocketNotifier> quitSignals;
+  QMetaObject::Connection logoutConnection;
   std::vector<std::pair<String, std::function<bool()>>> menuHandlers;
 };
 
@@ -90,6 +130,12 @@ Application::~Application() {
   stopListening();
   quitWhenNoneLeft(nullptr);
   QObject::disconnect(impl_->stateConnection);
+  QObject::disconnect(impl_->logoutConnection);
+  if (impl_->quitSignals) {
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+    impl_->quitSignals.reset();
+  }
   impl_->context.reset();
   if (impl_->owned) {
     // Windows deleted later need the runtime still there to go.
@@ -158,6 +204,29 @@ void Application::launch(const std::vector<Ref<FolderItem>>& files) {
     }
     for (const auto& file : files) runGuarded("application open document", [&] { eventOpenDocument(file); });
   });
+}
+
+std::vector<String> Application::arguments() const {
+  std::vector<String> list;
+  for (const QString& a : QCoreApplication::arguments()) list.push_back(a.toStdString());
+  return list;
+}
+
+void Application::useQtTranslations(Integer language) {
+  // Owned by the Qt runtime, so that it goes with it.
+  static QPointer<QTranslator> installed;
+  delete installed.data();
+  auto* qt = QCoreApplication::instance();
+  if (language != 1 || !qt) return;
+  auto* translator = new QTranslator(qt);
+  if (!translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    std::fprintf(stderr,
+                 "Qt's French translations (qtbase_fr) are not installed: its dialogs stay English\n");
+    delete translator;
+    return;
+  }
+  QCoreApplication::installTranslator(translator);
+  installed = translator;
 }
 
 std::vector<Ref<FolderItem>> Application::commandLineFiles() const {
@@ -243,6 +312,7 @@ void Application::Quit(int code) {
   }
   if (cancelled) {
     impl_->quitting = false;
+    guardedCall("application quit cancelled", [&] { eventQuitCancelled(); });
     return;
   }
   guardedCall("application close", [&] { eventClose(); });
@@ -253,11 +323,75 @@ void Application::Quit(int code) {
   if (impl_->running) QCoreApplication::exit(code);
 }
 
+String Application::desktopLocale() {
+  if (testDesktopLocale) return *testDesktopLocale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const String value = environment(name);
+    if (!value.empty()) return value;
+  }
+  return String();
+}
+
+void Application::quitOnRequestsFromOutside() {
+  if (!impl_->quitSignals) {
+    if (quitSignalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitSignalPipe) == 0)
+      ::fcntl(quitSignalPipe[1], F_SETFL, O_NONBLOCK);
+    if (quitSignalPipe[0] >= 0) {
+      impl_->quitSignals = std::make_unique<QSocketNotifier>(quitSignalPipe[0], QSocketNotifier::Read);
+      QObject::connect(impl_->quitSignals.get(), &QSocketNotifier::activated, impl_->context.get(), [this] {
+        char bytes[16];
+        [[maybe_unused]] auto n = ::read(quitSignalPipe[0], bytes, sizeof bytes);
+        Quit(0);
+      });
+      struct sigaction action {};
+      action.sa_handler = onQuitSignal;
+      sigemptyset(&action.sa_mask);
+      action.sa_flags = SA_RESTART;
+      ::sigaction(SIGTERM, &action, nullptr);
+      ::sigaction(SIGHUP, &action, nullptr);
+    }
+  }
+#ifndef QT_NO_SESSIONMANAGER
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (app && !impl_->logoutConnection) {
+    impl_->logoutConnection = QObject::connect(app, &QGuiApplication::commitDataRequest, impl_->context.get(),
+                                               [this](QSessionManager& manager) {
+                                                 // Without leave to ask, a question could not be answered:
+                                                 // the documents stay as they are.
+                                                 if (!manager.allowsInteraction()) return;
+                                                 const bool quit = quitForLogout();
+                                                 if (!quit) manager.cancel();
+                                                 manager.release();
+                                               });
+  }
+#endif
+}
+
+bool Application::quitForLogout() {
+  Quit(0);
+  return impl_->hasQuit;
+}
+
+String Application::instanceNameFor(const String& runtimeFolder, const String& display) {
+  String folder = runtimeFolder;
+  if (folder.empty() || folder[0] != '/') {
+    folder = QDir::tempPath().toStdString() + "/zib-" + std::to_string(::getuid());
+    if (!privateFolder(folder)) return String();
+  }
+  // A Wayland display may be a path: keep letters and digits only.
+  String shown;
+  for (char c : display) shown += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return folder + "/zib-" + (shown.empty() ? String("nodisplay") : shown) + ".socket";
+}
+
 String Application::defaultInstanceName() {
-  return "zib-" + std::to_string(getuid());
+  const String wayland = environment("WAYLAND_DISPLAY");
+  return instanceNameFor(environment("XDG_RUNTIME_DIR"), wayland.empty() ? environment("DISPLAY") : wayland);
 }
 
 bool Application::forwardToRunning(const String& name, const std::vector<Ref<FolderItem>>& files) {
+  // Nowhere private to listen: this launch runs on its own.
+  if (name.empty()) return false;
   const QString server = QString::fromStdString(name);
   {
     QLocalSocket socket;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,8 @@ class Application {
   virtual void eventEnableMenuItems() {}
   // True stops the quit.
   virtual bool eventCancelClose() { return false; }
+  // The quit stopped: CancelClose or a window's close check kept the application running.
+  virtual void eventQuitCancelled() {}
   virtual void eventClose() {}
   // An exception reached the event loop (its report is on the error output already); false shows the
   // report in a stop box and then runs the ordinary quit.
@@ -63,6 +66,11 @@ class Application {
   // Starts the application's life once the event loop runs: Open, then one OpenDocument per file, or
   // NewDocument when there is none. Files are kept as given (absolute paths).
   void launch(const std::vector<Ref<FolderItem>>& files);
+  // The command line as the program receives it, after Qt took the options it knows ("-platform" …).
+  std::vector<String> arguments() const;
+  // Qt's own windows (file, print and page set-up dialogs, message box buttons) speak the edition's
+  // language: 1 French, from Qt's translations; any other value English, Qt's own.
+  static void useQtTranslations(Integer language);
   // The files named on the command line (options, which begin with "-", left out), made absolute against
   // the working folder.
   std::vector<Ref<FolderItem>> commandLineFiles() const;
@@ -80,9 +88,25 @@ class Application {
   // Asks for that look once the event loop is back, as a window's close does.
   void checkWindowsLeft();
 
-  // --- one running program per user
-  // The per-user name of the program's local socket.
+  // --- the desktop around the program
+  // The language the desktop asks for: the first of LC_ALL, LC_MESSAGES and LANG that is set (as the C
+  // library takes them), "" when none is.
+  static String desktopLocale();
+  // Tests set the desktop's language here instead of in the environment.
+  static inline std::optional<String> testDesktopLocale;
+  // From here on SIGTERM and SIGHUP, and the session manager's request to save at logout, run the ordinary
+  // quit with its save questions, from the event loop (never inside the signal handler).
+  void quitOnRequestsFromOutside();
+  // The session ends: the ordinary quit. False when a window or the application kept the program open.
+  bool quitForLogout();
+
+  // --- one running program per desktop session
+  // The path of the program's local socket for this session: in $XDG_RUNTIME_DIR (else a folder of the
+  // user's own in the temporary folder), named after the display, so that a launch on another display or
+  // session starts a program of its own. "" when no folder private to the user can be had.
   static String defaultInstanceName();
+  // The same from given values: the session's runtime folder ("" for none) and its display.
+  static String instanceNameFor(const String& runtimeFolder, const String& display);
   // When a program already listens under the name, hands it the files (their absolute paths, one a line)
   // and answers true: this launch then exits. Otherwise listens under the name, only for this user, and
   // answers false; the files forwarded later arrive as OpenDocument events (a launch without files as

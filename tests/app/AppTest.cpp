@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <csignal>
+#include <optional>
 #include <stdexcept>
 
 #include "app/startUpSupport.h"
@@ -46,6 +48,23 @@ TEST_F(StartUpTest, CancellingASaveQuestionKeepsTheProgramRunningWithoutTheBeaco
   docManagement::duringApplicationQuitting = true;
   app->enableMenuItems();
   EXPECT_EQ(enabling, 1);
+}
+
+TEST_F(StartUpTest, SaveAtTheQuitsQuestionThenCancellingTheFileDialogEndsTheQuit) {
+  startUp();
+  app->eventNewDocument();
+  ASSERT_EQ(docManagement::documentList.size(), 1u);
+  docManagement::documentList[0]->setChanged(true);
+  // "Save" on an untitled document asks where; no file is chosen.
+  dialogs->buttons = {DialogButton::Action};
+  dialogs->files = {nullptr};
+  app->Quit(0);
+  ASSERT_EQ(dialogs->asked.size(), 2u);
+  EXPECT_EQ(dialogs->asked[1].kind, "saveFile");
+  EXPECT_FALSE(app->hasQuit());
+  EXPECT_FALSE(docManagement::duringApplicationQuitting);
+  EXPECT_EQ(docManagement::documentList.size(), 1u);
+  docManagement::documentList[0]->setChanged(false);
 }
 
 TEST_F(StartUpTest, QuittingWithTracingOffWritesTheRecentFilesOnly) {
@@ -100,4 +119,51 @@ TEST_F(StartUpTest, TheForegroundStateDrivesTheClipboardExchange) {
   EXPECT_EQ(generalUtils::OS9clipboardCheck, 2);
   app->eventDeactivate();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "copied here");
+}
+
+TEST_F(StartUpTest, TermAsksTheSaveQuestionOfAChangedDocumentAndItsCancelKeepsTheProgram) {
+  startUp();
+  app->eventNewDocument();
+  ASSERT_EQ(docManagement::documentList.size(), 1u);
+  app->quitOnRequestsFromOutside();
+  docManagement::documentList[0]->setChanged(true);
+  dialogs->buttons = {DialogButton::Cancel};
+  ::raise(SIGTERM);
+  EXPECT_TRUE(eventsUntil([&] { return !dialogs->asked.empty(); }));
+  EXPECT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_FALSE(app->hasQuit());
+  ASSERT_EQ(winFactory::docWindows.size(), 1u);
+}
+
+TEST(CommandLine, HelpAndVersionAnswerAndEndOtherOptionsAreRefused) {
+  testSupport::Restore<std::optional<String>> locale(Application::testDesktopLocale);
+  struct Case {
+    String desktop;
+    std::vector<String> arguments;
+    bool optionsLeft;
+    int code;
+    String outBegins, errBegins;
+  };
+  const Case cases[] = {
+      {"en_GB.UTF-8", {"zib", "--help"}, false, 0, "Usage: zib [FILE...]", ""},
+      {"fr_FR.UTF-8", {"zib", "--help"}, false, 0, "Utilisation : zib [FICHIER...]", ""},
+      {"", {"zib", "a.vyx", "--version"}, false, 0, "Zib! Quarn 1.", ""},
+      {"fr_CA", {"zib", "--version"}, true, 0, "Zib! Vorra 1.", ""},
+      // Before Qt took its own options, the others wait.
+      {"", {"zib", "-platform", "offscreen"}, false, -1, "", ""},
+      {"", {"zib", "-x"}, true, 2, "", "zib: unknown option -x\nUsage: zib"},
+      {"fr", {"zib", "a.vyx", "--nope"}, true, 2, "", "zib : option inconnue --nope\nUtilisation"},
+      {"", {"zib", "a.vyx", "/tmp/b.agda"}, true, -1, "", ""},
+      {"", {"zib"}, true, -1, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.desktop + " " + c.arguments.back());
+    Application::testDesktopLocale = c.desktop;
+    String out, err;
+    EXPECT_EQ(App::commandLineAnswer(c.arguments, c.optionsLeft, out, err), c.code);
+    EXPECT_EQ(out.substr(0, c.outBegins.size()), c.outBegins);
+    EXPECT_EQ(err.substr(0, c.errBegins.size()), c.errBegins);
+    EXPECT_EQ(out.empty(), c.outBegins.empty());
+    EXPECT_EQ(err.empty(), c.errBegins.empty());
+  }
 }

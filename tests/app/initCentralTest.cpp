@@ -3,6 +3,9 @@
 // requests recorded while it runs, and what it leaves registered.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "app/initCentral.h"
 #include "app/startUpSupport.h"
 #include "canvas/ui.h"
@@ -134,6 +137,72 @@ TEST_F(StartUpTest, TheLanguageFollowsTheEditionThenEnOkThenFrOk) {
   EXPECT_FALSE(samePicture(builtIn(169), builtIn(171)));
   EXPECT_EQ(builtIn(169)->Width(), 404);
   EXPECT_EQ(builtIn(173)->Height(), 102);
+}
+
+TEST_F(StartUpTest, WithoutAMarkerTheDesktopsLanguageChoosesTheEdition) {
+  Keep<std::optional<String>> locale(Application::testDesktopLocale);
+  Keep<Application::VersionInfo> version(Application::version());
+  struct Case {
+    String edition, desktop;
+    std::vector<String> markers;
+    Integer language;
+  };
+  const Case cases[] = {
+      {"ZQLB 1.0.0 r100", "fr_FR.UTF-8", {}, 1},
+      {"ZQLB 1.0.0 r100", "fr", {}, 1},
+      {"ZQLA 1.0.0 r100", "en_US.UTF-8", {}, 0},
+      {"ZQLA 1.0.0 r100", "C.UTF-8", {}, 0},
+      {"ZQLA 1.0.0 r100", "de_DE", {}, 0},
+      // None set: the build's edition.
+      {"ZQLA 1.0.0 r100", "", {}, 1},
+      {"ZQLB 1.0.0 r100", "", {}, 0},
+      // The markers still decide.
+      {"ZQLB 1.0.0 r100", "fr_FR", {"EN.ok"}, 0},
+      {"ZQLB 1.0.0 r100", "en_GB", {"FR.ok"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition + " / " + c.desktop);
+    for (const String& m : c.markers) marker(m);
+    Application::version().shortVersion = c.edition;
+    Application::testDesktopLocale = c.desktop;
+    EXPECT_EQ(initCentral::checkLang(), c.language);
+    for (const String& m : c.markers) appFolder()->Child(m)->Delete();
+  }
+  Application::useQtTranslations(0);
+}
+
+TEST(DesktopLanguage, TheFirstOfLcAllLcMessagesAndLangThatIsSet) {
+  testSupport::Restore<std::optional<String>> locale(Application::testDesktopLocale, std::nullopt);
+  struct Case {
+    const char *all, *messages, *lang, *expected;
+  };
+  const Case cases[] = {
+      {"fr_FR.UTF-8", "en_US", "en_US", "fr_FR.UTF-8"},
+      {"", "fr_BE", "en_US", "fr_BE"},
+      {nullptr, nullptr, "fr_CH.UTF-8", "fr_CH.UTF-8"},
+      {nullptr, nullptr, nullptr, ""},
+  };
+  std::vector<std::pair<String, std::optional<String>>> saved;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(name);
+    saved.emplace_back(name, v ? std::optional<String>(v) : std::nullopt);
+  }
+  for (const Case& c : cases) {
+    const char* values[] = {c.all, c.messages, c.lang};
+    for (size_t i = 0; i < 3; ++i) {
+      if (values[i])
+        ::setenv(saved[i].first.c_str(), values[i], 1);
+      else
+        ::unsetenv(saved[i].first.c_str());
+    }
+    EXPECT_EQ(Application::desktopLocale(), c.expected);
+  }
+  for (const auto& [name, value] : saved) {
+    if (value)
+      ::setenv(name.c_str(), value->c_str(), 1);
+    else
+      ::unsetenv(name.c_str());
+  }
 }
 
 TEST_F(StartUpTest, BeforeStartUpFrenchAndTheFrenchBarThenTheEditionsLanguageThroughout) {

@@ -77,6 +77,7 @@ class StartUpTest : public FolderTest {
     app.reset();
     MenuBar::setApplicationBar(savedBar);
     Screen::setTestScreens({});
+    Application::useQtTranslations(0);
     FolderTest::TearDown();
   }
   void marker(const String& name) { testSupport::writeBytes(appFolder()->Child(name), ""); }

@@ -3,14 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLocalSocket>
+#include <QPushButton>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
+#include "support/testSupport.h"
 
 TEST(Application, EndStepsRunLastFirstBeforeTheApplicationGoes) {
   Application* outer = Application::instance();
@@ -169,4 +179,96 @@ TEST(ApplicationEvents, ASecondLaunchHandsItsFilesToTheFirstAndOnlyPathsAreTaken
   // Nobody listens any more: a new launch listens itself.
   RecordingApplication third;
   EXPECT_FALSE(third.forwardToRunning(name, {}));
+}
+
+TEST(SessionSocket, LivesInTheSessionsRuntimeFolderAndIsNamedAfterTheDisplay) {
+  EXPECT_EQ(Application::instanceNameFor("/run/user/1000", ":188"), "/run/user/1000/zib-_188.socket");
+  EXPECT_EQ(Application::instanceNameFor("/run/user/1000", "wayland-0"),
+            "/run/user/1000/zib-wayland_0.socket");
+  EXPECT_NE(Application::instanceNameFor("/run/user/1000", ":0"),
+            Application::instanceNameFor("/run/user/1000", ":1"));
+  // A display given as a path stays one name in the folder.
+  EXPECT_EQ(Application::instanceNameFor("/run/user/1000", "/tmp/w/x"), "/run/user/1000/zib-_tmp_w_x.socket");
+  // Without a runtime folder: a folder of the user's own in the temporary folder.
+  const String fallback = Application::instanceNameFor("", ":5");
+  ASSERT_FALSE(fallback.empty());
+  const String folder = fallback.substr(0, fallback.rfind('/'));
+  struct stat st {};
+  ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 077, 0u);
+  EXPECT_EQ(st.st_uid, ::getuid());
+}
+
+TEST(SessionSocket, ADeadProgramsSocketIsTakenOverAndEveryQuitRemovesIt) {
+  const String folder = testSupport::makeTempFolder("zibsock");
+  const String name = Application::instanceNameFor(folder, ":9");
+  // What a program that was killed leaves: a socket nobody answers.
+  {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", name.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+  }
+  ASSERT_TRUE(std::filesystem::exists(name));
+  RecordingApplication app;
+  EXPECT_FALSE(app.forwardToRunning(name, {}));
+  {
+    RecordingApplication second;
+    EXPECT_TRUE(second.forwardToRunning(name, {}));
+  }
+  EXPECT_TRUE(pumpUntil([&] { return !app.events.empty(); }));
+  app.Quit(0);
+  EXPECT_FALSE(std::filesystem::exists(name));
+}
+
+TEST(QuitFromOutside, TermAndHangUpAskTheWindowsAsTheQuitItemDoes) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    RecordingApplication app;
+    app.quitOnRequestsFromOutside();
+    auto window = make<StubbornWindow>();
+    window->Show();
+    window->keepOpen = true;
+    ::raise(signal);
+    EXPECT_TRUE(pumpUntil([&] { return !app.events.empty(); }));
+    // The window kept the program open (its save question was cancelled): nothing quits.
+    EXPECT_EQ(app.events, (std::vector<String>{"cancelClose"}));
+    EXPECT_FALSE(app.hasQuit());
+    window->keepOpen = false;
+    ::raise(signal);
+    EXPECT_TRUE(pumpUntil([&] { return app.hasQuit(); }));
+    EXPECT_EQ(app.events, (std::vector<String>{"cancelClose", "cancelClose", "close"}));
+  }
+  // Once the application has gone, the signals end the process as before.
+  struct sigaction now {};
+  ::sigaction(SIGTERM, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+TEST(QuitFromOutside, TheLogoutRunsTheQuitAndACancelKeepsTheSession) {
+  RecordingApplication app;
+  auto window = make<StubbornWindow>();
+  window->Show();
+  window->keepOpen = true;
+  EXPECT_FALSE(app.quitForLogout());
+  window->keepOpen = false;
+  EXPECT_TRUE(app.quitForLogout());
+  EXPECT_EQ(app.events, (std::vector<String>{"cancelClose", "cancelClose", "close"}));
+}
+
+TEST(QtTranslations, QtsOwnDialogsSpeakFrenchInTheFrenchEdition) {
+  const auto cancelText = [] {
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    QPushButton* cancel = box ? box->button(QDialogButtonBox::Cancel) : nullptr;
+    return cancel ? cancel->text().remove('&').toStdString() : String();
+  };
+  Application::useQtTranslations(1);
+  EXPECT_EQ(cancelText(), "Annuler");
+  Application::useQtTranslations(0);
+  EXPECT_EQ(cancelText(), "Cancel");
 }

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
   setenv("HOME", home.c_str(), 1);
   Application app(argc, argv);
+  // The edition follows the build, whatever language the machine running the tests has.
+  Application::testDesktopLocale = String();
   // No test ever opens a real dialog.
   Modal::setResponder(std::make_shared<ScriptedResponder>());
   // Nor opens a file browser or a web page.
