@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -137,7 +138,7 @@ bool isProgramData(const fs::directory_entry& e) {
 }
 }  // namespace
 
-Session::Session(Edition edition)
+Session::Session(Edition edition, const std::vector<String>& leftOut)
     : edition_(edition), french_(edition == Edition::French), kept_(std::make_unique<Kept>()) {
   root_ = testSupport::makeTempFolder("zibsession");
   for (const char* sub : {"home", "app", "prefs", "desktop", "tmp"})
@@ -149,7 +150,9 @@ Session::Session(Edition edition)
   SpecialFolder::setTemporary(root_ + "/tmp");
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(ZIB_BUILT_DATA, ec))
-    if (isProgramData(e)) fs::create_symlink(e.path(), root_ + "/app/" + e.path().filename().string(), ec);
+    if (isProgramData(e) &&
+        std::find(leftOut.begin(), leftOut.end(), e.path().filename().string()) == leftOut.end())
+      fs::create_symlink(e.path(), root_ + "/app/" + e.path().filename().string(), ec);
   std::ofstream(root_ + "/app/" + (french_ ? "FR.ok" : "EN.ok")).put('\n');
   if (!std::getenv("E2E_DISPLAY")) Screen::setTestScreens({{0, 0, 1600, 1000}});
 
