@@ -5,6 +5,7 @@
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/uiCanvas.h"
 #include "e2e/e2eSupport.h"
+#include "editing/uiTextEditor.h"
 #include "framework/documents/qelDocWindow.h"
 #include "support/testSupport.h"
 
@@ -51,6 +52,20 @@ TEST_P(Planner, Session) {
   ASSERT_EQ(works().size(), 2u);
   EXPECT_TRUE(s.frontWindow()->Modified());
 
+  // The first work's title: its placeholder is clicked where it shows, right of the subject.
+  std::vector<uiDriver::Found> titles;
+  for (const auto& f : d.sprites())
+    if (cast<uiTextEditor>(f.sprite) && f.bounds.y < works()[0].bounds.y) titles.push_back(f);
+  ASSERT_FALSE(titles.empty());
+  const uiDriver::Found title = titles.back();
+  const uiDriver::Box placeholder = d.inkIn({title.bounds.x, title.bounds.y, 80, title.bounds.h});
+  ASSERT_FALSE(placeholder.empty());
+  d.click(placeholder.centreX(), placeholder.centreY());
+  d.type(s.say("Essay", "Dissertation"));
+  s.runUntilIdle();
+  s.look("planner-title-" + edition);
+  EXPECT_EQ(uiDriver::textsOf(title.sprite).text, s.say("Essay", "Dissertation"));
+
   // The second work dragged down by its bar.
   const uiDriver::Found second = works()[1];
   const auto [grabX, grabY] = d.clickPoint(second);
@@ -86,6 +101,7 @@ TEST_P(Planner, Session) {
   size_t reopened = 0;
   for (const auto& f : r.sprites()) reopened += cast<btnHandOverToTool>(f.sprite) != nullptr;
   EXPECT_EQ(reopened, 2u);
+  EXPECT_TRUE(r.byText(s.say("Essay", "Dissertation")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, Planner, ::testing::Values(Edition::English, Edition::French),

@@ -152,9 +152,7 @@ TEST_P(StudyDocument, Session) {
   for (const String& t :
        {s.say("Types of volcano", "Les types de volcans"), s.say("Shield and cone.", "Bouclier et cône."),
         s.say("Where", "Où"), s.say("Iceland", "Islande")}) {
-    if (std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-      EXPECT_NE(cardText.find(t), String::npos) << t << " in " << cardText;
-    }
+    EXPECT_NE(cardText.find(t), String::npos) << t << " in " << cardText;
   }
 
   // The question card, from its row in the index.
