@@ -22,14 +22,12 @@ inline std::string editionParamName(const ::testing::TestParamInfo<appSession::E
   return editionName(info.param);
 }
 
-// The text parts tell the text they show as their label, and an index's rows their title, for the
-// guard's life.
+// An index's rows tell the title they show, for the guard's life.
 class TextParts {
  public:
   TextParts()
       : d_([](const Ref<uiSprite>& s, uiDriver::SpriteTexts& t) {
-          if (auto e = cast<uiTextEditor>(s)) t.label = e->text();
-          if (auto row = cast<trovViewObject>(s)) t.label = row->rowTitle();
+          if (auto row = cast<trovViewObject>(s)) t.text = row->rowTitle();
         }) {}
 
  private:
@@ -51,7 +49,7 @@ inline String describe(uiDriver::Driver& d) {
     const auto t = uiDriver::textsOf(f.sprite);
     std::ostringstream line;
     line << typeid(*f.sprite).name() << " command \"" << t.command << "\" label \"" << t.label << "\" tip \""
-         << t.tip << "\" help \"" << t.help << "\" at " << f.bounds << "\n";
+         << t.tip << "\" help \"" << t.help << "\" text \"" << t.text << "\" at " << f.bounds << "\n";
     out += line.str();
   }
   return out;

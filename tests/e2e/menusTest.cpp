@@ -35,7 +35,7 @@ TEST_P(Menus, Session) {
   size_t stepLabel = 0;
   // The step's label, in whichever language the start-up document shows it.
   auto isStepLabel = [&](const uiDriver::Found& f) {
-    const String label = uiDriver::textsOf(f.sprite).label;
+    const String label = uiDriver::textsOf(f.sprite).text;
     return label == "Step" || label == "Étape";
   };
   while (stepLabel < parts.size() && !isStepLabel(parts[stepLabel])) ++stepLabel;

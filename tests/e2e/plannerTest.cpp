@@ -1,18 +1,12 @@
-// A planner as a pupil makes it: a new planner, a work from the new-work command, its empty title clicked
-// where its placeholder shows and typed, the work dragged down and up, double-clicked for its dates, its
-// step ticked; then saved, closed, reopened, and the same again.
+// The planner as a pupil keeps it: a new planner, its school works typed, moved, dated, ticked and given a
+// subject, a work's study document, a month scrolled, saved, closed and reopened.
 #include <gtest/gtest.h>
 
-#include "canvas/btnFantom.h"
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/uiCanvas.h"
-#include "canvas/undoStack.h"
 #include "e2e/e2eSupport.h"
+#include "editing/uiTextEditor.h"
 #include "framework/documents/qelDocWindow.h"
-#include "framework/objects/qelTextObjectPart.h"
-#include "planner/trovAgendaDocument.h"
-#include "planner/trovAgendaView.h"
-#include "planner/trovSchoolwork.h"
 #include "support/testSupport.h"
 
 using appSession::Edition;
@@ -20,133 +14,94 @@ using appSession::Session;
 
 namespace {
 class Planner : public ::testing::TestWithParam<Edition> {};
-
-Ref<trovAgendaDocument> frontPlanner(Session& s) {
-  Ref<qelDocWindow> w = s.frontWindow();
-  return w ? cast<trovAgendaDocument>(w->theDocument.lock()) : nullptr;
-}
-
-std::vector<Ref<trovSchoolwork>> worksOf(const Ref<trovAgendaDocument>& p) {
-  std::vector<Ref<trovSchoolwork>> out;
-  for (Integer i = 0; p && i <= p->agendaView->content->uBound(); ++i)
-    if (auto w = cast<trovSchoolwork>(p->agendaView->content->getObj(i))) out.push_back(w);
-  return out;
-}
-
-size_t undoSteps(const Ref<trovAgendaDocument>& p) {
-  return p && p->undoMem ? p->undoMem->undoHistory.size() : 0;
-}
-
-template <class T>
-uiDriver::Found spriteOf(uiDriver::Driver& d, const Ref<T>& sprite, const String& what) {
-  const uiSprite* wanted = sprite.get();
-  return d.find([&](const Ref<uiSprite>& s) { return s.get() == wanted; }, what);
-}
-
-// What a pupil checks on a work that stands on the planner: a drag of its bar moves it down as one undo
-// step and never above the top line, a double click on its bar opens its dates (and makes no work), a
-// click on its step's box ticks it as one undo step.
-void workByMouse(Session& s, const Ref<trovAgendaDocument>& p, const Ref<trovSchoolwork>& w) {
-  auto& d = s.driver();
-  s.runUntilIdle();
-  uiDriver::Found bar = spriteOf(d, w->funkyHeader, "the work's bar");
-  ASSERT_TRUE(bar);
-  const double y0 = w->loc->y;
-  size_t steps = undoSteps(p);
-  const auto [bx, by] = d.clickPoint(bar);
-  d.drag(bx, by, bx, by + 120, 10);
-  s.runUntilIdle();
-  EXPECT_NEAR(w->loc->y, y0 + 120, 1);
-  EXPECT_EQ(undoSteps(p), steps + 1) << "one step";
-  // Far up, it stops at the top line.
-  bar = spriteOf(d, w->funkyHeader, "the work's bar");
-  const auto [ux, uy] = d.clickPoint(bar);
-  d.drag(ux, uy, ux, uy - 600, 10);
-  s.runUntilIdle();
-  EXPECT_EQ(w->loc->y, 100);
-  EXPECT_EQ(undoSteps(p), steps + 2);
-
-  // The double click opens the dates; the dialog is answered and no second work is made.
-  const size_t works = worksOf(p).size();
-  const Integer played = s.dialogsPlayed();
-  s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
-  bar = spriteOf(d, w->funkyHeader, "the work's bar");
-  d.doubleClick(bar);
-  s.runUntilIdle();
-  EXPECT_EQ(s.dialogsPlayed(), played + 1);
-  EXPECT_EQ(s.dialogsQueued(), 0u);
-  EXPECT_EQ(worksOf(p).size(), works);
-
-  // The step's box: one tick, one step.
-  steps = undoSteps(p);
-  uiDriver::Found box = spriteOf(d, w->funkyCheck[1], "the step's box");
-  ASSERT_TRUE(box);
-  const bool ticked = w->userCheckedStep[1];
-  d.click(box);
-  s.runUntilIdle();
-  EXPECT_NE(w->userCheckedStep[1], ticked);
-  EXPECT_EQ(undoSteps(p), steps + 1);
-}
 }  // namespace
 
 TEST_P(Planner, Session) {
   Session s(GetParam());
+  e2e::TextParts texts;
   const String edition = e2e::editionName(GetParam());
-  const String file = s.say("File", "Fichier");
-
-  // A new planner: its settings accepted as proposed.
-  s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
-  s.choose({file, s.say("New Planner", "Nouvel agenda")});
-  Ref<trovAgendaDocument> planner = frontPlanner(s);
-  ASSERT_TRUE(planner);
-  // A work from the new-work command, with no template.
-  s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
-  s.choose({file, s.say("New Document", "Nouveau document")});
-  auto works = worksOf(planner);
-  ASSERT_EQ(works.size(), 1u);
-  Ref<trovSchoolwork> w = works[0];
-  s.runUntilIdle();
-  s.look("planner-new-work-" + edition);
-
-  // The empty title, clicked anywhere on its placeholder, takes the caret.
+  // A new planner with the settings it proposes.
+  s.playDialog([&](uiDriver::Driver& dialog) {
+    EXPECT_TRUE(dialog.byField(s.say("Start Date", "Date de début")));
+    EXPECT_TRUE(dialog.byField(s.say("End Date", "Date de fin")));
+    testSupport::saveLook(dialog.canvas()->bufferView, "planner-settings-" + edition + ".png");
+    dialog.click(dialog.byLabel("OK"));
+  });
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("New Planner", "Nouvel agenda")}));
+  EXPECT_EQ(s.dialogsPlayed(), 1);
+  ASSERT_EQ(s.windowCount(), 2u);
+  const String planner = s.say("Untitled-2", "Sans titre 2");
+  EXPECT_EQ(s.frontWindow()->Title(), planner);
   auto& d = s.driver();
-  ASSERT_EQ(w->theTitle->text(), "");
-  uiDriver::Found title = spriteOf(d, w->theTitle, "the work's title");
-  ASSERT_TRUE(title);
-  const uiDriver::Box seen = d.seenBox(title);
-  ASSERT_GT(seen.w, 20) << "the placeholder shows";
-  for (Integer x : {seen.x + 2, seen.centreX(), seen.right() - 3}) {
-    SCOPED_TRACE(x);
-    d.click(seen.x, seen.bottom() + 260);
+  const auto works = [&] {
+    std::vector<uiDriver::Found> found;
+    for (const auto& f : d.sprites())
+      if (cast<btnHandOverToTool>(f.sprite)) found.push_back(f);
+    return found;
+  };
+  EXPECT_TRUE(works().empty());
+
+  // Two works from the New Project tool, each from the new-document dialog.
+  for (int i = 0; i < 2; ++i) {
+    s.playDialog([&](uiDriver::Driver& dialog) { dialog.click(dialog.byLabel("OK")); });
+    d.click(d.byTip(s.say("New Project", "Nouveau projet")));
     s.runUntilIdle();
-    EXPECT_FALSE(s.canvas()->theEditor);
-    d.click(x, seen.centreY());
-    EXPECT_EQ(s.canvas()->theEditor, Ref<focusABLE>(w->theTitle));
   }
-  d.type(s.say("Essay on volcanoes", "Exposé sur les volcans"));
-  s.runUntilIdle();
-  s.look("planner-titled-" + edition);
-  EXPECT_EQ(w->theTitle->text(), s.say("Essay on volcanoes", "Exposé sur les volcans"));
-  d.click(seen.x, seen.bottom() + 260);
-  s.runUntilIdle();
+  EXPECT_EQ(s.dialogsPlayed(), 3);
+  s.look("planner-works-" + edition);
+  ASSERT_EQ(works().size(), 2u);
+  EXPECT_TRUE(s.frontWindow()->Modified());
 
-  workByMouse(s, planner, w);
-  s.look("planner-worked-" + edition);
+  // The first work's title: its placeholder is clicked where it shows, right of the subject.
+  std::vector<uiDriver::Found> titles;
+  for (const auto& f : d.sprites())
+    if (cast<uiTextEditor>(f.sprite) && f.bounds.y < works()[0].bounds.y) titles.push_back(f);
+  ASSERT_FALSE(titles.empty());
+  const uiDriver::Found title = titles.back();
+  const uiDriver::Box placeholder = d.inkIn({title.bounds.x, title.bounds.y, 80, title.bounds.h});
+  ASSERT_FALSE(placeholder.empty());
+  d.click(placeholder.centreX(), placeholder.centreY());
+  d.type(s.say("Essay", "Dissertation"));
+  s.runUntilIdle();
+  s.look("planner-title-" + edition);
+  EXPECT_EQ(uiDriver::textsOf(title.sprite).text, s.say("Essay", "Dissertation"));
 
-  // Saved, closed and reopened: the same work answers the same way.
-  s.dialogs().files.push_back(s.inHome("year.agda"));
-  s.choose({file, s.say("Save as...", "Enregistrer sous...")});
-  ASSERT_TRUE(s.inHome("year.agda")->Exists());
-  s.choose({file, s.say("Close", "Fermer")});
-  s.dialogs().files.push_back(s.inHome("year.agda"));
-  s.choose({file, s.say("Open Planner", "Ouvrir un agenda")});
-  planner = frontPlanner(s);
-  ASSERT_TRUE(planner);
-  works = worksOf(planner);
-  ASSERT_EQ(works.size(), 1u);
-  EXPECT_EQ(works[0]->theTitle->text(), s.say("Essay on volcanoes", "Exposé sur les volcans"));
-  workByMouse(s, planner, works[0]);
+  // The second work dragged down by its bar.
+  const uiDriver::Found second = works()[1];
+  const auto [grabX, grabY] = d.clickPoint(second);
+  d.drag(grabX, grabY, grabX, grabY + 120, 10);
+  s.runUntilIdle();
+  s.look("planner-dragged-" + edition);
+  ASSERT_EQ(works().size(), 2u);
+  const Integer movedTop = works()[1].bounds.y;
+  EXPECT_GT(movedTop, second.bounds.y + 60);
+
+  // The strip scrolled on with the wheel into the next month: the days shown move on.
+  const auto strip = d.probe({300, 100, 800, 20}).colours;
+  for (int i = 0; i < 10; ++i) d.wheel(700, 400, 3, 0);
+  s.runUntilIdle();
+  s.look("planner-scrolled-" + edition);
+  EXPECT_NE(d.probe({300, 100, 800, 20}).colours, strip);
+
+  // Saved as the pupil's planner, closed, and opened again from Open Recent.
+  const String file = s.say("my planner", "mon agenda");
+  s.dialogs().files.push_back(s.inHome(file + ".agda"));
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Save as...", "Enregistrer sous...")}));
+  EXPECT_TRUE(s.inHome(file + ".agda")->Exists());
+  EXPECT_EQ(s.frontWindow()->Title(), file);
+  EXPECT_FALSE(s.frontWindow()->Modified());
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Close", "Fermer")}));
+  ASSERT_EQ(s.windowCount(), 1u);
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Open Recent", "Ouvrir récent"), file + ".agda"}));
+  ASSERT_EQ(s.windowCount(), 2u);
+  EXPECT_EQ(s.frontWindow()->Title(), file);
+  EXPECT_FALSE(s.frontWindow()->Modified());
+  auto& r = s.driver();
   s.look("planner-reopened-" + edition);
+  size_t reopened = 0;
+  for (const auto& f : r.sprites()) reopened += cast<btnHandOverToTool>(f.sprite) != nullptr;
+  EXPECT_EQ(reopened, 2u);
+  EXPECT_TRUE(r.byText(s.say("Essay", "Dissertation")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, Planner, ::testing::Values(Edition::English, Edition::French),

@@ -1,6 +1,8 @@
-// A study document as a pupil makes it: the work-management page, the content index with a record card, a
-// question card and a diagram, the quiz, export, print, save, close and reopen.
+// A study document as a pupil makes it from the blank one: the work-management page, the content index with a
+// record card, a question card and a diagram, the quiz, export, print, save, close and reopen.
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include "canvas/uiCanvas.h"
 #include "diagram/trovBox.h"
@@ -8,6 +10,8 @@
 #include "e2e/e2eSupport.h"
 #include "framework/documents/qelDocWindow.h"
 #include "menus/resultListBox.h"
+#include "platform/MenuBar.h"
+#include "platform/Printer.h"
 #include "study/pages/trovViewObject.h"
 #include "support/testSupport.h"
 
@@ -19,25 +23,26 @@ class StudyDocument : public ::testing::TestWithParam<Edition> {};
 }  // namespace
 
 TEST_P(StudyDocument, Session) {
-  Session s(GetParam());
+  // Without the knowledge-base template the start-up document is the blank study document.
+  Session s(GetParam(), {"KB.vyx", "BdeC.vyx"});
   e2e::TextParts texts;
   const String edition = e2e::editionName(GetParam());
   auto& d = s.driver();
 
   // The work-management page: the project's name and its first step.
-  uiDriver::Found name = d.byLabel(s.say("School assignment", "Travail scolaire"));
+  uiDriver::Found name = d.byText(s.say("School assignment", "Travail scolaire"));
   ASSERT_TRUE(name);
   d.clickSeen(name);
   d.chord("Cmd+A");
   d.type(s.say("Volcanoes", "Les volcans"));
   s.runUntilIdle();
-  uiDriver::Found typed = d.byLabel(s.say("Volcanoes", "Les volcans"));
+  uiDriver::Found typed = d.byText(s.say("Volcanoes", "Les volcans"));
   ASSERT_TRUE(typed);
   EXPECT_TRUE(e2e::inked(d, d.seenBox(typed)));
   const auto parts = e2e::textParts(d);
   size_t stepLabel = 0;
   while (stepLabel < parts.size() &&
-         uiDriver::textsOf(parts[stepLabel].sprite).label != s.say("Step", "Étape"))
+         uiDriver::textsOf(parts[stepLabel].sprite).text != s.say("Step", "Étape"))
     ++stepLabel;
   ASSERT_LT(stepLabel + 1, parts.size());
   const uiDriver::Found step = parts[stepLabel + 1];
@@ -46,7 +51,7 @@ TEST_P(StudyDocument, Session) {
   d.type(s.say("Read the chapter", "Lire le chapitre"));
   s.runUntilIdle();
   s.look("study-work-" + edition);
-  EXPECT_EQ(uiDriver::textsOf(step.sprite).label, s.say("Read the chapter", "Lire le chapitre"));
+  EXPECT_EQ(uiDriver::textsOf(step.sprite).text, s.say("Read the chapter", "Lire le chapitre"));
   EXPECT_NE(d.probe(step.bounds.inset(2)).colours, emptyStep);
   EXPECT_TRUE(s.frontWindow()->Modified());
 
@@ -80,36 +85,50 @@ TEST_P(StudyDocument, Session) {
   for (const auto& f : d.sprites()) pages += cast<trovViewObject>(f.sprite) != nullptr;
   EXPECT_EQ(pages, 4u);
 
-  // The check cell of the first page's row: a tick shows in it.
+  // The check cell of the card added from the dialog (a page the session leaves as it is): a tick shows in
+  // it, in no other.
   std::vector<uiDriver::Found> rows, cells;
   for (const auto& f : d.sprites()) {
     if (cast<trovViewObject>(f.sprite)) rows.push_back(f);
     if (!rows.empty() && cast<uiButton>(f.sprite) && f.bounds.y == rows.back().bounds.y) cells.push_back(f);
   }
   ASSERT_EQ(cells.size(), 4u);
-  const Integer unticked = e2e::darkPixels(d, cells[0].bounds);
-  EXPECT_EQ(e2e::darkPixels(d, cells[1].bounds), unticked);
-  d.click(cells[0]);
+  const std::vector<String> quick = {s.say("Card 001", "Fiche 001"), s.say("Diagram 001", "Diagramme 001"),
+                                     "Q 001"};
+  size_t ticked = 4;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (std::find(quick.begin(), quick.end(), uiDriver::textsOf(rows[i].sprite).text) == quick.end())
+      ticked = i;
+  ASSERT_LT(ticked, 4u);
+  const String tickedRow = uiDriver::textsOf(rows[ticked].sprite).text;
+  std::vector<Integer> before;
+  for (const auto& c : cells) before.push_back(e2e::darkPixels(d, c.bounds));
+  d.click(cells[ticked]);
   s.runUntilIdle();
-  EXPECT_GT(e2e::darkPixels(d, cells[0].bounds), unticked + 10);
-  EXPECT_EQ(e2e::darkPixels(d, cells[1].bounds), unticked);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i == ticked)
+      EXPECT_GT(e2e::darkPixels(d, cells[i].bounds), before[i] + 10);
+    else
+      EXPECT_EQ(e2e::darkPixels(d, cells[i].bounds), before[i]) << i;
+  }
+  const Integer unticked = *std::min_element(before.begin(), before.end());
   s.look("study-ticked-" + edition);
 
-  // The first card (the second row): a double click on its row opens it.
-  d.doubleClick(rows[1]);
+  // The first card: a double click on its row opens it.
+  d.doubleClick(d.byText(s.say("Card 001", "Fiche 001")));
   s.runUntilIdle();
   // Its title, clicked where its placeholder shows, and its first field's content.
   auto cardParts = e2e::textParts(d);
   ASSERT_GE(cardParts.size(), 4u);
   const uiDriver::Found title = cardParts[1], content = cardParts[3];
-  EXPECT_TRUE(uiDriver::textsOf(title.sprite).label.empty());
+  EXPECT_TRUE(uiDriver::textsOf(title.sprite).text.empty());
   d.clickSeen(title);
   d.type(s.say("Types of volcano", "Les types de volcans"));
   d.clickSeen(content);
   d.type(s.say("Shield and cone.", "Bouclier et cône."));
   s.runUntilIdle();
-  EXPECT_EQ(uiDriver::textsOf(title.sprite).label, s.say("Types of volcano", "Les types de volcans"));
-  EXPECT_EQ(uiDriver::textsOf(content.sprite).label, s.say("Shield and cone.", "Bouclier et cône."));
+  EXPECT_EQ(uiDriver::textsOf(title.sprite).text, s.say("Types of volcano", "Les types de volcans"));
+  EXPECT_EQ(uiDriver::textsOf(content.sprite).text, s.say("Shield and cone.", "Bouclier et cône."));
   // A new field, whose label the pupil names.
   d.click(d.byTip(s.say("Add a Field", "Ajouter un champ")));
   s.runUntilIdle();
@@ -122,14 +141,25 @@ TEST_P(StudyDocument, Session) {
   d.type(s.say("Iceland", "Islande"));
   s.runUntilIdle();
   s.look("study-card-" + edition);
-  EXPECT_EQ(uiDriver::textsOf(label.sprite).label, s.say("Where", "Où"));
-  EXPECT_EQ(uiDriver::textsOf(cardParts[5].sprite).label, s.say("Iceland", "Islande"));
+  EXPECT_EQ(uiDriver::textsOf(label.sprite).text, s.say("Where", "Où"));
+  EXPECT_EQ(uiDriver::textsOf(cardParts[5].sprite).text, s.say("Iceland", "Islande"));
 
-  // The question card, two pages on.
-  for (int i = 0; i < 2; ++i) {
-    d.click(d.byTip(s.say("Next page", "Page suivante")));
-    s.runUntilIdle();
+  // The card exported as text: its title, its fields' labels and contents.
+  const String fileMenu = s.say("File", "Fichier"), exportMenu = s.say("Export", "Exporter");
+  s.dialogs().files.push_back(s.inHome("card.txt"));
+  ASSERT_TRUE(s.choose({fileMenu, exportMenu, s.say("In Text Format (.TXT)", "En format texte (.TXT)")}));
+  const String cardText = testSupport::readBytes(s.inHome("card.txt"));
+  for (const String& t :
+       {s.say("Types of volcano", "Les types de volcans"), s.say("Shield and cone.", "Bouclier et cône."),
+        s.say("Where", "Où"), s.say("Iceland", "Islande")}) {
+    EXPECT_NE(cardText.find(t), String::npos) << t << " in " << cardText;
   }
+
+  // The question card, from its row in the index.
+  d.click(d.byTip(s.say("Up to index", "Monter à l'index")));
+  s.runUntilIdle();
+  d.doubleClick(d.byText("Q 001"));
+  s.runUntilIdle();
   auto qa = e2e::textParts(d);
   ASSERT_EQ(qa.size(), 2u);
   d.clickSeen(qa[0]);
@@ -138,14 +168,14 @@ TEST_P(StudyDocument, Session) {
   d.type(s.say("Lava", "La lave"));
   s.runUntilIdle();
   s.look("study-question-" + edition);
-  EXPECT_EQ(uiDriver::textsOf(qa[0].sprite).label,
+  EXPECT_EQ(uiDriver::textsOf(qa[0].sprite).text,
             s.say("What comes out of a volcano?", "Qu'est-ce qui sort d'un volcan ?"));
-  EXPECT_EQ(uiDriver::textsOf(qa[1].sprite).label, s.say("Lava", "La lave"));
+  EXPECT_EQ(uiDriver::textsOf(qa[1].sprite).text, s.say("Lava", "La lave"));
 
   // The diagram, from its row in the index.
   d.click(d.byTip(s.say("Up to index", "Monter à l'index")));
   s.runUntilIdle();
-  d.doubleClick(d.byLabel(s.say("Diagram 001", "Diagramme 001")));
+  d.doubleClick(d.byText(s.say("Diagram 001", "Diagramme 001")));
   s.runUntilIdle();
   s.look("study-diagram-" + edition);
   // Three boxes with the box tool, each typed in.
@@ -162,7 +192,7 @@ TEST_P(StudyDocument, Session) {
   for (const auto& f : d.sprites())
     if (cast<trovBox>(f.sprite)) boxes.push_back(f);
   ASSERT_EQ(boxes.size(), 3u);
-  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(d.byLabel(words[i])) << words[i];
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(d.byText(words[i])) << words[i];
 
   // The first two linked with the link tool: a line between them.
   const uiDriver::Box between{boxes[0].bounds.right() + 20, boxes[0].bounds.centreY() - 4,
@@ -197,13 +227,13 @@ TEST_P(StudyDocument, Session) {
     return n;
   };
   EXPECT_EQ(countBoxes(), 2u);
-  EXPECT_TRUE(e2e::none(d, [&](const auto& t) { return t.label == words[1]; }));
+  EXPECT_TRUE(e2e::none(d, [&](const auto& t) { return t.text == words[1]; }));
   EXPECT_GT(e2e::darkPixels(d, onLink), 0);
   // Undo brings it back, redo takes it away, undo again brings it back.
   d.chord("Cmd+Z");
   s.runUntilIdle();
   EXPECT_EQ(countBoxes(), 3u);
-  EXPECT_TRUE(d.byLabel(words[1]));
+  EXPECT_TRUE(d.byText(words[1]));
   d.chord("Cmd+Shift+Z");
   s.runUntilIdle();
   EXPECT_EQ(countBoxes(), 2u);
@@ -213,7 +243,7 @@ TEST_P(StudyDocument, Session) {
   EXPECT_GT(e2e::darkPixels(d, onLink), 0);
 
   // The third box copied and pasted: a second box of the same text.
-  const uiDriver::Found ash = d.byLabel(words[2]);
+  const uiDriver::Found ash = d.byText(words[2]);
   std::vector<uiDriver::Found> found;
   for (const auto& f : d.sprites())
     if (cast<trovBox>(f.sprite) && f.bounds.contains(ash.bounds.centreX(), ash.bounds.centreY()))
@@ -226,9 +256,127 @@ TEST_P(StudyDocument, Session) {
   s.look("study-pasted-" + edition);
   EXPECT_EQ(countBoxes(), 4u);
   size_t ashes = 0;
-  for (const auto& f : d.sprites()) ashes += uiDriver::textsOf(f.sprite).label == words[2];
+  for (const auto& f : d.sprites()) ashes += uiDriver::textsOf(f.sprite).text == words[2];
   EXPECT_EQ(ashes, 2u);
-  std::printf("%s", e2e::describe(d).c_str());
+
+  // The diagram exported as a picture.
+  s.dialogs().files.push_back(s.inHome("diagram.png"));
+  ASSERT_TRUE(s.choose({fileMenu, exportMenu, s.say("In Image Format (.PNG)", "En format image (.PNG)")}));
+  QImage picture;
+  ASSERT_TRUE(picture.load(QString::fromStdString(s.home() + "/diagram.png")));
+  Integer inked = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) inked += qGray(picture.pixel(x, y)) < 100;
+  // Four boxes' frames and texts and a link at the least.
+  EXPECT_GT(inked, 400) << picture.width() << "x" << picture.height();
+  // Every page printed into a PDF file.
+  Printer::usePdfPrinter(s.home() + "/print.pdf");
+  // The page setup comes first when the document has none, then the print dialog.
+  s.dialogs().printAnswers = {true, true};
+  s.dialogs().asked.clear();
+  s.playDialog([&](uiDriver::Driver& dialog) {
+    dialog.click(dialog.byLabel(s.say("All pages", "Toutes les pages")));
+    dialog.redraw();
+    testSupport::saveLook(dialog.canvas()->bufferView, "study-print-" + edition + ".png");
+    dialog.click(dialog.byLabel("OK"));
+  });
+  ASSERT_TRUE(s.choose({fileMenu, s.say("Print", "Imprimer")}));
+  Printer::usePdfPrinter("");
+  const String pdf = testSupport::readBytes(s.inHome("print.pdf"));
+  size_t pagesPrinted = 0;
+  for (size_t at = pdf.find("/Type /Page"); at != String::npos; at = pdf.find("/Type /Page", at + 1))
+    pagesPrinted += pdf.compare(at, 12, "/Type /Pages") != 0;
+  // The content index (its pages are listed with it) and its four pages, each on a sheet of its own at the
+  // least.
+  EXPECT_GE(pagesPrinted, 5u);
+  EXPECT_EQ(s.dialogs().asked.size(), 2u);
+
+  // Saved as a file of the pupil's.
+  const String file = s.say("volcanoes", "volcans");
+  s.dialogs().files.push_back(s.inHome(file + ".vyx"));
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Save as...", "Enregistrer sous...")}));
+  EXPECT_TRUE(s.inHome(file + ".vyx")->Exists());
+  EXPECT_EQ(s.frontWindow()->Title(), file);
+  EXPECT_FALSE(s.frontWindow()->Modified());
+
+  // A second document, so that closing the first leaves a window with menus.
+  // A blank one (its dates typed in the dialog's Due Date field).
+  s.playDialog([&](uiDriver::Driver& dialog) {
+    EXPECT_TRUE(dialog.byField(s.say("Start Date", "Date de début")));
+    const uiDriver::Found due = dialog.byField(s.say("Due Date", "Date d'échéance"));
+    // It opens with the Due Date's text selected, so the pupil types over it.
+    dialog.type("2027/01/15");
+    dialog.redraw();
+    EXPECT_EQ(uiDriver::textsOf(due.sprite).text, "2027/01/15");
+    testSupport::saveLook(dialog.canvas()->bufferView, "study-new-document-" + edition + ".png");
+    dialog.click(dialog.byLabel("OK"));
+  });
+  const Integer playedBefore = s.dialogsPlayed();
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("New Document", "Nouveau document")}));
+  EXPECT_EQ(s.dialogsPlayed(), playedBefore + 1);
+  ASSERT_EQ(s.windowCount(), 2u);
+  EXPECT_EQ(s.frontWindow()->Title(), s.say("Untitled-2", "Sans titre 2"));
+
+  // The saved one brought to the front from the Window menu, closed, and opened again from Open Recent.
+  ASSERT_TRUE(s.choose({s.say("Window", "Fenêtre"), file}));
+  EXPECT_EQ(s.frontWindow()->Title(), file);
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Close", "Fermer")}));
+  ASSERT_EQ(s.windowCount(), 1u);
+  EXPECT_EQ(s.frontWindow()->Title(), s.say("Untitled-2", "Sans titre 2"));
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Open Recent", "Ouvrir récent"), file + ".vyx"}));
+  ASSERT_EQ(s.windowCount(), 2u);
+  EXPECT_EQ(s.frontWindow()->Title(), file);
+  EXPECT_FALSE(s.frontWindow()->Modified());
+
+  // Everything came back: it opens on the page it was saved on, the diagram.
+  auto& r = s.driver();
+  s.look("study-reopened-" + edition);
+  size_t reopenedBoxes = 0;
+  for (const auto& f : r.sprites()) reopenedBoxes += cast<trovBox>(f.sprite) != nullptr;
+  EXPECT_EQ(reopenedBoxes, 4u);
+  for (const String& w : words) EXPECT_TRUE(r.byText(w)) << w;
+  EXPECT_GT(e2e::darkPixels(r, onLink), 0);
+  r.click(r.byTip(s.say("Work Management", "Gestion du travail")));
+  s.runUntilIdle();
+  EXPECT_TRUE(r.byText(s.say("Volcanoes", "Les volcans")));
+  EXPECT_TRUE(r.byText(s.say("Read the chapter", "Lire le chapitre")));
+  r.click(r.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  // The tab goes back to the content page last shown; its index is one up.
+  r.click(r.byTip(s.say("Up to index", "Monter à l'index")));
+  s.runUntilIdle();
+  std::vector<uiDriver::Found> reopenedRows, reopenedCells;
+  for (const auto& f : r.sprites()) {
+    if (cast<trovViewObject>(f.sprite)) reopenedRows.push_back(f);
+    if (!reopenedRows.empty() && cast<uiButton>(f.sprite) && f.bounds.y == reopenedRows.back().bounds.y)
+      reopenedCells.push_back(f);
+  }
+  ASSERT_EQ(reopenedCells.size(), 4u);
+  ASSERT_EQ(reopenedRows.size(), 4u);
+  // The ticked row still shows its tick, the others none; the card's row shows its title.
+  Integer tick = -1, mostUnticked = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const Integer dark = e2e::darkPixels(r, reopenedCells[i].bounds);
+    if (uiDriver::textsOf(reopenedRows[i].sprite).text == tickedRow)
+      tick = dark;
+    else
+      mostUnticked = std::max(mostUnticked, dark);
+  }
+  EXPECT_GT(tick, mostUnticked + 10) << tickedRow;
+  EXPECT_GE(mostUnticked, unticked);
+  r.doubleClick(r.byText(s.say("Types of volcano", "Les types de volcans")));
+  s.runUntilIdle();
+  for (const String& t :
+       {s.say("Types of volcano", "Les types de volcans"), s.say("Shield and cone.", "Bouclier et cône."),
+        s.say("Where", "Où"), s.say("Iceland", "Islande")})
+    EXPECT_TRUE(r.byText(t)) << t;
+  r.click(r.byTip(s.say("Up to index", "Monter à l'index")));
+  s.runUntilIdle();
+  r.doubleClick(r.byText(s.say("What comes out of a volcano?", "Qu'est-ce qui sort d'un volcan ?")));
+  s.runUntilIdle();
+  EXPECT_TRUE(r.byText(s.say("What comes out of a volcano?", "Qu'est-ce qui sort d'un volcan ?")));
+  EXPECT_TRUE(r.byText(s.say("Lava", "La lave")));
+  EXPECT_FALSE(s.frontWindow()->Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, StudyDocument, ::testing::Values(Edition::English, Edition::French),

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,8 @@
 #include "diagram/toolLink.h"
 #include "diagram/trovTopoView.h"
 #include "dialogs/dialogControler.h"
+#include "dialogs/dialogHyperlink.h"
+#include "dialogs/dialogPrintPreview.h"
 #include "dialogs/qelDialogWindow.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
@@ -28,6 +32,7 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
+#include "help/Hyper.h"
 #include "platform/Clock.h"
 #include "platform/Dictionary.h"
 #include "platform/MenuBar.h"
@@ -99,7 +104,12 @@ struct Session::Kept {
   Keep<decltype(plixDocument::startTalking)> assistantTalks{plixDocument::startTalking};
   Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};
   Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  // The pages' shared templates are made in the language of their first use.
+  // The dialogs and the pages' shared templates are made in the language of their first use.
+  Keep<Ref<Object>> dateRangeDialog{globTROV::dateRangeDialog, nullptr};
+  Keep<Ref<Object>> plannerSettingsDialog{globTROV::agendaSettingsDialog, nullptr};
+  Keep<Ref<Object>> newDocumentDialog{globTROV::newProjectDialog, nullptr};
+  Keep<Ref<dialogHyperlink>> hyperlinkDialog{Hyper::theHyperlinkDialog, nullptr};
+  Keep<Ref<dialogPrintPreview>> printPreview{winFactory::printPreviewDialog, nullptr};
   Keep<std::vector<Ref<qelRecord>>> workSheets{globTemplates::workView, {}};
   Keep<std::function<void(ModalLoop&)>> loopHook{ModalLoop::testHook};
   Keep<double> loopLimit{ModalLoop::testLimitMilliseconds, 20000};
@@ -131,7 +141,7 @@ bool isProgramData(const fs::directory_entry& e) {
 }
 }  // namespace
 
-Session::Session(Edition edition)
+Session::Session(Edition edition, const std::vector<String>& leftOut)
     : edition_(edition), french_(edition == Edition::French), kept_(std::make_unique<Kept>()) {
   root_ = testSupport::makeTempFolder("zibsession");
   for (const char* sub : {"home", "app", "prefs", "desktop", "tmp"})
@@ -143,7 +153,9 @@ Session::Session(Edition edition)
   SpecialFolder::setTemporary(root_ + "/tmp");
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(ZIB_BUILT_DATA, ec))
-    if (isProgramData(e)) fs::create_symlink(e.path(), root_ + "/app/" + e.path().filename().string(), ec);
+    if (isProgramData(e) &&
+        std::find(leftOut.begin(), leftOut.end(), e.path().filename().string()) == leftOut.end())
+      fs::create_symlink(e.path(), root_ + "/app/" + e.path().filename().string(), ec);
   std::ofstream(root_ + "/app/" + (french_ ? "FR.ok" : "EN.ok")).put('\n');
   if (!std::getenv("E2E_DISPLAY")) Screen::setTestScreens({{0, 0, 1600, 1000}});
 
@@ -258,6 +270,13 @@ void Session::runUntilIdle() {
 bool Session::choose(std::initializer_list<String> path) {
   const bool chosen = uiDriver::chooseMenu(path);
   runUntilIdle();
+  // A box shown meanwhile (a progress box) took the keyboard: without a window manager to hand it back,
+  // the front window takes it again, as it does on a desktop.
+  if (QWidget* w = canvasWidget(); w && !w->hasFocus()) {
+    w->window()->activateWindow();
+    w->setFocus(Qt::OtherFocusReason);
+    runUntilIdle();
+  }
   return chosen;
 }
 
@@ -279,6 +298,9 @@ void Session::playNext() {
   steps_.pop_front();
   ++played_;
   uiDriver::Driver d(window->dialogCanvas(), uiDriver::Through::Qt);
+  // The pupil looks at the dialog a moment: its first frames run.
+  d.wait(200);
+  d.redraw();
   steps(d);
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "platform/FolderItem.h"
 #include "support/scriptedResponder.h"
@@ -36,8 +37,9 @@ class Session {
  public:
   using Steps = std::function<void(uiDriver::Driver&)>;
 
-  // Starts the program and runs the event loop until the start-up document shows.
-  explicit Session(Edition edition = Edition::English);
+  // Starts the program and runs the event loop until the start-up document shows. The data files named in
+  // leftOut are not put in the application folder (an installation without them).
+  explicit Session(Edition edition = Edition::English, const std::vector<String>& leftOut = {});
   // Closes every window without saving and puts back what the start-up set.
   ~Session();
   Session(const Session&) = delete;

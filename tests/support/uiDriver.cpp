@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
@@ -18,8 +19,11 @@
 #include "canvas/btnTool.h"
 #include "canvas/uiButton.h"
 #include "canvas/uiCanvas.h"
+#include "editing/uiField.h"
+#include "editing/uiTextEditor.h"
 #include "foundation/generalUtils.h"
 #include "graphics/bGraphics.h"
+#include "graphics/textMetrics.h"
 #include "menus/menuPopupText.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -49,6 +53,8 @@ void describeKnown(const Ref<uiSprite>& s, SpriteTexts& t) {
     t.label = m->myText;
     t.command = m->myKey;
   }
+  if (auto e = cast<uiTextEditor>(s)) t.text = e->text();
+  if (auto f = cast<uiField>(s); f && f->label) t.label = f->label->tData;
 }
 
 const Integer kWhite = 0xFFFFFF;
@@ -269,6 +275,15 @@ Found Driver::byHelp(const String& code) {
               "of the help code \"" + code + "\"");
 }
 
+Found Driver::byField(const String& caption) {
+  return find([&](const Ref<uiSprite>& s) { return cast<uiField>(s) && sameText(textsOf(s).label, caption); },
+              "a field of the caption \"" + caption + "\"");
+}
+Found Driver::byText(const String& text) {
+  return find([&](const Ref<uiSprite>& s) { return textsOf(s).text == text; },
+              "a sprite showing \"" + text + "\"");
+}
+
 Ref<uiSprite> Driver::at(Integer x, Integer y) {
   return canvas_->locateInFinder(x, y);
 }
@@ -302,9 +317,14 @@ Probe Driver::probe(const Box& box) const {
 }
 
 Box Driver::seenBox(const Found& f, Integer reach) const {
-  const Box area{f.bounds.x - reach, f.bounds.y - reach, f.bounds.w + 2 * reach, f.bounds.h + 2 * reach};
+  const Box seen =
+      inkIn({f.bounds.x - reach, f.bounds.y - reach, f.bounds.w + 2 * reach, f.bounds.h + 2 * reach});
+  return seen.empty() ? f.bounds : seen;
+}
+
+Box Driver::inkIn(const Box& area) const {
   const Probe p = probe(area);
-  if (p.pixels == 0) return f.bounds;
+  if (p.pixels == 0) return {};
   const Color ground = p.dominant();
   Integer left = area.right(), top = area.bottom(), right = area.x - 1, bottom = area.y - 1;
   for (Integer y = area.y; y < area.bottom(); ++y)
@@ -315,7 +335,7 @@ Box Driver::seenBox(const Found& f, Integer reach) const {
       top = std::min(top, y);
       bottom = std::max(bottom, y);
     }
-  if (right < left) return f.bounds;
+  if (right < left) return {};
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
@@ -496,6 +516,16 @@ bool Driver::drag(Integer fromX, Integer fromY, Integer toX, Integer toY, Intege
 }
 
 bool Driver::wheel(Integer x, Integer y, Integer dx, Integer dy) {
+  if (through_ == Through::Qt && widget()) {
+    QWidget* w = widget();
+    const QPointF at{double(x), double(y)};
+    moveTo(x, y);
+    // Qt's wheel turns away from the pupil are positive.
+    QWheelEvent turn(at, w->mapToGlobal(at), QPoint(), QPoint(int(-dx * 120), int(-dy * 120)), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &turn);
+    return turn.isAccepted();
+  }
   canvas_->deliverMouseMove(x, y);
   return canvas_->deliverMouseWheel(x, y, dx, dy);
 }

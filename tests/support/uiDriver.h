@@ -33,16 +33,19 @@ class uiSprite;
 
 namespace uiDriver {
 
-// What a sprite says of itself; empty where it says nothing.
+// What a sprite says of itself; empty where it says nothing. A field's label is the caption above it,
+// its text what the pupil typed in it.
 struct SpriteTexts {
   String command;
   String label;
   String tip;
   String help;
+  String text;
 };
 
 // Tells the texts of the sprite kinds it knows into the record (it leaves the others alone). The driver
-// knows the buttons, menu entries and letter buttons of the canvas and menus; a later layer adds its
+// knows the buttons, menu entries and letter buttons of the canvas and menus, and the text parts and
+// fields of the editing layer; a later layer adds its
 // own kinds (help codes of help buttons, say) with a Describer guard.
 using Describe = std::function<void(const Ref<uiSprite>&, SpriteTexts&)>;
 SpriteTexts textsOf(const Ref<uiSprite>& sprite);
@@ -129,6 +132,10 @@ class Driver {
   Found byLabel(const String& label);
   Found byTip(const String& tip);
   Found byHelp(const String& code);
+  // The text field of that caption, and the sprite that shows that text (a text part, or a kind a
+  // describer tells).
+  Found byField(const String& caption);
+  Found byText(const String& text);
   // The first sprite of that kind.
   template <class T>
   Found byKind() {
@@ -142,6 +149,8 @@ class Driver {
   // every side, that differ from the colour most of that area shows (its text, placeholder or picture);
   // the finder rectangle when it shows nothing there.
   Box seenBox(const Found& f, Integer reach = 0) const;
+  // The rectangle round what the area shows besides its ground; empty when it shows nothing.
+  Box inkIn(const Box& area) const;
   // The colour the view shows at a canvas point.
   Color pixel(Integer x, Integer y) const;
   Probe probe(const Box& box) const;
