@@ -31,7 +31,8 @@ inline double privMaxInt = 0;
 bool asBool(const Variant& value);
 Integer asInt(bool value);
 String asUTF8(const String& text);
-// To Mac Roman, for plain text files.
+// To the encoding of plain text files on this platform: UTF-8, which holds every character, so nothing is
+// replaced (bytes that are not UTF-8 are repaired as asUTF8 does).
 String convertEncodingAuto(const String& text);
 Integer codeFour2int(const String& code);
 String fill0(const String& text, Integer width);
@@ -75,7 +76,7 @@ inline Ref<Dictionary> appLibrary;
 inline Integer OS9clipboardCheck = 0;
 
 // "<theApplicationName> préférences" in the system preferences folder, made when missing; nil when it
-// cannot be had.
+// cannot be had, or while the program has no name yet.
 Ref<FolderItem> myPreferencesFolder();
 // "T_" + yyyymmddhhmmss of now + the extension (a leading "." added when missing).
 String inventTemporaryFileName(const String& extension);
