@@ -81,7 +81,7 @@ Ref<FolderItem> myPreferencesFolder();
 // "T_" + yyyymmddhhmmss of now + the extension (a leading "." added when missing).
 String inventTemporaryFileName(const String& extension);
 String withoutExtension(const String& fileName);
-// Writes the text in Mac Roman, replacing the file only once the new one is whole. False (after the
+// Writes the text in UTF-8, replacing the file only once the new one is whole. False (after the
 // write-error box) when nothing was written.
 bool saveAsTXT(const Ref<FolderItem>& file, const String& text);
 // The same in UTF-8.

@@ -175,3 +175,20 @@ TEST_F(StartUpTest, TheStartUpMakesNoPreferenceFolderButTheProgramsOwnInEitherEd
     for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
   }
 }
+
+TEST_F(StartUpTest, AFileDroppedOnADocumentWindowOpensAsFileOpenOpensIt) {
+  startUp();
+  app->eventNewDocument();
+  ASSERT_EQ(winFactory::docWindows.size(), 1u);
+  Ref<qelDocWindow> window = winFactory::docWindows[0];
+  window->Show();
+  const String copy = root + "/dropped.vyx";
+  std::filesystem::copy_file(String(ZIB_TEST_DATA) + "/study.vyx", copy);
+  EXPECT_TRUE(window->dropFilesForTest({copy}));
+  EXPECT_TRUE(eventsUntil([&] { return docManagement::documentList.size() == 2; }));
+  EXPECT_TRUE(docManagement::documentIsRegistered(make<FolderItem>(copy)));
+  // The same gate as File > Open: a folder is no document, and the pupil is told.
+  EXPECT_TRUE(window->dropFilesForTest({root}));
+  EXPECT_TRUE(eventsUntil([&] { return !dialogs->asked.empty(); }));
+  EXPECT_EQ(docManagement::documentList.size(), 2u);
+}

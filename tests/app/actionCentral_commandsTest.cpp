@@ -348,8 +348,8 @@ TEST_F(PageCommands, TheExportsWriteTheFrontPage) {
   EXPECT_TRUE(choose("ExporterSousTXT"));
   EXPECT_TRUE(choose("ExporterSousPNG"));
   auto bytes = testSupport::readBytes;
-  // The text in Mac Roman, its lines ended by returns.
-  EXPECT_EQ(bytes(txt), "\x83l\x8Fve\rcaf\x8E");
+  // The text in UTF-8, its lines ended by returns.
+  EXPECT_EQ(bytes(txt), "\xC3\x89l\xC3\xA8ve\rcaf\xC3\xA9");
   Ref<Picture> pic = PNGu::GetPicture(bytes(png), 0);
   ASSERT_TRUE(pic);
   EXPECT_GT(pic->Width(), 0);

@@ -42,7 +42,6 @@ String plixWPview::exportAsTXT(const Ref<uiEvent>& ev) {
     }
   }
   progress::progressRun(-1);
-  // Limited to what Mac Roman holds ("?" for the rest); the file writer then encodes it once, and the
-  // clipboard takes the same text.
+  // The file writer then encodes it once, and the clipboard takes the same text.
   return generalUtils::convertEncodingAuto(text);
 }

@@ -1,4 +1,4 @@
-// Export of a page as a PNG picture or a Mac Roman text file, with its progress message, its errors and
+// Export of a page as a PNG picture or a UTF-8 text file, with its progress message, its errors and
 // its failures to write; the copy of a page's picture or text; the print signature.
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The checklist page as plain text: the column titles, the six step lines always, one row per task of
-// each step, continuation lines, the done marks and what Mac Roman cannot hold.
+// each step, continuation lines, the done marks and characters of every script.
 
 #include <gtest/gtest.h>
 
