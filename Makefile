@@ -1,6 +1,6 @@
 # The front door: `make run` starts the program, `make test` builds and runs the tests.
 JOBS ?= $(shell nproc)
-SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'bench/*.cpp' 'bench/*.h' 'data/*.cpp' 2>/dev/null)
+SOURCES = $(shell git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'bench/*.cpp' 'bench/*.h' 'data/*.cpp' 2>/dev/null)
 
 .PHONY: run test build-release build-test deps format check-format check-layers check-desktop clean fuzz bench install \
         uninstall
@@ -45,15 +45,15 @@ check-format: deps
 check-layers:
 	@scripts/check-layers.sh
 
-# The store-file reader under libFuzzer (clang-14, libclang-rt-14-dev), for FUZZ_SECONDS; not part of test.
+# Every reader under libFuzzer (clang-14, libclang-rt-14-dev), each for FUZZ_SECONDS; not part of test. One
+# line per target; the exit status is non-zero when a target found an input that crashes, leaks, times out
+# or exceeds 2 GB (kept in build/fuzz/found/<target>/).
 FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/install-deps.sh fuzz
 	@cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-	@cmake --build build/fuzz -j $(JOBS) --target storeReaderFuzz
-	@mkdir -p build/fuzz/corpus build/fuzz/crashes
-	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 build/fuzz/storeReaderFuzz -max_total_time=$(FUZZ_SECONDS) \
-	  -timeout=5 -rss_limit_mb=1024 -malloc_limit_mb=256 -artifact_prefix=build/fuzz/crashes/ build/fuzz/corpus fuzz/seeds
+	@cmake --build build/fuzz -j $(JOBS)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh $(FUZZ_TARGETS)
 
 clean:
 	rm -rf build

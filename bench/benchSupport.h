@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace bench {
 // Best of `runs` timings of f, in seconds.
@@ -21,6 +23,21 @@ struct Group {
 // Best of three timings of f, each after the caches were filled with other data, as when the pupil comes
 // back to a page after working elsewhere.
 double coldSeconds(const std::function<void()>& f);
+
+// Whether this is the smoke run of the test suite: every case once at its smallest size, nothing timed
+// for its figure, so that a case that no longer runs is seen.
+bool smoke();
+
+// The sizes a group runs at: all of them, or in the smoke run only the first `inSmoke`.
+template <typename T>
+std::vector<T> sizes(std::initializer_list<T> all, size_t inSmoke = 1) {
+  std::vector<T> out(all);
+  if (smoke() && out.size() > inSmoke) out.resize(inSmoke);
+  return out;
+}
+
+// A case whose result is wrong: printed, and the run ends with a failure status.
+void fail(const std::string& what);
 
 // Keeps the optimiser from dropping a computed value.
 template <typename T>

@@ -1,7 +1,9 @@
 // The booklet layout of a story of 30 and 300 pages (2,000 characters a page, 600,000 at 300): each work
 // step of the layout timed alone (the text copy, the re-wrap at the page width, the flow into pages, the
-// imposition), beside QTextDocument laying out the same text at the same width; and each step at 300
-// pages beside itself at 30 with the caches cold, so that the growth shows. A step runs in one frame.
+// imposition) beside the frame it must fit in, the four together beside QTextDocument laying the same
+// text out into pages of the same size; and each step at 300 pages beside itself at 30 with the caches
+// cold, so that the growth shows.
+#include <QSizeF>
 #include <QTextDocument>
 #include <algorithm>
 #include <functional>
@@ -96,25 +98,34 @@ bookletBenchSteps bookletBenchMeasure(size_t characters) {
   peer.setDefaultFont(QFont("Times New Roman", 17));
   peer.setPlainText(plain);
   int toggle = 0;
+  // The peer lays the same text out into pages of the same text area, as the four steps together do.
   out.peer = bench::seconds([&] {
     toggle ^= 1;
-    peer.setTextWidth(view->infoLayout->pageWidth + toggle);
-    bench::keep(peer.size());
+    peer.setPageSize(QSizeF(view->infoLayout->pageWidth + toggle, view->infoLayout->pageHeight[0]));
+    bench::keep(peer.pageCount());
   });
   return out;
+}
+
+void bookletBenchRows(const bookletBenchSteps& s) {
+  const std::string size = std::to_string(s.pages) + " pages";
+  bench::row("booklet layout, the four steps", size, s.copy + s.rewrap + s.flow + s.impose,
+             "QTextDocument laid out into pages", s.peer);
+  // Each step alone has no peer doing just that: it must fit in a frame.
+  const double frame = 0.016;
+  bench::row("budget: booklet text copy", size, s.copy, "the 16 ms frame", frame);
+  bench::row("budget: booklet re-wrap at the page width", size, s.rewrap, "the 16 ms frame", frame);
+  bench::row("budget: booklet flow into pages", size, s.flow, "the 16 ms frame", frame);
+  bench::row("budget: booklet imposition, two up, both sides", size, s.impose, "the 16 ms frame", frame);
 }
 
 void run() {
   globQEL::init();
   const bookletBenchSteps small = bookletBenchMeasure(60000);
+  bookletBenchRows(small);
+  if (bench::smoke()) return;
   const bookletBenchSteps big = bookletBenchMeasure(600000);
-  for (const bookletBenchSteps* s : {&small, &big}) {
-    const std::string size = std::to_string(s->pages) + " pages";
-    bench::row("booklet text copy", size, s->copy, "QTextDocument layout", s->peer);
-    bench::row("booklet re-wrap at the page width", size, s->rewrap, "QTextDocument layout", s->peer);
-    bench::row("booklet flow into pages", size, s->flow, "QTextDocument layout", s->peer);
-    bench::row("booklet imposition, two up, both sides", size, s->impose, "QTextDocument layout", s->peer);
-  }
+  bookletBenchRows(big);
   const std::string size = std::to_string(big.pages) + " pages";
   bench::row("booklet text copy, caches cold", size, big.copyCold, "the same at 30 pages", small.copyCold);
   bench::row("booklet re-wrap, caches cold", size, big.rewrapCold, "the same at 30 pages", small.rewrapCold);

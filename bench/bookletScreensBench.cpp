@@ -41,7 +41,7 @@ void run() {
   finder->initIDALL();
   auto ev = make<uiEvent>(nullptr);
   double pages30 = 0, sheets30 = 0;
-  for (int pages : {30, 300}) {
+  for (int pages : bench::sizes({30, 300})) {
     auto doc = qelDocument::createWindowless<bookletBenchDocument>(Integer(1));
     Ref<plixLayoutView> page = bookletBenchPage(doc, pages);
     page->workScreen = 1;

@@ -50,7 +50,7 @@ void run() {
   auto canvas = make<uiCanvas>();
   canvas->setBounds(0, 0, 1920, 1080);
   auto ev = make<uiEvent>(canvas);
-  for (int fields : {20, 200, 2000}) {
+  for (int fields : bench::sizes({20, 200, 2000})) {
     const std::string size = std::to_string(fields) + " fld.";
     auto doc = qelDocument::createWindowless<cardPageBenchDocument>(Integer(1));
     Ref<trovRecordView> page = cardPage(doc, fields);

@@ -44,7 +44,7 @@ void run() {
   bench::fullHDSurfaces surfaces(960, 400);
   const Ref<bGraphics>& g = surfaces.g;
   const Ref<bGraphics>& finder = surfaces.finder;
-  for (int records : {100, 1000}) {
+  for (int records : bench::sizes({100, 1000})) {
     const std::string size = std::to_string(records) + " rec.";
     auto doc = qelDocument::createWindowless<cardBenchDocument>(Integer(1));
     Ref<plixLiDBView> view = cardView(doc, records);

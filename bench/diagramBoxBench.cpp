@@ -166,7 +166,7 @@ void runDiagramBox() {
   globQEL::init();
   boxBenchPage page;
   for (const char* shape : boxBenchShapes) boxBenchRun(page, shape, 1000, shape);
-  for (int n : {100, 1000, 10000}) boxBenchRun(page, "", n, "all shapes");
+  for (int n : bench::sizes({100, 1000, 10000})) boxBenchRun(page, "", n, "all shapes");
 }
 
 bench::Group diagramBoxGroup("diagramBox", runDiagramBox);

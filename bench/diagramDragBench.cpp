@@ -2,9 +2,13 @@
 // steps of the select tool with the redraw of a 1920 x 1080 window after each: one box that ten links
 // join, and 100 selected boxes. Every step lays out again each link that is not dragged and tests each
 // one against the leading box, so the steps alone are timed too, to show that they grow with the page and
-// no faster; at 1,000 the step with its redraw stands beside the 16 ms frame. The peer does the same work
-// with Qt: moving the dragged rectangles, setting every line's QLineF from its two rectangles, and
-// painting the rectangles, texts and lines.
+// no faster (beside the same at 100); the step with its redraw stands beside the 16 ms frame. The peer of
+// the step with its redraw does the same work with a QGraphicsScene of the same boxes, texts and lines:
+// moving the dragged rectangles, setting the lines of the boxes that moved, and rendering the window.
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -88,34 +92,49 @@ double dragBenchOurs(dragBenchPage& p, int selected, bool redraw) {
   return total / dragBenchSteps;
 }
 
-double dragBenchPeer(int n, int selected, bool redraw) {
-  std::vector<QRectF> rects;
-  for (int i = 0; i < n; ++i) rects.emplace_back(160.0 * (i % 100) - 50, 110.0 * (i / 100) - 12, 100, 24);
-  std::vector<QLineF> lines(static_cast<size_t>(n));
+// The peer: a QGraphicsScene of the same boxes (a rectangle with its text) and lines; each step moves the
+// selected rectangles, sets the lines of the boxes that moved from their two rectangles, and renders the
+// scene into the 1920 x 1080 window.
+double dragBenchPeer(int n, int selected) {
+  QGraphicsScene scene;
+  std::vector<QGraphicsRectItem*> rects;
+  for (int i = 0; i < n; ++i) {
+    QGraphicsRectItem* r = scene.addRect(QRectF(-50, -12, 100, 24));
+    r->setPos(160.0 * (i % 100), 110.0 * (i / 100));
+    auto* text = new QGraphicsSimpleTextItem(QStringLiteral("Box %1").arg(i), r);
+    text->setPos(-40, -10);
+    rects.push_back(r);
+  }
+  std::vector<QGraphicsLineItem*> lines;
+  std::vector<std::vector<int>> linesOf(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    lines.push_back(scene.addLine(
+        QLineF(rects[size_t(dragBenchFrom(i))]->pos(), rects[size_t(dragBenchOther(i, n))]->pos())));
+    linesOf[size_t(dragBenchFrom(i))].push_back(i);
+    linesOf[size_t(dragBenchOther(i, n))].push_back(i);
+  }
   QImage image(1920, 1080, QImage::Format_RGB32);
+  const QRectF window(0, 0, 1920, 1080);
   const double total = bench::seconds(
       [&] {
         for (int s = 1; s <= dragBenchSteps; ++s) {
-          for (int i = 0; i < selected; ++i) rects[size_t(i)].translate(7, 3);
-          for (int i = 0; i < n; ++i)
-            lines[size_t(i)] = QLineF(rects[size_t(dragBenchFrom(i))].center(),
-                                      rects[size_t(dragBenchOther(i, n))].center());
-          bench::keep(lines);
-          if (!redraw) continue;
+          for (int i = 0; i < selected; ++i) rects[size_t(i)]->moveBy(7, 3);
+          for (int i = 0; i < selected; ++i)
+            for (int l : linesOf[size_t(i)])
+              lines[size_t(l)]->setLine(
+                  QLineF(rects[size_t(dragBenchFrom(l))]->pos(), rects[size_t(dragBenchOther(l, n))]->pos()));
+          image.fill(Qt::white);
           QPainter painter(&image);
-          painter.fillRect(image.rect(), Qt::white);
-          for (int i = 0; i < n; ++i) {
-            painter.drawRect(rects[size_t(i)]);
-            painter.drawText(rects[size_t(i)], QStringLiteral("Box %1").arg(i));
-            painter.drawLine(lines[size_t(i)]);
-          }
+          scene.render(&painter, window, window);
         }
+        for (int i = 0; i < selected; ++i)
+          rects[size_t(i)]->moveBy(-7.0 * dragBenchSteps, -3.0 * dragBenchSteps);
       },
       3);
   return total / dragBenchSteps;
 }
 
-void dragBenchRun(int n) {
+void dragBenchRun(int n, std::vector<double>& stepsAt100) {
   dragBenchPage p;
   dragBenchFill(p, n);
   const std::string size = std::to_string(n) + " + " + std::to_string(n);
@@ -124,14 +143,23 @@ void dragBenchRun(int n) {
     const char* name;
     int selected;
   };
+  size_t k = 0;
   for (const Case& c : {Case{"1 box, 10 links", 1}, Case{"100 boxes", 100}}) {
     const std::string name = c.name;
     const double withRedraw = dragBenchOurs(p, c.selected, true);
-    bench::row("drag step alone: " + name, size, dragBenchOurs(p, c.selected, false), "QLineF per link",
-               dragBenchPeer(n, c.selected, false));
-    bench::row("drag step + redraw: " + name, size, withRedraw, "QPainter, QLineF per link",
-               dragBenchPeer(n, c.selected, true));
-    if (n == 1000) bench::row("drag step + redraw: " + name, size, withRedraw, "the 16 ms frame", frame);
+    const double alone = dragBenchOurs(p, c.selected, false);
+    // The step alone has no peer doing its work: at 100 it stands beside the frame, above beside itself
+    // at 100, so that its growth shows.
+    if (stepsAt100.size() <= k) {
+      stepsAt100.push_back(alone);
+      bench::row("budget: drag step alone: " + name, size, alone, "the 16 ms frame", frame);
+    } else {
+      bench::row("budget: drag step alone: " + name, size, alone, "the same at 100 + 100", stepsAt100[k]);
+    }
+    ++k;
+    bench::row("drag step + redraw: " + name, size, withRedraw, "QGraphicsScene, same items",
+               dragBenchPeer(n, c.selected));
+    bench::row("budget: drag step + redraw: " + name, size, withRedraw, "the 16 ms frame", frame);
   }
 }
 
@@ -139,7 +167,8 @@ void runDiagramDrag() {
   globQEL::init();
   bSerialFactory::create();
   globElastikers::initGlobElastickers();
-  for (int n : {100, 1000, 10000}) dragBenchRun(n);
+  std::vector<double> stepsAt100;
+  for (int n : bench::sizes({100, 1000, 10000})) dragBenchRun(n, stepsAt100);
 }
 
 bench::Group diagramDragGroup("diagramDrag", runDiagramDrag);

@@ -1,7 +1,7 @@
 // Dragging one link end across a diagram page of n boxes and n links (n = 100, 1,000 and 10,000): a press
 // on the end, 30 drag steps over boxes and empty page, each with a redraw at 1920 x 1080, and the release.
 // The time is per step. The peer draws as many rectangles and lines with QPainter and finds the closest
-// of four points of one rectangle, once a step.
+// of four points of one rectangle, once a step; the step with its redraw stands beside the 16 ms frame too.
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -33,7 +33,7 @@ class footBenchDocument : public qelDocument {};
 
 constexpr int footBenchSteps = 30;
 
-void footBenchRun(int n) {
+void footBenchRun(int n, double& stepAt100) {
   Ref<footBenchDocument> doc = qelDocument::createWindowless<footBenchDocument>(Integer(1));
   Ref<trovTopoView> page = trovTopoView::create(doc->depot->asIDsystem());
   std::vector<Ref<trovBox>> boxes;
@@ -111,21 +111,20 @@ void footBenchRun(int n) {
   });
   bench::row("drag a link end, per step with redraw", size, ours / footBenchSteps,
              "QPainter rects and lines, closest hook", theirs / footBenchSteps);
-  const double theirsStep = bench::seconds([&] {
-    for (int s = 1; s <= footBenchSteps; ++s) {
-      const QRectF target(160.0 * (s % 10) - 50, -12, 100, 24);
-      bench::keep(QLineF(target.center(), QPointF(160.0 * (s % 10), 0)).length());
-    }
-  });
-  bench::row("drag a link end, per step without redraw", size, oursStep / footBenchSteps,
-             "QLineF to the pointer", theirsStep / footBenchSteps);
+  bench::row("budget: drag a link end, per step with redraw", size, ours / footBenchSteps, "the 16 ms frame",
+             0.016);
+  // Without the redraw the step has no peer doing its work: beside itself at 100, so that its growth shows.
+  if (stepAt100 == 0) stepAt100 = oursStep / footBenchSteps;
+  bench::row("budget: drag a link end, per step without redraw", size, oursStep / footBenchSteps,
+             "the same at 100 + 100", stepAt100);
 }
 
 void runDiagramFoot() {
   globQEL::init();
   bSerialFactory::create();
   globElastikers::initGlobElastickers();
-  for (int n : {100, 1000, 10000}) footBenchRun(n);
+  double stepAt100 = 0;
+  for (int n : bench::sizes({100, 1000, 10000})) footBenchRun(n, stepAt100);
 }
 
 bench::Group diagramFootGroup("diagramFoot", runDiagramFoot);

@@ -245,7 +245,7 @@ void linkBenchRun(int n) {
 void runDiagramLink() {
   globQEL::init();
   globElastikers::initGlobElastickers();
-  for (int n : {100, 1000, 10000}) linkBenchRun(n);
+  for (int n : bench::sizes({100, 1000, 10000})) linkBenchRun(n);
 }
 
 bench::Group diagramLinkGroup("diagramLink", runDiagramLink);

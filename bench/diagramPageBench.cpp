@@ -2,7 +2,8 @@
 // and 10,000: opening it from its store with the links found again by number, a full redraw at 1920 x 1080
 // at zoom 1 and 0.5, re-placing every link once, and copying everything and pasting it. The peers do the
 // same jobs with Qt: a QDataStream of the same values read back into a hash from number to box, a
-// QPainter drawing as many rectangles, lines and texts, and QLineF ends set from the box centres.
+// QPainter drawing the same boxes, texts, lines and heads in the window, and QLineF ends set from the box
+// centres.
 #include <QByteArray>
 #include <QDataStream>
 #include <QHash>
@@ -10,7 +11,11 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -64,22 +69,51 @@ double pageBenchRedraw(const Ref<trovTopoView>& page, double zoom) {
   return bench::seconds([&] { page->drawVisible(nullptr, g, nullptr); });
 }
 
+// The same boxes, texts, lines (every other one curved) and heads, those in the window, antialiased as
+// the page draws them.
 double pageBenchPeerRedraw(int n, double zoom) {
   QImage image(1920, 1080, QImage::Format_RGB32);
+  static const QPolygonF arrow({{0, 0}, {-14, 4}, {-8, 0}, {-14, -4}, {0, 0}});
+  const QRectF shown(0, 0, 1920 / zoom, 1080 / zoom);
   return bench::seconds([&] {
+    image.fill(Qt::white);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(zoom, zoom);
     for (int i = 0; i < n; ++i) {
       const QRectF r(160.0 * (i % 100) - 50, 110.0 * (i / 100) - 12, 100, 24);
-      painter.drawRect(r);
-      painter.drawText(r, QStringLiteral("Box %1").arg(i));
+      if (shown.intersects(r)) {
+        painter.setBrush(Qt::white);
+        painter.drawRect(r);
+        painter.drawText(r, QStringLiteral("Box %1").arg(i));
+      }
       const int j = (i * 7 + 1) % n;
-      painter.drawLine(QLineF(r.center(), QPointF(160.0 * (j % 100), 110.0 * (j / 100))));
+      const QPointF a = r.center(), b(160.0 * (j % 100), 110.0 * (j / 100));
+      if (!shown.intersects(QRectF(a, b).normalized().adjusted(-60, -60, 60, 60))) continue;
+      painter.setBrush(Qt::NoBrush);
+      if (i % 2) {
+        QPainterPath path(a);
+        const QPointF mid = (a + b) / 2;
+        path.cubicTo(mid + QPointF(0, 50), mid - QPointF(0, 50), b);
+        painter.drawPath(path);
+      } else {
+        painter.drawLine(QLineF(a, b));
+      }
+      QTransform turn;
+      turn.translate(b.x(), b.y());
+      turn.rotateRadians(std::atan2(b.y() - a.y(), b.x() - a.x()));
+      painter.setBrush(Qt::black);
+      painter.drawPolygon(turn.map(arrow));
     }
   });
 }
 
-void pageBenchRun(int n) {
+// The figures at 1,000, beside which those at 10,000 show the growth.
+struct pageBenchAt1000 {
+  double open = 0, copy = 0;
+};
+
+void pageBenchRun(int n, pageBenchAt1000& at1000) {
   pageBenchPage p;
   pageBenchFill(p, n);
   const std::string size = std::to_string(n) + " + " + std::to_string(n);
@@ -117,11 +151,13 @@ void pageBenchRun(int n) {
     bench::keep(lines.size());
   });
   bench::row("open page, links by number", size, ours, "QDataStream into a QHash", theirs);
+  if (n == 1000) at1000.open = ours;
+  if (n == 10000) bench::row("open page, growth", size, ours, "the same at 1000 + 1000", at1000.open);
 
   for (double zoom : {1.0, 0.5}) {
     const std::string z = zoom == 1.0 ? "1" : "0.5";
     bench::row("redraw 1920x1080 zoom " + z, size, pageBenchRedraw(opened, zoom),
-               "QPainter rects, texts, lines", pageBenchPeerRedraw(n, zoom));
+               "QPainter boxes, texts, lines, heads", pageBenchPeerRedraw(n, zoom));
   }
 
   const double oursPlace = bench::seconds([&] {
@@ -160,13 +196,17 @@ void pageBenchRun(int n) {
       },
       1);
   bench::row("copy all and paste", size, oursCopy, "QHash of copies", theirsCopy);
+  if (n == 1000) at1000.copy = oursCopy;
+  if (n == 10000)
+    bench::row("copy all and paste, growth", size, oursCopy, "the same at 1000 + 1000", at1000.copy);
 }
 
 void runDiagramPage() {
   globQEL::init();
   bSerialFactory::create();
   globElastikers::initGlobElastickers();
-  for (int n : {100, 1000, 10000}) pageBenchRun(n);
+  pageBenchAt1000 at1000;
+  for (int n : bench::sizes({100, 1000, 10000})) pageBenchRun(n, at1000);
 }
 
 bench::Group diagramPageGroup("diagramPage", runDiagramPage);

@@ -92,7 +92,7 @@ void shapesBenchPeerLayout(const std::string& style, ShapesBenchPeer& p, double 
 
 void shapesBenchRun() {
   const char* styles[] = {"rect", "rounded", "underline", "decision", "ellipse", "flower", "bulle"};
-  for (int n : {100, 1000, 10000}) {
+  for (int n : bench::sizes({100, 1000, 10000})) {
     std::vector<Ref<trovBoxStyled>> boxes = shapesBenchBoxes(n);
     std::vector<ShapesBenchPeer> peers(static_cast<size_t>(n));
     const std::string size = std::to_string(n) + " boxes";

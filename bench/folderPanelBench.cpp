@@ -50,7 +50,7 @@ void run() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
   diagramPages::init();
-  for (int pages : {1000, 10000}) {
+  for (int pages : bench::sizes({1000, 10000})) {
     auto doc = qelDocument::createWindowless<panelDocument>(Integer(1));
     doc->top = trovGroupView::create(doc->depot->asIDsystem(), make<pClassID>("anyv"));
     doc->top->isTopFolder = true;

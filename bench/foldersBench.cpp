@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 void items() {
   const fs::path root = fs::temp_directory_path() / ("zibbench-folders-" + std::to_string(::getpid()));
-  for (int n : {500, 1000, 2000}) {
+  for (int n : bench::sizes({500, 1000, 2000})) {
     const fs::path dir = root / std::to_string(n);
     fs::create_directories(dir);
     for (int i = 0; i < n; ++i) std::ofstream(dir / ("File " + std::to_string(i) + ".txt")) << "x";

@@ -41,7 +41,7 @@ QString pageText() {
 
 void helpPages() {
   globBulle::initBulleLibrary();
-  for (int pages : {100, 1000, 10000}) {
+  for (int pages : bench::sizes({100, 1000, 10000})) {
     const std::string text = helpText(pages);
     const std::string size = std::to_string(pages) + " pages, " + std::to_string(text.size() / 1000) + " KB";
     double ours = bench::seconds([&] {

@@ -170,7 +170,7 @@ void duplicationRows(const Ref<textStyle>& style) {
     rewriting += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   auto canvas = make<uiCanvas>();
-  for (int pages : {10, 100, 1000}) {
+  for (int pages : bench::sizes({10, 100, 1000})) {
     auto store = make<ddDepot>();
     auto top = trovGroupView::create(store->asIDsystem(), make<pClassID>("anyv"));
     Ref<trovGroupView> index = bench::fillStudyTree(top, pages, 1, "dIRC")[0];

@@ -123,7 +123,7 @@ void run() {
   globTROV::initTROVStyles();
   diagramPages::init();
   cardPages::init();
-  for (int pages : {1000, 10000}) {
+  for (int pages : bench::sizes({1000, 10000})) {
     const std::string size = std::to_string(pages) + " pages";
     Ref<quietIndex> index = makeIndex(pages);
 

@@ -203,7 +203,7 @@ void run() {
   }
 
   // Relayout after an edit in the middle paragraph, per action.
-  for (int n : {100, 1000, 10000}) {
+  for (int n : bench::sizes({100, 1000, 10000})) {
     Texts t;
     build(t, n, st);
     const std::string size = std::to_string(n) + " par.";

@@ -164,7 +164,7 @@ void run() {
   globNotes::initGlobNotes();
   const double frame = 0.016;
   double type30 = 0, remove30 = 0, draw30 = 0, both30 = 0;
-  for (Integer pages : {30, 300}) {
+  for (Integer pages : bench::sizes<Integer>({30, 300})) {
     const std::string size = std::to_string(pages) + " pages";
     manuBench b(pages, 500 * pages / 300, 50 * pages / 300);
     const Integer anchorsBefore = Integer(b.edit->bagOfElas.size());

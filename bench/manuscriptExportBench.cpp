@@ -118,7 +118,7 @@ void run() {
   globPlix::initGlobPlixStyles();
   globElastikers::initGlobElastickers();
   double html30 = 0, html30Cold = 0, xml30Cold = 0;
-  for (int pages : {30, 300}) {
+  for (int pages : bench::sizes({30, 300})) {
     const std::string size = std::to_string(pages) + " pages";
     auto doc = qelDocument::createWindowless<exportBenchDocument>(Integer(1));
     Ref<plixEditView> view = plixEditView::create(doc->depot->asIDsystem());

@@ -63,7 +63,7 @@ void run() {
   globTROV::initTROVtranslationDict();
   diagramPages::init();
   QTemporaryDir dir;
-  for (int pages : {1000, 10000}) {
+  for (int pages : bench::sizes({1000, 10000})) {
     const String path = dir.path().toStdString() + "/pages" + std::to_string(pages) + ".vyx";
     Ref<trovGroupView> made = makeTree(pages, path);
     const Integer topNo = made->pID();

@@ -61,7 +61,7 @@ void qtStrip(QImage& image, int dayWidth, int days) {
 void calendar() {
   globTROV::initTROVtranslationDict();
   auto page = make<qelView>();
-  for (Integer months : {12, 48}) {
+  for (Integer months : bench::sizes<Integer>({12, 48})) {
     const Integer lastYear = months == 12 ? 2008 : 2011;
     const std::string size = std::to_string(months) + " months";
     for (Integer step = 0; step < 5; ++step) {
@@ -132,7 +132,7 @@ void schoolworks() {
   globScale::initGlobScale();
   globAgenda::initGlobAgenda();
   auto page = make<benchPlanner>();
-  for (Integer count : {1000, 4000}) {
+  for (Integer count : bench::sizes<Integer>({1000, 4000})) {
     std::vector<Ref<trovSchoolwork>> works;
     for (Integer i = 0; i < count; ++i) {
       auto w = make<trovSchoolwork>(page);

@@ -2,7 +2,8 @@
 // works a school day, and four years): a full redraw at each zoom step, a scroll by one week, a zoom
 // change and a draw of the month panel; then what a pupil does to the works: one more work stacked, a
 // tick with its undo and redo, a drag across 30 days in 30 steps, and a subject renamed. The peers draw
-// or compute the same with QPainter and the C++ library.
+// or compute the same with QPainter and the C++ library; a tick, its undo and redo and the slowest drag
+// step stand beside the frame they must fit in.
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -158,7 +159,7 @@ void pageDrawing() {
     Integer years;
     Integer works;
   };
-  for (const Size s : {Size{1, 40}, Size{1, 400}, Size{4, 4000}}) {
+  for (const Size s : bench::sizes({Size{1, 40}, Size{1, 400}, Size{4, 4000}})) {
     benchPlannerPage p(s.years, s.works);
     const std::string size = std::to_string(s.works) + " works";
     QImage image(1920, 1080, QImage::Format_RGB32);
@@ -222,7 +223,7 @@ void worksEditing() {
     Integer years;
     Integer works;
   };
-  for (const Size s : {Size{1, 40}, Size{1, 400}, Size{4, 4000}}) {
+  for (const Size s : bench::sizes({Size{1, 40}, Size{1, 400}, Size{4, 4000}})) {
     benchPlannerPage p(s.years, s.works);
     const std::string size = std::to_string(s.works) + " works";
     QImage image(1920, 1080, QImage::Format_RGB32);
@@ -281,9 +282,11 @@ void worksEditing() {
         canvas->drawRemote();
       }));
     }
-    bench::row("tick a step and draw", size, median(ticks), "QPainter days and bars", frame);
-    bench::row("undo the tick and draw", size, median(undos_), "QPainter days and bars", frame);
-    bench::row("redo the tick and draw", size, median(redos), "QPainter days and bars", frame);
+    // A tick, its undo and its redo have no peer doing their work: each with its frame must fit in one.
+    const double budget = 0.016;
+    bench::row("budget: tick a step and draw", size, median(ticks), "the 16 ms frame", budget);
+    bench::row("budget: undo the tick and draw", size, median(undos_), "the 16 ms frame", budget);
+    bench::row("budget: redo the tick and draw", size, median(redos), "the 16 ms frame", budget);
 
     // A drag across 30 days in 30 steps, a frame each; the work springs back to its dates.
     const Integer dw = p.page->calendarDayWidth();
@@ -295,8 +298,8 @@ void worksEditing() {
         canvas->drawRemote();
       }));
     bench::row("drag step and draw (median of 30)", size, median(steps), "QPainter days and bars", frame);
-    bench::row("drag step and draw (slowest of 30)", size, *std::max_element(steps.begin(), steps.end()),
-               "QPainter days and bars", frame);
+    bench::row("budget: drag step and draw (slowest of 30)", size,
+               *std::max_element(steps.begin(), steps.end()), "the 16 ms frame", budget);
 
     // A subject renamed: every knowledge-base work of it retitled.
     auto names = make<kbCatalog>();

@@ -97,7 +97,7 @@ void run() {
   QTemporaryDir dir;
   // PRINT_BENCH_KEEP names a folder that keeps the PDF files, to look at them.
   const std::string root = getenv("PRINT_BENCH_KEEP") ? getenv("PRINT_BENCH_KEEP") : dir.path().toStdString();
-  for (int pages : {100, 1000}) {
+  for (int pages : bench::sizes({100, 1000})) {
     auto doc = qelDocument::createWindowless<printedDocument>(Integer(1));
     // 96 dots an inch, a letter sheet with half-inch margins.
     doc->printerSettings = PrinterSetup::withValues(96, 96, 720, 960, 816, 1056, -48, -48);

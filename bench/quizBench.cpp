@@ -61,7 +61,7 @@ void run() {
   auto g = make<bGraphics>(screen->Graphics(), make<bGContext>());
   auto finder = make<bGraphics>(finderPicture->Graphics(), make<bGContext>());
   finder->initIDALL();
-  for (int pages : {100, 1000, 10000}) {
+  for (int pages : bench::sizes({100, 1000, 10000})) {
     const std::string size = std::to_string(pages) + " pg.";
     auto d = trovDocument::createNew(1, nullptr, String(), String(), false);
     quizFill(d, pages);

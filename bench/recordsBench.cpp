@@ -122,7 +122,7 @@ size_t sqliteReadByKey(sqlite3* db, int records) {
 void run() {
   bench::initRecordValues();
   QTemporaryDir tmp;
-  for (int records : {1000, 10000}) {
+  for (int records : bench::sizes({1000, 10000})) {
     const std::string size = records == 1000 ? "1,000 rec." : "10,000 rec.";
     const auto [bytes, stackNo] = makeStackFile(records);
     auto doc = qelDocument::createWindowless<recordsBenchDocument>(Integer(1));

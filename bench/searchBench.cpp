@@ -98,7 +98,7 @@ void run() {
   auto view = make<bGraphics>(viewPic->Graphics());
   auto finder = make<bGraphics>(finderPic->Graphics());
   finder->initIDALL();
-  for (int pages : {100, 1000, 10000}) {
+  for (int pages : bench::sizes({100, 1000, 10000})) {
     const std::string size = std::to_string(pages) + " pg.";
     auto d = trovDocument::createNew(1, nullptr, String(), String(), false);
     searchFill(d, pages);

@@ -40,7 +40,7 @@ void run() {
   const double frame = 0.016;
   bench::fullHDSurfaces surfaces(960, 300);
   double sort100 = 0, drag100 = 0;
-  for (int items : {100, 1000}) {
+  for (int items : bench::sizes({100, 1000})) {
     const std::string size = std::to_string(items) + " items";
     auto doc = qelDocument::createWindowless<planBenchDocument>(Integer(1));
     Ref<plixPlanView> page = planBenchPage(doc, items);

@@ -34,7 +34,7 @@ std::string kb(size_t bytes) {
 }
 
 void cursorWalk() {
-  for (size_t size : {100000, 200000, 400000}) {
+  for (size_t size : bench::sizes<size_t>({100000, 200000, 400000})) {
     const std::string s = frenchText(size);
     double ours = bench::seconds([&] {
       uint64_t sum = 0;
@@ -51,7 +51,7 @@ void cursorWalk() {
 }
 
 void midAndLeft() {
-  for (size_t size : {25000, 50000, 100000}) {
+  for (size_t size : bench::sizes<size_t>({25000, 50000, 100000})) {
     const std::string s = frenchText(size);
     const Integer n = Len(s);
     double ours = bench::seconds(
@@ -68,7 +68,7 @@ void midAndLeft() {
     });
     bench::row("Mid(s, i, 1) for every i (O(i) each)", kb(size), ours, "std::string substr(i, 1)", peer);
   }
-  for (size_t size : {4000, 8000, 16000}) {
+  for (size_t size : bench::sizes<size_t>({4000, 8000, 16000})) {
     const std::string s = frenchText(size);
     const Integer n = Len(s);
     double ours = bench::seconds([&] {
@@ -88,7 +88,7 @@ void midAndLeft() {
 void searchNearTheMatch() {
   const std::string word = "Introuvable";
   const int calls = 200;
-  for (size_t size : {250000, 1000000}) {
+  for (size_t size : bench::sizes<size_t>({250000, 1000000})) {
     for (bool nearEnd : {false, true}) {
       std::string s = frenchText(size);
       const size_t at = nearEnd ? s.size() - 200 : 1000;
@@ -124,7 +124,7 @@ void searchNearTheMatch() {
 }
 
 void everyHit() {
-  for (size_t size : {100000, 200000, 400000}) {
+  for (size_t size : bench::sizes<size_t>({100000, 200000, 400000})) {
     const std::string s = frenchText(size);
     const std::string word = "Maîtresse";
     const QString q = QString::fromStdString(s), qw = QString::fromStdString(word);
@@ -154,7 +154,7 @@ void everyHit() {
 }
 
 void fields() {
-  for (int count : {2001, 4001, 8001}) {
+  for (int count : bench::sizes({2001, 4001, 8001})) {
     std::string s;
     for (int i = 0; i < count; ++i) s += (i ? ";" : "") + std::string("field") + std::to_string(i);
     double ours = bench::seconds([&] {
@@ -182,7 +182,7 @@ void fields() {
 
 void comparisons() {
   const int calls = 20000;
-  for (size_t size : {1000, 4000}) {
+  for (size_t size : bench::sizes<size_t>({1000, 4000})) {
     std::string a, b;
     for (size_t i = 0; i < size; ++i) {
       char c = char('a' + i % 26);
@@ -221,7 +221,7 @@ void comparisons() {
 }
 
 void dictionary() {
-  for (int n : {10000, 20000, 40000}) {
+  for (int n : bench::sizes({10000, 20000, 40000})) {
     std::vector<std::string> keys;
     for (int i = 0; i < n; ++i) keys.push_back("Key number " + std::to_string(i));
     double ours = bench::seconds([&] {

@@ -48,7 +48,7 @@ void run() {
   bench::initStudyLayer();
   documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   QTemporaryDir dir;
-  for (int pages : {1000, 10000}) {
+  for (int pages : bench::sizes({1000, 10000})) {
     const std::string size = std::to_string(pages);
     const String path = dir.path().toStdString() + "/study" + size + ".vyx";
     auto made = trovDocument::createNew(1, nullptr, String(), String(), false);

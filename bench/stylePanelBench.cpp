@@ -1,11 +1,13 @@
 // The style side panel on a diagram page: its refresh, which every drawing of the open panel runs and which
 // reads the style of the whole selection, with 1, 100 and 1,000 selected boxes and links; then one line
-// colour applied to 100 and 1,000 selected objects through the paint sub-panel, and its undo. The peer merges
+// colour and one line size applied to 100 and 1,000 selected objects through the paint sub-panel, and
+// their undo, each also beside the 16 ms frame. The peer merges
 // the same keys from one QVariantMap per object into one map, and sets and restores a QColor per object
 // keeping the former ones, as an undo record keeps them.
 #include <QColor>
 #include <QVariantMap>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "framework/undo/undos.h"
 #include "graphics/paintStyle.h"
 #include "menus/btnColor.h"
+#include "menus/menuMatrix.h"
 #include "panels/trovPaintStylePanel.h"
 #include "panels/trovStylePanel.h"
 #include "store/ddDepot.h"
@@ -74,7 +77,7 @@ void runStylePanel() {
   globQEL::init();
   globTROV::initTROVtranslationDict();
   globElastikers::initGlobElastickers();
-  for (int n : {1, 100, 1000}) {
+  for (int n : bench::sizes({1, 100, 1000}, 2)) {
     auto doc = qelDocument::createWindowless<styleBenchDocument>(Integer(1));
     doc->undoMem = make<undoStack>(24);
     bench::documentWindow shown = bench::openDocumentWindow(doc, 900, 700, false);
@@ -104,32 +107,52 @@ void runStylePanel() {
     if (n == 1) continue;
     Ref<trovPaintStylePanel> paint = panel->paintPanel;
     Ref<qelObject> first = page->selection->getObj(0);
-    const Color was = first->paintInfo->drawColor ? first->paintInfo->drawColor->c : Color(0xFFFFFF);
-    double apply = 1e9, undo = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      paint->btnForeColor->curColor = make<bColor>(Color(0x10 * run + 0x200000));
-      const Integer steps = doc->undoMem->undoQuantity();
-      auto start = std::chrono::steady_clock::now();
-      paint->action(ev, paint->btnForeColor, Variant("COLORSELECTED"));
-      apply = std::min(apply, styleBenchSeconds(start));
-      if (doc->undoMem->undoQuantity() != steps + 1 || first->paintInfo->drawColor->c == was)
-        bench::row("line colour on the selection: NOT ONE STEP", size, 0, "", 0);
-      start = std::chrono::steady_clock::now();
-      undos::doUndo(ev);
-      undo = std::min(undo, styleBenchSeconds(start));
-      if (doc->undoMem->undoQuantity() != steps || !first->paintInfo->drawColor ||
-          first->paintInfo->drawColor->c != was)
-        bench::row("undo of the line colour: NOT RESTORED", size, 0, "", 0);
+    // One change through the paint sub-panel and its undo, each the best of three; the change must be one
+    // undo step and its undo must give the former value back.
+    struct Change {
+      const char* name;
+      std::function<void(int)> choose;
+      Ref<uiSprite> sender;
+      Variant command;
+      std::function<double()> value;
+    };
+    const std::vector<Change> changes = {
+        {"line colour",
+         [&](int run) { paint->btnForeColor->curColor = make<bColor>(Color(0x10 * run + 0x200000)); },
+         paint->btnForeColor, Variant("COLORSELECTED"),
+         [&] { return first->paintInfo->drawColor ? double(first->paintInfo->drawColor->c.value) : -1.0; }},
+        {"line size", [&](int run) { paint->linesizeMatrix->selected = 3 + run % 3; }, paint->linesizeMatrix,
+         Variant(), [&] { return first->paintInfo->lineSize; }},
+    };
+    for (const Change& c : changes) {
+      const std::string name = c.name;
+      const double was = c.value();
+      double apply = 1e9, undo = 1e9;
+      for (int run = 0; run < (bench::smoke() ? 1 : 3); ++run) {
+        c.choose(run);
+        const Integer steps = doc->undoMem->undoQuantity();
+        auto start = std::chrono::steady_clock::now();
+        paint->action(ev, c.sender, c.command);
+        apply = std::min(apply, styleBenchSeconds(start));
+        if (doc->undoMem->undoQuantity() != steps + 1 || c.value() == was)
+          bench::fail(name + " on the selection is not one undo step");
+        start = std::chrono::steady_clock::now();
+        undos::doUndo(ev);
+        undo = std::min(undo, styleBenchSeconds(start));
+        if (doc->undoMem->undoQuantity() != steps || c.value() != was)
+          bench::fail("undo of the " + name + " does not restore it");
+      }
+      std::vector<QColor> colours(static_cast<size_t>(n)), former;
+      const double theirsApply = bench::seconds([&] {
+        former = colours;
+        for (QColor& v : colours) v = QColor(0x20, 0, 0);
+      });
+      const double theirsUndo = bench::seconds([&] { colours = former; });
+      bench::row(name + " on the selection", size, apply, "QColor per object, former ones kept", theirsApply);
+      bench::row("undo of the " + name, size, undo, "QColor per object restored", theirsUndo);
+      bench::row("budget: " + name + " on the selection", size, apply, "the 16 ms frame", 0.016);
+      bench::row("budget: undo of the " + name, size, undo, "the 16 ms frame", 0.016);
     }
-    std::vector<QColor> colours(static_cast<size_t>(n)), former;
-    const double theirsApply = bench::seconds([&] {
-      former = colours;
-      for (QColor& c : colours) c = QColor(0x20, 0, 0);
-    });
-    const double theirsUndo = bench::seconds([&] { colours = former; });
-    bench::row("line colour on the selection", size, apply, "QColor per object, former ones kept",
-               theirsApply);
-    bench::row("undo of the line colour", size, undo, "QColor per object restored", theirsUndo);
     doc->hasChanged = false;
     shown.window->CloseForQuit();
   }

@@ -43,7 +43,7 @@ void theirText(QTextDocument& d, int paragraphs) {
 }
 
 void run() {
-  for (int n : {100, 1000, 10000}) {
+  for (int n : bench::sizes({100, 1000, 10000})) {
     const std::string size = std::to_string(n);
     Ref<textObj> t = ourText(n);
     QTextDocument d;
@@ -130,7 +130,7 @@ void pasteIntoAnEditor() {
   canvas->deliverOpen();
   QCoreApplication::processEvents();
   const double width = 400;
-  for (size_t bytes : {size_t(256) << 10, size_t(512) << 10, size_t(1) << 20}) {
+  for (size_t bytes : bench::sizes({size_t(256) << 10, size_t(512) << 10, size_t(1) << 20})) {
     const String text = plainLines(bytes);
     size_t lines = 0;
     for (char c : text) lines += c == '\r';

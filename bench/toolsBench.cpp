@@ -145,7 +145,7 @@ void run() {
   globNotes::initGlobNotes();
   qelToolUtils::initNoteTool();
   qelToolUtils::initTheTools();
-  for (int n : {1000, 10000}) runSize(n);
+  for (int n : bench::sizes({1000, 10000})) runSize(n);
 }
 
 bench::Group group("tools", run);

@@ -1,8 +1,8 @@
 // A page view of 100, 1,000 and 10,000 objects in a document window's canvas at 1920 x 1080: select all,
-// a drag by 50 units in 20 steps, undo and redo of the drag, cut, paste, and a full redraw at each of the
-// five zoom steps; beside a QGraphicsScene holding the same rectangles and doing the same jobs (select
-// every item, move the selected items, put the old places back and the new ones again, remove the items,
-// add copies of them, render the scene at the same zoom).
+// a drag by 50 units in 20 steps, undo and redo of the drag, cut, paste, undo of the cut, and a full redraw
+// at each of the five zoom steps; beside a QGraphicsScene holding the same rectangles and doing the same jobs
+// (select every item, move the selected items, put the old places back and the new ones again, remove the
+// items, add copies of them, render the scene at the same zoom).
 //
 // The page's objects are the plainest page object of the framework layer, a rectangle with a location and
 // a paint style: the notes of the study layer are not built yet.
@@ -169,7 +169,7 @@ void runSize(int n) {
 
   // Cut every object, then paste them back; each timed once per run, the page refilled by undo.
   auto clip = make<bClipboard>();
-  double cutOurs = 1e300, pasteOurs = 1e300;
+  double cutOurs = 1e300, pasteOurs = 1e300, undoCutOurs = 1e300;
   for (int run = 0; run < 3; ++run) {
     view->selectAll(ev);
     auto t0 = std::chrono::steady_clock::now();
@@ -180,9 +180,12 @@ void runSize(int n) {
     cutOurs = std::min(cutOurs, std::chrono::duration<double>(t1 - t0).count());
     pasteOurs = std::min(pasteOurs, std::chrono::duration<double>(t2 - t1).count());
     doc->undoMem->undo(ev);  // the paste
+    auto t3 = std::chrono::steady_clock::now();
     doc->undoMem->undo(ev);  // the cut
+    undoCutOurs =
+        std::min(undoCutOurs, std::chrono::duration<double>(std::chrono::steady_clock::now() - t3).count());
   }
-  double cutPeer = 1e300, pastePeer = 1e300;
+  double cutPeer = 1e300, pastePeer = 1e300, undoCutPeer = 1e300;
   for (int run = 0; run < 3; ++run) {
     for (auto* item : items) item->setSelected(true);
     auto t0 = std::chrono::steady_clock::now();
@@ -218,10 +221,19 @@ void runSize(int n) {
       delete p;
     }
     for (auto* c : copies) delete c;
-    for (auto* item : items) scene.addItem(item);
+    // The undo of the cut: the same items added back, selected as they were.
+    auto t3 = std::chrono::steady_clock::now();
+    for (auto* item : items) {
+      scene.addItem(item);
+      item->setSelected(true);
+    }
+    undoCutPeer =
+        std::min(undoCutPeer, std::chrono::duration<double>(std::chrono::steady_clock::now() - t3).count());
   }
   bench::row("cut of every object", size, cutOurs, "QGraphicsScene copy + removeItem", cutPeer);
   bench::row("paste of every object", size, pasteOurs, "QGraphicsScene new item + addItem", pastePeer);
+  bench::row("undo of the cut of every object", size, undoCutOurs, "QGraphicsScene addItem back",
+             undoCutPeer);
 
   // A full redraw at each zoom step.
   view->selectClear(ev);
@@ -253,7 +265,7 @@ void run() {
   Ref<someParams> query = globQEL::globStyleQuery;
   globQEL::init();
   globQEL::globStyleQuery = query;
-  for (int n : {100, 1000, 10000}) runSize(n);
+  for (int n : bench::sizes({100, 1000, 10000})) runSize(n);
 }
 
 bench::Group group("view", run);

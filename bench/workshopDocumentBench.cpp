@@ -82,7 +82,7 @@ void run() {
   auto body = make<textStyle>();
   body->set("Verdana", 14, false, false, false, Color(0x202020));
   double at1000 = 0, peerAt1000 = 0, coldAt1000 = 0, peerColdAt1000 = 0;
-  for (int objects : {1000, 10000}) {
+  for (int objects : bench::sizes({1000, 10000})) {
     auto doc = qelDocument::createWindowless<findBenchDocument>(Integer(1));
     std::vector<std::string> texts;
     for (int i = 0; i < objects; ++i) {
@@ -146,7 +146,7 @@ void run() {
   }
   const double ours = bench::seconds([&] {
     auto doc = qelDocument::createWindowless<importBenchDocument>(Integer(3));
-    doc->importRecords(nullptr, file, 3);
+    doc->importRecords(ev, file, 3);
     bench::keep(cast<plixLiDBView>(doc->charDBView[0])->stack->content->uBound());
   });
   const double peer = bench::seconds([&] {

@@ -81,7 +81,7 @@ void run() {
   for (const char* kind : {"index page", "writing-process table"}) {
     const bool index = std::string(kind) == "index page";
     double at1000 = 0, cold1000 = 0;
-    for (int records : {1000, 100, 10000}) {
+    for (int records : bench::sizes({1000, 100, 10000})) {
       const std::string size = std::to_string(records) + " rec.";
       auto doc = qelDocument::createWindowless<listsBenchDocument>(Integer(1));
       Ref<plixLiDBView> view = index ? indexPage(doc, records) : Ref<plixLiDBView>(processPage(doc, records));

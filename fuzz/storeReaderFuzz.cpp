@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the store-file reader, then writes what it read and reads that again: nothing
 // may crash, hang or allocate without bound, and whatever was read must be writable and readable. The
-// payloads of every stored value kind are read too (fuzz/seeds/valueKinds.dd holds one of each).
+// payloads of every stored value kind are read too (fuzz/seeds/storeReaderFuzz/valueKinds.dd holds one of
+// each).
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,18 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need, only when some are missing.
+# Installs the Debian packages that the build and the tests need, only when some are missing (SQLite is the
+# peer of the store's benchmarks, which the tests run once at their smallest sizes).
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make qt6-base-dev libgtest-dev clang-format fonts-dejavu-core fonts-liberation2 ccache lld xvfb locales
-          breeze-icon-theme qt6-svg-dev desktop-file-utils
+packages=(g++ cmake ninja-build make qt6-base-dev libgtest-dev libsqlite3-dev clang-format fonts-dejavu-core fonts-liberation2 ccache lld xvfb locales
+          breeze-icon-theme qt6-svg-dev desktop-file-utils libxml2-utils w3c-sgml-lib
           # Qt's own dialogs in French, and the desktop's tools that the install and its check use.
           qt6-translations-l10n appstream shared-mime-info xdg-utils libglib2.0-bin strace)
 # `install-deps.sh fuzz`: also the compiler and runtime of the fuzz targets.
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev)
-fi
-# `install-deps.sh bench`: also SQLite, the peer of the store's benchmarks.
-if [ "${1:-}" = "bench" ]; then
-  packages+=(libsqlite3-dev)
 fi
 
 missing=()

@@ -110,6 +110,11 @@ bool App::eventCancelClose() {
   return false;
 }
 
+void App::eventQuitCancelled() {
+  // Commands behave as usual again, whichever save question or window stopped the quit.
+  docManagement::duringApplicationQuitting = false;
+}
+
 void App::eventClose() {
   docManagement::docRecentSave();
   if (!trace::PUTTRACEOFF) generalUtils::saveUnKnownMU();

@@ -30,6 +30,7 @@ class App : public Application, public uiBeaconable {
   void eventNewDocument() override;
   void eventEnableMenuItems() override;
   bool eventCancelClose() override;
+  void eventQuitCancelled() override;
   void eventClose() override;
   bool eventUnhandledException(const String& report) override;
   void eventActivate() override;

@@ -8,8 +8,7 @@
 namespace {
 
 enum class Kind { Menu, Command, Separator, Submenu, Recent, WindowList, Quit, About };
-// Which bars carry a row, and which auto-enable it.
-enum Bars { Both = 3, FrenchOnly = 2 };
+// Which bars auto-enable a row.
 enum Auto { Never = 0, English = 1, French = 2, Always = 3 };
 
 struct Row {
@@ -23,114 +22,111 @@ struct Row {
   const char* french;
   const char* shortcut;
   int autoEnable;
-  int bars;
 };
 
-const String visit = String("Visit ") + makerWebHost::hostName;
-const String visiter = String("Visiter ") + makerWebHost::hostName;
+// The web items: the maker's site, then the edition's product site, each named by its own place so that
+// the two never read alike.
+const String visitMaker = String("Visit ") + makerWebHost::hostName;
+const String visiterMaker = String("Visiter ") + makerWebHost::hostName;
+const String visitProduct = "Visit " + makerWebHost::placeName(makerWebHost::englishSite);
+const String visiterProduct = "Visiter " + makerWebHost::placeName(makerWebHost::frenchSite);
 
 // The menus, then each menu's items in menu order; a sub-menu's items follow its title.
 const Row rows[] = {
-    {Kind::Menu, "FileMenu", nullptr, "", "File", "Fichier", "", Never, Both},
-    {Kind::Command, "FileNewAgenda", nullptr, "FileMenu", "New Planner", "Nouvel agenda", "", Always, Both},
-    {Kind::Command, "FileOpenAgenda", nullptr, "FileMenu", "Open Planner", "Ouvrir un agenda", "", Always,
-     Both},
-    {Kind::Separator, "UntitledItem", nullptr, "FileMenu", "-", "-", "", Always, Both},
-    {Kind::Command, "FileNew", nullptr, "FileMenu", "&New Document", "&Nouveau document", "Cmd+N", Never,
-     Both},
-    {Kind::Command, "FileOpen", nullptr, "FileMenu", "&Open", "&Ouvrir", "Cmd+O", Never, Both},
-    {Kind::Submenu, "FileOpenRecent", nullptr, "FileMenu", "Open Recent", "Ouvrir récent", "", Never, Both},
-    {Kind::Recent, "RecentMenuList", nullptr, "FileOpenRecent", "(none)", "(none)", "", Always, Both},
-    {Kind::Separator, "fx1", nullptr, "FileMenu", "-", "-", "", Always, Both},
-    {Kind::Command, "FileClose", nullptr, "FileMenu", "Close", "Fermer", "Cmd+W", Never, Both},
-    {Kind::Command, "FileSave", nullptr, "FileMenu", "Save", "Enregistrer", "Cmd+S", Never, Both},
+    {Kind::Menu, "FileMenu", nullptr, "", "File", "Fichier", "", Never},
+    {Kind::Command, "FileNewAgenda", nullptr, "FileMenu", "New Planner", "Nouvel agenda", "", Always},
+    {Kind::Command, "FileOpenAgenda", nullptr, "FileMenu", "Open Planner", "Ouvrir un agenda", "", Always},
+    {Kind::Separator, "UntitledItem", nullptr, "FileMenu", "-", "-", "", Always},
+    {Kind::Command, "FileNew", nullptr, "FileMenu", "&New Document", "&Nouveau document", "Cmd+N", Never},
+    {Kind::Command, "FileOpen", nullptr, "FileMenu", "&Open", "&Ouvrir", "Cmd+O", Never},
+    {Kind::Submenu, "FileOpenRecent", nullptr, "FileMenu", "Open Recent", "Ouvrir récent", "", Never},
+    {Kind::Recent, "RecentMenuList", nullptr, "FileOpenRecent", "(none)", "(none)", "", Always},
+    {Kind::Separator, "fx1", nullptr, "FileMenu", "-", "-", "", Always},
+    {Kind::Command, "FileClose", nullptr, "FileMenu", "Close", "Fermer", "Cmd+W", Never},
+    {Kind::Command, "FileSave", nullptr, "FileMenu", "Save", "Enregistrer", "Cmd+S", Never},
     {Kind::Command, "FileSaveas", nullptr, "FileMenu", "Save as...", "Enregistrer sous...", "Cmd+Shift+S",
-     Never, Both},
-    {Kind::Separator, "fx3", nullptr, "FileMenu", "-", "-", "", Always, Both},
-    {Kind::Command, "FileImport", nullptr, "FileMenu", "&Import...", "&Importer...", "", English, Both},
-    {Kind::Submenu, "FileExport", nullptr, "FileMenu", "Export", "Exporter", "", Always, Both},
+     Never},
+    {Kind::Separator, "fx3", nullptr, "FileMenu", "-", "-", "", Always},
+    {Kind::Command, "FileImport", nullptr, "FileMenu", "&Import...", "&Importer...", "", Never},
+    {Kind::Submenu, "FileExport", nullptr, "FileMenu", "Export", "Exporter", "", Always},
     {Kind::Command, "ExporterSousTXT", nullptr, "FileExport", "In Text Format (.TXT)",
-     "En format texte (.TXT)", "", Always, Both},
+     "En format texte (.TXT)", "", Always},
     {Kind::Command, "ExporterSousPNG", nullptr, "FileExport", "In Image Format (.PNG)",
-     "En format image (.PNG)", "", Never, Both},
+     "En format image (.PNG)", "", Never},
     {Kind::Command, "ExporterSousHTML", nullptr, "FileExport", "In Web Format (.HTML)",
-     "En tant que page web (.HTML)", "", Never, Both},
-    {Kind::Separator, "fx2", nullptr, "FileMenu", "-", "-", "", Always, Both},
-    {Kind::Command, "FilePageSetup", nullptr, "FileMenu", "Print Setup", "Réglages d'impression", "", Never,
-     Both},
-    {Kind::Command, "FilePrint", nullptr, "FileMenu", "Print", "Imprimer", "Cmd+P", Never, Both},
-    {Kind::Quit, "FileQuit", nullptr, "FileMenu", "&Quit", "&Quitter", "Cmd+Q", Always, Both},
+     "En tant que page web (.HTML)", "", Never},
+    {Kind::Separator, "fx2", nullptr, "FileMenu", "-", "-", "", Always},
+    {Kind::Command, "FilePageSetup", nullptr, "FileMenu", "Print Setup", "Réglages d'impression", "", Never},
+    {Kind::Command, "FilePrint", nullptr, "FileMenu", "Print", "Imprimer", "Cmd+P", Never},
+    {Kind::Quit, "FileQuit", nullptr, "FileMenu", "&Quit", "&Quitter", "Cmd+Q", Always},
 
-    {Kind::Menu, "EditMenu", nullptr, "", "Edit", "Edition", "", Never, Both},
-    {Kind::Command, "EditUndo", nullptr, "EditMenu", "Undo", "Annuler", "Cmd+Z", Never, Both},
-    {Kind::Command, "EditRedo", nullptr, "EditMenu", "Redo", "Rétablir", "Cmd+Shift+Z", Never, Both},
-    {Kind::Separator, "ez1", nullptr, "EditMenu", "-", "-", "", Never, Both},
-    {Kind::Command, "EditCut", nullptr, "EditMenu", "&Cut", "&Couper", "Cmd+X", Always, Both},
-    {Kind::Command, "EditCopy", nullptr, "EditMenu", "Copy", "Copier", "Cmd+C", Always, Both},
-    {Kind::Command, "EditPaste", nullptr, "EditMenu", "Paste", "Coller", "Cmd+V", Always, Both},
-    {Kind::Command, "EditDuplicate", nullptr, "EditMenu", "Duplicate", "Dupliquer", "Cmd+D", Always, Both},
-    {Kind::Command, "EditClear", nullptr, "EditMenu", "Clear", "Effacer", "", Never, Both},
-    {Kind::Separator, "ez4", nullptr, "EditMenu", "-", "-", "", Always, Both},
-    {Kind::Command, "EditSelectAll", nullptr, "EditMenu", "Select All", "Tout sélectionner", "Cmd+A", Never,
-     Both},
-    {Kind::Command, "EditDeselect", nullptr, "EditMenu", "Deselect", "Déselectionner", "Cmd+Shift+A", Never,
-     Both},
-    {Kind::Separator, "UntitledSeparator2", nullptr, "EditMenu", "-", "-", "", Always, FrenchOnly},
-    {Kind::Submenu, "EditChangeTextStyle", nullptr, "EditMenu", "", "Style du texte", "", Always, FrenchOnly},
-    {Kind::Command, "StylePlaintext", nullptr, "EditChangeTextStyle", "", "Normal", "Cmd+T", Always,
-     FrenchOnly},
-    {Kind::Command, "StyleBold", nullptr, "EditChangeTextStyle", "", "Gras", "Cmd+B", Always, FrenchOnly},
-    {Kind::Command, "StyleItalic", nullptr, "EditChangeTextStyle", "", "Italique", "Cmd+I", Always,
-     FrenchOnly},
-    {Kind::Command, "StyleUnderline", nullptr, "EditChangeTextStyle", "", "Souligné", "Cmd+U", Always,
-     FrenchOnly},
-    {Kind::Separator, "ez6", nullptr, "EditMenu", "-", "-", "", Always, Both},
-    {Kind::Command, "EditSearchText", nullptr, "EditMenu", "Find...", "Chercher...", "Cmd+F", Always, Both},
+    {Kind::Menu, "EditMenu", nullptr, "", "Edit", "Edition", "", Never},
+    {Kind::Command, "EditUndo", nullptr, "EditMenu", "Undo", "Annuler", "Cmd+Z", Never},
+    {Kind::Command, "EditRedo", nullptr, "EditMenu", "Redo", "Rétablir", "Cmd+Shift+Z", Never},
+    {Kind::Separator, "ez1", nullptr, "EditMenu", "-", "-", "", Never},
+    {Kind::Command, "EditCut", nullptr, "EditMenu", "&Cut", "&Couper", "Cmd+X", Always},
+    {Kind::Command, "EditCopy", nullptr, "EditMenu", "Copy", "Copier", "Cmd+C", Always},
+    {Kind::Command, "EditPaste", nullptr, "EditMenu", "Paste", "Coller", "Cmd+V", Always},
+    {Kind::Command, "EditDuplicate", nullptr, "EditMenu", "Duplicate", "Dupliquer", "Cmd+D", Always},
+    {Kind::Command, "EditClear", nullptr, "EditMenu", "Clear", "Effacer", "", Never},
+    {Kind::Separator, "ez4", nullptr, "EditMenu", "-", "-", "", Always},
+    {Kind::Command, "EditSelectAll", nullptr, "EditMenu", "Select All", "Tout sélectionner", "Cmd+A", Never},
+    {Kind::Command, "EditDeselect", nullptr, "EditMenu", "Deselect", "Déselectionner", "Cmd+Shift+A", Never},
+    {Kind::Separator, "UntitledSeparator2", nullptr, "EditMenu", "-", "-", "", Always},
+    {Kind::Submenu, "EditChangeTextStyle", nullptr, "EditMenu", "Text Style", "Style du texte", "", Always},
+    {Kind::Command, "StylePlaintext", nullptr, "EditChangeTextStyle", "Plain", "Normal", "Cmd+T", Always},
+    {Kind::Command, "StyleBold", nullptr, "EditChangeTextStyle", "Bold", "Gras", "Cmd+B", Always},
+    {Kind::Command, "StyleItalic", nullptr, "EditChangeTextStyle", "Italic", "Italique", "Cmd+I", Always},
+    {Kind::Command, "StyleUnderline", nullptr, "EditChangeTextStyle", "Underline", "Souligné", "Cmd+U",
+     Always},
+    {Kind::Separator, "ez6", nullptr, "EditMenu", "-", "-", "", Always},
+    {Kind::Command, "EditSearchText", nullptr, "EditMenu", "Find...", "Chercher...", "Cmd+F", Always},
 
-    {Kind::Menu, "FormatMenu", nullptr, "", "Special", "Spécial", "", Always, Both},
+    {Kind::Menu, "FormatMenu", nullptr, "", "Special", "Spécial", "", Always},
     {Kind::Command, "EditPasteAsLink", nullptr, "FormatMenu", "Create or Modify Hyperlink",
-     "Créer ou modifier un hyperlien", "Cmd+L", Always, Both},
-    {Kind::Separator, "ez2", "ez3", "FormatMenu", "-", "-", "", English, Both},
+     "Créer ou modifier un hyperlien", "Cmd+L", Always},
+    {Kind::Separator, "ez2", "ez3", "FormatMenu", "-", "-", "", English},
     {Kind::Command, "EditImportImageAndPaste", nullptr, "FormatMenu", "Import Image and Paste it",
-     "Importer une image et la coller", "", Always, Both},
-    {Kind::Separator, "UntitledSeparator0", "UntitledSeparator1", "FormatMenu", "-", "-", "", Always, Both},
+     "Importer une image et la coller", "", Always},
+    {Kind::Separator, "UntitledSeparator0", "UntitledSeparator1", "FormatMenu", "-", "-", "", Always},
     {Kind::Command, "EditCopySpecialText", nullptr, "FormatMenu", "Copy Everything into Text",
-     "Copier tout, converti en texte", "", Never, Both},
+     "Copier tout, converti en texte", "", Never},
     {Kind::Command, "EditCopySpecialImage", nullptr, "FormatMenu", "Copy Everything into Image",
-     "Copier tout, converti en image", "", Never, Both},
-    {Kind::Separator, "ez3", "ez2", "FormatMenu", "-", "-", "", French, Both},
+     "Copier tout, converti en image", "", Never},
+    {Kind::Separator, "ez3", "ez2", "FormatMenu", "-", "-", "", French},
     {Kind::Command, "EditCopyStyle", nullptr, "FormatMenu", "Copy Style", "Copier le style", "Cmd+Shift+C",
-     Always, Both},
+     Always},
     {Kind::Command, "EditPasteStyle", nullptr, "FormatMenu", "Paste Style", "Coller le style", "Cmd+Shift+V",
-     Always, Both},
-    {Kind::Separator, "fz2", "UntitledSeparator0", "FormatMenu", "-", "-", "", Always, Both},
+     Always},
+    {Kind::Separator, "fz2", "UntitledSeparator0", "FormatMenu", "-", "-", "", Always},
     {Kind::Command, "FormatShowStylePalette", nullptr, "FormatMenu", "Show Style Panel",
-     "Afficher le tiroir des styles", "Cmd+/", Never, Both},
-    {Kind::Separator, "UntitledSeparator", nullptr, "FormatMenu", "-", "-", "", Always, Both},
+     "Afficher le tiroir des styles", "Cmd+/", Never},
+    {Kind::Separator, "UntitledSeparator", nullptr, "FormatMenu", "-", "-", "", Always},
     {Kind::Command, "HelpMultimediaProjector", nullptr, "FormatMenu", "Adapt Colors for a Projector",
-     "Adapter les couleurs pour un projecteur", "", Always, Both},
+     "Adapter les couleurs pour un projecteur", "", Always},
 
-    {Kind::Menu, "WindowMenu", nullptr, "", "Window", "Fenêtre", "", Always, Both},
-    {Kind::WindowList, "WindowMenuList", nullptr, "WindowMenu", "(none)", "(aucune)", "", Never, Both},
+    {Kind::Menu, "WindowMenu", nullptr, "", "Window", "Fenêtre", "", Always},
+    {Kind::WindowList, "WindowMenuList", nullptr, "WindowMenu", "(none)", "(aucune)", "", Never},
 
-    {Kind::Menu, "HelpMenu", nullptr, "", "Help", "Aide", "", Always, Both},
+    {Kind::Menu, "HelpMenu", nullptr, "", "Help", "Aide", "", Always},
     {Kind::Command, "HelpAskTip", nullptr, "HelpMenu", "Ask Mirebo for Advice", "Demander conseil à Mirebo",
-     "Cmd+H", Never, Both},
+     "Cmd+H", Never},
     {Kind::Command, "helpAskIndex", nullptr, "HelpMenu", "Consult Tips Index",
-     "Consulter l'index des conseils", "", Never, Both},
-    {Kind::Separator, "az0", "UntitledItem", "HelpMenu", "-", "-", "", Always, Both},
+     "Consulter l'index des conseils", "", Never},
+    {Kind::Separator, "az0", "UntitledItem", "HelpMenu", "-", "-", "", Always},
     {Kind::Command, "HelpOpenPDF", nullptr, "HelpMenu", "Open User Manual (PDF)",
-     "Ouvrir le guide d'utilisation (PDF)", "", Always, Both},
-    {Kind::Separator, "az1", nullptr, "HelpMenu", "-", "-", "", Always, Both},
+     "Ouvrir le guide d'utilisation (PDF)", "", Always},
+    {Kind::Separator, "az1", nullptr, "HelpMenu", "-", "-", "", Always},
     {Kind::About, "AppleAboutMe", nullptr, "HelpMenu", "About Zib! Quarn...", "À propos de Zib! Vorra...", "",
-     Always, Both},
-    {Kind::Command, "HelpGoWeb", nullptr, "HelpMenu", nullptr, nullptr, "", Always, Both},
-    {Kind::Command, "HelpGoWebZib", nullptr, "HelpMenu", nullptr, nullptr, "", Always, Both},
-    {Kind::Separator, "az3", "UntitledSeparator3", "HelpMenu", "-", "-", "", Always, Both},
+     Always},
+    {Kind::Command, "HelpGoWeb", nullptr, "HelpMenu", visitMaker.c_str(), visiterMaker.c_str(), "", Always},
+    {Kind::Command, "HelpGoWebZib", nullptr, "HelpMenu", visitProduct.c_str(), visiterProduct.c_str(), "",
+     Always},
+    {Kind::Separator, "az3", "UntitledSeparator3", "HelpMenu", "-", "-", "", Always},
     {Kind::Command, "HelpAutoVerifyUpdate", nullptr, "HelpMenu", "Auto Verify for Update",
-     "Vérification automatique de la mise à jour", "", Always, Both},
+     "Vérification automatique de la mise à jour", "", Always},
     {Kind::Command, "HelpUpdateSoftware", nullptr, "HelpMenu", "Update Software Now...",
-     "Mettre à jour le logiciel...", "", Always, Both},
+     "Mettre à jour le logiciel...", "", Always},
 };
 
 Ref<MenuItem> newItem(Kind kind, bool french) {
@@ -161,18 +157,10 @@ Ref<MenuItem> parentOf(MenuBar& bar, const String& name) {
 void build(MenuBar& bar, bool french) {
   const int mine = french ? French : English;
   for (const Row& r : rows) {
-    if (!(r.bars & mine)) continue;
     Ref<MenuItem> item = newItem(r.kind, french);
     item->Name = french && r.frenchName ? r.frenchName : r.name;
     item->AutoEnable = (r.autoEnable & mine) != 0;
-    String text;
-    if (r.english) {
-      text = french ? r.french : r.english;
-    } else {
-      // The web items: the host is a setting, the same for both product sites here.
-      text = french ? visiter : visit;
-    }
-    item->Text = text;
+    item->Text = french ? r.french : r.english;
     if (r.kind != Kind::Separator && r.kind != Kind::Submenu && r.kind != Kind::Menu)
       item->KeyboardShortcut = r.shortcut;
     // The desktop's help key asks the assistant too.

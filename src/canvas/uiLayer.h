@@ -62,6 +62,9 @@ class uiLayer : public uiSprite {
   virtual Integer pID();
   // The inner page shown (a record card of a list page, -1 its index); -999, no page, for a plain layer.
   virtual Integer currentPage() const { return -999; }
+  virtual bool hasInnerPages() const { return false; }
+  // The page a copy records: -999 unless the layer has inner pages (a plain page view answers -1).
+  Integer copiedPage() const { return hasInnerPages() ? currentPage() : -999; }
   virtual String codeOfView();
   virtual void setCodeOfView(const String& code);
   virtual void drawCachedVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,

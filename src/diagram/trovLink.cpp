@@ -256,6 +256,24 @@ void trovLink::footDetach(Integer end) {
   linkedObjectRefID[size_t(end)] = 0;
 }
 
+Ref<bPoint> trovLink::centeringOntoWhat(const Ref<bPoint>& q, bool nearest) {
+  if (!q) return nullptr;
+  auto area = [&](size_t end) {
+    const Ref<bPoint>& p = xyFoot[end];
+    return p ? std::fabs(p->x - q->x) * std::fabs(p->y - q->y) : 0.0;
+  };
+  const size_t nearer = area(0) < area(1) ? 0 : 1;
+  const size_t end = nearest ? nearer : 1 - nearer;
+  if (const Ref<trovBox>& box = linkedObjectRef[end]) {
+    if (Ref<bRect> b = box->getBounds()) {
+      auto middle = make<bPoint>(0, 0);
+      b->center(middle);
+      return middle;
+    }
+  }
+  return xyFoot[end];
+}
+
 // --- Styles by name
 
 void trovLink::updateLineStyle() {

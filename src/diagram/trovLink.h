@@ -79,6 +79,10 @@ class trovLink : public qelObject, public menuPopupTriggable {
   // resolving by numbers agrees with the box the end is on.
   virtual void footAttach(Integer end, const Ref<trovBox>& box);
   virtual void footDetach(Integer end);
+  // The end nearer to q (nearest) or farther from it, the distance being the product of the horizontal
+  // and the vertical one; on equal products end 0 is the nearer. Answers the middle of that end's box, or
+  // its foot point itself when the end is free.
+  virtual Ref<bPoint> centeringOntoWhat(const Ref<bPoint>& q, bool nearest);
   virtual void recalcEditorPosition();
   virtual void recalcFlechePosition();
   virtual void updateLineStyle();

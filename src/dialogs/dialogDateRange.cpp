@@ -74,8 +74,6 @@ void dialogDateRange::addDateFields(const Ref<btnGroup>& group, Integer width, I
 
 void dialogDateRange::setFieldText(const Ref<uiField>& field, const String& text) {
   if (!field) return;
-  // The field leaves a text alone that differs only in letter case.
-  if (field->text() != text && sameText(field->text(), text)) field->changeSrcData(String());
   field->changeSrcData(text);
 }
 

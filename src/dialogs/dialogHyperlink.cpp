@@ -139,8 +139,6 @@ void dialogHyperlink::updateVisibleTextWithIcon(const String& text) {
   const String shown = icon + trimmedLeft(rest);
   if (mode >= 0 && mode <= 3) textMode[size_t(mode)] = shown;
   if (!fldText) return;
-  // The field leaves a text alone that differs only in letter case.
-  if (fldText->text() != shown && sameText(fldText->text(), shown)) fldText->changeSrcData(String());
   fldText->changeSrcData(shown);
 }
 
@@ -164,7 +162,8 @@ void dialogHyperlink::actionSelectPrincipal(const Ref<btnBigCHoice>& choice) {
 
 String dialogHyperlink::pageDestFromClipboard() {
   Ref<bClipboard> clip = uiEditUtils::theClipboard();
-  if (!clip || !clip->hasViewContext()) return String();
+  // A copy made while no page view was shown names no page.
+  if (!clip || clip->cViewID == 0) return String();
   String dest = Str(clip->cViewID);
   if (clip->cViewPG > -999) dest += "#" + Str(clip->cViewPG);
   if (clip->cViewCtx) dest += ";" + clip->cViewCtx->toHyper();

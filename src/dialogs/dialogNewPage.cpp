@@ -189,7 +189,10 @@ void dialogNewPage::drawItem(const Ref<menuMatrix>& grid, Integer index, Integer
   if (!list || !view) return;
   if (grid && index == grid->selected) drawHilited(ev, x, y, view);
   view->setForeColor(Color(0));
-  view->drawString(list->thisDesc(index), x + margx, y + dhAscent, -999);
+  // A text longer than the row ends with an ellipsis a margin before the row's end.
+  const Integer room = grid ? Integer(grid->cellPort->x) - 2 * margx : 0;
+  const String text = list->thisDesc(index);
+  view->drawString(room > 0 ? view->cropStringWithEllipsis(text, room) : text, x + margx, y + dhAscent, -999);
 }
 
 void dialogNewPage::drawHilited(const Ref<uiEvent>&, double x, double y, const Ref<bGraphics>& view) {

@@ -81,7 +81,7 @@ void bClipboard::open(const Ref<uiEvent>& ev) {
     copyView(0, -999, "??", nullptr);
     return;
   }
-  copyView(world->pID(), world->currentPage(), world->codeOfView(), world->ctx);
+  copyView(world->pID(), world->copiedPage(), world->codeOfView(), world->ctx);
 }
 
 bool bClipboard::hasStyle() {

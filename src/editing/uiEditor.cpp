@@ -1,6 +1,7 @@
 #include "editing/uiEditor.h"
 
 #include "foundation/generalUtils.h"
+#include "platform/Strings.h"
 
 bool uiEditor::keyDown(const Ref<uiEvent>&, const String&) {
   return false;
@@ -59,7 +60,7 @@ bool uiEditor::isLocked(Integer mode) {
 }
 
 Integer uiEditor::heightMinimum() {
-  return minDim ? Integer(minDim->y) : 0;
+  return minDim ? toInteger(minDim->y) : 0;
 }
 
 void uiEditor::setHeightMinimum(Integer value) {

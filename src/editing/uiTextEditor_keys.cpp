@@ -168,7 +168,7 @@ void uiTextEditor::changeSrc(const Ref<textPresenter>& text) {
 void uiTextEditor::changeSrcData(const String& data) {
   if (!src)
     src = make<textPresenter>();
-  else if (sameText(text(), data))
+  else if (text() == data)
     return;
   src->becomesWith(data, nullptr);
   const Integer end = Len(data) + 1;

@@ -13,9 +13,20 @@ namespace makerWebHost {
 
 inline constexpr const char* hostName = ZIB_MAKER_WEB_HOST;
 
+// The product sites of the English and the French editions: paths on the host.
+inline constexpr const char* englishSite = "/en/zibquarn/";
+inline constexpr const char* frenchSite = "/fr/zibvorra/";
+
 // The web address of a path on the host; the path starts with "/".
 inline String address(const String& path) {
   return String("https://") + hostName + path;
+}
+
+// A place on the host as a menu names it: the host and the path, without the scheme or the closing "/".
+inline String placeName(const String& path) {
+  String name = hostName + path;
+  if (name.ends_with('/')) name.pop_back();
+  return name;
 }
 
 }  // namespace makerWebHost

@@ -198,6 +198,9 @@ class bGraphics : public Object {
   virtual double stringHeight(const String& text, double wrapWidth);
   // The first characters of the text narrower than maxWidth pixels at the platform's current settings.
   virtual String cropString(const String& text, Integer maxWidth);
+  // The text whole when it is narrower than maxWidth pixels, else its first characters followed by an
+  // ellipsis, together narrower than maxWidth.
+  virtual String cropStringWithEllipsis(const String& text, Integer maxWidth);
   // y is the baseline. A wrapWidth of exactly -999 draws one line with picture glyphs; any other goes
   // to the platform, wrapped at that width (0: not wrapped). Nothing is drawn below 2 pixels.
   virtual void drawString(const String& text, double x, double y, double wrapWidth);

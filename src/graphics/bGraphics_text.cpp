@@ -101,6 +101,15 @@ String bGraphics::cropString(const String& text, Integer maxWidth) {
   return cutToWidth(*this, text, maxWidth);
 }
 
+String bGraphics::cropStringWithEllipsis(const String& text, Integer maxWidth) {
+  if (!g || text.empty() || bStringWidth(text) < maxWidth) return text;
+  const String ellipsis = "\xE2\x80\xA6";
+  String start = cutToWidth(*this, text, double(maxWidth - bStringWidth(ellipsis)));
+  // The ellipsis follows the last word, not the space after it.
+  while (!start.empty() && start.back() == ' ') start.pop_back();
+  return start + ellipsis;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Drawing
 

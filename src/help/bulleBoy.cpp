@@ -47,8 +47,11 @@ constexpr Integer bulleBoyPlainButtonsHeight = 20;
 // Codes are cut in the developer trace: a hostile link may hold a very long one.
 constexpr size_t bulleBoyTraceCut = 200;
 
+// The tallest bubble drawn: far taller than any screen, and short of the range its sums are made in.
+constexpr double bulleBoyTallest = 100000;
+
 Integer bulleBoyWhole(double v) {
-  return Integer(std::lround(v));
+  return Round(v);
 }
 
 String bulleBoyTraced(const String& code) {
@@ -95,7 +98,8 @@ bulleBoy::Frame bulleBoy::frame() const {
   f.pictureHeight = f.plain ? bulleBoyPlainHeight : fondBulle->pic->Height();
   const Integer r = bulleBoyWhole(0.8 * double(f.pictureHeight));
   Integer h = lastHeight;
-  if (helpPresenter && helpPresenter->txtPres) h = bulleBoyWhole(helpPresenter->txtPres->height + double(r));
+  if (helpPresenter && helpPresenter->txtPres)
+    h = bulleBoyWhole(std::min(helpPresenter->txtPres->height + double(r), bulleBoyTallest));
   // A short page keeps the picture whole: its middle band is then empty.
   f.h = std::max(h, f.pictureHeight - 1);
   double ax = locLast ? locLast->x : 0;
@@ -124,7 +128,15 @@ String bulleBoy::missingNotice() const {
   return generalUtils::MU("helpMissing") + generalUtils::MU("helpFile");
 }
 
+void bulleBoy::followCatalog() {
+  Ref<helpCatalog> catalog = bulleBoyCatalog();
+  if (!catalog || catalog->readings == pageReading) return;
+  pageReading = catalog->readings;
+  if (helpPresenter) helpPresenter = catalog->pageGet(helpPage);
+}
+
 void bulleBoy::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  followCatalog();
   if (!helpPresenter) trace::put("<OUPS!> no page is currently selected! <!error>");
   const Frame f = frame();
   if (helpPresenter && helpPresenter->txtPres) lastHeight = f.h;
@@ -330,6 +342,7 @@ void bulleBoy::show(const String& code) {
   if (helpPresenter) backStack.push_back(helpPage);
   helpPage = code;
   helpPresenter = page;
+  pageReading = catalog->readings;
   if (globBulle::DEBOG_EDIT_BULLES) globBulle::editHyperOpen(page);
 }
 
@@ -359,11 +372,13 @@ void bulleBoy::goBack(const Ref<uiEvent>& ev) {
   backStack.pop_back();
   Ref<helpCatalog> catalog = bulleBoyCatalog();
   helpPresenter = catalog ? catalog->pageGet(helpPage) : nullptr;
+  if (catalog) pageReading = catalog->readings;
   dumpBack();
   bulleBoyRedraw(ev);
 }
 
 Ref<hyperString> bulleBoy::loc2link(const Ref<uiEvent>& ev) {
+  followCatalog();
   if (!helpPresenter || !ev) return nullptr;
   return helpPresenter->Loc2Url(bulleBoyWhole(ev->mousex), bulleBoyWhole(ev->mousey));
 }

@@ -36,6 +36,9 @@ class bulleBoy : public uiSprite {
   Ref<uiButton> btnIndex[2];
   // Codes of the pages left, oldest first.
   std::vector<String> backStack;
+  // The catalog's reading the page shown came from: a page of an earlier reading is no longer the
+  // catalog's, and the page of its code in the new reading is shown instead.
+  Integer pageReading = 0;
   bool snapMode = false;
 
   // Where the bubble lies now, in canvas pixels.
@@ -49,6 +52,8 @@ class bulleBoy : public uiSprite {
     bool plain = false;
   };
   Frame frame() const;
+  // The page shown, taken again from the catalog when the catalog was read again since.
+  void followCatalog();
   // The line drawn in place of a page when no help page could be read; empty otherwise.
   String missingNotice() const;
 

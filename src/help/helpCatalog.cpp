@@ -92,6 +92,8 @@ void helpCatalog::saveInto(const String& name) {
 
 void helpCatalog::readFrom(const String& name) {
   pageDict->Clear();
+  // Pages are yielded to the event loop while reading: a bubble drawn meanwhile leaves the old pages.
+  readings += 1;
   Ref<qelFile> file = getNewDepotFile(name);
   if (!file) return;
   file->read();

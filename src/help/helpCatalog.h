@@ -20,6 +20,8 @@ class helpCatalog : public Object {
   Ref<Dictionary> pageDict;
   std::vector<Ref<paragStyle>> ps = std::vector<Ref<paragStyle>>(11);
   std::vector<Ref<textStyle>> ts = std::vector<Ref<textStyle>>(16);
+  // How many times the catalog was read from a store: each reading replaces every page.
+  Integer readings = 0;
 
   // Nil for an empty or unknown code; a page not decoded yet is decoded first.
   virtual Ref<hyperPresenter> pageGet(const String& code);

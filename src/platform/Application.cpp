@@ -312,6 +312,7 @@ void Application::Quit(int code) {
   }
   if (cancelled) {
     impl_->quitting = false;
+    guardedCall("application quit cancelled", [&] { eventQuitCancelled(); });
     return;
   }
   guardedCall("application close", [&] { eventClose(); });

@@ -54,6 +54,8 @@ class Application {
   virtual void eventEnableMenuItems() {}
   // True stops the quit.
   virtual bool eventCancelClose() { return false; }
+  // The quit stopped: CancelClose or a window's close check kept the application running.
+  virtual void eventQuitCancelled() {}
   virtual void eventClose() {}
   // An exception reached the event loop (its report is on the error output already); false shows the
   // report in a stop box and then runs the ordinary quit.

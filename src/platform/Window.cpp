@@ -277,10 +277,11 @@ namespace {
 // window system later, if at all); only a change of the active window runs the activate event.
 const Window* activeWindow = nullptr;
 
-// The open windows, front to back.
+// The open windows, front to back. Never destroyed: a window that a module keeps at namespace scope goes
+// after every static of this file, and still leaves the list then.
 std::vector<Window*>& windowList() {
-  static std::vector<Window*> list;
-  return list;
+  static auto* list = new std::vector<Window*>;
+  return *list;
 }
 
 void bringToFront(Window* w) {

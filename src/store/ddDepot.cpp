@@ -308,6 +308,7 @@ Integer ddDepot::directAdd(const Ref<ddID>& obj, const Ref<ddID>& prp, const Var
   bool foreign = !obj->belongsTo(this);
   if (!prp->belongsTo(this)) foreign = true;
   if (foreign) return foreignID;
+  if (nextNO == INT32_MAX) renumberRecords();
   nextNO += 1;
   lastCHANGED = ddUtils::markChg();
   appendRow(nextNO, obj, prp, value, 0, lastCHANGED);
@@ -352,6 +353,26 @@ bool ddDepot::directDelete(Integer index) {
   lastCHANGED = ddUtils::markChg();
   _chg[i] = lastCHANGED;
   return true;
+}
+
+void ddDepot::renumberRecords() {
+  std::vector<Integer> numbers;
+  numbers.reserve(_no.size());
+  for (size_t i = 1; i < _no.size(); ++i) {
+    if (_no[i] > deletedNO && !_dead[i]) numbers.push_back(_no[i]);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  auto renumbered = [&](Integer old) {
+    auto at = std::lower_bound(numbers.begin(), numbers.end(), old);
+    return at != numbers.end() && *at == old ? Integer(at - numbers.begin()) + 1 : 0;
+  };
+  for (size_t i = 1; i < _no.size(); ++i) {
+    if (_no[i] > deletedNO && !_dead[i]) _no[i] = renumbered(_no[i]);
+    // A reference to a record that is not there names none, rather than one of the new numbers.
+    if (auto ref = cast<ddIndiRef>(_vlu[i].objectValue())) ref->rec = renumbered(ref->rec);
+  }
+  nextNO = Integer(numbers.size());
 }
 
 void ddDepot::directEmptyAll() {

@@ -41,6 +41,8 @@ class ddDepot : public Object {
 
   static constexpr Integer deletedNO = -999;
   static constexpr Integer foreignID = -9999;
+  // Above this, a store read from a file is renumbered: the numbers left could run out while it is used.
+  static constexpr Integer highestRoomyNO = INT32_MAX / 2;
 
   // The number of rows (the arrays' upper bound).
   Integer rowCount() const { return Integer(_no.size()) - 1; }
@@ -64,6 +66,8 @@ class ddDepot : public Object {
   bool directUpdate(Integer index, const Ref<ddID>& obj, const Ref<ddID>& prp, const Variant& value);
   void setV(Integer index, const Variant& value);
   bool directDelete(Integer index);
+  // The live records numbered again from 1 in their order, and the record references with them.
+  void renumberRecords();
   void directEmptyAll();
 
   // An index outside the rows answers as no record: nil, number -1, code and stamp 0, dead.

@@ -139,6 +139,11 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     }
   } dropReadState{*this};
   auto done = [&](Integer answer) {
+    // What was read, whole or not, is used and saved again: its numbers must leave room for new records.
+    if (nextNO > highestRoomyNO) {
+      trace::put("ddDepot: record numbers up to " + Str(nextNO) + " read, the records are numbered again");
+      renumberRecords();
+    }
     file->close();
     return answer;
   };
@@ -177,8 +182,6 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     const Integer v = int32At(data, at + 16);  // the inline value, or the length of what follows
     const int64_t after = bs->remaining() - recordHead;
     file->reads += 5;
-    // A record number after which no new one can be issued.
-    if (no == INT_MAX) return fail();
     Ref<ddSerializable> created;
     if (t != 0 && t >= -2) created = ddFIleUtils::ddCreateInstanceFrom(self, t);
     // A length that runs past the file, or back, breaks the frame.

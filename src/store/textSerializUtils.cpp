@@ -1,5 +1,8 @@
 #include "store/textSerializUtils.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "store/binaryUtils.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddReadChecked.h"
@@ -31,6 +34,16 @@ bool readInt32(const Ref<BinaryStream>& s, Integer& v) {
 bool readDouble(const Ref<BinaryStream>& s, double& v) {
   if (!room(s, 8)) return false;
   v = s->ReadDouble();
+  return true;
+}
+
+// A text's width and a paragraph's indents and spacings, as stored: far beyond any page, and kept there so
+// that the layout's sums and whole numbers stay in range. A value that is not a number reads as 0.
+constexpr double measureLimit = 100000;
+
+bool readMeasure(const Ref<BinaryStream>& s, double& v) {
+  if (!readDouble(s, v)) return false;
+  v = std::isnan(v) ? 0 : std::clamp(v, -measureLimit, measureLimit);
   return true;
 }
 
@@ -95,7 +108,7 @@ bool readAll_v100(const Ref<textPresenter>& text, const Ref<ddDepot>& depot, Int
   t.wrap = flag;
   if (!readFlag(stream, flag)) return false;
   t.singleLineOnly = flag;
-  if (!readDouble(stream, width)) return false;
+  if (!readMeasure(stream, width)) return false;
   t.width = width;
   if (!readInt32(stream, last)) return false;
   const int64_t count = countFrom(stream, last, paragraphLeast);
@@ -208,7 +221,7 @@ bool readParagStyle(const Ref<ddDepot>&, const Ref<BinaryStream>& stream, const 
   if (!readFlag(stream, p.pageFeed)) return false;
   if (!readInt32(stream, p.align)) return false;
   for (double* d : {&p.dxFirst, &p.dxLeft, &p.dxRight, &p.dyBefore, &p.dyAfter, &p.dyLine}) {
-    if (!readDouble(stream, *d)) return false;
+    if (!readMeasure(stream, *d)) return false;
   }
   if (!readArray(stream, p.tabsI, 1)) return false;
   if (!readArray(stream, p.tabsX, 4)) return false;

@@ -28,7 +28,7 @@ double paragCalculator::sliceWidth(const Ref<textString>& run, Integer at, Integ
   // on every line it covers would make a long run cost its length times its lines.
   if (lon > 32) {
     const double wn = run->enWidth(gHelp);
-    int64_t chunk = wn > 0 ? int64_t(wReste / wn) * 2 + 16 : lon;
+    int64_t chunk = wn > 0 ? int64_t(toInteger(wReste / wn)) * 2 + 16 : lon;
     while (chunk < lon) {
       const double w = run->vSubstringWidth(gHelp, at, Integer(chunk));
       if (w > wReste) return w;

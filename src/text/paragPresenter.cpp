@@ -192,13 +192,14 @@ void paragPresenter::BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<text
   if (measure->c != t.ctx) measure->useContext(t.ctx);
   if (loc) loc->pleaseRefresh = 0;
   const Integer x0 = whole(X + ps->dxLeft);
-  double top = Y + before;
+  // Summed as reals: a paragraph placed far down, with its space before, may pass the Integer range.
+  double top = double(Y) + before;
 
   // Purpose 1 and 2 state.
   Integer charsAbove = 0;
   Integer rest = E;
   // Purpose 3 state.
-  double pageTop = Y + before;
+  double pageTop = double(Y) + before;
   double used = before;
   double room = D;
 

@@ -434,29 +434,49 @@ void textString::dump(const String& prefix) {
   trace::put(prefix + "(" + Str(len_) + ") " + toStr());
 }
 
+namespace {
+// Appends c as XHTML text (or, with quotes, as an attribute value). Characters below 32 other than the
+// tab and the line ends have no place in XML and are left out.
+void appendEscaped(String& out, char c, bool quotes) {
+  switch (c) {
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '\'':
+      out += quotes ? "&#39;" : "'";
+      break;
+    case '"':
+      out += quotes ? "&quot;" : "\"";
+      break;
+    default:
+      if (static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\n' && c != '\r') break;
+      out += c;
+  }
+}
+}  // namespace
+
 String textString::htmlEscape(const String& s, bool quotes) {
   String out;
   out.reserve(s.size());
+  for (char c : s) appendEscaped(out, c, quotes);
+  return out;
+}
+
+String textString::htmlText(const String& s) {
+  String out;
+  out.reserve(s.size());
   for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '\'':
-        out += quotes ? "&#39;" : "'";
-        break;
-      case '"':
-        out += quotes ? "&quot;" : "\"";
-        break;
-      default:
-        out += c;
-    }
+    // A manual line break inside a paragraph.
+    if (c == '\v')
+      out += "<br />";
+    else
+      appendEscaped(out, c, false);
   }
   return out;
 }
@@ -466,13 +486,14 @@ String textString::toHtml(const String& prefix) const {
 }
 
 String textString::toHtml(const String& prefix, bool escapeText) const {
-  if (!tStyle) return escapeText ? htmlEscape(tData_, false) : tData_;
+  if (!tStyle) return escapeText ? htmlText(tData_) : tData_;
   String s = tData_;
   if (!s.empty() && static_cast<unsigned char>(s[0]) < 32) s.erase(0, 1);
   if (s.empty()) return prefix.empty() ? String() : String("&nbsp;");
-  if (escapeText) s = htmlEscape(s, false);
+  if (escapeText) s = htmlText(s);
   if (tStyle->tBold) s = "<b>" + s + "</b>";
   if (tStyle->tItalic) s = "<i>" + s + "</i>";
-  if (tStyle->tUnderline && prefix.empty()) s = "<u>" + s + "</u>";
+  // XHTML 1.0 Strict has no underline element.
+  if (tStyle->tUnderline && prefix.empty()) s = "<span style=\"text-decoration: underline\">" + s + "</span>";
   return s;
 }

@@ -76,8 +76,11 @@ class textString : public Object {
   virtual String toHtml(const String& prefix) const;
   // With escapeText, & < > of the text become entities (the manuscript's XHTML must stay valid).
   virtual String toHtml(const String& prefix, bool escapeText) const;
-  // & < > as entities, and with quotes also ' and " (for attribute values).
+  // & < > as entities, and with quotes also ' and " (for attribute values); control characters that XML
+  // refuses are left out.
   static String htmlEscape(const String& s, bool quotes);
+  // Text content: as htmlEscape, with a manual line break (code 11) written as <br />.
+  static String htmlText(const String& s);
   // A copy of the style with the bag's text keys; a bag without any keeps the style object.
   virtual void pasteStyle(const Ref<someParams>& params);
   // A new run of the same kind with the same text, style object and cached widths.

@@ -51,6 +51,23 @@ TEST_F(StartUpTest, CancellingASaveQuestionKeepsTheProgramRunningWithoutTheBeaco
   EXPECT_EQ(enabling, 1);
 }
 
+TEST_F(StartUpTest, SaveAtTheQuitsQuestionThenCancellingTheFileDialogEndsTheQuit) {
+  startUp();
+  app->eventNewDocument();
+  ASSERT_EQ(docManagement::documentList.size(), 1u);
+  docManagement::documentList[0]->setChanged(true);
+  // "Save" on an untitled document asks where; no file is chosen.
+  dialogs->buttons = {DialogButton::Action};
+  dialogs->files = {nullptr};
+  app->Quit(0);
+  ASSERT_EQ(dialogs->asked.size(), 2u);
+  EXPECT_EQ(dialogs->asked[1].kind, "saveFile");
+  EXPECT_FALSE(app->hasQuit());
+  EXPECT_FALSE(docManagement::duringApplicationQuitting);
+  EXPECT_EQ(docManagement::documentList.size(), 1u);
+  docManagement::documentList[0]->setChanged(false);
+}
+
 TEST_F(StartUpTest, QuittingWithTracingOffWritesTheRecentFilesOnly) {
   startUp();
   Ref<FolderItem> file = rootItem()->Child("kept.vyx");

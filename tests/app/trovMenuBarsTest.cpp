@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "app/trovMenuBars.h"
 #include "framework/documents/menuManagement.h"
 
@@ -31,7 +29,7 @@ TEST(MenuBars, EachLanguageHasItsFiveMenusAndItsCommandItems) {
     Integer commands;
   };
   for (const Case& c :
-       {Case{make<trovMenuBarEN>(), {"File", "Edit", "Special", "Window", "Help"}, 38},
+       {Case{make<trovMenuBarEN>(), {"File", "Edit", "Special", "Window", "Help"}, 42},
         Case{make<trovMenuBarFR>(), {"Fichier", "Edition", "Spécial", "Fenêtre", "Aide"}, 42}}) {
     ASSERT_EQ(c.bar->Count(), 5);
     for (Integer i = 0; i < 5; ++i) EXPECT_EQ(c.bar->Item(i), c.titles[size_t(i)]);
@@ -59,41 +57,56 @@ TEST(MenuBars, EachLanguageHasItsFiveMenusAndItsCommandItems) {
   EXPECT_EQ(make<trovMenuBarFR>()->Child("WindowMenu")->Item(0)->Text, "(aucune)");
   EXPECT_FALSE(cast<trovQuitMenu>(trovMenuBarEN::instance()->Find("FileQuit")));
   EXPECT_TRUE(cast<trovQuitMenu>(trovMenuBarFR::instance()->Find("FileQuit")));
-  // The import item: offered in English, never enabled by itself in French.
-  EXPECT_TRUE(trovMenuBarEN::instance()->Find("FileImport")->AutoEnable);
+  // The import item has no command: greyed alike in both editions.
+  EXPECT_FALSE(trovMenuBarEN::instance()->Find("FileImport")->AutoEnable);
   EXPECT_FALSE(trovMenuBarFR::instance()->Find("FileImport")->AutoEnable);
 }
 
-TEST(MenuBars, OnlyTheFrenchBarHasTheTextStyleSubmenuAndItsShortcuts) {
-  Ref<MenuBar> en = trovMenuBarEN::instance();
-  Ref<MenuBar> fr = trovMenuBarFR::instance();
-  EXPECT_FALSE(en->Find("EditChangeTextStyle"));
-  std::function<void(const Ref<MenuItem>&)> noStyleKeys = [&](const Ref<MenuItem>& menu) {
-    for (Integer i = 0; i < menu->Count(); ++i) {
-      for (const char* key : {"Cmd+T", "Cmd+B", "Cmd+I", "Cmd+U"})
-        EXPECT_NE(menu->Item(i)->KeyboardShortcut, key) << menu->Item(i)->Name;
-      noStyleKeys(menu->Item(i));
-    }
-  };
-  for (Integer i = 0; i < en->Count(); ++i) noStyleKeys(en->Menu(i));
+TEST(MenuBars, TheTwoWebItemsReadApartInBothEditions) {
+  for (const Ref<MenuBar>& bar : {Ref<MenuBar>(make<trovMenuBarEN>()), Ref<MenuBar>(make<trovMenuBarFR>())}) {
+    const String maker = bar->Find("HelpGoWeb")->Text;
+    const String product = bar->Find("HelpGoWebZib")->Text;
+    EXPECT_NE(maker, product);
+    EXPECT_EQ(product.rfind(maker + "/", 0), 0u) << product;
+  }
+  EXPECT_EQ(make<trovMenuBarEN>()->Find("HelpGoWeb")->Text, "Visit example.invalid");
+  EXPECT_EQ(make<trovMenuBarEN>()->Find("HelpGoWebZib")->Text, "Visit example.invalid/en/zibquarn");
+  EXPECT_EQ(make<trovMenuBarFR>()->Find("HelpGoWeb")->Text, "Visiter example.invalid");
+  EXPECT_EQ(make<trovMenuBarFR>()->Find("HelpGoWebZib")->Text, "Visiter example.invalid/fr/zibvorra");
+}
 
-  Ref<MenuItem> style = fr->Child("EditMenu")->Child("EditChangeTextStyle");
-  ASSERT_TRUE(style);
-  EXPECT_EQ(style->Text, "Style du texte");
+TEST(MenuBars, BothBarsHaveTheTextStyleSubmenuAndItsShortcuts) {
   struct Item {
     const char* name;
-    const char* text;
+    const char* english;
+    const char* french;
     const char* key;
   };
-  const Item items[] = {{"StylePlaintext", "Normal", "Cmd+T"},
-                        {"StyleBold", "Gras", "Cmd+B"},
-                        {"StyleItalic", "Italique", "Cmd+I"},
-                        {"StyleUnderline", "Souligné", "Cmd+U"}};
-  ASSERT_EQ(style->Count(), 4);
-  for (Integer i = 0; i < 4; ++i) {
-    EXPECT_EQ(style->Item(i)->Name, items[i].name);
-    EXPECT_EQ(style->Item(i)->Text, items[i].text);
-    EXPECT_EQ(style->Item(i)->KeyboardShortcut, items[i].key);
+  const Item items[] = {{"StylePlaintext", "Plain", "Normal", "Cmd+T"},
+                        {"StyleBold", "Bold", "Gras", "Cmd+B"},
+                        {"StyleItalic", "Italic", "Italique", "Cmd+I"},
+                        {"StyleUnderline", "Underline", "Souligné", "Cmd+U"}};
+  for (bool french : {false, true}) {
+    Ref<MenuBar> bar = french ? trovMenuBarFR::instance() : trovMenuBarEN::instance();
+    Ref<MenuItem> edit = bar->Child("EditMenu");
+    Ref<MenuItem> style = edit->Child("EditChangeTextStyle");
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->Text, french ? "Style du texte" : "Text Style");
+    // After a separator, between the selection items and Find.
+    Integer at = -1;
+    for (Integer i = 0; i < edit->Count(); ++i)
+      if (edit->Item(i) == style) at = i;
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(edit->Item(at - 1)->Text, "-");
+    EXPECT_EQ(edit->Item(at - 2)->Name, "EditDeselect");
+    EXPECT_EQ(edit->Item(at + 2)->Name, "EditSearchText");
+    ASSERT_EQ(style->Count(), 4);
+    for (Integer i = 0; i < 4; ++i) {
+      EXPECT_EQ(style->Item(i)->Name, items[i].name);
+      EXPECT_EQ(style->Item(i)->Text, french ? items[i].french : items[i].english);
+      EXPECT_EQ(style->Item(i)->KeyboardShortcut, items[i].key);
+      EXPECT_TRUE(cast<centralizedMenuItem>(style->Item(i)));
+    }
   }
 }
 

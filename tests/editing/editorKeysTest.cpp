@@ -211,8 +211,12 @@ TEST(EditorKeys, TheTypingStyleIsTakenOnceAndDroppedByMoves) {
 TEST(EditorText, ReplacingTheContent) {
   Fixture f("Paris");
   f.ed->chBegin->setCH(2);
-  f.ed->changeSrcData("paris");
+  f.ed->changeSrcData("Paris");
   EXPECT_EQ(f.ed->chBegin->ch, 2);
+  // A change of letter case only is a change of text.
+  f.ed->changeSrcData("paris");
+  EXPECT_EQ(f.ed->text(), "paris");
+  EXPECT_EQ(f.ed->chBegin->ch, 6);
   f.ed->changeSrcData("Lyon");
   EXPECT_EQ(f.ed->text(), "Lyon");
   EXPECT_EQ(f.ed->chBegin->ch, 5);

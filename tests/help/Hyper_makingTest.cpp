@@ -202,5 +202,12 @@ TEST_F(MakingLinks, ThePageDestinationComesFromTheLastCopy) {
   clip->copyView(-12, -999, "x", context);
   clip->cObj.push_back(Variant(Ref<Object>(note)));
   EXPECT_EQ(Hyper::hyperPageDestFromClipboard(), "-12;0,-40,1;" + Str(note->pID()->no));
+  // A copy made while no page view was shown names no page, whatever context it kept.
+  clip->copyView(0, -999, "??", make<bGContext>("20,-140,1.5"));
+  EXPECT_EQ(Hyper::hyperPageDestFromClipboard(), "");
+  // A page view without a context still names its page.
+  clip->clean();
+  clip->copyView(-12, -999, "x", nullptr);
+  EXPECT_EQ(Hyper::hyperPageDestFromClipboard(), "-12");
   clip->clean();
 }

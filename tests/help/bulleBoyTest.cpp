@@ -337,3 +337,29 @@ TEST_F(BubbleOfADocument, HostilePagesLinksAndBackStacksNeitherCrashNorHang) {
   EXPECT_TRUE(b->backStack.empty());
   EXPECT_EQ(b->helpPage, "I00");
 }
+
+TEST_F(BubbleOfADocument, TheHelpStoreReadAgainReplacesThePageShownAndATallPageKeepsTheBubbleInRange) {
+  const Integer pictureHeight = globBulle::bulleBackgroundImage->pic->Height();
+  globBulle::getHelpReady();
+  linkPage("T1", "I00", {{0, "I00", "index"}}, 40);
+  globBulle::bullePages->saveInto("helpLib");
+  globBulle::bullePages->readFrom("helpLib");
+  open("T1");
+  const Ref<hyperPresenter> first = b->helpPresenter;
+  ASSERT_TRUE(first);
+  const Integer long40 = b->frame().h;
+  // The same code holds a shorter page in the store read next: the bubble shows that one.
+  linkPage("T1", "I00", {{0, "I00", "index"}}, 2);
+  globBulle::bullePages->saveInto("helpLib");
+  globBulle::bullePages->readFrom("helpLib");
+  driver->redraw();
+  EXPECT_NE(b->helpPresenter, first);
+  EXPECT_EQ(b->helpPresenter, globBulle::bullePages->pageGet("T1"));
+  EXPECT_LT(b->frame().h, long40);
+  // A page far taller than any screen draws a bubble of the tallest height.
+  b->helpPresenter->txtPres->height = 1e12;
+  driver->redraw();
+  const bulleBoy::Frame f = b->frame();
+  EXPECT_EQ(f.h, 100000);
+  EXPECT_EQ(f.middle, f.h - pictureHeight + 1);
+}

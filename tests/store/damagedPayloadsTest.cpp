@@ -274,7 +274,8 @@ TEST(DamagedPayloads, AttachedValuesNestOnlySoDeep) {
 // The fuzz target's seed store holds one record of every kind, each read whole.
 TEST(DamagedPayloads, TheFuzzSeedHoldsEveryKind) {
   Factories factories;
-  std::ifstream in(String(ZIB_TEST_DATA) + "/../../../fuzz/seeds/valueKinds.dd", std::ios::binary);
+  std::ifstream in(String(ZIB_TEST_DATA) + "/../../../fuzz/seeds/storeReaderFuzz/valueKinds.dd",
+                   std::ios::binary);
   String bytes{std::istreambuf_iterator<char>(in), {}};
   Integer answer = 0;
   auto store = storeOf(bytes, &answer);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <deque>
 
 #include "platform/Modal.h"
@@ -26,12 +27,28 @@ class ScriptedResponder : public ModalResponder {
   std::deque<std::pair<bool, Color>> colors;
   // Answers of the print and page-setup dialogs: true confirms.
   std::deque<bool> printAnswers;
+  // Answers of three-button dialogs by the label of the button the pupil clicks (compared case-blind,
+  // spaces around left out); taken before the buttons queued by kind.
+  std::deque<String> labels;
+  void answer(const String& label) { labels.push_back(label); }
 
   void msgBox(const String& message, Integer style, const String& title) override {
     asked.push_back({"msgBox", message, title, style, {}});
   }
   DialogButton messageDialog(const MessageDialogAsk& ask) override {
     asked.push_back({"messageDialog", ask.message, ask.title, 0, ask});
+    if (!labels.empty()) {
+      const String label = labels.front();
+      labels.pop_front();
+      if (sameLabel(ask.actionCaption, label)) return DialogButton::Action;
+      if (ask.cancelVisible && sameLabel(ask.cancelCaption, label)) return DialogButton::Cancel;
+      if (ask.alternateVisible && sameLabel(ask.alternateCaption, label)) return DialogButton::Alternate;
+      ADD_FAILURE() << "no button \"" << label << "\" in the dialog \"" << ask.message << "\": it has \""
+                    << ask.actionCaption << "\""
+                    << (ask.cancelVisible ? ", \"" + ask.cancelCaption + "\"" : "")
+                    << (ask.alternateVisible ? ", \"" + ask.alternateCaption + "\"" : "");
+      return DialogButton::Cancel;
+    }
     if (buttons.empty()) {
       ADD_FAILURE() << "unexpected dialog: " << ask.message;
       return DialogButton::Cancel;
@@ -74,6 +91,19 @@ class ScriptedResponder : public ModalResponder {
   }
 
  private:
+  static String trimmed(const String& s) {
+    const size_t b = s.find_first_not_of(' ');
+    if (b == String::npos) return String();
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+  }
+  static bool sameLabel(const String& caption, const String& label) {
+    const String a = trimmed(caption), b = trimmed(label);
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        return false;
+    return true;
+  }
   bool nextPrintAnswer() {
     if (printAnswers.empty()) {
       ADD_FAILURE() << "unexpected printer dialog";

@@ -1,5 +1,5 @@
-// Every test program runs with one QApplication made before anything else, headless, and with the
-// special folders pointed away from the user's home.
+// Every test program runs with one QApplication made before anything else, headless (or on E2E_DISPLAY),
+// and with the special folders pointed away from the user's home.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,11 @@
 #include "support/testSupport.h"
 
 int main(int argc, char** argv) {
+  // A developer watches the program's sessions on the X display E2E_DISPLAY names.
+  if (const char* display = std::getenv("E2E_DISPLAY"); display && *display) {
+    setenv("DISPLAY", display, 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   String home = testSupport::makeTempFolder("zibhome");
   setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);

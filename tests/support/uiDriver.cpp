@@ -1,6 +1,12 @@
 #include "support/uiDriver.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ostream>
 #include <unordered_map>
@@ -17,8 +23,10 @@
 #include "menus/menuPopupText.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "platform/MenuBar.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "platform/internal/Native.h"
 
 namespace uiDriver {
 
@@ -44,7 +52,67 @@ void describeKnown(const Ref<uiSprite>& s, SpriteTexts& t) {
 }
 
 const Integer kWhite = 0xFFFFFF;
+
+// Drivers alive now: the last to end gives the clock and the keys back.
+int& liveDrivers() {
+  static int n = 0;
+  return n;
+}
+
+double clockNow() {
+  return Clock::Microseconds();
+}
+
+// A menu's label as the pupil reads it: without the access mark.
+String shownLabel(const String& text) {
+  String out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&') continue;
+    out += text[i];
+  }
+  return out;
+}
 }  // namespace
+
+Ref<MenuItem> menuItem(std::initializer_list<String> path) {
+  Ref<MenuBar> bar = MenuBar::applicationBar();
+  Ref<MenuItem> at;
+  String walked;
+  for (const String& label : path) {
+    Ref<MenuItem> next;
+    const Integer n = at ? at->Count() : bar->Count();
+    for (Integer i = 0; i < n && !next; ++i) {
+      Ref<MenuItem> item = at ? at->Item(i) : bar->Menu(i);
+      if (item && sameText(shownLabel(item->Text), label)) next = item;
+    }
+    walked += (walked.empty() ? "" : " > ") + label;
+    if (!next) {
+      String shown;
+      const Integer m = at ? at->Count() : bar->Count();
+      for (Integer i = 0; i < m; ++i)
+        shown += " \"" + shownLabel(at ? at->Item(i)->Text : bar->Item(i)) + "\"";
+      ADD_FAILURE() << "no menu item " << walked << "; there are" << shown;
+      return nullptr;
+    }
+    at = next;
+  }
+  return at;
+}
+
+bool chooseMenu(std::initializer_list<String> path) {
+  // Opening a menu enables its items afresh.
+  MenuBar::refresh();
+  Ref<MenuItem> item = menuItem(path);
+  if (!item) return false;
+  String walked;
+  for (const String& label : path) walked += (walked.empty() ? "" : " > ") + label;
+  if (!item->Enabled) {
+    ADD_FAILURE() << "the menu item " << walked << " is disabled";
+    return false;
+  }
+  MenuBar::choose(item);
+  return true;
+}
 
 SpriteTexts textsOf(const Ref<uiSprite>& sprite) {
   SpriteTexts t;
@@ -89,11 +157,19 @@ struct Driver::Scan {
   std::unordered_map<const uiSprite*, size_t> index;
 };
 
-Driver::Driver(const Ref<uiCanvas>& canvas) : canvas_(canvas), scan_(std::make_unique<Scan>()) {
-  now_ = Clock::Microseconds();
-  Clock::setTestMicroseconds(now_);
-  nextFrame_ = now_ + uiCanvas::framePeriod * 1000.0;
+Driver::Driver(const Ref<uiCanvas>& canvas, Through through)
+    : canvas_(canvas), through_(through), scan_(std::make_unique<Scan>()) {
+  ++liveDrivers();
+  const double now = clockNow();
+  Clock::setTestMicroseconds(now);
+  nextFrame_ = now + uiCanvas::framePeriod * 1000.0;
   Input::setTestState(InputState());
+  if (through_ == Through::Qt && widget()) {
+    QWidget* w = widget();
+    w->window()->activateWindow();
+    w->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+  }
   if (!canvas_->Opened()) {
     // Opening sets the canvas up afresh, without roots: the ones the test gave it come back.
     Ref<uiLayer> world = canvas_->theWorld, chrome = canvas_->theInterface;
@@ -107,8 +183,13 @@ Driver::Driver(const Ref<uiCanvas>& canvas) : canvas_(canvas), scan_(std::make_u
 }
 
 Driver::~Driver() {
+  if (--liveDrivers() > 0) return;
   Input::useRealState();
   Clock::useRealClock();
+}
+
+QWidget* Driver::widget() const {
+  return canvas_ ? Native::widget(*canvas_) : nullptr;
 }
 
 ScriptedResponder& Driver::dialogs() {
@@ -220,6 +301,33 @@ Probe Driver::probe(const Box& box) const {
   return p;
 }
 
+Box Driver::seenBox(const Found& f, Integer reach) const {
+  const Box area{f.bounds.x - reach, f.bounds.y - reach, f.bounds.w + 2 * reach, f.bounds.h + 2 * reach};
+  const Probe p = probe(area);
+  if (p.pixels == 0) return f.bounds;
+  const Color ground = p.dominant();
+  Integer left = area.right(), top = area.bottom(), right = area.x - 1, bottom = area.y - 1;
+  for (Integer y = area.y; y < area.bottom(); ++y)
+    for (Integer x = area.x; x < area.right(); ++x) {
+      if (x < 0 || y < 0 || pixel(x, y).value == ground.value) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  if (right < left) return f.bounds;
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool Driver::clickSeen(const Found& f, Integer reach, const InputState& keys) {
+  if (!f) {
+    ADD_FAILURE() << "nothing to click";
+    return false;
+  }
+  const Box seen = seenBox(f, reach);
+  return click(seen.centreX(), seen.centreY(), keys);
+}
+
 std::pair<Integer, Integer> Driver::clickPoint(const Found& f) {
   const Box& b = f.bounds;
   const Integer cx = b.centreX(), cy = b.centreY();
@@ -265,12 +373,22 @@ bool Driver::click(Integer x, Integer y, const InputState& keys) {
 
 bool Driver::doubleClick(const Found& f, const InputState& keys) {
   auto [x, y] = clickPoint(f);
+  return doubleClick(x, y, keys);
+}
+
+bool Driver::doubleClick(Integer x, Integer y, const InputState& keys) {
   pause();
   bool taken = press(x, y, keys);
   release(x, y);
-  now_ += 100000;
-  Clock::setTestMicroseconds(now_);
-  taken = press(x, y, keys) && taken;
+  Clock::setTestMicroseconds(clockNow() + 100000);
+  if (through_ == Through::Qt && widget()) {
+    // Qt sends the second press of a double click as a double-click event.
+    setKeys(keys);
+    qtMouse(int(QTest::MouseDClick), x, y, keys, false);
+    held_ = canvas_->dragRepeatRunning();
+  } else {
+    taken = press(x, y, keys) && taken;
+  }
   release(x, y);
   return taken;
 }
@@ -283,7 +401,57 @@ bool Driver::contextClick(const Found& f) {
   return taken;
 }
 
+namespace {
+Qt::KeyboardModifiers modifiersOf(const InputState& keys) {
+  Qt::KeyboardModifiers m;
+  if (keys.shift) m |= Qt::ShiftModifier;
+  if (keys.command) m |= Qt::ControlModifier;
+  if (keys.option) m |= Qt::AltModifier;
+  if (keys.control) m |= Qt::MetaModifier;
+  return m;
+}
+}  // namespace
+
+void Driver::qtMouse(int action, Integer x, Integer y, const InputState& keys, bool contextual) {
+  QWidget* w = widget();
+  const QPoint at{int(x), int(y)};
+  const Qt::MouseButton button = contextual ? Qt::RightButton : Qt::LeftButton;
+  switch (QTest::MouseAction(action)) {
+    case QTest::MousePress:
+      contextualHeld_ = contextual;
+      QTest::mousePress(w, button, modifiersOf(keys), at);
+      break;
+    case QTest::MouseRelease:
+      QTest::mouseRelease(w, contextualHeld_ ? Qt::RightButton : Qt::LeftButton, modifiersOf(keys), at);
+      break;
+    case QTest::MouseDClick:
+      QTest::mouseDClick(w, button, modifiersOf(keys), at);
+      break;
+    case QTest::MouseMove:
+      if (held_) {
+        QTest::mouseMove(w, at);
+      } else {
+        // A hover: QTest would move the system's pointer, which a headless screen does not follow.
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
+                         Qt::NoButton, modifiersOf(keys));
+        QApplication::sendEvent(w, &move);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 bool Driver::press(Integer x, Integer y, const InputState& keys, bool contextual) {
+  if (through_ == Through::Qt && widget()) {
+    qtMouse(int(QTest::MouseMove), x, y, keys, false);
+    setKeys(keys);
+    held_ = false;
+    qtMouse(int(QTest::MousePress), x, y, keys, contextual);
+    // A press the canvas took runs its drag repeat until the release.
+    held_ = canvas_->dragRepeatRunning();
+    return held_;
+  }
   canvas_->deliverMouseMove(x, y);
   setKeys(keys);
   held_ = canvas_->deliverMouseDown(x, y, contextual);
@@ -291,11 +459,17 @@ bool Driver::press(Integer x, Integer y, const InputState& keys, bool contextual
 }
 
 void Driver::moveTo(Integer x, Integer y) {
-  canvas_->deliverMouseMove(x, y);
+  if (through_ == Through::Qt && widget())
+    qtMouse(int(QTest::MouseMove), x, y, Input::now(), false);
+  else
+    canvas_->deliverMouseMove(x, y);
 }
 
 void Driver::release(Integer x, Integer y) {
-  canvas_->deliverMouseUp(x, y);
+  if (through_ == Through::Qt && widget())
+    qtMouse(int(QTest::MouseRelease), x, y, Input::now(), false);
+  else
+    canvas_->deliverMouseUp(x, y);
   held_ = false;
   setKeys({});
 }
@@ -339,9 +513,49 @@ String namedKey(const String& name) {
 }
 }  // namespace
 
+namespace {
+// Qt's keys of the named keys.
+int qtNamedKey(const String& name) {
+  static const std::vector<std::pair<String, int>> names = {
+      {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},   {"Tab", Qt::Key_Tab},
+      {"Escape", Qt::Key_Escape}, {"Esc", Qt::Key_Escape},    {"Backspace", Qt::Key_Backspace},
+      {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+      {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},
+      {"End", Qt::Key_End},       {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+      {"Space", Qt::Key_Space}};
+  for (const auto& [n, code] : names)
+    if (sameText(n, name)) return code;
+  return 0;
+}
+}  // namespace
+
+bool Driver::qtKey(const String& k, const InputState& keys) {
+  QWidget* w = widget();
+  const Qt::KeyboardModifiers m = modifiersOf(keys);
+  if (const int named = qtNamedKey(k)) {
+    QTest::keyClick(w, Qt::Key(named), m);
+  } else if (Len(k) == 1 && (keys.command || keys.control) &&
+             std::isalpha(static_cast<unsigned char>(k[0]))) {
+    // A letter with Command goes by its key, as a shortcut does.
+    QTest::keyClick(w, Qt::Key(Qt::Key_A + (std::toupper(static_cast<unsigned char>(k[0])) - 'A')), m);
+  } else {
+    const QString text = QString::fromStdString(k);
+    if (text.size() == 1 && text.at(0).unicode() < 128)
+      QTest::keyClicks(w, text, m);
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, m);
+  }
+  // Qt does not tell whether the widget used the key.
+  return true;
+}
+
 bool Driver::key(const String& k, const InputState& keys) {
   setKeys(keys);
-  const bool taken = canvas_->deliverKey(namedKey(k));
+  bool taken = false;
+  if (through_ == Through::Qt && widget())
+    taken = qtKey(k, keys);
+  else
+    taken = canvas_->deliverKey(namedKey(k));
   setKeys({});
   return taken;
 }
@@ -365,6 +579,7 @@ bool Driver::chord(const String& keys) {
     else
       last = part;
   }
+  if (through_ == Through::Qt && widget() && qtNamedKey(last)) return key(last, held);
   String k = namedKey(last);
   // A letter with Command comes as the letter, upper case with Shift; without, Shift gives the capital.
   if (Len(k) == 1 && held.shift) k = Uppercase(k);
@@ -373,13 +588,14 @@ bool Driver::chord(const String& keys) {
 }
 
 void Driver::wait(double milliseconds) {
-  const double end = now_ + milliseconds * 1000.0;
+  double now = clockNow();
+  const double end = now + milliseconds * 1000.0;
   const double step = Canvas::dragRepeatPeriod * 1000.0;
-  while (now_ < end) {
-    now_ = std::min(end, now_ + step);
-    Clock::setTestMicroseconds(now_);
+  while (now < end) {
+    now = std::min(end, now + step);
+    Clock::setTestMicroseconds(now);
     if (held_) canvas_->dragRepeatTick();
-    while (nextFrame_ <= now_) {
+    while (nextFrame_ <= now) {
       nextFrame_ += uiCanvas::framePeriod * 1000.0;
       canvas_->nextFrame();
     }
@@ -387,9 +603,9 @@ void Driver::wait(double milliseconds) {
 }
 
 void Driver::pause() {
-  now_ += generalUtils::multipleClickDelay + 1000;
-  nextFrame_ = std::max(nextFrame_, now_);
-  Clock::setTestMicroseconds(now_);
+  const double now = clockNow() + generalUtils::multipleClickDelay + 1000;
+  nextFrame_ = std::max(nextFrame_, now);
+  Clock::setTestMicroseconds(now);
 }
 
 }  // namespace uiDriver

@@ -8,10 +8,15 @@
 // what the view picture shows inside the rectangle it found.
 //
 // For its life the driver owns the platform's test clock (starting where the clock stands) and the live
-// key state (every key up unless a chord or a held key says otherwise); it gives both back to the real
-// ones when it ends.
+// key state (every key up unless a chord or a held key says otherwise); the last driver to end gives both
+// back to the real ones, so that a driver on a dialog opened meanwhile keeps the same time.
+//
+// Through Qt, the mouse and the keys go as Qt's events to the canvas's widget (QTest), so the whole path
+// from the toolkit's event to the sprite runs, menu shortcuts included; menus are chosen by their labels
+// through the menu bar's model, as a click on them does.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -21,6 +26,8 @@
 #include "platform/Object.h"
 #include "support/scriptedResponder.h"
 
+class MenuItem;
+class QWidget;
 class uiCanvas;
 class uiSprite;
 
@@ -85,15 +92,28 @@ struct Probe {
   Color dominant() const;
 };
 
+// How the mouse and the keys reach the canvas: its entry points, or Qt's events to its widget.
+enum class Through { Canvas, Qt };
+
+// The menu item at the end of the path of labels through the application's menu bar ("File", "Save
+// as..."), compared case-blind with the access marks left out; nil (and a failure) when there is none.
+Ref<MenuItem> menuItem(std::initializer_list<String> path);
+// Opens the menus along the path as a click does (their items are enabled afresh) and chooses the item;
+// false, and a failure, when it is missing or disabled.
+bool chooseMenu(std::initializer_list<String> path);
+
 class Driver {
  public:
   // Opens and paints the canvas when it never was, gives it the focus and draws it.
-  explicit Driver(const Ref<uiCanvas>& canvas);
+  explicit Driver(const Ref<uiCanvas>& canvas, Through through = Through::Canvas);
   ~Driver();
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
   const Ref<uiCanvas>& canvas() const { return canvas_; }
+  Through through() const { return through_; }
+  // The canvas's Qt widget; nullptr when it has none.
+  QWidget* widget() const;
   // The scripted responder that answers the dialogs, installed on first use for the driver's life.
   ScriptedResponder& dialogs();
 
@@ -118,6 +138,10 @@ class Driver {
   Ref<uiSprite> at(Integer x, Integer y);
   // The rectangle round the sprite's finder pixels now; empty when it shows none.
   Box boundsOf(const Ref<uiSprite>& sprite);
+  // The rectangle of what the sprite shows: the pixels inside its finder rectangle, widened by reach on
+  // every side, that differ from the colour most of that area shows (its text, placeholder or picture);
+  // the finder rectangle when it shows nothing there.
+  Box seenBox(const Found& f, Integer reach = 0) const;
   // The colour the view shows at a canvas point.
   Color pixel(Integer x, Integer y) const;
   Probe probe(const Box& box) const;
@@ -129,7 +153,11 @@ class Driver {
   // whether the press was taken.
   bool click(const Found& f, const InputState& keys = {});
   bool click(Integer x, Integer y, const InputState& keys = {});
+  // Where the pupil sees the sprite: the middle of what it shows (seenBox), whatever the finder has
+  // there.
+  bool clickSeen(const Found& f, Integer reach = 0, const InputState& keys = {});
   bool doubleClick(const Found& f, const InputState& keys = {});
+  bool doubleClick(Integer x, Integer y, const InputState& keys = {});
   // The right button.
   bool contextClick(const Found& f);
   bool press(Integer x, Integer y, const InputState& keys = {}, bool contextual = false);
@@ -148,7 +176,8 @@ class Driver {
 
   // --- The keyboard ---
   // One key as the canvas gets it: a character, or a name (Return, Enter, Tab, Escape, Backspace, Delete,
-  // Left, Right, Up, Down, Home, End, PageUp, PageDown, Space).
+  // Left, Right, Up, Down, Home, End, PageUp, PageDown, Space). Through Qt the answer is true once sent:
+  // Qt does not tell whether the widget used it.
   bool key(const String& k, const InputState& keys = {});
   // Each character of the text as one key.
   void type(const String& text);
@@ -166,8 +195,12 @@ class Driver {
   struct Scan;
   const Scan& scan();
   void setKeys(const InputState& keys);
+  // Qt's events.
+  void qtMouse(int action, Integer x, Integer y, const InputState& keys, bool contextual);
+  bool qtKey(const String& k, const InputState& keys);
   Ref<uiCanvas> canvas_;
-  double now_ = 0;
+  Through through_;
+  bool contextualHeld_ = false;
   double nextFrame_ = 0;
   bool held_ = false;
   std::unique_ptr<Scan> scan_;

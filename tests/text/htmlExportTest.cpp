@@ -27,9 +27,11 @@ TEST(HtmlExport, Runs) {
   };
   Ref<textStyle> plain = emphasis(false, false, false);
   std::vector<Case> cases = {
-      {"bold underlined", "ab", emphasis(true, false, true), "", "<u><b>ab</b></u>"},
+      {"bold underlined", "ab", emphasis(true, false, true), "",
+       "<span style=\"text-decoration: underline\"><b>ab</b></span>"},
       {"bold underlined with a prefix", "ab", emphasis(true, false, true), "p=", "<b>ab</b>"},
-      {"all three", "ab", emphasis(true, true, true), "", "<u><i><b>ab</b></i></u>"},
+      {"all three", "ab", emphasis(true, true, true), "",
+       "<span style=\"text-decoration: underline\"><i><b>ab</b></i></span>"},
       {"empty", "", plain, "", ""},
       {"empty with a prefix", "", plain, "p=", "&nbsp;"},
       {"a styled control character alone", "\x01", plain, "", ""},
@@ -51,7 +53,8 @@ TEST(HtmlExport, Links) {
   Ref<hyperString> help = make<hyperString>(4, "h1", "help", plain);
   EXPECT_EQ(help->toHtml(""), "<span class='bulleURL4'>help</span>");
   help->tStyle = emphasis(false, false, true);
-  EXPECT_EQ(help->toHtml(""), "<span class='bulleURL4'><u>help</u></span>");
+  EXPECT_EQ(help->toHtml(""),
+            "<span class='bulleURL4'><span style=\"text-decoration: underline\">help</span></span>");
   EXPECT_EQ(make<hyperString>(3, "x", "web", plain)->toHtml(""), "<span class='bulleURL3'>web</span>");
   // A destination cannot break out of its attribute.
   Ref<hyperString> hostile = make<hyperString>(0, "a'b\"c<d>&e", "x", plain);

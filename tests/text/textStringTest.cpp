@@ -308,7 +308,7 @@ TEST(TextString, HtmlForms) {
   Ref<textStyle> b = style(true);
   b->tUnderline = true;
   EXPECT_EQ(run("ab")->toHtml(""), "ab");
-  EXPECT_EQ(run("ab", b)->toHtml(""), "<u><b>ab</b></u>");
+  EXPECT_EQ(run("ab", b)->toHtml(""), "<span style=\"text-decoration: underline\"><b>ab</b></span>");
   EXPECT_EQ(run("ab", b)->toHtml("p/"), "<b>ab</b>");
   EXPECT_EQ(run("\x01x", style())->toHtml(""), "x");
   EXPECT_EQ(run("", style())->toHtml("p/"), "&nbsp;");

@@ -91,7 +91,7 @@ bool EditCopySpecialImage(const Ref<uiEvent>& ev, const Ref<qelView>& view) {
   Ref<Picture> pic = view->exportAsPNG(ev);
   if (!pic) return true;
   Ref<bClipboard> clip = uiEditUtils::theClipboard();
-  clip->open(view->pID(), view->currentPage(), view->codeOfView(), view->ctx);
+  clip->open(view->pID(), view->copiedPage(), view->codeOfView(), view->ctx);
   clip->cPic = pic;
   clip->close();
   return true;
@@ -102,7 +102,7 @@ bool EditCopySpecialText(const Ref<uiEvent>& ev, const Ref<qelView>& view) {
   const String text = view->exportAsTXT(ev);
   if (text.empty()) return true;
   Ref<bClipboard> clip = uiEditUtils::theClipboard();
-  clip->open(view->pID(), view->currentPage(), view->codeOfView(), view->ctx);
+  clip->open(view->pID(), view->copiedPage(), view->codeOfView(), view->ctx);
   clip->cString = generalUtils::asUTF8(text);
   clip->close();
   return true;

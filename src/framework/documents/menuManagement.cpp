@@ -4,6 +4,7 @@
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/qelDocument.h"
+#include "framework/documents/winFactory.h"
 #include "platform/Wait.h"
 #include "platform/Window.h"
 
@@ -94,7 +95,8 @@ void removeWindowMenuItem(const qelDocument* doc) {
 }
 
 void enableWindowMenu() {
-  Ref<Window> front = Window::WindowAt(0);
+  // A box, the console or a dialog made but not shown yet may stand before it in the window list.
+  Ref<qelDocWindow> front = winFactory::frontDocWindow();
   Ref<MenuItem> menu = windowMenu();
   for (Integer i = 0; i < menu->Count(); ++i) {
     Ref<MenuItem> item = menu->Item(i);

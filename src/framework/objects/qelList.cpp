@@ -62,3 +62,21 @@ void qelList::removeMany(const std::vector<Ref<qelObject>>& objs) {
   if (objs.empty()) return;
   eraseListed(spList, pointersOf(objs));
 }
+
+void qelList::addNew(const Ref<qelObject>& obj) {
+  if (obj) spList.push_back(obj);
+}
+
+void qelList::insertManyRising(const std::vector<Ref<qelObject>>& objs, const std::vector<Integer>& at) {
+  std::vector<Ref<uiSprite>> merged;
+  merged.reserve(spList.size() + objs.size());
+  size_t kept = 0;
+  for (size_t i = 0; i < objs.size() && i < at.size(); ++i) {
+    // An index past the end appends, as one insertion does.
+    while (Integer(merged.size()) < at[i] && kept < spList.size())
+      merged.push_back(std::move(spList[kept++]));
+    merged.push_back(objs[i]);
+  }
+  for (; kept < spList.size(); ++kept) merged.push_back(std::move(spList[kept]));
+  spList = std::move(merged);
+}

@@ -23,6 +23,11 @@ class qelList : public uiList {
   // Removes every listed object that the list holds, in one pass over the list (removing them one by
   // one would search the list once per object).
   virtual void removeMany(const std::vector<Ref<qelObject>>& objs);
+  // Appends an object that the caller knows the list does not hold, without searching for it.
+  virtual void addNew(const Ref<qelObject>& obj);
+  // Puts objects that the list does not hold each at its index in turn, the indexes rising: what inserting
+  // them one after the other gives, in one pass over the list.
+  virtual void insertManyRising(const std::vector<Ref<qelObject>>& objs, const std::vector<Integer>& at);
 
  protected:
   // Moves a held entry to the end of the flat list; false when it is not held.

@@ -1,9 +1,22 @@
 #include "framework/objects/qelTextObjectPart.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/trace.h"
 #include "framework/objects/qelObject.h"
 #include "store/pPoint.h"
 #include "store/pTextPresenter.h"
+
+namespace {
+// A stored least size: none below 0, and none beyond any page, so that the sizes laid out from it stay in
+// range. A value that is not a number reads as 0.
+constexpr double largestMinimum = 100000;
+
+double boundedMinimum(double v) {
+  return std::isnan(v) ? 0 : std::clamp(v, 0.0, largestMinimum);
+}
+}  // namespace
 
 Ref<qelTextObjectPart> qelTextObjectPart::create(const Ref<someParams>& style, const Ref<bPoint>& location) {
   auto part = make<qelTextObjectPart>();
@@ -69,7 +82,11 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
     trace::put("<qelTextObjectPart> the value under \"" + name + "\" is not a text; a new text replaces it");
 
   Ref<pPoint> dimDefault = make<pPoint>(minDim ? minDim->x : 0, minDim ? minDim->y : 0);
-  if (Ref<pPoint> dim = stuff->at(name + "_MINDIM", Variant(dimDefault)).objectAs<pPoint>()) minDim = dim;
+  if (Ref<pPoint> dim = stuff->at(name + "_MINDIM", Variant(dimDefault)).objectAs<pPoint>()) {
+    dim->x = boundedMinimum(dim->x);
+    dim->y = boundedMinimum(dim->y);
+    minDim = dim;
+  }
 
   if (!found) {
     createdAtLinkStuff = true;

@@ -8,18 +8,45 @@
 #include "framework/objects/qelObject.h"
 #include "framework/view/qelView.h"
 
+undoQEL::sharedSelection::sharedSelection(const Ref<qelView>& view)
+    : view_(view.get()), list_(make<qelList>()), outer_(undoQEL::shared_) {
+  if (view && view->selection) list_->becomes(view->selection);
+  undoQEL::shared_ = this;
+}
+
+undoQEL::sharedSelection::~sharedSelection() {
+  undoQEL::shared_ = outer_;
+}
+
+void undoQEL::ownSelection() {
+  if (sel && !selShared_) return;
+  auto own = make<qelList>();
+  if (sel) own->spList = sel->spList;
+  sel = own;
+  selShared_ = false;
+}
+
 void undoQEL::snapView(const Ref<uiEvent>& ev, const Ref<qelView>& view) {
   if (!view) return;
   // The new place replaces one held weakly.
   placeWeak_ = false;
   weakSel_.clear();
   weakEd_.reset();
+  weakShared_.reset();
   viewID = view->pID();
   pageID = view->currentPage();
   if (!ctx) ctx = make<bGContext>();
   if (view->ctx) ctx->becomes(view->ctx);
-  if (!sel) sel = make<qelList>();
-  sel->becomes(view->selection);
+  const sharedSelection* shared = shared_;
+  if (shared && shared->view_ == view.get() && view->selection &&
+      shared->list_->spList == view->selection->spList) {
+    sel = shared->list_;
+    selShared_ = true;
+  } else {
+    if (selShared_) sel = nullptr;
+    ownSelection();
+    sel->becomes(view->selection);
+  }
   Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
   Ref<uiTextEditor> editor = stage ? cast<uiTextEditor>(stage->theEditor) : nullptr;
   editCtx = editor ? make<bEContext>(editor) : nullptr;
@@ -35,7 +62,8 @@ void undoQEL::snapREDO(const Ref<undoQEL>& other) {
     ctx->becomes(other->ctx);
   }
   if (other->sel) {
-    if (!sel) sel = make<qelList>();
+    if (selShared_) sel = nullptr;
+    ownSelection();
     sel->becomes(other->sel);
   }
   if (other->editCtx) {
@@ -48,7 +76,12 @@ void undoQEL::holdPlaceWeakly() {
   if (placeWeak_) return;
   placeWeak_ = true;
   weakSel_.clear();
-  if (sel) {
+  if (sel && selShared_) {
+    // The shared list is never emptied: the record lets go of it and holds it weakly.
+    weakShared_ = sel;
+    sel = make<qelList>();
+    selShared_ = false;
+  } else if (sel) {
     weakSel_.assign(sel->spList.begin(), sel->spList.end());
     sel->spList.clear();
   }
@@ -59,11 +92,15 @@ void undoQEL::holdPlaceWeakly() {
 void undoQEL::holdPlaceAgain() {
   if (!placeWeak_) return;
   placeWeak_ = false;
-  if (sel) {
+  if (Ref<qelList> shared = weakShared_.lock()) {
+    sel = shared;
+    selShared_ = true;
+  } else if (sel) {
     sel->spList.clear();
     for (const WeakRef<uiSprite>& w : weakSel_)
       if (Ref<uiSprite> s = w.lock()) sel->spList.push_back(s);
   }
+  weakShared_.reset();
   if (editCtx) editCtx->ed = weakEd_.lock();
   weakSel_.clear();
   weakEd_.reset();
@@ -72,6 +109,7 @@ void undoQEL::holdPlaceAgain() {
 void undoQEL::clampPlace() {
   holdPlaceAgain();
   if (sel) {
+    ownSelection();
     // An object removed since (by a change that kept no record of it) cannot be selected again.
     // Each page's content is indexed once, not searched once per selected object.
     std::unordered_map<const qelView*, std::unordered_set<const uiSprite*>> onPage;

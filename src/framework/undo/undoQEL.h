@@ -38,8 +38,31 @@ class undoQEL : public undoContext {
   void holdPlaceAgain();
   bool placeHeldWeakly() const { return placeWeak_; }
 
+  // While one exists, the records that a change of many objects makes on that view (each object's text
+  // restyled records its own step) share one copy of the selection, as long as the selection stays the
+  // same, instead of copying it once per object; a record copies the shared one before changing it.
+  class sharedSelection {
+   public:
+    explicit sharedSelection(const Ref<qelView>& view);
+    ~sharedSelection();
+    sharedSelection(const sharedSelection&) = delete;
+    sharedSelection& operator=(const sharedSelection&) = delete;
+
+   private:
+    friend class undoQEL;
+    const qelView* view_;
+    Ref<qelList> list_;
+    sharedSelection* outer_;
+  };
+
  private:
   bool placeWeak_ = false;
   std::vector<WeakRef<uiSprite>> weakSel_;
   WeakRef<uiTextEditor> weakEd_;
+  // Whether sel is the list of a sharedSelection (never changed in place); held weakly, the shared list.
+  bool selShared_ = false;
+  WeakRef<qelList> weakShared_;
+  // sel as a list of this record's own, to be changed.
+  void ownSelection();
+  static inline sharedSelection* shared_ = nullptr;
 };

@@ -275,7 +275,8 @@ class qelView : public uiLayer,
   // computed only when there is none yet.
   virtual Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag);
   // Applies the style to the editor in edition (a panel field standing in for it does not count), then
-  // to every selected object that takes styles, recording the objects' former styles as one change.
+  // to every selected object that takes styles, recording the objects' former styles; whatever the text
+  // parts record besides is joined with it into one step.
   virtual void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style);
 
   // --- Automatic scrolling (qelView_autoscroll.cpp)
@@ -427,6 +428,8 @@ class qelView : public uiLayer,
   void construct(const Ref<ddID>& id);
 
  private:
+  // The steps of styleApply, whose records it then joins into one.
+  void styleApplyOnce(const Ref<uiEvent>& ev, const Ref<someParams>& style);
   // qelView.cpp.
   String countedText(const String& firstKey, size_t n, const String& lastKey) const;
   // Takes the drag's record back out of the history when the drag moved nothing, with the redo history

@@ -122,7 +122,7 @@ bool qelView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& given) {
     auto found = index.find(o.get());
     record->append(o, found == index.end() ? -1 : found->second);
   }
-  clip->open(pID(), currentPage(), codeOfView(), ctx);
+  clip->open(pID(), copiedPage(), codeOfView(), ctx);
   clipPutClones(clip, taken, cx, cy);
   contentObjectRemoveMany(taken);
   selectClear(ev);
@@ -138,7 +138,7 @@ bool qelView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& given) {
 bool qelView::clipCopy(const Ref<uiEvent>&, const Ref<bClipboard>& given) {
   Ref<bClipboard> clip = given ? given : uiEditUtils::theClipboard();
   if (clipOK() < 0) return true;
-  clip->open(pID(), currentPage(), codeOfView(), ctx);
+  clip->open(pID(), copiedPage(), codeOfView(), ctx);
   // A copy centres on the whole selection, the objects that stay behind included.
   Ref<bRect> reference = globQEL::getMinBoundsOf(selection);
   const double cx = reference ? reference->centerX() : 0;

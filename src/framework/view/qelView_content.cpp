@@ -28,6 +28,23 @@ Integer lastIndexOf(const Ref<qelList>& list, const qelObject* obj) {
   return -1;
 }
 
+// Whether every object is a page object that the list does not hold, and none comes twice.
+bool noneHeld(const Ref<qelList>& list, const std::vector<Ref<qelObject>>& objs) {
+  std::unordered_set<const uiSprite*> seen;
+  seen.reserve(list->spList.size() + objs.size());
+  for (const Ref<uiSprite>& s : list->spList) seen.insert(s.get());
+  for (const Ref<qelObject>& o : objs)
+    if (!o || !seen.insert(o.get()).second) return false;
+  return true;
+}
+
+// Whether the first n indexes rise strictly from 0 up.
+bool risingIndexes(const std::vector<Integer>& at, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (at[i] < 0 || (i > 0 && at[i] <= at[i - 1])) return false;
+  return true;
+}
+
 // Each object of the list by its index, for a series of look-ups over one unchanged list.
 Integer indexIn(const std::unordered_map<const uiSprite*, Integer>& index, const Ref<qelObject>& obj) {
   auto found = index.find(obj.get());
@@ -159,7 +176,7 @@ Integer qelView::contentObjectInsertNew(const Ref<qelObject>& obj, Integer index
   if (!obj) return -1;
   Integer result = index;
   if (index < 0) {
-    content->addBlindly(obj);
+    content->addNew(obj);
     result = content->uBound();
   } else {
     content->insert(index, obj);
@@ -220,12 +237,25 @@ void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   if (text.empty())
     text = objs.size() == 1 ? generalUtils::MU("undoAddOne") : countedText("undoAdd", objs.size(), "undoObj");
   Ref<undoInsert> record = insertRecord(ev, true);
-  for (const Ref<qelObject>& o : objs) {
-    if (!o) continue;
-    Integer index = contentObjectInsert(o, -1);
-    if (!o->dontSelect) selectAddAlone(o);
-    record->append(o, index);
-    Wait::backgroundYield();
+  if (noneHeld(content, objs)) {
+    // Objects the page does not hold yet, each once: appended without a search, and the last one that may
+    // be selected is selected alone, as selecting each alone in turn leaves it.
+    Ref<qelObject> chosen;
+    for (const Ref<qelObject>& o : objs) {
+      const Integer index = contentObjectInsertNew(o, -1);
+      if (!o->dontSelect) chosen = o;
+      record->append(o, index);
+      Wait::backgroundYield();
+    }
+    if (chosen) selectAddAlone(chosen);
+  } else {
+    for (const Ref<qelObject>& o : objs) {
+      if (!o) continue;
+      Integer index = contentObjectInsert(o, -1);
+      if (!o->dontSelect) selectAddAlone(o);
+      record->append(o, index);
+      Wait::backgroundYield();
+    }
   }
   record->undoDescription = text;
   undos::doAdd(ev, record);
@@ -290,12 +320,28 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
       record->sel ? record->sel->spList : std::vector<Ref<uiSprite>>();
   winFactory::doViewActivate(ev, record);
   if (!record->wasInsertAction) {
-    for (size_t i = 0; i < record->obj.size(); ++i) {
-      const Ref<qelObject>& o = record->obj[i];
-      const Integer p = i < record->pos.size() ? record->pos[i] : -1;
-      inverse->append(o, p);
-      contentObjectInsert(o, p);
-      Wait::backgroundYield();
+    const size_t n = record->obj.size();
+    if (record->pos.size() >= n && risingIndexes(record->pos, n) && noneHeld(content, record->obj)) {
+      // The usual case (a cut or a removal in page order): every object goes back to its index in one pass
+      // over the page, which is what inserting them in turn gives.
+      const std::vector<Integer> at(record->pos.begin(), record->pos.begin() + std::ptrdiff_t(n));
+      content->insertManyRising(record->obj, at);
+      for (size_t i = 0; i < n; ++i) {
+        const Ref<qelObject>& o = record->obj[i];
+        inverse->append(o, at[i]);
+        o->myView = selfRef(this);
+        newIDforObject(o);
+        contentObjectInsertPostProcessing(o, at[i]);
+        Wait::backgroundYield();
+      }
+    } else {
+      for (size_t i = 0; i < n; ++i) {
+        const Ref<qelObject>& o = record->obj[i];
+        const Integer p = i < record->pos.size() ? record->pos[i] : -1;
+        inverse->append(o, p);
+        contentObjectInsert(o, p);
+        Wait::backgroundYield();
+      }
     }
     contentPostProcessing(record->obj, true);
   } else {

@@ -19,6 +19,14 @@ Ref<someParams> qelView::styleExtract(const Ref<uiEvent>& ev, const Ref<somePara
 
 void qelView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   if (!style) return;
+  // The text parts record their own text change besides the page's record: one style change is still
+  // one step of the history.
+  const Integer mark = undos::doMultiMergePrepare(ev);
+  styleApplyOnce(ev, style);
+  undos::doMultiMergeUntil(ev, mark);
+}
+
+void qelView::styleApplyOnce(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   // The editor the user types in; a style-panel field that holds the focus for a moment is not it, so a
   // panel's own field never restyles itself.
   Ref<styleABLE> editing = globTROV::getRealEditorInEdition(ev);
@@ -26,6 +34,8 @@ void qelView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   auto record = make<undoStyle>(selfRef(this));
   record->snapView(ev, selfRef(this));
   const std::vector<Ref<uiSprite>> selected = selection->spList;
+  // Each object's text takes the style as a step of its own, each with the page's place.
+  const undoQEL::sharedSelection place(selfRef(this));
   for (const Ref<uiSprite>& s : selected) {
     // A selected object that is itself the editor has its style already, and its former one is gone.
     if (auto taker = cast<styleABLE>(s); taker && taker != editing) {

@@ -51,6 +51,7 @@ Ref<undoStyle> qelView::undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& re
   reverse->snapREDO(record);
   reverse->undoDescription = record->undoDescription;
   winFactory::doViewActivate(ev, record);
+  const undoQEL::sharedSelection place(selfRef(this));
   for (const Variant& key : record->objStyles->Keys()) {
     auto taker = cast<styleABLE>(key.objectValue());
     if (!taker) continue;

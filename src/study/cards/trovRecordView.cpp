@@ -284,27 +284,7 @@ void trovRecordView::moveFld(const Ref<qelField>& field, Integer direction) {
 }
 
 void trovRecordView::moveManyFld(const Ref<uiEvent>& ev, Integer direction) {
-  if (!content) return;
-  auto record = make<undoDrag>(Ref<undoABLE>(selfRef(this)));
-  record->snapView(ev, selfRef(this));
-  record->snapPrepare(-1);
-  cancelDrag = record;
-  for (size_t i = 0; i < content->spList.size(); ++i) {
-    if (Ref<qelObject> o = cast<qelObject>(content->spList[i]))
-      record->snapThis(Integer(i), o, o->loc ? o->loc->x : 0, o->loc ? o->loc->y : 0);
-    Wait::backgroundYield();
-  }
-  std::vector<Integer> positions = fieldOrder::selectedPositions(content, selection);
-  record->undoDescription = MU("undoObDrag") + Str(Integer(positions.size())) + MU("undoObj?");
-  undos::doAdd(ev, record);
-  std::sort(positions.begin(), positions.end());
-  // Taken from the end that moves first, the positions still to come stay valid.
-  if (direction < 0) {
-    for (Integer p : positions) moveFld(cast<qelField>(content->getBlindly(p)), -1);
-  } else {
-    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
-      moveFld(cast<qelField>(content->getBlindly(*it)), 1);
-  }
+  if (!fieldOrder::moveSelected(ev, selfRef(this), direction)) return;
   needDecoration = true;
   mustRedraw(ev, 0);
 }

@@ -191,7 +191,7 @@ void trovBigTextsDecoratorPlain::arrange() {
     Ref<bRect> box = f->selectBounds ? f->selectBounds : f->bounds;
     if (!box) continue;
     ++n;
-    f->initBigDeco(Integer(box->x()) - 30, Integer(box->y()) + 40, Str(n), style);
+    f->initBigDeco(toInteger(box->x() - 30), toInteger(box->y() + 40), Str(n), style);
     Wait::backgroundYield();
   }
 }

@@ -96,6 +96,9 @@ class trovGroupView : public trovView, public menuPopupTriggable {
                                const Ref<trovGroupView>& destination);
   // Indexes are pasted into the top index only: a clipboard holding one is pasted there.
   bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  // Page objects copied from any index of the document paste into any other: the top index carries the
+  // document's own code of view, every other index "anyv".
+  bool clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
   bool clipDuplicate(const Ref<uiEvent>& ev) override;
   // Every copying of pages, and a paste or duplicate with the insertion of its copies, is bracketed by
   // the link layer's tracking (lent at start-up), so that links between copied pages follow the copies.

@@ -329,3 +329,19 @@ bool trovGroupView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& cli
   }
   return trovView::clipPaste(ev, clip);
 }
+
+bool trovGroupView::clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  if (!clip || clip->cObj.empty()) return false;
+  Ref<trovDocument> doc = studyDocumentOf(ev);
+  Ref<trovGroupView> top = doc ? doc->AllGroupView : nullptr;
+  const bool fromIndex =
+      sameText(clip->cViewCode, "anyv") || (top && sameText(clip->cViewCode, top->codeOfView()));
+  if (!fromIndex) return trovView::clipPasteSpecial(ev, clip);
+  // The same objects and offsets under this index's code; the application's clipboard stays as it is.
+  auto same = make<bClipboard>();
+  same->cObj = clip->cObj;
+  same->cX = clip->cX;
+  same->cY = clip->cY;
+  same->cViewCode = codeOfView();
+  return trovView::clipPaste(ev, same);
+}

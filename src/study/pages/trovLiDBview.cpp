@@ -92,38 +92,7 @@ bool trovLiDBview::keyDown(const Ref<uiEvent>& ev, const String& key) {
 }
 
 void trovLiDBview::moveManyFld(const Ref<uiEvent>& ev, Integer direction) {
-  if (!content || !selection) return;
-  std::vector<Integer> positions;
-  for (const Ref<uiSprite>& s : selection->spList) {
-    if (Ref<qelField> f = cast<qelField>(s)) {
-      const Integer p = content->has(f);
-      if (p >= 0) positions.push_back(p);
-    }
-    Wait::backgroundYield();
-  }
-  // Nothing selected to move: no undo step, the document's changed mark left alone.
-  if (positions.empty()) return;
-  auto record = make<undoDrag>(Ref<undoABLE>(selfRef(this)));
-  record->snapView(ev, selfRef(this));
-  record->snapPrepare(-1);
-  const std::vector<Ref<uiSprite>> before = content->spList;
-  for (size_t i = 0; i < before.size(); ++i)
-    if (Ref<qelObject> o = cast<qelObject>(before[i]))
-      record->snapThis(Integer(i), o, o->loc ? o->loc->x : 0, o->loc ? o->loc->y : 0);
-  record->undoDescription =
-      generalUtils::MU("undoObDrag") + Str(Integer(positions.size())) + generalUtils::MU("undoObj?");
-  std::sort(positions.begin(), positions.end());
-  // In this order a move never shifts a position still to be processed.
-  if (direction < 0) {
-    for (Integer p : positions) moveFld(cast<qelField>(content->getBlindly(p)), -1);
-  } else {
-    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
-      moveFld(cast<qelField>(content->getBlindly(*it)), 1);
-  }
-  // A press that left every field in place records nothing.
-  if (content->spList == before) return;
-  cancelDrag = record;
-  undos::doAdd(ev, record);
+  if (!fieldOrder::moveSelected(ev, selfRef(this), direction)) return;
   needDecoration = true;
   mustRedraw(ev, 0);
 }

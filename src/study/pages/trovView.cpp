@@ -1,5 +1,7 @@
 #include "study/pages/trovView.h"
 
+#include <unordered_set>
+
 #include "foundation/bDate.h"
 #include "foundation/generalUtils.h"
 #include "foundation/progress.h"
@@ -41,8 +43,16 @@ void trovView::loadContent() {
   Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
   if (!store) return;
   Ref<qelView> self = selfRef(this);
+  // One record is one object of the page: a second listing would bind a second object to it.
+  std::unordered_set<Integer> seen;
   for (Integer i = 0; i <= contentID->uBound(); ++i) {
     bool built = false;
+    if (!seen.insert(contentID->get(i)).second) {
+      trace::put("trovView.loadContent: the content lists <" + Str(contentID->get(i)) +
+                 "> again; the entry is skipped");
+      Wait::backgroundYield();
+      continue;
+    }
     if (Ref<ddID> id = contentID->get(store, i)) {
       auto bag = make<ddStuff>();
       bag->setGather(id);
@@ -50,7 +60,8 @@ void trovView::loadContent() {
         if (Ref<qelObject> obj = newAnyObject(code)) {
           obj->myView = self;
           obj->pSTUFF(bag);
-          content->addBlindly(obj);
+          // Made just now, so the content is not searched for it.
+          content->addNew(obj);
           built = true;
         }
       }

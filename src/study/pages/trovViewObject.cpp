@@ -50,6 +50,8 @@ void trovViewObject::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender,
     String& mark = cocoonedView->myCheck->text;
     const bool unticked = !mark.empty() && !empty.empty() && mark.back() == empty.front();
     mark = unticked ? lowASCII::getLowAsciiChar("chk1") : empty;
+    // The mark is kept in the file: without the changed mark a close would not offer to save it.
+    if (Ref<qelDocument> doc = undos::getDocument(ev)) doc->setChanged(true);
     mustRedraw(ev, 0);
     return;
   }

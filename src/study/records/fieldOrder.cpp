@@ -1,8 +1,14 @@
 #include "study/records/fieldOrder.h"
 
+#include <algorithm>
 #include <unordered_map>
 
+#include "foundation/generalUtils.h"
 #include "framework/objects/qelList.h"
+#include "framework/undo/undoDrag.h"
+#include "framework/undo/undos.h"
+#include "framework/view/qelView.h"
+#include "platform/Strings.h"
 #include "platform/Wait.h"
 #include "study/records/qelFldImage.h"
 #include "study/records/qelFldText.h"
@@ -55,6 +61,36 @@ std::vector<Integer> selectedPositions(const Ref<qelList>& content, const Ref<qe
     Wait::backgroundYield();
   }
   return positions;
+}
+
+bool moveSelected(const Ref<uiEvent>& ev, const Ref<qelView>& page, Integer direction) {
+  if (!page || !page->content) return false;
+  const Ref<qelList>& content = page->content;
+  std::vector<Integer> positions = selectedPositions(content, page->selection);
+  if (positions.empty()) return false;
+  auto record = make<undoDrag>(Ref<undoABLE>(page));
+  record->snapView(ev, page);
+  record->snapPrepare(-1);
+  const std::vector<Ref<uiSprite>> before = content->spList;
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (Ref<qelObject> o = cast<qelObject>(before[i]))
+      record->snapThis(Integer(i), o, o->loc ? o->loc->x : 0, o->loc ? o->loc->y : 0);
+    Wait::backgroundYield();
+  }
+  record->undoDescription =
+      generalUtils::MU("undoObDrag") + Str(Integer(positions.size())) + generalUtils::MU("undoObj?");
+  std::sort(positions.begin(), positions.end());
+  // In this order a move never shifts a position still to be processed.
+  if (direction < 0) {
+    for (Integer p : positions) stepField(content, cast<qelField>(content->getBlindly(p)), -1);
+  } else {
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+      stepField(content, cast<qelField>(content->getBlindly(*it)), 1);
+  }
+  if (content->spList == before) return false;
+  page->cancelDrag = record;
+  undos::doAdd(ev, record);
+  return true;
 }
 
 String exportValue(const String& value, const String& eol) {

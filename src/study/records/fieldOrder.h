@@ -9,6 +9,8 @@
 
 class qelField;
 class qelList;
+class qelView;
+class uiEvent;
 
 namespace fieldOrder {
 // The position of the field in the list, -1 when the list (or nil) does not hold it.
@@ -18,6 +20,9 @@ Integer indexIn(const Ref<qelField>& field, const Ref<qelList>& list);
 void stepField(const Ref<qelList>& content, const Ref<qelField>& field, Integer direction);
 // The content positions of the selected fields, in selection order.
 std::vector<Integer> selectedPositions(const Ref<qelList>& content, const Ref<qelList>& selection);
+// Steps every selected field of the page one place among its sort (up when direction < 0) as one undo
+// step of the page; a press that leaves every field in place records nothing. True when a field moved.
+bool moveSelected(const Ref<uiEvent>& ev, const Ref<qelView>& page, Integer direction);
 // Every line end of the value becomes the export's line end followed by a TAB, so that the further lines
 // stay in the value's column.
 String exportValue(const String& value, const String& eol);

@@ -94,6 +94,7 @@ class plixLiDBView : public plixView, public plixLiDBViewABLE {
   void importStuff(const Ref<ddStuff>& bag) override;
   void translateContent(Integer fromLanguage, Integer toLanguage) override;
   Integer currentPage() const override;
+  bool hasInnerPages() const override { return true; }
   void setCurrentPage(Integer page) override;
   String nameOfView() override;
   Ref<qelObject> newAnyObject(const Ref<pClassID>& code) override;

@@ -25,6 +25,11 @@ bool qelField::isStoredPoint(const Variant& v) {
   return p && std::isfinite(p->x) && std::isfinite(p->y);
 }
 
+bool qelField::isStoredSize(const Variant& v) {
+  auto p = v.objectAs<pPoint>();
+  return p && globLiDB::saneSize(p->x) == p->x && globLiDB::saneSize(p->y) == p->y;
+}
+
 Ref<pPoint> qelField::linkPoint(const String& key, const Ref<bPoint>& current) {
   dropDamaged(key, isStoredPoint);
   auto here = make<pPoint>(current ? current->x : 0, current ? current->y : 0);
@@ -91,17 +96,6 @@ void qelField::dropDamaged(const String& key, const std::function<bool(const Var
   stuff->remove(key);
 }
 
-void qelField::saneMinimum(const Ref<uiTextEditor>& part, const String& key) {
-  if (!part || !part->minDim) return;
-  const double w = globLiDB::saneSize(part->minDim->x);
-  const double h = globLiDB::saneSize(part->minDim->y);
-  if (w == part->minDim->x && h == part->minDim->y) return;
-  trace::put("qelField: the size under \"" + key + "\" of " + myName() + " is out of range; it is kept to " +
-             Str(w) + " by " + Str(h));
-  part->minDim->x = w;
-  part->minDim->y = h;
-}
-
 void qelField::readFlags(const Variant& stored) {
   // Any stored list of numbers is read as far as it holds flags; the next save writes the eleven whole.
   std::vector<Integer> entries;
@@ -149,9 +143,8 @@ void qelField::linkStuff() {
 
   if (myLabel) {
     dropDamaged("LABEL", [](const Variant& v) { return v.objectAs<pTextPresenter>() != nullptr; });
-    dropDamaged("LABEL_MINDIM", isStoredPoint);
+    dropDamaged("LABEL_MINDIM", isStoredSize);
     myLabel->linkStuff("LABEL", make<bPoint>(loc->x, loc->y - globChars::fontSize - globChars::margeXY));
-    saneMinimum(myLabel, "LABEL_MINDIM");
     if (myLabel->src) myLabel->src->setWrapAndWidth(double(globChars::startWidthLabel), false);
     myLabel->recalcIntern();
   }

@@ -116,10 +116,10 @@ class qelField : public qelObject {
   // A stored value under the key that is not of the kind the binding expects is removed, with a trace,
   // so that the binding stores its default there.
   void dropDamaged(const String& key, const std::function<bool(const Variant&)>& isSound);
-  // Keeps the part's stored minimum size usable by the layout, with a trace when it was not.
-  void saneMinimum(const Ref<uiTextEditor>& part, const String& key);
   // A stored point whose coordinates are numbers.
   static bool isStoredPoint(const Variant& v);
+  // A stored minimum size the layout can work with: each side a number from 0 to the largest size.
+  static bool isStoredSize(const Variant& v);
   // The stored point under the key (a damaged one replaced), or the current point stored as the default.
   Ref<pPoint> linkPoint(const String& key, const Ref<bPoint>& current);
   // selectBounds: the value box, with the shown label's box added.

@@ -68,9 +68,8 @@ void qelFldText::linkStuff() {
   qelField::linkStuff();
   if (!stuff || !myValue) return;
   dropDamaged("VALUE", [](const Variant& v) { return v.objectAs<pTextPresenter>() != nullptr; });
-  dropDamaged("VALUE_MINDIM", isStoredPoint);
+  dropDamaged("VALUE_MINDIM", isStoredSize);
   myValue->linkStuff("VALUE", loc);
-  saneMinimum(myValue, "VALUE_MINDIM");
   if (myValue->src) myValue->src->setWrapAndWidth(double(globChars::startWidth), true);
   myValue->recalcIntern();
   recalcBounds();

@@ -15,6 +15,8 @@
 String plixWPview::exportAsTXT(const Ref<uiEvent>& ev) {
   const String& eol = EndOfLine();
   String text = makeExportTXTHeader(ev);
+  // A page opened and never drawn has its steps still to fill.
+  redecorateNow();
   progress::progressRun(-1);
   for (size_t c = 0; c < cols.size() && c < heads.size(); ++c) {
     text += "\t" + heads[c];

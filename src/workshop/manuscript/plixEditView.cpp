@@ -149,6 +149,9 @@ void plixEditView::loadContent() {
     content->addBlindly(obj);
     Wait::backgroundYield();
   }
+  // Ordered at once, so that a document opened and never shown answers its lookups and exports.
+  sortElastickers();
+  sortNotes();
 }
 
 void plixEditView::prepareSerialize(const Ref<ddSerializable>& value) {

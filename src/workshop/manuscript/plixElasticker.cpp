@@ -123,6 +123,8 @@ void plixElasticker::linkStuff() {
     if (Ref<pTextLocator> stored = stuff->at("CARET").objectAs<pTextLocator>()) {
       attach = stored;
       attach->linkToText(src);
+      // A damaged file may anchor it outside its text, where the caret could never reach it.
+      if (src) attach->setCH(std::clamp<Integer>(attach->ch, 1, src->length() + 1));
       attach->needChar2Loc();
     } else {
       stuff->setAt("CARET", Variant(attach));

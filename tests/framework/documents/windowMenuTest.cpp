@@ -35,12 +35,17 @@ TEST_F(WindowMenu, ListsTheDocumentsInOrderWithTheFrontOneDisabled) {
   docs[1]->theWindow()->Show();
   menuManagement::enableWindowMenu();
   EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true}));
-  // A window that is not a document's in front: every item is enabled.
-  auto other = make<Window>();
-  other->Show();
+  // A window that is not a document's before it, shown or only made (as a dialog is before it shows),
+  // leaves the front document's item disabled.
+  auto made = make<Window>();
   menuManagement::enableWindowMenu();
-  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true}));
-  other->Close();
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true}));
+  auto shown = make<Window>();
+  shown->Show();
+  menuManagement::enableWindowMenu();
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true}));
+  shown->Close();
+  made->Close();
 }
 
 TEST_F(WindowMenu, ChoosingAnItemBringsItsWindowToTheFront) {

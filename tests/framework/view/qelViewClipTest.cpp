@@ -55,6 +55,8 @@ TEST_F(PageClipboard, CuttingLeavesTheKeptObjectAndNamesTheOthers) {
   EXPECT_EQ(undoText(), "Cut 2 Object(s)");
   EXPECT_EQ(clip->cViewCode, "dIRC");
   EXPECT_EQ(clip->cViewID, view->pID());
+  // A page without inner pages names none, so a link made from the copy has no "#" part.
+  EXPECT_EQ(clip->cViewPG, -999);
   // The clones are not on any page and have no identifier.
   for (const Variant& v : clip->cObj) EXPECT_FALSE(v.objectAs<Card>()->privID);
   undo();

@@ -168,15 +168,18 @@ TEST_F(CardPage, ArrowsMoveTheSelectedFieldsAmongTheirSortInOneUndoStep) {
     EXPECT_EQ(page->content->spList, k.expected);
   }
   page->content->spList = start;
-  // The title field alone cannot go up; nothing selected moves nothing; both still record.
+  // The title field alone cannot go up, and nothing selected moves nothing: neither records a step.
+  const Integer steps = doc->undoMem->undoQuantity();
+  doc->setChanged(false);
   page->selectClear(ev);
   page->selection->add(a);
   page->moveManyFld(ev, -1);
   EXPECT_EQ(page->content->spList, start);
-  EXPECT_EQ(undoName(), "Move 1 Object(s)");
   page->selectClear(ev);
   page->moveManyFld(ev, -1);
-  EXPECT_EQ(undoName(), "Move 0 Object(s)");
+  EXPECT_EQ(doc->undoMem->undoQuantity(), steps);
+  EXPECT_EQ(undoName(), "Move 2 Object(s)");
+  EXPECT_FALSE(doc->changed());
   // The second text field moved up becomes the title.
   b->setValue("Bee");
   page->selection->add(b);
@@ -276,6 +279,23 @@ TEST_F(CardPage, HostileRecordsOpenWithoutACrash) {
   // Lookups of what the page does not hold answer nothing.
   EXPECT_FALSE(again->findField("nothing"));
   EXPECT_EQ(again->findFieldValue("nothing"), "");
+}
+
+TEST_F(CardPage, AFieldListedTwiceInTheStoredContentOpensAsOneField) {
+  page->prepareSerialize(page->contentID);
+  const Integer twice = text(1)->pID()->no;
+  page->contentID->append(twice);
+  auto again = trovRecordView::create(page->privID, "dIRC", "Card");
+  again->ConstructName("x");
+  again->loadDefaultContent();
+  const std::vector<Ref<qelField>> fields = fieldsOf(again);
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_NE(fields[0]->pID()->no, fields[1]->pID()->no);
+  // The next save lists it once.
+  again->prepareSerialize(again->contentID);
+  Integer listed = 0;
+  for (Integer i = 0; i <= again->contentID->uBound(); ++i) listed += again->contentID->get(i) == twice;
+  EXPECT_EQ(listed, 1);
 }
 
 TEST_F(CardPage, LookACardWithATitleTwoFieldsAndAPicture) {

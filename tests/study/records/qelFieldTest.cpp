@@ -199,3 +199,43 @@ TEST_F(FieldRecords, AHostileRecordOpensDrawsAndSavesSoundly) {
   Ref<qelFldText> third = open(saved);
   EXPECT_EQ(third->decorationCode, again->decorationCode);
 }
+
+TEST_F(FieldRecords, AnOutOfRangeMinimumSizeOpensAsTheFieldWithoutOne) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  Ref<qelFldText> field = newField("tplNom", "Sam");
+  auto bag = make<ddStuff>();
+  bag->setGather(field->pID());
+  bag->remove("LABEL_MINDIM");
+  bag->remove("VALUE_MINDIM");
+  Ref<qelFldText> plain = open(bag);
+  ASSERT_TRUE(plain->myValue->minDim && plain->myLabel->minDim && plain->bounds);
+  const struct {
+    const char* key;
+    double x, y;
+  } cases[] = {{"VALUE_MINDIM", 1e300, 1e300},
+               {"VALUE_MINDIM", 200000, 30},
+               {"VALUE_MINDIM", -5, 20},
+               {"LABEL_MINDIM", 1e300, 1e300},
+               {"LABEL_MINDIM", nan, 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(String(c.key) + " " + Str(c.x) + " " + Str(c.y));
+    Ref<qelFldText> again = openWith(field, c.key, Variant(make<pPoint>(c.x, c.y)));
+    for (const auto& [part, model] :
+         {std::pair{again->myValue, plain->myValue}, {again->myLabel, plain->myLabel}}) {
+      EXPECT_EQ(part->minDim->x, model->minDim->x);
+      EXPECT_EQ(part->minDim->y, model->minDim->y);
+    }
+    EXPECT_EQ(again->bounds->h(), plain->bounds->h());
+    EXPECT_EQ(again->bounds->w(), plain->bounds->w());
+  }
+  // A size in range is kept.
+  Ref<qelFldText> kept = openWith(field, "VALUE_MINDIM", Variant(make<pPoint>(150, 60)));
+  EXPECT_EQ(kept->myValue->minDim->y, 60);
+}
+
+TEST_F(FieldRecords, ALabelTakesAChangeOfLetterCaseOnly) {
+  Ref<qelFldText> field = newField("tplNom", "Sam");
+  field->setLabel("paris");
+  field->setLabel("Paris");
+  EXPECT_EQ(field->label(), "Paris");
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/documents/docManagement.h"
 #include "platform/BinaryStream.h"
 #include "platform/Encodings.h"
@@ -17,7 +19,6 @@ class ChecklistText : public wpTest::Checklist {
  protected:
   // The export's lines after the four header lines.
   std::vector<String> body() {
-    page->redecorateNow();
     const String text = page->exportAsTXT(ev);
     std::vector<String> lines = Split(text, EndOfLine());
     EXPECT_GE(lines.size(), 5u);
@@ -64,6 +65,25 @@ TEST_F(ChecklistText, ATaskRowIsItsTextDateAndDoneMarkAfterTabs) {
   EXPECT_EQ(lines, expected);
 }
 
+TEST_F(ChecklistText, APageOpenedAndNeverDrawnExportsItsTaskRows) {
+  task(0)->setValue("z6 tache", "Find a title");
+  task(1)->setValue("z6 phase", "4");
+  reopened = storedValues::storeOf(storedValues::fileOf(doc->depot));
+  page = plixWPview::create(reopened->toID(Variant(page->pID())));
+  view = page;
+  canvas->theWorld = page;
+  const std::vector<String> lines = body();
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines[1], "1." + generalUtils::MU("WP1"));
+  EXPECT_EQ(lines[2], "\tFind a title\t\t");
+  EXPECT_EQ(lines[3], "\t" + generalUtils::MU("wp1-3") + "\t\t");
+  // The task moved to step 4 comes first of that step's rows, in the page's record order.
+  const auto four = std::find(lines.begin(), lines.end(), "4." + generalUtils::MU("WP4"));
+  ASSERT_NE(four, lines.end());
+  ASSERT_NE(four + 1, lines.end());
+  EXPECT_EQ(*(four + 1), "\t" + generalUtils::MU("wp1-2") + "\t\t");
+}
+
 TEST_F(ChecklistText, TasksOfNoStepAndMissingFieldsAreLeftOutOrEmpty) {
   keepOnly(2);
   task(0)->setValue("z6 phase", "9");
@@ -94,7 +114,6 @@ TEST_F(ChecklistText, EveryCharacterIsKept) {
 TEST_F(ChecklistText, TheExportCommandWritesTheTextOnceInUtf8WithLineFeeds) {
   keepOnly(1);
   task(0)->setValue("z6 tache", "Écrire à l'éditeur ☺");
-  page->redecorateNow();
   testSupport::RecordedOpener opener;
   ScriptedDialogs dialogs;
   auto file = make<FolderItem>(testSupport::makeTempFolder("checklist") + "/tasks.txt");

@@ -58,6 +58,20 @@ TEST_F(EditLoading, ReopeningRestoresPageElastickersAndNotesAndKeepsASecondPage)
   EXPECT_GE(again->contentID->indexOf(extraNo), 0);
 }
 
+TEST_F(EditLoading, ElastickersAreInTextOrderOnOpeningBeforeTheViewIsShown) {
+  write("Il était une fois un loup.");
+  for (Integer at : {20, 3, 9}) stick(at);
+  edit->prepareSerialize(edit->contentID);
+  Ref<plixEditView> again = newEdit(edit->privID);
+  ASSERT_EQ(again->bagOfElas.size(), 3u);
+  ASSERT_EQ(again->bagOfLocator.size(), 3u);
+  std::vector<Integer> order;
+  for (const Ref<plixElasticker>& e : again->bagOfElas) order.push_back(e->attach->ch);
+  EXPECT_EQ(order, (std::vector<Integer>{3, 9, 20}));
+  EXPECT_EQ(again->bagOfLocator[0], again->bagOfElas[0]->attach);
+  EXPECT_EQ(again->elasINDEX.size(), 3u);
+}
+
 TEST_F(EditLoading, ObjectsWithoutAPageGetANewPageAndStayInTheFile) {
   // A content list of an elasticker and a note only.
   Ref<plixElasticker> e = stick(0);

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -106,7 +108,7 @@ TEST_F(ExportPage, RunsArePlainMarkedOrLinkedAndAPageFeedIsDropped) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0],
             "<p class='StoryText'><i><b>avant</b></i><a href='http://x.org/?a=1&amp;b=2' "
-            "class='bulleURL'><u>lien</u></a></p>");
+            "class='bulleURL'><span style=\"text-decoration: underline\">lien</span></a></p>");
   EXPECT_EQ(lines[1], "<p class='StoryText'>apr\xC3\xA8s</p>");
 }
 
@@ -163,6 +165,72 @@ TEST_F(ExportPage, EveryPageIsWellFormedAndSaysTheEditionsLanguage) {
       EXPECT_NE(page.find("<meta http-equiv='content-type' content='text/html; charset=utf-8' />"),
                 String::npos);
     }
+  }
+}
+
+TEST_F(ExportPage, ControlCharactersInsideAParagraphAreWrittenAsWhatTheyMean) {
+  struct Case {
+    String what, text, line;
+  };
+  const std::vector<Case> cases = {
+      {"manual line break", "un\vdeux\vtrois", "<p class='StoryText'>un<br />deux<br />trois</p>"},
+      {"page feed left inside", "un\fdeux", "<p class='StoryText'>undeux</p>"},
+      {"picture characters",
+       "a\x01"
+       "b\x1C"
+       "c\x1D",
+       "<p class='StoryText'>abc</p>"},
+      {"tab", "a\tb", "<p class='StoryText'>a\tb</p>"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(c.text);
+    EXPECT_EQ(bodyLines(), std::vector<String>{c.line});
+  }
+  // A run without a style is written the same way.
+  write("x");
+  Ref<textString> unstyled = make<textString>();
+  unstyled->setTData(
+      "a\vb\x0C"
+      "c");
+  text()->chops[0]->tString[0] = unstyled;
+  EXPECT_EQ(bodyLines(), std::vector<String>{"<p class='StoryText'>a<br />bc</p>"});
+}
+
+// The page checked against the XHTML 1.0 Strict document type, which the system's XML catalogue holds.
+TEST_F(ExportPage, EveryPageIsValidXhtmlStrict) {
+  const String folder = testSupport::makeTempFolder("xhtml");
+  const std::vector<std::pair<String, std::function<void()>>> fixtures = {
+      {"three styles", [&] { write("Un\rdeux\rtrois"); }},
+      {"empty", [&] { text()->chops.clear(); }},
+      {"page break", [&] { write("a\r\fb"); }},
+      {"underline, marks and links",
+       [&] {
+         write("x < y");
+         text()->chops[0]->tString[0]->tStyle = style(true, true, true);
+         text()->chops[0]->tString.push_back(
+             make<hyperString>(0, "http://x.org/?a=1&b=2", "lien", style(false, false, true)));
+         text()->chops[0]->tString.push_back(make<hyperString>(2, "p'2", "l&i", style(false, true, true)));
+       }},
+      {"control characters", [&] { write("un\vdeux\fx\x01y\x1Dz\tw\rsuite\v"); }},
+      {"title and author with control characters", [&] {
+         story->title = "Tom\v& Jerry <3";
+         story->author =
+             "L\x01"
+             "ea";
+       }}};
+  for (const auto& [what, prepare] : fixtures) {
+    SCOPED_TRACE(what);
+    prepare();
+    const String file = folder + "/page.html";
+    testSupport::writeBytes(make<FolderItem>(file), html());
+    const String command = "xmllint --noout --valid --nonet '" + file + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    String said;
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) said.append(buffer, n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(status, 0) << said << html();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/mathAndGraphics.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
@@ -73,6 +75,41 @@ TEST_F(Elastickers, ATiedOneNeverColouredIsBlackAndReopensAsStored) {
   EXPECT_EQ(tied->stuff->at("PLANID").objectAs<ddID>()->no, 42);
   Ref<plixElasticker> free = stick(9);
   EXPECT_EQ(free->myColor(), mathAndGraphics::HSB(210, 70, 70));
+}
+
+TEST_F(Elastickers, AStoredAnchorOutsideItsTextIsBroughtIntoItOnOpening) {
+  const Integer end = text()->length() + 1;
+  struct Case {
+    Integer stored;
+    Integer opened;
+  };
+  const Case cases[] = {{1000000, end}, {end + 1, end}, {-50, 1}, {0, 1}, {12, 12}, {end, end}};
+  std::vector<Ref<plixElasticker>> made;
+  for (const Case& c : cases) {
+    made.push_back(stick(5));
+    // The stored anchor is the elasticker's own locator.
+    made.back()->attach->ch = c.stored;
+  }
+  edit->prepareSerialize(edit->contentID);
+  Ref<plixEditView> again = newEdit(edit->privID);
+  ASSERT_EQ(again->elasLIST->uBound() + 1, Integer(std::size(cases)));
+  std::vector<Integer> opened;
+  for (Integer i = 0; i <= again->elasLIST->uBound(); ++i)
+    opened.push_back(cast<plixElasticker>(again->elasLIST->get(i))->attach->ch);
+  std::sort(opened.begin(), opened.end());
+  std::vector<Integer> expected;
+  for (const Case& c : cases) expected.push_back(c.opened);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(opened, expected);
+  // A click on the margin tab of the one stored far beyond the end puts the caret where typing and
+  // Backspace work: at the end of the text.
+  edit = again;
+  Ref<plixElasticker> last;
+  for (Integer i = 0; i <= again->elasLIST->uBound() && !last; ++i)
+    if (auto e = cast<plixElasticker>(again->elasLIST->get(i)); e->attach->ch == end) last = e;
+  ASSERT_TRUE(last);
+  last->movePage(ev);
+  EXPECT_EQ(part()->chBegin->ch, end);
 }
 
 }  // namespace

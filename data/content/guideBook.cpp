@@ -1,0 +1,265 @@
+#include "guideBook.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "contentPages.h"
+#include "foundation/generalUtils.h"
+#include "foundation/someParams.h"
+#include "planner/trovAgendaDocument.h"
+#include "planner/trovAgendaView.h"
+#include "platform/FolderItem.h"
+#include "platform/PNG.h"
+#include "platform/Picture.h"
+#include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovProjectView.h"
+#include "study/pages/trovViewObject.h"
+
+namespace guideBook {
+
+namespace {
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// Bold between two "*".
+std::string inline_(const std::string& text) {
+  std::string out, e = escaped(text);
+  bool bold = false;
+  for (char c : e) {
+    if (c == '*') {
+      out += bold ? "</b>" : "<b>";
+      bold = !bold;
+    } else {
+      out += c;
+    }
+  }
+  if (bold) out += "</b>";
+  return out;
+}
+
+const char* style =
+    "body { font-family: 'DejaVu Sans'; font-size: 11pt; color: #22303f; }"
+    "h1 { font-size: 20pt; color: #2a5d9f; margin-bottom: 10px; }"
+    "h2 { font-size: 14pt; color: #2a5d9f; margin-top: 14px; }"
+    "p { margin-top: 4px; margin-bottom: 6px; line-height: 130%; }"
+    "li { margin-bottom: 3px; }"
+    "p.cover { font-size: 26pt; color: #2a5d9f; font-weight: bold; }"
+    "p.subtitle { font-size: 14pt; color: #4d6b8f; }";
+
+QImage toImage(const Ref<Picture>& pic) {
+  const String bytes = PNGu::GetData(pic, 0);
+  QImage image;
+  image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()), "PNG");
+  return image;
+}
+}  // namespace
+
+std::string sourceName(int language) {
+  return language == 1 ? "guide_fr.txt" : "guide_en.txt";
+}
+
+std::string toHtml(const std::string& source, std::vector<std::string>* pictures) {
+  std::ostringstream html;
+  html << "<html><body>";
+  std::string paragraph;
+  bool inList = false, firstChapter = true;
+  auto flush = [&] {
+    if (!paragraph.empty()) html << "<p>" << inline_(paragraph) << "</p>";
+    paragraph.clear();
+  };
+  auto endList = [&] {
+    if (inList) html << "</ul>";
+    inList = false;
+  };
+  std::istringstream in(source);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) {
+      flush();
+      endList();
+    } else if (line.rfind("! ", 0) == 0) {
+      flush();
+      endList();
+      html << "<p class=\"" << (paragraph.empty() && firstChapter ? "cover" : "subtitle") << "\">"
+           << inline_(line.substr(2)) << "</p>";
+    } else if (line.rfind("# ", 0) == 0) {
+      flush();
+      endList();
+      // Every chapter starts a page.
+      html << "<h1 style=\"page-break-before: always\">" << inline_(line.substr(2)) << "</h1>";
+      firstChapter = false;
+    } else if (line.rfind("## ", 0) == 0) {
+      flush();
+      endList();
+      html << "<h2>" << inline_(line.substr(3)) << "</h2>";
+    } else if (line.rfind("- ", 0) == 0) {
+      flush();
+      if (!inList) html << "<ul>";
+      inList = true;
+      html << "<li>" << inline_(line.substr(2)) << "</li>";
+    } else if (line.rfind("[picture ", 0) == 0 && line.back() == ']') {
+      flush();
+      endList();
+      std::istringstream words(line.substr(9, line.size() - 10));
+      std::string name;
+      int w = 0, h = 0;
+      words >> name >> w >> h;
+      if (pictures) pictures->push_back(name);
+      html << "<p align=\"center\" style=\"line-height: 100%\"><img src=\"pic:" << name << "\" width=\"" << w
+           << "\" height=\"" << h << "\"></p>";
+    } else {
+      paragraph += (paragraph.empty() ? "" : " ") + line;
+    }
+  }
+  flush();
+  endList();
+  html << "</body></html>";
+  return html.str();
+}
+
+void setUpDevice(QPagedPaintDevice& device) {
+  device.setPageSize(QPageSize(QPageSize::A5));
+  device.setPageMargins(QMarginsF(14, 14, 14, 18), QPageLayout::Millimeter);
+}
+
+Layout layOut(QTextDocument& doc, const std::string& source, const std::map<std::string, QImage>& pictures,
+              QPagedPaintDevice& device) {
+  std::vector<std::string> names;
+  const std::string html = toHtml(source, &names);
+  for (const std::string& name : names) {
+    auto found = pictures.find(name);
+    QImage image = found != pictures.end() ? found->second : QImage(8, 8, QImage::Format_RGB32);
+    if (found == pictures.end()) image.fill(Qt::white);
+    doc.addResource(QTextDocument::ImageResource, QUrl(QString::fromStdString("pic:" + name)), image);
+  }
+  doc.setDefaultStyleSheet(style);
+  doc.documentLayout()->setPaintDevice(&device);
+  const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+  doc.setPageSize(QSizeF(area.width(), area.height()));
+  doc.setHtml(QString::fromStdString(html));
+  Layout out;
+  out.pages = doc.pageCount();
+  const double pageHeight = doc.pageSize().height();
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    if (b.blockFormat().headingLevel() == 1) {
+      const double top = doc.documentLayout()->blockBoundingRect(b).top();
+      out.chapters.push_back({b.text().toStdString(), int(top / pageHeight) + 1});
+    }
+  return out;
+}
+
+namespace {
+// Pictures of the program's pages, drawn as its canvas draws them.
+std::map<std::string, QImage> drawPictures(int language) {
+  std::map<std::string, QImage> out;
+  generalUtils::theApplicationLanguage = language;
+  Ref<trovDocument> doc = contentPages::newDocument(language == 1 ? "Fiche de lecture" : "Book report");
+  const contentBook::Project& report = contentBook::projects().front();
+  contentPages::fillProjectPage(doc, report, language);
+  Ref<trovGroupView> work =
+      contentPages::addIndex(doc, doc->AllGroupView, language == 1 ? "Mon travail" : "My work");
+  auto page = [&](const char* name) {
+    return contentPages::addTemplate(doc, work, *contentPages::findTemplate(name), language)->cocoonedView;
+  };
+  struct Shot {
+    const char* name;
+    Ref<qelView> view;
+    Integer w, h;
+  };
+  const std::vector<Shot> shots{
+      {"project", doc->projectView, 720, 500},    {"index", work, 720, 420},
+      {"card", page("Book review"), 720, 660},    {"questions", page("Revision questions"), 960, 600},
+      {"diagram", page("Water cycle"), 800, 620}, {"mindmap", page("Chapter mind map"), 900, 560},
+  };
+  for (const Shot& s : shots)
+    if (s.view) out[s.name] = toImage(contentPages::pagePicture(doc, s.view, s.w, s.h));
+  contentPages::closeDocument(doc);
+  // A new planner asks for the school year: the dates it proposes are taken.
+  auto asking = globTROV::askDialog;
+  globTROV::askDialog = [](const Ref<Object>&, const Ref<uiEvent>&, const String&,
+                           const Ref<someParams>& bag) {
+    bag->setValue("OK", Variant(true));
+    return bag;
+  };
+  Ref<trovAgendaDocument> planner = trovAgendaDocument::createNew(990);
+  globTROV::askDialog = asking;
+  if (planner && planner->agendaView)
+    out["planner"] = toImage(contentPages::pagePicture(planner, planner->agendaView, 820, 420));
+  contentPages::closeDocument(planner);
+  return out;
+}
+}  // namespace
+
+bool writeGuide(int language, const std::string& sourceFolder) {
+  std::ifstream in(sourceFolder + "/" + sourceName(language), std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "contentMaker: no guide source %s\n", sourceName(language).c_str());
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  generalUtils::theApplicationLanguage = language;
+  const std::map<std::string, QImage> pictures = drawPictures(language);
+  Ref<FolderItem> file = contentPages::folderBeside("pdf")->Child(generalUtils::MU("UserGuidePDF"));
+  QPdfWriter writer(QString::fromStdString(file->AbsolutePath()));
+  writer.setTitle(QString::fromStdString(generalUtils::MU("UserGuidePDF")));
+  writer.setCreator(QString::fromStdString(generalUtils::MU("appName")));
+  setUpDevice(writer);
+  QTextDocument doc;
+  const Layout layout = layOut(doc, text.str(), pictures, writer);
+  QPainter p(&writer);
+  if (!p.isActive()) return false;
+  const QSizeF page = doc.pageSize();
+  const QRect area = writer.pageLayout().paintRectPixels(writer.logicalDpiX());
+  for (int i = 0; i < layout.pages; ++i) {
+    if (getenv("GUIDE_DUMP")) {  // TEMP
+      QImage im(int(page.width()), int(page.height()), QImage::Format_RGB32);
+      im.fill(Qt::white);
+      QPainter ip(&im);
+      ip.translate(0, -i * page.height());
+      doc.drawContents(&ip, QRectF(0, i * page.height(), page.width(), page.height()));
+      ip.end();
+      im.save(QString("/tmp/g/%1-%2.png").arg(language).arg(i, 2, 10, QChar('0')));
+    }
+    if (i > 0) writer.newPage();
+    p.save();
+    p.translate(0, -i * page.height());
+    doc.drawContents(&p, QRectF(0, i * page.height(), page.width(), page.height()));
+    p.restore();
+    if (i > 0) {
+      QFont small("DejaVu Sans");
+      small.setPointSizeF(8);
+      p.setFont(small);
+      p.setPen(QColor(0x6d, 0x7f, 0x94));
+      p.drawText(QRectF(0, area.height() + 4, area.width(), 40), Qt::AlignHCenter | Qt::AlignTop,
+                 QString::number(i + 1));
+    }
+  }
+  p.end();
+  std::printf("contentMaker: %s, %d pages\n", file->Name().c_str(), layout.pages);
+  return layout.pages > 0;
+}
+
+}  // namespace guideBook

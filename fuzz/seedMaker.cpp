@@ -1,0 +1,109 @@
+// Writes the targets' seeds through the program's own API: a study document with a page of every kind,
+// a planner with school works and the shipped help as a help-page store, each in <folder>/<target>/.
+//   build/fuzz/seedMaker fuzz/seeds
+
+#include <cstdio>
+#include <filesystem>
+
+#include "canvas/uiCanvas.h"
+#include "foundation/bDate.h"
+#include "foundation/generalUtils.h"
+#include "framework/documents/docManagement.h"
+#include "framework/objects/qelNote.h"
+#include "fuzzProgram.h"
+#include "help/globBulle.h"
+#include "planner/trovAgendaDocument.h"
+#include "planner/trovAgendaView.h"
+#include "store/pClassID.h"
+#include "store/utf8textfile.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovViewObject.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+void keep(const String& made, const fs::path& folder, const String& name) {
+  fs::create_directories(folder);
+  fs::copy_file(made, folder / name, fs::copy_options::overwrite_existing);
+  std::printf("%s\n", (folder / name).c_str());
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: seedMaker <seeds folder>\n");
+    return 2;
+  }
+  const fs::path seeds = fs::absolute(argv[1]);
+  fuzzProgram::start(&argc, &argv);
+  const String desktop = fuzzProgram::root() + "/desktop/";
+
+  // A study document with a page of every kind in its index, and a note on each page.
+  auto d = trovDocument::createNew(docManagement::untitledNumber(), nullptr, String(), String());
+  for (const char* kind : {"anyv", "dlDG", "dIRC", "dlSH", "dlSN", "dlSZ", "dIQA"}) {
+    auto o = trovViewObject::create(make<pClassID>(kind), d->AllGroupView->groupClassID);
+    o->prepareCreation(d->nextNumber(kind));
+    d->AllGroupView->contentObjectInsert(o, -1);
+    if (!o->cocoonedView) continue;
+    d->viewActivate(o->cocoonedView->pID(), nullptr, nullptr, nullptr);
+    Ref<uiCanvas> canvas = d->theCanvas();
+    if (!canvas->eventDraw) canvas->snapEventDraw();
+    Ref<qelNote> note = qelNote::create(o->cocoonedView);
+    o->cocoonedView->actionInsert(canvas->eventDraw, note, "note");
+  }
+  fuzzProgram::saveAndClose(d, "everyKind.vyx");
+  keep(desktop + "everyKind.vyx", seeds / "studyDocumentFuzz", "everyKind.vyx");
+
+  // A planner with three school works.
+  auto p = trovAgendaDocument::createNew(docManagement::untitledNumber());
+  if (p && p->agendaView) {
+    Ref<uiCanvas> canvas = p->theCanvas();
+    if (!canvas->eventDraw) canvas->snapEventDraw();
+    for (int i = 0; i < 3; ++i) {
+      auto start = make<bDate>();
+      start->setAsToday();
+      Ref<bDate> due = start->clone();
+      due->nextDay(3 + 2 * i);
+      p->agendaView->placeNewProject(canvas->eventDraw, start, due, nullptr,
+                                     "Essay " + std::to_string(i + 1) + "|A|a;b;c|0", i % 3);
+    }
+    fuzzProgram::saveAndClose(p, "works.agda");
+    keep(desktop + "works.agda", seeds / "plannerFuzz", "works.agda");
+  }
+
+  // The shipped help, written as the help's authors write the store.
+  globBulle::getHelpReady();
+  globBulle::bullePages->saveInto("helpLib");
+  keep(fuzzProgram::root() + "/app/helpLib.vpref", seeds / "helpStoreFuzz", "shippedHelp.vpref");
+
+  // A UTF-8 text file as the program writes one, and the recent documents list it keeps.
+  {
+    auto text = make<utf8textfile>(make<FolderItem>(desktop + "text.u8"));
+    text->data = "Première ligne\rSecond line \xE2\x80\xA2 end";
+    text->write();
+    keep(desktop + "text.u8", seeds / "textFilesFuzz", "text.u8");
+    docManagement::docRecentRegister(make<FolderItem>(desktop + "everyKind.vyx"));
+    docManagement::docRecentRegister(make<FolderItem>(desktop + "works.agda"));
+    docManagement::docRecentSave();
+    if (Ref<FolderItem> prefs = generalUtils::myPreferencesFolder())
+      keep(prefs->Child("recents.txt")->AbsolutePath(), seeds / "textFilesFuzz", "recents.txt");
+  }
+  // The version page's answer: status 200, a newer version and two notes.
+  {
+    const String answer = String("\x00\xC8", 2) + "9.0.0\nFaster planner\nNew help pages\n";
+    fs::create_directories(seeds / "updateAnswerFuzz");
+    FILE* f = std::fopen((seeds / "updateAnswerFuzz" / "newerVersion").c_str(), "wb");
+    std::fwrite(answer.data(), 1, answer.size(), f);
+    std::fclose(f);
+  }
+  // A second launch's message naming two documents.
+  {
+    const String message = desktop + "everyKind.vyx\n" + desktop + "works.agda\n";
+    fs::create_directories(seeds / "socketMessageFuzz");
+    FILE* f = std::fopen((seeds / "socketMessageFuzz" / "twoDocuments").c_str(), "wb");
+    std::fwrite(message.data(), 1, message.size(), f);
+    std::fclose(f);
+  }
+  return 0;
+}

@@ -1,0 +1,115 @@
+// The diagram page at scale: copying every box and link and pasting them, opening a page from its store,
+// and a line size given to the whole selection and its undo, each costing what the page holds, not the
+// page times the objects.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "diagram/trovLinkSupport.h"
+#include "editing/bClipboard.h"
+#include "foundation/someParams.h"
+#include "framework/undo/undos.h"
+#include "graphics/paintStyle.h"
+#include "support/timeGrowth.h"
+
+namespace {
+class DiagramGrowth : public linkTest::Links {
+ protected:
+  Ref<bClipboard> clip = make<bClipboard>();
+  std::vector<Ref<trovBox>> boxes;
+  // A page of n boxes on a grid and n links, link i joining box i to box 7i + 1.
+  void page(int n) {
+    topo->selectClear(ev);
+    topo->content->removeAll();
+    boxes.clear();
+    for (int i = 0; i < n; ++i) {
+      Ref<trovBox> b = place(160.0 * (i % 30), 110.0 * (i / 30));
+      topo->contentObjectInsert(b, -1);
+      write(b, "Box " + std::to_string(i), ev);
+      boxes.push_back(b);
+    }
+    for (int i = 0; i < n; ++i)
+      topo->contentObjectInsert(join(boxes[size_t(i)], boxes[size_t((i * 7 + 1) % n)]), -1);
+  }
+  Integer links() const {
+    Integer count = 0;
+    for (const auto& s : topo->content->spList)
+      if (cast<trovLink>(s)) ++count;
+    return count;
+  }
+};
+}  // namespace
+
+TEST_F(DiagramGrowth, CopyingAndPastingEveryBoxAndLinkGrowsWithThePage) {
+  auto prepare = [&](int n) {
+    page(n);
+    topo->selectAll(ev);
+    topo->clipCopy(ev, clip);
+  };
+  auto job = [&](int n) {
+    topo->clipPaste(ev, clip);
+    ASSERT_EQ(topo->content->uBound(), 4 * n - 1);
+  };
+  // Linear is about 4; a search of the page per pasted object about 16.
+  EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 200, prepare));
+  // The pasted links hang on the pasted boxes.
+  const Ref<trovLink> pasted = cast<trovLink>(topo->content->spList.back());
+  ASSERT_TRUE(pasted);
+  for (const Ref<trovBox>& end : pasted->linkedObjectRef) {
+    ASSERT_TRUE(end);
+    EXPECT_EQ(std::find(boxes.begin(), boxes.end(), end), boxes.end());
+  }
+}
+
+TEST_F(DiagramGrowth, OpeningAPageGrowsWithIt) {
+  Ref<ddDepot> store;
+  Integer number = 0;
+  auto prepare = [&](int n) {
+    page(n);
+    number = topo->privID->no;
+    store = storedValues::storeOf(storedValues::fileOf(doc->depot));
+  };
+  auto job = [&](int n) {
+    Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->content->uBound(), 2 * n - 1);
+  };
+  EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 200, prepare));
+}
+
+TEST_F(DiagramGrowth, ALineSizeOnTheWholeSelectionAndItsUndoGrowWithIt) {
+  auto bag = make<someParams>();
+  bag->setValue("linesize", Variant(4.0));
+  struct Case {
+    const char* name;
+    std::function<void(int)> prepare;
+    std::function<void(int)> job;
+  };
+  const std::vector<Case> cases = {
+      {"the style",
+       [&](int n) {
+         page(n);
+         topo->selectAll(ev);
+       },
+       [&](int) {
+         topo->styleApply(ev, bag);
+         ASSERT_EQ(boxes.back()->paintInfo->lineSize, 4.0);
+       }},
+      {"its undo",
+       [&](int n) {
+         page(n);
+         topo->selectAll(ev);
+         topo->styleApply(ev, bag);
+       },
+       [&](int) {
+         undos::doUndo(ev);
+         ASSERT_NE(boxes.back()->paintInfo->lineSize, 4.0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(testSupport::growsLessThan(10.0, c.job, 200, c.prepare));
+  }
+}

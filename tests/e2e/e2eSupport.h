@@ -1,0 +1,145 @@
+#pragma once
+// What the sessions share: the editions' names and what the pupil reads off the canvas.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <typeinfo>
+
+#include "canvas/uiButton.h"
+#include "editing/uiTextEditor.h"
+#include "study/pages/trovViewObject.h"
+#include "support/appSession.h"
+#include "support/uiDriver.h"
+
+namespace e2e {
+
+inline String editionName(appSession::Edition e) {
+  return e == appSession::Edition::French ? "French" : "English";
+}
+inline std::string editionParamName(const ::testing::TestParamInfo<appSession::Edition>& info) {
+  return editionName(info.param);
+}
+
+// The text parts tell the text they show as their label, and an index's rows their title, for the
+// guard's life.
+class TextParts {
+ public:
+  TextParts()
+      : d_([](const Ref<uiSprite>& s, uiDriver::SpriteTexts& t) {
+          if (auto e = cast<uiTextEditor>(s)) t.label = e->text();
+          if (auto row = cast<trovViewObject>(s)) t.label = row->rowTitle();
+        }) {}
+
+ private:
+  uiDriver::Describer d_;
+};
+
+// The text parts in the order they show, top row first.
+inline std::vector<uiDriver::Found> textParts(uiDriver::Driver& d) {
+  std::vector<uiDriver::Found> parts;
+  for (const auto& f : d.sprites())
+    if (cast<uiTextEditor>(f.sprite)) parts.push_back(f);
+  return parts;
+}
+
+// What the canvas shows, a sprite a line, for a failure's message or a developer's eyes.
+inline String describe(uiDriver::Driver& d) {
+  String out;
+  for (const auto& f : d.sprites()) {
+    const auto t = uiDriver::textsOf(f.sprite);
+    std::ostringstream line;
+    line << typeid(*f.sprite).name() << " command \"" << t.command << "\" label \"" << t.label << "\" tip \""
+         << t.tip << "\" help \"" << t.help << "\" at " << f.bounds << "\n";
+    out += line.str();
+  }
+  return out;
+}
+
+// No sprite on the canvas says what the test looks for.
+inline bool none(uiDriver::Driver& d, const std::function<bool(const uiDriver::SpriteTexts&)>& says) {
+  for (const auto& f : d.sprites())
+    if (says(uiDriver::textsOf(f.sprite))) return false;
+  return true;
+}
+
+// No sprite of that kind shows.
+template <class T>
+bool noneOfKind(uiDriver::Driver& d) {
+  for (const auto& f : d.sprites())
+    if (cast<T>(f.sprite)) return false;
+  return true;
+}
+
+// The bands of rows inside the box that show the colour, top first, each as wide as the colour runs.
+inline std::vector<uiDriver::Box> bandsOf(uiDriver::Driver& d, const uiDriver::Box& box, Color colour) {
+  std::vector<uiDriver::Box> bands;
+  bool open = false;
+  for (Integer y = box.y; y < box.bottom(); ++y) {
+    Integer left = box.right(), right = box.x - 1;
+    for (Integer x = box.x; x < box.right(); ++x)
+      if (d.pixel(x, y).value == colour.value) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    if (right < left) {
+      open = false;
+      continue;
+    }
+    if (!open) bands.push_back({left, y, right - left + 1, 1});
+    uiDriver::Box& b = bands.back();
+    const Integer r = std::max(b.right(), right + 1);
+    b.x = std::min(b.x, left);
+    b.w = r - b.x;
+    b.h = y - b.y + 1;
+    open = true;
+  }
+  return bands;
+}
+
+// The bands of rows inside the box that show anything but the box's ground, top first.
+inline std::vector<uiDriver::Box> inkBands(uiDriver::Driver& d, const uiDriver::Box& box) {
+  const Color ground = d.probe(box).dominant();
+  std::vector<uiDriver::Box> bands;
+  bool open = false;
+  for (Integer y = box.y; y < box.bottom(); ++y) {
+    bool ink = false;
+    for (Integer x = box.x; x < box.right() && !ink; ++x) ink = d.pixel(x, y).value != ground.value;
+    if (!ink) {
+      open = false;
+      continue;
+    }
+    if (!open) bands.push_back({box.x, y, box.w, 0});
+    bands.back().h = y - bands.back().y + 1;
+    open = true;
+  }
+  return bands;
+}
+
+// The pixels inside the box dark enough to be ink (a text, a tick, a line).
+inline Integer darkPixels(uiDriver::Driver& d, const uiDriver::Box& box) {
+  Integer n = 0;
+  for (const auto& [c, k] : d.probe(box).colours) {
+    const Color col(c);
+    if (col.Red() + col.Green() + col.Blue() < 3 * 110) n += k;
+  }
+  return n;
+}
+
+// Something is drawn in the box besides its ground.
+inline bool inked(uiDriver::Driver& d, const uiDriver::Box& box) {
+  return d.probe(box).colours.size() > 1;
+}
+
+// The first row of an index page's list, under the header of its name column (the widest header).
+inline uiDriver::Box firstIndexRow(uiDriver::Driver& d) {
+  uiDriver::Box header;
+  for (const auto& f : d.sprites())
+    if (cast<uiButton>(f.sprite) && uiDriver::textsOf(f.sprite).command.empty() && f.bounds.w > header.w &&
+        f.bounds.h < 30)
+      header = f.bounds;
+  return {header.x + 2, header.bottom() + 2, header.w - 4, 14};
+}
+
+}  // namespace e2e

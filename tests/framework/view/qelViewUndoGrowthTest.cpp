@@ -1,0 +1,127 @@
+// qelView_content.cpp: undoing a cut or a removal puts the objects back in one pass over the page, and
+// inserting many new objects costs what is inserted; both give what one insertion after the other gives.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "editing/bClipboard.h"
+#include "framework/objects/qelListLayered.h"
+#include "framework/view/pageSupport.h"
+#include "support/timeGrowth.h"
+
+using namespace pageTest;
+
+namespace {
+class UndoGrowth : public Pages {
+ protected:
+  Ref<bClipboard> clip = make<bClipboard>();
+  std::vector<Ref<qelObject>> cards;
+  // A page of n cards (every third of layer 1 on a layered page), each bound to a record.
+  void page(int n) {
+    view->selectClear(ev);
+    view->content->removeAll();
+    cards.clear();
+    for (int i = 0; i < n; ++i) {
+      auto c = card("c" + std::to_string(i), 30.0 * (i % 50), 20.0 * (i / 50));
+      c->category = i % 3 == 0 ? 1 : 0;
+      view->contentObjectInsert(c, -1);
+      cards.push_back(c);
+    }
+  }
+  void layered() {
+    view->selectClear(ev);
+    view->content = make<qelListLayered>();
+  }
+  static std::vector<const uiSprite*> order(const Ref<uiList>& list) {
+    std::vector<const uiSprite*> out;
+    for (const auto& s : list->spList) out.push_back(s.get());
+    return out;
+  }
+};
+}  // namespace
+
+TEST_F(UndoGrowth, UndoingACutPutsEveryObjectBackWhereItStood) {
+  // Every other object cut (in page order, and in the reverse order), then the cut undone: the page and
+  // its layers are as before, the cut objects selected again.
+  for (bool isLayered : {false, true}) {
+    for (bool reversed : {false, true}) {
+      SCOPED_TRACE(std::string(isLayered ? "layered" : "flat") + (reversed ? ", reversed" : ""));
+      if (isLayered) layered();
+      page(12);
+      const auto before = order(view->content);
+      std::vector<std::vector<const uiSprite*>> layersBefore;
+      if (auto l = cast<qelListLayered>(view->content))
+        for (const auto& layer : l->privLayer) layersBefore.push_back(order(layer));
+      view->selectClear(ev);
+      std::vector<const uiSprite*> taken;
+      for (size_t i = 0; i < cards.size(); i += 2) {
+        const Ref<qelObject>& c = cards[reversed ? cards.size() - 2 - i : i];
+        view->selectAdd(c);
+        taken.push_back(c.get());
+      }
+      view->clipCut(ev, clip);
+      ASSERT_EQ(view->content->uBound(), 5);
+      undo();
+      EXPECT_EQ(order(view->content), before);
+      if (auto l = cast<qelListLayered>(view->content)) {
+        // Each object put back comes to the front of its layer, in the order of the cut.
+        ASSERT_EQ(l->privLayer.size(), layersBefore.size());
+        for (size_t k = 0; k < layersBefore.size(); ++k) {
+          std::vector<const uiSprite*> expected;
+          const std::set<const uiSprite*> cut(taken.begin(), taken.end());
+          for (const uiSprite* s : layersBefore[k])
+            if (!cut.count(s)) expected.push_back(s);
+          for (const uiSprite* s : taken)
+            if (std::find(layersBefore[k].begin(), layersBefore[k].end(), s) != layersBefore[k].end())
+              expected.push_back(s);
+          EXPECT_EQ(order(l->privLayer[k]), expected) << "layer " << k;
+        }
+      }
+      EXPECT_EQ(view->selection->uBound(), 5);
+      redo();
+      EXPECT_EQ(view->content->uBound(), 5);
+    }
+  }
+}
+
+TEST_F(UndoGrowth, UndoingACutOfAWholePageGrowsWithThePage) {
+  for (bool isLayered : {false, true}) {
+    SCOPED_TRACE(isLayered ? "layered" : "flat");
+    if (isLayered) layered();
+    auto prepare = [&](int n) {
+      page(n);
+      view->selectAll(ev);
+      view->clipCut(ev, clip);
+    };
+    auto job = [&](int n) {
+      undo();
+      ASSERT_EQ(view->content->uBound(), n - 1);
+    };
+    // Linear is about 4; a search of the page, or a shift of its tail, per object put back about 16.
+    EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 2000, prepare));
+  }
+}
+
+TEST_F(UndoGrowth, InsertingManyNewObjectsGrowsWithThem) {
+  for (bool isLayered : {false, true}) {
+    SCOPED_TRACE(isLayered ? "layered" : "flat");
+    if (isLayered) layered();
+    std::vector<Ref<qelObject>> fresh;
+    auto prepare = [&](int n) {
+      page(n);
+      fresh.clear();
+      for (int i = 0; i < n; ++i) fresh.push_back(card("n", 10.0 * (i % 40), 15.0 * (i / 40)));
+    };
+    auto job = [&](int n) {
+      view->actionInsertMany(ev, fresh, "");
+      ASSERT_EQ(view->content->uBound(), 2 * n - 1);
+      // The last one is selected alone, as selecting each alone in turn leaves it.
+      ASSERT_EQ(view->selection->uBound(), 0);
+      ASSERT_EQ(view->selection->get(0), Ref<uiSprite>(fresh.back()));
+    };
+    EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 2000, prepare));
+  }
+}

@@ -1,0 +1,300 @@
+#include "support/appSession.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/App.h"
+#include "app/actionCentral.h"
+#include "app/globVersionUp.h"
+#include "app/initCentral.h"
+#include "app/trovMenuBars.h"
+#include "canvas/theTools.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiTimer.h"
+#include "diagram/globToolTopo.h"
+#include "diagram/shapes/trovBoxStyle.h"
+#include "diagram/toolBoxItem.h"
+#include "diagram/toolLink.h"
+#include "diagram/trovTopoView.h"
+#include "dialogs/dialogControler.h"
+#include "dialogs/qelDialogWindow.h"
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
+#include "framework/documents/qelDocWindow.h"
+#include "framework/documents/qelDocument.h"
+#include "framework/documents/winFactory.h"
+#include "platform/Clock.h"
+#include "platform/Dictionary.h"
+#include "platform/MenuBar.h"
+#include "platform/ModalLoop.h"
+#include "platform/PNG.h"
+#include "platform/Picture.h"
+#include "platform/Screen.h"
+#include "platform/internal/Native.h"
+#include "store/ddFIleUtils.h"
+#include "study/document/globTROV.h"
+#include "study/document/plixDocument.h"
+#include "study/pages/globTemplates.h"
+#include "study/records/globPlix.h"
+#include "study/records/qelRecord.h"
+#include "support/testSupport.h"
+#include "tools/qelToolUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace appSession {
+
+// Every value of the program that the start-up and the sessions set, put back when the session ends.
+struct Session::Kept {
+  template <class T>
+  using Keep = testSupport::Restore<T>;
+  Keep<Application::VersionInfo> version{Application::version()};
+  Keep<bool> loaded{initCentral::libraryLoaded, false};
+  Keep<Ref<uiTimer>> beacon{initCentral::appBeacon};
+  Keep<Ref<Picture>> splash{initCentral::splashPic};
+  Keep<Ref<Picture>> credits{initCentral::generiquePic};
+  Keep<Ref<Picture>> progressPicture{initCentral::progressPic};
+  Keep<bool> webOnce{initCentral::didOnceInitCheckWebUpdate, false};
+  Keep<std::function<void()>> barEnabler{MenuBar::onEnableMenuItems};
+  // No session asks the web whether a newer version exists.
+  Keep<std::function<void()>> webCheck{initCentral::checkWebUpdate};
+  Keep<std::function<void()>> enabler{App::enableAllMenuItems};
+  Keep<Ref<Dictionary>> library{generalUtils::appLibrary};
+  Keep<Ref<Dictionary>> tables{generalUtils::dict2dictLang};
+  Keep<Integer> language{generalUtils::theApplicationLanguage};
+  Keep<bool> projector{generalUtils::usedWithAProjector, false};
+  Keep<String> appName{generalUtils::theApplicationName};
+  Keep<String> appVersion{generalUtils::theApplicationVersion};
+  Keep<std::vector<String>> unknownKeys{generalUtils::unKnownMU, {}};
+  Keep<bool> traceOff{trace::PUTTRACEOFF, true};
+  Keep<Integer> bigVersion{globVersionUp::appVersionBigInt};
+  Keep<bool> starting{docManagement::duringInitialisation, false};
+  Keep<bool> wanted{docManagement::wantsANewDocument, false};
+  Keep<bool> quitting{docManagement::duringApplicationQuitting, false};
+  Keep<Ref<FolderItem>> pending{docManagement::selectedFolderItem, nullptr};
+  Keep<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
+  Keep<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
+  Keep<Integer> numbers{docManagement::nextNumber, 0};
+  Keep<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument};
+  Keep<std::array<Ref<FileType>, 3>> preferred{documentPreferredType, {}};
+  Keep<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
+  Keep<std::vector<String>> toolAccel{theTools::toolAccel, {String()}};
+  Keep<bool> toolsDone{qelToolUtils::doneOnce, false};
+  Keep<Ref<uiSprite>> noteTool{qelToolUtils::theToolNotetaking, nullptr};
+  Keep<Ref<uiSprite>> elasticker{qelToolUtils::theToolElasticker, nullptr};
+  Keep<Ref<uiSprite>> planItem{qelToolUtils::theToolElasCreator, nullptr};
+  Keep<Ref<toolBoxItem>> boxTool{globToolTopo::PRIVtheBoxCreator, nullptr};
+  Keep<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
+  Keep<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
+  Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
+  Keep<std::function<Ref<uiSprite>()>> pageLinkToolHook{trovTopoView::theLinkTool, {}};
+  Keep<Color> tableColor{globPlix::tableColor};
+  Keep<std::function<void()>> quitFront{menuBars::bringOtherWindowToFront};
+  Keep<decltype(qelDocument::helperBoyMaker)> assistantMaker{qelDocument::helperBoyMaker};
+  Keep<decltype(plixDocument::startTalking)> assistantTalks{plixDocument::startTalking};
+  Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};
+  Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+  // The pages' shared templates are made in the language of their first use.
+  Keep<std::vector<Ref<qelRecord>>> workSheets{globTemplates::workView, {}};
+  Keep<std::function<void(ModalLoop&)>> loopHook{ModalLoop::testHook};
+  Keep<double> loopLimit{ModalLoop::testLimitMilliseconds, 20000};
+  // The pressed look of a dialog's button lasts its time on the test clock.
+  Keep<std::function<void(double)>> pressedLook{
+      dialogControler::pressedLookWait, [](double ms) {
+        Clock::setTestMicroseconds(Clock::Microseconds() + ms * 1000);
+        QCoreApplication::processEvents();
+      }};
+  Ref<MenuBar> bar = MenuBar::applicationBar();
+  String homeBefore = std::getenv("HOME") ? std::getenv("HOME") : "";
+};
+
+namespace {
+// The data files the build writes beside the program; the build's own files are left out.
+bool isProgramData(const fs::directory_entry& e) {
+  const String ext = e.path().extension().string();
+  if (e.is_regular_file()) return ext == ".vPref" || ext == ".u8" || ext == ".pdf" || ext == ".vyx";
+  static const std::vector<String> buildFolders = {"CMakeFiles", "tests", "data",  "generated",  "Testing",
+                                                   "src",        "fuzz",  "bench", "zib_autogen"};
+  if (!e.is_directory()) return false;
+  const String name = e.path().filename().string();
+  for (const String& b : buildFolders)
+    if (name == b) return false;
+  return name.find("_autogen") == String::npos && name.find('.') == String::npos;
+}
+}  // namespace
+
+Session::Session(Edition edition)
+    : edition_(edition), french_(edition == Edition::French), kept_(std::make_unique<Kept>()) {
+  root_ = testSupport::makeTempFolder("zibsession");
+  for (const char* sub : {"home", "app", "prefs", "desktop", "tmp"})
+    fs::create_directories(root_ + "/" + sub);
+  setenv("HOME", (root_ + "/home").c_str(), 1);
+  SpecialFolder::setApplicationFolder(root_ + "/app");
+  SpecialFolder::setPreferences(root_ + "/prefs");
+  SpecialFolder::setDesktop(root_ + "/desktop");
+  SpecialFolder::setTemporary(root_ + "/tmp");
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(ZIB_BUILT_DATA, ec))
+    if (isProgramData(e)) fs::create_symlink(e.path(), root_ + "/app/" + e.path().filename().string(), ec);
+  std::ofstream(root_ + "/app/" + (french_ ? "FR.ok" : "EN.ok")).put('\n');
+  if (!std::getenv("E2E_DISPLAY")) Screen::setTestScreens({{0, 0, 1600, 1000}});
+
+  responder_ = std::make_unique<ScriptedDialogs>();
+  // As the program's entry starts it.
+  static int argc = 1;
+  static char name[] = "zib";
+  static char* argv[] = {name, nullptr};
+  app_ = std::make_unique<App>(argc, argv);
+  initCentral::initPlugIns();
+  initCentral::checkWebUpdate = nullptr;
+  initCentral::initMenubarApplicationSpecific(1);
+  app_->atEnd([] {
+    initCentral::appBeacon = nullptr;
+    docManagement::documentList.clear();
+    winFactory::releaseAll();
+  });
+  app_->quitWhenNoneLeft([] {
+    return docManagement::duringInitialisation || App::servingRequests > 0 || !winFactory::docWindows.empty();
+  });
+  ModalLoop::testHook = [this](ModalLoop&) { playNext(); };
+  app_->launch({});
+  runUntilIdle();
+}
+
+Session::~Session() {
+  driver_.reset();
+  steps_.clear();
+  for (auto& d : docManagement::documentList) d->hasChanged = false;
+  for (auto& w : std::vector(winFactory::docWindows))
+    if (w) w->CloseForQuit();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  app_->end();
+  winFactory::releaseAll();
+  docManagement::documentList.clear();
+  initCentral::appBeacon = nullptr;
+  app_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  responder_.reset();
+  MenuBar::setApplicationBar(kept_->bar);
+  Screen::setTestScreens({});
+  SpecialFolder::setApplicationFolder("");
+  SpecialFolder::setPreferences("");
+  SpecialFolder::setDesktop("");
+  SpecialFolder::setTemporary("");
+  setenv("HOME", kept_->homeBefore.c_str(), 1);
+  kept_.reset();
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+App& Session::app() {
+  return *app_;
+}
+
+String Session::home() const {
+  return root_ + "/home";
+}
+Ref<FolderItem> Session::inHome(const String& name) const {
+  return make<FolderItem>(home() + "/" + name);
+}
+Ref<FolderItem> Session::appFolder() const {
+  return make<FolderItem>(root_ + "/app");
+}
+
+Ref<qelDocWindow> Session::frontWindow() const {
+  return winFactory::frontDocWindow();
+}
+Ref<uiCanvas> Session::canvas() const {
+  Ref<qelDocWindow> w = frontWindow();
+  return w ? w->theCanvas() : nullptr;
+}
+QWidget* Session::canvasWidget() const {
+  Ref<uiCanvas> c = canvas();
+  return c ? Native::widget(*c) : nullptr;
+}
+size_t Session::windowCount() const {
+  size_t n = 0;
+  for (const auto& w : winFactory::docWindows)
+    if (w && w->theCanvas()) ++n;
+  return n;
+}
+
+uiDriver::Driver& Session::driver() {
+  Ref<uiCanvas> c = canvas();
+  if (!c) ADD_FAILURE() << "no document window is open";
+  if (!driver_ || driven_ != c.get()) {
+    // The new driver is made before the old one goes, so the test clock runs on.
+    auto next = c ? std::make_unique<uiDriver::Driver>(c, uiDriver::Through::Qt) : nullptr;
+    driver_ = std::move(next);
+    driven_ = c.get();
+  }
+  if (!driver_) {
+    // A driver on nothing would crash the test: one on a bare canvas fails softly instead.
+    if (!none_) none_ = make<uiCanvas>();
+    driver_ = std::make_unique<uiDriver::Driver>(none_);
+  }
+  return *driver_;
+}
+
+void Session::runUntilIdle() {
+  // Posted work may post more (a closed window's look at what is left, deferred deletes).
+  for (int i = 0; i < 8; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  if (driver_ && canvas().get() == driven_) driver_->redraw();
+}
+
+bool Session::choose(std::initializer_list<String> path) {
+  const bool chosen = uiDriver::chooseMenu(path);
+  runUntilIdle();
+  return chosen;
+}
+
+ScriptedResponder& Session::dialogs() {
+  return *responder_->r;
+}
+
+void Session::playDialog(Steps steps) {
+  steps_.push_back(std::move(steps));
+}
+
+void Session::playNext() {
+  Ref<qelDialogWindow> window = cast<qelDialogWindow>(Window::WindowAt(0));
+  if (!window || !window->dialogCanvas() || steps_.empty()) {
+    ADD_FAILURE() << "a dialog ran with no steps to play it";
+    return;
+  }
+  Steps steps = std::move(steps_.front());
+  steps_.pop_front();
+  ++played_;
+  uiDriver::Driver d(window->dialogCanvas(), uiDriver::Through::Qt);
+  steps(d);
+}
+
+void Session::look(const String& name) {
+  const char* dir = std::getenv("E2E_LOOK_DIR");
+  Ref<uiCanvas> c = canvas();
+  if (!dir || !*dir || !c || !c->bufferView) return;
+  const String bytes = PNGu::GetData(c->bufferView, 0);
+  std::ofstream out(String(dir) + "/" + name + ".png", std::ios::binary);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  EXPECT_TRUE(out.good()) << name;
+}
+
+bool Session::quit() {
+  driver_.reset();
+  driven_ = nullptr;
+  app_->Quit(0);
+  runUntilIdle();
+  return app_->hasQuit();
+}
+
+}  // namespace appSession
