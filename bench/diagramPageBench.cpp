@@ -17,6 +17,7 @@
 #include <QTransform>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "benchSupport.h"
@@ -120,10 +121,14 @@ void pageBenchRun(int n, pageBenchAt1000& at1000) {
   const String bytes = bench::storeBytes(p.doc->depot);
   const Integer number = p.page->privID->no;
 
+  // Each opening keeps its store and page: the time is the reading and linking, not the freeing of the
+  // page opened before.
   Ref<trovTopoView> opened;
+  std::vector<std::pair<Ref<ddDepot>, Ref<trovTopoView>>> kept;
   const double ours = bench::seconds([&] {
     Ref<ddDepot> store = bench::storeFromBytes(bytes);
     opened = trovTopoView::create(store->toID(Variant(number)));
+    kept.emplace_back(store, opened);
   });
   QByteArray peerBytes;
   {

@@ -1,14 +1,19 @@
 // Style operations of the laid-out text: each changes the model, then lays out what it marked.
 #include <algorithm>
 
+#include "foundation/textUtils.h"
 #include "platform/Wait.h"
 #include "text/textPresenter.h"
+#include "text/textUtils_parag.h"
 
 void textPresenter::pasteStyle(Integer start, Integer length, const Ref<someParams>& style) {
   if (!style) return;
   const Integer len = this->length();
   if (len == 0) {
-    becomesStyle(style);
+    // A style given to characters changes them whatever the text's restrictions and style lock; an empty
+    // text has no characters yet, so its default styles take the style as its first characters would.
+    defaultParagStyle = textUtils::someParams2paragStyle(style, nullptr, nullptr, defaultParagStyle);
+    defaultTextStyle = textUtils::someParams2textStyle(style, nullptr, nullptr, defaultTextStyle);
   } else if (start < 1 && length >= len) {
     wholeStyle(0, -1, -1, style);
   } else {

@@ -278,8 +278,10 @@ TEST(FieldWithMenu, ForcingAValue) {
   // The field shows "Verdana" with "rda" selected (3 to 6) before each case.
   for (const Case& c :
        {Case{false, "Arial", false, "Arial", 6, 6, true}, Case{false, "Arial", true, "Arial", 1, 6, false},
-        Case{true, "Arial", true, "Arial", 6, 6, true}, Case{false, "VERDANA", false, "Verdana", 3, 6, false},
-        Case{false, "verdana", false, "Verdana", 3, 6, false}, Case{false, "", false, "", 1, 1, true}}) {
+        Case{true, "Arial", true, "Arial", 6, 6, true}, Case{false, "Verdana", false, "Verdana", 3, 6, false},
+        // Another letter case is another text.
+        Case{false, "VERDANA", false, "VERDANA", 8, 8, true},
+        Case{false, "verdana", false, "verdana", 8, 8, true}, Case{false, "", false, "", 1, 1, true}}) {
     SCOPED_TRACE(c.text + (c.select ? " selected" : "") + (c.choiceOnly ? " choice-only" : ""));
     MenuField f(c.choiceOnly, "Verdana");
     f.field->chBegin->setCH(3);

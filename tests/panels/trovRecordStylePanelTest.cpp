@@ -132,10 +132,12 @@ TEST_F(RecordSub, TheMoveButtonsMoveEverySelectedFieldOnePlace) {
   EXPECT_EQ(lastStep(), "Move 2 Object(s)");
   record->action(ev, record->btnMoveDn, Variant());
   EXPECT_EQ(card->content->spList, start);
-  // With no field selected the page still records a move of none.
+  // With no field selected nothing moves and no step is recorded.
   select(card, {});
+  const Integer before = steps();
   record->action(ev, record->btnMoveDn, Variant());
-  EXPECT_EQ(lastStep(), "Move 0 Object(s)");
+  EXPECT_EQ(steps(), before);
+  EXPECT_EQ(card->content->spList, start);
 }
 
 }  // namespace

@@ -67,11 +67,15 @@ void qelList::addNew(const Ref<qelObject>& obj) {
   if (obj) spList.push_back(obj);
 }
 
-void qelList::insertManyRising(const std::vector<Ref<qelObject>>& objs, const std::vector<Integer>& at) {
+void qelList::insertManyAt(const std::vector<Ref<qelObject>>& objs, const std::vector<Integer>& at) {
+  const size_t n = std::min(objs.size(), at.size());
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return at[a] < at[b]; });
   std::vector<Ref<uiSprite>> merged;
-  merged.reserve(spList.size() + objs.size());
+  merged.reserve(spList.size() + n);
   size_t kept = 0;
-  for (size_t i = 0; i < objs.size() && i < at.size(); ++i) {
+  for (size_t i : order) {
     // An index past the end appends, as one insertion does.
     while (Integer(merged.size()) < at[i] && kept < spList.size())
       merged.push_back(std::move(spList[kept++]));

@@ -25,9 +25,9 @@ class qelList : public uiList {
   virtual void removeMany(const std::vector<Ref<qelObject>>& objs);
   // Appends an object that the caller knows the list does not hold, without searching for it.
   virtual void addNew(const Ref<qelObject>& obj);
-  // Puts objects that the list does not hold each at its index in turn, the indexes rising: what inserting
-  // them one after the other gives, in one pass over the list.
-  virtual void insertManyRising(const std::vector<Ref<qelObject>>& objs, const std::vector<Integer>& at);
+  // Puts back objects that the list does not hold, each at its index as the list stood before they all left
+  // it (the indexes distinct): what inserting them one after the other by rising index gives, in one pass.
+  virtual void insertManyAt(const std::vector<Ref<qelObject>>& objs, const std::vector<Integer>& at);
 
  protected:
   // Moves a held entry to the end of the flat list; false when it is not held.

@@ -53,15 +53,15 @@ void qelListLayered::remove(const Ref<uiSprite>& s) {
   spList.erase(spList.begin() + i);
   layerOf(obj)->remove(obj);
 }
+
 void qelListLayered::addNew(const Ref<qelObject>& obj) {
   if (!obj) return;
   spList.push_back(obj);
   layerOf(obj)->spList.push_back(obj);
 }
 
-void qelListLayered::insertManyRising(const std::vector<Ref<qelObject>>& objs,
-                                      const std::vector<Integer>& at) {
-  qelList::insertManyRising(objs, at);
+void qelListLayered::insertManyAt(const std::vector<Ref<qelObject>>& objs, const std::vector<Integer>& at) {
+  qelList::insertManyAt(objs, at);
   // Each goes to the front of its layer, in turn.
   for (size_t i = 0; i < objs.size() && i < at.size(); ++i)
     if (objs[i]) layerOf(objs[i])->spList.push_back(objs[i]);

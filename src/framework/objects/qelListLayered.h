@@ -28,7 +28,8 @@ class qelListLayered : public qelList {
   void removeMany(const std::vector<Ref<qelObject>>& objs) override;
   // As add and insert, for objects the list does not hold: neither the list nor the layers are searched.
   void addNew(const Ref<qelObject>& obj) override;
-  void insertManyRising(const std::vector<Ref<qelObject>>& objs, const std::vector<Integer>& at) override;
+  // Each object goes to the front of its layer in the order given.
+  void insertManyAt(const std::vector<Ref<qelObject>>& objs, const std::vector<Integer>& at) override;
 
   // The flat list, with the indent of six spaces when asked.
   virtual void dumpContent(bool indent);

@@ -325,7 +325,7 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
       // The usual case (a cut or a removal in page order): every object goes back to its index in one pass
       // over the page, which is what inserting them in turn gives.
       const std::vector<Integer> at(record->pos.begin(), record->pos.begin() + std::ptrdiff_t(n));
-      content->insertManyRising(record->obj, at);
+      content->insertManyAt(record->obj, at);
       for (size_t i = 0; i < n; ++i) {
         const Ref<qelObject>& o = record->obj[i];
         inverse->append(o, at[i]);

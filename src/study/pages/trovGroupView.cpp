@@ -609,6 +609,9 @@ Integer trovGroupView::navigatorTextSize(Integer count) {
 void trovGroupView::drawNavigator(const Ref<uiEvent>&, const Ref<uiButton>& place, Integer keepCtxX,
                                   const Ref<bGraphics>& view, const Ref<bGraphics>&) {
   if (!place || !place->loc || !view) return;
+  // A page retitled since the rows were last ordered would be counted at its old place, and at another
+  // once the document is reopened and ordered again.
+  recalcCatalog();
   const Integer pos = (currentlyViewed ? content->has(currentlyViewed) : -1) + 1;
   const Integer count = content->uBound() + 1;
   const Color colour = mathAndGraphics::HSB(101, 20, 31);

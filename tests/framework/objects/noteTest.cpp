@@ -493,3 +493,19 @@ TEST_F(NotesOfADocument, ClosingTheDocumentFreesItWithItsPageNotesAndEditors) {
   for (const auto& n : notes) EXPECT_TRUE(n.expired());
   for (const auto& e : editors) EXPECT_TRUE(e.expired());
 }
+
+TEST_F(Notes, ATextSizeGivenToASelectedNoteIsTheSizeItShowsEvenWhenItIsEmpty) {
+  for (const char* text : {"Revise the poem", ""}) {
+    SCOPED_TRACE(String("text \"") + text + "\"");
+    Ref<qelNote> note = place(80, 60);
+    if (*text) write(note, text);
+    view->selectClear(ev);
+    view->selection->add(note);
+    auto size = make<someParams>();
+    size->setValue("size", Variant(Integer(20)));
+    view->styleApply(ev, size);
+    Ref<someParams> got = note->styleExtract(ev, make<someParams>());
+    ASSERT_TRUE(got && got->HasKey("size"));
+    EXPECT_EQ(got->Value("size").integerValue(), 20);
+  }
+}

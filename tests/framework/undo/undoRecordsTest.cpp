@@ -273,3 +273,39 @@ TEST_F(Records, UndoReturnsToTheRecordedPlaceOnlyInTheRecordsView) {
   EXPECT_EQ(at(a), "0,0");
   EXPECT_EQ(view->page, 6);
 }
+
+TEST_F(Records, RecordsOfOneChangeOfManyObjectsShareTheSelectionYetEachKeepsItsOwnPlace) {
+  auto a = placed("a", 0, 0), b = placed("b", 10, 0);
+  view->contentObjectInsert(a, -1);
+  view->contentObjectInsert(b, -1);
+  selectAll();
+  auto first = make<undoStyle>(Ref<undoABLE>(view));
+  auto second = make<undoStyle>(Ref<undoABLE>(view));
+  auto apart = make<undoStyle>(Ref<undoABLE>(view));
+  {
+    const undoQEL::sharedSelection place(view);
+    first->snapView(ev, view);
+    second->snapView(ev, view);
+    // A selection changed meanwhile is copied, not shared.
+    view->selection->remove(b);
+    apart->snapView(ev, view);
+    view->selection->add(b);
+  }
+  ASSERT_EQ(first->sel, second->sel);
+  ASSERT_NE(apart->sel, first->sel);
+  EXPECT_EQ(apart->sel->uBound(), 0);
+  // Held weakly and again, a record has its selection back; a record changing its place changes no other.
+  first->holdPlaceWeakly();
+  EXPECT_EQ(first->sel->uBound(), -1);
+  EXPECT_EQ(second->sel->uBound(), 1);
+  first->holdPlaceAgain();
+  EXPECT_EQ(first->sel->uBound(), 1);
+  view->contentObjectRemove(b);
+  first->clampPlace();
+  EXPECT_EQ(first->sel->uBound(), 0);
+  EXPECT_EQ(second->sel->uBound(), 1);
+  // Taken again outside the change, the place is the record's own copy.
+  second->snapView(ev, view);
+  EXPECT_NE(second->sel, first->sel);
+  EXPECT_EQ(second->sel->uBound(), view->selection->uBound());
+}

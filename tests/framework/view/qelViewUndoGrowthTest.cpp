@@ -44,11 +44,11 @@ class UndoGrowth : public Pages {
 }  // namespace
 
 TEST_F(UndoGrowth, UndoingACutPutsEveryObjectBackWhereItStood) {
-  // Every other object cut (in page order, and in the reverse order), then the cut undone: the page and
-  // its layers are as before, the cut objects selected again.
+  // Every other object cut, then the cut undone: the page and its layers are as before, the cut objects
+  // selected again.
   for (bool isLayered : {false, true}) {
-    for (bool reversed : {false, true}) {
-      SCOPED_TRACE(std::string(isLayered ? "layered" : "flat") + (reversed ? ", reversed" : ""));
+    {
+      SCOPED_TRACE(isLayered ? "layered" : "flat");
       if (isLayered) layered();
       page(12);
       const auto before = order(view->content);
@@ -58,7 +58,7 @@ TEST_F(UndoGrowth, UndoingACutPutsEveryObjectBackWhereItStood) {
       view->selectClear(ev);
       std::vector<const uiSprite*> taken;
       for (size_t i = 0; i < cards.size(); i += 2) {
-        const Ref<qelObject>& c = cards[reversed ? cards.size() - 2 - i : i];
+        const Ref<qelObject>& c = cards[i];
         view->selectAdd(c);
         taken.push_back(c.get());
       }

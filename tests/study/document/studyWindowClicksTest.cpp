@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/undoStack.h"
 #include "dialogs/dialogNewPage.h"
@@ -17,6 +19,7 @@
 #include "menus/resultListBox.h"
 #include "platform/ModalLoop.h"
 #include "platform/Window.h"
+#include "study/cards/trovRecordView.h"
 #include "study/pages/trovViewObject.h"
 #include "studyDocumentSupport.h"
 #include "support/uiDriver.h"
@@ -161,6 +164,34 @@ TEST_F(StudyWindow, ARecentPageTooLongForItsRowEndsBeforeTheRowDoes) {
   pupil->click(sprite(chrome->grpViewNav[2], "the new-page button"));
   ModalLoop::testHook = nullptr;
   EXPECT_TRUE(ran);
+}
+
+TEST_F(StudyWindow, ThePageCounterNamesEachPageAtTheSamePlaceAfterSavingAndReopening) {
+  const std::vector<String> titles = {"Zebra", "Apple", "", "Mango", "apple", "Kiwi"};
+  for (const String& t : titles) {
+    auto card = cast<trovRecordView>(page(sub, "dIRC")->cocoonedView);
+    ASSERT_TRUE(card);
+    if (!t.empty()) card->findFirstField()->setValue(t);
+  }
+  // Titles given after the pages were made: where the counter, as drawn, puts each page, by its number.
+  auto places = [&](const Ref<trovDocument>& doc) {
+    std::map<Integer, std::pair<Integer, Integer>> out;
+    Ref<trovGroupView> index =
+        cast<trovGroupView>(cast<trovViewObject>(doc->AllGroupView->content->getObjBlindly(0))->cocoonedView);
+    std::vector<Ref<trovViewObject>> pages;
+    for (const Ref<uiSprite>& s : index->content->spList)
+      if (auto o = cast<trovViewObject>(s)) pages.push_back(o);
+    for (const Ref<trovViewObject>& o : pages) {
+      doc->viewActivate(o->insideID(), nullptr, nullptr, nullptr);
+      uiDriver::Driver(doc->theCanvas()).redraw();
+      out[o->insideID()] = {index->content->has(index->currentlyViewed) + 1, index->content->uBound() + 1};
+    }
+    return out;
+  };
+  const auto before = places(d);
+  Ref<FolderItem> file = saveAs(d, "pages.vyx");
+  const auto again = places(openDocument(file));
+  EXPECT_EQ(again, before);
 }
 
 class BoldOnANote : public StudyWindow {
