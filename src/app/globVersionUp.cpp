@@ -6,6 +6,7 @@
 #include "app/downloadManager.h"
 #include "app/versionChecker.h"
 #include "foundation/generalUtils.h"
+#include "foundation/makerWebHost.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
 #include "platform/Application.h"
@@ -57,6 +58,10 @@ void openUpdatePageAndQuit() {
 }
 }  // namespace
 
+bool hostIsSetUp() {
+  return !sameText(makerWebHost::hostName, "example.invalid");
+}
+
 void initUpdateCheck() {
   if (!dlManager) dlManager = make<downloadManager>();
   if (!vChecker) vChecker = make<versionChecker>();
@@ -68,6 +73,10 @@ void initCheckWebUpdate() {
   fileFlagNoWebCheck = markerPlace();
   // A version below 1 is a developer's build: no check, and the menu stays as it was made.
   if (running.major < 1) return;
+  if (!checkSetUp) {
+    enableAutoCheckUpdate();
+    return;
+  }
   // The user may have asked already; that check stands.
   if (fileFlagNoWebCheck && !fileFlagNoWebCheck->Exists() && vChecker->currentPhase() == 0 &&
       HTTPSocket::IsConnected())
@@ -126,10 +135,24 @@ void enableAutoCheckUpdate() {
   Ref<MenuBar> bar = MenuBar::applicationBar();
   Ref<MenuItem> menu = bar ? bar->Child("HelpMenu") : nullptr;
   if (!menu) return;
-  if (Ref<MenuItem> item = menu->Child("HelpAutoVerifyUpdate")) item->Checked = !markerExists();
+  Ref<MenuItem> item = menu->Child("HelpAutoVerifyUpdate");
+  if (!checkSetUp) {
+    // Both items say so; choosing one tells why.
+    const String note = generalUtils::MU("updateNotSetUpItem");
+    for (Ref<MenuItem> each : {item, menu->Child("HelpUpdateSoftware")})
+      if (each && !each->Text.ends_with(note)) each->Text += note;
+    if (item) item->Checked = false;
+    return;
+  }
+  if (item) item->Checked = !markerExists();
 }
 
 void switchAutoCheckUpdate() {
+  if (!checkSetUp) {
+    MsgBox(generalUtils::MU("updateNotSetUp"));
+    enableAutoCheckUpdate();
+    return;
+  }
   if (!fileFlagNoWebCheck) fileFlagNoWebCheck = markerPlace();
   if (!fileFlagNoWebCheck) {
     trace::put("<!> no preferences folder for the automatic update switch");
@@ -143,6 +166,10 @@ void switchAutoCheckUpdate() {
 }
 
 void updateNow() {
+  if (!checkSetUp) {
+    MsgBox(generalUtils::MU("updateNotSetUp"));
+    return;
+  }
   if (!vChecker) initUpdateCheck();
   switch (vChecker->currentPhase()) {
     case 0:

@@ -26,6 +26,11 @@ struct RunningVersion {
 };
 inline RunningVersion running;
 
+// Whether this build names a host for its version page: the default host never resolves, so without one
+// no lookup is ever made and the update items say the check is not set up.
+bool hostIsSetUp();
+inline bool checkSetUp = hostIsSetUp();
+
 // The one version checker and the one socket, made together by initUpdateCheck.
 inline Ref<versionChecker> vChecker;
 inline Ref<downloadManager> dlManager;

@@ -263,8 +263,13 @@ Integer checkLang() {
   splashPic = resourcePicture(language == 0 ? 169 : 171);
   generiquePic = resourcePicture(language == 0 ? 170 : 172);
   generalUtils::theApplicationLanguage = language;
-  // Before any window shows, Qt's own dialogs take the edition's language.
+  // Before any window shows, Qt's own dialogs take the edition's language, and the file dialogs name the
+  // document types in it.
   Application::useQtTranslations(language);
+  const bool french = language == 1;
+  Modal::setFileFilterNames({{".vyx", french ? "Documents d'étude" : "Study documents"},
+                             {".agda", french ? "Agendas" : "Planners"}},
+                            french ? "Tous les fichiers" : "All files");
   return language;
 }
 

@@ -3,6 +3,7 @@
 #include "app/actionCommands.h"
 #include "foundation/makerWebHost.h"
 #include "framework/documents/menuManagement.h"
+#include "platform/Strings.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ const Row rows[] = {
     {Kind::Separator, "fx1", nullptr, "FileMenu", "-", "-", "", Always},
     {Kind::Command, "FileClose", nullptr, "FileMenu", "Close", "Fermer", "Cmd+W", Never},
     {Kind::Command, "FileSave", nullptr, "FileMenu", "Save", "Enregistrer", "Cmd+S", Never},
-    {Kind::Command, "FileSaveas", nullptr, "FileMenu", "Save as...", "Enregistrer sous...", "", Never},
+    {Kind::Command, "FileSaveas", nullptr, "FileMenu", "Save as...", "Enregistrer sous...", "Cmd+Shift+S",
+     Never},
     {Kind::Separator, "fx3", nullptr, "FileMenu", "-", "-", "", Always},
     {Kind::Command, "FileImport", nullptr, "FileMenu", "&Import...", "&Importer...", "", Never},
     {Kind::Submenu, "FileExport", nullptr, "FileMenu", "Export", "Exporter", "", Always},
@@ -161,6 +163,8 @@ void build(MenuBar& bar, bool french) {
     item->Text = french ? r.french : r.english;
     if (r.kind != Kind::Separator && r.kind != Kind::Submenu && r.kind != Kind::Menu)
       item->KeyboardShortcut = r.shortcut;
+    // The desktop's help key asks the assistant too.
+    if (sameText(r.name, "HelpAskTip")) item->AlternateShortcut = "F1";
     if (r.kind == Kind::Menu) {
       bar.AppendMenu(item);
     } else if (Ref<MenuItem> parent = parentOf(bar, r.parent)) {

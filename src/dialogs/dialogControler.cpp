@@ -128,9 +128,13 @@ void dialogControler::actionNextFLD(const Ref<uiEvent>& ev, const Ref<uiSprite>&
     for (Integer i = 0; i < n; ++i)
       if (tabNavig[size_t(i)] == sender) from = i;
   }
-  // Every field is visited once at most, so that a panel of inactive fields ends the search.
+  // Shift+Tab goes back, as on every desktop. Every field is visited once at most, so that a panel of
+  // inactive fields ends the search.
+  const bool back = ev && ev->shiftDown;
+  if (back && from < 0) from = n;
   for (Integer step = 1; step <= n; ++step) {
-    const Ref<uiField>& f = tabNavig[size_t((from + step) % n)];
+    const Integer at = back ? ((from - step) % n + n) % n : (from + step) % n;
+    const Ref<uiField>& f = tabNavig[size_t(at)];
     if (f->inactif) continue;
     f->selectOnOpening(ev);
     mustRedraw(ev, 0);

@@ -31,7 +31,8 @@ inline double privMaxInt = 0;
 bool asBool(const Variant& value);
 Integer asInt(bool value);
 String asUTF8(const String& text);
-// To Mac Roman, for plain text files.
+// To the encoding of plain text files on this platform: UTF-8, which holds every character, so nothing is
+// replaced (bytes that are not UTF-8 are repaired as asUTF8 does).
 String convertEncodingAuto(const String& text);
 Integer codeFour2int(const String& code);
 String fill0(const String& text, Integer width);
@@ -75,12 +76,12 @@ inline Ref<Dictionary> appLibrary;
 inline Integer OS9clipboardCheck = 0;
 
 // "<theApplicationName> préférences" in the system preferences folder, made when missing; nil when it
-// cannot be had.
+// cannot be had, or while the program has no name yet.
 Ref<FolderItem> myPreferencesFolder();
 // "T_" + yyyymmddhhmmss of now + the extension (a leading "." added when missing).
 String inventTemporaryFileName(const String& extension);
 String withoutExtension(const String& fileName);
-// Writes the text in Mac Roman, replacing the file only once the new one is whole. False (after the
+// Writes the text in UTF-8, replacing the file only once the new one is whole. False (after the
 // write-error box) when nothing was written.
 bool saveAsTXT(const Ref<FolderItem>& file, const String& text);
 // The same in UTF-8.

@@ -26,7 +26,7 @@ String asUTF8(const String& text) {
 }
 
 String convertEncodingAuto(const String& text) {
-  return Encodings::utf8ToMacRoman(text);
+  return asUTF8(text);
 }
 
 Integer codeFour2int(const String& code) {

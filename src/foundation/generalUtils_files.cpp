@@ -17,6 +17,8 @@ namespace generalUtils {
 Ref<FolderItem> myPreferencesFolder() {
   Ref<FolderItem> prefs = SpecialFolder::Preferences();
   if (!prefs) return nullptr;
+  // Before the edition names the program, its folder has no name yet: making one would leave a stray folder.
+  if (theApplicationName.empty()) return nullptr;
   if (!prefs->Exists()) prefs->CreateAsFolder();
   Ref<FolderItem> own = prefs->Child(theApplicationName + " préférences");
   if (!own) return nullptr;
@@ -63,7 +65,8 @@ bool saveTextEncoded(const Ref<FolderItem>& file, const String& text, TextEncodi
 }  // namespace
 
 bool saveAsTXT(const Ref<FolderItem>& file, const String& text) {
-  return saveTextEncoded(file, text, TextEncoding::MacRoman);
+  // Text files on Linux are UTF-8: a file in Mac Roman shows every accent wrong in any other program.
+  return saveTextEncoded(file, text, TextEncoding::UTF8);
 }
 
 bool saveAsUTF8(const Ref<FolderItem>& file, const String& text) {

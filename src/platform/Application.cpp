@@ -454,7 +454,12 @@ void Application::receiveForwarded(const String& text) {
     runGuarded("application new document", [&] { eventNewDocument(); });
     return;
   }
-  for (const auto& f : files) runGuarded("application open document", [&] { eventOpenDocument(f); });
+  openDocuments(files);
+}
+
+void Application::openDocuments(const std::vector<Ref<FolderItem>>& files) {
+  for (const auto& f : files)
+    if (f) runGuarded("application open document", [&] { eventOpenDocument(f); });
 }
 
 void Application::stopListening() {

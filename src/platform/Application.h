@@ -71,6 +71,9 @@ class Application {
   // Qt's own windows (file, print and page set-up dialogs, message box buttons) speak the edition's
   // language: 1 French, from Qt's translations; any other value English, Qt's own.
   static void useQtTranslations(Integer language);
+  // Files the user asked to open from outside (dropped on a window): one OpenDocument each, as a second
+  // launch's files.
+  void openDocuments(const std::vector<Ref<FolderItem>>& files);
   // The files named on the command line (options, which begin with "-", left out), made absolute against
   // the working folder.
   std::vector<Ref<FolderItem>> commandLineFiles() const;

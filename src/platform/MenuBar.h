@@ -28,6 +28,8 @@ class MenuItem : public Object {
   String Name;
   // Modifiers and key joined by "+": "Cmd+Shift+Z", "Cmd+/". Cmd is Ctrl here.
   String KeyboardShortcut;
+  // A second key for the same item, in the same form ("F1" beside "Cmd+H").
+  String AlternateShortcut;
   Variant Tag;
   bool Enabled = true;
   // The check mark beside the item.

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -60,6 +61,30 @@ QString shownText(const MenuItem& item) {
   QString text = QString::fromStdString(item.Text);
   if (item.literalText()) text.replace('&', "&&");
   return text;
+}
+
+// The menu titles' access letters, as desktop users expect (Alt+F opens File): a title without one of its
+// own gets its first letter that no title before it took.
+std::vector<QString> titlesWithAccessLetters(const MenuBar& bar) {
+  std::vector<QString> titles;
+  QString taken;
+  for (Integer i = 0; i < bar.Count(); ++i) {
+    QString text = shownText(*bar.Menu(i));
+    const qsizetype own = text.indexOf('&');
+    if (own >= 0 && own + 1 < text.size()) {
+      taken += text[own + 1].toLower();
+    } else {
+      for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text[k].toLower();
+        if (!c.isLetter() || taken.contains(c)) continue;
+        taken += c;
+        text.insert(k, '&');
+        break;
+      }
+    }
+    titles.push_back(text);
+  }
+  return titles;
 }
 
 bool anyEnabled(const MenuItem& menu) {
@@ -120,10 +145,12 @@ class Mirror : public QObject {
         top_.push_back(e);
       }
     }
-    for (auto& e : top_) {
+    const std::vector<QString> titles = titlesWithAccessLetters(*model_);
+    for (size_t i = 0; i < top_.size(); ++i) {
+      Entry& e = top_[i];
       Ref<MenuItem> menu = e.item.lock();
       if (!menu) continue;
-      e.action->setText(shownText(*menu));
+      e.action->setText(i < titles.size() ? titles[i] : shownText(*menu));
       // A menu opens whenever one of its items can be chosen, whatever its own state.
       e.action->setEnabled(menu->Enabled || anyEnabled(*menu));
       syncMenu(e.sub, *menu);
@@ -151,9 +178,11 @@ class Mirror : public QObject {
       e.action->setEnabled(item->Enabled);
       if (item->Checked && !e.action->isCheckable()) e.action->setCheckable(true);
       if (e.action->isCheckable()) e.action->setChecked(item->Checked);
-      if (e.shortcut != item->KeyboardShortcut) {
-        e.shortcut = item->KeyboardShortcut;
-        e.action->setShortcut(MenuMirror::keySequence(e.shortcut));
+      if (e.shortcut != item->KeyboardShortcut + "|" + item->AlternateShortcut) {
+        e.shortcut = item->KeyboardShortcut + "|" + item->AlternateShortcut;
+        QList<QKeySequence> keys{MenuMirror::keySequence(item->KeyboardShortcut)};
+        if (!item->AlternateShortcut.empty()) keys << MenuMirror::keySequence(item->AlternateShortcut);
+        e.action->setShortcuts(keys);
       }
       if (e.sub) syncMenu(e.sub, *item);
     }
@@ -203,7 +232,12 @@ void describeMenu(QMenu* menu, const QString& path, QStringList& lines) {
       continue;
     }
     QString line = path + " > " + a->text();
-    if (!a->shortcut().isEmpty()) line += "|" + a->shortcut().toString(QKeySequence::PortableText);
+    if (!a->shortcut().isEmpty()) {
+      QStringList keys;
+      for (const QKeySequence& k : a->shortcuts())
+        if (!k.isEmpty()) keys << k.toString(QKeySequence::PortableText);
+      line += "|" + keys.join(", ");
+    }
     if (!a->isEnabled()) line += "|off";
     if (a->isChecked()) line += "|checked";
     lines << line;
@@ -249,10 +283,11 @@ void MenuMirror::typeChord(QWidget* window, const String& chord) {
 String MenuMirror::describe(QMenuBar* bar) {
   QStringList lines;
   for (QAction* a : bar->actions()) {
-    QString line = a->text();
+    // The title as it reads, without its access letter's mark.
+    QString line = a->text().remove(QRegularExpression("&(?!&)"));
     if (!a->isEnabled()) line += "|off";
     lines << line;
-    if (a->menu()) describeMenu(a->menu(), a->text(), lines);
+    if (a->menu()) describeMenu(a->menu(), line.section('|', 0, 0), lines);
   }
   return lines.join("\n").toStdString();
 }

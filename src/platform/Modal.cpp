@@ -1,6 +1,7 @@
 #include "platform/Modal.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -8,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <type_traits>
 
 #include "platform/Printer.h"
@@ -20,18 +22,31 @@ QString q(const String& s) {
   return QString::fromStdString(s);
 }
 
+// Names the file dialogs show, set by the program for its edition.
+struct FilterNames {
+  std::vector<std::pair<String, String>> named;
+  String allFiles = "All files";
+  String lastDocumentFolder;
+};
+FilterNames& filterNames() {
+  static FilterNames names;
+  return names;
+}
+
+String dotted(const String& extension) {
+  String e = Trim(extension);
+  if (!e.empty() && e[0] != '.') e = "." + e;
+  return e;
+}
+
+const String* nameOf(const String& extension) {
+  for (const auto& [ext, name] : filterNames().named)
+    if (sameText(ext, extension)) return &name;
+  return nullptr;
+}
+
 QString filterText(const String& filter) {
-  if (filter.empty()) return QString();
-  QStringList patterns;
-  for (const String& ext : Split(filter, ";")) {
-    String e = Trim(ext);
-    if (e.empty()) continue;
-    if (e[0] != '.') e = "." + e;
-    // The file dialog matches case-sensitively on some desktops: "PNG" shows a.png and B.PNG alike.
-    for (const String& form : {e, Lowercase(e), Uppercase(e)})
-      if (!patterns.contains(q("*" + form))) patterns << q("*" + form);
-  }
-  return QString("(%1)").arg(patterns.join(' '));
+  return q(Modal::fileDialogFilters(filter));
 }
 
 class QtResponder : public ModalResponder {
@@ -83,19 +98,20 @@ class QtResponder : public ModalResponder {
 
   Ref<FolderItem> openFile(const String& title, const String& filter) override {
     QString f = QFileDialog::getOpenFileName(nullptr, q(title), QString(), filterText(filter));
-    return f.isEmpty() ? nullptr : make<FolderItem>(f.toStdString());
+    return chosen(f, filter);
   }
 
   Ref<FolderItem> openFileIn(const Ref<FolderItem>& folder, const String& title,
                              const String& filter) override {
     QString start = folder ? q(folder->AbsolutePath()) : QString();
     QString f = QFileDialog::getOpenFileName(nullptr, q(title), start, filterText(filter));
-    return f.isEmpty() ? nullptr : make<FolderItem>(f.toStdString());
+    return chosen(f, filter);
   }
 
   Ref<FolderItem> saveFile(const String& title, const String& defaultName, const String& filter) override {
-    QString f = QFileDialog::getSaveFileName(nullptr, q(title), q(defaultName), filterText(filter));
-    return f.isEmpty() ? nullptr : make<FolderItem>(f.toStdString());
+    QString f = QFileDialog::getSaveFileName(nullptr, q(title), q(Modal::saveDialogStart(defaultName)),
+                                             filterText(filter));
+    return chosen(f, filter);
   }
 
   Ref<FolderItem> selectFolder(const String& title) override {
@@ -115,6 +131,12 @@ class QtResponder : public ModalResponder {
   bool pageSetupDialog(PrinterSetup& setup) override { return onPrinter<QPageSetupDialog>(setup); }
 
  private:
+  static Ref<FolderItem> chosen(const QString& f, const String& filter) {
+    if (f.isEmpty()) return nullptr;
+    Modal::noteFileChosen(f.toStdString(), filter);
+    return make<FolderItem>(f.toStdString());
+  }
+
   // The dialog on a printer made from the setup; a confirmed choice goes back into the setup.
   template <class Dialog>
   static bool onPrinter(PrinterSetup& setup) {
@@ -149,5 +171,55 @@ ModalResponder& responder() {
 }
 void setResponder(std::shared_ptr<ModalResponder> r) {
   currentResponder() = r ? std::move(r) : std::make_shared<QtResponder>();
+}
+
+void setFileFilterNames(const std::vector<std::pair<String, String>>& named, const String& allFiles) {
+  filterNames().named.clear();
+  for (const auto& [ext, name] : named) filterNames().named.emplace_back(dotted(ext), name);
+  filterNames().allFiles = allFiles;
+}
+
+String fileDialogFilters(const String& extensions) {
+  std::vector<String> filters;
+  String nameless;
+  for (const String& ext : Split(extensions, ";")) {
+    const String e = dotted(ext);
+    if (e.empty()) continue;
+    // The file dialog matches case-sensitively on some desktops: "PNG" shows a.png and B.PNG alike.
+    String patterns;
+    for (const String& form : {e, Lowercase(e), Uppercase(e)}) {
+      const String pattern = "*" + form;
+      if ((" " + patterns + " ").find(" " + pattern + " ") == String::npos)
+        patterns += (patterns.empty() ? "" : " ") + pattern;
+    }
+    if (const String* name = nameOf(e)) {
+      filters.push_back(*name + " (" + patterns + ")");
+    } else {
+      nameless += (nameless.empty() ? "" : " ") + patterns;
+    }
+  }
+  if (!nameless.empty()) filters.push_back("(" + nameless + ")");
+  if (filters.empty()) return String();
+  filters.push_back(filterNames().allFiles + " (*)");
+  return Join(filters, ";;");
+}
+
+String saveDialogStart(const String& defaultName) {
+  if (defaultName.find('/') != String::npos) return defaultName;
+  String folder = filterNames().lastDocumentFolder;
+  if (folder.empty()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    if (folder.empty() || !QDir(q(folder)).exists()) folder = QDir::homePath().toStdString();
+  }
+  return folder + "/" + defaultName;
+}
+
+void noteFileChosen(const String& path, const String& extensions) {
+  bool documents = false;
+  for (const String& ext : Split(extensions, ";"))
+    if (nameOf(dotted(ext))) documents = true;
+  const size_t slash = path.rfind('/');
+  if (documents && slash != String::npos)
+    filterNames().lastDocumentFolder = slash == 0 ? "/" : path.substr(0, slash);
 }
 }  // namespace Modal

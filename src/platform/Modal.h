@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+#include <vector>
 // Every modal question goes through one replaceable responder: the program shows Qt dialogs, tests install
 // a scripted responder that answers and records each question.
 
@@ -54,6 +56,20 @@ namespace Modal {
 ModalResponder& responder();
 // Installs a responder; nil restores the Qt dialogs.
 void setResponder(std::shared_ptr<ModalResponder> r);
+
+// --- what the file dialogs offer (the Qt dialogs use these; tests look at them directly)
+// The name an extension's filter shows ("Study documents" for ".vyx"), in the edition's language, and the
+// name of the filter that shows every file. An extension without a name shares one filter with the other
+// nameless ones. Set at start-up; a later call replaces.
+void setFileFilterNames(const std::vector<std::pair<String, String>>& named, const String& allFiles);
+// The dialog's filters for a ";"-list of extensions: one per named extension, the nameless ones together,
+// then every file; "" for an empty list (the dialog then shows every file).
+String fileDialogFilters(const String& extensions);
+// Where a save dialog starts with that proposed name: a bare name goes into the folder of the last
+// document chosen in a dialog of a named type, or the Documents folder the first time.
+String saveDialogStart(const String& defaultName);
+// Notes the file a dialog of those extensions answered.
+void noteFileChosen(const String& path, const String& extensions);
 }  // namespace Modal
 
 inline void MsgBox(const String& message, Integer style = 0, const String& title = String()) {

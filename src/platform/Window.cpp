@@ -1,12 +1,16 @@
 #include "platform/Window.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -206,6 +210,32 @@ class WindowWidget : public QWidget {
     auto keep = owner_->weak_from_this().lock();
     guardedCall("window moved", [&] { WindowEvents::moved(owner_); });
   }
+  // Files dropped on a document window (one with a menu bar) open as File > Open opens them, once the drop
+  // is over.
+  static std::vector<String> localFiles(const QMimeData* data) {
+    std::vector<String> files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+      if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+    return files;
+  }
+  void dragEnterEvent(QDragEnterEvent* e) override {
+    if (bar_ && !localFiles(e->mimeData()).empty()) e->acceptProposedAction();
+  }
+  void dragMoveEvent(QDragMoveEvent* e) override {
+    if (bar_ && !localFiles(e->mimeData()).empty()) e->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* e) override {
+    const std::vector<String> paths = bar_ ? localFiles(e->mimeData()) : std::vector<String>();
+    if (paths.empty()) return;
+    e->acceptProposedAction();
+    QTimer::singleShot(0, QCoreApplication::instance(), [paths] {
+      std::vector<Ref<FolderItem>> files;
+      for (const String& p : paths)
+        if (Ref<FolderItem> f = GetFolderItem(p)) files.push_back(f);
+      if (Application* app = Application::instance()) app->openDocuments(files);
+    });
+  }
   void closeEvent(QCloseEvent* e) override {
     if (!owner_) {
       e->accept();
@@ -395,6 +425,7 @@ void Window::setMenuBar(const Ref<MenuBar>& bar) {
   impl_->menuBar = bar;
   if (impl_->w->bar_) impl_->w->bar_->deleteLater();
   impl_->w->bar_ = bar ? MenuMirror::attach(impl_->w, bar) : nullptr;
+  impl_->w->setAcceptDrops(bool(bar));
   setMinimumSize(minW, minH);
   setMaximumSize(maxW, maxH);
   setSize(width, height);
@@ -435,6 +466,21 @@ bool Window::runMenuHandler(const String& name) {
   // The handler may close the window and so drop the map.
   auto handler = it->second;
   return handler();
+}
+
+bool Window::dropFilesForTest(const std::vector<String>& paths) {
+  if (!impl_->w) return false;
+  auto data = std::make_unique<QMimeData>();
+  QList<QUrl> urls;
+  for (const String& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
+  data->setUrls(urls);
+  const QPointF at(10, 10);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(impl_->w, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(impl_->w, &drop);
+  return drop.isAccepted();
 }
 
 void Window::typeChordForTest(const String& chord) {

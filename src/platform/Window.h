@@ -96,6 +96,9 @@ class Window : public Object {
   // Tests: makes the window the active one and types the chord as the keyboard does ("Ctrl+Z"), so that
   // the menu shortcuts take it first.
   void typeChordForTest(const String& chord);
+  // Drops those files on the window as the desktop's file manager does (a drag entering, then the drop);
+  // answers whether the window took them.
+  bool dropFilesForTest(const std::vector<String>& paths);
   // Tests: what the Qt bar shows, a line per entry: the menu path joined by " > ", then "|" and the
   // shortcut, "|off" when disabled, "|checked"; separators read "-". Empty without a bar.
   String menuMirrorText() const;

@@ -95,7 +95,9 @@ void utf8textfile::readFromTextFile(const Ref<FolderItem>& given) {
     trace::msgReadError(f, generalUtils::theApplicationLanguage, "UTF8-101");
     return;
   }
-  data = Encodings::macRomanToUTF8(in->Read(in->Length()));
+  // Text files here are UTF-8; bytes that are not are taken for an old Mac Roman text.
+  const String bytes = in->Read(in->Length());
+  data = Encodings::isValidUTF8(bytes) ? bytes : Encodings::macRomanToUTF8(bytes);
   in->Close();
   Ref<FolderItem> folder = f->Parent();
   Ref<FolderItem> beside = folder ? folder->Child(baseName(f->Name()) + ".utf8") : Ref<FolderItem>();

@@ -1,7 +1,7 @@
 #pragma once
 // One whole text and the file it belongs to, read or written whole. The program's own text files
-// are the bytes of the UTF-8 text and nothing else; a plain (Mac Roman) text file can be imported and is
-// then bound to a ".utf8" file beside it. Lines are the callers' business.
+// are the bytes of the UTF-8 text and nothing else; a plain text file (UTF-8, or else an old Mac Roman one)
+// can be imported and is then bound to a ".utf8" file beside it. Lines are the callers' business.
 
 #include "platform/FolderItem.h"
 

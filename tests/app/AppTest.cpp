@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <csignal>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -166,4 +167,45 @@ TEST(CommandLine, HelpAndVersionAnswerAndEndOtherOptionsAreRefused) {
     EXPECT_EQ(out.empty(), c.outBegins.empty());
     EXPECT_EQ(err.empty(), c.errBegins.empty());
   }
+}
+
+TEST_F(StartUpTest, TheStartUpMakesNoPreferenceFolderButTheProgramsOwnInEitherEdition) {
+  struct Case {
+    String edition, folder;
+  };
+  const Case cases[] = {{"ZQLB 1.2.3 r123", "Zib! Quarn préférences"},
+                        {"ZQLA 1.2.3 r123", "Zib! Vorra préférences"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    std::filesystem::remove_all(root + "/prefs");
+    std::filesystem::create_directories(root + "/prefs");
+    Application::version().shortVersion = c.edition;
+    generalUtils::theApplicationName.clear();
+    initCentral::libraryLoaded = false;
+    startUp();
+    app->eventNewDocument();
+    docManagement::docRecentSave();
+    std::vector<String> made;
+    for (const auto& entry : std::filesystem::directory_iterator(root + "/prefs"))
+      made.push_back(entry.path().filename().string());
+    EXPECT_EQ(made, std::vector<String>{c.folder});
+    for (auto& w : std::vector(winFactory::docWindows)) w->CloseForQuit();
+  }
+}
+
+TEST_F(StartUpTest, AFileDroppedOnADocumentWindowOpensAsFileOpenOpensIt) {
+  startUp();
+  app->eventNewDocument();
+  ASSERT_EQ(winFactory::docWindows.size(), 1u);
+  Ref<qelDocWindow> window = winFactory::docWindows[0];
+  window->Show();
+  const String copy = root + "/dropped.vyx";
+  std::filesystem::copy_file(String(ZIB_TEST_DATA) + "/study.vyx", copy);
+  EXPECT_TRUE(window->dropFilesForTest({copy}));
+  EXPECT_TRUE(eventsUntil([&] { return docManagement::documentList.size() == 2; }));
+  EXPECT_TRUE(docManagement::documentIsRegistered(make<FolderItem>(copy)));
+  // The same gate as File > Open: a folder is no document, and the pupil is told.
+  EXPECT_TRUE(window->dropFilesForTest({root}));
+  EXPECT_TRUE(eventsUntil([&] { return !dialogs->asked.empty(); }));
+  EXPECT_EQ(docManagement::documentList.size(), 2u);
 }

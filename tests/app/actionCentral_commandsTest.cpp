@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include "app/menuCommandsFixture.h"
 #include "canvas/undoContext.h"
 
@@ -346,8 +348,8 @@ TEST_F(PageCommands, TheExportsWriteTheFrontPage) {
   EXPECT_TRUE(choose("ExporterSousTXT"));
   EXPECT_TRUE(choose("ExporterSousPNG"));
   auto bytes = testSupport::readBytes;
-  // The text in Mac Roman, its lines ended by returns.
-  EXPECT_EQ(bytes(txt), "\x83l\x8Fve\rcaf\x8E");
+  // The text in UTF-8, its lines ended by returns.
+  EXPECT_EQ(bytes(txt), "\xC3\x89l\xC3\xA8ve\rcaf\xC3\xA9");
   Ref<Picture> pic = PNGu::GetPicture(bytes(png), 0);
   ASSERT_TRUE(pic);
   EXPECT_GT(pic->Width(), 0);
@@ -534,4 +536,27 @@ TEST_F(MenuCommands, WhileTheDrawDialogShowsMenuShortcutsStillReachTheBarAndOthe
   // A plain key goes to the dialog, which closes on Escape.
   window->typeChordForTest("Esc");
   EXPECT_FALSE(canvas->theDialog);
+}
+
+TEST_F(MenuCommands, TheDesktopsKeysSaveAsHelpAndTheMenuTitlesAccessLetters) {
+  Ref<qelDocument> doc = newDocument();
+  Ref<qelDocWindow> window = doc->theWindow();
+  window->Show();
+  MenuBar::refresh();
+  const String shown = window->menuMirrorText();
+  EXPECT_NE(shown.find("File > Save as...|Ctrl+Shift+S"), String::npos) << shown;
+  EXPECT_NE(shown.find("Help > Ask Mirebo for Advice|Ctrl+H, F1"), String::npos) << shown;
+  // Ctrl+Shift+S asks where to save, as the item does.
+  dialogs->files = {nullptr};
+  window->typeChordForTest("Ctrl+Shift+S");
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].kind, "saveFile");
+  // Alt and a title's letter open that menu.
+  window->typeChordForTest("Alt+F");
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  auto* menu = qobject_cast<QMenu*>(popup);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title().remove('&').toStdString(), "File");
+  menu->close();
 }

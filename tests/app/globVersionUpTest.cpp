@@ -4,6 +4,7 @@
 
 #include "app/globVersionUp.h"
 #include "app/versionChecker.h"
+#include "foundation/makerWebHost.h"
 #include "platform/Strings.h"
 #include "updateCheckSupport.h"
 
@@ -205,4 +206,28 @@ TEST_F(UpdateCheckTest, AMarkerThatCannotBeDeletedKeepsTheMarkOff) {
   globVersionUp::switchAutoCheckUpdate();
   EXPECT_TRUE(marker()->Exists());
   EXPECT_FALSE(autoItem->Checked);
+}
+
+TEST_F(UpdateCheckTest, WithTheDefaultHostNothingIsAskedOfTheNetworkAndTheItemsSaySo) {
+  EXPECT_EQ(String(makerWebHost::hostName), "example.invalid");
+  EXPECT_FALSE(globVersionUp::hostIsSetUp());
+  globVersionUp::checkSetUp = false;
+  auto now = make<MenuItem>("Update Software Now...", "HelpUpdateSoftware");
+  bar->Child("HelpMenu")->Append(now);
+  startChecker();
+  autoItem->Checked = true;
+  globVersionUp::initCheckWebUpdate();
+  EXPECT_EQ(phase(), 0);
+  EXPECT_FALSE(autoItem->Checked);
+  EXPECT_EQ(autoItem->Text, "Auto Verify for Update (not set up)");
+  EXPECT_EQ(now->Text, "Update Software Now... (not set up)");
+  // Asked by hand, each item tells why, and neither writes the marker.
+  globVersionUp::updateNow();
+  globVersionUp::switchAutoCheckUpdate();
+  EXPECT_EQ(phase(), 0);
+  EXPECT_FALSE(marker()->Exists());
+  ASSERT_EQ(dialogs->asked.size(), 2u);
+  for (const auto& q : dialogs->asked) EXPECT_EQ(q.message, generalUtils::MU("updateNotSetUp"));
+  EXPECT_EQ(now->Text, "Update Software Now... (not set up)");
+  EXPECT_TRUE(server.targets.empty());
 }

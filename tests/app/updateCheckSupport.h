@@ -70,6 +70,8 @@ class UpdateCheckTest : public FolderTest {
   testSupport::Restore<std::vector<String>> recentDescr{globVersionUp::recentVersionDescr, {}};
   testSupport::Restore<std::function<void()>> quit{globVersionUp::quitApplication};
   testSupport::Restore<bool> quitting{docManagement::duringApplicationQuitting, false};
+  // These tests stand for a build that names its update host.
+  testSupport::Restore<bool> setUp{globVersionUp::checkSetUp, true};
   testSupport::RecordedOpener opener;
   ScriptedDialogs dialogs;
   HttpTestServer server;

@@ -274,6 +274,25 @@ TEST_F(DialogModal, TabSkipsInactiveFieldsWrapsAndAClickOnThePanelDropsTheFocus)
   EXPECT_FALSE(afterClick);
 }
 
+TEST_F(DialogModal, ShiftTabMovesToThePreviousActiveFieldAndWraps) {
+  d->second->inactif = true;
+  std::vector<Ref<focusABLE>> focused;
+  ask(d, nullptr, bag, [&](uiDriver::Driver& drive) {
+    drive.key("Tab");
+    focused.push_back(drive.canvas()->theEditor);
+    for (int i = 0; i < 3; ++i) {
+      drive.chord("Shift+Tab");
+      focused.push_back(drive.canvas()->theEditor);
+    }
+    drive.key("Escape");
+  });
+  ASSERT_EQ(focused.size(), 4u);
+  EXPECT_EQ(focused[0], d->first);
+  EXPECT_EQ(focused[1], d->third);
+  EXPECT_EQ(focused[2], d->first);
+  EXPECT_EQ(focused[3], d->third);
+}
+
 TEST_F(DialogModal, TabWithNoFieldsOrOnlyInactiveFieldsMovesNothing) {
   Ref<dialogControler> bare = dialogControler::create("Bare");
   bare->actionNextFLD(nullptr, bare);

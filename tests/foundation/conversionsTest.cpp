@@ -27,8 +27,10 @@ TEST(Conversions, Encodings) {
   String fixed = asUTF8(latin);
   EXPECT_TRUE(Encodings::isValidUTF8(fixed));
   EXPECT_EQ(Len(fixed), 4);
-  EXPECT_EQ(convertEncodingAuto("é€"), "\x8E\xDB");
-  EXPECT_EQ(convertEncodingAuto("a\u4E2Db"), "a?b");
+  // Plain text files are UTF-8 here: every character is kept, and stray bytes are repaired.
+  EXPECT_EQ(convertEncodingAuto("é€"), "é€");
+  EXPECT_EQ(convertEncodingAuto("a\u4E2Db"), "a\u4E2Db");
+  EXPECT_EQ(convertEncodingAuto(latin), fixed);
 }
 
 TEST(Conversions, CodeFourPacksBigEndianAndWraps) {

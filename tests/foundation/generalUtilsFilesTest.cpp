@@ -87,11 +87,12 @@ TEST(FileNames, WithoutExtension) {
     EXPECT_EQ(withoutExtension(c.in), c.out) << c.in;
 }
 
-TEST_F(OwnFiles, SaveAsTXTReplacesTheFileWithMacRomanText) {
+TEST_F(OwnFiles, SaveAsTXTReplacesTheFileWithUTF8Text) {
   auto f = rootItem()->Child("out.txt");
   writeBytes(f, "a much longer old content\n");
-  saveAsTXT(f, "Élève\nb");
-  EXPECT_EQ(readBytes(f), "\x83l\x8Fve\nb");  // no line end added
+  saveAsTXT(f, "Élève œ «» 中\nb");
+  EXPECT_EQ(readBytes(f),
+            "\xC3\x89l\xC3\xA8ve \xC5\x93 \xC2\xAB\xC2\xBB \xE4\xB8\xAD\nb");  // no line end added
   saveAsTXT(f, "");
   EXPECT_EQ(readBytes(f), "");
 }
@@ -145,7 +146,7 @@ TEST_F(UnknownKeys, AreWrittenOnlyWithTracingAndSomethingMissed) {
 
   unKnownMU = {"k1", "clé"};
   saveUnKnownMU();
-  EXPECT_EQ(readBytes(f), "k1\ncl\x8E");
+  EXPECT_EQ(readBytes(f), "k1\ncl\xC3\xA9");
 }
 
 class Fonts : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLocalSocket>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Modal.h"
 #include "platform/Window.h"
 #include "support/testSupport.h"
 
@@ -271,4 +273,31 @@ TEST(QtTranslations, QtsOwnDialogsSpeakFrenchInTheFrenchEdition) {
   EXPECT_EQ(cancelText(), "Annuler");
   Application::useQtTranslations(0);
   EXPECT_EQ(cancelText(), "Cancel");
+}
+
+TEST(FileDialogs, NamedFiltersInTheEditionsLanguageAndSaveAsStartsInTheLastDocumentsFolder) {
+  Modal::setFileFilterNames({{".vyx", "Documents d'étude"}, {"agda", "Agendas"}}, "Tous les fichiers");
+  struct Case {
+    String extensions, filters;
+  };
+  const Case cases[] = {
+      {".vyx", "Documents d'étude (*.vyx *.VYX);;Tous les fichiers (*)"},
+      {".agda", "Agendas (*.agda *.AGDA);;Tous les fichiers (*)"},
+      {".vyx;.agda", "Documents d'étude (*.vyx *.VYX);;Agendas (*.agda *.AGDA);;Tous les fichiers (*)"},
+      {"png;.JPG", "(*.png *.PNG *.JPG *.jpg);;Tous les fichiers (*)"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Modal::fileDialogFilters(c.extensions), c.filters) << c.extensions;
+
+  // The first time: the Documents folder (the home folder when there is none).
+  const String home = QDir::homePath().toStdString();
+  const String first = Modal::saveDialogStart("Untitled-1.vyx");
+  EXPECT_TRUE(first == home + "/Documents/Untitled-1.vyx" || first == home + "/Untitled-1.vyx") << first;
+  // Then the folder of the last document chosen; a file of another kind leaves it.
+  Modal::noteFileChosen("/school/maths/algebra.vyx", ".vyx");
+  Modal::noteFileChosen("/elsewhere/picture.png", "png");
+  EXPECT_EQ(Modal::saveDialogStart("Untitled-2.vyx"), "/school/maths/Untitled-2.vyx");
+  // A proposed path stays where it is.
+  EXPECT_EQ(Modal::saveDialogStart("/kept/here.vyx"), "/kept/here.vyx");
+  Modal::setFileFilterNames({}, "All files");
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "hexBytes.h"
+#include "platform/Encodings.h"
 #include "store/utf8textfile.h"
 #include "storeTestSupport.h"
 #include "support/testSupport.h"
@@ -100,6 +101,25 @@ TEST_F(UTF8TextFile, Reading) {
   EXPECT_EQ(t->data, "aide");
   EXPECT_FALSE(t->exists());
   EXPECT_TRUE(dialogs.responder->asked.empty());
+}
+
+TEST_F(UTF8TextFile, APlainTextFileIsReadAsUtf8AndOnlyBytesThatAreNotFallBackToMacRoman) {
+  struct Case {
+    String bytes, text;
+  };
+  const Case cases[] = {
+      {"\xC3\x89l\xC3\xA8ve \xC5\x93 \xC2\xAB\xC2\xBB \xE4\xB8\xAD", "Élève œ «» 中"},
+      {"plain\r\nlines", "plain\r\nlines"},
+      // Not UTF-8: an old Mac text.
+      {"\x83l\x8Fve \xCF \xC7\xC8", "Élève œ «»"},
+      // One stray byte makes the whole file an old Mac text.
+      {"caf\xC3\xA9 \x8E", Encodings::macRomanToUTF8("caf\xC3\xA9 \x8E")},
+  };
+  for (const Case& c : cases) {
+    auto t = make<utf8textfile>(fileWith("import.txt", c.bytes));
+    t->read(false);
+    EXPECT_EQ(t->data, c.text) << c.bytes;
+  }
 }
 
 TEST_F(UTF8TextFile, ImportsAPlainTextFile) {

@@ -28,6 +28,9 @@ std::span<const Row> rows() {
       {"ZibURL", address(makerWebHost::englishSite), address(makerWebHost::frenchSite)},
       {"RecentVersionWEB", address("/en/zibquarn/recentversion.php"),
        address("/fr/zibvorra/recentversion.php")},
+      {"updateNotSetUp", "This copy of the program has no update site: the update check is not set up.",
+       "Cet exemplaire du logiciel n'a pas de site de mise à jour : la vérification n'est pas configurée."},
+      {"updateNotSetUpItem", " (not set up)", " (non configurée)"},
       {"RecentAppURL", address("/en/zibquarn/update/"), address("/fr/zibvorra/miseajour/")},
       {"PreAppName", "MAJ-ZibQuarn-v", "MAJ-ZibVorra-v"},
       // A school work's description: name, step formula, steps and number, fields separated by "|".

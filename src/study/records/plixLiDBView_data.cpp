@@ -94,7 +94,7 @@ String plixLiDBView::exportAsTXT(const Ref<uiEvent>& ev) {
     }
   }
   progress::progressRun(-1);
-  // Still UTF-8: the file writer encodes it to Mac Roman, once.
+  // The file writer writes it as it is, once.
   return text;
 }
 

@@ -5,7 +5,6 @@
 #include "foundation/progress.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
-#include "platform/Encodings.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 #include "text/textPresenter.h"
@@ -54,5 +53,5 @@ String plixPlanView::exportAsTXT(const Ref<uiEvent>& ev) {
     separator = eol;
     Wait::backgroundYield();
   }
-  return Encodings::macRomanToUTF8(generalUtils::convertEncodingAuto(text));
+  return generalUtils::convertEncodingAuto(text);
 }

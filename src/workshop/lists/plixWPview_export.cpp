@@ -3,7 +3,6 @@
 
 #include "foundation/generalUtils.h"
 #include "foundation/progress.h"
-#include "platform/Encodings.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 #include "study/records/fieldOrder.h"
@@ -45,7 +44,6 @@ String plixWPview::exportAsTXT(const Ref<uiEvent>& ev) {
     }
   }
   progress::progressRun(-1);
-  // Limited to what Mac Roman holds ("?" for the rest); the file writer then encodes it once, and the
-  // clipboard takes the same text.
-  return Encodings::macRomanToUTF8(generalUtils::convertEncodingAuto(text));
+  // The file writer then encodes it once, and the clipboard takes the same text.
+  return generalUtils::convertEncodingAuto(text);
 }

@@ -7,7 +7,6 @@
 #include "foundation/trace.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
-#include "platform/Encodings.h"
 #include "platform/Strings.h"
 #include "study/document/plixDocument.h"
 #include "text/textPresenter.h"
@@ -123,7 +122,6 @@ String plixEditView::exportAsTXT(const Ref<uiEvent>& ev) {
   String text = makeExportTXTHeader(ev);
   if (Ref<textPresenter> story = plixExportText(thePage)) text += story->xtractData("");
   text += le + le;
-  // Limited to what Mac Roman holds ("?" for the rest); the file writer then encodes it once, and the
-  // clipboard takes the same text.
-  return Encodings::limitToMacRoman(text);
+  // The file writer encodes it once, and the clipboard takes the same text.
+  return text;
 }

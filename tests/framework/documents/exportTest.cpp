@@ -1,4 +1,4 @@
-// Export of a page as a PNG picture or a Mac Roman text file, with its progress message, its errors and
+// Export of a page as a PNG picture or a UTF-8 text file, with its progress message, its errors and
 // its failures to write; the copy of a page's picture or text; the print signature.
 
 #include <gtest/gtest.h>
@@ -97,7 +97,7 @@ TEST_F(Export, APageOfNotesIsSavedAsAPngAndAnnounced) {
   EXPECT_EQ(Opener::recorded()[0].target, root);
 }
 
-TEST_F(Export, APageOfNotesIsSavedAsMacRomanTextWithItsOwnLineEnds) {
+TEST_F(Export, APageOfNotesIsSavedAsUtf8TextWithItsOwnLineEnds) {
   auto f = item("notes.txt");
   {
     auto out = BinaryStream::Create(f);
@@ -107,14 +107,14 @@ TEST_F(Export, APageOfNotesIsSavedAsMacRomanTextWithItsOwnLineEnds) {
   dialogs->files = {f};
   docManagement::ExportIntoFileTXT(ev, page, false);
   EXPECT_EQ(dialogs->asked[0].message, "Notes.txt");
-  // The old file is replaced whole, in Mac Roman, with the paragraph separators the text holds.
-  EXPECT_EQ(bytesOf(f), "Lire le chapitre 3\r\x83l\x8Fve : r\x8Eviser\rCaf\x8E");
+  // The old file is replaced whole, in UTF-8, with the paragraph separators the text holds.
+  EXPECT_EQ(bytesOf(f), "Lire le chapitre 3\r\xC3\x89l\xC3\xA8ve : r\xC3\xA9viser\rCaf\xC3\xA9");
   EXPECT_EQ(log->texts.back(), "Notes.txt ---> OK");
-  // Plain ASCII gives its own bytes; a character Mac Roman lacks is replaced.
-  page->notes = {"plain", "\xE2\x82\xAC 5"};
+  // Every character is kept: what other programs on this desktop read back.
+  page->notes = {"plain", "\xE2\x82\xAC 5 \xC5\x93 \xC2\xAB\xC2\xBB \xE4\xB8\xAD"};
   dialogs->files = {f};
   docManagement::ExportIntoFileTXT(ev, page, false);
-  EXPECT_EQ(bytesOf(f), "plain\r" + Encodings::utf8ToMacRoman("\xE2\x82\xAC 5"));
+  EXPECT_EQ(bytesOf(f), "plain\r\xE2\x82\xAC 5 \xC5\x93 \xC2\xAB\xC2\xBB \xE4\xB8\xAD");
 }
 
 TEST_F(Export, TheSaveDialogIsLimitedToTheKindOfFile) {

@@ -33,6 +33,8 @@ class Recents : public Registry {
     for (const auto& f : docManagement::recentList) out.push_back(f->AbsolutePath());
     return out;
   }
+  // The preferences folder is the named program's.
+  testSupport::Restore<String> appName{generalUtils::theApplicationName, "Zib! Quarn"};
 };
 }  // namespace
 

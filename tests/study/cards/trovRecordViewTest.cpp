@@ -404,11 +404,11 @@ TEST_F(CardDrawing, TheExportIsOneLinePerTextField) {
   const String header = card->makeExportTXTHeader(ev);
   const String text = card->exportAsTXT(ev);
   EXPECT_EQ(text, header + "Card\tVolcano\nField\thot\n\tred\n\té中\n");
-  // Written as a text file, once converted: "é" is the byte 8E and "中" a "?".
+  // Written as a text file in UTF-8: every character as it is.
   Ref<FolderItem> file = rootItem()->Child("card.txt");
   ASSERT_TRUE(generalUtils::saveAsTXT(file, text));
   const String bytes = testSupport::readBytes(file);
-  EXPECT_NE(bytes.find("\t\x8E?\n"), String::npos);
+  EXPECT_NE(bytes.find("\t\xC3\xA9\xE4\xB8\xAD\n"), String::npos);
   // A page without text field exports its header alone.
   for (const Ref<qelField>& f : fieldsOf(card)) card->content->remove(f);
   EXPECT_EQ(card->exportAsTXT(ev), header);

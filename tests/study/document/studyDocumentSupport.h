@@ -76,6 +76,8 @@ class StudyDocuments : public FolderTest {
  protected:
   Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
   Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
+  // Named as the started program is, so that its preferences folder can be had.
+  Restore<String> appName{generalUtils::theApplicationName, "Zib! Quarn"};
   Restore<Ref<FileType>> type{documentPreferredType[0],
                               make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
   Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};

@@ -5,6 +5,7 @@
 
 #include "canvas/btnTool.h"
 #include "canvas/uiList.h"
+#include "framework/documents/docManagement.h"
 #include "framework/documents/qelInterface.h"
 #include "framework/objects/qelNote.h"
 #include "graphics/bGraphics.h"
@@ -16,6 +17,8 @@
 #include "study/records/plixDecoratorPlain.h"
 #include "study/records/plixLiDBView.h"
 #include "study/records/qelDecorator.h"
+#include "support/scriptedResponder.h"
+#include "support/testSupport.h"
 
 namespace {
 
@@ -320,6 +323,25 @@ TEST_F(CardView, TextExportOfARecordPageAndOfTheIndex) {
   const String bytes = Encodings::utf8ToMacRoman(text);
   EXPECT_NE(bytes.find("Bob\t\x83lan\t"), String::npos);
   EXPECT_EQ(bytes.find("\xC3"), String::npos);
+}
+
+TEST_F(CardView, AFrenchCardExportedAsTextReadsBackAsUtf8) {
+  Ref<templateCardView> v = three();
+  rec(v, 0)->setValue("Role", "Élève œ «citation» 中文");
+  v->showRecord(0);
+  ScriptedDialogs dialogs;
+  testSupport::RecordedOpener opener;
+  auto file = make<FolderItem>(testSupport::makeTempFolder("card") + "/card.txt");
+  dialogs->files = {file};
+  ASSERT_TRUE(docManagement::ExportIntoFileTXT(ev, v, false));
+  const String bytes = testSupport::readBytes(file);
+  EXPECT_TRUE(Encodings::isValidUTF8(bytes));
+  EXPECT_NE(bytes.find("Role\t\xC3\x89l\xC3\xA8ve \xC5\x93 \xC2\xAB"
+                       "citation\xC2\xBB \xE4\xB8\xAD\xE6\x96\x87" +
+                       EndOfLine()),
+            String::npos)
+      << bytes;
+  EXPECT_EQ(bytes, v->exportAsTXT(ev));
 }
 
 TEST_F(CardView, ImportAppendsCopiesWithNewIdentifiers) {

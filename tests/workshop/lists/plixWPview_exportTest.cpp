@@ -1,5 +1,5 @@
 // The checklist page as plain text: the column titles, the six step lines always, one row per task of
-// each step, continuation lines, the done marks and what Mac Roman cannot hold.
+// each step, continuation lines, the done marks and characters of every script.
 
 #include <gtest/gtest.h>
 
@@ -103,20 +103,15 @@ TEST_F(ChecklistText, WithAnotherDecoratorTheTextEndsAfterTheColumnTitles) {
   EXPECT_EQ(lines[5], "");
 }
 
-TEST_F(ChecklistText, CharactersMacRomanLacksComeOutAsQuestionMarks) {
+TEST_F(ChecklistText, EveryCharacterIsKept) {
   keepOnly(1);
-  task(0)->setValue("z6 tache", "Écrire à l'éditeur ☺");
+  task(0)->setValue("z6 tache", "Écrire à l'éditeur ☺ œ «中»");
   const std::vector<String> lines = body();
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[2], "\tÉcrire à l'éditeur ?\t\t");
-  // The file writer's Mac Roman bytes of that row.
-  EXPECT_EQ(Encodings::utf8ToMacRoman(lines[2]),
-            "\t\x83"
-            "crire \x88 l'\x8E"
-            "diteur ?\t\t");
+  EXPECT_EQ(lines[2], "\tÉcrire à l'éditeur ☺ œ «中»\t\t");
 }
 
-TEST_F(ChecklistText, TheExportCommandWritesTheTextOnceInMacRomanWithLineFeeds) {
+TEST_F(ChecklistText, TheExportCommandWritesTheTextOnceInUtf8WithLineFeeds) {
   keepOnly(1);
   task(0)->setValue("z6 tache", "Écrire à l'éditeur ☺");
   testSupport::RecordedOpener opener;
@@ -128,11 +123,11 @@ TEST_F(ChecklistText, TheExportCommandWritesTheTextOnceInMacRomanWithLineFeeds) 
   ASSERT_TRUE(in);
   const String bytes = in->Read(file->Length());
   in->Close();
-  EXPECT_NE(bytes.find("\n\t\x83"
-                       "crire \x88 l'\x8E"
-                       "diteur ?\t\t\n"),
+  EXPECT_NE(bytes.find("\n\t\xC3\x89"
+                       "crire \xC3\xA0 l'\xC3\xA9"
+                       "diteur \xE2\x98\xBA\t\t\n"),
             String::npos);
-  EXPECT_NE(bytes.find("\n1." + Encodings::utf8ToMacRoman(generalUtils::MU("WP1")) + "\n"), String::npos);
+  EXPECT_NE(bytes.find("\n1." + generalUtils::MU("WP1") + "\n"), String::npos);
   EXPECT_EQ(bytes.find('\r'), String::npos);
 }
 

@@ -240,7 +240,8 @@ TEST_F(ExportPage, TheTextHasItsHeaderTheParagraphsJoinedByReturnsAndTwoLineEnds
   const String expected = "Le loup" + le +
                           "L\xC3\xA9"
                           "a\t" +
-                          le + edit->nameOfView() + le + le + "Un\r\fdeux\rNo\xC3\xABl ?" + le + le;
+                          le + edit->nameOfView() + le + le + "Un\r\fdeux\rNo\xC3\xABl \xE2\x98\xBA" + le +
+                          le;
   EXPECT_EQ(edit->exportAsTXT(ev), expected);
 }
 
@@ -277,7 +278,7 @@ class ExportFiles : public ExportPage {
 
 using manuscriptExporter = bool (*)(const Ref<uiEvent>&, const Ref<qelView>&, bool);
 
-TEST_F(ExportFiles, TheWebPageIsWrittenInUtf8AndTheTextInMacRoman) {
+TEST_F(ExportFiles, TheWebPageAndTheTextAreBothWrittenInUtf8) {
   edit->PRIVnameOfView = "Le loup et les sept chevreaux";
   dialogs->files = {item("page.html"), item("page.txt")};
   EXPECT_TRUE(docManagement::ExportIntoFileHTML(ev, edit, false));
@@ -287,7 +288,7 @@ TEST_F(ExportFiles, TheWebPageIsWrittenInUtf8AndTheTextInMacRoman) {
   EXPECT_EQ(dialogs->asked[1].message, "Le loup et les sept chevr.txt");
   EXPECT_EQ(testSupport::readBytes(item("page.html")), edit->exportAsHTML(ev, nullptr));
   const String plain = testSupport::readBytes(item("page.txt"));
-  EXPECT_NE(plain.find("No\x91l ?" + EndOfLine() + EndOfLine()), String::npos);
+  EXPECT_NE(plain.find("No\xC3\xABl \xE2\x98\xBA" + EndOfLine() + EndOfLine()), String::npos);
   EXPECT_EQ(log->texts.back().find("Le loup et les sept chevr.txt ---> OK"), 0u);
 }
 
