@@ -49,7 +49,7 @@ TEST_P(Diagram, Session) {
   s.runUntilIdle();
   d.click(d.byCommand("dlDG"));
   s.runUntilIdle();
-  d.doubleClick(d.byLabel(s.say("Diagram 001", "Diagramme 001")));
+  d.doubleClick(d.byText(s.say("Diagram 001", "Diagramme 001")));
   s.runUntilIdle();
   Ref<trovTopoView> page = frontDiagram(s);
   ASSERT_TRUE(page);
