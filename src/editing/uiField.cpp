@@ -1,13 +1,19 @@
 #include "editing/uiField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "foundation/mathAndGraphics.h"
+#include "foundation/textStyle.h"
+#include "foundation/textUtils.h"
 #include "foundation/trace.h"
 #include "graphics/bGraphics.h"
 #include "platform/Strings.h"
+#include "text/paragObj.h"
+#include "text/textLocator.h"
+#include "text/textString.h"
 
 namespace {
 // The one conversion to whole pixels of the frame and the text offsets, so that moveTo and
@@ -139,13 +145,115 @@ void uiField::drawInside(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
       finder->setFindColor(selfRef(this));
       finder->fillRect(x, y, w, h, 0, false);
     }
+    checkLocatorRefresh();
+    keepCaretInView();
     uiTextEditor::draw(ev, view, nullptr);
     return;
   }
+  firstShown = 1;
+  shownFrom = 0;
   const bool printing = view->forPrinting;
   view->forPrinting = true;
   uiTextEditor::draw(ev, view, nullptr);
   view->forPrinting = printing;
+}
+
+double uiField::scrolledBy() const {
+  return shownFrom;
+}
+
+void uiField::keepCaretInView() {
+  const double room = double(fieldMaximumWidth);
+  if (!src || src->wrap || src->chops.size() != 1 || room <= 0) {
+    firstShown = 1;
+    shownFrom = 0;
+    return;
+  }
+  const Integer end = src->length() + 1;
+  Ref<textLocator> probe = make<textLocator>();
+  auto xOf = [&](Integer ch) {
+    src->char2Loc(ch, probe);
+    return probe->x;
+  };
+  // The first place at or right of the distance, by halving: the places grow left to right.
+  auto firstFrom = [&](double from) {
+    Integer lo = 1, hi = end;
+    while (lo < hi) {
+      const Integer mid = lo + (hi - lo) / 2;
+      if (xOf(mid) >= from)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    return lo;
+  };
+  const double last = xOf(end);
+  firstShown = std::clamp(firstShown, Integer(1), end);
+  if (last <= room) {
+    firstShown = 1;
+  } else {
+    // The end that moved since the last drawing: keys move the caret, a mouse drag the other end.
+    const bool endMoved = !chEnd->inactive && chBegin->ch == shownBegin && chEnd->ch != shownEnd;
+    const Ref<textLocator>& moving = endMoved ? chEnd : chBegin;
+    const Integer at = std::clamp(moving->ch, Integer(1), end);
+    const double atX = xOf(at);
+    if (at < firstShown)
+      firstShown = at;
+    else if (atX - xOf(firstShown) > room)
+      firstShown = firstFrom(atX - room);
+    if (last - xOf(firstShown) < room) firstShown = firstFrom(last - room);
+  }
+  shownFrom = firstShown > 1 ? xOf(firstShown) : 0;
+  shownBegin = chBegin->ch;
+  shownEnd = chEnd->ch;
+}
+
+void uiField::drawText(const Ref<bGraphics>& view, double x, double y) {
+  if (firstShown <= 1 || src->chops.size() != 1) {
+    uiTextEditor::drawText(view, x, y);
+    return;
+  }
+  // No clipping on the surface: only the characters from the first shown on are drawn, cut at the
+  // field's right edge.
+  const Ref<paragObj>& parag = src->chops[0];
+  Ref<textStyle> fallback = src->defaultTextStyle ? src->defaultTextStyle : textUtils::getDefaultTextStyle();
+  double left = x + shownFrom;
+  const double baseline = y + topA;
+  double room = double(fieldMaximumWidth);
+  Integer skip = firstShown - 1;
+  for (const Ref<textString>& run : parag->tString) {
+    if (!run) continue;
+    const Integer n = run->length();
+    if (skip >= n) {
+      skip -= n;
+      continue;
+    }
+    (run->tStyle ? run->tStyle : fallback)->applyTo(view);
+    const String piece = run->slice(skip + 1, n - skip);
+    const double w = run->vSubstringWidth(view, skip + 1, n - skip);
+    skip = 0;
+    if (room < w) {
+      view->drawStringCropped(piece, left, baseline, room, -999);
+      break;
+    }
+    view->drawString(piece, left, baseline, -999);
+    left += w;
+    room -= w;
+  }
+}
+
+void uiField::drawSelectionBand(const Ref<bGraphics>& view, double x, double y, Color c) {
+  if (firstShown <= 1) {
+    uiTextEditor::drawSelectionBand(view, x, y, c);
+    return;
+  }
+  const textLocator& first = chEnd->ch < chBegin->ch ? *chEnd : *chBegin;
+  const textLocator& last = chEnd->ch < chBegin->ch ? *chBegin : *chEnd;
+  const double from = std::max(x + first.x - 1, topX - 1);
+  const double to = std::min(x + last.x + 1, topX + topW + 1);
+  if (to <= from) return;
+  view->setForeColor(c);
+  view->fillRect(from, y + first.y - 1, to - from, first.h + 2, 0, false);
 }
 
 void uiField::drawInfo(const Ref<uiEvent>&, const Ref<bGraphics>& view, Integer x, Integer middle) {

@@ -31,12 +31,20 @@ class uiField : public uiTextEditor {
   Ref<Picture> infopic;
   bool withErrors = false;
   bool beStaticText = false;
+  // A text wider than the field scrolls: the first character shown, and its distance from the start.
+  Integer firstShown = 1;
+  double shownFrom = 0;
+  Integer shownBegin = 0;
+  Integer shownEnd = 0;
 
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
   // The editor's focus, then the whole text selected.
   bool focusGetting(const Ref<uiEvent>& ev) override;
   bool isTemporary() override;
+  double scrolledBy() const override;
+  void drawText(const Ref<bGraphics>& view, double x, double y) override;
+  void drawSelectionBand(const Ref<bGraphics>& view, double x, double y, Color c) override;
   void recalcIntern() override;
   // With calcMoveToFromTopPlease, (x, y) is the frame's top-left corner; otherwise the text origin.
   void moveTo(double x, double y) override;
@@ -61,4 +69,7 @@ class uiField : public uiTextEditor {
   void tellBoss(const Ref<uiEvent>& ev, const String& command);
   // floor((fldHeight - topH - 2 marge) / 2): where the text sits in the frame when it does not wrap.
   Integer verticalInset() const;
+  // Scrolls so that the caret, or the moving end of the selection, is inside the field, leaving no room
+  // at the right while the start is hidden.
+  void keepCaretInView();
 };

@@ -108,6 +108,14 @@ void uiTextEditor::dump(const String& prefix) {
   if (src) src->dump(prefix);
 }
 
+void uiTextEditor::drawText(const Ref<bGraphics>& view, double x, double y) {
+  src->draw(view, x, y, double(fieldMaximumWidth));
+}
+
+void uiTextEditor::drawSelectionBand(const Ref<bGraphics>& view, double x, double y, Color c) {
+  src->drawSelection(view, x, y, topX, topW, c, chBegin, chEnd);
+}
+
 void uiTextEditor::cancelClose(const Ref<uiEvent>&, Integer) {}
 void uiTextEditor::cancelCloseInsert(const Ref<uiEvent>&, Integer) {}
 void uiTextEditor::cancelCloseDelete(const Ref<uiEvent>&, Integer) {}
@@ -119,10 +127,10 @@ void uiTextEditor::cancelSetInserted(const Ref<uiEvent>&, const Ref<textObj>&) {
 
 void uiTextEditor::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
   if (!src || !view) return;
-  const double x = double(loc->xi());
+  const double x = double(loc->xi()) - scrolledBy();
   const double y = topY;
   if (view->forPrinting) {
-    src->draw(view, x, y, double(fieldMaximumWidth));
+    src->draw(view, double(loc->xi()), y, double(fieldMaximumWidth));
     return;
   }
   Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
@@ -133,8 +141,7 @@ void uiTextEditor::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, cons
   checkLocatorRefresh();
   if (inEdition) {
     if (!chEnd->inactive) {
-      src->drawSelection(view, x, y, topX, topW, dontChange ? colorSelectionPassive : colorSelection, chBegin,
-                         chEnd);
+      drawSelectionBand(view, x, y, dontChange ? colorSelectionPassive : colorSelection);
     } else if (dontChange) {
       src->drawCaret(view, x, y, true, colorSelectionPassive, chBegin);
     } else {
@@ -151,7 +158,7 @@ void uiTextEditor::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, cons
     }
   } else if (showPassiveSelect) {
     if (!chEnd->inactive)
-      src->drawSelection(view, x, y, topX, topW, colorSelectionPassive, chBegin, chEnd);
+      drawSelectionBand(view, x, y, colorSelectionPassive);
     else
       src->drawCaret(view, x, y, true, colorSelectionPassive, chBegin);
   }
@@ -160,7 +167,7 @@ void uiTextEditor::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, cons
     const Integer w = Integer(std::max(src->widthMinimum, topW));
     explicText->draw(view, Integer(x), Integer(topY + topA), w, 0);
   } else {
-    src->draw(view, x, y, double(fieldMaximumWidth));
+    drawText(view, x, y);
   }
   if (finder) {
     if (!isLocked(0)) {

@@ -76,6 +76,11 @@ class uiTextEditor : public uiEditor, public styleABLE {
   // The paragraphs joined by carriage returns.
   virtual String text();
   virtual void dump(const String& prefix);
+  // How far the text is drawn left of its place: a field scrolls a text wider than itself.
+  virtual double scrolledBy() const { return 0; }
+  // The text itself at the origin (x, y), without selection or caret.
+  virtual void drawText(const Ref<bGraphics>& view, double x, double y);
+  virtual void drawSelectionBand(const Ref<bGraphics>& view, double x, double y, Color c);
 
   // ---- undo hooks, empty here
   virtual void cancelClose(const Ref<uiEvent>& ev, Integer kind);

@@ -46,7 +46,7 @@ void uiTextEditor::nextBlinking(const Ref<uiEvent>& ev, bool) {
 
 bool uiTextEditor::mouseDown(const Ref<uiEvent>& ev) {
   if (ev->multipleClick >= 1) return true;
-  const double dx = ev->mousex - loc->x - double(lastCx);
+  const double dx = ev->mousex - loc->x + scrolledBy() - double(lastCx);
   const double dy = ev->mousey - topY - double(lastCy);
   mx0 = dx;
   if (Ref<uiCanvas> canvas = ev->stage.lock()) canvas->activateEditor(ev, selfRef(this), isTemporary());
@@ -68,7 +68,7 @@ bool uiTextEditor::mouseDown(const Ref<uiEvent>& ev) {
 
 void uiTextEditor::mouseDrag(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) {
   if (!Input::MouseButtonDown() || evNow->still) return;
-  double dx = evNow->mousex - loc->x - double(lastCx);
+  double dx = evNow->mousex - loc->x + scrolledBy() - double(lastCx);
   double dy = evNow->mousey - topY - double(lastCy);
   const bool oneLine = singleLineOnly && !src->wrap;
   auto aroundPress = [&](double dxNow) {

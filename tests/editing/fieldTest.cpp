@@ -303,3 +303,60 @@ TEST(Field, Look) {
   stage.canvas->activateEditor(make<uiEvent>(stage.canvas), nullptr, false);
   stage.canvas->theInterface = nullptr;
 }
+
+TEST(Field, ALongTextScrollsToKeepTheCaretInView) {
+  // Words at both ends of a text far wider than the 200-pixel field, spaces between them.
+  const String text = "Moral" + String(60, ' ') + "Education";
+  FieldFixture f(text);
+  const Integer end = f.field->src->length() + 1;
+  // Dark pixels (the text, not the blue caret) inside the text band between the two columns.
+  auto inkBetween = [](const Ref<Picture>& pic, Integer x0, Integer x1) {
+    Integer n = 0;
+    for (Integer x = x0; x <= x1; ++x) {
+      for (Integer y = 43; y < 57; ++y) {
+        const Color c = pic->Graphics()->Pixel(x, y);
+        if (c.Red() < 0x80 && c.Green() < 0x80 && c.Blue() < 0x80) ++n;
+      }
+    }
+    return n;
+  };
+  auto clickAt = [&](double x) {
+    Ref<uiEvent> click = make<uiEvent>(f.stage.canvas);
+    click->mousex = x;
+    click->mousey = 50;
+    f.field->mouseDown(click);
+    f.field->mouseUpAfter();
+    return f.field->chBegin->ch;
+  };
+
+  f.focus();
+  f.key(29);
+  ASSERT_EQ(f.field->chBegin->ch, end);
+  Ref<Picture> atEnd = f.draw();
+  testSupport::saveLook(atEnd, "field_long_text_at_end.png");
+  EXPECT_GT(inkBetween(atEnd, 150, 212), 20);
+  EXPECT_EQ(inkBetween(atEnd, 13, 60), 0);
+  // Nothing is drawn outside the frame.
+  EXPECT_EQ(inkBetween(atEnd, 0, 9), 0);
+  EXPECT_EQ(inkBetween(atEnd, 216, 259), 0);
+  EXPECT_GE(clickAt(211), end - 1);
+
+  // Typing at the end keeps the end in view.
+  f.field->keyDown(f.ev, "s");
+  EXPECT_GT(inkBetween(f.draw(), 150, 212), 20);
+
+  f.field->selectAll(f.ev);
+  f.key(28);
+  ASSERT_EQ(f.field->chBegin->ch, 1);
+  Ref<Picture> atStart = f.draw();
+  EXPECT_GT(inkBetween(atStart, 13, 60), 20);
+  EXPECT_EQ(inkBetween(atStart, 150, 212), 0);
+  EXPECT_LE(clickAt(14), 2);
+
+  // A text that fits is not scrolled.
+  f.field->changeSrcData("Moral");
+  f.field->chBegin->setCH(6);
+  f.field->chEnd->inactive = true;
+  EXPECT_GT(inkBetween(f.draw(), 13, 60), 20);
+  EXPECT_EQ(f.field->scrolledBy(), 0);
+}
