@@ -288,6 +288,28 @@ Ref<Picture> drawRecipe(const Entry& e) {
         g.setTextSize(20);
         const Integer tw = Integer(g.StringWidth("?"));
         g.DrawString("?", cx - tw / 2, cy + Integer(g.TextAscent()) / 2 - 2);
+      } else if (mark == "person") {
+        g.FillOval(cx - 5, cy - 12, 10, 10);
+        g.FillRoundRect(cx - 10, cy, 20, 11, 10, 10);
+      } else if (mark == "words") {
+        g.setTextFont("DejaVu Serif");
+        g.setBold(true);
+        g.setTextSize(18);
+        const Integer tw = Integer(g.StringWidth("Aa"));
+        g.DrawString("Aa", cx - tw / 2, cy + Integer(g.TextAscent()) / 2 - 2);
+      } else if (mark == "pen") {
+        g.FillPolygon(
+            {0, cx + 6, cy - 12, cx + 11, cy - 7, cx - 6, cy + 10, cx - 12, cy + 12, cx - 10, cy + 6});
+        g.DrawLine(cx - 12, cy + 13, cx + 12, cy + 13);
+      } else if (mark == "pages") {
+        // An open booklet: two pages side by side with their lines of text.
+        g.DrawRect(cx - 12, cy - 9, 12, 19);
+        g.DrawRect(cx, cy - 9, 12, 19);
+        g.setPenWidth(1);
+        for (Integer i = 0; i < 3; ++i) {
+          g.DrawLine(cx - 9, cy - 4 + i * 5, cx - 3, cy - 4 + i * 5);
+          g.DrawLine(cx + 3, cy - 4 + i * 5, cx + 9, cy - 4 + i * 5);
+        }
       }
       g.setPenWidth(1);
     });
@@ -322,6 +344,44 @@ Ref<Picture> drawRecipe(const Entry& e) {
       }
       g.setForeColor(Color(0xFFFFFF));
       g.FillRect(8, 14, w - 16, h - 28);
+    });
+  // The three-part text-style button: its three letters side by side, the first bold, the second italic,
+  // the third underlined, on a light face ("BIU" in English, "GIS" in French).
+  if (e.recipe == "styles")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      colour(g, m, edge);
+      g.FillRoundRect(0, 0, w, h, 6, 6);
+      colour(g, m, Color(0xF4F7FB));
+      g.FillRoundRect(1, 1, w - 2, h - 2, 5, 5);
+      if (m) return;
+      g.setForeColor(ink);
+      g.setTextFont("DejaVu Serif");
+      g.setTextSize(h * 6 / 10);
+      const Integer third = w / 3;
+      for (size_t i = 0; i < a.size() && i < 3; ++i) {
+        const String letter = a.substr(i, 1);
+        g.setBold(i == 0);
+        g.setItalic(i == 1);
+        g.setUnderline(i == 2);
+        const Integer tw = Integer(g.StringWidth(letter));
+        g.DrawString(letter, Integer(i) * third + (third - tw) / 2 + 1,
+                     h / 2 + Integer(g.TextAscent()) / 2 - 1);
+      }
+    });
+  // The random draw's magic hat: a dark top hat with a band of the colour and a star above its brim.
+  if (e.recipe == "hat")
+    return drawn(w, h, [&](Graphics& g, bool m) {
+      const Color felt(0x2F3550);
+      colour(g, m, felt);
+      g.FillOval(1, h - 7, w - 2, 6);
+      g.FillRect(w / 4, h / 3, w / 2, h - h / 3 - 4);
+      g.FillOval(w / 4, h / 3 - 2, w / 2, 4);
+      colour(g, m, hex(a));
+      g.FillRect(w / 4, h - 9, w / 2, 3);
+      colour(g, m, Color(0xF0C030));
+      const Integer sx = w - 5, sy = 4;
+      g.FillPolygon({0, sx, sy - 4, sx + 1, sy - 1, sx + 4, sy, sx + 1, sy + 1, sx, sy + 4, sx - 1, sy + 1,
+                     sx - 4, sy, sx - 1, sy - 1});
     });
   if (e.recipe == "badge")
     return drawn(w, h, [&](Graphics& g, bool m) {

@@ -8,6 +8,8 @@
 #include "canvas/uiBitmapLibrary.h"
 #include "foundation/generalUtils.h"
 #include "foundation/traceCapture.h"
+#include "graphics/lowASCII.h"
+#include "graphics/multimageChar.h"
 #include "platform/Dictionary.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -93,4 +95,82 @@ TEST_F(BuiltLibrary, ContactSheetOfAllPictures) {
     g->DrawString(entries[i].name, x + 3, y + rowH - 5);
   }
   testSupport::saveLook(sheet, "faceLib-contact-sheet.png");
+}
+
+namespace {
+// Every picture the program asks the library for by a name written out in its code.
+const char* const namesAskedFor[] = {
+    // Buttons, boxes, scroll bars and backgrounds of the canvas and its chrome
+    "popArrow", "fond toolbox", "fond toolbar2", "fond topnavig v", "fond bottomnavig v", "fond dialogTOP",
+    "fond dialogBOT", "fond panelGrilleLT v", "fond panelPlain v", "fond panelLined v", "fond marqrela",
+    "fond bulle", "btn indexbulle", "fond game", "fond backGAME", "handle toolbar2", "handle toolbar vd",
+    "handle toolbar vp", "handle BETWEENZONES", "ico arrowup", "ico arrowdown", "ico arrowleft",
+    "ico arrowright", "fond scrollerV v", "fond scrollerH v", "creux scrollerV v", "creux scrollerH v",
+    "ico scrollergripV v", "ico scrollergripH v", "ico radio 0", "ico radio 1", "ico checked 0",
+    "ico checked 1", "ico CHECK2", "ico ZOOMSCALE2b", "cur ZOOMSCALE", "cur ALONE", "helper 2", "helper 3",
+    // Tools and commands
+    "mode SELECT", "mode TEXT", "mode PAN", "mode CENTER", "mode CENTEROBJ", "mode ADDLNK", "ico ADDBOX",
+    "ico ADDLINKBOX", "ico STYLEPAN", "ico SEARCH2", "ico RUN", "ico PRINT2", "ico PRINTSETUP",
+    "ico PAGEVIEW index", "ico PAGEVIEW new", "ico Dup", "ico Copy", "ico showclip", "ico TMPLPROJ",
+    "ico BLANKPROJ", "ico ADDMATWK", "ico ADDSCHWK", "ico ADDNOTEdrab", "ico CONFIGAGENDA", "ico CONFIGWORK",
+    "ico FILE VYX2", "ico FILE VYX KB", "ico LOZA b", "ico LOZA j", "ico LOZA r", "ico LOZA v", "ico PICO n",
+    // The bold, italic and underline button of each language
+    "ico BOITUN", "ico GRITSO",
+    // Panels
+    "sic NOTE", "sic LINK", "sic BOX", "sic SCALE", "sic ZONE", "sic Q&R", "sic FIELD", "sic INDEX",
+    "sic labeltop", "sic labelside", "sic fldUp", "sic fldDn", "sic fldheight", "sic recwidth",
+    "sic locksquare", "sic surfattach", "sic imagesize", "sic textsize", "sic dxLeft", "sic dxRight",
+    "sic dxFirst", "sic dyTop", "sic dyBottom", "sic interline", "sic dontquestion", "sic dontQuestionBig",
+    "sic noFill", "chx deco0", "chx deco1", "chx deco2", "chx deco3", "chx deco4", "link L none",
+    "link L arrow", "link L circle", "link L lozange", "link strait", "link curve", "link ortho",
+    "link R none", "link R arrow", "link R circle", "link R lozange", "icoBIG newGRP", "icoBIG newTPG",
+    "icoBIG newREC", "icoBIG newSCA", "icoBIG newQ&A", "icoBIG choose", "i chk1 18", "i goVIEW 24",
+    "i goFILE 24", "i goWEB 24",
+    // The study window's zone-bar tabs and the writing workshop's seven section tabs
+    "zone DEFINITION", "halo DEFINITION", "shadow DEFINITION", "zone TRAVAIL", "halo TRAVAIL",
+    "shadow TRAVAIL", "zone PRATIQUE", "halo PRATIQUE", "shadow PRATIQUE", "zone PROCESS", "halo PROCESS",
+    "shadow PROCESS", "zone PROJECT", "halo PROJECT", "shadow PROJECT", "zone CHAR", "halo CHAR", "zone VOCA",
+    "halo VOCA", "shadow LIDB", "zone PLAN", "halo PLAN", "shadow PLAN", "zone EDIT", "halo EDIT",
+    "shadow EDIT", "zone LAYOUT3", "halo LAYOUT3", "shadow LAYOUT3",
+    // The workshop: random draw, linking words, styles, booklet and lists
+    "ico HAZARD", "chapeaumagique", "card4one", "card4three", "card4five", "card4cover", "ico relaword",
+    "ico marqrela", "ico STYLE", "ico ADDTASK2", "ico ELASMENU", "ico NEWNOTE", "ico NEWELAS",
+    "ico NEWRECORD", "ico NEWFIELD", "ico goPrev", "ico goNext", "ico txtTop", "ico txtBot", "zibSIGNATURE",
+    "ico 5pagesTop", "ico 5pagesBot", "ico layout1", "ico layout2", "ico layout3", "here layout1",
+    "here layout2", "here layout3"};
+
+// The faces of the button kinds: "btn " and "hi " + kind, with " 0" and, for toggles, " 1".
+const char* const toggleFaceKinds[] = {"tool", "wtxt", "anyv"};
+const char* const plainFaceKinds[] = {"jumbo+",   "JumbOK+", "Jumbo",   "wtxtred",
+                                      "colorBtn", "little",  "litRound"};
+}  // namespace
+
+TEST_F(BuiltLibrary, HoldsEveryPictureTheProgramAsksFor) {
+  std::vector<String> names(std::begin(namesAskedFor), std::end(namesAskedFor));
+  for (const char* kind : toggleFaceKinds)
+    for (const char* state : {" 0", " 1"})
+      for (const char* face : {"btn ", "hi "}) names.push_back(face + String(kind) + state);
+  for (const char* kind : plainFaceKinds)
+    for (const char* face : {"btn ", "hi "}) names.push_back(face + String(kind) + " 0");
+  for (const char* kind : {"wtxt", "wtxtred"})
+    for (const char* face : {"btn ", "hi "}) names.push_back(face + String(kind));
+  // The picture glyphs of texts, by the program's own table of glyphs and sizes.
+  Restore<std::vector<String>> icons{lowASCII::lowASCIIicons};
+  Restore<std::vector<Ref<imageChar>>> glyphs{lowASCII::lowASCIItable};
+  Restore<bool> built{lowASCII::lowASCIIinit};
+  lowASCII::initLowASCII();
+  for (const String& glyph : lowASCII::lowASCIIicons) {
+    if (glyph.empty()) continue;
+    auto sizes = make<multimageChar>(glyph);
+    for (Integer size : sizes->multSize) names.push_back("i " + glyph + " " + Str(size));
+  }
+
+  std::vector<String> listed;
+  for (const auto& e : manifest()) listed.push_back(e.name);
+  TraceCapture traces;
+  for (const String& name : names) {
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const String& n) { return sameText(n, name); }))
+        << "not in the manifest: " << name;
+    EXPECT_TRUE(uiBitmapLibrary::getAppBmpPicture(name)) << "not in the library: " << name;
+  }
 }
