@@ -35,6 +35,7 @@
 #include "study/document/plixDocument.h"
 #include "study/records/globPlix.h"
 #include "support/scriptedResponder.h"
+#include "support/startUpKept.h"
 #include "support/testSupport.h"
 #include "tools/qelToolUtils.h"
 
@@ -91,51 +92,8 @@ class StartUpTest : public FolderTest {
   void startUp() { app->eventOpen(); }
 
   Keep<Application::VersionInfo> version{Application::version(), {1, 2, 3, 3, "ZQLB 1.2.3 r123", "ZQLBr123"}};
-  Keep<bool> loaded{initCentral::libraryLoaded, false};
-  Keep<Ref<uiTimer>> beacon{initCentral::appBeacon};
-  Keep<Ref<Picture>> splash{initCentral::splashPic};
-  Keep<Ref<Picture>> credits{initCentral::generiquePic};
-  Keep<Ref<Picture>> progressPicture{initCentral::progressPic};
-  Keep<bool> webOnce{initCentral::didOnceInitCheckWebUpdate, false};
-  Keep<std::function<void()>> barEnabler{MenuBar::onEnableMenuItems};
-  Keep<std::function<void()>> webCheck{initCentral::checkWebUpdate};
-  Keep<std::function<void()>> enabler{App::enableAllMenuItems};
-  Keep<Ref<Dictionary>> library{generalUtils::appLibrary};
-  Keep<Ref<Dictionary>> tables{generalUtils::dict2dictLang};
+  testSupport::StartUpKept startUpValues;
   Keep<Integer> language{generalUtils::theApplicationLanguage, 1};
-  Keep<bool> projector{generalUtils::usedWithAProjector, false};
-  Keep<String> appName{generalUtils::theApplicationName};
-  Keep<String> appVersion{generalUtils::theApplicationVersion};
-  Keep<std::vector<String>> unknownKeys{generalUtils::unKnownMU, {}};
-  Keep<bool> traceOff{trace::PUTTRACEOFF, true};
-  Keep<Integer> bigVersion{globVersionUp::appVersionBigInt};
-  Keep<bool> starting{docManagement::duringInitialisation, false};
-  Keep<bool> wanted{docManagement::wantsANewDocument, false};
-  Keep<bool> quitting{docManagement::duringApplicationQuitting, false};
-  Keep<Ref<FolderItem>> pending{docManagement::selectedFolderItem, nullptr};
-  Keep<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
-  Keep<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
-  Keep<Integer> numbers{docManagement::nextNumber, 0};
-  Keep<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument};
-  Keep<std::array<Ref<FileType>, 3>> preferred{documentPreferredType, {}};
-  Keep<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
-  Keep<std::vector<String>> toolAccel{theTools::toolAccel, {String()}};
-  Keep<bool> toolsDone{qelToolUtils::doneOnce, false};
-  Keep<Ref<uiSprite>> noteTool{qelToolUtils::theToolNotetaking, nullptr};
-  Keep<Ref<uiSprite>> elasticker{qelToolUtils::theToolElasticker, nullptr};
-  Keep<Ref<uiSprite>> planItem{qelToolUtils::theToolElasCreator, nullptr};
-  Keep<Ref<toolBoxItem>> boxTool{globToolTopo::PRIVtheBoxCreator, nullptr};
-  Keep<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
-  Keep<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
-  Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
-  Keep<std::function<Ref<uiSprite>()>> pageLinkToolHook{trovTopoView::theLinkTool, {}};
-  Keep<Color> tableColor{globPlix::tableColor};
-  Keep<std::function<void()>> quitFront{menuBars::bringOtherWindowToFront};
-  // The assistant that start-up lends to the documents.
-  Keep<decltype(qelDocument::helperBoyMaker)> assistantMaker{qelDocument::helperBoyMaker};
-  Keep<decltype(plixDocument::startTalking)> assistantTalks{plixDocument::startTalking};
-  Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};
-  Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   Ref<MenuBar> savedBar = MenuBar::applicationBar();
   ScriptedDialogs dialogs;
   // A new planner's settings question is answered Cancel instead of waiting on a canvas dialog.

@@ -47,6 +47,7 @@
 #include "study/pages/globTemplates.h"
 #include "study/records/globPlix.h"
 #include "study/records/qelRecord.h"
+#include "support/startUpKept.h"
 #include "support/testSupport.h"
 #include "tools/qelToolUtils.h"
 
@@ -59,51 +60,9 @@ struct Session::Kept {
   template <class T>
   using Keep = testSupport::Restore<T>;
   Keep<Application::VersionInfo> version{Application::version()};
-  Keep<bool> loaded{initCentral::libraryLoaded, false};
-  Keep<Ref<uiTimer>> beacon{initCentral::appBeacon};
-  Keep<Ref<Picture>> splash{initCentral::splashPic};
-  Keep<Ref<Picture>> credits{initCentral::generiquePic};
-  Keep<Ref<Picture>> progressPicture{initCentral::progressPic};
-  Keep<bool> webOnce{initCentral::didOnceInitCheckWebUpdate, false};
-  Keep<std::function<void()>> barEnabler{MenuBar::onEnableMenuItems};
-  // No session asks the web whether a newer version exists.
-  Keep<std::function<void()>> webCheck{initCentral::checkWebUpdate};
-  Keep<std::function<void()>> enabler{App::enableAllMenuItems};
-  Keep<Ref<Dictionary>> library{generalUtils::appLibrary};
-  Keep<Ref<Dictionary>> tables{generalUtils::dict2dictLang};
+  // No session asks the web whether a newer version exists (the start-up values hold its hook).
+  testSupport::StartUpKept startUpValues;
   Keep<Integer> language{generalUtils::theApplicationLanguage};
-  Keep<bool> projector{generalUtils::usedWithAProjector, false};
-  Keep<String> appName{generalUtils::theApplicationName};
-  Keep<String> appVersion{generalUtils::theApplicationVersion};
-  Keep<std::vector<String>> unknownKeys{generalUtils::unKnownMU, {}};
-  Keep<bool> traceOff{trace::PUTTRACEOFF, true};
-  Keep<Integer> bigVersion{globVersionUp::appVersionBigInt};
-  Keep<bool> starting{docManagement::duringInitialisation, false};
-  Keep<bool> wanted{docManagement::wantsANewDocument, false};
-  Keep<bool> quitting{docManagement::duringApplicationQuitting, false};
-  Keep<Ref<FolderItem>> pending{docManagement::selectedFolderItem, nullptr};
-  Keep<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
-  Keep<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
-  Keep<Integer> numbers{docManagement::nextNumber, 0};
-  Keep<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument};
-  Keep<std::array<Ref<FileType>, 3>> preferred{documentPreferredType, {}};
-  Keep<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
-  Keep<std::vector<String>> toolAccel{theTools::toolAccel, {String()}};
-  Keep<bool> toolsDone{qelToolUtils::doneOnce, false};
-  Keep<Ref<uiSprite>> noteTool{qelToolUtils::theToolNotetaking, nullptr};
-  Keep<Ref<uiSprite>> elasticker{qelToolUtils::theToolElasticker, nullptr};
-  Keep<Ref<uiSprite>> planItem{qelToolUtils::theToolElasCreator, nullptr};
-  Keep<Ref<toolBoxItem>> boxTool{globToolTopo::PRIVtheBoxCreator, nullptr};
-  Keep<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
-  Keep<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
-  Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
-  Keep<std::function<Ref<uiSprite>()>> pageLinkToolHook{trovTopoView::theLinkTool, {}};
-  Keep<Color> tableColor{globPlix::tableColor};
-  Keep<std::function<void()>> quitFront{menuBars::bringOtherWindowToFront};
-  Keep<decltype(qelDocument::helperBoyMaker)> assistantMaker{qelDocument::helperBoyMaker};
-  Keep<decltype(plixDocument::startTalking)> assistantTalks{plixDocument::startTalking};
-  Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};
-  Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   // The dialogs and the pages' shared templates are made in the language of their first use.
   Keep<Ref<Object>> dateRangeDialog{globTROV::dateRangeDialog, nullptr};
   Keep<Ref<Object>> plannerSettingsDialog{globTROV::agendaSettingsDialog, nullptr};

@@ -1,0 +1,86 @@
+#pragma once
+// The values of the program that its start-up sets, from the loaded library to the store's factories, kept
+// for a test's life and put back after it, so that a test program may start the program more than once.
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "app/App.h"
+#include "app/globVersionUp.h"
+#include "app/initCentral.h"
+#include "app/trovMenuBars.h"
+#include "canvas/theTools.h"
+#include "canvas/uiTimer.h"
+#include "diagram/globToolTopo.h"
+#include "diagram/shapes/trovBoxStyle.h"
+#include "diagram/toolBoxItem.h"
+#include "diagram/toolLink.h"
+#include "diagram/trovTopoView.h"
+#include "foundation/generalUtils.h"
+#include "foundation/trace.h"
+#include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
+#include "framework/documents/qelDocument.h"
+#include "platform/Dictionary.h"
+#include "platform/MenuBar.h"
+#include "platform/Picture.h"
+#include "store/ddFIleUtils.h"
+#include "study/document/globTROV.h"
+#include "study/document/plixDocument.h"
+#include "study/records/globPlix.h"
+#include "support/testSupport.h"
+#include "tools/qelToolUtils.h"
+
+namespace testSupport {
+
+struct StartUpKept {
+  template <class T>
+  using Keep = Restore<T>;
+  Keep<bool> loaded{initCentral::libraryLoaded, false};
+  Keep<Ref<uiTimer>> beacon{initCentral::appBeacon};
+  Keep<Ref<Picture>> splash{initCentral::splashPic};
+  Keep<Ref<Picture>> credits{initCentral::generiquePic};
+  Keep<Ref<Picture>> progressPicture{initCentral::progressPic};
+  Keep<bool> webOnce{initCentral::didOnceInitCheckWebUpdate, false};
+  Keep<std::function<void()>> barEnabler{MenuBar::onEnableMenuItems};
+  Keep<std::function<void()>> webCheck{initCentral::checkWebUpdate};
+  Keep<std::function<void()>> enabler{App::enableAllMenuItems};
+  Keep<Ref<Dictionary>> library{generalUtils::appLibrary};
+  Keep<Ref<Dictionary>> tables{generalUtils::dict2dictLang};
+  Keep<bool> projector{generalUtils::usedWithAProjector, false};
+  Keep<String> appName{generalUtils::theApplicationName};
+  Keep<String> appVersion{generalUtils::theApplicationVersion};
+  Keep<std::vector<String>> unknownKeys{generalUtils::unKnownMU, {}};
+  Keep<bool> traceOff{trace::PUTTRACEOFF, true};
+  Keep<Integer> bigVersion{globVersionUp::appVersionBigInt};
+  Keep<bool> starting{docManagement::duringInitialisation, false};
+  Keep<bool> wanted{docManagement::wantsANewDocument, false};
+  Keep<bool> quitting{docManagement::duringApplicationQuitting, false};
+  Keep<Ref<FolderItem>> pending{docManagement::selectedFolderItem, nullptr};
+  Keep<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
+  Keep<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
+  Keep<Integer> numbers{docManagement::nextNumber, 0};
+  Keep<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument};
+  Keep<std::array<Ref<FileType>, 3>> preferred{documentPreferredType, {}};
+  Keep<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
+  Keep<std::vector<String>> toolAccel{theTools::toolAccel, {String()}};
+  Keep<bool> toolsDone{qelToolUtils::doneOnce, false};
+  Keep<Ref<uiSprite>> noteTool{qelToolUtils::theToolNotetaking, nullptr};
+  Keep<Ref<uiSprite>> elasticker{qelToolUtils::theToolElasticker, nullptr};
+  Keep<Ref<uiSprite>> planItem{qelToolUtils::theToolElasCreator, nullptr};
+  Keep<Ref<toolBoxItem>> boxTool{globToolTopo::PRIVtheBoxCreator, nullptr};
+  Keep<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
+  Keep<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
+  Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
+  Keep<std::function<Ref<uiSprite>()>> pageLinkToolHook{trovTopoView::theLinkTool, {}};
+  Keep<Color> tableColor{globPlix::tableColor};
+  Keep<std::function<void()>> quitFront{menuBars::bringOtherWindowToFront};
+  // The assistant that start-up lends to the documents.
+  Keep<decltype(qelDocument::helperBoyMaker)> assistantMaker{qelDocument::helperBoyMaker};
+  Keep<decltype(plixDocument::startTalking)> assistantTalks{plixDocument::startTalking};
+  Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};
+  Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
+};
+
+}  // namespace testSupport
