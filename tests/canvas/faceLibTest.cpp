@@ -174,30 +174,34 @@ TEST_F(BuiltLibrary, ContactSheetOfAllPictures) {
   auto entries = manifest();
   const Integer cell = 120, rowH = 76, columns = 8;
   const Integer rows = (Integer(entries.size()) + columns - 1) / columns;
-  auto sheet = Picture::create(columns * cell, rows * rowH, 32);
-  auto g = sheet->Graphics();
-  g->setForeColor(Color(0xFFFFFF));
-  g->FillRect(0, 0, sheet->Width(), sheet->Height());
-  g->setTextFont("DejaVu Sans");
-  g->setTextSize(9);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Integer x = Integer(i % columns) * cell, y = Integer(i / columns) * rowH;
-    g->setForeColor(Color(0xF0F0F0));
-    g->DrawRect(x, y, cell, rowH);
-    Ref<Picture> pic = uiBitmapLibrary::getAppBmpPicture(entries[i].name);
-    if (pic && pic->Width() <= 28 && pic->Height() <= 28) {
-      // Small pictures at their size and, beside, twice as large for a closer look.
-      const Integer w = pic->Width(), h = pic->Height();
-      g->DrawPicture(pic, x + 30 - w / 2, y + 28 - h / 2, w, h);
-      g->DrawPicture(pic, x + 85 - w, y + 28 - h, 2 * w, 2 * h);
-    } else if (pic) {
-      const Integer w = std::min(pic->Width(), cell - 8), h = std::min(pic->Height(), rowH - 20);
-      g->DrawPicture(pic, x + (cell - w) / 2, y + 4 + (rowH - 20 - h) / 2, w, h);
+  // Once as an ordinary screen shows the pictures, once as a screen of twice the density does.
+  for (const double ratio : {1.0, 2.0}) {
+    auto sheet = Picture::create(columns * cell, rows * rowH, 32, ratio);
+    auto g = sheet->Graphics();
+    g->setForeColor(Color(0xFFFFFF));
+    g->FillRect(0, 0, sheet->Width(), sheet->Height());
+    g->setTextFont("DejaVu Sans");
+    g->setTextSize(9);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const Integer x = Integer(i % columns) * cell, y = Integer(i / columns) * rowH;
+      g->setForeColor(Color(0xF0F0F0));
+      g->DrawRect(x, y, cell, rowH);
+      Ref<Picture> pic = uiBitmapLibrary::getAppBmpPicture(entries[i].name);
+      if (pic && pic->Width() <= 28 && pic->Height() <= 28) {
+        // Small pictures at their size and, beside, twice as large for a closer look.
+        const Integer w = pic->Width(), h = pic->Height();
+        g->DrawPicture(pic, x + 30 - w / 2, y + 28 - h / 2, w, h);
+        g->DrawPicture(pic, x + 85 - w, y + 28 - h, 2 * w, 2 * h);
+      } else if (pic) {
+        const Integer w = std::min(pic->Width(), cell - 8), h = std::min(pic->Height(), rowH - 20);
+        g->DrawPicture(pic, x + (cell - w) / 2, y + 4 + (rowH - 20 - h) / 2, w, h);
+      }
+      g->setForeColor(Color(0x303030));
+      g->DrawString(entries[i].name, x + 3, y + rowH - 5);
     }
-    g->setForeColor(Color(0x303030));
-    g->DrawString(entries[i].name, x + 3, y + rowH - 5);
+    testSupport::saveLook(sheet->DevicePixels(),
+                          ratio > 1 ? "faceLib-contact-sheet-2x.png" : "faceLib-contact-sheet.png");
   }
-  testSupport::saveLook(sheet, "faceLib-contact-sheet.png");
 }
 
 namespace {
