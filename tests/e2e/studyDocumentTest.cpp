@@ -455,9 +455,9 @@ TEST_P(StudyDocument, Session) {
   size_t pagesPrinted = 0;
   for (size_t at = pdf.find("/Type /Page"); at != String::npos; at = pdf.find("/Type /Page", at + 1))
     pagesPrinted += pdf.compare(at, 12, "/Type /Pages") != 0;
-  // The content index (its pages are listed with it) and its four pages, each on a sheet of its own at the
-  // least.
-  EXPECT_GE(pagesPrinted, 5u);
+  // The content index, the index it holds and that index's four pages, each on a sheet of its own; the
+  // work-management page and the quiz stand outside the content pages.
+  EXPECT_EQ(pagesPrinted, 6u);
   EXPECT_EQ(s.dialogs().asked.size(), 2u);
 
   // The quiz on these pages: the card's two texts, the question card's question and answer and the
@@ -516,6 +516,9 @@ TEST_P(StudyDocument, Session) {
   for (const auto& f : r.sprites()) reopenedBoxes += cast<trovBox>(f.sprite) != nullptr;
   EXPECT_EQ(reopenedBoxes, 4u);
   for (const String& w : words) EXPECT_TRUE(r.byText(w)) << w;
+  size_t reopenedAshes = 0;
+  for (const auto& f : r.sprites()) reopenedAshes += uiDriver::textsOf(f.sprite).text == words[2];
+  EXPECT_EQ(reopenedAshes, 2u);
   EXPECT_GT(e2e::darkPixels(r, onLink), 0);
   r.click(r.byTip(s.say("Work Management", "Gestion du travail")));
   s.runUntilIdle();
