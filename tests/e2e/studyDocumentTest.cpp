@@ -114,8 +114,9 @@ void quiz(Session& s, const String& edition, Integer questionsInIndex) {
     return {};
   };
   const String correct = s.say("CORRECT", "PARFAIT"), missed = s.say("MISSED", "MANQUÉ");
-  // The pupil reads what came before he answers it.
-  const double moment = 250;
+  // What shows is drawn at the end of a frame; the page waits for the pupil from the next one on, so he
+  // answers a frame later.
+  const double moment = double(uiCanvas::framePeriod);
 
   // The choice: the one index of the document, ticked, and the field proposing all its questions.
   d.click(d.byTip(s.say("Testing", "Test sur le contenu")));
@@ -175,9 +176,11 @@ void quiz(Session& s, const String& edition, Integer questionsInIndex) {
 
   // The score: one CORRECT and one MISSED out of two, 50 %.
   const Color score = mathAndGraphics::HSB(217, 90, 64);
-  ASSERT_TRUE(framesUntil(d, [&] { return e2e::bandsOf(d, page, score).size() >= 5; })) << e2e::describe(d);
+  // It stands in the middle of the page.
+  const uiDriver::Box middle{page.w / 4, page.h / 4, page.w / 2, page.h / 2};
+  ASSERT_TRUE(framesUntil(d, [&] { return e2e::bandsOf(d, middle, score).size() >= 5; })) << e2e::describe(d);
   s.look("study-quiz-score-" + edition);
-  const auto bands = e2e::bandsOf(d, page, score);
+  const auto bands = e2e::bandsOf(d, middle, score);
   // The rows stand 70 pixels apart, the first (without accents in either edition) on top; their counts
   // stand right of the middle: "1 / 2" in the first and the last, "0 / 2" in the second.
   const uiDriver::Box first = bands.front();
