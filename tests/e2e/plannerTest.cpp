@@ -23,9 +23,9 @@ using appSession::Session;
 namespace {
 class Planner : public ::testing::TestWithParam<Edition> {};
 
-// A date as the date fields show it, year first.
+// A date as the date fields show it, year first, the month and the day without a leading zero.
 QDate shownDate(const String& text) {
-  return QDate::fromString(QString::fromStdString(text), "yyyy/MM/dd");
+  return QDate::fromString(QString::fromStdString(text), "yyyy/M/d");
 }
 
 // A date written out with its weekday, as a study document shows its due date.
@@ -128,7 +128,7 @@ TEST_P(Planner, Session) {
     ASSERT_TRUE(from.isValid() && to.isValid()) << uiDriver::textsOf(due.sprite).text;
     daysBefore = Integer(from.daysTo(to));
     dueDate = to.addDays(3);
-    dueTyped = dueDate.toString("yyyy/MM/dd").toStdString();
+    dueTyped = dueDate.toString("yyyy/M/d").toStdString();
     // The date rubbed out from its end, and the new one typed.
     const uiDriver::Box shown = dialog.inkIn(due.bounds.inset(3));
     dialog.click(shown.right() + 3, shown.centreY());
