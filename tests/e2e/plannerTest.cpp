@@ -134,7 +134,6 @@ TEST_P(Planner, Session) {
     dialog.click(shown.right() + 3, shown.centreY());
     const String before = uiDriver::textsOf(due.sprite).text;
     for (CharCursor c(before); !c.atEnd(); c.next()) dialog.key("Backspace");
-
     dialog.type(dueTyped);
     dialog.redraw();
     testSupport::saveLook(dialog.canvas()->bufferView, "planner-due-date-" + edition + ".png");
