@@ -119,7 +119,7 @@ void bookletBenchRows(const bookletBenchSteps& s) {
   bench::row("budget: booklet imposition, two up, both sides", size, s.impose, "the 16 ms frame", frame);
 }
 
-void run() {
+void bookletBenchRun() {
   globQEL::init();
   const bookletBenchSteps small = bookletBenchMeasure(60000);
   bookletBenchRows(small);
@@ -134,5 +134,5 @@ void run() {
   bench::row("booklet imposition, caches cold", size, big.imposeCold, "the same at 30 pages",
              small.imposeCold);
 }
-bench::Group group("booklet", run);
+bench::Group bookletBenchGroup("booklet", bookletBenchRun);
 }  // namespace

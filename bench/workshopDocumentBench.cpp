@@ -74,7 +74,7 @@ class importBenchDocument : public plixDocument {
   }
 };
 
-void run() {
+void workshopDocumentBenchRun() {
   bench::initRecordValues();
   plixDecoratorIndex::initMaker();
   auto canvas = make<uiCanvas>();
@@ -160,5 +160,5 @@ void run() {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
-bench::Group group("workshopdocument", run);
+bench::Group workshopDocumentBenchGroup("workshopdocument", workshopDocumentBenchRun);
 }  // namespace
