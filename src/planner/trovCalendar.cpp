@@ -157,8 +157,8 @@ void trovCalendar::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, cons
     }
     x += month->width;
   }
-  // The background only where no day column lies: the columns cover the rest of the window.
-  if (view->z() == 1 && dayHeight > 0)
+  // The background only where no day column lies: on the screen the columns cover the rest of the window.
+  if (view->z() == 1 && dayHeight > 0 && !view->forPrinting)
     fillAround(view, from, to);
   else
     fillWhole(view);
