@@ -95,7 +95,11 @@ bookletBenchSteps bookletBenchMeasure(size_t characters) {
   QString plain = QString::fromStdString(story);
   plain.replace(QChar('\r'), QChar('\n'));
   QTextDocument peer;
-  peer.setDefaultFont(QFont("Times New Roman", 17));
+  // The same font, and the page size is the text area, as the booklet's pages have it.
+  QFont font("Times New Roman");
+  font.setPixelSize(23);
+  peer.setDefaultFont(font);
+  peer.setDocumentMargin(0);
   peer.setPlainText(plain);
   int toggle = 0;
   // The peer lays the same text out into pages of the same text area, as the four steps together do.
