@@ -2,6 +2,8 @@
 // characters each, one hit near the end, beside a case-blind std::search over the same texts (and the
 // growth beside the find of 1,000). Import: 1,000 character records from another file, beside reading
 // that file's store alone.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -126,8 +128,10 @@ void workshopDocumentBenchRun() {
     }
   }
 
-  // Import: the other file written once, then imported into fresh documents.
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zibWorkshopBench";
+  // Import: the other file written once, then imported into fresh documents. The folder is this run's
+  // own: another run at the same time removes its own when it ends.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zibWorkshopBench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   auto file = make<FolderItem>(String((folder / "other.vyx").string()));
   const Ref<FileType> type = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
