@@ -244,6 +244,8 @@ struct Graphics::FontCache {
   std::optional<QFontMetrics> metrics;
   std::optional<QFontMetricsF> exactMetrics;
   std::shared_ptr<AdvanceTable> advances;
+  // The widths of the texts measured lately at this font: a view drawn again measures the same labels.
+  mutable std::unordered_map<String, Integer> widths;
   // When it was last asked for, on a clock shared by every Graphics.
   uint64_t used = 0;
 
@@ -307,7 +309,8 @@ const Graphics::FontCache& Graphics::font() const {
   fontStale_ = false;
   static uint64_t clock = 0;
   // Styled text switches between a few styles run after run, and making a font anew each time costs
-  // more than measuring: the last few stay made.
+  // more than measuring: the last few stay made, as many as a full window draws in (a planner draws
+  // some twenty).
   for (const auto& e : fonts_) {
     if (e->matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) {
       e->used = ++clock;
@@ -315,7 +318,7 @@ const Graphics::FontCache& Graphics::font() const {
       return *font_;
     }
   }
-  constexpr size_t kept = 9;
+  constexpr size_t kept = 32;
   if (fonts_.size() >= kept)
     fonts_.erase(std::min_element(fonts_.begin(), fonts_.end(),
                                   [](const auto& x, const auto& y) { return x->used < y->used; }));
@@ -369,7 +372,16 @@ String Graphics::ResolvedFontFamily() const {
 }
 
 Integer Graphics::StringWidth(const String& text) const {
-  return font().metrics->horizontalAdvance(QString::fromStdString(text));
+  const FontCache& c = font();
+  // Long texts are measured once in a while only; the kept widths are dropped past a bound, so that
+  // texts measured once (a text being typed) cannot pile up.
+  constexpr size_t longest = 256, most = 4096;
+  if (text.size() > longest) return c.metrics->horizontalAdvance(QString::fromStdString(text));
+  if (auto it = c.widths.find(text); it != c.widths.end()) return it->second;
+  if (c.widths.size() >= most) c.widths.clear();
+  const Integer w = c.metrics->horizontalAdvance(QString::fromStdString(text));
+  c.widths.emplace(text, w);
+  return w;
 }
 
 void Graphics::prepareExact() const {

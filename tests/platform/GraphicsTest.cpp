@@ -280,6 +280,29 @@ TEST(Graphics, FontsThatAreMissingFallBackToTheDefaultFamily) {
   EXPECT_EQ(c.g->StringWidth("Quarn and Vorra"), missing);
 }
 
+TEST(Graphics, ASurfaceTurningThroughManyFontsMeasuresAsAFreshOne) {
+  // A full window draws in some twenty fonts, each text again and again: every answer must be the one a
+  // surface that never measured anything gives for that font and text.
+  Canvas c;
+  const char* families[] = {"Verdana", "Times New Roman"};
+  const char* texts[] = {"Work 14", "31", "W", "Détails", "septembre", ""};
+  for (int round = 0; round < 3; ++round)
+    for (Integer size = 8; size < 32; size += 2)
+      for (const char* family : families)
+        for (bool bold : {false, true}) {
+          c.g->setTextFont(family);
+          c.g->setTextSize(size);
+          c.g->setBold(bold);
+          Canvas fresh;
+          fresh.g->setTextFont(family);
+          fresh.g->setTextSize(size);
+          fresh.g->setBold(bold);
+          for (const char* text : texts)
+            ASSERT_EQ(c.g->StringWidth(text), fresh.g->StringWidth(text))
+                << family << " " << size << (bold ? " bold " : " ") << text << " round " << round;
+        }
+}
+
 TEST(Graphics, StringHeightWrapsAtTheWidthAndBreaksAtLineEnds) {
   Canvas c;
   c.g->setTextSize(14);
