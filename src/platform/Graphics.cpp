@@ -732,6 +732,39 @@ void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   if (QPainter* p = GraphicsPainter::begin(*this)) GraphicsPainter::penLine(*this, p, x1, y1, x2, y2);
 }
 
+void Graphics::DrawLines(const std::vector<Integer>& segments) {
+  if (penWidth_ <= 0 || penHeight_ <= 0 || segments.size() < 4) return;
+  QPainter* p = GraphicsPainter::begin(*this);
+  if (!p) return;
+  // The thin slanted strokes in a row go to the painter in one call, which draws each one as a call of
+  // its own does; every other stroke between them keeps its place in the order.
+  const bool thin = penWidth_ == 1 && penHeight_ == 1;
+  std::vector<QLineF> smooth;
+  std::vector<QLine> sharp;
+  auto flush = [&] {
+    if (smooth.empty() && sharp.empty()) return;
+    solidPen(p, qcolor(foreColor_));
+    if (!smooth.empty()) p->drawLines(smooth.data(), int(smooth.size()));
+    if (!sharp.empty()) p->drawLines(sharp.data(), int(sharp.size()));
+    smooth.clear();
+    sharp.clear();
+  };
+  for (size_t i = 0; i + 3 < segments.size(); i += 4) {
+    Integer x1 = segments[i], y1 = segments[i + 1], x2 = segments[i + 2], y2 = segments[i + 3];
+    limAll(x1, y1, x2, y2);
+    if (thin && x1 != x2 && y1 != y2) {
+      if (antiAlias_)
+        smooth.emplace_back(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+      else
+        sharp.emplace_back(QPoint(x1, y1), QPoint(x2, y2));
+      continue;
+    }
+    flush();
+    GraphicsPainter::penLine(*this, p, x1, y1, x2, y2);
+  }
+  flush();
+}
+
 void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
