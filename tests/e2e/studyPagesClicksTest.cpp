@@ -56,13 +56,14 @@ TEST_P(StudyPagesClicks, CheckCellCopyPasteRecentPagesAndBold) {
   EXPECT_TRUE(doc->changed());
   EXPECT_TRUE(s.frontWindow()->Modified());
 
-  // An index inside the sub-index, copied and pasted: the top index shows and holds its copy.
+  // An index inside the sub-index, copied and pasted: the top index shows and holds its copy. A pupil's new
+  // index always goes to the top index, so one inside a sub-index comes only from a document stored so; it
+  // is put there as such a document holds it.
   auto inner = trovViewObject::create(make<pClassID>("anyv"), sub->groupClassID);
   inner->prepareCreation(doc->nextNumber("anyv"));
   sub->contentObjectInsert(inner, -1);
   sub->contentPostProcessing({inner}, true);
   s.runUntilIdle();
-  sub->selectClear(nullptr);
   d.click(spriteOf(d, inner));
   s.runUntilIdle();
   ASSERT_GE(sub->selection->has(inner), 0);
@@ -74,12 +75,29 @@ TEST_P(StudyPagesClicks, CheckCellCopyPasteRecentPagesAndBold) {
   EXPECT_EQ(s.canvas()->theWorld, Ref<uiLayer>(doc->AllGroupView));
   EXPECT_EQ(doc->AllGroupView->content->spList.size(), topPages + 1);
 
-  // Back in the sub-index: the new-page dialog lists the card under a long title, cut before its row
+  // The sub-index opened from its row, the card from its own, a long title typed in the card's title and
+  // back up to the sub-index: the new-page dialog lists the card under that title, cut before its row
   // ends.
-  card->cocoonedView->myDefaultTitle->text =
-      "The delta of the Nile and its seven branches, from Cairo to the sea, with the towns on them";
-  doc->viewActivate(sub->pID(), nullptr, nullptr, nullptr);
+  Ref<trovViewObject> subRow;
+  for (const auto& sprite : doc->AllGroupView->content->spList)
+    if (auto row = cast<trovViewObject>(sprite); row && cast<trovGroupView>(row->cocoonedView) == sub)
+      subRow = row;
+  ASSERT_TRUE(subRow);
+  d.doubleClick(spriteOf(d, subRow));
   s.runUntilIdle();
+  d.doubleClick(spriteOf(d, card));
+  s.runUntilIdle();
+  const auto titleParts = e2e::textParts(d);
+  ASSERT_GE(titleParts.size(), 2u);
+  const String longTitle =
+      "The delta of the Nile and its seven branches, from Cairo to the sea, with the towns on them";
+  d.clickSeen(titleParts[1]);
+  d.type(longTitle);
+  s.runUntilIdle();
+  ASSERT_EQ(uiDriver::textsOf(titleParts[1].sprite).text, longTitle);
+  d.click(d.byTip(s.say("Up to index", "Monter à l'index")));
+  s.runUntilIdle();
+  ASSERT_EQ(s.canvas()->theWorld, Ref<uiLayer>(sub));
   s.playDialog([&](uiDriver::Driver& dialog) {
     dialog.redraw();
     const uiDriver::Found list = dialog.byKind<resultListBox>();
