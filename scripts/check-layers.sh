@@ -22,6 +22,7 @@
 #   study/pages         they build on the card view (the work-management page is one)
 #   tools               canvas tools and toolbar buttons, which act on study pages
 #   dialogs             the dialog framework on the tools' buttons; the new-page dialog offers page kinds
+#   study/chrome        the study window's toolbar and zone bar, carrying the tools' buttons
 #   workshop            the writing workshop's pages: they use the workshop document, the card view, the
 #                       tools and the dialogs, and only the workshop document makes them
 #   diagram, scales,    the page kinds: study pages with their own tools; the quiz reads diagrams and
@@ -37,7 +38,7 @@ cd "$(dirname "$0")/.."
 
 # One entry a rank; the folders of an entry share it.
 order=(platform foundation graphics text store canvas menus editing framework study/records
-       "study/document study/pages" tools dialogs workshop diagram scales study/cards planner panels help app)
+       "study/document study/pages" tools dialogs study/chrome workshop diagram scales study/cards planner panels help app)
 declare -A rank
 for i in "${!order[@]}"; do
   for layer in ${order[$i]}; do rank[$layer]=$i; done

@@ -48,6 +48,7 @@
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "study/cards/cardPages.h"
+#include "study/chrome/trovInterface.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
 #include "study/records/globChars.h"
@@ -113,7 +114,8 @@ void initPlugIns() {
   cardPages::init();
   diagramPages::init();
   scalePages::init();
-  // The study chrome's search tab comes with its panel.
+  // The study document's chrome, then its search tab, which comes with its panel.
+  trovInterface::initMaker();
   btnSearch::initMaker();
   // The manuscript page's maker, and its elastickers lent to the plan page.
   plixEditView::initMaker();

@@ -16,7 +16,7 @@
 #include "graphics/textMetrics.h"
 #include "menus/menuServices.h"
 #include "study/document/plixDocument.h"
-#include "study/pages/trovInterface.h"
+#include "study/pages/trovChromeABLE.h"
 #include "study/records/qelField.h"
 
 namespace globTROV {
@@ -31,7 +31,7 @@ void initHooks() {
   // The page views' export header reads the document's story values; the quiz marks ask for the study
   // window's chrome.
   plixDocument::initHooks();
-  isStudyChrome = [](const Ref<uiSprite>& chrome) { return isA<trovInterface>(chrome); };
+  isStudyChrome = [](const Ref<uiSprite>& chrome) { return isA<trovChromeABLE>(chrome); };
 }
 
 Ref<optionalInternalPanel> getOptionalInternalPanel(const Ref<uiEvent>& ev, Integer index) {
