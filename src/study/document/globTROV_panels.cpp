@@ -5,6 +5,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "editing/styleABLE.h"
+#include "editing/uiEditUtils.h"
 #include "foundation/bPoint.h"
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
@@ -57,17 +58,11 @@ void synchronizeScrollers(const Ref<uiEvent>& ev) {
 }
 
 Ref<styleABLE> getRealEditorInEdition(const Ref<uiEvent>& ev) {
-  if (!ev) return nullptr;
-  Ref<uiCanvas> stage = ev->stage.lock();
-  if (!stage) return nullptr;
-  Ref<focusABLE> editor = stage->theEditor;
-  if (editor && editor->isTemporary()) editor = stage->theEditorOnHold;
-  if (!editor || editor->isTemporary()) return nullptr;
-  return cast<styleABLE>(editor);
+  return uiEditUtils::getRealEditorInEdition(ev);
 }
 
 bool isRealEditorInEdition(const Ref<uiEvent>& ev) {
-  return bool(getRealEditorInEdition(ev));
+  return uiEditUtils::isRealEditorInEdition(ev);
 }
 
 namespace {
