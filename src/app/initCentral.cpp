@@ -58,6 +58,7 @@
 #include "tools/buttons/authoringKeys.h"
 #include "tools/qelToolUtils.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
+#include "workshop/booklet/plixLiDBnavigView.h"
 #include "workshop/draw/globPlan.h"
 #include "workshop/draw/hazDialog.h"
 #include "workshop/lists/plixCharView.h"
@@ -67,6 +68,7 @@
 #include "workshop/lists/plixVocaView.h"
 #include "workshop/lists/plixWPview.h"
 #include "workshop/lists/toolElasPlanner.h"
+#include "workshop/manuscript/btnPlixSections.h"
 #include "workshop/manuscript/btnRemoteRef.h"
 #include "workshop/manuscript/plixEditView.h"
 #include "workshop/manuscript/toolElasticker.h"
@@ -131,8 +133,12 @@ void initPlugIns() {
   FileTypes::init();
   App::enableAllMenuItems = actionCentral::enableAllMenuItems;
   checkWebUpdate = globVersionUp::initCheckWebUpdate;
-  // The magic-hat button opens the random-draw dialog as the dialog takes over the canvas.
+  // The magic-hat button opens the random-draw dialog as the dialog takes over the canvas; the workshop
+  // document's zone bar tabs, list-group tabs and random-draw dialog come from the workshop.
   hazDialog::initHooks();
+  hazDialog::initMaker();
+  btnPlixSections::initMaker();
+  plixLiDBnavigView::initMaker();
   // The story plan's maker, for the workshop document's linking.
   plixPlanView::initMaker();
   // The booklet layout page's maker under "zon9".
