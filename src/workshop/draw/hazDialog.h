@@ -12,7 +12,7 @@
 #include "canvas/focusABLE.h"
 #include "canvas/uiLayer.h"
 #include "canvas/uiSprite.h"
-#include "workshop/draw/hazardable.h"
+#include "study/document/hazardable.h"
 
 class Picture;
 class btnText;
