@@ -37,12 +37,15 @@
 #include "help/globBulle.h"
 #include "panels/btnSearch.h"
 #include "panels/trovStylePanel.h"
+#include "planner/globAgenda.h"
+#include "planner/globTROV_planner.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
+#include "scales/globScale.h"
 #include "scales/scalePages.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"
@@ -317,6 +320,9 @@ void initVeryApplicationSpecific() {
   globBulle::initAssistant();
   globQEL::initPaintPersistent();
   globTROV::initTROVStyles();
+  // The scale pages' and the planner's shared values, on the study styles' fonts.
+  globScale::initGlobScale();
+  globAgenda::initGlobAgenda();
   documentPreferredType[0] = FileTypes::Document_Vyx();
   documentPreferredType[1] = FileTypes::Agenda_Vyx();
   documentPreferredType[2] = FileTypes::DocumentZibVpref();
