@@ -24,8 +24,7 @@ void dialogAgendaSettings::constructGridlines() {
   margInfoW = 190;
   margHeaderH = 64;
   centreHeight = 296;
-  centreWidth = winWidth - 3 * margBorderW - margInfoW;
-  winHeight = centreHeight + margBorderTop + margBorderH + margHeaderH;
+  sizeWindowAroundCentre();
 }
 
 void dialogAgendaSettings::constructPanel() {
@@ -86,10 +85,7 @@ void dialogAgendaSettings::focusToEditor(const Ref<uiEvent>& ev) {
 }
 
 void dialogAgendaSettings::adaptWindowResized(const Ref<bRect>& bounds) {
-  winWidth = Integer(bounds->w());
-  winHeight = Integer(bounds->h());
-  centreWidth = winWidth - 3 * margBorderW - margInfoW - margActionW;
-  centreHeight = winHeight - margBorderTop - margBorderH - margHeaderH;
+  if (!fitCentreToWindow(bounds)) return;
   for (const Ref<uiField>& f : matterName) {
     f->fieldMaximumWidth = std::max(0, centreWidth - 8);
     f->recalcIntern();

@@ -70,8 +70,7 @@ void dialogNewPage::constructGridlines() {
   margHeaderH = 64;
   hLinePrinc = 50;
   centreHeight = 6 * hLinePrinc;
-  centreWidth = winWidth - 2 * margBorderW - margInfoW - margBorderW;
-  winHeight = centreHeight + margBorderTop + margBorderH + margHeaderH;
+  sizeWindowAroundCentre();
 }
 
 void dialogNewPage::constructPanel() {
@@ -106,12 +105,7 @@ void dialogNewPage::addPreciseGroup() {
 }
 
 void dialogNewPage::adaptWindowResized(const Ref<bRect>& bounds) {
-  if (!bounds) return;
-  winWidth = Integer(bounds->w());
-  winHeight = Integer(bounds->h());
-  centreWidth = winWidth - 3 * margBorderW - margInfoW - margActionW;
-  centreHeight = winHeight - margBorderTop - margBorderH - margHeaderH;
-  if (choicePrecise) choicePrecise->resize(centreWidth, centreHeight);
+  if (fitCentreToWindow(bounds) && choicePrecise) choicePrecise->resize(centreWidth, centreHeight);
 }
 
 Ref<someParams> dialogNewPage::askUser(const Ref<uiEvent>& ev, const Ref<someParams>& data) {

@@ -41,8 +41,7 @@ void dialogNewProject::constructGridlines() {
   margHeaderH = 64;
   hLinePrinc = 50;
   centreHeight = 6 * hLinePrinc + 20;
-  centreWidth = winWidth - 2 * margBorderW - margInfoW - margBorderW;
-  winHeight = centreHeight + margBorderTop + margBorderH + margHeaderH;
+  sizeWindowAroundCentre();
 }
 
 void dialogNewProject::constructPanel() {
@@ -162,12 +161,7 @@ void dialogNewProject::focusToEditor(const Ref<uiEvent>& ev) {
 }
 
 void dialogNewProject::adaptWindowResized(const Ref<bRect>& bounds) {
-  if (!bounds) return;
-  winWidth = Integer(bounds->w());
-  winHeight = Integer(bounds->h());
-  centreWidth = winWidth - 3 * margBorderW - margInfoW - margActionW;
-  centreHeight = winHeight - margBorderTop - margBorderH - margHeaderH;
-  if (choicePrecise) choicePrecise->resize(centreWidth, centreHeight);
+  if (fitCentreToWindow(bounds) && choicePrecise) choicePrecise->resize(centreWidth, centreHeight);
 }
 
 void dialogNewProject::answersIntoTransitData() {

@@ -6,11 +6,11 @@
 #include "canvas/btnJumbo.h"
 #include "canvas/btnRadioCheck.h"
 #include "canvas/uiCanvas.h"
-#include "dialogs/printManager.h"
 #include "dialogs/qelDialogWindow.h"
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
+#include "framework/documents/printManager.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
@@ -193,7 +193,5 @@ void dialogPrintPreview::setRadioSelected(const std::array<Ref<btnRadioCheck>, 3
 }
 
 void dialogPrintPreview::adaptWindowResized(const Ref<bRect>& bounds) {
-  if (!bounds) return;
-  winWidth = Integer(bounds->w());
-  winHeight = Integer(bounds->h());
+  fitCentreToWindow(bounds);
 }
