@@ -81,27 +81,14 @@ void dialogNewPage::constructPanel() {
 }
 
 void dialogNewPage::addPrincipalGroup() {
-  auto group = make<btnGroup>(0, 0, 1, 1);
-  group->setMarges(margBorderW, margBorderTop + margHeaderH);
-  auto style = make<textStyle>();
-  style->set(generalUtils::theFontSystem, 13, true, false, false, infoTitle ? infoTitle->tColor : Color(0));
-  Ref<dialogNewPage> me = selfRef(this);
-  for (Integer k = 1; k <= 5; ++k) {
-    const newPageWay& way = newPageWays[k - 1];
-    auto button = make<btnBigCHoice>(me, k, "big", way.picture, margInfoW, hLinePrinc);
-    button->constructTexts(MU(way.line1), MU(way.line2), style);
-    choicePrincipal[size_t(k)] = button;
-    group->addButton(button, true);
-    group->newLine(0);
-  }
-  add(group);
+  std::vector<choiceRows::bigChoice> ways;
+  for (const newPageWay& way : newPageWays) ways.push_back({way.picture, way.line1, way.line2});
+  choiceRows::addBigChoices(selfRef(this), ways, hLinePrinc, choicePrincipal);
 }
 
 void dialogNewPage::addPreciseGroup() {
   hLinePreci = 28;
-  choicePrecise =
-      choiceRows::addList(selfRef(this), centreWidth, hLinePreci, true,
-                          Integer(margBorderW + margInfoW + margBorderW / 2.0), margBorderTop + margHeaderH);
+  choicePrecise = choiceRows::addListBesideChoices(selfRef(this), hLinePreci, true);
 }
 
 void dialogNewPage::adaptWindowResized(const Ref<bRect>& bounds) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "dialogSupport.h"
+#include "dialogs/btnBigCHoice.h"
 #include "dialogs/dialogAgendaSettings.h"
 #include "dialogs/dialogDateRange.h"
 #include "dialogs/dialogHyperlink.h"
@@ -87,3 +88,27 @@ TEST_F(DialogGeometry, TheBigChoiceDialogsListsFillTheResizedCentre) {
 }
 
 }  // namespace
+
+TEST_F(DialogGeometry, TheBigChoicesStandInTheInfoColumnAndTheListBesideThem) {
+  Ref<dialogNewPage> page = dialogNewPage::create();
+  Ref<dialogNewProject> project = dialogNewProject::create();
+  auto check = [](const Ref<dialogControler>& d, const std::vector<Ref<btnBigCHoice>>& buttons,
+                  const Ref<resultListBox>& list, Integer rowHeight) {
+    ASSERT_FALSE(buttons.empty());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_TRUE(buttons[i]);
+      EXPECT_EQ(buttons[i]->code, Integer(i) + 1);
+      EXPECT_EQ(buttons[i]->width, d->margInfoW);
+      EXPECT_EQ(buttons[i]->height, rowHeight);
+    }
+    ASSERT_TRUE(list);
+    EXPECT_EQ(Integer(list->viewRect->w()) - 2 * list->inset, d->centreWidth);
+  };
+  check(page, {page->choicePrincipal.begin() + 1, page->choicePrincipal.end()}, page->choicePrecise,
+        page->hLinePrinc);
+  check(project, {project->choicePrincipal.begin() + 1, project->choicePrincipal.end()},
+        project->choicePrecise, project->hLinePrinc);
+  EXPECT_FALSE(page->choicePrincipal[0]);
+  EXPECT_FALSE(project->choicePrincipal[0]);
+}
