@@ -1,6 +1,7 @@
 // Writes the interface picture library faceLib.vPref from its manifest: every picture a stored picture
-// under its name in the object "BMP". Standard icons are rendered from the Breeze SVG files at their exact
-// size (alpha as the mask); the others are drawn here with the platform's Graphics.
+// under its name in the object "BMP", and the same picture at twice the size under the same name in the
+// object "BMP@2x", for high-density screens. Standard icons are rendered from the Breeze SVG files at
+// their exact size (alpha as the mask); the others are drawn here with the platform's Graphics.
 //   faceLibMaker <manifest> <Breeze theme folder> <output file>
 #include <QBuffer>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 
+#include "canvas/uiBitmapLibrary.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
@@ -56,10 +58,11 @@ Ref<Picture> renderSvg(const String& file, Integer w, Integer h) {
   return PNGu::GetPictureWithMask(String(bytes.constData(), size_t(bytes.size())), 0);
 }
 
-// Draws the same shapes into the picture (in their colours) and into its mask (in black: opaque).
+// Draws the same shapes into the picture (in their colours) and into its mask (in black: opaque). At a
+// ratio of 2 the same drawing, in the same coordinates, has twice the pixels on each side.
 using Painter = std::function<void(Graphics& g, bool mask)>;
-Ref<Picture> drawn(Integer w, Integer h, const Painter& paint) {
-  auto pic = Picture::create(w, h, 32);
+Ref<Picture> drawn(Integer w, Integer h, double ratio, const Painter& paint) {
+  auto pic = Picture::create(w, h, 32, ratio);
   auto g = pic->Graphics();
   g->setAntiAlias(true);
   g->setForeColor(Color(0xFFFFFF));
@@ -146,11 +149,11 @@ void sketch(Graphics& g, bool m, const String& what, Integer w, Integer h) {
   }
 }
 
-Ref<Picture> drawRecipe(const Entry& e) {
+Ref<Picture> drawRecipe(const Entry& e, double ratio) {
   const Integer w = e.w, h = e.h;
   const String& a = e.arg;
   if (e.recipe == "face")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       const Integer r = std::min<Integer>(10, std::min(w, h) / 2);
       colour(g, m, scaled(hex(a), 0.78));
       g.FillRoundRect(0, 0, w, h, r, r);
@@ -160,7 +163,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
       g.DrawLine(r / 2 + 1, 2, w - r / 2 - 2, 2);
     });
   if (e.recipe == "box" || e.recipe == "round" || e.recipe == "tick" || e.recipe == "dot")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       const bool round = e.recipe == "round" || e.recipe == "dot";
       const Color fill = e.recipe == "box" || e.recipe == "round" ? hex(a) : Color(0xFFFFFF);
       colour(g, m, edge);
@@ -185,7 +188,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
       }
     });
   if (e.recipe == "arrow")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       colour(g, m, ink);
       const Integer l = w / 4, r = w - w / 4, t = h / 4, b = h - h / 4, cx = w / 2, cy = h / 2;
       std::vector<Integer> pts{0};
@@ -196,7 +199,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
       g.FillPolygon(pts);
     });
   if (e.recipe == "track" || e.recipe == "hollow")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       colour(g, m, e.recipe == "track" ? Color(0xE8ECF2) : Color(0xCDD6E1));
       g.FillRect(0, 0, w, h);
       colour(g, m, Color(0xC2CCD8));
@@ -206,7 +209,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
         g.DrawLine(0, 0, w, 0);
     });
   if (e.recipe == "grip")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       colour(g, m, Color(0x6F7F93));
       for (Integer i = -1; i <= 1; ++i) {
         if (a == "V")
@@ -216,7 +219,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
       }
     });
   if (e.recipe == "bubble")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       // A speech bubble whose tail, in the lowest rows, points down right to the speaker.
       const Integer body = h - 14;
       const std::vector<Integer> tail{0, w - 74, body - 4, w - 44, body - 4, w - 22, h - 1};
@@ -228,7 +231,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
       g.FillPolygon({0, w - 71, body - 6, w - 46, body - 6, w - 25, h - 5});
     });
   if (e.recipe == "pair")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       // Two buttons side by side: back (an arrow to the left) and index (a list).
       const Integer half = w / 2;
       for (Integer i = 0; i < 2; ++i) {
@@ -243,7 +246,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
       for (Integer k = -1; k <= 1; ++k) g.FillRect(half + cx - 7, cy + 5 * k - 1, 14, 2);
     });
   if (e.recipe == "fond" || e.recipe == "grid" || e.recipe == "lined")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       colour(g, m, hex(a));
       g.FillRect(0, 0, w, h);
       if (e.recipe == "fond") return;
@@ -253,7 +256,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
         for (Integer i = 0; i < w; i += 8) g.DrawLine(i, 0, i, h);
     });
   if (e.recipe == "tab" || e.recipe == "halo")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       colour(g, m, hex(a));
       if (e.recipe == "tab") {
         g.FillRoundRect(0, 0, w, h + 10, 12, 12);
@@ -264,7 +267,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
       }
     });
   if (e.recipe == "tabmark")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       // A zone-bar tab: the tab's colour, then a mark of its page drawn in ink ("colour/plan", "/folder",
       // "/quiz"), the same in every language.
       const std::vector<String> parts = Split(a, "/");
@@ -314,23 +317,23 @@ Ref<Picture> drawRecipe(const Entry& e) {
       g.setPenWidth(1);
     });
   if (e.recipe == "shade")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       // A soft dark shadow: mostly transparent in the mask.
       g.setForeColor(m ? Color(0xC8C8C8) : hex(a));
       g.FillRoundRect(0, 0, w, h + 10, 12, 12);
     });
   if (e.recipe == "lozenge")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       colour(g, m, scaled(hex(a), 0.7));
       g.FillPolygon({0, w / 2, 0, w, h / 2, w / 2, h, 0, h / 2});
       colour(g, m, hex(a));
       g.FillPolygon({0, w / 2, 2, w - 2, h / 2, w / 2, h - 2, 2, h / 2});
     });
-  if (e.recipe == "sketch") return drawn(w, h, [&](Graphics& g, bool m) { sketch(g, m, a, w, h); });
+  if (e.recipe == "sketch") return drawn(w, h, ratio, [&](Graphics& g, bool m) { sketch(g, m, a, w, h); });
   // A card: a rounded frame of the colour whose window (8 in from the sides, 14 from top and bottom) is
   // see-through, or, for "cover", a card back with its window filled in a lighter tone.
   if (e.recipe == "card")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       const bool cover = a == "cover";
       const Color tone = cover ? Color(0x7A5FA8) : Color(0xC9A45C);
       colour(g, m, scaled(tone, 0.7));
@@ -348,7 +351,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
   // The three-part text-style button: its three letters side by side, the first bold, the second italic,
   // the third underlined, on a light face ("BIU" in English, "GIS" in French).
   if (e.recipe == "styles")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       colour(g, m, edge);
       g.FillRoundRect(0, 0, w, h, 6, 6);
       colour(g, m, Color(0xF4F7FB));
@@ -370,7 +373,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
     });
   // The random draw's magic hat: a dark top hat with a band of the colour and a star above its brim.
   if (e.recipe == "hat")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       const Color felt(0x2F3550);
       colour(g, m, felt);
       g.FillOval(1, h - 7, w - 2, 6);
@@ -384,7 +387,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
                      sx - 4, sy, sx - 1, sy - 1});
     });
   if (e.recipe == "badge")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       colour(g, m, Color(0x5B7DB1));
       g.FillRoundRect(1, 1, w - 2, h - 2, 6, 6);
       colour(g, m, Color(0xFFFFFF));
@@ -398,7 +401,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
   // The booklet's page-style button: five pages 40 wide and 47 apart, whose picture block (tinted) takes
   // none, a quarter, a half, three quarters or all of the column, with the text lines above ("top") or below.
   if (e.recipe == "pages5")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       const bool textTop = a == "top";
       const Integer colTop = 4, colH = h - 8;
       for (Integer k = 0; k < 5; ++k) {
@@ -420,7 +423,7 @@ Ref<Picture> drawRecipe(const Entry& e) {
   // The booklet's screen pictures: a rounded tab with the screen's pictogram ("1" a sheet of paper, "2" two
   // pages, "3" a printer); "here" before the number gives the lighter tab of the current screen.
   if (e.recipe == "screen")
-    return drawn(w, h, [&](Graphics& g, bool m) {
+    return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       const bool here = a.rfind("here", 0) == 0;
       const String which = here ? a.substr(4) : a;
       const Color tone = here ? Color(0xE4D9BF) : Color(0xC9B68A);
@@ -483,6 +486,7 @@ int main(int argc, char** argv) {
   }
   auto store = make<ddDepot>();
   auto library = store->asIDsystem("BMP");
+  auto dense = store->asIDsystem(uiBitmapLibrary::denseObjectName("BMP"));
   String line;
   Integer lineNo = 0, count = 0;
   bool failed = false;
@@ -491,22 +495,27 @@ int main(int argc, char** argv) {
     String text = Trim(line);
     if (text.empty() || text[0] == '#') continue;
     Entry e;
-    Ref<Picture> pic;
+    Ref<Picture> pic, big;
     if (!parse(text, e)) {
       std::fprintf(stderr, "faceLibMaker: line %d is not name | WxH | source\n", lineNo);
     } else if (e.kind == "breeze") {
       pic = renderSvg(themeFolder + "/" + e.recipe, e.w, e.h);
+      big = renderSvg(themeFolder + "/" + e.recipe, 2 * e.w, 2 * e.h);
     } else if (e.kind == "draw") {
-      pic = drawRecipe(e);
+      pic = drawRecipe(e, 1.0);
+      big = drawRecipe(e, 2.0);
+      if (big) big = big->DevicePixels();
     }
-    if (!pic) {
+    if (!pic || !big) {
       std::fprintf(stderr, "faceLibMaker: line %d: no picture for \"%s\"\n", lineNo, e.name.c_str());
       failed = true;
       continue;
     }
-    auto stored = make<pBitmap>();
-    stored->setBitmap(pic);
-    store->directAdd(library, store->asIDsystem(e.name), Variant(Ref<Object>(stored)));
+    for (auto [object, picture] : {std::pair{library, pic}, std::pair{dense, big}}) {
+      auto stored = make<pBitmap>();
+      stored->setBitmap(picture);
+      store->directAdd(object, store->asIDsystem(e.name), Variant(Ref<Object>(stored)));
+    }
     ++count;
   }
   if (failed) return 1;
@@ -515,6 +524,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "faceLibMaker: cannot write %s\n", argv[3]);
     return 1;
   }
-  std::printf("faceLibMaker: %d pictures into %s\n", count, argv[3]);
+  std::printf("faceLibMaker: %d pictures, each also at 2x, into %s\n", count, argv[3]);
   return 0;
 }

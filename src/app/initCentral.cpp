@@ -11,6 +11,7 @@
 #include "canvas/theTools.h"
 #include "canvas/ui.h"
 #include "canvas/uiBeaconable.h"
+#include "canvas/uiBitmapLibrary.h"
 #include "canvas/uiTimer.h"
 #include "diagram/diagramPages.h"
 #include "diagram/globToolTopo.h"
@@ -237,7 +238,7 @@ bool initLibrary(const String& fileName, const String& objectName) {
     MsgBox("[" + fileName + ".vPref]" + text, 16, text);
     return false;
   }
-  generalUtils::appLibrary = store->extractObjectsIntoDictionary(objectName);
+  generalUtils::appLibrary = uiBitmapLibrary::libraryOf(store, objectName);
   return true;
 }
 

@@ -97,7 +97,10 @@ void btnPanel::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Re
   if (!myLine->resp.lock()) myLine->resp = Ref<ActionnABLE>(selfRef(this));
   const Integer W = view->width(), H = view->height();
   const Integer lh = myLine->height;
-  const bool rebuild = !bgCache || bgCache->width() != W;
+  // Kept at the density of the view, so that its pictures stay sharp on a high-density screen.
+  const double ratio = view->graphics() ? view->graphics()->DevicePixelRatio() : 1.0;
+  const bool rebuild =
+      !bgCache || bgCache->width() != W || (bgPicture && bgPicture->DevicePixelRatio() != ratio);
   Integer panelTop = 0, contentOffset = 0, veilTop = 0, lineY = toInteger(bgHeight - lh / 2.0);
   if (bottomAttached) {
     panelTop = H - bgHeight;
@@ -112,7 +115,7 @@ void btnPanel::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Re
   BGV->trickHeight = bgHeight - lh;
   if (rebuild) {
     if (!bgCache) bgCache = make<bGraphics>();
-    bgPicture = W > 0 && bgHeight > 0 ? Picture::create(W, bgHeight, 32) : nullptr;
+    bgPicture = W > 0 && bgHeight > 0 ? Picture::create(W, bgHeight, 32, ratio) : nullptr;
     bgCache->use(bgPicture, nullptr, nullptr);
     if (bgPicture) {
       if (bgVeil) bgVeil->draw(bgCache, 0, veilTop, W, bgHeight - lh);

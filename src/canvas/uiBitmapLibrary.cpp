@@ -4,8 +4,31 @@
 #include "foundation/textUtils.h"
 #include "foundation/trace.h"
 #include "graphics/textMetrics.h"
+#include "platform/Dictionary.h"
+#include "store/ddDepot.h"
 
 namespace uiBitmapLibrary {
+
+String denseObjectName(const String& objectName) {
+  return objectName + "@2x";
+}
+
+Ref<Dictionary> libraryOf(const Ref<ddDepot>& store, const String& objectName) {
+  Ref<Dictionary> library = store->extractObjectsIntoDictionary(objectName);
+  Ref<Dictionary> dense = store->extractObjectsIntoDictionary(denseObjectName(objectName));
+  for (Integer i = 0; i < dense->Count(); ++i) {
+    const Variant key = dense->Key(i);
+    Ref<bBitmap> big = dense->valueAt(i).objectAs<bBitmap>();
+    Ref<bBitmap> entry = library->HasKey(key) ? library->Value(key).objectAs<bBitmap>() : nullptr;
+    if (!big || !big->pic || !entry || !entry->pic) continue;
+    Ref<Picture> sharp = Picture::fromDevicePixels(big->pic, 2.0);
+    if (sharp && sharp->Width() == entry->pic->Width() && sharp->Height() == entry->pic->Height())
+      entry->pic->setDense(sharp);
+    else
+      trace::put("image [" + key.stringValue() + "] at 2x is not twice its size");
+  }
+  return library;
+}
 
 Ref<bBitmap> getAppBmp(const String& name) {
   const Ref<Dictionary>& library = generalUtils::appLibrary;

@@ -4,12 +4,22 @@
 
 #include "foundation/bBitmap.h"
 
+class Dictionary;
+class ddDepot;
 class textMetrics;
 
 namespace uiBitmapLibrary {
 // The text style of labelled buttons (the interface font, 12 points, bold), set once at start-up; users
 // copy it and never change it.
 inline Ref<textMetrics> btnWtxtMetrics;
+
+// The object of a library store that holds its pictures at twice the size, under the same names: the
+// sharper forms for high-density screens.
+String denseObjectName(const String& objectName);
+// The pictures of a library store's object by name, each given its sharper form (Picture::setDense) from
+// the object denseObjectName(objectName) where that holds one twice its size; a library without them
+// draws as before.
+Ref<Dictionary> libraryOf(const Ref<ddDepot>& store, const String& objectName);
 
 // Nil when the library is not loaded, the name is empty, no entry has the name, or the entry is not a
 // picture (the last two are traced).

@@ -21,7 +21,7 @@ void fillWithColor(const Ref<Picture>& pic, Color colour) {
 namespace {
 // The source's mask as a grey picture: a copy of the mask, or all black when it has none.
 Ref<Picture> maskCopy(const Ref<Picture>& source) {
-  Ref<Picture> temp = Picture::create(source->Width(), source->Height(), 32);
+  Ref<Picture> temp = Picture::create(source->Width(), source->Height(), 32, source->DevicePixelRatio());
   if (!temp) return nullptr;
   if (source->HasMask())
     temp->Graphics()->DrawPicture(source->Mask(), 0, 0);
@@ -41,16 +41,14 @@ void drawOpaque(const Ref<Picture>& source, const Ref<Picture>& copy, const Ref<
     copy->Graphics()->DrawPicture(source, 0, 0);
   }
 }
-}  // namespace
 
-Ref<Picture> duplicatePicture(const Ref<Picture>& source, bool keepMask, bool force24) {
-  if (!source) return nullptr;
+Ref<Picture> plainCopy(const Ref<Picture>& source, bool keepMask, bool force24) {
   Ref<Picture> copy;
   if (force24 && !keepMask) {
     trace::put("SPECIAL: creating a 24 bits duplicate picture...");
-    copy = Picture::create(source->Width(), source->Height(), 24);
+    copy = Picture::create(source->Width(), source->Height(), 24, source->DevicePixelRatio());
   } else {
-    copy = Picture::create(source->Width(), source->Height(), 32);
+    copy = Picture::create(source->Width(), source->Height(), 32, source->DevicePixelRatio());
   }
   if (!copy) return nullptr;
   if (source->HasMask() && keepMask) {
@@ -67,13 +65,26 @@ Ref<Picture> duplicatePicture(const Ref<Picture>& source, bool keepMask, bool fo
   return copy;
 }
 
-Ref<Picture> duplicatePictureTransparent(const Ref<Picture>& source, Integer opacity) {
+// A copy of a picture that has a sharper form for dense screens gets a copy of that form made the same
+// way. Copying touches the source's mask and puts it back, so the source is given its form again.
+template <class Copy>
+Ref<Picture> withDenseCopy(const Ref<Picture>& source, const Copy& copyOf) {
+  Ref<Picture> dense = source->Dense();
+  Ref<Picture> copy = copyOf(source);
+  if (dense) {
+    source->setDense(dense);
+    if (copy) copy->setDense(copyOf(dense));
+  }
+  return copy;
+}
+
+Ref<Picture> transparentCopy(const Ref<Picture>& source, Integer opacity) {
   std::vector<Integer> table(256);
   for (Integer v = 0; v < 256; ++v) {
     double t = opacity + (256.0 - opacity) / 256.0 * v;
     table[size_t(v)] = std::clamp<Integer>(toInteger(std::floor(t + 0.5)), 0, 255);
   }
-  Ref<Picture> copy = Picture::create(source->Width(), source->Height(), 32);
+  Ref<Picture> copy = Picture::create(source->Width(), source->Height(), 32, source->DevicePixelRatio());
   if (!copy) return nullptr;
   Ref<Picture> temp = maskCopy(source);
   if (!temp) return nullptr;
@@ -83,6 +94,16 @@ Ref<Picture> duplicatePictureTransparent(const Ref<Picture>& source, Integer opa
   if (!copyMask) return nullptr;
   copyMask->Graphics()->DrawPicture(temp, 0, 0);
   return copy;
+}
+}  // namespace
+
+Ref<Picture> duplicatePicture(const Ref<Picture>& source, bool keepMask, bool force24) {
+  if (!source) return nullptr;
+  return withDenseCopy(source, [&](const Ref<Picture>& from) { return plainCopy(from, keepMask, force24); });
+}
+
+Ref<Picture> duplicatePictureTransparent(const Ref<Picture>& source, Integer opacity) {
+  return withDenseCopy(source, [&](const Ref<Picture>& from) { return transparentCopy(from, opacity); });
 }
 
 Ref<Picture> graphicsHelper() {

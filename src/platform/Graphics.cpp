@@ -261,6 +261,11 @@ Integer Graphics::Height() const {
   return target_->height();
 }
 
+double Graphics::DevicePixelRatio() const {
+  QPaintDevice* dev = target_->device();
+  return dev ? dev->devicePixelRatio() : 1.0;
+}
+
 // The painter steps of a Graphics, kept out of its header (no Qt type there).
 struct GraphicsPainter {
   // The target's painter with the settings' hints and plain composition; every operation sets the pen
@@ -792,8 +797,11 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
 void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Integer w, Integer h, Integer sx,
                            Integer sy, Integer sw, Integer sh) {
   limAll(x, y, w, h, sx, sy, sw, sh);
-  Picture& source = *pic;
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  // On a high-density device a picture's sharper form is drawn in its place, with its transparency.
+  Ref<Picture> dense = DevicePixelRatio() > 1 ? pic->Dense() : nullptr;
+  if (dense) dense->setTransparent(pic->Transparent());
+  Picture& source = dense ? *dense : *pic;
   // Reading the source ends its painter; a picture drawn into itself is copied first, as the painter
   // must not read the buffer it writes.
   const QImage& img = Native::drawingImage(source);

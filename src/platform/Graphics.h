@@ -67,6 +67,8 @@ class Graphics : public Object {
 
   Integer Width() const;
   Integer Height() const;
+  // Device pixels per logical pixel of what it draws on: above 1 on a high-density picture or screen.
+  double DevicePixelRatio() const;
 
   Color ForeColor() const { return foreColor_; }
   void setForeColor(Color c) { foreColor_ = c; }

@@ -72,6 +72,10 @@ struct Picture::Cache {
   uint64_t maskChanges = 0;
   bool masked = false;
   Integer transparent = 0;
+  // The sharper form and the change counts of the picture and its mask when it was given.
+  Ref<Picture> dense;
+  uint64_t denseChanges = 0;
+  uint64_t denseMaskChanges = 0;
 };
 
 Ref<Picture> Picture::create(Integer width, Integer height, Integer depth) {
@@ -94,6 +98,53 @@ Ref<Picture> Picture::create(Integer width, Integer height, Integer depth, doubl
 
 double Picture::DevicePixelRatio() const {
   return Native::image(*this).devicePixelRatio();
+}
+
+namespace {
+// A copy of the pixels at another ratio: the same device pixels, so the logical size follows.
+QImage atRatio(const QImage& from, double ratio) {
+  QImage img = from.copy();
+  img.setDevicePixelRatio(ratio);
+  return img;
+}
+}  // namespace
+
+Ref<Picture> Picture::DevicePixels() {
+  return withPixelsAt(1.0);
+}
+
+Ref<Picture> Picture::fromDevicePixels(const Ref<Picture>& plain, double ratio) {
+  if (!plain || !(ratio > 1.0) || plain->DevicePixelRatio() != 1.0) return nullptr;
+  const double w = plain->Width() / ratio, h = plain->Height() / ratio;
+  if (w < 1 || h < 1 || w != std::floor(w) || h != std::floor(h)) return nullptr;
+  return plain->withPixelsAt(ratio);
+}
+
+Ref<Picture> Picture::withPixelsAt(double ratio) {
+  auto out =
+      make<Picture>(Key{}, std::make_shared<PictureTarget>(atRatio(Native::image(*this), ratio)), depth_);
+  out->transparent_ = transparent_;
+  if (mask_)
+    out->mask_ =
+        make<Picture>(Key{}, std::make_shared<PictureTarget>(atRatio(Native::image(*mask_), ratio)), 32);
+  return out;
+}
+
+Ref<Picture> Picture::Dense() const {
+  const Cache& c = *cache_;
+  if (!c.dense) return nullptr;
+  const uint64_t maskChanges = mask_ ? pictureTarget(mask_->target_).changes : 0;
+  if (c.denseChanges != pictureTarget(target_).changes || c.denseMaskChanges != maskChanges) return nullptr;
+  return c.dense;
+}
+
+void Picture::setDense(const Ref<Picture>& dense) {
+  Cache& c = *cache_;
+  const bool fits = dense && dense.get() != this && dense->DevicePixelRatio() > 1.0 &&
+                    DevicePixelRatio() == 1.0 && dense->Width() == Width() && dense->Height() == Height();
+  c.dense = fits ? dense : nullptr;
+  c.denseChanges = pictureTarget(target_).changes;
+  c.denseMaskChanges = mask_ ? pictureTarget(mask_->target_).changes : 0;
 }
 
 Picture::Picture(Key, std::shared_ptr<GraphicsTarget> target, Integer depth)

@@ -31,6 +31,20 @@ class Picture : public Object {
   // Device pixels per logical pixel: 1 unless made for a high-density screen.
   double DevicePixelRatio() const;
 
+  // The device pixels (and mask) as an ordinary picture: a picture for a ratio of 2 gives one twice as
+  // wide and high, which can be stored like any picture. An ordinary picture gives a copy.
+  Ref<Picture> DevicePixels();
+  // The reverse: an ordinary picture's pixels (and mask) taken as ratio x ratio device pixels to a
+  // logical pixel. Nil unless the ratio is above 1 and the sides are whole multiples of it.
+  static Ref<Picture> fromDevicePixels(const Ref<Picture>& plain, double ratio);
+
+  // A sharper form for high-density screens: a picture of the same logical size made for a ratio above
+  // 1, which a Graphics draws in this picture's place on a device of more than one device pixel to a
+  // logical pixel. Nil when there is none, or once this picture or its mask has been drawn into since it
+  // was given, as it would show the old pixels. One that does not fit is not taken.
+  Ref<Picture> Dense() const;
+  void setDense(const Ref<Picture>& dense);
+
   // The same Graphics every time.
   Ref<::Graphics> Graphics();
   Ref<::RGBSurface> RGBSurface();
@@ -50,6 +64,8 @@ class Picture : public Object {
 
  private:
   friend struct Native;
+  // A new picture of these pixels and this mask taken at that ratio.
+  Ref<Picture> withPixelsAt(double ratio);
   std::shared_ptr<GraphicsTarget> target_;
   Integer depth_;
   Integer transparent_ = 0;

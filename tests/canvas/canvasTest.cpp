@@ -2,9 +2,6 @@
 // the live style, projector mode, sleep, teardown and high-density screens.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-
 #include "canvas/ui.h"
 #include "canvas/winMisc.h"
 #include "canvasSupport.h"
@@ -16,6 +13,7 @@
 #include "foundation/trace.h"
 #include "platform/Graphics.h"
 #include "platform/ListBox.h"
+#include "support/scaledChild.h"
 #include "support/testSupport.h"
 #include "text/paragStyle.h"
 
@@ -486,34 +484,8 @@ TEST(Canvas, ClosingEmptiesTheFinderTableThatTheLayersShare) {
 }
 
 // The high-density case runs in a child process: the scale factor is read when the application starts.
-namespace {
-bool inScaledChild() {
-  return std::getenv("ZIB_SCALED_CHILD") != nullptr;
-}
-void runScaled() {
-  std::error_code ec;
-  std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-  ASSERT_FALSE(ec);
-  const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
-  // The child runs this one test, whichever shard of the program the parent is.
-  std::string cmd =
-      "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX ZIB_SCALED_CHILD=1 QT_SCALE_FACTOR=2 "
-      "QT_QPA_PLATFORM=offscreen '" +
-      self + "' --gtest_filter=" + t->test_suite_name() + "." + t->name() + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  ASSERT_TRUE(p);
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  int status = ::pclose(p);
-  EXPECT_EQ(status, 0) << out;
-  EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
-}
-}  // namespace
-
 TEST(Canvas, OnAHighDensityScreenTheViewHasTheScreensResolutionAndTheFinderLogicalPixels) {
-  if (!inScaledChild()) return runScaled();
+  if (!testSupport::inScaledChild()) return testSupport::runScaled();
   Log log;
   Stage stage(200, 150);
   Ref<uiCanvas> c = stage.canvas;

@@ -18,6 +18,7 @@
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
+#include "store/pBitmap.h"
 #include "support/testSupport.h"
 
 using testSupport::Restore;
@@ -67,34 +68,140 @@ TEST_F(BuiltLibrary, HoldsEveryPictureOfTheManifestAtItsSize) {
   EXPECT_TRUE(traces.has("image [\xE2\x80\xA2ico NOSUCHPICTURE] is not in the appLibrary file"));
 }
 
+namespace {
+// Whether some 2 x 2 block of a dense picture's device pixels holds two colours: detail that a picture
+// of one device pixel a logical pixel cannot have.
+bool hasFinerDetail(const Ref<Picture>& dense) {
+  Ref<Picture> px = dense->DevicePixels();
+  Ref<Graphics> g = px->Graphics();
+  for (Integer y = 0; y + 1 < px->Height(); y += 2)
+    for (Integer x = 0; x + 1 < px->Width(); x += 2) {
+      const Color c = g->Pixel(x, y);
+      if (g->Pixel(x + 1, y) != c || g->Pixel(x, y + 1) != c || g->Pixel(x + 1, y + 1) != c) return true;
+    }
+  return false;
+}
+}  // namespace
+
+TEST_F(BuiltLibrary, HoldsEveryPictureAtTwiceItsSizeForHighDensityScreens) {
+  for (const auto& e : manifest()) {
+    Ref<Picture> pic = uiBitmapLibrary::getAppBmpPicture(e.name);
+    ASSERT_TRUE(pic) << e.name;
+    EXPECT_EQ(pic->DevicePixelRatio(), 1.0) << e.name;
+    Ref<Picture> sharp = pic->Dense();
+    ASSERT_TRUE(sharp) << e.name;
+    EXPECT_EQ(sharp->DevicePixelRatio(), 2.0) << e.name;
+    EXPECT_EQ(sharp->Width(), e.w) << e.name;
+    EXPECT_EQ(sharp->Height(), e.h) << e.name;
+    EXPECT_TRUE(sharp->HasMask()) << e.name;
+  }
+  // Rendered from the icon theme's drawing and drawn anew, not the small picture made larger: slanted and
+  // round edges fall inside a logical pixel.
+  for (const char* name :
+       {"ico CHECK2", "ico undo", "ico arrowup", "ico radio 1", "btn tool 0", "ico BOITUN"})
+    EXPECT_TRUE(hasFinerDetail(uiBitmapLibrary::getAppBmpPicture(name)->Dense())) << name;
+}
+
+TEST(PictureLibrary, APictureTakesItsSharperFormFromTheLibrarysSecondObject) {
+  auto store = make<ddDepot>();
+  auto small = store->asIDsystem("BMP");
+  auto large = store->asIDsystem(uiBitmapLibrary::denseObjectName("BMP"));
+  auto add = [&](const Ref<ddID>& object, const String& name, Integer w, Integer h, Color c) {
+    auto pic = Picture::create(w, h, 32);
+    pic->Graphics()->setForeColor(c);
+    pic->Graphics()->FillRect(0, 0, w, h);
+    pic->Mask();
+    auto stored = make<pBitmap>();
+    stored->setBitmap(pic);
+    store->directAdd(object, store->asIDsystem(name), Variant(Ref<Object>(stored)));
+  };
+  struct Case {
+    const char* name;
+    const char* largeName;  // nullptr: none at 2x
+    Integer w2, h2;
+    bool sharp;
+  };
+  const Case cases[] = {
+      {"fits", "fits", 8, 6, true},
+      {"odd size", "odd size", 9, 6, false},
+      {"another size", "another size", 6, 4, false},
+      {"only small", nullptr, 0, 0, false},
+      // Names are case-blind in both objects.
+      {"Other Case", "OTHER case", 8, 6, true},
+  };
+  for (const Case& c : cases) {
+    add(small, c.name, 4, 3, Color(0xFF0000));
+    if (c.largeName) add(large, c.largeName, c.w2, c.h2, Color(0x0000FF));
+  }
+  add(large, "only large", 8, 6, Color(0x0000FF));
+  store->directAdd(large, store->asIDsystem("not a picture"), Variant(Integer(7)));
+  add(small, "not a picture", 4, 3, Color(0xFF0000));
+
+  TraceCapture traces;
+  Ref<Dictionary> library = uiBitmapLibrary::libraryOf(store, "BMP");
+  testSupport::Restore<Ref<Dictionary>> kept{generalUtils::appLibrary, library};
+  EXPECT_EQ(library->Count(), Integer(std::size(cases)) + 1);
+  for (const Case& c : cases) {
+    Ref<Picture> pic = uiBitmapLibrary::getAppBmpPicture(c.name);
+    ASSERT_TRUE(pic) << c.name;
+    // The small picture is found by its name as before, whatever the second object holds.
+    EXPECT_EQ(pic->Width(), 4) << c.name;
+    EXPECT_EQ(pic->Graphics()->Pixel(1, 1), Color(0xFF0000)) << c.name;
+    Ref<Picture> sharp = pic->Dense();
+    EXPECT_EQ(bool(sharp), c.sharp) << c.name;
+    if (sharp) {
+      EXPECT_EQ(sharp->Graphics()->Pixel(7, 5), Color(0x0000FF)) << c.name;
+    }
+  }
+  EXPECT_FALSE(uiBitmapLibrary::getAppBmpPicture("only large"));
+  EXPECT_FALSE(uiBitmapLibrary::getAppBmpPicture("not a picture")->Dense());
+  EXPECT_TRUE(traces.has("image [\xE2\x80\xA2odd size] at 2x is not twice its size"));
+  EXPECT_TRUE(
+      traces.has("image [\xE2\x80\xA2"
+                 "another size] at 2x is not twice its size"));
+  // A library without the second object draws as before.
+  auto plainStore = make<ddDepot>();
+  auto only = plainStore->asIDsystem("BMP");
+  store = plainStore;
+  small = only;
+  add(only, "fits", 4, 3, Color(0xFF0000));
+  Ref<Dictionary> plain = uiBitmapLibrary::libraryOf(plainStore, "BMP");
+  ASSERT_EQ(plain->Count(), 1);
+  EXPECT_FALSE(plain->valueAt(0).objectAs<bBitmap>()->pic->Dense());
+}
+
 TEST_F(BuiltLibrary, ContactSheetOfAllPictures) {
   auto entries = manifest();
   const Integer cell = 120, rowH = 76, columns = 8;
   const Integer rows = (Integer(entries.size()) + columns - 1) / columns;
-  auto sheet = Picture::create(columns * cell, rows * rowH, 32);
-  auto g = sheet->Graphics();
-  g->setForeColor(Color(0xFFFFFF));
-  g->FillRect(0, 0, sheet->Width(), sheet->Height());
-  g->setTextFont("DejaVu Sans");
-  g->setTextSize(9);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Integer x = Integer(i % columns) * cell, y = Integer(i / columns) * rowH;
-    g->setForeColor(Color(0xF0F0F0));
-    g->DrawRect(x, y, cell, rowH);
-    Ref<Picture> pic = uiBitmapLibrary::getAppBmpPicture(entries[i].name);
-    if (pic && pic->Width() <= 28 && pic->Height() <= 28) {
-      // Small pictures at their size and, beside, twice as large for a closer look.
-      const Integer w = pic->Width(), h = pic->Height();
-      g->DrawPicture(pic, x + 30 - w / 2, y + 28 - h / 2, w, h);
-      g->DrawPicture(pic, x + 85 - w, y + 28 - h, 2 * w, 2 * h);
-    } else if (pic) {
-      const Integer w = std::min(pic->Width(), cell - 8), h = std::min(pic->Height(), rowH - 20);
-      g->DrawPicture(pic, x + (cell - w) / 2, y + 4 + (rowH - 20 - h) / 2, w, h);
+  // Once as an ordinary screen shows the pictures, once as a screen of twice the density does.
+  for (const double ratio : {1.0, 2.0}) {
+    auto sheet = Picture::create(columns * cell, rows * rowH, 32, ratio);
+    auto g = sheet->Graphics();
+    g->setForeColor(Color(0xFFFFFF));
+    g->FillRect(0, 0, sheet->Width(), sheet->Height());
+    g->setTextFont("DejaVu Sans");
+    g->setTextSize(9);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const Integer x = Integer(i % columns) * cell, y = Integer(i / columns) * rowH;
+      g->setForeColor(Color(0xF0F0F0));
+      g->DrawRect(x, y, cell, rowH);
+      Ref<Picture> pic = uiBitmapLibrary::getAppBmpPicture(entries[i].name);
+      if (pic && pic->Width() <= 28 && pic->Height() <= 28) {
+        // Small pictures at their size and, beside, twice as large for a closer look.
+        const Integer w = pic->Width(), h = pic->Height();
+        g->DrawPicture(pic, x + 30 - w / 2, y + 28 - h / 2, w, h);
+        g->DrawPicture(pic, x + 85 - w, y + 28 - h, 2 * w, 2 * h);
+      } else if (pic) {
+        const Integer w = std::min(pic->Width(), cell - 8), h = std::min(pic->Height(), rowH - 20);
+        g->DrawPicture(pic, x + (cell - w) / 2, y + 4 + (rowH - 20 - h) / 2, w, h);
+      }
+      g->setForeColor(Color(0x303030));
+      g->DrawString(entries[i].name, x + 3, y + rowH - 5);
     }
-    g->setForeColor(Color(0x303030));
-    g->DrawString(entries[i].name, x + 3, y + rowH - 5);
+    testSupport::saveLook(sheet->DevicePixels(),
+                          ratio > 1 ? "faceLib-contact-sheet-2x.png" : "faceLib-contact-sheet.png");
   }
-  testSupport::saveLook(sheet, "faceLib-contact-sheet.png");
 }
 
 namespace {

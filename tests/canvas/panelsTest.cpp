@@ -46,8 +46,9 @@ class Probe : public uiSprite {
 
 // A view picture and a finder picture of one size, with the surfaces over them.
 struct Surfaces {
-  Surfaces(Integer w, Integer h) {
-    viewPic = Picture::create(w, h, 32);
+  // The view at the density of a screen (the finder stays in logical pixels).
+  Surfaces(Integer w, Integer h, double ratio = 1.0) {
+    viewPic = Picture::create(w, h, 32, ratio);
     finderPic = Picture::create(w, h, 32);
     view = make<bGraphics>(viewPic->Graphics());
     finder = make<bGraphics>(finderPic->Graphics());
@@ -235,6 +236,16 @@ TEST(ToolbarPanel, FirstLookRebuildsItsBackgroundOnlyWhenTheWidthChanges) {
   panel->draw(make<uiEvent>(), wider.view, nullptr);
   EXPECT_NE(panel->bgPicture, first);
   EXPECT_EQ(panel->bgPicture->Width(), 900);
+  // On a view of another density (the window moved to another screen) it is made again at that density,
+  // so that its pictures keep their sharpness.
+  Surfaces dense(900, 600, 2.0);
+  Ref<Picture> plain = panel->bgPicture;
+  panel->draw(make<uiEvent>(), dense.view, nullptr);
+  EXPECT_NE(panel->bgPicture, plain);
+  EXPECT_EQ(panel->bgPicture->DevicePixelRatio(), 2.0);
+  EXPECT_EQ(panel->bgPicture->Width(), 900);
+  panel->draw(make<uiEvent>(), wider.view, nullptr);
+  EXPECT_EQ(panel->bgPicture->DevicePixelRatio(), 1.0);
   // Without its pictures the panel is its content height and still draws.
   PictureLibrary empty;
   auto bare = make<btnPanel>(24);

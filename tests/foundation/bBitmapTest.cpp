@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/bBitmap.h"
 #include "foundation/mathAndGraphics.h"
 #include "graphics/bGraphics.h"
@@ -96,6 +98,39 @@ TEST(mathAndGraphicsPictures, TransparentCopyOfAPictureWithoutMaskCountsItOpaque
       EXPECT_EQ(greyAt(faded, x, 2), 179);
       EXPECT_EQ(faded->Graphics()->Pixel(x, 2), kInk);
     }
+  }
+}
+
+TEST(mathAndGraphicsPictures, CopiesOfAPictureWithASharperFormGetTheirOwn) {
+  // The sharper form: the masked picture's device pixels at twice the size.
+  Ref<Picture> sharp = Picture::fromDevicePixels(maskedPicture(), 2.0);
+  ASSERT_TRUE(sharp);
+  const std::vector<uint32_t> sharpPixels = pixelsOf(sharp->DevicePixels());
+  struct Case {
+    const char* what;
+    std::function<Ref<Picture>(const Ref<Picture>&)> copy;
+    Integer grey;  // of the copy's form at device pixel (0, 0)
+  };
+  const Case cases[] = {
+      {"copy", [](const Ref<Picture>& p) { return mathAndGraphics::duplicatePicture(p, true, false); }, 0},
+      {"faded copy",
+       [](const Ref<Picture>& p) { return mathAndGraphics::duplicatePictureTransparent(p, 179); }, 179},
+  };
+  for (const Case& c : cases) {
+    Ref<Picture> source = Picture::create(4, 2, 32);
+    source->Mask();
+    source->setDense(sharp);
+    Ref<Picture> copy = c.copy(source);
+    ASSERT_TRUE(copy) << c.what;
+    Ref<Picture> form = copy->Dense();
+    ASSERT_TRUE(form) << c.what;
+    EXPECT_NE(form, sharp) << c.what;
+    EXPECT_EQ(form->DevicePixelRatio(), 2.0) << c.what;
+    EXPECT_EQ(pixelsOf(form->DevicePixels()), sharpPixels) << c.what;
+    EXPECT_EQ(form->Mask()->Graphics()->Pixel(0, 0).Red(), c.grey) << c.what;
+    EXPECT_EQ(form->Mask()->Graphics()->Pixel(7, 0).Red(), 255) << c.what;
+    // Copying put the source's mask back, and the source keeps its form.
+    EXPECT_EQ(source->Dense(), sharp) << c.what;
   }
 }
 

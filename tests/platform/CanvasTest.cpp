@@ -2,6 +2,8 @@
 // guard around handlers, the live input state and the nested modal loop.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -291,6 +293,133 @@ TEST(PictureDensity, APictureForAHighDensityScreenDrawsInLogicalPixels) {
   EXPECT_EQ(Picture::create(10, 8, 32, 0.5)->DevicePixelRatio(), 1.0);
   EXPECT_FALSE(Picture::create(20000, 10, 32, 2.0));
   EXPECT_EQ(pic->Mask()->DevicePixelRatio(), 2.0);
+}
+
+namespace {
+// A small picture of one colour with a mask: opaque but for its last column.
+Ref<Picture> masked(Integer w, Integer h, double ratio, Color c) {
+  auto pic = Picture::create(w, h, 32, ratio);
+  pic->Graphics()->setForeColor(c);
+  pic->Graphics()->FillRect(0, 0, w, h);
+  pic->Mask()->Graphics()->setForeColor(Color(0xFFFFFF));
+  pic->Mask()->Graphics()->FillRect(w - 1, 0, 1, h);
+  return pic;
+}
+}  // namespace
+
+TEST(PictureDensity, DevicePixelsGoToAnOrdinaryPictureAndBack) {
+  auto dense = masked(5, 3, 2.0, Color(0x336699));
+  dense->Graphics()->setForeColor(Color(0xFF0000));
+  dense->Graphics()->setPixel(3, 1, Color(0xFF0000));  // one device pixel
+  Ref<Picture> plain = dense->DevicePixels();
+  ASSERT_TRUE(plain && plain->HasMask());
+  EXPECT_EQ(plain->DevicePixelRatio(), 1.0);
+  EXPECT_EQ(plain->Width(), 10);
+  EXPECT_EQ(plain->Height(), 6);
+  EXPECT_EQ(plain->Graphics()->Pixel(3, 1), Color(0xFF0000));
+  EXPECT_EQ(plain->Graphics()->Pixel(2, 1), Color(0x336699));
+  EXPECT_EQ(plain->Mask()->Graphics()->Pixel(8, 0), Color(0xFFFFFF));
+  EXPECT_EQ(plain->Mask()->Graphics()->Pixel(7, 0), Color(0x000000));
+
+  Ref<Picture> back = Picture::fromDevicePixels(plain, 2.0);
+  ASSERT_TRUE(back && back->HasMask());
+  EXPECT_EQ(back->DevicePixelRatio(), 2.0);
+  EXPECT_EQ(back->Width(), 5);
+  EXPECT_EQ(back->Height(), 3);
+  EXPECT_EQ(back->Graphics()->Pixel(3, 1), Color(0xFF0000));
+  EXPECT_EQ(back->Mask()->Graphics()->Pixel(8, 5), Color(0xFFFFFF));
+  // Copies: drawing into one leaves the other alone.
+  plain->Graphics()->setPixel(2, 1, Color(0x00FF00));
+  EXPECT_EQ(back->Graphics()->Pixel(2, 1), Color(0x336699));
+
+  // What cannot be a picture at that ratio.
+  struct Case {
+    Ref<Picture> plain;
+    double ratio;
+  };
+  const Case refused[] = {{plain, 1.0},
+                          {plain, 0.5},
+                          {Picture::create(9, 6, 32), 2.0},
+                          {Picture::create(10, 7, 32), 2.0},
+                          {Picture::create(1, 1, 32), 2.0},
+                          {dense, 2.0},
+                          {nullptr, 2.0}};
+  for (const Case& c : refused) EXPECT_FALSE(Picture::fromDevicePixels(c.plain, c.ratio)) << c.ratio;
+}
+
+TEST(PictureDensity, AHighDensityDeviceDrawsThePicturesSharperForm) {
+  // The ordinary picture red, its sharper form blue: what lands shows which was drawn.
+  auto make1x = [] { return masked(4, 4, 1.0, Color(0xFF0000)); };
+  auto sharp = masked(4, 4, 2.0, Color(0x0000FF));
+  auto drawnOn = [](const Ref<Picture>& pic, double ratio) {
+    auto target = Picture::create(8, 8, 32, ratio);
+    target->Graphics()->DrawPicture(pic, 2, 2);
+    // Inside the picture's logical pixel (2, 2): a picture made larger blends only its own pixels 1 and 2
+    // there, which the cases leave alone.
+    return target->Graphics()->Pixel(Integer(4 * ratio), Integer(4 * ratio));
+  };
+  struct Case {
+    const char* what;
+    double ratio;
+    std::function<void(const Ref<Picture>&)> change;
+    Color seen;
+  };
+  const Case cases[] = {
+      {"ordinary device", 1.0, nullptr, Color(0xFF0000)},
+      {"dense device", 2.0, nullptr, Color(0x0000FF)},
+      {"a device of 1.5", 1.5, nullptr, Color(0x0000FF)},
+      {"drawn into since", 2.0, [](const Ref<Picture>& p) { p->Graphics()->FillRect(0, 0, 1, 1); },
+       Color(0xFF0000)},
+      {"a pixel written since", 2.0, [](const Ref<Picture>& p) { p->Graphics()->setPixel(0, 0, Color(0)); },
+       Color(0xFF0000)},
+      {"its mask drawn into since", 2.0,
+       [](const Ref<Picture>& p) { p->Mask()->Graphics()->FillRect(0, 0, 1, 1); }, Color(0xFF0000)},
+      {"given again after the change", 2.0,
+       [&](const Ref<Picture>& p) {
+         p->Graphics()->FillRect(0, 0, 1, 1);
+         p->setDense(sharp);
+       },
+       Color(0x0000FF)},
+      {"taken away", 2.0, [](const Ref<Picture>& p) { p->setDense(nullptr); }, Color(0xFF0000)},
+  };
+  for (const Case& c : cases) {
+    auto pic = make1x();
+    pic->setDense(sharp);
+    if (c.change) c.change(pic);
+    EXPECT_EQ(drawnOn(pic, c.ratio), c.seen) << c.what;
+  }
+
+  // A form of another size, or not denser, or the picture itself, is not taken.
+  const Ref<Picture> misfits[] = {masked(5, 4, 2.0, Color(0x0000FF)), masked(4, 4, 1.0, Color(0x0000FF))};
+  for (const auto& misfit : misfits) {
+    auto pic = make1x();
+    pic->setDense(misfit);
+    EXPECT_FALSE(pic->Dense());
+  }
+  auto self = make1x();
+  self->setDense(self);
+  EXPECT_FALSE(self->Dense());
+  auto denseItself = masked(4, 4, 2.0, Color(0));
+  denseItself->setDense(sharp);
+  EXPECT_FALSE(denseItself->Dense());
+
+  // The sharper form is drawn with the picture's own white transparency.
+  auto white = Picture::create(4, 4, 32);
+  auto whiteSharp = Picture::create(4, 4, 32, 2.0);
+  white->setDense(whiteSharp);
+  white->setTransparent(1);
+  auto target = Picture::create(8, 8, 32, 2.0);
+  target->Graphics()->setForeColor(Color(0x00FF00));
+  target->Graphics()->FillRect(0, 0, 8, 8);
+  target->Graphics()->DrawPicture(white, 2, 2);
+  EXPECT_EQ(target->Graphics()->Pixel(6, 6), Color(0x00FF00));
+  // In device pixels: the form's own mask leaves its last column to the ground.
+  auto ground = Picture::create(8, 8, 32, 2.0);
+  auto pic = make1x();
+  pic->setDense(sharp);
+  ground->Graphics()->DrawPicture(pic, 2, 2);
+  EXPECT_EQ(ground->Graphics()->Pixel(9, 5), Color(0x0000FF));
+  EXPECT_EQ(ground->Graphics()->Pixel(10, 5), Color(0xFFFFFF));
 }
 
 TEST(ModalLoop, RunsUntilDoneWhileTimersGoOn) {

@@ -1,7 +1,9 @@
 #pragma once
 // The interface picture library the build wrote, read as start-up reads it: the object "BMP" of the store
-// file. For the test programs built with the library (ZIB_FACELIB names its file).
+// file, with the sharper forms of its pictures. For the test programs built with the library (ZIB_FACELIB
+// names its file).
 
+#include "canvas/uiBitmapLibrary.h"
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 #include "store/BinaryFile.h"
@@ -14,6 +16,6 @@ inline Ref<Dictionary> builtFaceLibrary() {
   if (!file->openRead(make<FolderItem>(String(ZIB_FACELIB)))) return nullptr;
   auto store = make<ddDepot>();
   if (store->fileReadBin(file) <= 1) return nullptr;
-  return store->extractObjectsIntoDictionary("BMP");
+  return uiBitmapLibrary::libraryOf(store, "BMP");
 }
 }  // namespace testSupport
