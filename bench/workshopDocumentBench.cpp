@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QTemporaryDir>
+
 #include "benchSupport.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -127,8 +129,9 @@ void run() {
   }
 
   // Import: the other file written once, then imported into fresh documents.
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zibWorkshopBench";
-  std::filesystem::create_directories(folder);
+  // A folder of this run's own: runs side by side must not write into each other's file.
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
   auto file = make<FolderItem>(String((folder / "other.vyx").string()));
   const Ref<FileType> type = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   documentPreferredType[0] = type;
@@ -157,8 +160,6 @@ void run() {
     alone->close();
   });
   bench::row("import of records from another file", "1000 rec.", ours, "reading that file's store", peer);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
 }
 bench::Group group("workshopdocument", run);
 }  // namespace

@@ -14,6 +14,7 @@
 #include "foundation/trace.h"
 #include "framework/documents/winFactory.h"
 #include "graphics/textMetrics.h"
+#include "menus/menuMatrix.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
 
@@ -105,6 +106,10 @@ void dialogControler::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender
   } else if (sameText(c, "TAB")) {
     actionNextFLD(ev, sender);
   } else {
+    // A press on a list takes the keys from the field being typed in, so that the arrows move through
+    // the list.
+    if (sameText(c, "mDown") && cast<menuMatrix>(sender) && ev)
+      if (Ref<uiCanvas> canvas = ev->stage.lock()) canvas->activateEditor(ev, nullptr, false);
     actionSpecific(ev, sender, c);
   }
 }
@@ -155,8 +160,23 @@ bool dialogControler::keyDown(const Ref<uiEvent>& ev, const String& key) {
       trace::put("<dialogControler> a period without the command key does nothing");
   } else if (code == 9) {
     action(ev, selfRef(this), Variant(String("TAB")));
+  } else if (code == 30 || code == 31 || code == 1 || code == 4 || code == 11 || code == 12) {
+    // Up, Down, Home, End and the page keys move through the dialog's list, as on every desktop.
+    moveInList(ev, selfRef(this), code);
   }
   return true;
+}
+
+bool dialogControler::moveInList(const Ref<uiEvent>& ev, const Ref<uiList>& in, Integer code) {
+  if (!in) return false;
+  for (const Ref<uiSprite>& s : in->spList) {
+    if (auto list = cast<menuMatrix>(s)) {
+      if (list->keyMove(ev, code)) return true;
+    } else if (moveInList(ev, cast<uiList>(s), code)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void dialogControler::pressThenSend(const Ref<uiEvent>& ev, const Ref<uiButton>& button,

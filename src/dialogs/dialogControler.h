@@ -4,7 +4,7 @@
 // dialog reads its inputs from it and, only when the pupil confirms, writes its answers back into it and
 // sets "OK" to true. Every dialog shares one key and command protocol: Return and Enter confirm through
 // the OK button (refused while it is inactive), Escape, Ctrl+. and the close button cancel, Tab moves
-// through the fields in the order they were added.
+// through the fields in the order they were added, the arrows, Home and End through the dialog's list.
 //
 // A dialog is made by a static create: the C++ constructor only sets fields, then the construction steps
 // run on the made object, so that a dialog class's overrides of the steps take part.
@@ -116,6 +116,8 @@ class dialogControler : public uiList {
   void constructDialog(const String& title);
 
  private:
+  // The first list inside that moves with the key (the lists of groups inside groups too).
+  bool moveInList(const Ref<uiEvent>& ev, const Ref<uiList>& in, Integer code);
   // The pattern, the title line and its place, from the interface picture library.
   void constructDecorations();
   // Closes the window of the request; a later command finds no window.

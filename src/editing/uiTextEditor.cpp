@@ -164,7 +164,13 @@ void uiTextEditor::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, cons
   }
   if (placeholderShown(ev)) {
     adaptExplictextLikeSrc();
-    const Integer w = Integer(std::max(src->widthMinimum, topW));
+    Integer w = Integer(std::max(src->widthMinimum, topW));
+    // The placeholder of a text that does not wrap stays on one line too: wider than the text's box, it
+    // is drawn from x in a box of its own width, as the box that takes the clicks is.
+    if (!src->wrap) {
+      explicText->applyTo(view);
+      w = std::max(w, toInteger(view->stringWidth(explicText->tData, true)));
+    }
     explicText->draw(view, Integer(x), Integer(topY + topA), w, 0);
   } else {
     drawText(view, x, y);

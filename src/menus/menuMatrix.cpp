@@ -355,6 +355,48 @@ bool menuMatrix::checkScrollNeeded() {
   return false;
 }
 
+bool menuMatrix::keyMove(const Ref<uiEvent>& ev, Integer code) {
+  if (inactif) return false;
+  // Counting the items may hand the selection back to the owner's chosen item: it is read after.
+  const Integer last = lastIndex();
+  if (last < 0) return false;
+  const Integer row = nbCols + 1;
+  const double rowHeight = cellPort->y + interGrid;
+  const Integer page = row * std::max<Integer>(1, rowHeight > 0 ? Integer(viewPort->y / rowHeight) : 1);
+  const Integer from = selected;
+  Integer to = from;
+  switch (code) {
+    case 30:
+      to = from < 0 ? last : from - row;
+      break;
+    case 31:
+      to = from < 0 ? 0 : from + row;
+      break;
+    case 11:
+      to = from < 0 ? 0 : from - page;
+      break;
+    case 12:
+      to = from < 0 ? 0 : from + page;
+      break;
+    case 1:
+      to = 0;
+      break;
+    case 4:
+      to = last;
+      break;
+    default:
+      return false;
+  }
+  to = std::clamp<Integer>(to, 0, last);
+  if (to == from) return true;
+  oldSel = from;
+  selected = to;
+  checkScrollNeeded();
+  if (ev) mustRedraw(ev, 0);
+  if (Ref<ActionnABLE> r = resp.lock()) r->action(nullptr, selfRef(this), Variant("MATRIX"));
+  return true;
+}
+
 void menuMatrix::checkScrollNeeded(const Ref<uiEvent>& ev) {
   if (checkScrollNeeded() && ev) mustRedraw(ev, 0);
 }

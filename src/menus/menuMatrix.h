@@ -108,6 +108,11 @@ class menuMatrix : public uiList, public scrollABLE {
   // Brings the selected cell into view, or back to the top-left when the content fits; true when the
   // position changed.
   virtual bool checkScrollNeeded();
+  // The keys of a list: Up and Down move the selection a row, Page Up and Page Down a visible height,
+  // Home and End to the first and the last item; the selection scrolls into view and is reported as
+  // "MATRIX" with no event, as it comes from no pointer. False for any other key, or with nothing to
+  // choose from.
+  virtual bool keyMove(const Ref<uiEvent>& ev, Integer code);
 
  protected:
   // The building steps, with the subclass's operations in force.

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/DrawnTexts.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "platform/internal/Native.h"
@@ -458,6 +459,52 @@ int layoutLines(const QString& text, const QFont& font, QPaintDevice* dev, int w
 }
 }  // namespace
 
+namespace {
+drawnTexts::Watcher& textWatcher() {
+  static drawnTexts::Watcher w;
+  return w;
+}
+// Set while DrawString hands a text to DrawShaped, which then does not tell it a second time.
+bool tellingDone = false;
+
+// Tells the watcher where the text went: its lines as they are drawn, and the box round their ink.
+void tellDrawn(const GraphicsTarget* target, const QFont& font, QPaintDevice* dev, const String& text,
+               Color colour, Integer x, Integer y, Integer wrapWidth, int lineSpacing) {
+  DrawnText d;
+  d.target = target;
+  d.text = text;
+  d.colour = colour;
+  d.x = x;
+  d.y = y;
+  d.wrapWidth = wrapWidth > 0 ? wrapWidth : 0;
+  const QFontMetrics fm(font, dev);
+  QRect ink;
+  const QString t = QString::fromStdString(text);
+  if (wrapWidth <= 0) {
+    d.lines = 1;
+    ink = fm.boundingRect(t).translated(x, y);
+  } else {
+    d.lines = layoutLines(t, font, dev, wrapWidth, [&](QTextLayout& layout, QTextLine line, int n) {
+      const QString part = layout.text().mid(line.textStart(), line.textLength());
+      const QRect r = fm.boundingRect(part);
+      if (!r.isEmpty()) ink |= r.translated(x + int(line.x()), y + n * lineSpacing);
+    });
+  }
+  if (!ink.isEmpty() && !t.trimmed().isEmpty()) {
+    d.left = ink.left();
+    d.top = ink.top();
+    d.right = ink.left() + ink.width();
+    d.bottom = ink.top() + ink.height();
+  }
+  textWatcher()(d);
+}
+}  // namespace
+
+drawnTexts::Watcher drawnTexts::watch(Watcher w) {
+  std::swap(textWatcher(), w);
+  return w;
+}
+
 Integer Graphics::StringHeight(const String& text, Integer wrapWidth) const {
   const FontCache& c = font();
   QString t = QString::fromStdString(text);
@@ -471,10 +518,14 @@ void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrap
   const FontCache& c = font();
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
+  if (textWatcher())
+    tellDrawn(target_.get(), c.font, target_->device(), text, foreColor_, x, y, wrapWidth, c.lineSpacing);
   if (wrapWidth <= 0) {
     // A view drawn again draws the same texts again: their shaping is kept.
     if (ShapedText* kept = GraphicsPainter::recentShaping(*this, p, text)) {
+      tellingDone = true;
       DrawShaped(text, x, y, *kept);
+      tellingDone = false;
       return;
     }
     solidPen(p, qcolor(foreColor_));
@@ -569,6 +620,8 @@ void Graphics::DrawShaped(const String& text, Integer x, Integer y, ShapedText& 
   const FontCache& c = *font_;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
+  if (textWatcher() && !tellingDone)
+    tellDrawn(target_.get(), c.font, target_->device(), text, foreColor_, x, y, 0, c.lineSpacing);
   solidPen(p, qcolor(foreColor_));
   if (!drawsKeptGlyphs(p, c.font)) {
     p->setFont(c.font);

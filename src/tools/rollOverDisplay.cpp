@@ -20,7 +20,9 @@ Integer rollOverDisplay::enterSprite(const Ref<uiEvent>& ev, const String& text,
   const Integer w = canvas ? canvas->Width() : 0;
   Integer bottom = canvas ? canvas->Height() : 0;
   // Without a page view the tip keeps to the canvas's own bottom.
-  if (auto view = canvas ? cast<qelView>(canvas->theWorld) : nullptr) bottom -= view->interfaceBotHeight;
+  // Nor over a panel that the page draws at the bottom of its area.
+  if (auto view = canvas ? cast<qelView>(canvas->theWorld) : nullptr)
+    bottom = std::min(bottom - view->interfaceBotHeight, view->bottomPanelTop(bottom));
   zone->becomes(0, top, w - 12, bottom - top);
   there->x = x;
   there->y = y;

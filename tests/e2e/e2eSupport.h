@@ -9,9 +9,11 @@
 
 #include "canvas/uiButton.h"
 #include "editing/uiTextEditor.h"
+#include "graphics/textMetrics.h"
 #include "study/pages/trovViewObject.h"
 #include "support/appSession.h"
 #include "support/uiDriver.h"
+#include "tools/buttons/btnPlainText.h"
 
 namespace e2e {
 
@@ -22,12 +24,13 @@ inline std::string editionParamName(const ::testing::TestParamInfo<appSession::E
   return editionName(info.param);
 }
 
-// An index's rows tell the title they show, for the guard's life.
+// An index's rows tell the title they show, and a text button its label, for the guard's life.
 class TextParts {
  public:
   TextParts()
       : d_([](const Ref<uiSprite>& s, uiDriver::SpriteTexts& t) {
           if (auto row = cast<trovViewObject>(s)) t.text = row->rowTitle();
+          if (auto b = cast<btnPlainText>(s); b && b->text) t.label = b->text->tData;
         }) {}
 
  private:

@@ -3,15 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <set>
 
+#include "canvas/btnFantom.h"
 #include "canvas/uiCanvas.h"
 #include "diagram/trovBox.h"
 #include "diagram/trovLink.h"
 #include "e2e/e2eSupport.h"
+#include "editing/uiField.h"
+#include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
 #include "framework/documents/qelDocWindow.h"
+#include "graphics/bGraphics.h"
 #include "menus/resultListBox.h"
+#include "platform/Graphics.h"
 #include "platform/MenuBar.h"
+#include "platform/Picture.h"
 #include "platform/Printer.h"
+#include "platform/Strings.h"
 #include "study/pages/trovViewObject.h"
 #include "support/testSupport.h"
 
@@ -20,6 +29,169 @@ using appSession::Session;
 
 namespace {
 class StudyDocument : public ::testing::TestWithParam<Edition> {};
+
+// Frames pass on the test clock until what the pupil waits for shows, a second at the most.
+bool framesUntil(uiDriver::Driver& d, const std::function<bool()>& shows) {
+  for (int frame = 0; frame < 20; ++frame) {
+    if (shows()) return true;
+    d.wait(double(uiCanvas::framePeriod));
+  }
+  return shows();
+}
+
+// The pixels of exactly that colour inside the box, each as its place from the top left of all of them.
+std::set<std::pair<Integer, Integer>> shapeOf(uiDriver::Driver& d, const uiDriver::Box& box, Color colour) {
+  std::vector<std::pair<Integer, Integer>> at;
+  Integer left = box.right(), top = box.bottom();
+  for (Integer y = box.y; y < box.bottom(); ++y)
+    for (Integer x = box.x; x < box.right(); ++x)
+      if (d.pixel(x, y).value == colour.value) {
+        at.push_back({x, y});
+        left = std::min(left, x);
+        top = std::min(top, y);
+      }
+  std::set<std::pair<Integer, Integer>> shape;
+  for (const auto& [x, y] : at) shape.insert({x - left, y - top});
+  return shape;
+}
+
+// The same for a text drawn alone in that colour, font, size and slant.
+std::set<std::pair<Integer, Integer>> shapeOfText(const String& text, Color colour, double size,
+                                                  bool italic) {
+  Ref<Picture> picture = Picture::create(400, 200, 32);
+  auto g = make<bGraphics>(picture->Graphics());
+  g->setForeColor(colour);
+  g->textSettings(generalUtils::theFontWriting, size, false, italic, false);
+  g->drawString(text, 20, 20 + g->textAscent(), -999);
+  Ref<Graphics> pixels = picture->Graphics();
+  std::set<std::pair<Integer, Integer>> shape;
+  Integer left = 400, top = 200;
+  for (int pass = 0; pass < 2; ++pass)
+    for (Integer y = 0; y < 200; ++y)
+      for (Integer x = 0; x < 400; ++x)
+        if (pixels->Pixel(x, y).value == colour.value) {
+          if (pass == 0) {
+            left = std::min(left, x);
+            top = std::min(top, y);
+          } else {
+            shape.insert({x - left, y - top});
+          }
+        }
+  return shape;
+}
+
+// The rectangle round the pixels of exactly that colour; empty when none shows.
+uiDriver::Box colourBox(uiDriver::Driver& d, const uiDriver::Box& area, Color colour) {
+  uiDriver::Box all;
+  for (const auto& b : e2e::bandsOf(d, area, colour)) {
+    if (all.empty()) {
+      all = b;
+      continue;
+    }
+    const Integer r = std::max(all.right(), b.right()), bottom = std::max(all.bottom(), b.bottom());
+    all.x = std::min(all.x, b.x);
+    all.w = r - all.x;
+    all.h = bottom - all.y;
+  }
+  return all;
+}
+
+// The quiz on the document's pages: two questions, each answered in the panel's field and judged by the
+// pupil, one CORRECT from its button and one MISSED from its key, then the score.
+void quiz(Session& s, const String& edition, Integer questionsInIndex) {
+  auto& d = s.driver();
+  const Ref<uiCanvas> canvas = d.canvas();
+  const uiDriver::Box page{0, 0, Integer(canvas->Width()), Integer(canvas->Height())};
+  const Color red(0xFF0000), white(0xFFFFFF);
+  const auto field = [&]() -> uiDriver::Found {
+    for (const auto& f : d.sprites())
+      if (cast<uiField>(f.sprite)) return f;
+    return {};
+  };
+  const auto verdict = [&](const String& label) -> uiDriver::Found {
+    for (const auto& f : d.sprites())
+      if (cast<btnPlainText>(f.sprite) && uiDriver::textsOf(f.sprite).label == label) return f;
+    return {};
+  };
+  const String correct = s.say("CORRECT", "PARFAIT"), missed = s.say("MISSED", "MANQUÉ");
+  // What shows is drawn at the end of a frame; the page waits for the pupil from the next one on, so he
+  // answers a frame later.
+  const double moment = double(uiCanvas::framePeriod);
+
+  // The choice: the one index of the document, ticked, and the field proposing all its questions.
+  d.click(d.byTip(s.say("Testing", "Test sur le contenu")));
+  s.runUntilIdle();
+  ASSERT_TRUE(framesUntil(d, [&] { return field() && !uiDriver::textsOf(field().sprite).text.empty(); }))
+      << e2e::describe(d);
+  s.look("study-quiz-choice-" + edition);
+  size_t lines = 0;
+  for (const auto& f : d.sprites()) lines += cast<btnFantom>(f.sprite) != nullptr;
+  EXPECT_EQ(lines, 1u);
+  EXPECT_EQ(uiDriver::textsOf(field().sprite).text, Str(questionsInIndex));
+  // Two questions: the number typed over the proposed one and confirmed with Return.
+  d.wait(moment);
+  d.type("2");
+  s.runUntilIdle();
+  EXPECT_EQ(uiDriver::textsOf(field().sprite).text, "2");
+  d.key("Return");
+
+  for (int question = 0; question < 2; ++question) {
+    SCOPED_TRACE(question);
+    // The page of the question slides in with the answer covered in white inside a red frame.
+    ASSERT_TRUE(framesUntil(d, [&] { return field() && !colourBox(d, page, red).empty(); }))
+        << e2e::describe(d);
+    s.look("study-quiz-question-" + edition);
+    const uiDriver::Box frame = colourBox(d, page, red);
+    ASSERT_GT(frame.w, 10);
+    ASSERT_GT(frame.h, 10);
+    EXPECT_EQ(d.probe(frame.inset(4)).countOtherThan(white), 0) << frame;
+    // The pupil's answer, typed in the field and confirmed: by Return, then by the OK button.
+    const uiDriver::Found answerField = field();
+    d.wait(moment);
+    d.click(answerField);
+    d.type(s.say("Something hot", "Quelque chose de chaud"));
+    s.runUntilIdle();
+    EXPECT_EQ(uiDriver::textsOf(answerField.sprite).text, s.say("Something hot", "Quelque chose de chaud"));
+    if (question == 0)
+      d.key("Return");
+    else
+      d.click(d.byLabel("OK"));
+    // The answer shows inside the frame and the verdict buttons come.
+    ASSERT_TRUE(framesUntil(d, [&] { return bool(verdict(correct)); })) << e2e::describe(d);
+    s.look("study-quiz-answer-" + edition);
+    EXPECT_FALSE(field());
+    const uiDriver::Box shown = colourBox(d, page, red);
+    EXPECT_GT(e2e::darkPixels(d, shown.inset(4)), 0) << shown;
+    EXPECT_TRUE(verdict(s.say("ALMOST", "PRESQUE")));
+    EXPECT_TRUE(verdict(missed));
+    // The verdict: the first by its button, the second by its key.
+    // The verdict, once the pupil has read the answer: the first by its button, the second by its key.
+    d.wait(moment);
+    if (question == 0)
+      d.click(verdict(correct));
+    else
+      d.key("3");
+    s.runUntilIdle();
+  }
+
+  // The score: one CORRECT and one MISSED out of two, 50 %.
+  const Color score = mathAndGraphics::HSB(217, 90, 64);
+  // It stands in the middle of the page.
+  const uiDriver::Box middle{page.w / 4, page.h / 4, page.w / 2, page.h / 2};
+  ASSERT_TRUE(framesUntil(d, [&] { return e2e::bandsOf(d, middle, score).size() >= 5; })) << e2e::describe(d);
+  s.look("study-quiz-score-" + edition);
+  const auto bands = e2e::bandsOf(d, middle, score);
+  // The rows stand 70 pixels apart, the first (without accents in either edition) on top; their counts
+  // stand right of the middle: "1 / 2" in the first and the last, "0 / 2" in the second.
+  const uiDriver::Box first = bands.front();
+  const auto count = [&](Integer row) {
+    return shapeOf(d, {first.centreX(), first.y + 70 * row, first.right() - first.centreX(), first.h}, score);
+  };
+  EXPECT_EQ(count(0), shapeOfText("1 / 2", score, 34, false));
+  EXPECT_EQ(count(1), shapeOfText("0 / 2", score, 34, false));
+  EXPECT_EQ(count(2), shapeOfText("1 / 2", score, 34, false));
+  EXPECT_EQ(shapeOf(d, bands.back(), score), shapeOfText("50 %", score, 54, true));
+}
 }  // namespace
 
 TEST_P(StudyDocument, Session) {
@@ -286,10 +458,22 @@ TEST_P(StudyDocument, Session) {
   size_t pagesPrinted = 0;
   for (size_t at = pdf.find("/Type /Page"); at != String::npos; at = pdf.find("/Type /Page", at + 1))
     pagesPrinted += pdf.compare(at, 12, "/Type /Pages") != 0;
-  // The content index (its pages are listed with it) and its four pages, each on a sheet of its own at the
-  // least.
-  EXPECT_GE(pagesPrinted, 5u);
+  // The content index, the index it holds and that index's four pages, each on a sheet of its own; the
+  // work-management page and the quiz stand outside the content pages.
+  EXPECT_EQ(pagesPrinted, 6u);
   EXPECT_EQ(s.dialogs().asked.size(), 2u);
+
+  // The quiz on these pages: the card's two texts, the question card's question and answer and the
+  // diagram's four boxes. Then back to the content pages, whose index shows (the quiz page stands beside
+  // the indexes), and to the diagram from its row, which shows the text of its first box.
+  quiz(s, edition, 8);
+  if (HasFatalFailure()) return;
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  s.look("study-after-quiz-" + edition);
+  d.doubleClick(d.byText(words[0]));
+  s.runUntilIdle();
+  EXPECT_EQ(countBoxes(), 4u);
 
   // Saved as a file of the pupil's.
   const String file = s.say("volcanoes", "volcans");
@@ -335,6 +519,9 @@ TEST_P(StudyDocument, Session) {
   for (const auto& f : r.sprites()) reopenedBoxes += cast<trovBox>(f.sprite) != nullptr;
   EXPECT_EQ(reopenedBoxes, 4u);
   for (const String& w : words) EXPECT_TRUE(r.byText(w)) << w;
+  size_t reopenedAshes = 0;
+  for (const auto& f : r.sprites()) reopenedAshes += uiDriver::textsOf(f.sprite).text == words[2];
+  EXPECT_EQ(reopenedAshes, 2u);
   EXPECT_GT(e2e::darkPixels(r, onLink), 0);
   r.click(r.byTip(s.say("Work Management", "Gestion du travail")));
   s.runUntilIdle();

@@ -17,9 +17,11 @@
 #include "tools/buttons/btn3choices.h"
 #include "tools/buttons/btnCutCopyPasteDup.h"
 
+using appSession::Edition;
 using appSession::Session;
 
 namespace {
+class StudyPagesClicks : public ::testing::TestWithParam<Edition> {};
 
 Ref<trovDocument> studyOf(Session& s) {
   Ref<qelDocWindow> w = s.frontWindow();
@@ -32,12 +34,12 @@ uiDriver::Found spriteOf(uiDriver::Driver& d, const Ref<uiSprite>& wanted) {
 
 }  // namespace
 
-TEST(StudyPagesClicks, CheckCellCopyPasteRecentPagesAndBold) {
-  Session s;
+TEST_P(StudyPagesClicks, CheckCellCopyPasteRecentPagesAndBold) {
+  Session s(GetParam());
   auto& d = s.driver();
   Ref<trovDocument> doc = studyOf(s);
   ASSERT_TRUE(doc);
-  d.click(d.byTip("Content Pages"));
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
   s.runUntilIdle();
   d.click(d.byCommand("dIRC"));
   s.runUntilIdle();
@@ -64,10 +66,10 @@ TEST(StudyPagesClicks, CheckCellCopyPasteRecentPagesAndBold) {
   d.click(spriteOf(d, inner));
   s.runUntilIdle();
   ASSERT_GE(sub->selection->has(inner), 0);
-  d.click(d.byTip("Copy"));
+  d.click(d.byTip(s.say("Copy", "Copier")));
   s.runUntilIdle();
   const size_t topPages = doc->AllGroupView->content->spList.size();
-  d.click(d.byTip("Paste"));
+  d.click(d.byTip(s.say("Paste", "Coller")));
   s.runUntilIdle();
   EXPECT_EQ(s.canvas()->theWorld, Ref<uiLayer>(doc->AllGroupView));
   EXPECT_EQ(doc->AllGroupView->content->spList.size(), topPages + 1);
@@ -90,7 +92,8 @@ TEST(StudyPagesClicks, CheckCellCopyPasteRecentPagesAndBold) {
     const uiDriver::Box third{list.bounds.x + list.bounds.w * 2 / 3, list.bounds.y + 2 + rowHeight,
                               list.bounds.w / 3 - 10, rowHeight - 4};
     EXPECT_GT(dialog.probe(third).countOtherThan(box->bgCol), 0);
-    testSupport::saveLook(dialog.canvas()->bufferView, "study-recent-long-title.png");
+    testSupport::saveLook(dialog.canvas()->bufferView,
+                          "study-recent-long-title-" + e2e::editionName(GetParam()) + ".png");
     dialog.key("Escape");
   });
   Ref<trovInterface> chrome = cast<trovInterface>(doc->chrome());
@@ -118,5 +121,8 @@ TEST(StudyPagesClicks, CheckCellCopyPasteRecentPagesAndBold) {
   d.click(biu->x0 + 5, bold.bounds.centreY());
   s.runUntilIdle();
   EXPECT_EQ(doc->undoMem->undoQuantity(), before + 1);
-  s.look("study-bold-title");
+  s.look("study-bold-title-" + e2e::editionName(GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pupil, StudyPagesClicks, ::testing::Values(Edition::English, Edition::French),
+                         e2e::editionParamName);

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -41,6 +43,7 @@
 #include "platform/PNG.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
+#include "platform/Window.h"
 #include "platform/internal/Native.h"
 #include "store/ddFIleUtils.h"
 #include "study/document/globTROV.h"
@@ -224,7 +227,35 @@ void Session::runUntilIdle() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  awaitFrontWindow();
   if (driver_ && canvas().get() == driven_) driver_->redraw();
+}
+
+void Session::awaitFrontWindow() {
+  if (QGuiApplication::platformName() == "offscreen") return;
+  // The window the program brought forward: the first shown since the last look, else the front one.
+  Ref<Window> front, first;
+  std::vector<const Window*> shown;
+  for (Integer i = 0; i < Window::WindowCount(); ++i) {
+    Ref<Window> w = Window::WindowAt(i);
+    QWidget* widget = w ? Native::widget(*w) : nullptr;
+    if (!widget || !widget->isVisible()) continue;
+    shown.push_back(w.get());
+    if (!first) first = w;
+    if (!front && std::find(shown_.begin(), shown_.end(), w.get()) == shown_.end()) front = w;
+  }
+  shown_ = shown;
+  if (!front) front = first;
+  if (!front) return;
+  QWidget* widget = Native::widget(*front);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(widget)) << front->Title();
+  // Synthetic input leaves the window system's user time behind, so it may keep the keyboard on the
+  // window that had it; a pupil's click on the new window would give it.
+  if (!widget->isActiveWindow()) {
+    widget->raise();
+    widget->activateWindow();
+  }
+  EXPECT_TRUE(QTest::qWaitForWindowActive(widget)) << front->Title();
 }
 
 bool Session::choose(std::initializer_list<String> path) {
@@ -257,6 +288,7 @@ void Session::playNext() {
   Steps steps = std::move(steps_.front());
   steps_.pop_front();
   ++played_;
+  awaitFrontWindow();
   uiDriver::Driver d(window->dialogCanvas(), uiDriver::Through::Qt);
   // The pupil looks at the dialog a moment: its first frames run.
   d.wait(200);

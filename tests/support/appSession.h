@@ -26,6 +26,7 @@
 
 class App;
 class QWidget;
+class Window;
 class qelDocWindow;
 class uiCanvas;
 
@@ -96,6 +97,13 @@ class Session {
  private:
   struct Kept;
   void playNext();
+  // On a desktop the window system maps and activates a window in its own time, after the program showed
+  // it; until then a click on it only brings it forward, and a late activation of the window before may
+  // put that one in front again. The session waits for the window system to show the window the program
+  // brought forward and give it the keyboard, as a pupil waits for a window to come. Headless, it is there
+  // at once.
+  void awaitFrontWindow();
+  std::vector<const Window*> shown_;
   Edition edition_;
   bool french_;
   String root_;

@@ -76,6 +76,8 @@ struct StartUpKept {
   Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
   Keep<std::function<Ref<uiSprite>()>> pageLinkToolHook{trovTopoView::theLinkTool, {}};
   Keep<Color> tableColor{globPlix::tableColor};
+  // Made in the edition's language at its first use.
+  Keep<Ref<menuAnchor>> timelinesMenu{globTROV::PRIVmenu3timelines, nullptr};
   Keep<std::function<void()>> quitFront{menuBars::bringOtherWindowToFront};
   // The assistant that start-up lends to the documents.
   Keep<decltype(qelDocument::helperBoyMaker)> assistantMaker{qelDocument::helperBoyMaker};

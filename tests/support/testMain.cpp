@@ -17,6 +17,12 @@
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
+// On a desktop the toolkit talks to the session bus, whose library keeps a buffer for the life of the
+// process; the leak checker is told to leave it alone.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
   // A developer watches the program's sessions on the X display E2E_DISPLAY names.
   if (const char* display = std::getenv("E2E_DISPLAY"); display && *display) {

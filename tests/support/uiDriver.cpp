@@ -1,6 +1,7 @@
 #include "support/uiDriver.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -58,6 +59,18 @@ void describeKnown(const Ref<uiSprite>& s, SpriteTexts& t) {
 }
 
 const Integer kWhite = 0xFFFFFF;
+
+// A pixel of a picture as the platform's Graphics reads it (black outside), straight from its image row:
+// the driver reads whole pictures, which pixel by pixel through the Graphics costs the sessions seconds.
+uint32_t rgbAt(const QImage& img, Integer x, Integer y) {
+  if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return 0;
+  const QImage::Format f = img.format();
+  if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
+    const QRgb p = reinterpret_cast<const QRgb*>(img.constScanLine(int(y)))[x];
+    if (f != QImage::Format_ARGB32_Premultiplied || qAlpha(p) == 255) return uint32_t(p) & 0xFFFFFFu;
+  }
+  return uint32_t(img.pixel(int(x), int(y))) & 0xFFFFFFu;
+}
 
 // Drivers alive now: the last to end gives the clock and the keys back.
 int& liveDrivers() {
@@ -216,20 +229,27 @@ const Driver::Scan& Driver::scan() {
   s.redraws = canvas_->countOfRedraws;
   s.finder = finder.get();
   if (!finder || !canvas_->BFG) return s;
-  Ref<Graphics> g = finder->Graphics();
+  const QImage& pixels = Native::image(*finder);
   std::unordered_map<uint32_t, size_t> byColour;
   std::vector<Box> extents;
-  // Row 0 and column 0 never find a sprite.
+  // Row 0 and column 0 never find a sprite. A sprite's pixels come in runs along a row: the colour
+  // of the run is looked up once.
+  uint32_t runColour = uint32_t(kWhite);
+  size_t runIndex = 0;
   for (Integer y = 1; y < finder->Height(); ++y)
     for (Integer x = 1; x < finder->Width(); ++x) {
-      const Color c = g->Pixel(x, y);
-      if (c.value == uint32_t(kWhite)) continue;
-      auto [it, isNew] = byColour.try_emplace(c.value, extents.size());
-      if (isNew) {
-        extents.push_back({x, y, x, y});
-        continue;
+      const uint32_t c = rgbAt(pixels, x, y);
+      if (c == uint32_t(kWhite)) continue;
+      if (c != runColour) {
+        auto [it, isNew] = byColour.try_emplace(c, extents.size());
+        runColour = c;
+        runIndex = it->second;
+        if (isNew) {
+          extents.push_back({x, y, x, y});
+          continue;
+        }
       }
-      Box& e = extents[it->second];  // x, y: least; w, h: greatest (made a size below)
+      Box& e = extents[runIndex];  // x, y: least; w, h: greatest (made a size below)
       e.x = std::min(e.x, x);
       e.w = std::max(e.w, x);
       e.h = std::max(e.h, y);
@@ -296,7 +316,7 @@ Box Driver::boundsOf(const Ref<uiSprite>& sprite) {
 
 Color Driver::pixel(Integer x, Integer y) const {
   const double r = canvas_->viewRatio();
-  return canvas_->bufferView->Graphics()->Pixel(Integer(x * r), Integer(y * r));
+  return Color(rgbAt(Native::image(*canvas_->bufferView), Integer(x * r), Integer(y * r)));
 }
 
 Probe Driver::probe(const Box& box) const {
@@ -305,13 +325,13 @@ Probe Driver::probe(const Box& box) const {
   Ref<Picture> view = canvas_->bufferView;
   if (!view) return p;
   const double r = canvas_->viewRatio();
-  Ref<Graphics> g = view->Graphics();
+  const QImage& pixels = Native::image(*view);
   for (Integer y = box.y; y < box.bottom(); ++y)
     for (Integer x = box.x; x < box.right(); ++x) {
       const Integer vx = Integer(x * r), vy = Integer(y * r);
-      if (vx < 0 || vy < 0 || vx >= view->Width() || vy >= view->Height()) continue;
+      if (vx < 0 || vy < 0 || vx >= pixels.width() || vy >= pixels.height()) continue;
       ++p.pixels;
-      ++p.colours[g->Pixel(vx, vy).value];
+      ++p.colours[rgbAt(pixels, vx, vy)];
     }
   return p;
 }

@@ -57,9 +57,16 @@ void qelStylePanel::actionNextFLD(const Ref<uiEvent>& ev, const Ref<qelSubPanel>
   if (handOvers >= subPanels.size()) return;
   const bool outermost = handOvers == 0;
   ++handOvers;
+  // Shift+Tab walks the sub-panels the other way, into the last active field of the one before.
+  const bool back = ev && ev->shiftDown;
+  const size_t n = subPanels.size();
   const auto at = std::find(subPanels.begin(), subPanels.end(), from);
-  size_t next = at == subPanels.end() ? 0 : size_t(at - subPanels.begin()) + 1;
-  if (next >= subPanels.size()) next = 0;
+  size_t next = 0;
+  if (back)
+    next = at == subPanels.end() || at == subPanels.begin() ? n - 1 : size_t(at - subPanels.begin()) - 1;
+  else
+    next = at == subPanels.end() ? 0 : size_t(at - subPanels.begin()) + 1;
+  if (next >= n) next = 0;
   const Ref<qelSubPanel> sub = subPanels[next];
   sub->actionNextFLD(ev, sub);
   if (outermost) handOvers = 0;
@@ -141,17 +148,19 @@ void qelSubPanel::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, co
 
 void qelSubPanel::actionNextFLD(const Ref<uiEvent>& ev, const Ref<uiSprite>& from) {
   if (tabNavig.empty()) return;
-  Integer start = -1;
+  // Shift+Tab goes back: from the end of the fields when the walk starts here.
+  const bool back = ev && ev->shiftDown;
+  const Integer n = Integer(tabNavig.size());
+  Integer start = back ? n : -1;
   if (from.get() == this) {
-    start = -1;
   } else if (Ref<uiField> field = cast<uiField>(from)) {
     const auto at = std::find(tabNavig.begin(), tabNavig.end(), field);
-    start = at == tabNavig.end() ? -1 : Integer(at - tabNavig.begin());
+    if (at != tabNavig.end()) start = Integer(at - tabNavig.begin());
   } else {
     return;
   }
-  for (size_t i = size_t(start + 1); i < tabNavig.size(); ++i) {
-    const Ref<uiField>& f = tabNavig[i];
+  for (Integer i = start + (back ? -1 : 1); i >= 0 && i < n; i += back ? -1 : 1) {
+    const Ref<uiField>& f = tabNavig[size_t(i)];
     if (!f || f->inactif) continue;
     // The field becomes the canvas's temporary editor, then takes its opening selection.
     if (Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr) stage->activateEditor(ev, f, true);

@@ -44,7 +44,8 @@ class qelStylePanel : public optionalPanel {
   virtual void ConstructAllPanel();
   // Refreshes the working references and the sub-panels from the event's canvas; nothing here.
   virtual void updatePanel(const Ref<uiEvent>& ev);
-  // Hands the Tab over to the sub-panel after from (wrapping); stops once every sub-panel was tried.
+  // Hands the Tab over to the sub-panel after from (Shift+Tab: before it), wrapping; stops once every
+  // sub-panel was tried.
   virtual void actionNextFLD(const Ref<uiEvent>& ev, const Ref<qelSubPanel>& from);
   // The last sub-panel that holds sprite directly, or nil and -1.
   virtual void findPanelOfButton(const Ref<uiSprite>& sprite);
@@ -82,6 +83,7 @@ class qelSubPanel : public btnGroup {
   // The style read from the controls, applied to the working view.
   Ref<someParams> fuzzyStyle;
 
+  // Opens the next active field after from (Shift+Tab: the one before), or hands over to the host.
   virtual void actionNextFLD(const Ref<uiEvent>& ev, const Ref<uiSprite>& from);
   // The alignment arguments are accepted and not used: a sub-panel is always laid out from its top left.
   virtual void Constructor(const Ref<qelStylePanel>& host, Integer spacingX, Integer spacingY, Integer alignX,

@@ -271,6 +271,9 @@ class qelView : public uiLayer,
   // Takes the chrome's scroll metrics (nil keeps the one held) and the four margins of the free area.
   virtual void synchronizeScrollers(const Ref<scrollMetrics>& h, const Ref<scrollMetrics>& v, Integer top,
                                     Integer bottom, Integer left, Integer right);
+  // The top of a panel that the page draws over the bottom of its free area, in canvas pixels (the
+  // canvas's height when it draws none): the window's tips keep above it.
+  virtual Integer bottomPanelTop(Integer canvasHeight) { return canvasHeight; }
   virtual void recalcBoundsInternal();
 
   // --- Styles (qelView_styles.cpp)

@@ -133,6 +133,9 @@ class trovGameMasterView : public plixView {
   // --- Drawing and panel (trovGameMasterView_draw.cpp)
   // The panel on the chrome surface, in pixels.
   virtual void drawPanel(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
+  // The top of the panel's strip at that surface height: the window's tips keep above it, clear of the
+  // message and the verdict buttons.
+  Integer bottomPanelTop(Integer canvasHeight) override;
   // The cover over the answer and its red frame, in the question page's world.
   virtual void drawHiding(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, bool shown);
   virtual void drawScore(const Ref<uiEvent>& ev, const Ref<bGraphics>& view);
@@ -150,4 +153,8 @@ class trovGameMasterView : public plixView {
   // The score's percentage for the verdict counts over n questions, rounded half away from zero; 0 for no
   // question.
   static Integer scorePercent(const std::array<Integer, 3>& totals, Integer n);
+
+ private:
+  // The top of the panel's message (of the verdict buttons while they show) at that surface height.
+  Integer messageY(Integer gh) const;
 };

@@ -111,7 +111,7 @@ void trovGameMasterView::drawPanel(const Ref<uiEvent>& ev, const Ref<bGraphics>&
     const Integer top = gh - h - 32;
     const bool judging = phase >= 5 && phase <= 7;
     const Integer mx = gameWhole((gw - 270) / 2.0);
-    const Integer my = judging ? top - 44 : top - 30;
+    const Integer my = messageY(gh);
     view->drawBitmapStretchedW(fond, mx - 14, my - 14, 298);
     if (judging) {
       for (Integer k = 1; k <= 3; ++k) {
@@ -143,6 +143,17 @@ void trovGameMasterView::drawPanel(const Ref<uiEvent>& ev, const Ref<bGraphics>&
     panelField->moveTo(fx, fy);
   }
   panelField->draw(ev, view, phase == 2 || phase == 4 ? finder : Ref<bGraphics>());
+}
+
+Integer trovGameMasterView::messageY(Integer gh) const {
+  const Integer top = gh - (myPanel ? myPanel->height : 0) - 32;
+  return phase >= 5 && phase <= 7 ? top - 44 : top - 30;
+}
+
+Integer trovGameMasterView::bottomPanelTop(Integer canvasHeight) {
+  const bool drawn = myPanel && myPanel->fond && troisBtns[0] && troisBtns[1];
+  // The strip behind the message or the verdict buttons begins 14 pixels above them.
+  return drawn ? messageY(canvasHeight) - 14 : canvasHeight;
 }
 
 // --- The page
