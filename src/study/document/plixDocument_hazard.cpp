@@ -1,5 +1,5 @@
-// The workshop's random draw: the dialog with its twelve decks in three rows, and the drawn card written
-// into the project card, a new record of a character list or a new margin note of the manuscript.
+// The workshop's random draw: the dialog from the workshop's table, and the drawn card written into the
+// project card, a new record of a character list or a new margin note of the manuscript.
 
 #include "canvas/uiCanvas.h"
 #include "editing/uiTextEditor.h"
