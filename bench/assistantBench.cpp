@@ -1,6 +1,8 @@
 // The assistant's bubble in a full-HD window: its first opening with the shipped help text (reading the
 // file, decoding the index page, laying it out and drawing the window) beside Qt reading the same file and
 // laying the page's text out, and each later draw of the open bubble beside Qt filling the same window.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -38,7 +40,10 @@ void assistantBenchSetUp(const std::string& folder) {
 }
 
 void assistantBubble() {
-  const std::string folder = (std::filesystem::temp_directory_path() / "zib_assistant_bench").string();
+  // This run's own folder: runs at the same time would write over each other's files.
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / ("zib_assistant_bench-" + std::to_string(::getpid())))
+          .string();
   assistantBenchSetUp(folder);
   bench::documentWindow w = bench::openDocumentWindow(nullptr, 1920, 1080, true);
   Ref<uiCanvas> canvas = w.canvas;

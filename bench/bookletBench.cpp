@@ -95,7 +95,11 @@ bookletBenchSteps bookletBenchMeasure(size_t characters) {
   QString plain = QString::fromStdString(story);
   plain.replace(QChar('\r'), QChar('\n'));
   QTextDocument peer;
-  peer.setDefaultFont(QFont("Times New Roman", 17));
+  // The same font, and the page size is the text area, as the booklet's pages have it.
+  QFont font("Times New Roman");
+  font.setPixelSize(23);
+  peer.setDefaultFont(font);
+  peer.setDocumentMargin(0);
   peer.setPlainText(plain);
   int toggle = 0;
   // The peer lays the same text out into pages of the same text area, as the four steps together do.
@@ -119,7 +123,7 @@ void bookletBenchRows(const bookletBenchSteps& s) {
   bench::row("budget: booklet imposition, two up, both sides", size, s.impose, "the 16 ms frame", frame);
 }
 
-void run() {
+void bookletBenchRun() {
   globQEL::init();
   const bookletBenchSteps small = bookletBenchMeasure(60000);
   bookletBenchRows(small);
@@ -134,5 +138,5 @@ void run() {
   bench::row("booklet imposition, caches cold", size, big.imposeCold, "the same at 30 pages",
              small.imposeCold);
 }
-bench::Group group("booklet", run);
+bench::Group bookletBenchGroup("booklet", bookletBenchRun);
 }  // namespace

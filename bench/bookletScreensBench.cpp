@@ -15,7 +15,7 @@
 
 namespace {
 
-class bookletBenchDocument : public qelDocument {};
+class bookletScreensDocument : public qelDocument {};
 
 Ref<plixLayoutView> bookletBenchPage(const Ref<qelDocument>& doc, int pages) {
   Ref<plixLayoutView> page = plixLayoutView::create(doc->depot->asIDsystem());
@@ -33,7 +33,7 @@ Ref<plixLayoutView> bookletBenchPage(const Ref<qelDocument>& doc, int pages) {
   return page;
 }
 
-void run() {
+void bookletScreensBenchRun() {
   const double frame = 0.016;
   Ref<Picture> screen = Picture::create(1280, 800, 32), finderPicture = Picture::create(1280, 800, 32);
   auto g = make<bGraphics>(screen->Graphics(), nullptr);
@@ -42,7 +42,7 @@ void run() {
   auto ev = make<uiEvent>(nullptr);
   double pages30 = 0, sheets30 = 0;
   for (int pages : bench::sizes({30, 300})) {
-    auto doc = qelDocument::createWindowless<bookletBenchDocument>(Integer(1));
+    auto doc = qelDocument::createWindowless<bookletScreensDocument>(Integer(1));
     Ref<plixLayoutView> page = bookletBenchPage(doc, pages);
     page->workScreen = 1;
     const double pagesScreen = bench::seconds([&] { page->draw(ev, g, finder); });
@@ -57,5 +57,5 @@ void run() {
     bench::row("booklet print screen, full redraw", sheets, printScreen, "the same of 15 sheets", sheets30);
   }
 }
-bench::Group group("booklet", run);
+bench::Group bookletScreensBenchGroup("booklet", bookletScreensBenchRun);
 }  // namespace

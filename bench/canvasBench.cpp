@@ -100,7 +100,7 @@ class PeerWidget : public QWidget {
   }
 };
 
-void run() {
+void canvasBenchRun() {
   auto window = make<Window>();
   window->setSize(W, H);
   auto canvas = make<uiCanvas>();
@@ -249,5 +249,5 @@ void run() {
   window->Close();
 }
 
-bench::Group group("window canvas", run);
+bench::Group canvasBenchGroup("window canvas", canvasBenchRun);
 }  // namespace

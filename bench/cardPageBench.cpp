@@ -36,7 +36,7 @@ Ref<trovRecordView> cardPage(const Ref<qelDocument>& doc, int fields) {
   return page;
 }
 
-void run() {
+void cardPageBenchRun() {
   bench::initRecordValues();
   const double frame = 0.016;
   const double budget = 0.010;
@@ -68,5 +68,5 @@ void run() {
                budget);
   }
 }
-bench::Group group("cardpage", run);
+bench::Group cardPageBenchGroup("cardpage", cardPageBenchRun);
 }  // namespace

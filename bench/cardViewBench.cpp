@@ -37,7 +37,7 @@ Ref<plixLiDBView> cardView(const Ref<qelDocument>& doc, int records) {
   return view;
 }
 
-void run() {
+void cardViewBenchRun() {
   bench::initRecordValues();
   plixDecoratorIndex::initMaker();
   const double frame = 0.016;
@@ -69,5 +69,5 @@ void run() {
                frame);
   }
 }
-bench::Group group("cardview", run);
+bench::Group cardViewBenchGroup("cardview", cardViewBenchRun);
 }  // namespace

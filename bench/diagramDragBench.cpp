@@ -3,16 +3,22 @@
 // join, and 100 selected boxes. Every step lays out again each link that is not dragged and tests each
 // one against the leading box, so the steps alone are timed too, to show that they grow with the page and
 // no faster (beside the same at 100); the step with its redraw stands beside the 16 ms frame. The peer of
-// the step with its redraw does the same work with a QGraphicsScene of the same boxes, texts and lines:
-// moving the dragged rectangles, setting the lines of the boxes that moved, and rendering the window.
+// the step with its redraw does the same work with a QGraphicsScene of the same boxes, texts, lines and
+// heads: moving the dragged rectangles, setting the lines and heads of the boxes that moved, and rendering
+// the window antialiased.
+#include <QBrush>
 #include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
 #include <string>
 #include <vector>
 
@@ -92,9 +98,9 @@ double dragBenchOurs(dragBenchPage& p, int selected, bool redraw) {
   return total / dragBenchSteps;
 }
 
-// The peer: a QGraphicsScene of the same boxes (a rectangle with its text) and lines; each step moves the
-// selected rectangles, sets the lines of the boxes that moved from their two rectangles, and renders the
-// scene into the 1920 x 1080 window.
+// The peer: a QGraphicsScene of the same boxes (a rectangle with its text) and lines with their heads;
+// each step moves the selected rectangles, sets the lines and heads of the boxes that moved from their two
+// rectangles, and renders the scene into the 1920 x 1080 window.
 double dragBenchPeer(int n, int selected) {
   QGraphicsScene scene;
   std::vector<QGraphicsRectItem*> rects;
@@ -106,10 +112,20 @@ double dragBenchPeer(int n, int selected) {
     rects.push_back(r);
   }
   std::vector<QGraphicsLineItem*> lines;
+  // Each line ends in its head, turned with it.
+  std::vector<QGraphicsPolygonItem*> heads;
+  static const QPolygonF arrow({{0, 0}, {-14, 4}, {-8, 0}, {-14, -4}, {0, 0}});
+  auto setLine = [&](int l) {
+    const QLineF line(rects[size_t(dragBenchFrom(l))]->pos(), rects[size_t(dragBenchOther(l, n))]->pos());
+    lines[size_t(l)]->setLine(line);
+    heads[size_t(l)]->setPolygon(
+        QTransform().translate(line.p2().x(), line.p2().y()).rotate(-line.angle()).map(arrow));
+  };
   std::vector<std::vector<int>> linesOf(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    lines.push_back(scene.addLine(
-        QLineF(rects[size_t(dragBenchFrom(i))]->pos(), rects[size_t(dragBenchOther(i, n))]->pos())));
+    lines.push_back(scene.addLine(QLineF()));
+    heads.push_back(scene.addPolygon(QPolygonF(), QPen(Qt::black), QBrush(Qt::black)));
+    setLine(i);
     linesOf[size_t(dragBenchFrom(i))].push_back(i);
     linesOf[size_t(dragBenchOther(i, n))].push_back(i);
   }
@@ -120,11 +136,11 @@ double dragBenchPeer(int n, int selected) {
         for (int s = 1; s <= dragBenchSteps; ++s) {
           for (int i = 0; i < selected; ++i) rects[size_t(i)]->moveBy(7, 3);
           for (int i = 0; i < selected; ++i)
-            for (int l : linesOf[size_t(i)])
-              lines[size_t(l)]->setLine(
-                  QLineF(rects[size_t(dragBenchFrom(l))]->pos(), rects[size_t(dragBenchOther(l, n))]->pos()));
+            for (int l : linesOf[size_t(i)]) setLine(l);
           image.fill(Qt::white);
           QPainter painter(&image);
+          // Antialiased, as the page draws.
+          painter.setRenderHint(QPainter::Antialiasing);
           scene.render(&painter, window, window);
         }
         for (int i = 0; i < selected; ++i)

@@ -56,7 +56,7 @@ void cycles(const std::string& what, const std::string& seed, const Open& open) 
   bench::memoryRow(what + ", open/draw/close", std::to_string(last) + " cycles", atLast - atFive, "goal", 5);
 }
 
-void run() {
+void documentMemoryBenchRun() {
   bench::initStudyLayer();
   bench::loadFaceLibrary();
   winFactory::ROzoneMetrics = make<textMetrics>();
@@ -74,6 +74,6 @@ void run() {
          [](const Ref<FolderItem>& f) { return Ref<qelDocument>(trovAgendaDocument::open(f)); });
 }
 
-bench::Group group("memory per document", run);
+bench::Group documentMemoryBenchGroup("memory per document", documentMemoryBenchRun);
 
 }  // namespace

@@ -46,7 +46,7 @@ class panelDocument : public qelDocument, public trovNavigationHost {
                      const Ref<bGraphics>&, const Ref<bGraphics>&) override {}
 };
 
-void run() {
+void folderPanelBenchRun() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
   diagramPages::init();
@@ -111,5 +111,5 @@ void run() {
   }
 }
 
-bench::Group group("folderPanel", run);
+bench::Group folderPanelBenchGroup("folderPanel", folderPanelBenchRun);
 }  // namespace

@@ -42,5 +42,5 @@ void items() {
   fs::remove_all(root, ec);
 }
 
-bench::Group group("folders", items);
+bench::Group foldersBenchGroup("folders", items);
 }  // namespace

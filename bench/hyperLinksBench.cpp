@@ -40,7 +40,7 @@ namespace {
 
 void duplicationRows(const Ref<textStyle>& style);
 
-void run() {
+void hyperLinksBenchRun() {
   Hyper::initHyper();
   const int paragraphs = 1000;
   auto style = make<textStyle>();
@@ -216,6 +216,6 @@ void duplicationRows(const Ref<textStyle>& style) {
   trovGroupView::cloneTrackingResolve = resolve;
 }
 
-bench::Group group("links in texts", run);
+bench::Group hyperLinksBenchGroup("links in texts", hyperLinksBenchRun);
 
 }  // namespace

@@ -117,7 +117,7 @@ void moveBench(int pages, const std::string& size) {
   window->CloseForQuit();
 }
 
-void run() {
+void indexBenchRun() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
   globTROV::initTROVStyles();
@@ -198,5 +198,5 @@ void run() {
   }
 }
 
-bench::Group group("index", run);
+bench::Group indexBenchGroup("index", indexBenchRun);
 }  // namespace

@@ -122,7 +122,7 @@ void theirFullLayout(QTextDocument& d) {
   bench::keep(d.size());
 }
 
-void run() {
+void layoutBenchRun() {
   Styles st;
   // Full layout of about 300 KB in 1,000 paragraphs.
   {
@@ -261,5 +261,5 @@ void run() {
   }
 }
 
-bench::Group group("styled text layout", run);
+bench::Group layoutBenchGroup("styled text layout", layoutBenchRun);
 }  // namespace

@@ -156,7 +156,7 @@ double manuBestOf(Setup setup, Work work, After after) {
   return best;
 }
 
-void run() {
+void manuscriptBenchRun() {
   globQEL::init();
   globPlix::initGlobPlix();
   globPlix::initGlobPlixStyles();
@@ -232,5 +232,5 @@ void run() {
     bench::row("manuscript: keystroke with its redraw", size, both, "the same of 30 pages", both30);
   }
 }
-bench::Group group("manuscript", run);
+bench::Group manuscriptBenchGroup("manuscript", manuscriptBenchRun);
 }  // namespace

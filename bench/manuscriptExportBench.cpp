@@ -112,7 +112,7 @@ std::string concatPeer(const std::vector<benchParag>& parags) {
   return out;
 }
 
-void run() {
+void manuscriptExportBenchRun() {
   globQEL::init();
   globPlix::initGlobPlix();
   globPlix::initGlobPlixStyles();
@@ -146,5 +146,5 @@ void run() {
     bench::row("manuscript text export", size, text, "plain concatenation of the paragraphs", cat);
   }
 }
-bench::Group group("manuscriptexport", run);
+bench::Group manuscriptExportBenchGroup("manuscriptexport", manuscriptExportBenchRun);
 }  // namespace

@@ -26,7 +26,7 @@
 #include "windowBenchSupport.h"
 
 namespace {
-constexpr int W = 1920, H = 1080, N = 1000, HISTORY = 1000;
+constexpr int menusW = 1920, menusH = 1080, menusN = 1000, HISTORY = 1000;
 
 class benchMenusDocument : public qelDocument {};
 
@@ -36,7 +36,7 @@ class benchStep : public Object, public undoABLE {
   Ref<undoContext> undo(const Ref<uiEvent>&, const Ref<undoContext>& change) override { return change; }
 };
 
-void run() {
+void menusBenchRun() {
   Ref<someParams> query = globQEL::globStyleQuery;
   globQEL::init();
   globQEL::globStyleQuery = query;
@@ -46,12 +46,12 @@ void run() {
 
   auto doc = qelDocument::createWindowless<benchMenusDocument>(Integer(1));
   doc->undoMem = make<undoStack>(HISTORY);
-  auto [window, canvas] = bench::openDocumentWindow(doc, W, H, true);
+  auto [window, canvas] = bench::openDocumentWindow(doc, menusW, menusH, true);
   window->setMenuBar(MenuBar::applicationBar());
   auto view = qelView::create(doc->depot->asIDsystem());
   canvas->theWorld = view;
-  bench::spread at(W, H);
-  bench::notesPage(view, N, at);
+  bench::spread at(menusW, menusH);
+  bench::notesPage(view, menusN, at);
   const Ref<uiEvent>& ev = canvas->eventDraw;
   auto step = make<benchStep>();
   for (int i = 0; i < HISTORY; ++i) {
@@ -73,7 +73,7 @@ void run() {
                               5) /
                           100;
 
-  const double peer = bench::qtEnablingPeer(W, H, N, 40, true, at);
+  const double peer = bench::qtEnablingPeer(menusW, menusH, menusN, 40, true, at);
   bench::row("menu enabling pass with mirror", "1,000 notes, 500 selected", pass, "40 QActions from a scene",
              peer);
   std::printf("   (the enabling alone, without the mirror: %.3f ms; within 1 ms: %s)\n", enabling * 1000,
@@ -86,5 +86,5 @@ void run() {
   winFactory::releaseAll();
 }
 
-bench::Group group("menus", run);
+bench::Group menusBenchGroup("menus", menusBenchRun);
 }  // namespace

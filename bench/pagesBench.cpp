@@ -24,7 +24,7 @@
 #include "studyTreeBenchSupport.h"
 
 namespace {
-constexpr int indexes = 20;
+constexpr int pagesIndexes = 20;
 
 Ref<FileType> fileType() {
   return make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
@@ -35,7 +35,7 @@ Ref<trovGroupView> makeTree(int pages, const String& path) {
   auto store = make<ddDepot>();
   auto top = trovGroupView::create(store->asIDsystem(), make<pClassID>("anyv"));
   std::vector<Ref<trovGroupView>> subs = bench::fillStudyTree(
-      top, pages, indexes, "dlDG", nullptr, [pages](const Ref<trovViewObject>& o, int number) {
+      top, pages, pagesIndexes, "dlDG", nullptr, [pages](const Ref<trovViewObject>& o, int number) {
         if (number != pages) return;
         o->templateName = "Cible";
         o->prepareCreation(0);
@@ -58,7 +58,7 @@ Ref<trovGroupView> openTree(const String& path, Integer topNo) {
   return trovGroupView::create(store->toID(topNo), make<pClassID>("anyv"));
 }
 
-void run() {
+void pagesBenchRun() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
   diagramPages::init();
@@ -109,5 +109,5 @@ void run() {
   }
 }
 
-bench::Group group("pages", run);
+bench::Group pagesBenchGroup("pages", pagesBenchRun);
 }  // namespace

@@ -1,15 +1,22 @@
 // The planner page in its 1920x1080 window holding 40, 400 and 4,000 school works (a school year of two
-// works a school day, and four years): a full redraw at each zoom step, a scroll by one week, a zoom
-// change and a draw of the month panel; then what a pupil does to the works: one more work stacked, a
-// tick with its undo and redo, a drag across 30 days in 30 steps, and a subject renamed. The peers draw
-// or compute the same with QPainter and the C++ library; a tick, its undo and redo and the slowest drag
-// step stand beside the frame they must fit in.
+// works a school day, and four years), drawn with the program's palette, pictures and text styles: a full
+// redraw at each zoom step, a scroll by one week, a zoom change and a draw of the month panel; then what a
+// pupil does to the works: one more work stacked, a tick with its undo and redo, a drag across 30 days in
+// 30 steps, and a subject renamed. The peer of a redraw draws with QPainter what the window shows: the
+// visible day columns with their letters, numbers and month names, the panel's month grids with their
+// due-date marks, and the visible works with their colour box, label, title, file icon, bar, steps and
+// lozenge. A tick, its undo and redo and the slowest drag step stand beside the frame they must fit in.
 #include <QColor>
 #include <QCoreApplication>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +27,8 @@
 #include "canvas/uiEvent.h"
 #include "faceLibraryBenchSupport.h"
 #include "foundation/bDate.h"
+#include "foundation/bGContext.h"
+#include "foundation/bRect.h"
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
 #include "framework/documents/docManagement.h"
@@ -30,11 +39,13 @@
 #include "framework/objects/globNotes.h"
 #include "framework/objects/globQEL.h"
 #include "framework/objects/qelList.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
 #include "graphics/textMetrics.h"
 #include "planner/dayViewInfo.h"
 #include "planner/kbCatalog.h"
+#include "planner/monthPresenter.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "planner/trovCalendar.h"
@@ -67,6 +78,8 @@ void setUp() {
   winFactory::ROtoptoolMetrics->set("", "Serif", 16, true, false);
   globTROV::initTROVtranslationDict();
   globTROV::initHooks();
+  // The works' palette, pictures and text styles, as the program sets them at its start.
+  globTROV::initTROVStyles();
   winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
   winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
   winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
@@ -124,33 +137,205 @@ struct benchPlannerPage {
   void redraw() const { doc->theCanvas()->drawRemote(); }
 };
 
-// The peer of a redraw: the visible day columns and the visible works' bars and titles drawn by QPainter.
-void qtPlanner(QImage& image, int dayWidth, const std::vector<std::pair<int, int>>& bars) {
-  QPainter p(&image);
-  p.fillRect(image.rect(), QColor(250, 250, 245));
-  for (int x = 0; x < image.width(); x += dayWidth) {
-    p.fillRect(x, 42, dayWidth, 999, QColor(255, 255, 250));
-    p.drawRect(x, 42, dayWidth, 999);
-    p.drawText(x + 3, 60, QString::number(x / dayWidth % 31 + 1));
+// What the window shows, gathered once from the page, so that the peer only draws: the visible day
+// columns and their months, the month grids of the panel with their due-date marks, and the visible
+// works with their colour box, label, title, file icon, bar, steps and lozenge.
+struct plannerPeerScene {
+  struct Day {
+    int x;
+    QColor fill;
+    QString letter, number;
+  };
+  struct Month {
+    int x, width;
+    QString name, year;
+  };
+  struct Cell {
+    int x, y, marks;
+    QString number;
+  };
+  struct Work {
+    QRect bar, box;
+    QColor boxColour;
+    QPoint label, title, icon;
+    QString labelText, titleText;
+    std::vector<int> separators;
+    std::vector<std::pair<int, QString>> steps;
+    QPoint lozenge;
+    int lozW, lozH;
+  };
+  int dayWidth = 50, panelWidth = 240, dayFont = 18;
+  std::vector<Day> days;
+  std::vector<Month> months;
+  std::vector<Month> panelMonths;
+  std::vector<Cell> cells;
+  std::vector<Work> works;
+};
+
+plannerPeerScene peerScene(const benchPlannerPage& p) {
+  plannerPeerScene s;
+  const Ref<trovAgendaView>& page = p.page;
+  const int sx = page->ctx ? int(page->ctx->sx) : 0, sy = page->ctx ? int(page->ctx->sy) : 0;
+  const int dw = int(page->calendarDayWidth());
+  s.dayWidth = dw;
+  s.panelWidth = int(page->theNavigCalendar->monthWidth);
+  s.dayFont = int(page->possibleSizes[size_t(page->curZoomLogique)]);
+  const char* letters = "SMTWTFS";
+  for (size_t i = 1; i < page->theBigCalendar->calendar.size(); ++i) {
+    const Ref<monthPresenter>& m = page->theBigCalendar->calendar[i];
+    const int mx = int(m->loc->x) + sx;
+    if (mx + int(m->width) < 0 || mx > 1920) continue;
+    s.months.push_back(
+        {mx, int(m->width), QString::fromStdString(m->theMonthName->tData), QString::number(m->theYear)});
+    for (size_t d = 1; d < m->dayColumn.size(); ++d) {
+      const int x = mx + int(d - 1) * dw;
+      if (x + dw < 0 || x > 1920) continue;
+      const Integer weekday = m->dayColumn[d];
+      s.days.push_back({x, weekday == 1 || weekday == 7 ? QColor(245, 240, 220) : QColor(255, 255, 250),
+                        QString(QChar(letters[weekday - 1])), QString::number(d)});
+    }
   }
-  for (const auto& [x, y] : bars) {
-    if (x > image.width() || y > image.height()) continue;
-    p.fillRect(x, y, dayWidth * 9, 18, QColor(200, 220, 250));
-    p.drawRect(x, y, dayWidth * 9, 18);
-    p.drawText(x + 4, y - 8, QStringLiteral("Work"));
+  // The panel's first months, as many as its height holds.
+  int y = 56;
+  for (size_t i = 1; i < page->theNavigCalendar->calendar.size() && y < 1080; ++i) {
+    const Ref<monthPresenter>& m = page->theNavigCalendar->calendar[i];
+    s.panelMonths.push_back(
+        {y, 0, QString::fromStdString(m->theMonthName->tData), QString::number(m->theYear)});
+    for (int c = 0; c < 42; ++c)
+      if (m->dayMatrix[c % 7 + 1][c / 7 + 1] != 0)
+        s.cells.push_back({14 + (c % 7) * 28, y + 8 + (c / 7) * 28, 1 + c % 3,
+                           QString::number(m->dayMatrix[c % 7 + 1][c / 7 + 1])});
+    y += int(m->height + 28);
   }
+  for (const auto& w : p.works) {
+    const double left = (double(w->dateBeginIndex) - 1) * dw + 2;
+    double width = double(w->dateEndIndex - w->dateBeginIndex) * dw;
+    width += w->isKB() || w->nbrOfDays == 0 ? dw : 2 * dw;
+    const int x = int(left) + sx, top = int(w->loc->y) + sy;
+    if (x + int(width) < -60 || x - 60 > 1920 || top + 60 < 0 || top - 40 > 1080) continue;
+    plannerPeerScene::Work o;
+    o.bar = QRect(x, top, int(width), int(w->height));
+    o.box = QRect(int(w->colorBox->x()) + sx, int(w->colorBox->y()) + sy, int(w->colorBox->w()),
+                  int(w->colorBox->h()));
+    o.boxColour = QColor::fromRgb(QRgb(page->kbColor(w->getKB()).value));
+    o.label = QPoint(int(w->projectName->dx) + sx, int(w->projectName->dy) + sy);
+    o.labelText = QString::fromStdString(w->projectName->tData);
+    o.title = QPoint(int(w->theTitle->topX) + sx, o.label.y());
+    o.titleText = QStringLiteral("Détails");
+    o.icon = QPoint(x - 19, top);
+    const int n = int(w->projectStepName.size()) - 1;
+    if (!w->isKB() && n >= 3) {
+      int at = x;
+      for (int i = 1; i <= n - 2; ++i) {
+        o.steps.emplace_back(at + 3, QString::number(i));
+        at += int(std::lround(w->projectStepDayPCent[size_t(i)] * dw));
+        if (i < n - 2) o.separators.push_back(at - 1);
+      }
+      o.steps.emplace_back(x + int(width) - dw + 3, QString::number(n));
+    }
+    o.lozenge = QPoint(int(double(w->dateEndIndex - 1) * dw + dw / 2.0) + sx, top + int(w->height) / 2);
+    o.lozW = int(0.35 * dw);
+    o.lozH = int(1.15 * double(w->height));
+    s.works.push_back(o);
+  }
+  return s;
 }
 
-std::vector<std::pair<int, int>> visibleBars(const benchPlannerPage& p) {
-  std::vector<std::pair<int, int>> out;
-  const double sx = p.page->ctx ? -p.page->ctx->sx : 0;
-  const double sy = p.page->ctx ? -p.page->ctx->sy : 0;
-  for (const auto& w : p.works) {
-    const int x = int(w->loc->x - sx);
-    const int y = int(w->loc->y - sy);
-    if (x + w->currentWidth >= 0 && x < 1920 && y >= 0 && y < 1080) out.emplace_back(x, y);
+// The peer of a redraw: the same scene drawn by QPainter, texts by drawText and pictures by drawImage.
+void qtPlanner(QImage& image, const plannerPeerScene& s) {
+  static const QImage mark = [] {
+    QImage i(12, 12, QImage::Format_ARGB32_Premultiplied);
+    i.fill(QColor(230, 150, 40, 220));
+    return i;
+  }();
+  static const QImage icon = [] {
+    QImage i(16, 14, QImage::Format_ARGB32_Premultiplied);
+    i.fill(QColor(80, 160, 230, 200));
+    return i;
+  }();
+  static const QImage paper = [] {
+    QImage i(240, 1080, QImage::Format_RGB32);
+    i.fill(QColor(235, 240, 245));
+    return i;
+  }();
+  QPainter p(&image);
+  p.fillRect(image.rect(), QColor(250, 250, 245));
+  const QFont letterFont("Times New Roman", 7, QFont::Bold), dayFont("Verdana", s.dayFont * 3 / 4);
+  const QFont monthFont("Times New Roman", 31, QFont::Bold, true),
+      yearFont("Times New Roman", 10, QFont::Bold);
+  const QFont labelFont("Times New Roman", 13), stepFont("Times New Roman", 10), cellFont("Verdana", 8);
+  const QPen line(QColor(190, 200, 150));
+  for (const auto& m : s.months) {
+    p.setFont(monthFont);
+    p.setPen(QColor(250, 230, 160));
+    for (int x = m.x; x < m.x + m.width; x += 600) p.drawText(x, 30, m.name);
+    p.setPen(line);
+    p.drawLine(m.x, 32, m.x + m.width, 32);
+    p.setFont(yearFont);
+    p.drawText(m.x + 140, 24, m.year);
   }
-  return out;
+  for (const auto& d : s.days) {
+    p.setFont(letterFont);
+    p.setPen(line);
+    p.drawText(d.x + 3, 40, d.letter);
+    p.fillRect(d.x, 42, s.dayWidth, 999, d.fill);
+    p.drawRect(d.x, 42, s.dayWidth, 999);
+    p.setFont(dayFont);
+    p.drawText(d.x + 3, 60, d.number);
+  }
+  for (const auto& w : s.works) {
+    p.fillRect(w.box, Qt::white);
+    p.setPen(Qt::black);
+    p.drawRect(w.box.adjusted(0, 0, -1, -1));
+    p.setPen(QColor(175, 175, 175));
+    p.drawRect(w.box.adjusted(1, 1, -2, -2));
+    p.fillRect(w.box.adjusted(2, 2, -2, -2), w.boxColour);
+    p.setFont(labelFont);
+    p.setPen(QColor(0, 110, 0));
+    p.drawText(w.label, w.labelText);
+    p.setPen(QColor(130, 130, 130));
+    p.drawText(w.title, w.titleText);
+    p.drawImage(w.icon, icon);
+    p.fillRect(w.bar, Qt::white);
+    p.setPen(QColor(0, 50, 0));
+    p.drawRect(w.bar.adjusted(0, 0, -1, -1));
+    for (int x : w.separators) p.drawLine(x, w.bar.top(), x, w.bar.bottom());
+    p.setFont(stepFont);
+    p.setPen(Qt::black);
+    for (const auto& [x, n] : w.steps) p.drawText(x, w.bar.bottom() - 3, n);
+    const QPoint c = w.lozenge;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(QColor(240, 230, 60));
+    p.setPen(QColor(0, 50, 0));
+    const QPoint outer[4] = {
+        {c.x(), c.y() - w.lozH}, {c.x() + w.lozW, c.y()}, {c.x(), c.y() + w.lozH}, {c.x() - w.lozW, c.y()}};
+    p.drawPolygon(outer, 4);
+    p.setBrush(Qt::white);
+    const QPoint inner[4] = {{c.x(), c.y() - w.lozH / 2},
+                             {c.x() + w.lozW / 2, c.y()},
+                             {c.x(), c.y() + w.lozH / 2},
+                             {c.x() - w.lozW / 2, c.y()}};
+    p.drawPolygon(inner, 4);
+    p.setBrush(Qt::NoBrush);
+  }
+  // The panel over the page's left side: its paper, then each month's name, year and cells with marks.
+  p.drawImage(0, 40, paper, 0, 0, s.panelWidth, 1000);
+  for (const auto& m : s.panelMonths) {
+    p.setFont(monthFont);
+    p.setPen(QColor(170, 220, 150));
+    p.drawText(10, m.x, m.name);
+    p.setFont(yearFont);
+    p.drawText(150, m.x - 10, m.year);
+  }
+  p.setFont(cellFont);
+  for (const auto& c : s.cells) {
+    if (c.y > 1080) continue;
+    p.fillRect(c.x, c.y, 28, 28, QColor(225, 245, 215));
+    p.setPen(QColor(100, 150, 90));
+    p.drawRect(c.x, c.y, 28, 28);
+    p.drawText(c.x + 3, c.y + 12, c.number);
+    for (int k = 0; k < c.marks; ++k) p.drawImage(c.x + 16 - 4 * k, c.y + 16 - 4 * k, mark);
+  }
 }
 
 void pageDrawing() {
@@ -166,27 +351,27 @@ void pageDrawing() {
     for (Integer step = 0; step < 5; ++step) {
       p.page->zoomDirectSet(p.ev, step);
       p.redraw();
-      const auto bars = visibleBars(p);
+      const plannerPeerScene scene = peerScene(p);
       bench::row("planner redraw 1920x1080 zoom " + std::to_string(step), size,
-                 bench::seconds([&] { p.redraw(); }, 5), "QPainter days and bars",
-                 bench::seconds([&] { qtPlanner(image, int(p.page->calendarDayWidth()), bars); }, 5));
+                 bench::seconds([&] { p.redraw(); }, 15), "QPainter, same days, works, panel",
+                 bench::seconds([&] { qtPlanner(image, scene); }, 15));
     }
     p.page->zoomDirectSet(p.ev, 2);
     p.redraw();
-    const auto bars = visibleBars(p);
-    const double peer = bench::seconds([&] { qtPlanner(image, int(p.page->calendarDayWidth()), bars); }, 5);
+    const plannerPeerScene scene = peerScene(p);
+    const double peer = bench::seconds([&] { qtPlanner(image, scene); }, 5);
     bench::row("scroll one week (7 right arrows, one redraw)", size, bench::seconds([&] {
                  for (int i = 0; i < 7; ++i) p.page->keyDown(p.ev, String(1, char(29)));
                  p.redraw();
                }),
-               "QPainter days and bars", peer);
+               "QPainter, same days, works, panel", peer);
     Integer zoom = 2;
     bench::row("zoom change and redraw", size, bench::seconds([&] {
                  zoom = zoom == 2 ? 3 : 2;
                  p.page->zoomDirectSet(p.ev, zoom);
                  p.redraw();
                }),
-               "QPainter days and bars", peer);
+               "QPainter, same days, works, panel", peer);
     Ref<Picture> pic = Picture::create(240, 1080, 32);
     auto surface = make<bGraphics>(pic->Graphics());
     QImage panel(240, 1080, QImage::Format_RGB32);
@@ -227,9 +412,6 @@ void worksEditing() {
     benchPlannerPage p(s.years, s.works);
     const std::string size = std::to_string(s.works) + " works";
     QImage image(1920, 1080, QImage::Format_RGB32);
-    const auto bars = visibleBars(p);
-    const double frame = bench::seconds([&] { qtPlanner(image, int(p.page->calendarDayWidth()), bars); }, 5);
-
     // One more work over busy days, stacked in one sort and one pass; undone between runs.
     double insert = 1e300;
     for (int run = 0; run < 3; ++run) {
@@ -288,7 +470,10 @@ void worksEditing() {
     bench::row("budget: undo the tick and draw", size, median(undos_), "the 16 ms frame", budget);
     bench::row("budget: redo the tick and draw", size, median(redos), "the 16 ms frame", budget);
 
-    // A drag across 30 days in 30 steps, a frame each; the work springs back to its dates.
+    // A drag across 30 days in 30 steps, a frame each; the work springs back to its dates. The peer draws
+    // the window the drag shows.
+    const plannerPeerScene scene = peerScene(p);
+    const double frame = bench::seconds([&] { qtPlanner(image, scene); }, 5);
     const Integer dw = p.page->calendarDayWidth();
     const double x = ticked->loc->x, y = ticked->loc->y;
     std::vector<double> steps;
@@ -297,7 +482,8 @@ void worksEditing() {
         ticked->moveTo(x + double(step * dw), y + step);
         canvas->drawRemote();
       }));
-    bench::row("drag step and draw (median of 30)", size, median(steps), "QPainter days and bars", frame);
+    bench::row("drag step and draw (median of 30)", size, median(steps), "QPainter, same days, works, panel",
+               frame);
     bench::row("budget: drag step and draw (slowest of 30)", size,
                *std::max_element(steps.begin(), steps.end()), "the 16 ms frame", budget);
 

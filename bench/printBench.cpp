@@ -32,7 +32,7 @@
 #include "text/textPresenter.h"
 
 namespace {
-constexpr int indexes = 20;
+constexpr int printIndexes = 20;
 
 // Confirms the print dialog over the whole range, one copy; every other question is answered no.
 class confirmingPrinter : public ModalResponder {
@@ -58,7 +58,7 @@ class printedDocument : public qelDocument {};
 // that every sheet has a frame and a text to draw.
 Ref<trovGroupView> makeTree(const Ref<ddDepot>& store, int pages) {
   auto top = trovGroupView::create(store->asIDsystem(), make<pClassID>("anyv"));
-  bench::fillStudyTree(top, pages, indexes, "dlDG", [](const Ref<trovViewObject>& o, int number) {
+  bench::fillStudyTree(top, pages, printIndexes, "dlDG", [](const Ref<trovViewObject>& o, int number) {
     Ref<qelView> page = o->cocoonedView;
     Ref<qelNote> n = qelNote::create(page);
     page->contentObjectInsert(n, -1);
@@ -87,7 +87,7 @@ void peerPrint(const std::string& path, size_t pages) {
   }
 }
 
-void run() {
+void printBenchRun() {
   bSerialFactory::create();
   globQEL::init();
   globNotes::initGlobNotes();
@@ -111,7 +111,7 @@ void run() {
     answers->setValue("nCols", 1);
     answers->setValue("nLines", 1);
     answers->setValue("margBetween", 18);
-    const std::string size = std::to_string(pages) + "+" + std::to_string(indexes + 1);
+    const std::string size = std::to_string(pages) + "+" + std::to_string(printIndexes + 1);
     const std::string ours = root + "/ours" + std::to_string(pages) + ".pdf";
     const std::string theirs = root + "/peer" + std::to_string(pages) + ".pdf";
     Printer::usePdfPrinter(ours);
@@ -126,5 +126,5 @@ void run() {
   Modal::setResponder(nullptr);
 }
 
-bench::Group group("print", run);
+bench::Group printBenchGroup("print", printBenchRun);
 }  // namespace

@@ -51,7 +51,7 @@ void quizFill(const Ref<trovDocument>& d, int pages) {
   });
 }
 
-void run() {
+void quizBenchRun() {
   bench::initStudyLayer();
   Random::seed(1);
   const double start = 0.050;
@@ -104,4 +104,4 @@ void run() {
 
 }  // namespace
 
-bench::Group group("quiz", run);
+bench::Group quizBenchGroup("quiz", quizBenchRun);

@@ -119,7 +119,7 @@ size_t sqliteReadByKey(sqlite3* db, int records) {
   return bytes;
 }
 
-void run() {
+void recordsBenchRun() {
   bench::initRecordValues();
   QTemporaryDir tmp;
   for (int records : bench::sizes({1000, 10000})) {
@@ -148,5 +148,5 @@ void run() {
     sqlite3_close(db);
   }
 }
-bench::Group group("records", run);
+bench::Group recordsBenchGroup("records", recordsBenchRun);
 }  // namespace

@@ -5,7 +5,7 @@
 #include "benchSupport.h"
 
 namespace {
-void run() {
+void sanityBenchRun() {
   std::vector<long> v(1000000);
   std::iota(v.begin(), v.end(), 0);
   auto sum = [&] {
@@ -14,5 +14,5 @@ void run() {
   };
   bench::row("sum of 1,000,000 longs", "1e6", bench::seconds(sum), "the same loop", bench::seconds(sum));
 }
-bench::Group group("timer", run);
+bench::Group sanityBenchGroup("timer", sanityBenchRun);
 }  // namespace

@@ -91,7 +91,7 @@ size_t searchPeer(const std::vector<Ref<uiTextEditor>>& editors, const QString& 
   return hits;
 }
 
-void run() {
+void searchBenchRun() {
   bench::initStudyLayer();
   Ref<Picture> viewPic = Picture::create(1920, 1080, 32);
   Ref<Picture> finderPic = Picture::create(1920, 1080, 32);
@@ -180,5 +180,5 @@ void run() {
   }
 }
 
-bench::Group group("search", run);
+bench::Group searchBenchGroup("search", searchBenchRun);
 }  // namespace

@@ -142,7 +142,7 @@ size_t bagLookups(const Fixture& f, const std::vector<int>& objects) {
   return found;
 }
 
-void run() {
+void storeBenchRun() {
   QTemporaryDir tmp;
   const std::string folder = tmp.path().toStdString();
   const int sizes[] = {25000, 100000};
@@ -187,5 +187,5 @@ void run() {
                bench::seconds([&] { bench::keep(sqliteReadAll(dbPath)); }));
   }
 }
-bench::Group group("store", run);
+bench::Group storeBenchGroup("store", storeBenchRun);
 }  // namespace

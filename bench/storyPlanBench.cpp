@@ -33,7 +33,7 @@ Ref<plixPlanView> planBenchPage(const Ref<qelDocument>& doc, int items) {
   return page;
 }
 
-void run() {
+void storyPlanBenchRun() {
   bench::initRecordValues();
   globElastikers::initGlobElastickers();
   globPlan::initGlobPlan();
@@ -87,5 +87,5 @@ void run() {
     }
   }
 }
-bench::Group group("storyplan", run);
+bench::Group storyPlanBenchGroup("storyplan", storyPlanBenchRun);
 }  // namespace

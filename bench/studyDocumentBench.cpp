@@ -21,7 +21,7 @@
 #include "studyTreeBenchSupport.h"
 
 namespace {
-constexpr int indexes = 20;
+constexpr int studyDocumentIndexes = 20;
 
 Ref<trovViewObject> addPage(const Ref<trovDocument>& d, const Ref<trovGroupView>& index, const String& kind) {
   auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
@@ -36,15 +36,15 @@ Integer fillDocument(const Ref<trovDocument>& d, int pages) {
   std::vector<Ref<trovGroupView>> subs;
   subs.push_back(
       cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(0))->cocoonedView));
-  while (int(subs.size()) < indexes)
+  while (int(subs.size()) < studyDocumentIndexes)
     subs.push_back(cast<trovGroupView>(addPage(d, d->AllGroupView, "anyv")->cocoonedView));
-  for (int p = 0; p + 1 < pages; ++p) addPage(d, subs[size_t(p % indexes)], "dlDG");
+  for (int p = 0; p + 1 < pages; ++p) addPage(d, subs[size_t(p % studyDocumentIndexes)], "dlDG");
   // Last in content order, so that the lookup walks the whole tree before it.
   auto deep = cast<trovGroupView>(addPage(d, subs.back(), "anyv")->cocoonedView);
   return addPage(d, deep, "dIRC")->insideID();
 }
 
-void run() {
+void studyDocumentBenchRun() {
   bench::initStudyLayer();
   documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   QTemporaryDir dir;
@@ -76,5 +76,5 @@ void run() {
   }
 }
 
-bench::Group group("studyDocument", run);
+bench::Group studyDocumentBenchGroup("studyDocument", studyDocumentBenchRun);
 }  // namespace

@@ -42,7 +42,7 @@ void theirText(QTextDocument& d, int paragraphs) {
   d.setPlainText(s);
 }
 
-void run() {
+void textBenchRun() {
   for (int n : bench::sizes({100, 1000, 10000})) {
     const std::string size = std::to_string(n);
     Ref<textObj> t = ourText(n);
@@ -176,10 +176,10 @@ void pasteIntoAnEditor() {
   canvas->cleanUpAfterClose();
 }
 
-void runAll() {
-  run();
+void textBenchRunAll() {
+  textBenchRun();
   pasteIntoAnEditor();
 }
 
-bench::Group group("styled text editing", runAll);
+bench::Group textBenchGroup("styled text editing", textBenchRunAll);
 }  // namespace

@@ -32,11 +32,11 @@
 #include "windowBenchSupport.h"
 
 namespace {
-constexpr int W = 1920, H = 1080, N = 1000;
+constexpr int toolbarW = 1920, toolbarH = 1080, toolbarN = 1000;
 
 class benchToolbarDocument : public qelDocument {};
 
-void run() {
+void toolbarBenchRun() {
   Ref<someParams> query = globQEL::globStyleQuery;
   globQEL::init();
   globQEL::globStyleQuery = query;
@@ -46,11 +46,11 @@ void run() {
 
   auto doc = qelDocument::createWindowless<benchToolbarDocument>(Integer(1));
   doc->undoMem = make<undoStack>(24);
-  auto [window, canvas] = bench::openDocumentWindow(doc, W, H, true);
+  auto [window, canvas] = bench::openDocumentWindow(doc, toolbarW, toolbarH, true);
   auto view = qelView::create(doc->depot->asIDsystem());
   canvas->theWorld = view;
-  bench::spread at(W, H);
-  bench::notesPage(view, N, at);
+  bench::spread at(toolbarW, toolbarH);
+  bench::notesPage(view, toolbarN, at);
 
   auto row = make<btnGroup>(-1, 0, 3, 1);
   auto biu = make<btnBoldItalicUnderline>(nullptr);
@@ -78,7 +78,7 @@ void run() {
                            5) /
                        100;
 
-  const double peer = bench::qtEnablingPeer(W, H, N, 12, false, at);
+  const double peer = bench::qtEnablingPeer(toolbarW, toolbarH, toolbarN, 12, false, at);
   bench::row("toolbar enabling, one frame", "1,000 notes, 500 selected", frame, "12 QActions from a scene",
              peer);
   std::printf("   (the page's current style of the 500 selected notes, once per page redraw: %.3f ms)\n",
@@ -93,5 +93,5 @@ void run() {
   winFactory::releaseAll();
 }
 
-bench::Group group("toolbar", run);
+bench::Group toolbarBenchGroup("toolbar", toolbarBenchRun);
 }  // namespace

@@ -28,7 +28,7 @@
 #include "windowBenchSupport.h"
 
 namespace {
-constexpr int W = 1920, H = 1080;
+constexpr int toolsW = 1920, toolsH = 1080;
 
 class benchToolDocument : public qelDocument {};
 
@@ -40,13 +40,13 @@ void runSize(int n) {
   const std::string size = n == 1000 ? "1,000 notes" : "10,000 notes";
   std::mt19937 rng(7);
   // A strip at the right is left empty for the frame's start.
-  std::uniform_real_distribution<double> px(0, W - 300), py(0, H - 166);
+  std::uniform_real_distribution<double> px(0, toolsW - 300), py(0, toolsH - 166);
   std::vector<std::pair<double, double>> places;
   for (int i = 0; i < n; ++i) places.push_back({px(rng), py(rng)});
 
   auto doc = qelDocument::createWindowless<benchToolDocument>(Integer(1));
   doc->undoMem = make<undoStack>(24);
-  auto [window, canvas] = bench::openDocumentWindow(doc, W, H, true);
+  auto [window, canvas] = bench::openDocumentWindow(doc, toolsW, toolsH, true);
   auto view = qelView::create(doc->depot->asIDsystem());
   canvas->theWorld = view;
   for (auto [x, y] : places) view->contentObjectInsert(view->noteCreate(nullptr, x, y), -1);
@@ -55,7 +55,7 @@ void runSize(int n) {
   view->ctx->z = 1;
   canvas->drawRemote();
 
-  QGraphicsScene scene(0, 0, W, H);
+  QGraphicsScene scene(0, 0, toolsW, toolsH);
   for (auto [x, y] : places) {
     auto* item = scene.addRect(0, 0, 200, 166);
     item->setPos(x, y);
@@ -64,22 +64,22 @@ void runSize(int n) {
 
   // The frame from the top left corner of the page to its middle, in 20 steps, from empty space.
   theTools::setTool(theTools::theToolSelecting);
-  const int y0 = H - 4;
+  const int y0 = toolsH - 4;
   double worst = 0, total = 1e300;
   for (int run = 0; run < 3; ++run) {
     // Each press far enough from the last that it is no double click.
-    const int x0 = W - 4 - 20 * run;
+    const int x0 = toolsW - 4 - 20 * run;
     double worstRun = 0, sum = 0;
     canvas->deliverMouseMove(x0, y0);
     canvas->deliverMouseDown(x0, y0);
     for (int step = 1; step <= 20; ++step) {
       const auto t0 = std::chrono::steady_clock::now();
-      canvas->deliverMouseMove(x0 - step * (W / 2) / 20, y0 - step * (H / 2) / 20);
+      canvas->deliverMouseMove(x0 - step * (toolsW / 2) / 20, y0 - step * (toolsH / 2) / 20);
       const double s = since(t0);
       worstRun = std::max(worstRun, s);
       sum += s;
     }
-    canvas->deliverMouseUp(x0 - W / 2, y0 - H / 2);
+    canvas->deliverMouseUp(x0 - toolsW / 2, y0 - toolsH / 2);
     if (run == 0) std::printf("   (the frame selected %zu notes)\n", view->selection->spList.size());
     if (sum < total) {
       total = sum;
@@ -92,8 +92,8 @@ void runSize(int n) {
     for (int step = 1; step <= 20; ++step) {
       const auto t0 = std::chrono::steady_clock::now();
       QPainterPath area;
-      const double w = step * (W / 2) / 20.0, h = step * (H / 2) / 20.0;
-      area.addRect(W - 4 - w, y0 - h, w, h);
+      const double w = step * (toolsW / 2) / 20.0, h = step * (toolsH / 2) / 20.0;
+      area.addRect(toolsW - 4 - w, y0 - h, w, h);
       scene.setSelectionArea(area, Qt::ReplaceSelection, Qt::IntersectsItemShape);
       const double s = since(t0);
       worstRun = std::max(worstRun, s);
@@ -125,7 +125,7 @@ void runSize(int n) {
         t.translate(960, 540);
         t.scale(1.125, 1.125);
         t.translate(-960, -540);
-        bench::keep(scene.items(t.inverted().mapRect(QRectF(0, 0, W, H))).size());
+        bench::keep(scene.items(t.inverted().mapRect(QRectF(0, 0, toolsW, toolsH))).size());
       },
       5);
   std::printf("   (the zoom after a click: %g)\n", view->ctx->z);
@@ -138,7 +138,7 @@ void runSize(int n) {
   winFactory::releaseAll();
 }
 
-void run() {
+void toolsBenchRun() {
   Ref<someParams> query = globQEL::globStyleQuery;
   globQEL::init();
   globQEL::globStyleQuery = query;
@@ -148,5 +148,5 @@ void run() {
   for (int n : bench::sizes({1000, 10000})) runSize(n);
 }
 
-bench::Group group("tools", run);
+bench::Group toolsBenchGroup("tools", toolsBenchRun);
 }  // namespace

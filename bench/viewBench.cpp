@@ -32,7 +32,7 @@
 #include "windowBenchSupport.h"
 
 namespace {
-constexpr int W = 1920, H = 1080;
+constexpr int viewW = 1920, viewH = 1080;
 
 class Square : public qelObject {
  public:
@@ -59,7 +59,7 @@ class Square : public qelObject {
   }
 };
 
-class benchDocument : public qelDocument {};
+class viewBenchDocument : public qelDocument {};
 
 struct Rect {
   double x, y, w, h;
@@ -68,7 +68,7 @@ struct Rect {
 
 std::vector<Rect> layout(int n) {
   std::mt19937 rng(11);
-  std::uniform_real_distribution<double> px(0, W - 120), py(0, H - 60), sw(20, 120), sh(10, 60);
+  std::uniform_real_distribution<double> px(0, viewW - 120), py(0, viewH - 60), sw(20, 120), sh(10, 60);
   std::vector<Rect> out;
   for (int i = 0; i < n; ++i)
     out.push_back({px(rng), py(rng), sw(rng), sh(rng), uint32_t(rng()) & 0xFFFFFFu});
@@ -79,14 +79,14 @@ std::string sizeText(int n) {
   return n == 100 ? "100 obj." : n == 1000 ? "1,000 obj." : "10,000 obj.";
 }
 
-void runSize(int n) {
+void viewRunSize(int n) {
   const std::vector<Rect> rects = layout(n);
   const std::string size = sizeText(n);
 
   // --- ours: a page view in a document window
-  auto doc = qelDocument::createWindowless<benchDocument>(Integer(1));
+  auto doc = qelDocument::createWindowless<viewBenchDocument>(Integer(1));
   doc->undoMem = make<undoStack>(24);
-  auto [window, canvas] = bench::openDocumentWindow(doc, W, H, false);
+  auto [window, canvas] = bench::openDocumentWindow(doc, viewW, viewH, false);
   auto view = qelView::create(doc->depot->asIDsystem());
   view->setCodeOfView("bnch");
   view->backgroundColor = Color(0xFFFFFF);
@@ -97,7 +97,7 @@ void runSize(int n) {
   canvas->drawRemote();
 
   // --- the peer: the same rectangles in a graphics scene
-  QGraphicsScene scene(0, 0, W, H);
+  QGraphicsScene scene(0, 0, viewW, viewH);
   std::vector<QGraphicsRectItem*> items;
   for (const Rect& r : rects) {
     auto* item =
@@ -106,7 +106,7 @@ void runSize(int n) {
     item->setFlag(QGraphicsItem::ItemIsSelectable);
     items.push_back(item);
   }
-  QImage target(W, H, QImage::Format_RGB32);
+  QImage target(viewW, viewH, QImage::Format_RGB32);
 
   double ours = bench::seconds([&] { view->selectAll(ev); }, 5);
   double theirs = bench::seconds(
@@ -244,9 +244,9 @@ void runSize(int n) {
     double redrawPeer = bench::seconds(
         [&] {
           QPainter p(&target);
-          p.fillRect(0, 0, W, H, Qt::white);
+          p.fillRect(0, 0, viewW, viewH, Qt::white);
           p.scale(z, z);
-          scene.render(&p, QRectF(0, 0, W / z, H / z), QRectF(0, 0, W / z, H / z));
+          scene.render(&p, QRectF(0, 0, viewW / z, viewH / z), QRectF(0, 0, viewW / z, viewH / z));
         },
         5);
     char label[64];
@@ -261,12 +261,12 @@ void runSize(int n) {
   winFactory::releaseAll();
 }
 
-void run() {
+void viewBenchRun() {
   Ref<someParams> query = globQEL::globStyleQuery;
   globQEL::init();
   globQEL::globStyleQuery = query;
-  for (int n : bench::sizes({100, 1000, 10000})) runSize(n);
+  for (int n : bench::sizes({100, 1000, 10000})) viewRunSize(n);
 }
 
-bench::Group group("view", run);
+bench::Group viewBenchGroup("view", viewBenchRun);
 }  // namespace

@@ -2,14 +2,14 @@
 // characters each, one hit near the end, beside a case-blind std::search over the same texts (and the
 // growth beside the find of 1,000). Import: 1,000 character records from another file, beside reading
 // that file's store alone.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <QTemporaryDir>
 
 #include "benchSupport.h"
 #include "canvas/uiCanvas.h"
@@ -76,7 +76,7 @@ class importBenchDocument : public plixDocument {
   }
 };
 
-void run() {
+void workshopDocumentBenchRun() {
   bench::initRecordValues();
   plixDecoratorIndex::initMaker();
   auto canvas = make<uiCanvas>();
@@ -128,10 +128,11 @@ void run() {
     }
   }
 
-  // Import: the other file written once, then imported into fresh documents.
-  // A folder of this run's own: runs side by side must not write into each other's file.
-  QTemporaryDir dir;
-  const std::filesystem::path folder = dir.path().toStdString();
+  // Import: the other file written once, then imported into fresh documents. The folder is this run's
+  // own: another run at the same time removes its own when it ends.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zibWorkshopBench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
   auto file = make<FolderItem>(String((folder / "other.vyx").string()));
   const Ref<FileType> type = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   documentPreferredType[0] = type;
@@ -160,6 +161,8 @@ void run() {
     alone->close();
   });
   bench::row("import of records from another file", "1000 rec.", ours, "reading that file's store", peer);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
-bench::Group group("workshopdocument", run);
+bench::Group workshopDocumentBenchGroup("workshopdocument", workshopDocumentBenchRun);
 }  // namespace

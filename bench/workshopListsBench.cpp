@@ -71,7 +71,7 @@ Ref<plixWPview> processPage(const Ref<qelDocument>& doc, int records) {
   return view;
 }
 
-void run() {
+void workshopListsBenchRun() {
   bench::initRecordValues();
   plixDecoratorIndex::initMaker();
   const double frame = 0.016;
@@ -105,5 +105,5 @@ void run() {
   }
   globTemplates::WPView.clear();
 }
-bench::Group group("workshoplists", run);
+bench::Group workshopListsBenchGroup("workshoplists", workshopListsBenchRun);
 }  // namespace

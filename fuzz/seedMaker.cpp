@@ -1,5 +1,6 @@
 // Writes the targets' seeds through the program's own API: a study document with a page of every kind,
-// a planner with school works and the shipped help as a help-page store, each in <folder>/<target>/.
+// a planner with school works, the shipped help as a help-page store and the shipped page-template library,
+// each in <folder>/<target>/.
 //   build/fuzz/seedMaker fuzz/seeds
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "help/globBulle.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
+#include "platform/Encodings.h"
 #include "platform/Graphics.h"
 #include "platform/PNG.h"
 #include "platform/Picture.h"
@@ -80,12 +82,20 @@ int main(int argc, char** argv) {
   globBulle::bullePages->saveInto("helpLib");
   keep(fuzzProgram::root() + "/app/helpLib.vpref", seeds / "helpStoreFuzz", "shippedHelp.vpref");
 
+  // The page-template library as it ships: its categories, each with its templates.
+  keep(String(ZIB_DATA_BUILT) + "/" + generalUtils::MU("templateDir") + "/" + generalUtils::MU("templateLib"),
+       seeds / "templateLibraryFuzz", "shippedLibrary.vpref");
+
   // A UTF-8 text file as the program writes one, and the recent documents list it keeps.
   {
     auto text = make<utf8textfile>(make<FolderItem>(desktop + "text.u8"));
     text->data = "Première ligne\rSecond line \xE2\x80\xA2 end";
     text->write();
     keep(desktop + "text.u8", seeds / "textFilesFuzz", "text.u8");
+    // A plain text file of an old computer, in Mac Roman.
+    text->data = Encodings::utf8ToMacRoman("Caf\xC3\xA9 cr\xC3\xA8me\rNa\xC3\xAFve \xE2\x80\xA2 fin");
+    text->write();
+    keep(desktop + "text.u8", seeds / "textFilesFuzz", "macRoman.txt");
     docManagement::docRecentRegister(make<FolderItem>(desktop + "everyKind.vyx"));
     docManagement::docRecentRegister(make<FolderItem>(desktop + "works.agda"));
     docManagement::docRecentSave();

@@ -1,6 +1,10 @@
-// The program's text files: the input read as a UTF-8 file with and without its length, as a plain text
-// file, as the recent documents list (then the Open Recent menu it fills), as the last planner's name (and
-// the planner it names, opened), and as the project templates' description cache.
+// The program's text files: the input read as a UTF-8 file with and without its length, imported as a plain
+// text file (by its type, as the program reads a .txt file, then kept in its UTF-8 file beside and read back
+// from there), as the recent documents list (then the Open Recent menu it fills), as the last planner's
+// name (and the planner it names, opened), and as the project templates' description cache.
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
@@ -20,7 +24,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto text = make<utf8textfile>(file);
     text->read(withLength);
   }
-  make<utf8textfile>()->readFromTextFile(file);
+
+  // A plain text file goes by its type to the import, which binds the text to a UTF-8 file beside it.
+  auto imported = make<utf8textfile>(fuzzProgram::inputFile(data, size, "input.txt"));
+  fuzzProgram::freshFile("input.utf8");
+  imported->read(false);
+  if (!imported->file || imported->file->Name() != "input.utf8") {
+    std::fprintf(stderr, "the imported text is not bound to the UTF-8 file beside it\n");
+    std::abort();
+  }
+  // What was imported is what the UTF-8 file gives back.
+  imported->write();
+  auto again = make<utf8textfile>(imported->file);
+  again->read(false);
+  if (again->data != imported->data) {
+    std::fprintf(stderr, "the imported text reads back otherwise from its UTF-8 file\n");
+    std::abort();
+  }
 
   Ref<FolderItem> prefs = generalUtils::myPreferencesFolder();
   if (prefs) {

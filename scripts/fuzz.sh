@@ -11,6 +11,9 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   read -r -a targets <<<"storeReaderFuzz $(sed -n 's/^set(ZIB_FUZZ_TARGETS \(.*\))$/\1/p' fuzz/targets.cmake)"
 fi
+# The power schedule stays the plain one: the entropic one counts every feature that was seen fewer than
+# 255 times as rare, and looks each feature of each run up in that list, so a target that starts the whole
+# program (some 100,000 features, a few inputs a second) spends most of its time in that lookup.
 found_any=0
 for t in "${targets[@]}"; do
   corpus=build/fuzz/corpus/$t
@@ -19,7 +22,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "$found" "$(dirname "$log")" "fuzz/seeds/$t" "fuzz/regressions/$t"
   before=$(ls "$found" | wc -l)
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 LSAN_OPTIONS=suppressions=fuzz/lsan.supp \
-    "build/fuzz/$t" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -malloc_limit_mb=2048 \
+    "build/fuzz/$t" -entropic=0 -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -malloc_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$found/" "$corpus" "fuzz/seeds/$t" "fuzz/regressions/$t" \
     >"$log" 2>&1
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

@@ -407,7 +407,8 @@ void trovBox::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params) 
   globTROV::styleApplyImageScalingMode(params, modeAndScale, boxPic);
   if (params->itHas("surfaceHook")) surfaceHook = generalUtils::asBool(params->itis);
   qelObject::styleApply(ev, params);
-  if (!globTROV::isRealEditorInEdition(ev)) {
+  // A style of lines and fills leaves the text as it is: its restyling, with its typing record, is skipped.
+  if (!globTROV::isRealEditorInEdition(ev) && uiTextEditor::styleReachesText(params)) {
     applyingStyle_ = true;
     myEditor->styleApply(ev, params);
     applyingStyle_ = false;

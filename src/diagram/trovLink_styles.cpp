@@ -28,7 +28,8 @@ void trovLink::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params)
   }
   qelObject::styleApply(ev, params);
   // While some text is being edited, the text keys are meant for that text, not for the label.
-  if (myEditor && !globTROV::isRealEditorInEdition(ev)) myEditor->styleApply(ev, params);
+  if (myEditor && !globTROV::isRealEditorInEdition(ev) && uiTextEditor::styleReachesText(params))
+    myEditor->styleApply(ev, params);
   // A change of mode puts each end on a hook again at once.
   recalcIntern(automaticShortDistMode != oldMode);
 }

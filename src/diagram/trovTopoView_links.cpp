@@ -2,6 +2,7 @@
 // copying them with their boxes, and undoing the drags of their ends and of the boxes they hang on.
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -24,6 +25,33 @@ bool trovTopoView::isLinkObject(const Ref<qelObject>& obj) {
   return bool(cast<trovLink>(obj));
 }
 
+namespace {
+// What a re-placing of a link reads back of its own earlier placing: the ends, their hooks and places on
+// their boxes, and the axis it chose.
+struct linkPlacement {
+  std::array<double, 12> at{};
+  std::array<Integer, 4> choice{};
+  bool operator==(const linkPlacement&) const = default;
+};
+
+linkPlacement placementOf(const trovLink& link) {
+  linkPlacement p;
+  for (size_t e = 0; e < 2; ++e) {
+    const trovFoot& f = *link.foot[e];
+    p.at[6 * e] = f.loc->x;
+    p.at[6 * e + 1] = f.loc->y;
+    p.at[6 * e + 2] = link.pCentLoc[e]->x;
+    p.at[6 * e + 3] = link.pCentLoc[e]->y;
+    p.at[6 * e + 4] = link.xyFoot[e]->x;
+    p.at[6 * e + 5] = link.xyFoot[e]->y;
+    p.choice[e] = f.hookIndex;
+  }
+  p.choice[2] = link.spatialSensibility;
+  p.choice[3] = link.spatialConfig;
+  return p;
+}
+}  // namespace
+
 void trovTopoView::reasignTopoLinkObj() {
   const std::vector<Ref<uiSprite>>& objects = content->spList;
   // Where each store number stands in the content, in content order (a damaged page may hold one number
@@ -44,16 +72,20 @@ void trovTopoView::reasignTopoLinkObj() {
     // The objects that name an end, in content order; at one object end 0 is looked at before end 1.
     const std::vector<size_t>& at0 = placesOf(link->linkedObjectRefID[0]);
     const std::vector<size_t>& at1 = placesOf(link->linkedObjectRefID[1]);
+    // Once a re-placing leaves the link as it found it, the next ones do too, until an end changes box.
+    bool settled = false;
     auto examine = [&](size_t e, size_t place) {
       if (link->linkedObjectRefID[e] == 0) return;
       auto o = cast<qelObject>(objects[place]);
       if (!o || !o->privID || o->privID->no != link->linkedObjectRefID[e]) return;
       if (Ref<trovBox> box = cast<trovBox>(o)) {
+        if (link->linkedObjectRef[e] != box) settled = false;
         link->linkedObjectRef[e] = box;
       } else {
         trace::put("reasignTopoLinkObj: a link end names an object that is not a box; the end is freed");
         link->linkedObjectRefID[e] = 0;
         link->linkedObjectRef[e] = nullptr;
+        settled = false;
       }
     };
     // The link is re-placed after every object, with snapping. Between two objects that name an end
@@ -62,7 +94,11 @@ void trovTopoView::reasignTopoLinkObj() {
     // re-placings in a row give what three or two of them give, by the parity of k.
     auto placeTimes = [&](size_t k) {
       const size_t r = k <= 3 ? k : (k % 2 == 0 ? 2 : 3);
-      for (size_t i = 0; i < r; ++i) link->recalcIntern(true);
+      for (size_t i = 0; i < r && !settled; ++i) {
+        const linkPlacement before = placementOf(*link);
+        link->recalcIntern(true);
+        settled = placementOf(*link) == before;
+      }
     };
     const size_t end = objects.size();
     size_t i0 = 0, i1 = 0;

@@ -136,6 +136,9 @@ class uiTextEditor : public uiEditor, public styleABLE {
   // Applies to the selection; not in edition to the whole text; at a bare caret the characters keep
   // their style and the style becomes the typing style. A caret in a link run restyles the whole run.
   void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
+  // Whether styleApply would change anything of the text for the style: its characters, its paragraphs or
+  // its minimum height. A style of lines and fills only leaves it as it is.
+  static bool styleReachesText(const Ref<someParams>& style);
   // The typing style, else the style of the selection's first character or of the one before the
   // caret, with "heightMinimum"; with the edit lock the bag comes back untouched.
   Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;

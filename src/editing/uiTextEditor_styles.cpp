@@ -4,6 +4,7 @@
 #include "canvas/uiEvent.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/trace.h"
+#include "text/textUtils_parag.h"
 
 Ref<someParams> uiTextEditor::styleExtract(const Ref<uiEvent>&, const Ref<someParams>& bag) {
   if (isLocked(0)) return bag;
@@ -19,6 +20,11 @@ Ref<someParams> uiTextEditor::styleExtract(const Ref<uiEvent>&, const Ref<somePa
   if (position < 0) position = 0;
   if (src) src->styleExtract(position, into);
   return into;
+}
+
+bool uiTextEditor::styleReachesText(const Ref<someParams>& style) {
+  return style && (textUtils::holdsTextKeys(*style) || textUtils::holdsParagKeys(*style) ||
+                   style->HasKey("heightMinimum"));
 }
 
 void uiTextEditor::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {

@@ -35,6 +35,10 @@ struct TextValues {
 };
 }  // namespace
 
+bool holdsTextKeys(const someParams& bag) {
+  return TextValues(bag).any();
+}
+
 Ref<textStyle> getDefaultTextStyle() {
   if (!privDefaultTextStyle) privDefaultTextStyle = make<textStyle>();
   return privDefaultTextStyle;

@@ -37,6 +37,8 @@ Ref<textStyle> someParams2textStyle(const Ref<someParams>& values, const Ref<som
 // "dxFirst", "dxLeft", "dxRight", "dyBefore", "dyAfter", "dyLine", "align": the same list object on every
 // call; callers only read it.
 const std::vector<String>& sixParagStyleTag();
+// Whether the bag holds any of the six text keys (font, size, colour, bold, italic, underline).
+bool holdsTextKeys(const someParams& bag);
 // A layout trace line, written only when WANNATEXTTRACES is on.
 void ptt(const String& line);
 // A measured label: underline off, black, at (0, 0), left-aligned.

@@ -428,8 +428,12 @@ void bGraphics::drawPolygonDirect(const std::vector<Integer>& points, bool usePa
   if (g->PenWidth() <= 0 || g->PenHeight() <= 0) return;
   Integer off = std::max<Integer>(0, Round(w / 2) - truncated(w) % 2);
   auto shifted = [off](Integer v) { return Round(toPixel(double(v) - off)); };
+  // One call for the whole line: a curve is many short segments.
+  thread_local std::vector<Integer> segments;
+  segments.clear();
   for (size_t i = 1; i + 3 < points.size(); i += 2)
-    g->DrawLine(shifted(points[i]), shifted(points[i + 1]), shifted(points[i + 2]), shifted(points[i + 3]));
+    for (size_t k = i; k < i + 4; ++k) segments.push_back(shifted(points[k]));
+  g->DrawLines(segments);
   restoreThinLine();
 }
 

@@ -342,6 +342,9 @@ void monthPresenter::drawInColumn(const Ref<uiEvent>&, const Ref<bGraphics>& vie
   const Integer n = Integer(dayColumn.size()) - 1;
   for (Integer d = 1; d <= n; ++d) {
     const Integer x = x0 + (d - 1) * dWidth;
+    // Only the days in the window draw (with a day's margin for a text that reaches past its column): at
+    // the widest zoom a month is wider than the window.
+    if (!view->inView(x - dWidth, y0 - wA - 4, 3 * dWidth + 1, dHeight + wA + 5)) continue;
     const Integer weekday = dayColumn[size_t(d)];
     Color fill;
     if (d < firstDay || d > lastDay)

@@ -116,23 +116,57 @@ void trovCalendar::fillWhole(const Ref<bGraphics>& view) const {
   g->FillRect(0, 0, g->Width(), g->Height());
 }
 
+void trovCalendar::fillAround(const Ref<bGraphics>& view, Integer from, Integer to) const {
+  Ref<Graphics> g = view->graphics();
+  if (!g) return;
+  if (from >= to) {
+    fillWhole(view);
+    return;
+  }
+  // The drawn months' day columns cover the band of the strip from their first to their last pixel.
+  const Integer w = g->Width(), h = g->Height();
+  const Integer top = std::clamp<Integer>(Round(view->pixY(42)), 0, h);
+  const Integer bottom = std::clamp<Integer>(Round(view->pixY(42 + dayHeight + 1)), top, h);
+  const Integer l = std::clamp<Integer>(Round(view->pixX(double(from))), 0, w);
+  const Integer r = std::clamp<Integer>(Round(view->pixX(double(to))), l, w);
+  g->setForeColor(palColours->colour(2));
+  g->FillRect(0, 0, w, top);
+  g->FillRect(0, bottom, w, h - bottom);
+  g->FillRect(0, top, l, bottom - top);
+  g->FillRect(r, top, w - r, bottom - top);
+}
+
 void trovCalendar::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>&) {
   if (!view) return;
-  fillWhole(view);
   Ref<qelView> page = myView.lock();
   const Integer leftWidth = page ? page->interfaceLeftWidth : 0;
   const Integer rightWidth = page ? page->interfaceRightWidth : 0;
   Ref<bGContext> ctx = page ? page->ctx : nullptr;
   const Integer left = leftWidth - (ctx ? ctx->sx : 0);
   const Integer right = left + view->width() - (leftWidth + rightWidth);
-  Integer x = 0;
+  // Months outside the band are only moved; those in it are one run of columns.
+  Integer x = 0, from = 0, to = 0;
+  bool any = false;
   for (size_t i = 1; i < calendar.size(); ++i) {
     const Ref<monthPresenter>& month = calendar[i];
     if (!month) continue;
     month->moveTo(x, 42);
-    // Months outside the band are only moved.
-    if (!(x + month->width < left || x > right)) month->draw(ev, view, nullptr);
+    if (!(x + month->width < left || x > right)) {
+      if (!any) from = x;
+      any = true;
+      to = x + month->width;
+    }
     x += month->width;
+  }
+  // The background only where no day column lies: on the screen the columns cover the rest of the window.
+  if (view->z() == 1 && dayHeight > 0 && !view->forPrinting)
+    fillAround(view, from, to);
+  else
+    fillWhole(view);
+  for (size_t i = 1; i < calendar.size(); ++i) {
+    const Ref<monthPresenter>& month = calendar[i];
+    if (month && !(month->loc->x + month->width < left || month->loc->x > right))
+      month->draw(ev, view, nullptr);
   }
 }
 

@@ -58,4 +58,6 @@ class trovCalendar : public qelObject {
   // The presenter under x, with the widths of those before it; nil beyond the strip.
   Ref<monthPresenter> presenterAt(Integer x) const;
   void fillWhole(const Ref<bGraphics>& view) const;
+  // The background around the day columns of world x from to to (the whole window when none).
+  void fillAround(const Ref<bGraphics>& view, Integer from, Integer to) const;
 };

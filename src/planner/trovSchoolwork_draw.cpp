@@ -118,12 +118,14 @@ bool trovSchoolwork::outsideView(const Ref<bGraphics>& view, double left, double
   double y0 = double(yTOP) - 16, y1 = loc->y + height + 1.15 * height + 16;
   // The title and the description may reach beyond the bar; the description moves down while a step is
   // hovered.
-  for (const Ref<qelTextObjectPart>& part : {theTitle, theDescription})
-    if (Ref<bRect> r = part ? part->getBounds() : nullptr; r && !r->unDef) {
-      x0 = std::min(x0, r->x());
-      x1 = std::max(x1, r->x() + r->w());
-      y0 = std::min(y0, r->y());
-      y1 = std::max(y1, r->y() + r->h() + height);
+  // Read from the parts' places as their bounds give them, without making the bounds: a year of works
+  // asks this at every frame.
+  for (const uiTextEditor* part : {theTitle.get(), theDescription.get()})
+    if (part) {
+      x0 = std::min({x0, part->topX, part->topX + part->topW});
+      x1 = std::max({x1, part->topX, part->topX + part->topW});
+      y0 = std::min({y0, part->topY, part->topY + part->topH});
+      y1 = std::max({y1, part->topY + height, part->topY + part->topH + height});
     }
   return page->outsideWindow(view, x0, y0, x1, y1);
 }

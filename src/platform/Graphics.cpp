@@ -244,6 +244,8 @@ struct Graphics::FontCache {
   std::optional<QFontMetrics> metrics;
   std::optional<QFontMetricsF> exactMetrics;
   std::shared_ptr<AdvanceTable> advances;
+  // The widths of the texts measured lately at this font: a view drawn again measures the same labels.
+  mutable std::unordered_map<String, Integer> widths;
   // When it was last asked for, on a clock shared by every Graphics.
   uint64_t used = 0;
 
@@ -307,7 +309,8 @@ const Graphics::FontCache& Graphics::font() const {
   fontStale_ = false;
   static uint64_t clock = 0;
   // Styled text switches between a few styles run after run, and making a font anew each time costs
-  // more than measuring: the last few stay made.
+  // more than measuring: the last few stay made, as many as a full window draws in (a planner draws
+  // some twenty).
   for (const auto& e : fonts_) {
     if (e->matches(textFont_, textSize_, bold_, italic_, underline_, antiAlias_)) {
       e->used = ++clock;
@@ -315,7 +318,7 @@ const Graphics::FontCache& Graphics::font() const {
       return *font_;
     }
   }
-  constexpr size_t kept = 9;
+  constexpr size_t kept = 32;
   if (fonts_.size() >= kept)
     fonts_.erase(std::min_element(fonts_.begin(), fonts_.end(),
                                   [](const auto& x, const auto& y) { return x->used < y->used; }));
@@ -369,7 +372,16 @@ String Graphics::ResolvedFontFamily() const {
 }
 
 Integer Graphics::StringWidth(const String& text) const {
-  return font().metrics->horizontalAdvance(QString::fromStdString(text));
+  const FontCache& c = font();
+  // Long texts are measured once in a while only; the kept widths are dropped past a bound, so that
+  // texts measured once (a text being typed) cannot pile up.
+  constexpr size_t longest = 256, most = 4096;
+  if (text.size() > longest) return c.metrics->horizontalAdvance(QString::fromStdString(text));
+  if (auto it = c.widths.find(text); it != c.widths.end()) return it->second;
+  if (c.widths.size() >= most) c.widths.clear();
+  const Integer w = c.metrics->horizontalAdvance(QString::fromStdString(text));
+  c.widths.emplace(text, w);
+  return w;
 }
 
 void Graphics::prepareExact() const {
@@ -718,6 +730,39 @@ void GraphicsPainter::penLine(const Graphics& g, QPainter* p, Integer x1, Intege
 void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   if (penWidth_ <= 0 || penHeight_ <= 0) return;
   if (QPainter* p = GraphicsPainter::begin(*this)) GraphicsPainter::penLine(*this, p, x1, y1, x2, y2);
+}
+
+void Graphics::DrawLines(const std::vector<Integer>& segments) {
+  if (penWidth_ <= 0 || penHeight_ <= 0 || segments.size() < 4) return;
+  QPainter* p = GraphicsPainter::begin(*this);
+  if (!p) return;
+  // The thin slanted strokes in a row go to the painter in one call, which draws each one as a call of
+  // its own does; every other stroke between them keeps its place in the order.
+  const bool thin = penWidth_ == 1 && penHeight_ == 1;
+  std::vector<QLineF> smooth;
+  std::vector<QLine> sharp;
+  auto flush = [&] {
+    if (smooth.empty() && sharp.empty()) return;
+    solidPen(p, qcolor(foreColor_));
+    if (!smooth.empty()) p->drawLines(smooth.data(), int(smooth.size()));
+    if (!sharp.empty()) p->drawLines(sharp.data(), int(sharp.size()));
+    smooth.clear();
+    sharp.clear();
+  };
+  for (size_t i = 0; i + 3 < segments.size(); i += 4) {
+    Integer x1 = segments[i], y1 = segments[i + 1], x2 = segments[i + 2], y2 = segments[i + 3];
+    limAll(x1, y1, x2, y2);
+    if (thin && x1 != x2 && y1 != y2) {
+      if (antiAlias_)
+        smooth.emplace_back(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+      else
+        sharp.emplace_back(QPoint(x1, y1), QPoint(x2, y2));
+      continue;
+    }
+    flush();
+    GraphicsPainter::penLine(*this, p, x1, y1, x2, y2);
+  }
+  flush();
 }
 
 void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {

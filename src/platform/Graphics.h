@@ -118,6 +118,8 @@ class Graphics : public Object {
   void DrawShaped(const String& text, Integer x, Integer y, ShapedText& shaped);
 
   void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2);
+  // x1, y1, x2, y2 for each segment in turn: the same pixels as a DrawLine for each, in fewer calls.
+  void DrawLines(const std::vector<Integer>& segments);
   void DrawRect(Integer x, Integer y, Integer w, Integer h);
   void FillRect(Integer x, Integer y, Integer w, Integer h);
   // Corner width and height are diameters.

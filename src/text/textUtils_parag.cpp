@@ -37,6 +37,10 @@ struct ParagValues {
 };
 }  // namespace
 
+bool holdsParagKeys(const someParams& bag) {
+  return ParagValues(bag).any();
+}
+
 Ref<paragStyle> getDefaultParagStyle() {
   if (!PRIVparagStyle) PRIVparagStyle = make<paragStyle>();
   return PRIVparagStyle;

@@ -22,5 +22,7 @@ Ref<paragStyle> someParams2paragStyle(const Ref<someParams>& values, const Ref<s
 // else base. Without a base the keys go into a new style copied from the bag's "defaultParagStyle", or
 // else from the program's default paragraph style.
 Ref<paragStyle> someIntoStyle(const Ref<someParams>& params, const Ref<paragStyle>& base, bool nilIfNothing);
+// Whether the bag holds any of those paragraph keys.
+bool holdsParagKeys(const someParams& bag);
 
 }  // namespace textUtils

@@ -135,13 +135,13 @@ TEST(MonthGrid, MissingPaletteRolesAndSmallFonts) {
   EXPECT_EQ(px(20 + 5 * 28 + 14, 60 + 14), Color(0xFFEEDD));
   for (const auto& d : stage.surface->texts) EXPECT_FALSE(isNumber(d.text) && d.text != "2008") << d.text;
 
-  // The strip still numbers its days.
+  // The strip still numbers its days (those in its 400-unit window: the 19th is the last wholly in it).
   Stage strip;
   auto row = make<monthPresenter>(10, 2008, 1);
   row->initDimension(20, 100, 4);
   row->draw(nullptr, strip.surface, nullptr);
   EXPECT_TRUE(std::any_of(strip.surface->texts.begin(), strip.surface->texts.end(),
-                          [](const Drawn& d) { return d.text == "31"; }));
+                          [](const Drawn& d) { return d.text == "19"; }));
 }
 
 TEST(MonthStrip, RepeatedMonthNames) {

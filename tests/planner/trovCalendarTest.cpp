@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/bDate.h"
+#include "foundation/bGContext.h"
 #include "foundation/bPoint.h"
 #include "graphics/bGraphics.h"
 #include "planner/dayViewInfo.h"
@@ -98,6 +99,47 @@ TEST_F(CalendarStrip, DrawsOnlyTheVisibleMonthsAndNothingIntoTheFinder) {
     for (Integer x = 0; x < 700; x += 7)
       untouched = untouched && finder->RGBSurface()->Pixel(x, y) == Color(0xFFFFFF);
   EXPECT_TRUE(untouched);
+}
+
+TEST_F(CalendarStrip, PaintsEveryPixelAndANarrowWindowShowsWhatAWideOneShows) {
+  // Only the days in the window draw, and the background only around the day columns: wherever the strip
+  // is scrolled, at the narrowest and the widest zoom, nothing of what was there before shows through,
+  // and a narrow window shows exactly what a wider one shows at the same place (a day's number may
+  // reach past its column).
+  page->interfaceLeftWidth = 0;
+  struct Zoom {
+    Integer width, font;
+  };
+  for (const Zoom zoom : {Zoom{20, 12}, Zoom{120, 24}}) {
+    strip->recalcCalendar(zoom.width, zoom.font);
+    const Integer total = strip->getBounds()->wh->x - 20;
+    for (Integer scroll : {Integer(150), Integer(0), -(total / 2 + 7), -(total - 120)}) {
+      auto draw = [&](Integer width, Integer sx, Color before) {
+        auto pic = Picture::create(width, 1100, 32);
+        pic->Graphics()->setForeColor(before);
+        pic->Graphics()->FillRect(0, 0, width, 1100);
+        auto ctx = make<bGContext>();
+        ctx->sx = sx;
+        page->ctx = ctx;
+        strip->draw(nullptr, make<bGraphics>(pic->Graphics(), ctx), nullptr);
+        page->ctx = nullptr;
+        return pic;
+      };
+      const Integer margin = 2 * zoom.width + 40;
+      Ref<Picture> narrow = draw(300, scroll, Color(0xFF00FF));
+      Ref<Picture> painted = draw(300, scroll, strip->backgroundColor());
+      Ref<Picture> wide = draw(300 + 2 * margin, scroll + margin, Color(0x00FF00));
+      Integer differences = 0, shownThrough = 0;
+      for (Integer y = 0; y < 1100; y += (y < 80 || y > 1030 ? 1 : 37))
+        for (Integer x = 0; x < 300; ++x) {
+          const Color c = narrow->RGBSurface()->Pixel(x, y);
+          if (c != painted->RGBSurface()->Pixel(x, y)) ++shownThrough;
+          if (c != wide->RGBSurface()->Pixel(x + margin, y)) ++differences;
+        }
+      EXPECT_EQ(shownThrough, 0) << "day width " << zoom.width << ", scrolled " << scroll;
+      EXPECT_EQ(differences, 0) << "day width " << zoom.width << ", scrolled " << scroll;
+    }
+  }
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QPainter>
 #include <map>
+#include <random>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/FontList.h"
 #include "platform/Graphics.h"
@@ -130,6 +133,47 @@ TEST(Graphics, DiagonalLinesWithPensOneAndThree) {
     EXPECT_LE(std::max(x, y), 13);
   }
   EXPECT_TRUE(three.onlyInkAndWhite());
+}
+
+TEST(Graphics, ManyLinesInOneCallDrawWhatOneCallPerLineDraws) {
+  // Connected and loose segments, slanted, level, upright and single points, with and without
+  // smoothing, with thin and thick pens, in one colour and another: the two pictures are the same.
+  std::mt19937 random(7);
+  std::uniform_int_distribution<Integer> coordinate(-20, 140), nudge(-3, 3);
+  for (bool smooth : {true, false})
+    for (Integer pen : {1, 2}) {
+      for (int trial = 0; trial < 12; ++trial) {
+        SCOPED_TRACE(std::string(smooth ? "smooth" : "sharp") + " pen " + std::to_string(pen) + " trial " +
+                     std::to_string(trial));
+        std::vector<Integer> segments;
+        Integer x = coordinate(random), y = coordinate(random);
+        for (int k = 0; k < 3 + trial * 3; ++k) {
+          Integer nx = coordinate(random), ny = coordinate(random);
+          if (k % 4 == 1) nx = x;
+          if (k % 4 == 2) ny = y + nudge(random);
+          if (k % 5 == 3) nx = x + nudge(random), ny = y + nudge(random);
+          segments.insert(segments.end(), {x, y, nx, ny});
+          x = nx;
+          y = ny;
+          if (k % 6 == 5) x = coordinate(random), y = coordinate(random);
+        }
+        Canvas apart(120, 120), together(120, 120);
+        for (Canvas* c : {&apart, &together}) {
+          c->g->setAntiAlias(smooth);
+          c->g->setPenWidth(pen);
+          c->g->setPenHeight(pen);
+          c->g->setForeColor(trial % 2 ? kInk : Color(0x3366CC));
+        }
+        for (size_t i = 0; i + 3 < segments.size(); i += 4)
+          apart.g->DrawLine(segments[i], segments[i + 1], segments[i + 2], segments[i + 3]);
+        together.g->DrawLines(segments);
+        Integer differing = 0;
+        for (Integer py = 0; py < 120; ++py)
+          for (Integer px = 0; px < 120; ++px)
+            if (apart.g->Pixel(px, py).value != together.g->Pixel(px, py).value) ++differing;
+        EXPECT_EQ(differing, 0);
+      }
+    }
 }
 
 TEST(Graphics, OvalsStayInsideTheirBox) {
@@ -278,6 +322,29 @@ TEST(Graphics, FontsThatAreMissingFallBackToTheDefaultFamily) {
   Integer missing = c.g->StringWidth("Quarn and Vorra");
   c.g->setTextFont("Another Missing One");
   EXPECT_EQ(c.g->StringWidth("Quarn and Vorra"), missing);
+}
+
+TEST(Graphics, ASurfaceTurningThroughManyFontsMeasuresAsAFreshOne) {
+  // A full window draws in some twenty fonts, each text again and again: every answer must be the one a
+  // surface that never measured anything gives for that font and text.
+  Canvas c;
+  const char* families[] = {"Verdana", "Times New Roman"};
+  const char* texts[] = {"Work 14", "31", "W", "Détails", "septembre", ""};
+  for (int round = 0; round < 3; ++round)
+    for (Integer size = 8; size < 32; size += 2)
+      for (const char* family : families)
+        for (bool bold : {false, true}) {
+          c.g->setTextFont(family);
+          c.g->setTextSize(size);
+          c.g->setBold(bold);
+          Canvas fresh;
+          fresh.g->setTextFont(family);
+          fresh.g->setTextSize(size);
+          fresh.g->setBold(bold);
+          for (const char* text : texts)
+            ASSERT_EQ(c.g->StringWidth(text), fresh.g->StringWidth(text))
+                << family << " " << size << (bold ? " bold " : " ") << text << " round " << round;
+        }
 }
 
 TEST(Graphics, StringHeightWrapsAtTheWidthAndBreaksAtLineEnds) {

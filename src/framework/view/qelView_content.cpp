@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -38,11 +39,34 @@ bool noneHeld(const Ref<qelList>& list, const std::vector<Ref<qelObject>>& objs)
   return true;
 }
 
-// Whether the first n indexes rise strictly from 0 up.
-bool risingIndexes(const std::vector<Integer>& at, size_t n) {
-  for (size_t i = 0; i < n; ++i)
-    if (at[i] < 0 || (i > 0 && at[i] <= at[i - 1])) return false;
-  return true;
+// Where each object ends when the objects are inserted in turn into a list of `held` entries, the i-th at
+// asked[i] (negative or past the end: at the end). The last one inserted keeps its index; each earlier one
+// takes, among the places the later ones leave free, the one its index names. A tree of counts over the
+// places finds each in a few steps, so that the order costs what the objects are, whatever it is.
+std::vector<Integer> placesAfterInsertingInTurn(size_t held, const std::vector<Integer>& asked) {
+  const size_t n = asked.size(), total = held + n;
+  std::vector<Integer> freeCount(total + 1, 0);
+  for (size_t i = 1; i <= total; ++i) {
+    freeCount[i] += 1;
+    if (const size_t up = i + (i & (~i + 1)); up <= total) freeCount[up] += freeCount[i];
+  }
+  size_t top = 1;
+  while (top * 2 <= total) top *= 2;
+  std::vector<Integer> place(n);
+  for (size_t i = n; i-- > 0;) {
+    const size_t before = held + i;
+    const Integer p = asked[i];
+    Integer rest = (p < 0 || size_t(p) >= before ? Integer(before) : p) + 1;
+    size_t at = 0;
+    for (size_t step = top; step > 0; step >>= 1)
+      if (at + step <= total && freeCount[at + step] < rest) {
+        at += step;
+        rest -= freeCount[at];
+      }
+    place[i] = Integer(at);
+    for (size_t j = at + 1; j <= total; j += j & (~j + 1)) freeCount[j] -= 1;
+  }
+  return place;
 }
 
 // Each object of the list by its index, for a series of look-ups over one unchanged list.
@@ -321,14 +345,16 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
   winFactory::doViewActivate(ev, record);
   if (!record->wasInsertAction) {
     const size_t n = record->obj.size();
-    if (record->pos.size() >= n && risingIndexes(record->pos, n) && noneHeld(content, record->obj)) {
-      // The usual case (a cut or a removal in page order): every object goes back to its index in one pass
-      // over the page, which is what inserting them in turn gives.
-      const std::vector<Integer> at(record->pos.begin(), record->pos.begin() + std::ptrdiff_t(n));
+    if (noneHeld(content, record->obj)) {
+      // Objects the page does not hold (a cut, a removal): they go where inserting them in turn at their
+      // recorded indexes puts them, all in one pass over the page.
+      std::vector<Integer> asked(n, -1);
+      for (size_t i = 0; i < n && i < record->pos.size(); ++i) asked[i] = record->pos[i];
+      const std::vector<Integer> at = placesAfterInsertingInTurn(content->spList.size(), asked);
       content->insertManyAt(record->obj, at);
       for (size_t i = 0; i < n; ++i) {
         const Ref<qelObject>& o = record->obj[i];
-        inverse->append(o, at[i]);
+        inverse->append(o, asked[i]);
         o->myView = selfRef(this);
         newIDforObject(o);
         contentObjectInsertPostProcessing(o, at[i]);

@@ -87,6 +87,68 @@ TEST_F(UndoGrowth, UndoingACutPutsEveryObjectBackWhereItStood) {
   }
 }
 
+TEST_F(UndoGrowth, UndoingACutInAnySelectionOrderGivesWhatInsertingInTurnGives) {
+  // The objects go back as inserting each in turn at the index it had before the cut does: for a
+  // selection not in page order that is not always the order from before (the list as plainly stated is
+  // rebuilt beside the page and compared).
+  struct Case {
+    const char* name;
+    std::vector<size_t> picked;
+  };
+  const std::vector<Case> cases = {
+      {"page order", {1, 3, 4, 8}},          {"reversed", {11, 9, 6, 5, 2, 0}},
+      {"shuffled", {4, 0, 10, 7, 1, 11, 3}}, {"every one, reversed", {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+      {"the last and the first", {11, 0}},
+  };
+  for (bool isLayered : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(isLayered ? "layered, " : "flat, ") + c.name);
+      if (isLayered) layered();
+      page(12);
+      std::vector<const uiSprite*> expected = order(view->content);
+      std::vector<Integer> at;
+      view->selectClear(ev);
+      for (size_t i : c.picked) {
+        view->selectAdd(cards[i]);
+        at.push_back(Integer(i));
+      }
+      for (size_t i : c.picked) expected.erase(std::find(expected.begin(), expected.end(), cards[i].get()));
+      for (size_t k = 0; k < c.picked.size(); ++k) {
+        const size_t place = std::min(size_t(at[k]), expected.size());
+        expected.insert(expected.begin() + std::ptrdiff_t(place), cards[c.picked[k]].get());
+      }
+      view->clipCut(ev, clip);
+      ASSERT_EQ(view->content->uBound(), Integer(11 - c.picked.size()));
+      undo();
+      EXPECT_EQ(order(view->content), expected);
+      EXPECT_EQ(view->selection->uBound(), Integer(c.picked.size()) - 1);
+      if (auto l = cast<qelListLayered>(view->content)) {
+        size_t inLayers = 0;
+        for (const auto& layer : l->privLayer) inLayers += layer->spList.size();
+        EXPECT_EQ(inLayers, 12u);
+      }
+      redo();
+      EXPECT_EQ(view->content->uBound(), Integer(11 - c.picked.size()));
+    }
+  }
+}
+
+TEST_F(UndoGrowth, UndoingACutSelectedBackwardsGrowsWithThePage) {
+  auto prepare = [&](int n) {
+    page(n);
+    view->selectAll(ev);
+    // The last object selected first: the selection's own order, turned round.
+    std::reverse(view->selection->spList.begin(), view->selection->spList.end());
+    view->clipCut(ev, clip);
+  };
+  auto job = [&](int n) {
+    undo();
+    ASSERT_EQ(view->content->uBound(), n - 1);
+    ASSERT_EQ(view->content->get(0), Ref<uiSprite>(cards.front()));
+  };
+  EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 2000, prepare));
+}
+
 TEST_F(UndoGrowth, UndoingACutOfAWholePageGrowsWithThePage) {
   for (bool isLayered : {false, true}) {
     SCOPED_TRACE(isLayered ? "layered" : "flat");
