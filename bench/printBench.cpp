@@ -12,8 +12,8 @@
 
 #include "benchSupport.h"
 #include "diagram/diagramPages.h"
-#include "dialogs/printManager.h"
 #include "foundation/someParams.h"
+#include "framework/documents/printManager.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/globNotes.h"
 #include "framework/objects/globQEL.h"

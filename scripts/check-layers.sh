@@ -1,47 +1,56 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a folder above its own in the layer order, unless the link is listed
-# in scripts/layer-links.txt, when a file lies in a folder that has no place in the order, or when a file
-# outside src/platform includes a Qt header.
+# in scripts/layer-links.txt; when a file lies in a folder that has no floor; when a file outside
+# src/platform includes a Qt header; when a hook (an `inline std::function` that a higher folder sets at
+# start-up) is set by a folder above its own without being listed, when a listed setter no longer sets it,
+# or when nothing sets it at all.
 #
-# The order follows what builds on what. Folders are ranked by their top folder, except study/, whose
-# subfolders are subsystems with other folders between them; the study document and the page views share
-# one rank, since each is made of the other (the document holds its index pages, an index page makes its
-# pages through the document's page factory).
-#   platform            the stand-in for the application framework, under everything
-#   foundation          utilities, geometry, colours, dates, parameter bags
-#   graphics            the drawing surface, on the foundation's geometry and colours
-#   text                styled text, laid out and drawn on the surface
-#   store               the object store, whose values include styled text
-#   canvas              sprites and widgets, stored pictures, the undo stack
-#   menus               pop-up menus and choice grids, on the canvas
-#   editing             editors and fields, which open menus; the clipboard
-#   framework           page objects and undo, documents and windows, the view core
-#   study/records       the list database and card view, on the view core; it holds the shared values
-#                       that the workshop and the study pages read
-#   study/document,     the workshop and study documents, the page factory, the page views and index;
-#   study/pages         they build on the card view (the work-management page is one)
-#   tools               canvas tools and toolbar buttons, which act on study pages
-#   dialogs             the dialog framework on the tools' buttons; the new-page dialog offers page kinds
-#   workshop            the writing workshop's pages: they use the workshop document, the card view, the
-#                       tools and the dialogs, and only the workshop document makes them
-#   diagram, scales,    the page kinds: study pages with their own tools; the quiz reads diagrams and
-#   study/cards,        scales, the planner places scale items; the page factory makes them through
-#   planner             makers they register at start-up
-#   panels              the style and search panels, which know every page kind's objects
-#   help                hyperlinks and the assistant, whose help styles cover cards and the planner
-#   app                 start-up and commands, over everything: it registers every maker
-# Where a lower layer creates objects of a higher one (pages of a kind, the workshop's pages, the shared tool
-# buttons) it looks the code up in a table the higher layer fills at start-up (foundation/makerTable.h).
+# The floors, lowest first, one a line: the folders of a floor (comma-separated) and what stands there.
+# Folders are ranked by their top folder, except study/, whose subfolders are subsystems with other floors
+# between them. The study document and the page views share one floor, since each is made of the other (the
+# document holds its index pages, an index page makes its pages through the document's page factory).
+floors=$(cat <<'EOF'
+platform                    the stand-in for the application framework, under everything
+foundation                  utilities, geometry, colours, dates and their names, parameter bags
+graphics                    the drawing surface, on the foundation's geometry and colours
+text                        styled text, laid out and drawn on the surface
+store                       the object store, whose values include styled text
+canvas                      sprites and widgets, button rows and separators, stored pictures, the undo stack
+menus                       pop-up menus and choice grids, on the canvas
+editing                     editors and fields, which open menus; the clipboard; the editor in edition
+framework                   page objects and undo, documents and windows, the print job, the view core
+study/records               the list database and card view, on the view core; the shared start-up values
+study/document,study/pages  the workshop and study documents, the page factory, the page views and index
+tools                       canvas tools and toolbar buttons, which act on study pages
+dialogs                     the dialog framework on the tools' buttons; the new-page dialog offers page kinds
+study/chrome                the study window's toolbar and zone bar, carrying the tools' buttons
+workshop                    the writing workshop's pages, which the workshop document makes through its table
+diagram                     the diagram page, with its own tools
+scales                      the scale pages
+study/cards                 record and question cards, the quiz page, which reads diagrams and scales
+planner                     the planner, its calendars, school works and date questions
+panels                      the style and search panels, which know every page kind's objects
+help                        hyperlinks and the assistant, whose help styles cover cards and the planner
+app                         start-up and commands, over everything: it registers every maker and hook
+EOF
+)
+# Where a lower floor creates objects of a higher one (pages of a kind, the workshop's pages, the shared tool
+# buttons, the study chrome) it looks the code up in a table the higher floor fills at start-up
+# (foundation/makerTable.h); where it only needs a call, the higher floor lends it a hook.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# One entry a rank; the folders of an entry share it.
-order=(platform foundation graphics text store canvas menus editing framework study/records
-       "study/document study/pages" tools dialogs workshop diagram scales study/cards planner panels help app)
 declare -A rank
-for i in "${!order[@]}"; do
-  for layer in ${order[$i]}; do rank[$layer]=$i; done
-done
+ranks=""
+i=0
+while read -r folders _; do
+  [[ -z "$folders" ]] && continue
+  for layer in ${folders//,/ }; do
+    rank[$layer]=$i
+    ranks+="$layer=$i "
+  done
+  i=$((i + 1))
+done <<<"$floors"
 
 # Sets `layer` to the layer of a path below src/: "study/document/globTROV.h" gives study/document,
 # "canvas/ui.h" canvas, a file directly in study/ plain study (which has no rank).
@@ -56,7 +65,7 @@ layerOf() {
 
 declare -A allowed
 while read -r file header _; do
-  [[ -z "$file" || "$file" == \#* ]] && continue
+  [[ -z "$file" || "$file" == \#* || "$file" == hook ]] && continue
   allowed["$file $header"]=1
 done < scripts/layer-links.txt
 
@@ -67,7 +76,7 @@ while IFS=: read -r file line text; do
   own=$layer
   if [[ -z "${rank[$own]:-}" ]]; then
     if [[ -z "${unranked[$file]:-}" ]]; then
-      echo "$file: $own has no place in the layer order (scripts/check-layers.sh)"
+      echo "$file: $own has no floor (scripts/check-layers.sh)"
       unranked[$file]=1
     fi
     bad=1
@@ -97,4 +106,83 @@ for key in "${!allowed[@]}"; do
     bad=1
   fi
 done
+
+# Hooks: every `inline std::function` declared in a header. A file sets one where a line assigns its name,
+# qualified or at the start of a statement, in a file that includes the header (or the header's own .cpp).
+# A setter above the header's floor must be listed as "hook <header> <name> <folder> <reason>"; a listed
+# folder must still set it; a hook that nothing in src/ sets (nor tests/, where it is listed as set there)
+# is a call that never happens.
+git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' 'tests/*.cpp' 'tests/*.h' |
+  RANKS="$ranks" perl -e '
+  use strict; use warnings;
+  my %rank = map { split /=/ } split " ", $ENV{RANKS};
+  sub layer { my ($p) = @_; $p =~ s{^src/}{}; my @d = split m{/}, $p;
+              return "tests" if $_[0] =~ m{^tests/};
+              return $d[0] eq "study" && @d > 2 ? "study/$d[1]" : $d[0]; }
+  my (%text, %includes, @files);
+  while (my $f = <STDIN>) { chomp $f; next unless -f $f; push @files, $f;
+    local $/; open my $h, "<", $f or next; $text{$f} = <$h>;
+    $includes{$f}{$1} = 1 while $text{$f} =~ /^\s*#\s*include\s*"([^"]+)"/mg; }
+  my (%listed, $bad);
+  open my $links, "<", "scripts/layer-links.txt" or die;
+  while (<$links>) {
+    next unless /^hook\s+(\S+)\s+(\S+)\s+(\S+)/;
+    my ($hdr, $name, $setter) = ($1, $2, $3);
+    $listed{"$hdr $name"}{$setter} = $.;
+  }
+  my %declared;
+  for my $f (grep { m{^src/.*\.h$} } @files) {
+    my $t = $text{$f};
+    while ($t =~ /^[ \t]*(static\s+)?inline\s+std::function\s*<(?:[^<>]|<(?:[^<>]|<(?:[^<>]|<[^<>]*>)*>)*>)*>\s*(\w+)\s*([;={])/mg) {
+      my ($static, $name, $preset, $at) = ($1, $2, $3 ne ";", $-[0]);
+      # The class (for a static member) or the namespace that holds it, as a setter names it.
+      my $before = substr($t, 0, $at); my $qual = "";
+      my $pattern = $static ? qr/^(?:class|struct)\s+(\w+)[^;]*$/m : qr/^namespace\s+(\w+)\s*\{/m;
+      $qual = $1 while $before =~ /$pattern/g;
+      (my $hdr = $f) =~ s{^src/}{};
+      $declared{"$hdr $name"} = { header => $f, name => $name, qual => $qual, preset => $preset };
+    }
+  }
+  for my $key (sort keys %declared) {
+    my $d = $declared{$key}; my ($hdr, $name) = split " ", $key;
+    (my $stem = $d->{header}) =~ s/\.h$//;
+    my $own = layer($d->{header});
+    my $qualified = qr/\b\Q$d->{qual}\E::\Q$name\E\s*=(?!=)/;
+    my $plain = qr/^[ \t]*\Q$name\E\s*=(?!=)/m;
+    my %setters;
+    for my $f (@files) {
+      next if $f eq $d->{header};
+      if ($f =~ m{^tests/}) {
+        # A test lends it or puts one of its own in for a while.
+        $setters{tests} = 1 if $text{$f} =~ /\b\Q$d->{qual}\E::\Q$name\E\b/;
+        next;
+      }
+      my $near = $includes{$f}{$hdr} || $f =~ /^\Q$stem\E(_\w+)?\.cpp$/;
+      next unless $text{$f} =~ $qualified || ($near && $text{$f} =~ $plain);
+      $setters{layer($f)} = 1;
+    }
+    for my $s (sort keys %setters) {
+      next if $s eq "tests" || !defined $rank{$s} || !defined $rank{$own} || $rank{$s} <= $rank{$own};
+      next if $listed{$key}{$s};
+      print "$d->{header}: the hook $name is set by $s, above $own (list it in scripts/layer-links.txt as \"hook $hdr $name $s <reason>\")\n";
+      $bad = 1;
+    }
+    for my $s (sort keys %{ $listed{$key} || {} }) {
+      next if $setters{$s};
+      print "scripts/layer-links.txt:$listed{$key}{$s}: $s no longer sets the hook $name of $hdr; remove the line or set it again\n";
+      $bad = 1;
+    }
+    if (!%setters && !$d->{preset}) {
+      print "$d->{header}: nothing sets the hook $name\n";
+      $bad = 1;
+    }
+  }
+  for my $key (sort keys %listed) {
+    next if $declared{$key};
+    my ($line) = values %{ $listed{$key} };
+    print "scripts/layer-links.txt:$line: no header declares the hook $key; remove the line\n";
+    $bad = 1;
+  }
+  exit($bad ? 1 : 0);
+  ' || bad=1
 exit $bad

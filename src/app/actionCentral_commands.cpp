@@ -15,6 +15,7 @@
 #include "framework/objects/globQEL.h"
 #include "framework/undo/undos.h"
 #include "menus/btnToolOfPanel.h"
+#include "planner/globTROV_planner.h"
 #include "planner/trovAgendaDocument.h"
 #include "platform/Strings.h"
 #include "study/document/globTROV.h"

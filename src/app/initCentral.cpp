@@ -38,17 +38,21 @@
 #include "help/globBulle.h"
 #include "panels/btnSearch.h"
 #include "panels/trovStylePanel.h"
+#include "planner/globAgenda.h"
+#include "planner/globTROV_planner.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
+#include "scales/globScale.h"
 #include "scales/scalePages.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "study/cards/cardPages.h"
+#include "study/chrome/trovInterface.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
 #include "study/records/globChars.h"
@@ -58,6 +62,7 @@
 #include "tools/buttons/authoringKeys.h"
 #include "tools/qelToolUtils.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
+#include "workshop/booklet/plixLiDBnavigView.h"
 #include "workshop/draw/globPlan.h"
 #include "workshop/draw/hazDialog.h"
 #include "workshop/lists/plixCharView.h"
@@ -67,6 +72,7 @@
 #include "workshop/lists/plixVocaView.h"
 #include "workshop/lists/plixWPview.h"
 #include "workshop/lists/toolElasPlanner.h"
+#include "workshop/manuscript/btnPlixSections.h"
 #include "workshop/manuscript/btnRemoteRef.h"
 #include "workshop/manuscript/plixEditView.h"
 #include "workshop/manuscript/toolElasticker.h"
@@ -114,7 +120,8 @@ void initPlugIns() {
   cardPages::init();
   diagramPages::init();
   scalePages::init();
-  // The study chrome's search tab comes with its panel.
+  // The study document's chrome, then its search tab, which comes with its panel.
+  trovInterface::initMaker();
   btnSearch::initMaker();
   // The manuscript page's maker, and its elastickers lent to the plan page.
   plixEditView::initMaker();
@@ -130,8 +137,12 @@ void initPlugIns() {
   FileTypes::init();
   App::enableAllMenuItems = actionCentral::enableAllMenuItems;
   checkWebUpdate = globVersionUp::initCheckWebUpdate;
-  // The magic-hat button opens the random-draw dialog as the dialog takes over the canvas.
+  // The magic-hat button opens the random-draw dialog as the dialog takes over the canvas; the workshop
+  // document's zone bar tabs, list-group tabs and random-draw dialog come from the workshop.
   hazDialog::initHooks();
+  hazDialog::initMaker();
+  btnPlixSections::initMaker();
+  plixLiDBnavigView::initMaker();
   // The story plan's maker, for the workshop document's linking.
   plixPlanView::initMaker();
   // The booklet layout page's maker under "zon9".
@@ -310,6 +321,9 @@ void initVeryApplicationSpecific() {
   globBulle::initAssistant();
   globQEL::initPaintPersistent();
   globTROV::initTROVStyles();
+  // The scale pages' and the planner's shared values, on the study styles' fonts.
+  globScale::initGlobScale();
+  globAgenda::initGlobAgenda();
   documentPreferredType[0] = FileTypes::Document_Vyx();
   documentPreferredType[1] = FileTypes::Agenda_Vyx();
   documentPreferredType[2] = FileTypes::DocumentZibVpref();

@@ -17,8 +17,8 @@
 #include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/pClassID.h"
+#include "study/chrome/trovInterface.h"
 #include "study/document/globTROV.h"
-#include "study/pages/trovInterface.h"
 
 using generalUtils::MU;
 

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "canvas/btnGroup.h"
+#include "dialogs/subjectNamesABLE.h"
 #include "editing/uiField.h"
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
 #include "foundation/textStyle.h"
 #include "graphics/textMetrics.h"
-#include "planner/kbCatalog.h"
+#include "platform/Picture.h"
 
 Ref<dialogAgendaSettings> dialogAgendaSettings::create() {
   Ref<dialogAgendaSettings> d = make<dialogAgendaSettings>();
@@ -23,8 +24,7 @@ void dialogAgendaSettings::constructGridlines() {
   margInfoW = 190;
   margHeaderH = 64;
   centreHeight = 296;
-  centreWidth = winWidth - 3 * margBorderW - margInfoW;
-  winHeight = centreHeight + margBorderTop + margBorderH + margHeaderH;
+  sizeWindowAroundCentre();
 }
 
 void dialogAgendaSettings::constructPanel() {
@@ -54,14 +54,15 @@ void dialogAgendaSettings::addMatterFields(const Ref<btnGroup>& group, Integer w
 }
 
 Ref<someParams> dialogAgendaSettings::askUser(const Ref<uiEvent>& ev, const Ref<someParams>& params) {
-  Ref<kbCatalog> c = params ? params->Lookup("kbCatalog", Variant()).objectAs<kbCatalog>() : nullptr;
+  thisCatalog = params ? params->Lookup("kbCatalog", Variant()).objectAs<Object>() : nullptr;
+  auto* c = dynamic_cast<subjectNamesABLE*>(thisCatalog.get());
   const Integer n = c ? c->uBound() : -1;
-  thisKB = make<kbCatalog>();
+  thisNames.clear();
   for (Integer i = 0; i < Integer(matterName.size()); ++i) {
     const Ref<uiField>& f = matterName[size_t(i)];
     const bool shown = i <= n;
     const String name = shown ? c->nameAT(i) : String();
-    if (shown) thisKB->kbNAME.push_back(name);
+    if (shown) thisNames.push_back(name);
     setFieldText(f, name);
     f->infopic = shown ? c->picture(i, 21) : nullptr;
     f->inactif = !shown;
@@ -70,11 +71,12 @@ Ref<someParams> dialogAgendaSettings::askUser(const Ref<uiEvent>& ev, const Ref<
 }
 
 void dialogAgendaSettings::answersIntoTransitData() {
-  if (dlogData) dlogData->setValue("changedKB", thisKB);
-  for (size_t i = 0; thisKB && i < thisKB->kbNAME.size() && i < matterName.size(); ++i) {
+  for (size_t i = 0; i < thisNames.size() && i < matterName.size(); ++i) {
     const String typed = matterName[i]->text();
-    if (!typed.empty()) thisKB->kbNAME[i] = typed;
+    if (!typed.empty()) thisNames[i] = typed;
   }
+  if (auto* c = dynamic_cast<subjectNamesABLE*>(thisCatalog.get()); c && dlogData)
+    dlogData->setValue("changedKB", c->withNamesOnly(thisNames));
   dialogDateRange::answersIntoTransitData();
 }
 
@@ -83,10 +85,7 @@ void dialogAgendaSettings::focusToEditor(const Ref<uiEvent>& ev) {
 }
 
 void dialogAgendaSettings::adaptWindowResized(const Ref<bRect>& bounds) {
-  winWidth = Integer(bounds->w());
-  winHeight = Integer(bounds->h());
-  centreWidth = winWidth - 3 * margBorderW - margInfoW - margActionW;
-  centreHeight = winHeight - margBorderTop - margBorderH - margHeaderH;
+  if (!fitCentreToWindow(bounds)) return;
   for (const Ref<uiField>& f : matterName) {
     f->fieldMaximumWidth = std::max(0, centreWidth - 8);
     f->recalcIntern();

@@ -8,10 +8,11 @@
 // "changedKB" (out).
 
 #include <array>
+#include <vector>
 
 #include "dialogs/dialogDateRange.h"
 
-class kbCatalog;
+class subjectNamesABLE;
 
 class dialogAgendaSettings : public dialogDateRange {
  public:
@@ -20,8 +21,9 @@ class dialogAgendaSettings : public dialogDateRange {
 
   // The subject fields, top to bottom.
   std::array<Ref<uiField>, 10> matterName;
-  // The catalog of the current opening: names only, one per subject shown.
-  Ref<kbCatalog> thisKB;
+  // The catalog of the current opening, and its names as edited, one per subject shown.
+  Ref<Object> thisCatalog;
+  std::vector<String> thisNames;
 
   Ref<someParams> askUser(const Ref<uiEvent>& ev, const Ref<someParams>& params) override;
   void constructPanel() override;

@@ -37,6 +37,10 @@ class dialogControler : public uiList {
   String winTitle;
   Integer winWidth = 0;
   Integer winHeight = 0;
+  // The centre between the info column (and, once the window is resized, the action column) and the
+  // borders, under the header.
+  Integer centreWidth = 0;
+  Integer centreHeight = 0;
   // The fields Tab visits, in the order they were added.
   std::vector<Ref<uiField>> tabNavig;
   Integer margBorderW = 0;
@@ -91,6 +95,12 @@ class dialogControler : public uiList {
   virtual void drawHeader(const Ref<uiEvent>& ev, const Ref<bGraphics>& view);
   virtual void focusToEditor(const Ref<uiEvent>& ev);
   virtual void adaptWindowResized(const Ref<bRect>& bounds);
+  // The window's height from the centre's height and the margins, and the centre's width from the
+  // window's less the borders and the info column: the sizes a dialog's grid lines give its first showing.
+  void sizeWindowAroundCentre();
+  // The window takes the size of the bounds, the centre what is left of it within the borders, the header,
+  // the info column and the action column. False, and nothing changed, without bounds.
+  bool fitCentreToWindow(const Ref<bRect>& bounds);
   // A text field under the group's last row, owned by the dialog and visited by Tab; a width or height
   // below 0 counts as 0.
   virtual Ref<uiField> addOneField(const Ref<btnGroup>& group, const Ref<someParams>& style, Integer width,

@@ -87,6 +87,20 @@ Ref<uiField> dialogControler::addOneField(const Ref<btnGroup>& group, const Ref<
 
 void dialogControler::adaptWindowResized(const Ref<bRect>&) {}
 
+void dialogControler::sizeWindowAroundCentre() {
+  centreWidth = winWidth - 3 * margBorderW - margInfoW;
+  winHeight = centreHeight + margBorderTop + margBorderH + margHeaderH;
+}
+
+bool dialogControler::fitCentreToWindow(const Ref<bRect>& bounds) {
+  if (!bounds) return false;
+  winWidth = Integer(bounds->w());
+  winHeight = Integer(bounds->h());
+  centreWidth = winWidth - 3 * margBorderW - margInfoW - margActionW;
+  centreHeight = winHeight - margBorderTop - margBorderH - margHeaderH;
+  return true;
+}
+
 void dialogControler::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
   if (!view) return;
   const Integer w = view->width(), h = view->height();

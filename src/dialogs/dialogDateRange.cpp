@@ -35,8 +35,7 @@ void dialogDateRange::constructGridlines() {
   margInfoW = 0;
   margHeaderH = 64;
   centreHeight = 120;
-  centreWidth = winWidth - 3 * margBorderW - margInfoW;
-  winHeight = centreHeight + margBorderTop + margBorderH + margHeaderH;
+  sizeWindowAroundCentre();
 }
 
 void dialogDateRange::constructPanel() {
@@ -142,10 +141,7 @@ void dialogDateRange::focusToEditor(const Ref<uiEvent>& ev) {
 }
 
 void dialogDateRange::adaptWindowResized(const Ref<bRect>& bounds) {
-  winWidth = Integer(bounds->w());
-  winHeight = Integer(bounds->h());
-  centreWidth = winWidth - 3 * margBorderW - margInfoW - margActionW;
-  centreHeight = winHeight - margBorderTop - margBorderH - margHeaderH;
+  if (!fitCentreToWindow(bounds)) return;
   for (const Ref<uiField>& f : {fldStart, fldEnd}) {
     if (!f) continue;
     f->fieldMaximumWidth = std::max(0, centreWidth);

@@ -22,8 +22,6 @@ class dialogDateRange : public dialogControler {
   static Ref<dialogDateRange> create();
   static Ref<dialogDateRange> create(const String& title);
 
-  Integer centreHeight = 0;
-  Integer centreWidth = 0;
   Ref<uiField> fldEnd;
   Ref<uiField> fldStart;
   // The dates as last read from the fields.

@@ -270,10 +270,7 @@ void dialogHyperlink::focusToEditor(const Ref<uiEvent>& ev) {
 }
 
 void dialogHyperlink::adaptWindowResized(const Ref<bRect>& bounds) {
-  if (!bounds) return;
-  winWidth = Integer(bounds->w());
-  winHeight = Integer(bounds->h());
-  centreWidth = winWidth - 3 * margBorderW - margInfoW - margActionW;
+  if (!fitCentreToWindow(bounds)) return;
   for (const Ref<uiField>& f : {fldText, destMode[1], destMode[2], destMode[3]}) {
     if (!f || !f->src) continue;
     f->src->setWrapAndWidth(centreWidth - 8, true);

@@ -19,7 +19,6 @@ class dialogHyperlink : public dialogControler {
 
   Integer currentPrincipalChoice = 1;
   Integer hLinePrinc = 50;
-  Integer centreWidth = 0;
   Ref<uiField> fldText;
   // Entry 0 stays nil: a check box has no destination.
   std::array<Ref<uiField>, 4> destMode;

@@ -70,8 +70,7 @@ void dialogNewPage::constructGridlines() {
   margHeaderH = 64;
   hLinePrinc = 50;
   centreHeight = 6 * hLinePrinc;
-  centreWidth = winWidth - 2 * margBorderW - margInfoW - margBorderW;
-  winHeight = centreHeight + margBorderTop + margBorderH + margHeaderH;
+  sizeWindowAroundCentre();
 }
 
 void dialogNewPage::constructPanel() {
@@ -82,36 +81,18 @@ void dialogNewPage::constructPanel() {
 }
 
 void dialogNewPage::addPrincipalGroup() {
-  auto group = make<btnGroup>(0, 0, 1, 1);
-  group->setMarges(margBorderW, margBorderTop + margHeaderH);
-  auto style = make<textStyle>();
-  style->set(generalUtils::theFontSystem, 13, true, false, false, infoTitle ? infoTitle->tColor : Color(0));
-  Ref<dialogNewPage> me = selfRef(this);
-  for (Integer k = 1; k <= 5; ++k) {
-    const newPageWay& way = newPageWays[k - 1];
-    auto button = make<btnBigCHoice>(me, k, "big", way.picture, margInfoW, hLinePrinc);
-    button->constructTexts(MU(way.line1), MU(way.line2), style);
-    choicePrincipal[size_t(k)] = button;
-    group->addButton(button, true);
-    group->newLine(0);
-  }
-  add(group);
+  std::vector<choiceRows::bigChoice> ways;
+  for (const newPageWay& way : newPageWays) ways.push_back({way.picture, way.line1, way.line2});
+  choiceRows::addBigChoices(selfRef(this), ways, hLinePrinc, choicePrincipal);
 }
 
 void dialogNewPage::addPreciseGroup() {
   hLinePreci = 28;
-  choicePrecise =
-      choiceRows::addList(selfRef(this), centreWidth, hLinePreci, true,
-                          Integer(margBorderW + margInfoW + margBorderW / 2.0), margBorderTop + margHeaderH);
+  choicePrecise = choiceRows::addListBesideChoices(selfRef(this), hLinePreci, true);
 }
 
 void dialogNewPage::adaptWindowResized(const Ref<bRect>& bounds) {
-  if (!bounds) return;
-  winWidth = Integer(bounds->w());
-  winHeight = Integer(bounds->h());
-  centreWidth = winWidth - 3 * margBorderW - margInfoW - margActionW;
-  centreHeight = winHeight - margBorderTop - margBorderH - margHeaderH;
-  if (choicePrecise) choicePrecise->resize(centreWidth, centreHeight);
+  if (fitCentreToWindow(bounds) && choicePrecise) choicePrecise->resize(centreWidth, centreHeight);
 }
 
 Ref<someParams> dialogNewPage::askUser(const Ref<uiEvent>& ev, const Ref<someParams>& data) {

@@ -24,8 +24,6 @@ class dialogNewPage : public dialogControler, public pseudoListable, public glob
   std::array<Ref<btnBigCHoice>, 6> choicePrincipal;
   Ref<resultListBox> choicePrecise;
   Integer hLinePrinc = 50;
-  Integer centreWidth = 0;
-  Integer centreHeight = 0;
   Integer hLinePreci = 28;
   std::array<Ref<viewTemplateChoices>, 6> choices;
   // The selected way, 1 to 5; 0 while every list is empty.

@@ -41,8 +41,7 @@ void dialogNewProject::constructGridlines() {
   margHeaderH = 64;
   hLinePrinc = 50;
   centreHeight = 6 * hLinePrinc + 20;
-  centreWidth = winWidth - 2 * margBorderW - margInfoW - margBorderW;
-  winHeight = centreHeight + margBorderTop + margBorderH + margHeaderH;
+  sizeWindowAroundCentre();
 }
 
 void dialogNewProject::constructPanel() {
@@ -53,27 +52,10 @@ void dialogNewProject::constructPanel() {
 }
 
 void dialogNewProject::addPrincipalGroup() {
-  auto group = make<btnGroup>(0, 0, 1, 1);
-  group->setMarges(margBorderW, margBorderTop + margHeaderH);
-  auto style = make<textStyle>();
-  style->set(generalUtils::theFontSystem, 13, true, false, false, infoTitle ? infoTitle->tColor : Color(0));
-  struct Choice {
-    const char* line1;
-    const char* line2;
-    const char* picture;
-  };
-  const Choice choices[] = {{"newproj11", "newproj12", "ico TMPLPROJ"},
-                            {"newproj21", "newproj22", "ico BLANKPROJ"}};
-  Ref<dialogNewProject> me = selfRef(this);
-  for (Integer code = 1; code <= 2; ++code) {
-    const Choice& c = choices[code - 1];
-    auto button = make<btnBigCHoice>(me, code, "big", c.picture, margInfoW, hLinePrinc);
-    button->constructTexts(MU(c.line1), MU(c.line2), style);
-    choicePrincipal[size_t(code)] = button;
-    group->addButton(button, true);
-    group->newLine(0);
-  }
-  add(group);
+  choiceRows::addBigChoices(
+      selfRef(this),
+      {{"ico TMPLPROJ", "newproj11", "newproj12"}, {"ico BLANKPROJ", "newproj21", "newproj22"}}, hLinePrinc,
+      choicePrincipal);
   auto dates = make<btnGroup>(0, 0, 1, 3);
   dates->setMarges(margBorderW + 24, margBorderH);
   addDateFields(dates, margInfoW, 24);
@@ -82,9 +64,7 @@ void dialogNewProject::addPrincipalGroup() {
 
 void dialogNewProject::addPreciseGroup() {
   hLinePreci = 28;
-  choicePrecise =
-      choiceRows::addList(selfRef(this), centreWidth, hLinePreci, false,
-                          Integer(margBorderW + margInfoW + margBorderW / 2.0), margBorderTop + margHeaderH);
+  choicePrecise = choiceRows::addListBesideChoices(selfRef(this), hLinePreci, false);
 }
 
 Ref<someParams> dialogNewProject::askUser(const Ref<uiEvent>& ev, const Ref<someParams>& params) {
@@ -162,12 +142,7 @@ void dialogNewProject::focusToEditor(const Ref<uiEvent>& ev) {
 }
 
 void dialogNewProject::adaptWindowResized(const Ref<bRect>& bounds) {
-  if (!bounds) return;
-  winWidth = Integer(bounds->w());
-  winHeight = Integer(bounds->h());
-  centreWidth = winWidth - 3 * margBorderW - margInfoW - margActionW;
-  centreHeight = winHeight - margBorderTop - margBorderH - margHeaderH;
-  if (choicePrecise) choicePrecise->resize(centreWidth, centreHeight);
+  if (fitCentreToWindow(bounds) && choicePrecise) choicePrecise->resize(centreWidth, centreHeight);
 }
 
 void dialogNewProject::answersIntoTransitData() {

@@ -6,16 +6,15 @@
 #include "canvas/btnJumbo.h"
 #include "canvas/btnRadioCheck.h"
 #include "canvas/uiCanvas.h"
-#include "dialogs/printManager.h"
 #include "dialogs/qelDialogWindow.h"
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
+#include "framework/documents/printManager.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
 #include "platform/Strings.h"
-#include "study/cards/trovGameMasterView.h"
 #include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
@@ -148,7 +147,7 @@ void dialogPrintPreview::updatePanel(const Ref<uiEvent>&) {
     Ref<qelDocWindow> window = doc->theWindow();
     Ref<qelView> page = window ? window->theView() : nullptr;
     // The quiz page is never printed.
-    if (page && !cast<trovGameMasterView>(page)) views->views.push_back(page);
+    if (page && !(globTROV::isQuizPage && globTROV::isQuizPage(page))) views->views.push_back(page);
   } else if (k == 1) {
     if (Ref<trovGroupView> index = currentIndex())
       globTROV::fillViewList(nullptr, index, views->views, withIndexes, false);
@@ -194,7 +193,5 @@ void dialogPrintPreview::setRadioSelected(const std::array<Ref<btnRadioCheck>, 3
 }
 
 void dialogPrintPreview::adaptWindowResized(const Ref<bRect>& bounds) {
-  if (!bounds) return;
-  winWidth = Integer(bounds->w());
-  winHeight = Integer(bounds->h());
+  fitCentreToWindow(bounds);
 }

@@ -1,7 +1,6 @@
 #include "dialogs/dialogServices.h"
 
-#include "dialogs/dialogAgendaSettings.h"
-#include "dialogs/dialogDateRange.h"
+#include "dialogs/dialogControler.h"
 #include "dialogs/dialogNewPage.h"
 #include "dialogs/dialogNewProject.h"
 #include "dialogs/ductionary.h"
@@ -13,8 +12,6 @@
 namespace dialogServices {
 
 void initHooks() {
-  globTROV::makeDateRangeDialog = [] { return Ref<Object>(dialogDateRange::create()); };
-  globTROV::makeAgendaSettingsDialog = [] { return Ref<Object>(dialogAgendaSettings::create()); };
   globTROV::makeNewProjectDialog = [] { return Ref<Object>(dialogNewProject::create()); };
   globTROV::makeNewPageDialog = [] { return Ref<Object>(dialogNewPage::create()); };
   globTROV::fillProjectChoices = [](const Ref<Object>& dialog,

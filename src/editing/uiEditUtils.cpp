@@ -1,5 +1,9 @@
 #include "editing/uiEditUtils.h"
 
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "editing/styleABLE.h"
+
 #include "foundation/generalUtils.h"
 #include "foundation/picFileUtils.h"
 #include "platform/Application.h"
@@ -36,6 +40,20 @@ void applicationActivation() {
 void applicationDeactivation() {
   if (!clipboard) return;
   if (clipboard->changedSinceExchange) clipboard->setSystemClipboard();
+}
+
+Ref<styleABLE> getRealEditorInEdition(const Ref<uiEvent>& ev) {
+  if (!ev) return nullptr;
+  Ref<uiCanvas> stage = ev->stage.lock();
+  if (!stage) return nullptr;
+  Ref<focusABLE> editor = stage->theEditor;
+  if (editor && editor->isTemporary()) editor = stage->theEditorOnHold;
+  if (!editor || editor->isTemporary()) return nullptr;
+  return cast<styleABLE>(editor);
+}
+
+bool isRealEditorInEdition(const Ref<uiEvent>& ev) {
+  return bool(getRealEditorInEdition(ev));
 }
 
 }  // namespace uiEditUtils

@@ -7,9 +7,14 @@
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "platform/Strings.h"
-#include "study/document/globTROV.h"
 
 namespace {
+const char* const monthKeys[12] = {"jan", "fev", "marc", "avr", "mai", "jun",
+                                   "jui", "aou", "sep",  "oct", "nov", "dec"};
+const char* const shortMonthKeys[12] = {"jan-s", "fev-s", "marc-s", "avr-s", "mai-s", "jun-s",
+                                        "jui-s", "aou-s", "sep-s",  "oct-s", "nov-s", "dec-s"};
+const char* const weekDayKeys[7] = {"dim", "lun", "mard", "mer", "jeu", "ven", "sam"};
+
 // The platform date's range: a date whose year leaves it steps in own arithmetic (the platform date
 // holds its year in an Integer, and carries must not overflow it).
 constexpr double kPlatformYearEnd = 30000;
@@ -341,14 +346,31 @@ String bDate::compactDate(const String& separator) const {
   return yearText() + separator + Str(Month_) + separator + Str(Day_);
 }
 
+String bDate::monthName(Integer month, Integer n) {
+  if (n >= 1) return shortMonthName(month);
+  if (month < 1 || month > 12) return String();
+  return generalUtils::MU(monthKeys[month - 1]);
+}
+
+String bDate::shortMonthName(Integer month) {
+  if (month < 1 || month > 12) return String();
+  return generalUtils::MU(shortMonthKeys[month - 1]);
+}
+
+String bDate::weekDayName(Integer day, Integer n) {
+  String name = (day >= 1 && day <= 7) ? generalUtils::MU(weekDayKeys[day - 1]) : String();
+  if (n >= 1) return Left(name, n) + ".";
+  return name;
+}
+
 String bDate::shortDate() const {
-  return globTROV::giveMeWeekDayName(getDayofWeek(), 3) + " " + Str(Day_) + " " +
-         globTROV::giveMeMonthName(Month_, 3) + " " + Right(yearText(), 2);
+  return weekDayName(getDayofWeek(), 3) + " " + Str(Day_) + " " + monthName(Month_, 3) + " " +
+         Right(yearText(), 2);
 }
 
 String bDate::longDate(bool withWeekday) const {
-  String weekday = withWeekday ? globTROV::giveMeWeekDayName(getDayofWeek(), 0) : String();
-  String month = globTROV::giveMeMonthName(Month_, 0);
+  String weekday = withWeekday ? weekDayName(getDayofWeek(), 0) : String();
+  String month = monthName(Month_, 0);
   if (generalUtils::theApplicationLanguage == 1) {
     String text = Str(Day_) + " " + month + " " + yearText();
     return withWeekday ? weekday + " " + text : text;

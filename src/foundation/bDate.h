@@ -80,6 +80,15 @@ class bDate : public Object {
   virtual bool validDate() const { return parsingEvaluation > 0; }
   virtual void parseLimits(const Ref<bDate>& minimum, const Ref<bDate>& maximum);
 
+  // Month 1-12 in the language of the run: with n below 1 the full name, with n of 1 or more the short
+  // name; "" outside 1-12.
+  static String monthName(Integer month, Integer n);
+  // "" outside 1-12.
+  static String shortMonthName(Integer month);
+  // Weekday 1 (Sunday) to 7 (Saturday), "" for any other; with n of 1 or more its first n characters
+  // followed by ".".
+  static String weekDayName(Integer day, Integer n);
+
  private:
   // The steps the constructors share with their virtual counterparts.
   void adoptPlatformDate(const Ref<Date>& d);

@@ -1,8 +1,11 @@
 #include "menus/optionalPanel.h"
 
+#include <algorithm>
+
 #include "canvas/uiCanvas.h"
 #include "foundation/trace.h"
 #include "graphics/bGraphics.h"
+#include "menus/resultListBox.h"
 
 void optionalPanel::drawIntoBounds(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                    const Ref<bGraphics>& finder, const Ref<bRect>& area) {
@@ -34,3 +37,16 @@ bool optionalPanel::mouseDown(const Ref<uiEvent>& ev) {
 }
 
 void optionalPanel::justBeenOpened(const Ref<uiEvent>&) {}
+
+bool optionalPanel::resizedSince(const Ref<bRect>& kept, const Ref<bRect>& area) {
+  return area && (!kept || kept->w() != area->w() || kept->h() != area->h());
+}
+
+void optionalPanel::refitList(Ref<bRect>& kept, const Ref<bRect>& area, const Ref<resultListBox>& list,
+                              Integer minHeight) {
+  if (!area) return;
+  kept = make<bRect>(area->x(), area->y(), area->w(), area->h());
+  if (!list) return;
+  const Integer h = Integer(area->h()) - Integer(list->viewRect->y()) - 9;
+  list->resize(Integer(list->viewRect->w()), std::max<Integer>(h, minHeight));
+}

@@ -5,6 +5,8 @@
 
 #include "canvas/btnGroup.h"
 
+class resultListBox;
+
 class optionalPanel : public btnGroup {
  public:
   using btnGroup::btnGroup;
@@ -20,4 +22,12 @@ class optionalPanel : public btnGroup {
                               const Ref<bGraphics>& finder, const Ref<bRect>& area);
   // Told when a panel tab has just put the panel into its slot; nothing here.
   virtual void justBeenOpened(const Ref<uiEvent>& ev);
+
+  // Whether the area has another size than the kept one (or none is kept yet).
+  static bool resizedSince(const Ref<bRect>& kept, const Ref<bRect>& area);
+  // A side panel's list follows the panel's area: a copy of the area is kept, and the list stretches down
+  // to 9 pixels above the area's bottom, keeping its width, never shorter than minHeight. Nothing without
+  // an area; the list is left alone while there is none.
+  static void refitList(Ref<bRect>& kept, const Ref<bRect>& area, const Ref<resultListBox>& list,
+                        Integer minHeight);
 };

@@ -2,7 +2,7 @@
 
 #include "foundation/generalUtils.h"
 #include "panels/trovSearchPanel.h"
-#include "study/pages/trovInterface.h"
+#include "study/chrome/trovInterface.h"
 
 btnSearch::btnSearch() : btnToolOfPanel(nullptr, "tool", "ico SEARCH2", true, false, nullptr) {}
 

@@ -246,17 +246,12 @@ void trovSearchPanel::justBeenOpened(const Ref<uiEvent>& ev) {
 
 void trovSearchPanel::drawIntoBounds(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                      const Ref<bGraphics>& finder, const Ref<bRect>& frame) {
-  if (frame && (!oldBounds || oldBounds->w() != frame->w() || oldBounds->h() != frame->h()))
-    adaptWindowResized(frame);
+  if (resizedSince(oldBounds, frame)) adaptWindowResized(frame);
   qelStylePanel::drawIntoBounds(ev, view, finder, frame);
 }
 
 void trovSearchPanel::adaptWindowResized(const Ref<bRect>& frame) {
-  if (!frame) return;
-  oldBounds = make<bRect>(frame->x(), frame->y(), frame->w(), frame->h());
-  if (!mtxResults) return;
-  const Integer h = Integer(frame->h()) - Integer(mtxResults->viewRect->y()) - 9;
-  mtxResults->resize(Integer(mtxResults->viewRect->w()), std::max<Integer>(h, lineHeight));
+  refitList(oldBounds, frame, mtxResults, lineHeight);
 }
 
 Integer trovSearchPanel::totalItems(const Ref<menuMatrix>&) {

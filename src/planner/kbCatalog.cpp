@@ -124,6 +124,12 @@ String kbCatalog::nameAT(Integer index) const {
   return kbNAME[size_t(index)];
 }
 
+Ref<Object> kbCatalog::withNamesOnly(const std::vector<String>& names) const {
+  auto c = make<kbCatalog>();
+  c->kbNAME = names;
+  return c;
+}
+
 String kbCatalog::pathAT(Integer index) const {
   return inRange(index) ? kbPATH[size_t(index)] : String();
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "dialogs/subjectNamesABLE.h"
 #include "platform/Color.h"
 #include "platform/Picture.h"
 #include "store/ddSerializable.h"
@@ -14,7 +15,7 @@ class FolderItem;
 class pPlainString;
 class Window;
 
-class kbCatalog : public someStuffed, public ddSerialNoticable {
+class kbCatalog : public someStuffed, public ddSerialNoticable, public subjectNamesABLE {
  public:
   std::vector<String> kbTAG;
   std::vector<Color> kbCOLOR;
@@ -37,16 +38,18 @@ class kbCatalog : public someStuffed, public ddSerialNoticable {
   virtual void append(Color colour, const String& tag, const String& name);
   virtual bool isEmpty() const { return uBound() < 0; }
   // The last index of the tags; -1 when empty.
-  virtual Integer uBound() const;
+  Integer uBound() const override;
   // A new size x size picture in the subject's colour framed by a black line; grey outside the catalog.
-  virtual Ref<Picture> picture(Integer index, Integer size) const;
+  Ref<Picture> picture(Integer index, Integer size) const override;
   // Nil or "" outside the catalog.
   virtual Ref<FolderItem> fileAT(Integer index) const;
   virtual String pathAT(Integer index) const;
   virtual void setFileAT(Integer index, const Ref<FolderItem>& file);
   virtual Ref<Window> windowAT(Integer index) const;
   virtual void setWindowAT(Integer index, const Ref<Window>& window);
-  virtual String nameAT(Integer index) const;
+  String nameAT(Integer index) const override;
+  // A new catalog holding the names only, as the settings dialog answers the edited ones.
+  Ref<Object> withNamesOnly(const std::vector<String>& names) const override;
   virtual void dump(Integer index);
   // The names become a copy of the other's, as many as it holds; nothing else changes.
   virtual void copyNames(const Ref<kbCatalog>& other);

@@ -3,6 +3,7 @@
 #include "canvas/btnGroup.h"
 #include "canvas/btnPanel.h"
 #include "canvas/btnScroller.h"
+#include "canvas/btnSeparTool.h"
 #include "canvas/theTools.h"
 #include "canvas/uiList.h"
 #include "foundation/generalUtils.h"
@@ -10,7 +11,6 @@
 #include "framework/documents/winFactory.h"
 #include "planner/btnAddKBmenu.h"
 #include "planner/btnToolBigLabel.h"
-#include "tools/buttons/btnSeparTool.h"
 #include "tools/qelToolUtils.h"
 #include "tools/toolCenter.h"
 

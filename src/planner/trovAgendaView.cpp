@@ -22,6 +22,7 @@
 #include "planner/btnToolBigLabel.h"
 #include "planner/dayViewInfo.h"
 #include "planner/globAgenda.h"
+#include "planner/globTROV_planner.h"
 #include "planner/kbCatalog.h"
 #include "planner/monthPresenter.h"
 #include "planner/trovCalendar.h"

@@ -16,6 +16,7 @@
 #include "graphics/bGraphics.h"
 #include "graphics/bPalette.h"
 #include "planner/dayViewInfo.h"
+#include "planner/globTROV_planner.h"
 #include "planner/monthPresenter.h"
 #include "platform/Graphics.h"
 #include "platform/Strings.h"

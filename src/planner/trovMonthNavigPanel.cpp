@@ -14,6 +14,7 @@
 #include "graphics/bPalette.h"
 #include "graphics/clippingCache.h"
 #include "planner/dayViewInfo.h"
+#include "planner/globTROV_planner.h"
 #include "planner/monthPresenter.h"
 #include "planner/trovAgendaView.h"
 #include "planner/uiViewPort.h"

@@ -20,6 +20,7 @@
 #include "menus/menuAnchor.h"
 #include "menus/menuPopupText.h"
 #include "planner/agendaServices.h"
+#include "planner/globTROV_planner.h"
 #include "planner/trovSchoolwork.h"
 #include "platform/Strings.h"
 #include "study/document/globTROV.h"

@@ -1,5 +1,6 @@
 #include "tools/qelToolUtils.h"
 
+#include "canvas/btnSeparTool.h"
 #include "canvas/btnTool.h"
 #include "canvas/theTools.h"
 #include "canvas/uiCanvas.h"
@@ -10,7 +11,6 @@
 #include "framework/documents/winFactory.h"
 #include "framework/view/qelView.h"
 #include "study/document/globTROV.h"
-#include "tools/buttons/btnSeparTool.h"
 #include "tools/buttons/toolbarButtons.h"
 #include "tools/delegateToolChanger.h"
 #include "tools/rollOverDisplay.h"

@@ -207,17 +207,12 @@ void trovFolderNavigPanel::action(const Ref<uiEvent>&, const Ref<uiSprite>& send
 
 void trovFolderNavigPanel::drawIntoBounds(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                           const Ref<bGraphics>& finder, const Ref<bRect>& area) {
-  if (area && (!oldBounds || oldBounds->w() != area->w() || oldBounds->h() != area->h()))
-    adaptWindowResized(area);
+  if (resizedSince(oldBounds, area)) adaptWindowResized(area);
   qelStylePanel::drawIntoBounds(ev, view, finder, area);
 }
 
 void trovFolderNavigPanel::adaptWindowResized(const Ref<bRect>& area) {
-  if (!area) return;
-  oldBounds = make<bRect>(area->x(), area->y(), area->w(), area->h());
-  if (!listOfView) return;
-  const Integer h = Integer(area->h()) - Integer(listOfView->viewRect->y()) - 9;
-  listOfView->resize(Integer(listOfView->viewRect->w()), std::max<Integer>(h, hLine));
+  refitList(oldBounds, area, listOfView, hLine);
 }
 
 void trovFolderNavigPanel::scrollToActual(const Ref<uiEvent>& ev) {

@@ -33,9 +33,9 @@
 #include "platform/PNG.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"
+#include "study/document/hazardable.h"
 #include "tools/buttons/toolbarActions.h"
 #include "workshop/draw/hazDialog.h"
-#include "workshop/draw/hazardable.h"
 
 namespace {
 // A change that counts its reversals and can be reversed again and again.

@@ -18,6 +18,7 @@
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/picFileUtils.h"
+#include "planner/globTROV_planner.h"
 #include "platform/BinaryStream.h"
 #include "platform/Dictionary.h"
 #include "platform/Graphics.h"

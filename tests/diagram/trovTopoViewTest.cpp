@@ -13,7 +13,7 @@
 #include "menus/optionalPanel.h"
 #include "platform/Picture.h"
 #include "store/ddArray.h"
-#include "study/pages/trovInterface.h"
+#include "study/chrome/trovInterface.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "canvas/btnRadioCheck.h"
 #include "dialogs/dialogPrintPreview.h"
 #include "dialogs/dialogSupport.h"
-#include "dialogs/printManager.h"
+#include "framework/documents/printManager.h"
 #include "framework/documents/winFactory.h"
 #include "platform/Beep.h"
 #include "study/cards/trovGameMasterView.h"

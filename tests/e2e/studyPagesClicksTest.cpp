@@ -8,9 +8,9 @@
 #include "framework/documents/qelDocWindow.h"
 #include "graphics/lowASCII.h"
 #include "menus/resultListBox.h"
+#include "study/chrome/trovInterface.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
-#include "study/pages/trovInterface.h"
 #include "study/pages/trovView.h"
 #include "study/pages/trovViewObject.h"
 #include "support/testSupport.h"
@@ -114,7 +114,7 @@ TEST_P(StudyPagesClicks, CheckCellCopyPasteRecentPagesAndBold) {
                           "study-recent-long-title-" + e2e::editionName(GetParam()) + ".png");
     dialog.key("Escape");
   });
-  Ref<trovInterface> chrome = doc->chrome();
+  Ref<trovInterface> chrome = cast<trovInterface>(doc->chrome());
   ASSERT_TRUE(chrome && chrome->grpViewNav.size() > 2);
   d.click(spriteOf(d, chrome->grpViewNav[2]));
   s.runUntilIdle();

@@ -24,10 +24,10 @@
 #include "panels/trovTopoStylePanel.h"
 #include "platform/Picture.h"
 #include "study/cards/trovRecordView.h"
+#include "study/chrome/trovInterface.h"
 #include "study/document/studyDocumentSupport.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
-#include "study/pages/trovInterface.h"
 #include "study/pages/trovViewObject.h"
 #include "study/records/globElastikers.h"
 #include "study/records/globPlix.h"
@@ -80,7 +80,7 @@ class StylePanelLook : public studyDocumentTest::StudyDocuments {
   // The distinct colours the window's last drawing shows in the sub-panel's rows.
   size_t coloursOf(const Ref<trovStylePanel>& panel, const Ref<qelSubPanel>& sub) {
     Ref<Graphics> g = d->theCanvas()->bufferView->Graphics();
-    const Ref<bRect> slot = d->chrome()->optionalPanels[3]->bounds;
+    const Ref<bRect> slot = cast<trovInterface>(d->chrome())->optionalPanels[3]->bounds;
     const int left = int(slot->x()) + int(panel->outMargeX + sub->outMargeX);
     const int top = int(slot->y()) + int(panel->outMargeY + sub->outMargeY);
     std::set<uint32_t> seen;
@@ -90,7 +90,7 @@ class StylePanelLook : public studyDocumentTest::StudyDocuments {
     return seen.size();
   }
   Ref<trovStylePanel> opened() {
-    Ref<btnPanelStyles> button = d->chrome()->btnOfStylePanel;
+    Ref<btnPanelStyles> button = cast<trovInterface>(d->chrome())->btnOfStylePanel;
     Ref<uiEvent> ev = eventOf(d);
     button->action(ev, button, Variant());
     return cast<trovStylePanel>(button->stylesPanel);

@@ -27,7 +27,7 @@
 #include "scales/trovSegmentZone.h"
 #include "study/cards/trovGameMasterView.h"
 #include "study/cards/trovRecordView.h"
-#include "study/pages/trovInterface.h"
+#include "study/chrome/trovInterface.h"
 #include "support/testSupport.h"
 #include "support/uiDriver.h"
 

@@ -27,9 +27,9 @@
 #include "platform/Strings.h"
 #include "scales/trovScaleView.h"
 #include "study/cards/trovGameMasterView.h"
+#include "study/chrome/trovInterface.h"
 #include "study/document/studyDocumentSupport.h"
 #include "study/document/trovDocument.h"
-#include "study/pages/trovInterface.h"
 #include "study/pages/trovProjectView.h"
 #include "stylePanelsSupport.h"
 #include "support/pixelSupport.h"
@@ -271,7 +271,7 @@ class StyleTab : public studyDocumentTest::StudyDocuments {
     b->recalcIntern();
     return b;
   }
-  Ref<optionalInternalPanel> slot() { return d->chrome()->optionalPanels[3]; }
+  Ref<optionalInternalPanel> slot() { return cast<trovInterface>(d->chrome())->optionalPanels[3]; }
   // The pixels the marks inked on white at the zoom.
   PixelSet mark(double zoom = 1) {
     auto pic = Picture::create(800, 600, 32);
@@ -286,7 +286,7 @@ class StyleTab : public studyDocumentTest::StudyDocuments {
 };
 
 TEST_F(StyleTab, TheTabOpensThisPanelAndTheMarkShowsOnlyWhileItIsOpen) {
-  Ref<btnPanelStyles> button = d->chrome()->btnOfStylePanel;
+  Ref<btnPanelStyles> button = cast<trovInterface>(d->chrome())->btnOfStylePanel;
   ASSERT_TRUE(button);
   ASSERT_TRUE(isA<trovStylePanel>(button->stylesPanel));
   page->selection->add(flagged);

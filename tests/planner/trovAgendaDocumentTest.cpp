@@ -8,11 +8,15 @@
 #include "foundation/bDate.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
+#include "planner/globTROV_planner.h"
+#include "planner/kbCatalog.h"
 #include "planner/plannerDocumentSupport.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "planner/trovCalendar.h"
 #include "planner/trovMonthNavigPanel.h"
+#include "planner/trovSchoolwork.h"
+#include "platform/Window.h"
 #include "store/ddArray.h"
 #include "store/pPlainString.h"
 
@@ -222,3 +226,18 @@ TEST_F(PlannerDocuments, HostileYearsOpenAsAFewSchoolYears) {
 }
 
 }  // namespace
+
+TEST_F(PlannerDocuments, ASubjectItemOnThePlannerPageReachesThePlannersCatalog) {
+  auto d = newPlanner();
+  Ref<trovAgendaView> page = d->agendaView;
+  ASSERT_TRUE(page && page->knowledgeBases);
+  page->knowledgeBases->append(Color(0xFF0000), "k0", "History");
+  Ref<Window> window = d->theWindow();
+  ASSERT_TRUE(window);
+  // The catalog knows the subject's window: the item finds it there.
+  page->knowledgeBases->setWindowAT(0, window);
+  auto item = make<trovSchoolwork>(page);
+  item->KBnumber = 1;
+  item->userMatterAssociated = {0};
+  EXPECT_EQ(globTROV::swFindWindow(item), window);
+}

@@ -67,7 +67,7 @@ TEST_F(StudyDocuments, TheThreeScaleKindsOpenAsEmptyScalePagesAndKeepTheirRecord
     SCOPED_TRACE(c.kind);
     d->viewActivate(index->pID(), nullptr, nullptr, nullptr);
     dialog->answers = {Variant(c.kind)};
-    d->chrome()->grpViewNav[2]->action(eventOf(d), nullptr, Variant());
+    cast<trovInterface>(d->chrome())->grpViewNav[2]->action(eventOf(d), nullptr, Variant());
     Ref<qelView> page = d->currentView;
     ASSERT_TRUE(page && page != Ref<qelView>(index));
     EXPECT_TRUE(isA<trovScaleView>(page));

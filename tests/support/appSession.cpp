@@ -1,4 +1,5 @@
 #include "support/appSession.h"
+#include "planner/globTROV_planner.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -22,6 +22,7 @@
 #include "framework/documents/docManagement.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocument.h"
+#include "planner/globTROV_planner.h"
 #include "platform/Dictionary.h"
 #include "platform/MenuBar.h"
 #include "platform/Picture.h"

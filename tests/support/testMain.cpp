@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Opener.h"
+#include "study/chrome/trovInterface.h"
 #include "study/document/globTROV.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   winFactory::initHooks();
   globTROV::initHooks();
   dialogServices::initHooks();
+  trovInterface::initMaker();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,9 +1,9 @@
 // The print command: the page setup once, the printing choices, then the one print job.
 
 #include "dialogs/dialogPrintPreview.h"
-#include "dialogs/printManager.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
+#include "framework/documents/printManager.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
 

@@ -7,6 +7,7 @@
 #include "canvas/theTools.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globNotes.h"
@@ -16,7 +17,6 @@
 #include "platform/Strings.h"
 #include "store/ddStuff.h"
 #include "store/pPoint.h"
-#include "study/document/globTROV.h"
 #include "text/textPresenter.h"
 
 Ref<qelNote> qelNote::create(const Ref<qelView>& view) {
@@ -240,12 +240,12 @@ bool qelNote::keyDown(const Ref<uiEvent>& ev, const String& key) {
 }
 
 void qelNote::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
-  if (globTROV::isRealEditorInEdition(ev)) return;
+  if (uiEditUtils::isRealEditorInEdition(ev)) return;
   myEditor->styleApply(ev, style);
 }
 
 Ref<someParams> qelNote::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) {
-  if (globTROV::isRealEditorInEdition(ev)) return bag;
+  if (uiEditUtils::isRealEditorInEdition(ev)) return bag;
   return myEditor->styleExtract(ev, bag);
 }
 

@@ -2,6 +2,7 @@
 
 #include "canvas/uiEvent.h"
 #include "editing/styleABLE.h"
+#include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/winFactory.h"
@@ -12,7 +13,6 @@
 #include "platform/Clock.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
-#include "study/document/globTROV.h"
 
 void qelView::omniStyleExtract(const Ref<uiEvent>& ev) {
   const double started = Microseconds();
@@ -20,7 +20,7 @@ void qelView::omniStyleExtract(const Ref<uiEvent>& ev) {
     PRIVomniCurrentStyle = make<someParams>();
   else
     PRIVomniCurrentStyle->Clear();
-  if (Ref<styleABLE> editing = globTROV::getRealEditorInEdition(ev))
+  if (Ref<styleABLE> editing = uiEditUtils::getRealEditorInEdition(ev))
     editing->styleExtract(ev, PRIVomniCurrentStyle);
   const std::vector<Ref<uiSprite>> selected = selection->spList;
   for (const Ref<uiSprite>& s : selected) {

@@ -3,12 +3,12 @@
 
 #include "canvas/uiEvent.h"
 #include "editing/styleABLE.h"
+#include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "framework/undo/undoStyle.h"
 #include "framework/undo/undos.h"
 #include "framework/view/qelView.h"
 #include "platform/Wait.h"
-#include "study/document/globTROV.h"
 
 Ref<someParams> qelView::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) {
   Ref<someParams> out = bag ? bag : make<someParams>();
@@ -29,7 +29,7 @@ void qelView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
 void qelView::styleApplyOnce(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   // The editor the user types in; a style-panel field that holds the focus for a moment is not it, so a
   // panel's own field never restyles itself.
-  Ref<styleABLE> editing = globTROV::getRealEditorInEdition(ev);
+  Ref<styleABLE> editing = uiEditUtils::getRealEditorInEdition(ev);
   if (editing) editing->styleApply(ev, style);
   auto record = make<undoStyle>(selfRef(this));
   record->snapView(ev, selfRef(this));

@@ -5,6 +5,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "editing/styleABLE.h"
+#include "editing/uiEditUtils.h"
 #include "foundation/bPoint.h"
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
@@ -16,7 +17,7 @@
 #include "graphics/textMetrics.h"
 #include "menus/menuServices.h"
 #include "study/document/plixDocument.h"
-#include "study/pages/trovInterface.h"
+#include "study/pages/trovChromeABLE.h"
 #include "study/records/qelField.h"
 
 namespace globTROV {
@@ -31,7 +32,7 @@ void initHooks() {
   // The page views' export header reads the document's story values; the quiz marks ask for the study
   // window's chrome.
   plixDocument::initHooks();
-  isStudyChrome = [](const Ref<uiSprite>& chrome) { return isA<trovInterface>(chrome); };
+  isStudyChrome = [](const Ref<uiSprite>& chrome) { return isA<trovChromeABLE>(chrome); };
 }
 
 Ref<optionalInternalPanel> getOptionalInternalPanel(const Ref<uiEvent>& ev, Integer index) {
@@ -57,17 +58,11 @@ void synchronizeScrollers(const Ref<uiEvent>& ev) {
 }
 
 Ref<styleABLE> getRealEditorInEdition(const Ref<uiEvent>& ev) {
-  if (!ev) return nullptr;
-  Ref<uiCanvas> stage = ev->stage.lock();
-  if (!stage) return nullptr;
-  Ref<focusABLE> editor = stage->theEditor;
-  if (editor && editor->isTemporary()) editor = stage->theEditorOnHold;
-  if (!editor || editor->isTemporary()) return nullptr;
-  return cast<styleABLE>(editor);
+  return uiEditUtils::getRealEditorInEdition(ev);
 }
 
 bool isRealEditorInEdition(const Ref<uiEvent>& ev) {
-  return bool(getRealEditorInEdition(ev));
+  return uiEditUtils::isRealEditorInEdition(ev);
 }
 
 namespace {

@@ -4,9 +4,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "graphics/bPalette.h"
 #include "graphics/textMetrics.h"
-#include "planner/globAgenda.h"
 #include "platform/Dictionary.h"
-#include "scales/globScale.h"
 #include "study/records/globLiDB.h"
 
 namespace globTROV {
@@ -32,9 +30,6 @@ void initTROVStyles() {
                                          {"dlSZ", "zn 002c"}, {"dlDG", "zn 003"},  {"dIQA", "zn 004"},
                                          {"dlGV", "zn 005"},  {"anyv", "zn 999"}};
   for (const auto& d : descriptions) viewDescription->setValue(String(d[0]), generalUtils::MU(d[1]));
-
-  globScale::initGlobScale();
-  globAgenda::initGlobAgenda();
 
   HilitePanelColor = HSB(60, 40, 100);
   // Record fields draw their own decorations instead of the card decorator drawing behind them.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/documents/qelDocument.h"
-#include "workshop/draw/hazardable.h"
+#include "study/document/hazardable.h"
 
 class bGraphics;
 class btnTool;

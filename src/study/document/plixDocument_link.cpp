@@ -14,8 +14,6 @@
 #include "study/document/plixDocument.h"
 #include "study/document/workshopPages.h"
 #include "study/records/plixLiDBView.h"
-#include "workshop/booklet/plixLiDBnavigView.h"
-#include "workshop/manuscript/btnPlixSections.h"
 
 using generalUtils::MU;
 
@@ -63,23 +61,24 @@ void plixDocument::linkStuffCustom() {
     for (const Ref<qelView>& p : pages) lists.push_back(cast<plixLiDBView>(p));
     for (size_t i = 1; i < pages.size(); ++i)
       if (pages[i] && pages[0]) pages[i]->ctx = pages[0]->ctx;
-    plixLiDBnavigView::addGroupTabs(lists, labelKeys);
+    workshopPages::addGroupTabs(lists, labelKeys);
     progress::progressRun(-1);
   };
   group({charDBView[0], charDBView[1], charDBView[2]}, {"zon3a", "zon3c", "zon3b"});
   group({vocaDBView[0], vocaDBView[1]}, {"zon4a", "zon4b"});
 
   const Ref<qelDocument> me = selfRef(this);
-  zoneBtnAccess.push_back(make<btnPlixSections>(me, "PROCESS", linkIdOf(wriprocView), MU("zon6")));
-  zoneBtnAccess.push_back(make<btnPlixSections>(me, "PROJECT", linkIdOf(titleView), MU("zon1")));
-  zoneBtnAccess.push_back(make<btnPlixSectionsGRP>(me, "CHAR", "LIDB", linkIdOf(charDBView[0]),
-                                                   linkIdOf(charDBView[1]), linkIdOf(charDBView[2]),
-                                                   MU("zon3")));
-  zoneBtnAccess.push_back(make<btnPlixSectionsGRP>(me, "VOCA", "LIDB", linkIdOf(vocaDBView[0]),
-                                                   linkIdOf(vocaDBView[1]), 0, MU("zon4")));
-  zoneBtnAccess.push_back(make<btnPlixSections>(me, "PLAN", linkIdOf(planView), MU("zon2")));
-  zoneBtnAccess.push_back(make<btnPlixSections>(me, "EDIT", linkIdOf(editView), MU("zon5")));
-  zoneBtnAccess.push_back(make<btnPlixSections>(me, "LAYOUT3", linkIdOf(layoutView), MU("zon9")));
+  auto tab = [&](const char* kind, const char* code, const std::vector<Integer>& ids, const char* label) {
+    // Kept in its place even when nil, so that a zone number always names the same tab.
+    zoneBtnAccess.push_back(workshopPages::newSectionTab(kind, me, code, ids, MU(label)));
+  };
+  tab("page", "PROCESS", {linkIdOf(wriprocView)}, "zon6");
+  tab("page", "PROJECT", {linkIdOf(titleView)}, "zon1");
+  tab("group", "CHAR", {linkIdOf(charDBView[0]), linkIdOf(charDBView[1]), linkIdOf(charDBView[2])}, "zon3");
+  tab("group", "VOCA", {linkIdOf(vocaDBView[0]), linkIdOf(vocaDBView[1]), 0}, "zon4");
+  tab("page", "PLAN", {linkIdOf(planView)}, "zon2");
+  tab("page", "EDIT", {linkIdOf(editView)}, "zon5");
+  tab("page", "LAYOUT3", {linkIdOf(layoutView)}, "zon9");
 
   linkCurrentViewID(linkIdOf(wriprocView), linkIdOf(editView), linkIdOf(layoutView));
   progress::progressRun(-1);

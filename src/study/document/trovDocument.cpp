@@ -1,6 +1,7 @@
 #include "study/document/trovDocument.h"
 
 #include "canvas/btnGroup.h"
+#include "canvas/btnSeparTool.h"
 #include "canvas/btnTool.h"
 #include "canvas/uiCanvas.h"
 #include "foundation/bDate.h"
@@ -10,6 +11,7 @@
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
 #include "framework/documents/btnViewNavigator.h"
+#include "framework/documents/qelInterface.h"
 #include "framework/objects/qelList.h"
 #include "framework/view/plixView.h"
 #include "menus/menuAnchor.h"
@@ -22,7 +24,6 @@
 #include "store/pClassID.h"
 #include "store/pPlainString.h"
 #include "study/pages/trovGroupView.h"
-#include "study/pages/trovInterface.h"
 #include "study/pages/trovProjectView.h"
 #include "study/pages/trovViewObject.h"
 
@@ -67,13 +68,18 @@ Ref<trovDocument> trovDocument::createNew(Integer untitledNumber, const Ref<bDat
 }
 
 void trovDocument::initInterface() {
-  auto c = make<trovInterface>();
+  const chromeMaker* maker = chromeMakers.find("study");
+  Ref<qelInterface> c = maker ? (*maker)() : nullptr;
+  if (!c) {
+    plixDocument::initInterface();
+    return;
+  }
   c->init(46);
   winInterface = c;
 }
 
-Ref<trovInterface> trovDocument::chrome() const {
-  return cast<trovInterface>(winInterface);
+Ref<trovChromeABLE> trovDocument::chrome() const {
+  return cast<trovChromeABLE>(winInterface);
 }
 
 Ref<qelView> trovDocument::studyProjectView() {
@@ -105,7 +111,7 @@ Ref<ddID> trovDocument::topPageID(const String& key, const std::vector<Ref<ddID>
 void trovDocument::linkStuffCustom() {
   globTROV::progressInitStartGroupView();
   viewNamed = make<Dictionary>();
-  Ref<trovInterface> c = chrome();
+  Ref<trovChromeABLE> c = chrome();
   Ref<trovDocument> me = selfRef(this);
   isKnowledgeBase_ = !stuff->at("TROV_KNOWBASE").isNil();
   menuFolder = make<menuAnchor>(nullptr);
@@ -139,7 +145,7 @@ void trovDocument::linkStuffCustom() {
   viewRegister(projectView, workName);
   if (c) {
     zoneBtnAccess.push_back(c->makeNavigatorTab(0, me, "DEFINITION", workName, projectView));
-    zoneBtnAccess.push_back(trovInterface::newSeparator(45, 22));
+    zoneBtnAccess.push_back(make<btnSeparTool>(45, 22));
   }
 
   const String contentName = MU("z ANY");
@@ -160,14 +166,15 @@ void trovDocument::linkStuffCustom() {
   }
 
   if (c) {
-    for (size_t i = 0; i < c->grpViewNav.size(); ++i) {
-      const Ref<btnTool>& b = c->grpViewNav[i];
+    const std::vector<Ref<btnTool>>& nav = c->navButtons();
+    for (size_t i = 0; i < nav.size(); ++i) {
+      const Ref<btnTool>& b = nav[i];
       // New index and up always go to the top index; the others to the index shown.
       if (b && i > 2) b->resp = Ref<ActionnABLE>(AllGroupView);
     }
     c->bindToDocument(me);
-    myButtonTransfert = c->btnFolderTransfer;
-    zoneBtnAccess.push_back(trovInterface::newSeparator(45, 22));
+    myButtonTransfert = c->transferButton();
+    zoneBtnAccess.push_back(make<btnSeparTool>(45, 22));
   }
 
   Ref<ddID> quizID = topPageID("TROV_GAME_VIEW", taken);
@@ -178,18 +185,17 @@ void trovDocument::linkStuffCustom() {
 
   linkCurrentViewID(projectView->pID(), 0, 0);
 
-  if (c && c->viewbarGroup) {
-    const Ref<btnGroup>& bar = c->viewbarGroup;
+  if (Ref<btnGroup> bar = c ? c->viewBar() : nullptr) {
     auto addNav = [&](Integer slot) {
-      if (const Ref<btnTool>& b = c->grpViewNav[size_t(slot)]) bar->addButton(b, true);
+      if (const Ref<btnTool>& b = c->navButtons()[size_t(slot)]) bar->addButton(b, true);
     };
     addNav(5);
-    bar->addButton(trovInterface::newSeparator(43, 0), true);
+    bar->addButton(make<btnSeparTool>(43, 0), true);
     addNav(0);
-    spaceToShowPageNumber = trovInterface::newSeparator(45, 32);
+    spaceToShowPageNumber = make<btnSeparTool>(45, 32);
     bar->addButton(spaceToShowPageNumber, true);
     addNav(1);
-    bar->addButton(trovInterface::newSeparator(43, 0), true);
+    bar->addButton(make<btnSeparTool>(43, 0), true);
     addNav(2);
   }
   curViewNumber = 0;
@@ -315,11 +321,11 @@ void trovDocument::viewActivate(const Ref<bStringArray>& path, const Ref<bGConte
 }
 
 void trovDocument::updateNavigator(bool notAStudyPage) {
-  if (Ref<trovInterface> c = chrome()) c->updateNavigator(notAStudyPage, selfRef(this));
+  if (Ref<trovChromeABLE> c = chrome()) c->updateNavigator(notAStudyPage, selfRef(this));
 }
 
 void trovDocument::updateFolderPanel(const Ref<uiEvent>& ev) {
-  if (Ref<trovInterface> c = chrome()) c->folderPanelScrollToActual(ev);
+  if (Ref<trovChromeABLE> c = chrome()) c->folderPanelScrollToActual(ev);
 }
 
 Ref<trovGroupView> trovDocument::getFirstAvailableGroup() {
@@ -382,5 +388,5 @@ Ref<uiSprite> trovDocument::navQuizPseudoDialog() {
 void trovDocument::drawNavigator(const Ref<trovGroupView>& index, const Ref<uiEvent>& ev,
                                  const Ref<uiSprite>& space, const Ref<bGraphics>& view,
                                  const Ref<bGraphics>& finder) {
-  if (Ref<trovInterface> c = chrome()) c->drawPageCounter(index, ev, space, view, finder);
+  if (Ref<trovChromeABLE> c = chrome()) c->drawPageCounter(index, ev, space, view, finder);
 }

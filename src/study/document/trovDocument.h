@@ -10,9 +10,11 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/makerTable.h"
 #include "menus/menuPopupTriggable.h"
 #include "study/document/globTROV.h"
 #include "study/document/plixDocument.h"
+#include "study/pages/trovChromeABLE.h"
 #include "study/pages/trovLiDBview.h"
 #include "study/pages/trovNavigationHost.h"
 
@@ -22,7 +24,7 @@ class bStringArray;
 class menuAnchor;
 class someParams;
 class trovGroupView;
-class trovInterface;
+class qelInterface;
 class trovProjectView;
 
 // What a study document tells the planner page that opened it (the planner implements it).
@@ -161,8 +163,12 @@ class trovDocument : public plixDocument,
   void popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>& menu,
                    const Ref<menuPopupable>& item) override;
 
-  // The window chrome as the study chrome; nil before initInterface.
-  Ref<trovInterface> chrome() const;
+  // The window chrome as the study chrome; nil before initInterface or without a study chrome.
+  Ref<trovChromeABLE> chrome() const;
+  // The study chrome's maker, which the chrome's folder lends at start-up under "study"; without one the
+  // window has the document base's plain chrome.
+  using chromeMaker = std::function<Ref<qelInterface>()>;
+  static inline makerTable<chromeMaker> chromeMakers;
 
   // The quiz page of the cards layer, lent at start-up: its maker and its answer to a page path.
   // Without them the quiz page is a plain page that answers no path.

@@ -22,8 +22,8 @@
 #include "store/pClassID.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
+#include "study/pages/trovChromeABLE.h"
 #include "study/pages/trovGroupView.h"
-#include "study/pages/trovInterface.h"
 #include "study/pages/trovViewObject.h"
 
 namespace {
@@ -64,15 +64,15 @@ void trovGroupView::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, 
     return;
   }
   Ref<trovDocument> doc = studyDocumentOf(ev);
-  Ref<trovInterface> chrome = doc ? doc->chrome() : nullptr;
+  Ref<trovChromeABLE> chrome = doc ? doc->chrome() : nullptr;
   if (!chrome) {
     trace::put("trovGroupView.action: no study window for the command");
     return;
   }
   Integer slot = -1;
-  for (size_t k = 0; k < chrome->grpViewNav.size(); ++k)
-    if (chrome->grpViewNav[k] && static_cast<uiSprite*>(chrome->grpViewNav[k].get()) == sender.get())
-      slot = Integer(k);
+  const std::vector<Ref<btnTool>>& nav = chrome->navButtons();
+  for (size_t k = 0; k < nav.size(); ++k)
+    if (nav[k] && static_cast<uiSprite*>(nav[k].get()) == sender.get()) slot = Integer(k);
   const Integer cur = currentlyViewed ? content->has(currentlyViewed) : -1;
   const Integer last = content->uBound();
   switch (slot) {

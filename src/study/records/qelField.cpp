@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/objects/qelTextObjectPart.h"
@@ -10,7 +11,6 @@
 #include "store/ddArrayDouble.h"
 #include "store/pPoint.h"
 #include "store/pTextPresenter.h"
-#include "study/document/globTROV.h"
 #include "study/records/LiDB.h"
 #include "study/records/LiDBcolorPalette.h"
 #include "study/records/globChars.h"
@@ -265,7 +265,7 @@ void qelField::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) 
     decorationCode = style->itis.integerValue();
     if (view) view->internalChange(ev, Variant(selfRef(this)));
   }
-  if (!globTROV::isRealEditorInEdition(ev))
+  if (!uiEditUtils::isRealEditorInEdition(ev))
     if (Ref<uiEditor> valueEd = valueEditor()) valueEd->styleApply(ev, style);
   recalcBounds();
 }
@@ -274,7 +274,7 @@ Ref<someParams> qelField::styleExtract(const Ref<uiEvent>& ev, const Ref<somePar
   Ref<someParams> out = bag ? bag : make<someParams>();
   out->setValue("decorationCode", decorationCode);
   out->setValue("sideLabel", sideLabel);
-  if (!globTROV::isRealEditorInEdition(ev))
+  if (!uiEditUtils::isRealEditorInEdition(ev))
     if (Ref<uiEditor> valueEd = valueEditor()) valueEd->styleExtract(ev, out);
   return qelObject::styleExtract(ev, out);
 }

@@ -7,6 +7,7 @@
 #include "framework/undo/undos.h"
 #include "framework/view/bVContext.h"
 #include "study/document/plixDocument.h"
+#include "study/document/workshopPages.h"
 #include "study/records/plixLiDBView.h"
 
 Ref<plixLiDBnavigView> plixLiDBnavigView::create(const Ref<plixLiDBView>& target, const String& label) {
@@ -34,6 +35,10 @@ void plixLiDBnavigView::mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>& release
   if (stage) stage->clearFinder();
   if (Ref<plixDocument> doc = cast<plixDocument>(undos::getDocument(release)))
     doc->viewActivate(swapView, nullptr, nullptr, nullptr);
+}
+
+void plixLiDBnavigView::initMaker() {
+  workshopPages::registerGroupTabs(addGroupTabs);
 }
 
 void plixLiDBnavigView::addGroupTabs(const std::vector<Ref<plixLiDBView>>& pages,

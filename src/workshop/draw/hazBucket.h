@@ -6,7 +6,7 @@
 #include "canvas/uiButton.h"
 #include "foundation/bPoint.h"
 #include "platform/Color.h"
-#include "workshop/draw/hazardable.h"
+#include "study/document/hazardable.h"
 
 class hazDialog;
 class hazShowcard;

@@ -12,7 +12,7 @@
 #include "canvas/focusABLE.h"
 #include "canvas/uiLayer.h"
 #include "canvas/uiSprite.h"
-#include "workshop/draw/hazardable.h"
+#include "study/document/hazardable.h"
 
 class Picture;
 class btnText;
@@ -32,6 +32,11 @@ class hazBackground : public uiLayer {
 class hazDialog : public uiSprite, public focusABLE {
  public:
   static Ref<hazDialog> create(const Ref<hazardable>& owner);
+  // The workshop document's dialog: its twelve decks in three rows under three section headers, a place
+  // the deck table lacks left as an empty entry.
+  static Ref<hazDialog> createForWorkshop(const Ref<hazardable>& owner);
+  // Lends the workshop document that maker.
+  static void initMaker();
   // Lends the magic-hat button the opening of a document's dialog.
   static void initHooks();
 

@@ -52,8 +52,9 @@ TEST_F(QuizFlow, EnteringLeavingMidQuestionAndEnteringAgainStartsANewQuiz) {
   ASSERT_TRUE(card->myButtons && card->myButtons->uBound() >= 0);
   enter();
   for (const Ref<uiSprite>& b : card->myButtons->spList)
-    EXPECT_EQ(
-        std::count(d->chrome()->toolboxGroup->spList.begin(), d->chrome()->toolboxGroup->spList.end(), b), 0);
+    EXPECT_EQ(std::count(cast<trovInterface>(d->chrome())->toolboxGroup->spList.begin(),
+                         cast<trovInterface>(d->chrome())->toolboxGroup->spList.end(), b),
+              0);
   EXPECT_EQ(canvas()->theDialog, quiz->pseudoDialog);
   EXPECT_EQ(canvas()->theInterface->spriteFlotting, Ref<uiSprite>(quiz->myPanel));
   EXPECT_EQ(theTools::curTool(), theTools::theToolSelecting);

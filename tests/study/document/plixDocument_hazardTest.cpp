@@ -16,13 +16,13 @@
 #include "graphics/bGraphics.h"
 #include "platform/Clock.h"
 #include "platform/Picture.h"
+#include "study/document/hazardable.h"
 #include "study/document/workshopDocumentSupport.h"
 #include "study/records/qelField.h"
 #include "study/records/qelRecord.h"
 #include "support/pixelSupport.h"
 #include "workshop/draw/hazBucket.h"
 #include "workshop/draw/hazDialog.h"
-#include "workshop/draw/hazardable.h"
 #include "workshop/manuscript/plixNote.h"
 
 namespace {

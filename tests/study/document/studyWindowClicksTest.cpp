@@ -132,7 +132,7 @@ TEST_F(StudyWindow, ARecentPageTooLongForItsRowEndsBeforeTheRowDoes) {
   Ref<trovViewObject> shorter = page(sub, "dlDG");
   shorter->cocoonedView->myDefaultTitle->text = "The Nile delta";
   show(sub);
-  Ref<trovInterface> chrome = d->chrome();
+  Ref<trovInterface> chrome = cast<trovInterface>(d->chrome());
   ASSERT_TRUE(chrome && chrome->grpViewNav.size() > 2);
   bool ran = false;
   ModalLoop::testLimitMilliseconds = 5000;
@@ -208,7 +208,7 @@ class BoldOnANote : public StudyWindow {
     note->myEditor->recalcIntern();
     card->contentObjectInsert(note, -1);
     show(card);
-    biu = cast<btnBoldItalicUnderline>(d->chrome()->btnBIU);
+    biu = cast<btnBoldItalicUnderline>(cast<trovInterface>(d->chrome())->btnBIU);
     ASSERT_TRUE(biu);
   }
   bool bold(Integer at) {

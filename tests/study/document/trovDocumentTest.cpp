@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/btnGroup.h"
+#include "canvas/btnSeparTool.h"
 #include "canvas/uiBitmap.h"
 #include "foundation/bDate.h"
 #include "foundation/bStringArray.h"
@@ -18,7 +19,6 @@
 #include "study/document/studyDocumentSupport.h"
 #include "study/pages/trovProjectView.h"
 #include "study/pages/trovViewObject.h"
-#include "tools/buttons/btnSeparTool.h"
 
 using namespace studyDocumentTest;
 
@@ -80,7 +80,7 @@ TEST_F(StudyDocuments, ANewDocumentHoldsItsKeysTopPagesAndZoneBar) {
     EXPECT_EQ(d->curViewNumber, 1);
     EXPECT_TRUE(isA<trovGameMasterView>(d->gameGroupView));
     EXPECT_EQ(d->AllGroupView->myTitle(), c.language == 0 ? "All Indexes" : "Tous les index");
-    Ref<trovInterface> chrome = d->chrome();
+    Ref<trovInterface> chrome = cast<trovInterface>(d->chrome());
     EXPECT_EQ(rowOf(chrome->zonebarGroup), (std::vector<String>{"zone DEFINITION", "separ 22", "zone TRAVAIL",
                                                                 "separ 22", "zone PRATIQUE"}));
     EXPECT_EQ(rowOf(chrome->viewbarGroup),
@@ -212,7 +212,7 @@ TEST_F(StudyDocuments, LookupsLeaveTheIndexPathAndTheButtonsInStep) {
   auto deeper = addPage(d, sub, "anyv");
   Ref<trovGroupView> deep = cast<trovGroupView>(deeper->cocoonedView);
   auto far = addPage(d, deep, "dlDG");
-  Ref<trovInterface> chrome = d->chrome();
+  Ref<trovInterface> chrome = cast<trovInterface>(d->chrome());
   auto inactive = [&chrome]() {
     String s;
     for (size_t i : {0, 1, 2, 4, 5}) s += chrome->grpViewNav[i]->inactif ? "x" : "o";

@@ -37,13 +37,16 @@
 #include "support/builtFaceLibrary.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
 #include "workshop/booklet/plixLayoutView.h"
+#include "workshop/booklet/plixLiDBnavigView.h"
 #include "workshop/draw/globPlan.h"
+#include "workshop/draw/hazDialog.h"
 #include "workshop/lists/listsSupport.h"
 #include "workshop/lists/plixCharView.h"
 #include "workshop/lists/plixPlanView.h"
 #include "workshop/lists/plixProjView.h"
 #include "workshop/lists/plixVocaView.h"
 #include "workshop/lists/plixWPview.h"
+#include "workshop/manuscript/btnPlixSections.h"
 #include "workshop/manuscript/plixEditView.h"
 
 namespace workshopDocumentTest {
@@ -141,6 +144,9 @@ class Workshops : public listsTest::ListPages {
     plixVocaView::initMaker();
     plixEditView::initMaker();
     plixLayoutView::initMaker();
+    btnPlixSections::initMaker();
+    plixLiDBnavigView::initMaker();
+    hazDialog::initMaker();
     plixDocument::initHooks();
   }
   void TearDown() override {

@@ -56,7 +56,7 @@ class IndexCommands : public StudyDocuments {
     d = newDocument();
     top = d->AllGroupView;
     sub = indexAt(top, 0);
-    chrome = d->chrome();
+    chrome = cast<trovInterface>(d->chrome());
     d->newPageDialog = dialog;
     ev = eventOf(d);
   }

@@ -1,7 +1,7 @@
 // The separator: the handle between clusters of buttons and the invisible spacer, neither of which ever
 // takes the pointer.
 
-#include "tools/buttons/btnSeparTool.h"
+#include "canvas/btnSeparTool.h"
 
 #include "tools/buttons/buttonsSupport.h"
 

@@ -1,6 +1,7 @@
 // A look at the toolbar buttons: the window chrome's toolbar and zone bar made with the real buttons,
 // and the study toolbar's right-hand row at a wide and a narrow width, each written to a PNG.
 
+#include "canvas/btnSeparTool.h"
 #include "graphics/textMetrics.h"
 #include "menus/btnPopMenu.h"
 #include "platform/Strings.h"
@@ -13,7 +14,6 @@
 #include "tools/buttons/btnMenuSpecialEditor.h"
 #include "tools/buttons/btnPlainText.h"
 #include "tools/buttons/btnPrintNow.h"
-#include "tools/buttons/btnSeparTool.h"
 #include "tools/buttons/btnUndoRedo.h"
 #include "tools/buttons/btnZoomscale.h"
 #include "tools/buttons/buttonsSupport.h"

@@ -15,12 +15,12 @@
 #include "graphics/bGraphics.h"
 #include "platform/Clock.h"
 #include "platform/Picture.h"
+#include "study/document/hazardable.h"
 #include "support/scriptedResponder.h"
 #include "workshop/draw/hazBucket.h"
 #include "workshop/draw/hazBucketKinds.h"
 #include "workshop/draw/hazDialog.h"
 #include "workshop/draw/hazShowcard.h"
-#include "workshop/draw/hazardable.h"
 #include "workshop/manuscript/manuscriptSupport.h"
 
 namespace hazTest {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/btnPanel.h"
+#include "canvas/btnSeparTool.h"
 #include "canvas/uiBitmap.h"
 #include "canvas/uiCanvas.h"
 #include "framework/documents/btnViewNavigator.h"
@@ -16,7 +17,6 @@
 #include "study/pages/trovProjectView.h"
 #include "tools/buttons/btnGroupSensible.h"
 #include "tools/buttons/btnMenuSpecialEditor.h"
-#include "tools/buttons/btnSeparTool.h"
 
 using namespace studyDocumentTest;
 
@@ -41,7 +41,7 @@ TEST_F(StudyChrome, TheToolbarReadsItsButtonsInOrderAndDropsTheOptionalOnesWhenN
     SCOPED_TRACE(marker ? "with se.ok" : "without se.ok");
     if (marker) testSupport::writeBytes(appFolder()->Child("se.ok"), "");
     auto d = newDocument();
-    Ref<trovInterface> chrome = d->chrome();
+    Ref<trovInterface> chrome = cast<trovInterface>(d->chrome());
     EXPECT_EQ(globTROV::superEditorMode, marker);
     // The page's own buttons follow the fixed part.
     EXPECT_EQ(
@@ -90,7 +90,7 @@ TEST_F(StudyChrome, TheToolbarReadsItsButtonsInOrderAndDropsTheOptionalOnesWhenN
 
 TEST_F(StudyChrome, TheZoneBarAndTheSideBandsAreLaidOutForAStudyWindow) {
   auto d = newDocument();
-  Ref<trovInterface> chrome = d->chrome();
+  Ref<trovInterface> chrome = cast<trovInterface>(d->chrome());
   EXPECT_EQ(chromeRow(chrome->funkyGroup, 4),
             (std::vector<String>{"mode CENTEROBJ", "mode PAN", "mode CENTER", "ico ZOOMSCALE2b"}));
   ASSERT_EQ(chrome->grpViewNav.size(), 6u);

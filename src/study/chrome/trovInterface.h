@@ -12,6 +12,7 @@
 
 #include "framework/documents/panelTabsABLE.h"
 #include "framework/documents/qelInterface.h"
+#include "study/pages/trovChromeABLE.h"
 
 class btnGroupSensible;
 class btnPanelStyles;
@@ -21,8 +22,11 @@ class trovGroupView;
 class trovNavigationHost;
 class qelDocument;
 
-class trovInterface : public qelInterface, public panelTabsABLE {
+class trovInterface : public qelInterface, public panelTabsABLE, public trovChromeABLE {
  public:
+  // Lends the study document its chrome's maker.
+  static void initMaker();
+
   // The minimum canvas width at which the toolbar shows its optional buttons.
   static constexpr Integer narrowWidth = 1000;
 
@@ -40,6 +44,10 @@ class trovInterface : public qelInterface, public panelTabsABLE {
   Ref<btnToolOfPanel> searchPanelTab() override { return btnOfSearchPanel; }
   Ref<btnToolOfPanel> stylePanelTab() override;
 
+  std::vector<Ref<btnTool>>& navButtons() override { return grpViewNav; }
+  Ref<btnGroup> viewBar() override { return viewbarGroup; }
+  Ref<btnTool> transferButton() override { return btnFolderTransfer; }
+
   // --- Building steps
   void createToolbarPanel() override;
   // The study toolbar uses the second form only.
@@ -56,23 +64,21 @@ class trovInterface : public qelInterface, public panelTabsABLE {
   virtual Ref<btnTool> makeNavButton(Integer slot);
   // The zone-bar tab of one top page (0 work management, 1 content pages, 2 self-test) standing for the
   // page in the document.
-  virtual Ref<btnViewNavigator> makeNavigatorTab(Integer which, const Ref<qelDocument>& doc,
-                                                 const String& word, const String& label,
-                                                 const Ref<qelView>& page);
+  Ref<btnViewNavigator> makeNavigatorTab(Integer which, const Ref<qelDocument>& doc, const String& word,
+                                         const String& label, const Ref<qelView>& page) override;
   // The toolbar tab of the folder navigation panel.
   virtual Ref<btnTool> makeFolderTab();
   // The move-pages button.
   virtual Ref<btnTool> makeTransferButton();
   // Hands the document to the navigation buttons, the folder panel and the move-pages button.
-  virtual void bindToDocument(const Ref<qelDocument>& doc);
+  void bindToDocument(const Ref<qelDocument>& doc) override;
   // Asks the folder navigation panel to scroll to the page shown; ev may be nil.
-  virtual void folderPanelScrollToActual(const Ref<uiEvent>& ev);
+  void folderPanelScrollToActual(const Ref<uiEvent>& ev) override;
   // Sets which page-navigation buttons take clicks for the page the document now shows.
-  virtual void updateNavigator(bool notAStudyPage, const Ref<trovNavigationHost>& doc);
+  void updateNavigator(bool notAStudyPage, const Ref<trovNavigationHost>& doc) override;
   // Has the index draw its page counter into the view bar's gap.
-  virtual void drawPageCounter(const Ref<trovGroupView>& index, const Ref<uiEvent>& ev,
-                               const Ref<uiSprite>& space, const Ref<bGraphics>& view,
-                               const Ref<bGraphics>& finder);
+  void drawPageCounter(const Ref<trovGroupView>& index, const Ref<uiEvent>& ev, const Ref<uiSprite>& space,
+                       const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   // A separator of the bars: below 1 wide the 12-pixel handle, else a blank space of that width.
   static Ref<btnTool> newSeparator(Integer height, Integer width);
 

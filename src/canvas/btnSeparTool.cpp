@@ -1,4 +1,4 @@
-#include "tools/buttons/btnSeparTool.h"
+#include "canvas/btnSeparTool.h"
 
 #include <algorithm>
 

@@ -1,9 +1,12 @@
-// The study layer's date questions: the date-range and planner-settings dialogs, one of each for the run.
+// The planner's date questions: the date-range and planner-settings dialogs, one of each for the run.
+#include "dialogs/dialogAgendaSettings.h"
+#include "dialogs/dialogDateRange.h"
 #include "foundation/bDate.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/winFactory.h"
+#include "planner/globTROV_planner.h"
 #include "planner/kbCatalog.h"
 #include "study/document/globTROV.h"
 
@@ -26,15 +29,16 @@ Ref<someParams> askKept(const Ref<Object>& kept, const Ref<uiEvent>& ev, const S
   return answer && answer->OK() ? answer : nullptr;
 }
 
-void makeOnce(Ref<Object>& kept, const std::function<Ref<Object>()>& maker) {
-  if (!kept && maker) kept = maker();
+template <class Dialog>
+void makeOnce(Ref<Object>& kept) {
+  if (!kept) kept = Dialog::create();
 }
 }  // namespace
 
 Ref<someParams> askUserDialogDateInterval(const Ref<bDate>& begin, const Ref<bDate>& end, const String& title,
                                           const Ref<someParams>& bag) {
   Ref<uiEvent> ev = frontEvent();
-  makeOnce(dateRangeDialog, makeDateRangeDialog);
+  makeOnce<dialogDateRange>(dateRangeDialog);
   Ref<someParams> params = bag ? bag : make<someParams>();
   params->setValue("DATEBEGIN", begin);
   params->setValue("DATEEND", end);
@@ -45,7 +49,7 @@ Ref<someParams> askUserDialogAgendaSettings(const Ref<bDate>& begin, const Ref<b
                                             const Ref<kbCatalog>& catalog, const String& title,
                                             const Ref<someParams>& bag) {
   Ref<uiEvent> ev = frontEvent();
-  makeOnce(agendaSettingsDialog, makeAgendaSettingsDialog);
+  makeOnce<dialogAgendaSettings>(agendaSettingsDialog);
   Ref<someParams> params = bag ? bag : make<someParams>();
   params->setValue("forTheAgenda", true);
   params->setValue("DATEBEGIN", begin);

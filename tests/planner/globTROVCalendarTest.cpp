@@ -6,6 +6,7 @@
 #include "foundation/bDate.h"
 #include "graphics/bPalette.h"
 #include "planner/dayViewInfo.h"
+#include "planner/globTROV_planner.h"
 #include "planner/monthPresenter.h"
 #include "study/document/globTROV.h"
 

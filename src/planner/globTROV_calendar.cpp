@@ -1,48 +1,16 @@
-#include "study/document/globTROV.h"
+#include "planner/globTROV_planner.h"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "canvas/btnFantom.h"
 #include "foundation/bDate.h"
-#include "foundation/generalUtils.h"
 #include "planner/dayViewInfo.h"
 #include "planner/monthPresenter.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 
 namespace globTROV {
-
-namespace {
-const char* const monthKeys[12] = {"jan", "fev", "marc", "avr", "mai", "jun",
-                                   "jui", "aou", "sep",  "oct", "nov", "dec"};
-const char* const shortMonthKeys[12] = {"jan-s", "fev-s", "marc-s", "avr-s", "mai-s", "jun-s",
-                                        "jui-s", "aou-s", "sep-s",  "oct-s", "nov-s", "dec-s"};
-const char* const weekDayKeys[7] = {"dim", "lun", "mard", "mer", "jeu", "ven", "sam"};
-}  // namespace
-
-String giveMeMonthName(Integer month, Integer n) {
-  if (n >= 1) return giveMeShortMonthName(month);
-  if (month < 1 || month > 12) return String();
-  return generalUtils::MU(monthKeys[month - 1]);
-}
-
-String giveMeShortMonthName(Integer month) {
-  if (month < 1 || month > 12) return String();
-  return generalUtils::MU(shortMonthKeys[month - 1]);
-}
-
-String giveMeWeekDayName(Integer day, Integer n) {
-  String name = (day >= 1 && day <= 7) ? generalUtils::MU(weekDayKeys[day - 1]) : String();
-  if (n >= 1) return Left(name, n) + ".";
-  return name;
-}
-
-Ref<bDate> giveMeToday() {
-  auto today = make<bDate>();
-  today->setAsToday();
-  return today;
-}
 
 bool calendarYearLaidOut(const Ref<bDate>& d) {
   return d && d->Year() >= 1600 && d->Year() <= 29999;

@@ -1,4 +1,4 @@
-#include "dialogs/printManager.h"
+#include "framework/documents/printManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,11 +9,12 @@
 
 #include "foundation/bDate.h"
 #include "framework/documents/docManagement.h"
+#include "planner/globTROV_planner.h"
 #include "planner/kbCatalog.h"
 #include "planner/trovSchoolwork.h"
 #include "platform/Beep.h"
 #include "platform/Window.h"
-#include "studyDocumentSupport.h"
+#include "study/document/studyDocumentSupport.h"
 
 namespace {
 using studyDocumentTest::StudyDocuments;

@@ -9,6 +9,7 @@
 #include "foundation/someParams.h"
 #include "framework/documents/winFactory.h"
 #include "graphics/textMetrics.h"
+#include "planner/globTROV_planner.h"
 #include "planner/kbCatalog.h"
 #include "study/document/globTROV.h"
 

@@ -9,7 +9,9 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/undo/undos.h"
+#include "planner/globTROV_planner.h"
 #include "planner/kbCatalog.h"
+#include "planner/trovAgendaView.h"
 #include "planner/trovSchoolwork.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
@@ -26,6 +28,7 @@ bool isPlanner(const Ref<qelDocument>& doc) {
 
 Ref<kbCatalog> catalogOf(const Ref<trovSchoolwork>& work) {
   Ref<qelView> page = work->myAgenda.lock();
+  if (auto plannerPage = cast<trovAgendaView>(page)) return plannerPage->knowledgeBases;
   auto* planner = dynamic_cast<knowledgeBasesABLE*>(page.get());
   return planner ? planner->knowledgeBases() : nullptr;
 }

@@ -5,9 +5,9 @@
 
 #include <regex>
 
-#include "dialogs/printManager.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
+#include "framework/documents/printManager.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/globQEL.h"
 #include "framework/view/qelView.h"

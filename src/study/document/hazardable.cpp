@@ -1,4 +1,4 @@
-#include "workshop/draw/hazardable.h"
+#include "study/document/hazardable.h"
 
 #include "platform/Clock.h"
 #include "platform/Picture.h"

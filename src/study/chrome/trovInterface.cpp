@@ -1,8 +1,9 @@
-#include "study/pages/trovInterface.h"
+#include "study/chrome/trovInterface.h"
 
 #include "canvas/btnGroup.h"
 #include "canvas/btnPanel.h"
 #include "canvas/btnScroller.h"
+#include "canvas/btnSeparTool.h"
 #include "canvas/btnTool.h"
 #include "canvas/theTools.h"
 #include "canvas/uiBitmap.h"
@@ -17,6 +18,7 @@
 #include "menus/optionalPanel.h"
 #include "platform/Strings.h"
 #include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovNavigationHost.h"
 #include "study/pages/trovViewNavigator.h"
@@ -26,7 +28,6 @@
 #include "tools/buttons/btnMenuTransfer.h"
 #include "tools/buttons/btnNavGroupView.h"
 #include "tools/buttons/btnPanelFolders.h"
-#include "tools/buttons/btnSeparTool.h"
 #include "tools/qelToolUtils.h"
 #include "tools/toolCenter.h"
 #include "tools/trovFolderNavigPanel.h"
@@ -59,6 +60,10 @@ void add(const Ref<btnGroupSensible>& group, const Ref<uiButton>& b, bool option
 }
 
 }  // namespace
+
+void trovInterface::initMaker() {
+  trovDocument::chromeMakers.add("study", []() -> Ref<qelInterface> { return make<trovInterface>(); });
+}
 
 // --- toolbar
 
