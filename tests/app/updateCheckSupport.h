@@ -46,6 +46,8 @@ class UpdateCheckTest : public FolderTest {
     globVersionUp::vChecker->versionPageAddress = server.url(path);
     globVersionUp::dlManager->transferTimeout = 300;
   }
+  // For an answer the server gives at once: a loaded machine may take longer than the short deadline.
+  void allowSlowAnswer() { globVersionUp::dlManager->transferTimeout = 30000; }
   Integer phase() const { return globVersionUp::vChecker->currentPhase(); }
   // Until the request has its outcome.
   void waitForOutcome() {

@@ -24,6 +24,7 @@ TEST_F(UpdateCheckTest, TheRequestTellsThePlatformAndTheRunningVersionEncoded) {
     globVersionUp::running.shortVersion = c.shortVersion;
     globVersionUp::vChecker = nullptr;
     startChecker();
+    allowSlowAnswer();
     server.reply = HttpTestServer::answer("", 404);
     globVersionUp::vChecker->readVersionFromSite(false);
     EXPECT_EQ(phase(), 1);
@@ -94,6 +95,7 @@ TEST_F(UpdateCheckTest, AFailedCheckIsSilentAndTheMenuShowsTheNetworkMessageAfte
 
 TEST_F(UpdateCheckTest, UpdateNowTwiceQuicklyAsksOnceAndBeeps) {
   startChecker();
+  allowSlowAnswer();
   server.reply = HttpTestServer::answer("1.2.3");
   globVersionUp::updateNow();
   EXPECT_EQ(phase(), 1);
@@ -110,6 +112,7 @@ TEST_F(UpdateCheckTest, UpdateNowTwiceQuicklyAsksOnceAndBeeps) {
 
 TEST_F(UpdateCheckTest, WithoutNetworkTheMenuSaysSoAndAsksAgainLater) {
   startChecker();
+  allowSlowAnswer();
   HTTPSocket::setConnectedForTests(false);
   globVersionUp::updateNow();
   EXPECT_EQ(phase(), 0);
@@ -149,8 +152,8 @@ TEST_F(UpdateCheckTest, HostileAnswersNeitherHangNorOpenAnything) {
     dialogs->asked.clear();
     globVersionUp::vChecker = nullptr;
     startChecker();
-    // Only the held answer needs the short deadline; a loaded machine may take longer to take in the rest.
-    if (!c.hold) globVersionUp::dlManager->transferTimeout = 30000;
+    // Only the held answer needs the short deadline.
+    if (!c.hold) allowSlowAnswer();
     server.reply = c.reply;
     server.hold = c.hold;
     if (c.phase == 2) dialogs->buttons.push_back(DialogButton::Action);
