@@ -5,6 +5,7 @@
 #include "canvas/uiLayer.h"
 #include "foundation/trace.h"
 #include "graphics/bGraphics.h"
+#include "platform/Strings.h"
 
 uiTextEditor::uiTextEditor() {
   loc = make<bPoint>(0, 0);
