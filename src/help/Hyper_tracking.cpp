@@ -24,10 +24,11 @@ void hyperTrackingLinkClone(const Ref<hyperString>& link) {
 void hyperTrackingViewClone(const Ref<trovViewObject>& source, const Ref<trovViewObject>& clone) {
   if (!trackCloningActive || !source || !clone) return;
   if (!viewClones) viewClones = make<Dictionary>();
-  const Variant copy{Ref<Object>(clone)};
-  viewClones->setValue(Variant(Ref<Object>(source)), copy);
-  if (source->cocoonedView) viewClones->setValue(Variant(Integer(source->cocoonedView->pID())), copy);
-  if (Ref<ddID> id = source->pID()) viewClones->setValue(Variant(Integer(id->no)), copy);
+  const Ref<Object> copy = clone;
+  viewClones->setValue(Variant(Ref<Object>(source)), Variant(copy));
+  if (source->cocoonedView)
+    viewClones->setValue(Variant(Integer(source->cocoonedView->pID())), Variant(copy));
+  if (Ref<ddID> id = source->pID()) viewClones->setValue(Variant(Integer(id->no)), Variant(copy));
 }
 
 void hyperTrackingResolveOne(const Ref<trovViewObject>& clone, const Ref<hyperString>& link) {
