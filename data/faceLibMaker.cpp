@@ -278,6 +278,14 @@ Ref<Picture> drawRecipe(const Entry& e, double ratio) {
       g.setForeColor(ink);
       g.setPenWidth(2);
       const Integer cx = w / 2, cy = h / 2 + 4;
+      // A bold text mark, centred on the tab.
+      auto centredMark = [&](const char* font, Integer size, const String& text) {
+        g.setTextFont(font);
+        g.setBold(true);
+        g.setTextSize(size);
+        const Integer tw = Integer(g.StringWidth(text));
+        g.DrawString(text, cx - tw / 2, cy + Integer(g.TextAscent()) / 2 - 2);
+      };
       if (mark == "plan") {
         g.DrawRect(cx - 8, cy - 10, 16, 20);
         for (Integer i = 0; i < 3; ++i) g.DrawLine(cx - 4, cy - 4 + i * 5, cx + 4, cy - 4 + i * 5);
@@ -286,20 +294,12 @@ Ref<Picture> drawRecipe(const Entry& e, double ratio) {
         g.FillPolygon({0, cx - 12, cy - 8, cx - 4, cy - 8, cx - 1, cy - 5, cx + 12, cy - 5, cx + 12, cy + 9,
                        cx - 12, cy + 9});
       } else if (mark == "quiz") {
-        g.setTextFont("DejaVu Sans");
-        g.setBold(true);
-        g.setTextSize(20);
-        const Integer tw = Integer(g.StringWidth("?"));
-        g.DrawString("?", cx - tw / 2, cy + Integer(g.TextAscent()) / 2 - 2);
+        centredMark("DejaVu Sans", 20, "?");
       } else if (mark == "person") {
         g.FillOval(cx - 5, cy - 12, 10, 10);
         g.FillRoundRect(cx - 10, cy, 20, 11, 10, 10);
       } else if (mark == "words") {
-        g.setTextFont("DejaVu Serif");
-        g.setBold(true);
-        g.setTextSize(18);
-        const Integer tw = Integer(g.StringWidth("Aa"));
-        g.DrawString("Aa", cx - tw / 2, cy + Integer(g.TextAscent()) / 2 - 2);
+        centredMark("DejaVu Serif", 18, "Aa");
       } else if (mark == "pen") {
         g.FillPolygon(
             {0, cx + 6, cy - 12, cx + 11, cy - 7, cx - 6, cy + 10, cx - 12, cy + 12, cx - 10, cy + 6});

@@ -229,14 +229,14 @@ void uiField::drawText(const Ref<bGraphics>& view, double x, double y) {
       continue;
     }
     (run->tStyle ? run->tStyle : fallback)->applyTo(view);
-    const String piece = run->slice(skip + 1, n - skip);
+    const String shown = run->slice(skip + 1, n - skip);
     const double w = run->vSubstringWidth(view, skip + 1, n - skip);
     skip = 0;
     if (room < w) {
-      view->drawStringCropped(piece, left, baseline, room, -999);
+      view->drawStringCropped(shown, left, baseline, room, -999);
       break;
     }
-    view->drawString(piece, left, baseline, -999);
+    view->drawString(shown, left, baseline, -999);
     left += w;
     room -= w;
   }
