@@ -14,6 +14,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
 #include "platform/Strings.h"
+#include "study/pages/globTemplates.h"
 
 namespace {
 // The build asks no one: any question is printed, answered "cancel", and fails the run.
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
   }
   bool ok = true;
   for (int language = 0; language <= 1; ++language) {
+    // The work page's shared field set keeps the labels of the edition that made it; the program runs in
+    // one edition, this maker in both.
+    globTemplates::workView.clear();
     ok = contentPages::writeLibrary(language) && ok;
     ok = contentPages::writeProjects(language) && ok;
     ok = contentPages::writeKnowledgeBase(language) && ok;

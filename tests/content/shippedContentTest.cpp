@@ -178,6 +178,17 @@ TEST_P(BothEditions, EveryTemplateCopiesIntoADocumentDrawsSavesAndReopens) {
   contentPages::closeDocument(again);
 }
 
+// Both editions' files are written by one run of the content maker: the work page's labels must not
+// keep the first edition's words.
+void expectStepLabelsOfTheEdition(const Ref<trovDocument>& doc) {
+  Ref<qelRecord> work = cast<qelRecord>(doc->projectView->stack->content->getBlindly(0));
+  ASSERT_TRUE(work);
+  for (const Ref<uiSprite>& s : work->content->spList)
+    if (auto f = cast<qelFldText>(s)) {
+      EXPECT_EQ(f->label(), generalUtils::MU("labelStep"));
+    }
+}
+
 TEST_P(BothEditions, EveryProjectMakesADocumentWithItsWorkFilledThatSavesAndReopens) {
   startIn(GetParam());
   std::vector<Ref<FolderItem>> files = projectFiles();
@@ -200,6 +211,7 @@ TEST_P(BothEditions, EveryProjectMakesADocumentWithItsWorkFilledThatSavesAndReop
     std::vector<String> expected;
     for (const Text& s : p.steps) expected.push_back(s.in(language));
     EXPECT_EQ(steps(doc), expected);
+    expectStepLabelsOfTheEdition(doc);
     EXPECT_EQ(doc->schoolworkName_->text, globTROV::cleanUpName(p.file.in(language)));
     EXPECT_GT(drawnPixels(contentPages::pagePicture(doc, doc->projectView, 800, 560),
                           doc->projectView->backgroundColor),
@@ -300,6 +312,7 @@ TEST_P(BothEditions, TheKnowledgeBaseOpensAsOneWithAnIndexPerSubject) {
   }
   for (Integer n = 1; n <= 10; ++n) expected.push_back(generalUtils::MU("KB" + Right("0" + Str(n), 2)));
   EXPECT_EQ(sorted(subjects), sorted(expected));
+  expectStepLabelsOfTheEdition(doc);
   contentPages::closeDocument(doc);
 }
 
