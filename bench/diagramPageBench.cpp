@@ -208,6 +208,9 @@ void pageBenchRun(int n, pageBenchAt1000& at1000) {
 
 void runDiagramPage() {
   globQEL::init();
+  // The program registers its paint styles' reader at start: without it every opened style is read as raw
+  // bytes and replaced.
+  globQEL::initPaintPersistent();
   bSerialFactory::create();
   globElastikers::initGlobElastickers();
   pageBenchAt1000 at1000;

@@ -23,15 +23,6 @@
 #include "text/textPresenter.h"
 
 namespace {
-// The value of the kind T under the key; nothing there, or a value of another kind (a damaged file),
-// stores the default instead, so the record holds what the box uses.
-template <class T>
-Ref<T> trovBoxBound(ddStuff& record, const String& key, const Ref<T>& fallback) {
-  if (Ref<T> stored = record.at(key, Variant(fallback)).template objectAs<T>()) return stored;
-  record.setAt(key, Variant(fallback));
-  return fallback;
-}
-
 // A stored size the layout can work with: no NaN, nothing negative, nothing absurdly large.
 double trovBoxSaneSize(double v, double fallback) {
   constexpr double largest = 100000;
@@ -95,25 +86,26 @@ void trovBox::linkStuff() {
   qelObject::linkStuff();
   if (!stuff) return;
   ddStuff& record = *stuff;
-  loc = trovBoxBound<pPoint>(record, "POSITION", make<pPoint>(loc->x, loc->y));
-  minWH = trovBoxBound<pPoint>(record, "MINWH", make<pPoint>(minWH->x, minWH->y));
+  loc = record.boundAs<pPoint>("POSITION", [&] { return make<pPoint>(loc->x, loc->y); });
+  minWH = record.boundAs<pPoint>("MINWH", [&] { return make<pPoint>(minWH->x, minWH->y); });
 
-  dataID = trovBoxBound<ddArray>(record, "SAMEWIDTHANDHEIGHT", make<ddArray>());
+  dataID = record.boundAs<ddArray>("SAMEWIDTHANDHEIGHT", [] { return make<ddArray>(); });
   dataID->oups = Ref<ddSerialNoticable>(selfRef(this));
   if (dataID->isNotEmpty()) {
     sameWidthAndHeight = dataID->a(0, 0) != 0;
     surfaceHook = dataID->a(1, 0) != 0;
   }
 
-  auto textStyle = make<someParams>();
-  if (globElastikers::sty) textStyle->merge(globElastikers::sty);
-  textStyle->setValue("size", 12);
-  textStyle->setValue("align", 2);
   myEditor->resp = selfRef(this);
   myEditor->singleLineOnly = false;
   myEditor->linkStuff("TEXT", make<bPoint>(0, 0));
   if (Ref<textPresenter> text = myEditor->src) {
     if (myEditor->createdAtLinkStuff) {
+      // Only a new text takes the box's text style; a stored one keeps its own.
+      auto textStyle = make<someParams>();
+      if (globElastikers::sty) textStyle->merge(globElastikers::sty);
+      textStyle->setValue("size", 12);
+      textStyle->setValue("align", 2);
       text->becomesStyle(textStyle);
       text->pasteStyle(1, text->length(), textStyle);
       text->setWidth(20);
@@ -124,7 +116,8 @@ void trovBox::linkStuff() {
   }
   myEditor->recalcIntern();
 
-  modeAndScale = trovBoxBound<pPoint>(record, "MODEANDSCALE", make<pPoint>(modeAndScale->x, modeAndScale->y));
+  modeAndScale =
+      record.boundAs<pPoint>("MODEANDSCALE", [&] { return make<pPoint>(modeAndScale->x, modeAndScale->y); });
   boxPic->resp = selfRef(this);
   boxPic->linkStuff("IMAGE", make<bPoint>(0, 0));
   if (boxPic->createdAtLinkStuff) boxPic->viewerDim->becomes(32, 32);
@@ -132,10 +125,10 @@ void trovBox::linkStuff() {
   boxPic->automaticScaling(toInteger(modeAndScale->x), modeAndScale->y);
   boxPic->recalcIntern();
 
-  boxStyleName = trovBoxBound<pPlainString>(record, "BOXSTYLENAME", boxStyleName);
+  boxStyleName = record.boundAs<pPlainString>("BOXSTYLENAME", [&] { return boxStyleName; });
   changeBoxStyle(boxStyleName->text);
   fallBackToRect();
-  textDisposition = trovBoxBound<pPlainString>(record, "TEXTDISPOSITION", textDisposition);
+  textDisposition = record.boundAs<pPlainString>("TEXTDISPOSITION", [&] { return textDisposition; });
   recalcIntern();
 }
 

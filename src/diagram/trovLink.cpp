@@ -33,15 +33,6 @@
 #include "text/textPresenter.h"
 
 namespace {
-// The value of the kind T under the key; nothing there, or a value of another kind (a damaged file),
-// stores the default instead, so the record holds what the link uses.
-template <class T>
-Ref<T> trovLinkBound(ddStuff& record, const String& key, const Ref<T>& fallback) {
-  if (Ref<T> stored = record.at(key, Variant(fallback)).template objectAs<T>()) return stored;
-  record.setAt(key, Variant(fallback));
-  return fallback;
-}
-
 // A stored coordinate the geometry can work with: NaN becomes 0 and nothing lies beyond a page's reach,
 // so that no later conversion to pixels or whole numbers overflows.
 double trovLinkSaneCoord(double v) {
@@ -126,16 +117,17 @@ void trovLink::linkStuff() {
   qelObject::linkStuff();
   if (!stuff) return;
   ddStuff& record = *stuff;
-  loc = trovLinkBound<pPoint>(record, "POSITION", make<pPoint>(loc->x, loc->y));
+  loc = record.boundAs<pPoint>("POSITION", [&] { return make<pPoint>(loc->x, loc->y); });
 
-  auto labelStyle = make<someParams>();
-  if (globElastikers::sty) labelStyle->merge(globElastikers::sty);
-  labelStyle->setValue("align", 2);
   myEditor->resp = selfRef(this);
   myEditor->singleLineOnly = true;
   myEditor->linkStuff("TEXT", make<bPoint>(0, 0));
   if (Ref<textPresenter> text = myEditor->src) {
     if (myEditor->createdAtLinkStuff) {
+      // Only a new label takes the link's label style; a stored one keeps its own.
+      auto labelStyle = make<someParams>();
+      if (globElastikers::sty) labelStyle->merge(globElastikers::sty);
+      labelStyle->setValue("align", 2);
       text->becomesStyle(labelStyle);
       text->pasteStyle(1, text->length(), labelStyle);
     }
@@ -143,24 +135,29 @@ void trovLink::linkStuff() {
   }
   myEditor->recalcIntern();
 
+  static constexpr std::string_view centres[2] = {"pCentLoc0", "pCentLoc1"};
+  static constexpr std::string_view feet[2] = {"POSFOOT0", "POSFOOT1"};
+  static constexpr std::string_view curves[2] = {"POSCURVE0", "POSCURVE1"};
+  auto bound = [&](std::string_view key, const Ref<bPoint>& now) {
+    return record.boundAs<pPoint>(key, [&] { return make<pPoint>(now->x, now->y); });
+  };
   for (size_t i = 0; i < 2; ++i) {
-    const String n = i == 0 ? "0" : "1";
-    pCentLoc[i] = trovLinkBound<pPoint>(record, "pCentLoc" + n, make<pPoint>(pCentLoc[i]->x, pCentLoc[i]->y));
-    xyFoot[i] = trovLinkBound<pPoint>(record, "POSFOOT" + n, make<pPoint>(xyFoot[i]->x, xyFoot[i]->y));
-    hPoint[i] = trovLinkBound<pPoint>(record, "POSCURVE" + n, make<pPoint>(hPoint[i]->x, hPoint[i]->y));
+    pCentLoc[i] = bound(centres[i], pCentLoc[i]);
+    xyFoot[i] = bound(feet[i], xyFoot[i]);
+    hPoint[i] = bound(curves[i], hPoint[i]);
   }
   sanitizeStoredPoints();
   foot[0]->moveTo(xyFoot[0]->x, xyFoot[0]->y);
   foot[1]->moveTo(xyFoot[1]->x, xyFoot[1]->y);
 
-  linkStyleName = trovLinkBound<pPlainString>(record, "LINKSTYLENAME", linkStyleName);
+  linkStyleName = record.boundAs<pPlainString>("LINKSTYLENAME", [&] { return linkStyleName; });
   updateLineStyle();
-  arrowStyleName[0] = trovLinkBound<pPlainString>(record, "ARRSTYLENAME0", arrowStyleName[0]);
+  arrowStyleName[0] = record.boundAs<pPlainString>("ARRSTYLENAME0", [&] { return arrowStyleName[0]; });
   updateArrowStyle(0);
-  arrowStyleName[1] = trovLinkBound<pPlainString>(record, "ARRSTYLENAME1", arrowStyleName[1]);
+  arrowStyleName[1] = record.boundAs<pPlainString>("ARRSTYLENAME1", [&] { return arrowStyleName[1]; });
   updateArrowStyle(1);
 
-  dataID = trovLinkBound<ddArray>(record, "LINKEDOBJREFID", make<ddArray>());
+  dataID = record.boundAs<ddArray>("LINKEDOBJREFID", [] { return make<ddArray>(); });
   dataID->oups = Ref<ddSerialNoticable>(selfRef(this));
   if (dataID->isNotEmpty()) {
     linkedObjectRefID[0] = dataID->a(0, 0);

@@ -92,11 +92,17 @@ void trovTopoView::reasignTopoLinkObj() {
     // nothing changes but the link's own choice of axis, which the placement may turn back and forth when
     // the two ends overlap: from the second re-placing on it repeats with a period of at most two, so k
     // re-placings in a row give what three or two of them give, by the parity of k.
+    // A re-placing puts the ends on their boxes, then draws the rest of the link from them. Of the rest,
+    // the ends' placing reads only the ends' last places: the ends are placed as often as before, and the
+    // rest is drawn once, from the ends as they end up.
+    bool endsPlaced = false;
     auto placeTimes = [&](size_t k) {
       const size_t r = k <= 3 ? k : (k % 2 == 0 ? 2 : 3);
       for (size_t i = 0; i < r && !settled; ++i) {
         const linkPlacement before = placementOf(*link);
-        link->recalcIntern(true);
+        link->recalcFootPositions(true);
+        for (size_t e = 0; e < 2; ++e) link->xyFoot[e]->becomes(link->foot[e]->loc);
+        endsPlaced = true;
         settled = placementOf(*link) == before;
       }
     };
@@ -111,6 +117,7 @@ void trovTopoView::reasignTopoLinkObj() {
       // The re-placing after this object and after each one up to the next that names an end.
       placeTimes(next - here);
     }
+    if (endsPlaced) link->recalcAllOtherPositions();
   }
 }
 

@@ -10,10 +10,18 @@ String channels(Color c) {
 }
 
 // The colour of the first three parts of "r.g.b", read as numbers and truncated; false with fewer parts.
-bool readChannels(const String& text, Color& out) {
-  std::vector<String> parts = Split(text, ".");
-  if (parts.size() < 3) return false;
-  out = RGB(toInteger(Val(parts[0])), toInteger(Val(parts[1])), toInteger(Val(parts[2])));
+// Every stored style reads two: the parts are read where they stand (a dot is one byte in any text).
+bool readChannels(std::string_view text, Color& out) {
+  const size_t first = text.find('.');
+  if (first == std::string_view::npos) return false;
+  const size_t second = text.find('.', first + 1);
+  if (second == std::string_view::npos) return false;
+  const size_t third = text.find('.', second + 1);
+  const std::string_view red = text.substr(0, first);
+  const std::string_view green = text.substr(first + 1, second - first - 1);
+  const std::string_view blue =
+      text.substr(second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1);
+  out = RGB(toInteger(Val(red)), toInteger(Val(green)), toInteger(Val(blue)));
   return true;
 }
 }  // namespace

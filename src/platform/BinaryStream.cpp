@@ -264,6 +264,18 @@ Ref<BinaryStream> BinaryStream::fromBytes(String bytes, bool writeable) {
   return s;
 }
 
+void BinaryStream::reuseFor(std::string_view bytes) {
+  file_ = nullptr;
+  data_.assign(bytes);
+  pos_ = 0;
+  eof_ = false;
+  LittleEndian = false;
+  writeable_ = false;
+  dirty_ = false;
+  closed_ = false;
+  lastError_ = 0;
+}
+
 // Only Close commits: what a stream holds when it is dropped unclosed is discarded.
 BinaryStream::~BinaryStream() = default;
 
@@ -316,12 +328,20 @@ bool BinaryStream::get(void* p, size_t n) {
 }
 
 uint64_t BinaryStream::getBig(size_t n) {
+  // Stored values are read a number at a time: the bytes are taken where they stand when they are there.
   unsigned char b[8] = {};
-  get(b, n);
+  const unsigned char* at = b;
+  if (pos_ >= 0 && pos_ <= int64_t(data_.size()) && int64_t(n) <= int64_t(data_.size()) - pos_) {
+    at = reinterpret_cast<const unsigned char*>(data_.data()) + pos_;
+    pos_ += int64_t(n);
+  } else {
+    get(b, n);
+  }
   uint64_t v = 0;
-  for (size_t i = 0; i < n; ++i) {
-    size_t k = LittleEndian ? n - 1 - i : i;
-    v = (v << 8) | b[k];
+  if (LittleEndian) {
+    for (size_t i = n; i-- > 0;) v = (v << 8) | at[i];
+  } else {
+    for (size_t i = 0; i < n; ++i) v = (v << 8) | at[i];
   }
   return v;
 }

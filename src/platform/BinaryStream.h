@@ -17,6 +17,9 @@ class BinaryStream : public Object {
   static Ref<BinaryStream> Create(const Ref<FolderItem>& file);
   // A stream over bytes in memory (no file).
   static Ref<BinaryStream> fromBytes(String bytes, bool writeable = true);
+  // A stream over bytes in memory starts again over other bytes, read-only, as fromBytes would make it:
+  // a reader of many small payloads keeps one stream and its room.
+  void reuseFor(std::string_view bytes);
   static Integer lastOpenError();
 
   BinaryStream() = default;

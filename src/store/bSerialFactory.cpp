@@ -22,30 +22,34 @@ Ref<bSerialFactory> bSerialFactory::create() {
 }
 
 Variant bSerialFactory::newInstance(Integer code) {
+  return Variant(newValue(code).object);
+}
+
+ddMadeValue bSerialFactory::newValue(Integer code) {
   switch (code) {
     case 2:
-      return make<pPoint>();
+      return ddMadeValue::of(make<pPoint>());
     case 6:
-      return make<pPlainString>();
+      return ddMadeValue::of(make<pPlainString>());
     case 11:
-      return make<pBitmap>();
+      return ddMadeValue::of(make<pBitmap>());
     case 14:
-      return make<pColor>();
+      return ddMadeValue::of(make<pColor>());
     case 10:
-      return make<pShape>();
+      return ddMadeValue::of(make<pShape>());
     case 4:
-      return make<pGContext>();
+      return ddMadeValue::of(make<pGContext>());
     case 13:
-      return make<pTextPresenter>();
+      return ddMadeValue::of(make<pTextPresenter>());
     case 15:
-      return make<pTextStyle>();
+      return ddMadeValue::of(make<pTextStyle>());
     case 16:
-      return make<pParagStyle>();
+      return ddMadeValue::of(make<pParagStyle>());
     case 103:
-      return make<pTextLocator>();
+      return ddMadeValue::of(make<pTextLocator>());
     case 102:
-      return make<pLayoutInfo>(96);
+      return ddMadeValue::of(make<pLayoutInfo>(96));
     default:
-      return Variant();
+      return {};
   }
 }

@@ -11,4 +11,5 @@ class bSerialFactory : public Object, public newInstanceCapable {
   static Ref<bSerialFactory> create();
 
   Variant newInstance(Integer code) override;
+  ddMadeValue newValue(Integer code) override;
 };

@@ -164,6 +164,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   }
 
   if (bs->Position() < bs->Length()) reserveRows(recordsAhead(bs->bytes(), size_t(bs->Position())));
+  Ref<BinaryStream> payload;
   // The clock is asked every few records only: asking costs as much as reading a small record.
   for (Integer counted = 0; !file->eof(); ++counted) {
     if (counted % 64 == 0 && Microseconds() > deadline) {
@@ -182,8 +183,10 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     const Integer v = int32At(data, at + 16);  // the inline value, or the length of what follows
     const int64_t after = bs->remaining() - recordHead;
     file->reads += 5;
-    Ref<ddSerializable> created;
-    if (t != 0 && t >= -2) created = ddFIleUtils::ddCreateInstanceFrom(self, t);
+    // An identifier is looked up, not made: only the other codes make a value to read into.
+    ddMadeValue made;
+    if (t != 0 && t >= -2 && t != -1) made = ddFIleUtils::ddCreateValueFrom(self, t);
+    const bool created = t == -1 || made.value;
     // A length that runs past the file, or back, breaks the frame.
     bool inlineValue = created && t < 0;
     if (!inlineValue && (v < 0 || int64_t(v) > after)) {
@@ -221,14 +224,19 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
         trace::put("??? TYP is DDID, VAL is NOT:" + Str(v));
       }
     } else if (t < 0) {
-      created->serializeREAD(self, v, Ref<BinaryStream>());
-      value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
+      made.value->serializeREAD(self, v, Ref<BinaryStream>());
+      value = Variant(made.object);
     } else {
       // The value reads its own payload and nothing beyond it, whatever its content says; the next record
-      // starts right after the payload.
-      auto payload = BinaryStream::fromBytes(bs->Read(v), false);
-      created->serializeREAD(self, v, payload);
-      value = Variant(Ref<Object>(std::dynamic_pointer_cast<Object>(created.shared())));
+      // starts right after the payload. One stream serves the payloads in turn, unless a value kept it.
+      const std::string_view bytes = std::string_view(data).substr(at + recordHead, size_t(v));
+      bs->setPosition(bs->Position() + v);
+      if (payload && payload.shared().use_count() == 1)
+        payload->reuseFor(bytes);
+      else
+        payload = BinaryStream::fromBytes(String(bytes), false);
+      made.value->serializeREAD(self, v, payload);
+      value = Variant(made.object);
     }
     _vlu.back() = std::move(value);
   }

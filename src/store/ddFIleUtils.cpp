@@ -17,26 +17,30 @@ Ref<newInstanceCapable> ddRegisterSerialFactory(Integer code, const Ref<newInsta
   return previous;
 }
 
-Ref<ddSerializable> ddCreateInstanceFrom(const Ref<ddDepot>&, Integer code) {
+Ref<ddSerializable> ddCreateInstanceFrom(const Ref<ddDepot>& store, Integer code) {
+  return ddCreateValueFrom(store, code).value;
+}
+
+ddMadeValue ddCreateValueFrom(const Ref<ddDepot>&, Integer code) {
   // The built-in codes are decided before the registry is asked.
   switch (code) {
     case -1:
-      return make<ddID>();
+      return ddMadeValue::of(make<ddID>());
     case -2:
-      return make<ddIndiRef>();
+      return ddMadeValue::of(make<ddIndiRef>());
     case 1:
-      return make<ddArray>();
+      return ddMadeValue::of(make<ddArray>());
     case 7:
-      return make<ddArrayDouble>();
+      return ddMadeValue::of(make<ddArrayDouble>());
     case 5:
-      return make<pClassID>();
+      return ddMadeValue::of(make<pClassID>());
     default:
       break;
   }
-  if (!ddSerialFactories) return Ref<ddSerializable>();
+  if (!ddSerialFactories) return {};
   auto it = ddSerialFactories->find(code);
-  if (it == ddSerialFactories->end() || !it->second) return Ref<ddSerializable>();
-  return asSerializable(it->second->newInstance(code));
+  if (it == ddSerialFactories->end() || !it->second) return {};
+  return it->second->newValue(code);
 }
 
 }  // namespace ddFIleUtils

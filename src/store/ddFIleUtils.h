@@ -15,4 +15,6 @@ inline std::optional<std::map<Integer, Ref<newInstanceCapable>>> ddSerialFactori
 Ref<newInstanceCapable> ddRegisterSerialFactory(Integer code, const Ref<newInstanceCapable>& factory);
 // A new empty stored value for the code, or nil (the store argument is not used).
 Ref<ddSerializable> ddCreateInstanceFrom(const Ref<ddDepot>& store, Integer code);
+// The same value seen also as the object a record holds.
+ddMadeValue ddCreateValueFrom(const Ref<ddDepot>& store, Integer code);
 }  // namespace ddFIleUtils

@@ -30,12 +30,30 @@ class ddSerialNoticable {
   virtual void prepareSerialize(const Ref<ddSerializable>& value) = 0;
 };
 
+// The stored value a variant holds, or nil.
+Ref<ddSerializable> asSerializable(const Variant& v);
+
+// A new stored value seen both as a stored value and as the object a record holds. The store file's reader
+// makes one per record: a factory that knows the value's class hands both over without a cast.
+struct ddMadeValue {
+  Ref<ddSerializable> value;  // nil: the code has no value
+  Ref<Object> object;
+  template <class T>
+  static ddMadeValue of(const Ref<T>& made) {
+    return {made, made};
+  }
+};
+
 class newInstanceCapable {
  public:
   virtual ~newInstanceCapable() = default;
   // A new empty stored value for the code, or nil.
   virtual Variant newInstance(Integer code) = 0;
+  // The same value as newInstance, both ways; nil in both when it is no stored value.
+  virtual ddMadeValue newValue(Integer code) {
+    Variant made = newInstance(code);
+    ddMadeValue both{asSerializable(made), nullptr};
+    if (both.value) both.object = made.objectValue();
+    return both;
+  }
 };
-
-// The stored value a variant holds, or nil.
-Ref<ddSerializable> asSerializable(const Variant& v);

@@ -17,8 +17,11 @@ Ref<ddID> ddStuff::propertyID(std::string_view property) const {
 
 Integer ddStuff::position(const Ref<ddID>& prop) const {
   if (!prop) return -1;
-  for (Integer i = 0; i < count(); ++i) {
-    if (entryHasProperty(i, prop)) return i;
+  // Every read of a property walks the bag: the number is compared where the rows keep it.
+  const Integer wanted = prop->no;
+  for (size_t i = 0; i < subset.size(); ++i) {
+    const ddID* p = dd[i]->propertyAt(subset[i]);
+    if (p && p->no == wanted) return Integer(i);
   }
   return -1;
 }
@@ -88,7 +91,17 @@ void ddStuff::gather() {
   auto store = ownerStore();
   // An identifier that names no row yet (one just issued) has nothing to gather.
   if (!store || !store->hasRows(owner->no)) return;
-  store->search(Ref<ddRef>(), selfRef(this), owner, 0, Variant(), 0, Variant());
+  // The owner's live rows, newest first, as a search for the owner fills a list, without its matching of
+  // every row and the growth of the list one entry at a time.
+  const std::vector<Integer> rows = store->rowsOf(owner->no);
+  dd.reserve(rows.size());
+  subset.reserve(rows.size());
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (store->isDead(*row)) continue;
+    if (subset.empty()) lastUpdate = store->getC(*row);
+    dd.push_back(store);
+    subset.push_back(*row);
+  }
 }
 
 bool ddStuff::isUpToDate() {

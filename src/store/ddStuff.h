@@ -24,6 +24,21 @@ class ddStuff : public ddRef {
   // The stored value, or the default stored and answered (itself, for an object); a nil default stores
   // nothing.
   virtual Variant at(const String& property, const Variant& defaultValue);
+  // The value of the kind T under the property. Nothing stored, or a value of another kind (a damaged or
+  // foreign file, told through wrongKind), stores the default instead and answers it. The default is
+  // made only then, and the name is looked up once.
+  template <class T, class MakeDefault>
+  Ref<T> boundAs(std::string_view property, MakeDefault makeDefault, bool* wrongKind = nullptr) {
+    const Ref<ddID> prop = propertyID(property);
+    const Variant stored = at(prop);
+    if (!stored.isNil()) {
+      if (Ref<T> value = stored.objectAs<T>()) return value;
+      if (wrongKind) *wrongKind = true;
+    }
+    Ref<T> value = makeDefault();
+    setAt(prop, value);
+    return value;
+  }
   // =gather
   virtual void setGather(const Ref<ddID>& newOwner);
   virtual void gather();

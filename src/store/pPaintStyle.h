@@ -25,6 +25,7 @@ class pPaintStyle : public paintStyle,
   Integer serializeVALUE() override { return 0; }
   // A new default paint style, whatever the code.
   Variant newInstance(Integer code) override;
+  ddMadeValue newValue(Integer) override { return ddMadeValue::of(make<pPaintStyle>()); }
   bool readWhole() const override { return whole_; }
 
  private:

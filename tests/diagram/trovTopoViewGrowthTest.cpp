@@ -12,9 +12,37 @@
 #include "foundation/someParams.h"
 #include "framework/undo/undos.h"
 #include "graphics/paintStyle.h"
+#include "platform/Strings.h"
+#include "store/pClassID.h"
 #include "support/timeGrowth.h"
 
 namespace {
+// A link that counts its re-placings: the ends put on their boxes, and the rest drawn from the ends.
+class growthCountingLink : public trovLink {
+ public:
+  static inline Integer endPlacings = 0;
+  static inline Integer restDrawings = 0;
+  void recalcFootPositions(bool snap) override {
+    ++endPlacings;
+    trovLink::recalcFootPositions(snap);
+  }
+  void recalcAllOtherPositions() override {
+    ++restDrawings;
+    trovLink::recalcAllOtherPositions();
+  }
+};
+
+// A page whose links, as it reads them from the store, count their re-placings.
+class growthCountingTopo : public trovTopoView {
+ public:
+  Ref<qelObject> newAnyObject(const Ref<pClassID>& code) override {
+    if (!code || !sameText(code->k4, "LINK")) return trovTopoView::newAnyObject(code);
+    auto link = make<growthCountingLink>();
+    link->Constructor(selfRef(this), nullptr);
+    return link;
+  }
+};
+
 class DiagramGrowth : public linkTest::Links {
  protected:
   Ref<bClipboard> clip = make<bClipboard>();
@@ -77,6 +105,31 @@ TEST_F(DiagramGrowth, OpeningAPageGrowsWithIt) {
     ASSERT_EQ(opened->content->uBound(), 2 * n - 1);
   };
   EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 200, prepare));
+}
+
+TEST_F(DiagramGrowth, OpeningAPageReplacesEachLinkAFewTimesWhateverItsSize) {
+  // Each link is drawn from its ends once as it is read and once its ends are on their boxes. Its ends are
+  // put on their boxes at most three times before its first box, after it and after its second, never
+  // once per object of the page.
+  for (int n : {50, 200}) {
+    SCOPED_TRACE(n);
+    page(n);
+    const Integer number = topo->privID->no;
+    Ref<ddDepot> store = storedValues::storeOf(storedValues::fileOf(doc->depot));
+    growthCountingLink::endPlacings = 0;
+    growthCountingLink::restDrawings = 0;
+    Ref<trovTopoView> opened = trovTopoView::create<growthCountingTopo>(store->toID(Variant(number)));
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->content->uBound(), 2 * n - 1);
+    EXPECT_EQ(growthCountingLink::restDrawings, 2 * n);
+    EXPECT_LE(growthCountingLink::endPlacings, 9 * n);
+    // Every link hangs on its two boxes.
+    Integer attached = 0;
+    for (const auto& s : opened->content->spList)
+      if (auto l = cast<trovLink>(s))
+        attached += Integer(bool(l->linkedObjectRef[0])) + bool(l->linkedObjectRef[1]);
+    EXPECT_EQ(attached, 2 * n);
+  }
 }
 
 TEST_F(DiagramGrowth, ALineSizeOnTheWholeSelectionAndItsUndoGrowWithIt) {

@@ -16,6 +16,7 @@
 #include "foundation/bGContext.h"
 #include "framework/objects/qelNote.h"
 #include "framework/undo/undos.h"
+#include "framework/view/trovHandle.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
 #include "store/ddArray.h"
@@ -227,8 +228,19 @@ TEST_F(DiagramLinks, FindingBoxesByNumberGivesWhatComparingEveryLinkWithEveryObj
           EXPECT_DOUBLE_EQ(a->foot[e]->loc->x, b->foot[e]->loc->x) << i;
           EXPECT_DOUBLE_EQ(a->foot[e]->loc->y, b->foot[e]->loc->y) << i;
           EXPECT_DOUBLE_EQ(a->pCentLoc[e]->x, b->pCentLoc[e]->x) << i;
+          EXPECT_EQ(a->fleche[e]->polygon, b->fleche[e]->polygon) << i;
+          EXPECT_DOUBLE_EQ(a->hPointHandle[e]->loc->x, b->hPointHandle[e]->loc->x) << i;
+          EXPECT_DOUBLE_EQ(a->hPointHandle[e]->loc->y, b->hPointHandle[e]->loc->y) << i;
         }
         EXPECT_EQ(a->spatialConfig, b->spatialConfig) << i;
+        // What is drawn from the ends: the line, the heads, the label and the bounds.
+        EXPECT_EQ(a->linkLine->polygon, b->linkLine->polygon) << i;
+        EXPECT_DOUBLE_EQ(a->loc->x, b->loc->x) << i;
+        EXPECT_DOUBLE_EQ(a->loc->y, b->loc->y) << i;
+        EXPECT_DOUBLE_EQ(a->myEditor->loc->x, b->myEditor->loc->x) << i;
+        EXPECT_DOUBLE_EQ(a->myEditor->loc->y, b->myEditor->loc->y) << i;
+        for (auto side : {&bRect::x, &bRect::y, &bRect::w, &bRect::h})
+          EXPECT_DOUBLE_EQ(((*a->bounds).*side)(), ((*b->bounds).*side)()) << i;
       }
     }
   }

@@ -87,6 +87,36 @@ TEST_F(Files, BinaryStreamIsBigEndianAndReadsPastTheEndSafely) {
   EXPECT_TRUE(r->isEOF());
 }
 
+TEST_F(Files, AStreamOverOtherBytesReadsAsANewOne) {
+  // A stream over a file, read to its end in the other byte order and closed, then over other bytes.
+  auto f = rootItem()->Child("first.bin");
+  auto w = BinaryStream::Create(f);
+  w->Write("abcdefgh");
+  ASSERT_TRUE(w->Close());
+  auto s = BinaryStream::Open(f, true);
+  ASSERT_TRUE(s);
+  s->LittleEndian = true;
+  s->Read(100);
+  ASSERT_TRUE(s->isEOF());
+  ASSERT_TRUE(s->Close());
+  s->reuseFor(std::string_view("\x00\x00\x01\x02z", 5));
+  auto fresh = BinaryStream::fromBytes(String("\x00\x00\x01\x02z", 5), false);
+  for (const Ref<BinaryStream>& r : {s, fresh}) {
+    EXPECT_EQ(r->Position(), 0);
+    EXPECT_EQ(r->Length(), 5);
+    EXPECT_FALSE(r->isEOF());
+    EXPECT_EQ(r->ReadInt32(), 0x102) << "big-endian again";
+    EXPECT_EQ(r->Read(10), "z");
+    EXPECT_TRUE(r->isEOF());
+    // Read-only, as a stream over bytes made to be read.
+    r->setPosition(0);
+    r->Write("Q");
+    EXPECT_EQ(r->bytes(), String("\x00\x00\x01\x02z", 5));
+  }
+  // The file is left as it was.
+  EXPECT_EQ(BinaryStream::Open(f)->Read(100), "abcdefgh");
+}
+
 TEST_F(Files, ReadWritePatchesAndCutsInPlace) {
   auto f = rootItem()->Child("patch.bin");
   auto w = BinaryStream::Create(f);

@@ -15,15 +15,11 @@ namespace {
 // foreign file), stores the default instead and answers it, so the record holds what the object uses.
 template <class T, class MakeDefault>
 Ref<T> boundValue(ddStuff& bag, std::string_view key, MakeDefault makeDefault) {
-  const Ref<ddID> property = bag.propertyID(key);
-  Variant stored = bag.at(property);
-  if (!stored.isNil()) {
-    if (auto value = stored.objectAs<T>()) return value;
+  bool wrongKind = false;
+  Ref<T> value = bag.boundAs<T>(key, makeDefault, &wrongKind);
+  if (wrongKind)
     trace::put("qelObject: the value under \"" + String(key) +
                "\" is of another kind; the default replaces it");
-  }
-  Ref<T> value = makeDefault();
-  bag.setAt(property, value);
   return value;
 }
 }  // namespace

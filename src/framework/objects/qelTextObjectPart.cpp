@@ -81,8 +81,14 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
   if (!found && !stored.isNil())
     trace::put("<qelTextObjectPart> the value under \"" + name + "\" is not a text; a new text replaces it");
 
-  Ref<pPoint> dimDefault = make<pPoint>(minDim ? minDim->x : 0, minDim ? minDim->y : 0);
-  if (Ref<pPoint> dim = stuff->at(name + "_MINDIM", Variant(dimDefault)).objectAs<pPoint>()) {
+  // The least size stored, or the part's own stored; a value of another kind is left as it is.
+  const Ref<ddID> dimProperty = stuff->propertyID(name + "_MINDIM");
+  Variant storedDim = stuff->at(dimProperty);
+  if (storedDim.isNil()) {
+    storedDim = make<pPoint>(minDim ? minDim->x : 0, minDim ? minDim->y : 0);
+    stuff->setAt(dimProperty, storedDim);
+  }
+  if (Ref<pPoint> dim = storedDim.objectAs<pPoint>()) {
     dim->x = boundedMinimum(dim->x);
     dim->y = boundedMinimum(dim->y);
     minDim = dim;
@@ -102,22 +108,13 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
     changeSrc(found);
   }
 
-  Ref<pPlainString> label = stuff->at(name + "_EXPLICTXT").objectAs<pPlainString>();
-  if (!label) {
-    label = make<pPlainString>();
-    stuff->setAt(name + "_EXPLICTXT", Variant(label));
-  } else if (!label->text.empty()) {
-    changeExplicText(label->text, 12, 1);
-  }
+  Ref<pPlainString> label =
+      stuff->boundAs<pPlainString>(name + "_EXPLICTXT", [] { return make<pPlainString>(); });
+  if (!label->text.empty()) changeExplicText(label->text, 12, 1);
   explic = label;
   explic->oups = Ref<ddSerialNoticable>(selfRef(this));
 
-  Ref<ddArray> flags = stuff->at(name + "_DONTS", Variant(make<ddArray>())).objectAs<ddArray>();
-  if (!flags) {
-    flags = make<ddArray>();
-    stuff->setAt(name + "_DONTS", Variant(flags));
-  }
-  saveRestrictionsID = flags;
+  saveRestrictionsID = stuff->boundAs<ddArray>(name + "_DONTS", [] { return make<ddArray>(); });
   saveRestrictionsID->oups = Ref<ddSerialNoticable>(selfRef(this));
   if (saveRestrictionsID->isNotEmpty()) {
     dontEdit = saveRestrictionsID->a(0, 0) != 0;
