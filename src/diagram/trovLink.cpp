@@ -12,6 +12,7 @@
 #include "diagram/shapes/trovLinkStyle.h"
 #include "diagram/trovBox.h"
 #include "diagram/trovFoot.h"
+#include "diagram/trovTopoView.h"
 #include "foundation/bShape.h"
 #include "foundation/beziers.h"
 #include "foundation/mathAndGraphics.h"
@@ -165,6 +166,12 @@ void trovLink::linkStuff() {
     automaticShortDistMode = dataID->a(2, 0);
     spatialConfig = dataID->a(3, 0);
     spatialSensibility = dataID->a(4, 0);
+  }
+  // A page being read draws the link once its ends are on their boxes: until then only the ends' places
+  // count, which the drawing would copy into the stored ones.
+  if (auto page = cast<trovTopoView>(myView.lock()); page && page->drawsLinksWhenLinked()) {
+    for (size_t i = 0; i < 2; ++i) xyFoot[i]->becomes(foot[i]->loc);
+    return;
   }
   recalcAllOtherPositions();
 }

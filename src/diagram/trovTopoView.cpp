@@ -65,6 +65,11 @@ void trovTopoView::loadContent() {
   // copy of its own under the key, so that a new title number never renumbers a box.
   currentTitleBoxID = make<ddID>(store, number);
   if (stuff) stuff->setAt("TITLEBOX-ID", Variant(Ref<Object>(currentTitleBoxID)));
+  struct endOfReading {
+    bool& reading;
+    ~endOfReading() { reading = false; }
+  } reading{readingContent_};
+  readingContent_ = true;
   trovView::loadContent();
 }
 

@@ -136,6 +136,9 @@ class trovTopoView : public trovView, public propABLE {
   bool clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
   // Whether the current tool is the diagram's link tool.
   static bool linkToolIsCurrent();
+  // While the page reads its objects: it draws each link once it has put the link's ends on their boxes,
+  // so that a link read leaves its drawing to it.
+  bool drawsLinksWhenLinked() const { return readingContent_; }
 
  private:
   static bool isLinkObject(const Ref<qelObject>& obj);
@@ -160,4 +163,5 @@ class trovTopoView : public trovView, public propABLE {
   void setTitleNumber(Integer number);
   // The boxes whose links wait for the end of a change, with whether their ends go on hooks again.
   std::unordered_map<const trovBox*, bool>* pendingLinkRecalc_ = nullptr;
+  bool readingContent_ = false;
 };

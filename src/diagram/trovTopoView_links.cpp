@@ -117,7 +117,7 @@ void trovTopoView::reasignTopoLinkObj() {
       // The re-placing after this object and after each one up to the next that names an end.
       placeTimes(next - here);
     }
-    if (endsPlaced) link->recalcAllOtherPositions();
+    if (endsPlaced || readingContent_) link->recalcAllOtherPositions();
   }
 }
 

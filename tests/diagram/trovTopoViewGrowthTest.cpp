@@ -108,9 +108,9 @@ TEST_F(DiagramGrowth, OpeningAPageGrowsWithIt) {
 }
 
 TEST_F(DiagramGrowth, OpeningAPageReplacesEachLinkAFewTimesWhateverItsSize) {
-  // Each link is drawn from its ends once as it is read and once its ends are on their boxes. Its ends are
-  // put on their boxes at most three times before its first box, after it and after its second, never
-  // once per object of the page.
+  // Each link is drawn from its ends once, when its ends are on their boxes. Its ends are put on their
+  // boxes at most three times before its first box, after it and after its second, never once per object
+  // of the page.
   for (int n : {50, 200}) {
     SCOPED_TRACE(n);
     page(n);
@@ -121,7 +121,7 @@ TEST_F(DiagramGrowth, OpeningAPageReplacesEachLinkAFewTimesWhateverItsSize) {
     Ref<trovTopoView> opened = trovTopoView::create<growthCountingTopo>(store->toID(Variant(number)));
     ASSERT_TRUE(opened);
     ASSERT_EQ(opened->content->uBound(), 2 * n - 1);
-    EXPECT_EQ(growthCountingLink::restDrawings, 2 * n);
+    EXPECT_EQ(growthCountingLink::restDrawings, n);
     EXPECT_LE(growthCountingLink::endPlacings, 9 * n);
     // Every link hangs on its two boxes.
     Integer attached = 0;
