@@ -78,22 +78,17 @@ void paintStyle::intoSomeParamsFor(const someParams& style, const Ref<someParams
 }
 
 void paintStyle::writeInto(someParams& bag, bool line, bool fill, bool size) {
-  if (line) {
-    if (!noLINE()) {
-      bag.setValue("drawColor", drawColor);
-    } else {
-      bag.setValue("noLINE", true);
-      if (bag.HasKey("drawColor")) bag.Remove("drawColor");
+  // A colour, or its absence under its "no" key, never both.
+  auto colour = [&bag](const Ref<bColor>& c, bool none, const char* key, const char* noneKey) {
+    if (!none) {
+      bag.setValue(key, c);
+      return;
     }
-  }
-  if (fill) {
-    if (!noFILL()) {
-      bag.setValue("fillColor", fillColor);
-    } else {
-      bag.setValue("noFILL", true);
-      if (bag.HasKey("fillColor")) bag.Remove("fillColor");
-    }
-  }
+    bag.setValue(noneKey, true);
+    if (bag.HasKey(key)) bag.Remove(key);
+  };
+  if (line) colour(drawColor, noLINE(), "drawColor", "noLINE");
+  if (fill) colour(fillColor, noFILL(), "fillColor", "noFILL");
   if (size) bag.setValue("lineSize", lineSize);
 }
 
