@@ -400,6 +400,7 @@ void trovBox::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params) 
   globTROV::styleApplyImageScalingMode(params, modeAndScale, boxPic);
   if (params->itHas("surfaceHook")) surfaceHook = generalUtils::asBool(params->itis);
   qelObject::styleApply(ev, params);
+  if (styleKeepsShapes(*params)) return;
   // A style of lines and fills leaves the text as it is: its restyling, with its typing record, is skipped.
   if (!globTROV::isRealEditorInEdition(ev) && uiTextEditor::styleReachesText(params)) {
     applyingStyle_ = true;
@@ -408,6 +409,16 @@ void trovBox::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params) 
   }
   recalcIntern();
   adjustLinks(relink);
+}
+
+bool trovBox::styleKeepsShapes(const someParams& style) {
+  static const Ref<someParams> drawnOnly =
+      make<someParams>(std::vector<Variant>{"drawColor", true, "noLINE", true, "fillColor", true, "noFILL",
+                                            true, "lineSize", true, "dontQuestion", true});
+  if (style.Count() == 0) return false;
+  for (Integer i = 0; i < style.Count(); ++i)
+    if (!drawnOnly->HasKey(style.Key(i))) return false;
+  return true;
 }
 
 Ref<someParams> trovBox::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& params) {
@@ -420,6 +431,23 @@ Ref<someParams> trovBox::styleExtract(const Ref<uiEvent>& ev, const Ref<somePara
   bag->setValue("surfaceHook", surfaceHook);
   if (!globTROV::isRealEditorInEdition(ev)) bag = myEditor->styleExtract(ev, bag);
   return qelObject::styleExtract(ev, bag);
+}
+
+Ref<someParams> trovBox::styleExtractFor(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
+  auto bag = make<someParams>();
+  if (!style) return bag;
+  if (style->HasKey("boxStyleName")) bag->setValue("boxStyleName", boxStyleName->text);
+  if (style->HasKey("textDisposition")) bag->setValue("textDisposition", textDisposition->text);
+  // A mode alone also changes the value, which follows the picture.
+  if (style->HasKey("scaleMode") || style->HasKey("scaleValue")) {
+    bag->setValue("scaleMode", toInteger(modeAndScale->x));
+    bag->setValue("scaleValue", modeAndScale->y);
+  }
+  if (style->HasKey("sameWidthAndHeight")) bag->setValue("sameWidthAndHeight", sameWidthAndHeight);
+  if (style->HasKey("surfaceHook")) bag->setValue("surfaceHook", surfaceHook);
+  if (!globTROV::isRealEditorInEdition(ev) && uiTextEditor::styleReachesText(style))
+    bag = myEditor->styleExtract(ev, bag);
+  return styleExtractBaseFor(*style, bag);
 }
 
 // --- Resizing

@@ -76,6 +76,11 @@ class trovBox : public trovBoxStyled, public resizABLE {
   void recalcBounds() override {}
   void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params) override;
   Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& params) override;
+  // Only the keys the style holds, the text's style only when the style reaches the text.
+  Ref<someParams> styleExtractFor(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
+  // Whether the style holds only line, fill and question keys: those change neither the shape of a box or
+  // a link nor where the links run, so nothing is laid out or placed again.
+  static bool styleKeepsShapes(const someParams& style);
   void linkStuff() override;
   Ref<uiEditor> hasEditor() override;
   Ref<qelObject> clone() override;

@@ -116,6 +116,8 @@ class trovLink : public qelObject, public menuPopupTriggable {
   // An empty or missing style name leaves that name as it is.
   void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params) override;
   Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& params) override;
+  // Only the keys the style holds, the text's style only when the style reaches the text.
+  Ref<someParams> styleExtractFor(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
 
  private:
   // The head style whose outline each fleche holds: the outline is the same at every step of a drag, only

@@ -1,5 +1,6 @@
 // The link's style parameters, as the style panel and style copy and paste read and write them.
 
+#include "diagram/trovBox.h"
 #include "diagram/trovLink.h"
 #include "foundation/someParams.h"
 #include "framework/objects/qelTextObjectPart.h"
@@ -31,7 +32,7 @@ void trovLink::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params)
   if (myEditor && !globTROV::isRealEditorInEdition(ev) && uiTextEditor::styleReachesText(params))
     myEditor->styleApply(ev, params);
   // A change of mode puts each end on a hook again at once.
-  recalcIntern(automaticShortDistMode != oldMode);
+  if (!trovBox::styleKeepsShapes(*params)) recalcIntern(automaticShortDistMode != oldMode);
 }
 
 Ref<someParams> trovLink::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& params) {
@@ -42,4 +43,17 @@ Ref<someParams> trovLink::styleExtract(const Ref<uiEvent>& ev, const Ref<somePar
   bag->setValue("automaticShortDistMode", automaticShortDistMode);
   if (myEditor && !globTROV::isRealEditorInEdition(ev)) bag = myEditor->styleExtract(ev, bag);
   return qelObject::styleExtract(ev, bag);
+}
+
+Ref<someParams> trovLink::styleExtractFor(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
+  auto bag = make<someParams>();
+  if (!style) return bag;
+  if (style->HasKey("arrowStyleName0")) bag->setValue("arrowStyleName0", arrowStyleName[0]->text);
+  if (style->HasKey("arrowStyleName1")) bag->setValue("arrowStyleName1", arrowStyleName[1]->text);
+  if (style->HasKey("linkStyleName")) bag->setValue("linkStyleName", linkStyleName->text);
+  if (style->HasKey("automaticShortDistMode"))
+    bag->setValue("automaticShortDistMode", automaticShortDistMode);
+  if (myEditor && !globTROV::isRealEditorInEdition(ev) && uiTextEditor::styleReachesText(style))
+    bag = myEditor->styleExtract(ev, bag);
+  return styleExtractBaseFor(*style, bag);
 }

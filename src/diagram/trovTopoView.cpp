@@ -201,7 +201,7 @@ void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
 
 void trovTopoView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   withLinksRecalcAtEnd([&] { trovView::styleApply(ev, style); });
-  reasignTopoLinkObj();
+  if (!style || !trovBox::styleKeepsShapes(*style)) reasignTopoLinkObj();
 }
 
 bool trovTopoView::createMyButtons(const Ref<uiEvent>& ev) {

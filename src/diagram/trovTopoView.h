@@ -3,7 +3,8 @@
 // may be the page's title box: its text is the page's title, and it is ringed by a halo while the style
 // panel is open. The page stores the title box's number under "TITLEBOX-ID" and lets the style panel set
 // it as the view property "BoxMadeTitle", with undo. After loading, after copying and after a style
-// change the page finds again the boxes that each link's ends name, and it undoes the drags of link ends.
+// change (but one of lines and fills only) the page finds again the boxes that each link's ends name, and
+// it undoes the drags of link ends.
 
 #include <array>
 #include <functional>

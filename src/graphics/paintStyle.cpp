@@ -68,22 +68,28 @@ void paintStyle::applyTo(const Ref<bGraphics>& g) {
 }
 
 void paintStyle::intoSomeParams(const Ref<someParams>& bag) {
+  if (bag) writeInto(*bag, true, true, true);
+}
+
+void paintStyle::intoSomeParamsFor(const someParams& style, const Ref<someParams>& bag) {
   if (!bag) return;
-  bool withoutLine = noLINE();
-  bool withoutFill = noFILL();
-  if (!withoutLine) {
-    bag->setValue("drawColor", drawColor);
-  } else {
-    bag->setValue("noLINE", true);
-    if (bag->HasKey("drawColor")) bag->Remove("drawColor");
-  }
-  if (!withoutFill) {
-    bag->setValue("fillColor", fillColor);
-  } else {
-    bag->setValue("noFILL", true);
-    if (bag->HasKey("fillColor")) bag->Remove("fillColor");
-  }
-  bag->setValue("lineSize", lineSize);
+  writeInto(*bag, style.HasKey("drawColor") || style.HasKey("noLINE"),
+            style.HasKey("fillColor") || style.HasKey("noFILL"), style.HasKey("lineSize"));
+}
+
+void paintStyle::writeInto(someParams& bag, bool line, bool fill, bool size) {
+  // A colour, or its absence under its "no" key, never both.
+  auto colour = [&bag](const Ref<bColor>& c, bool none, const char* key, const char* noneKey) {
+    if (!none) {
+      bag.setValue(key, c);
+      return;
+    }
+    bag.setValue(noneKey, true);
+    if (bag.HasKey(key)) bag.Remove(key);
+  };
+  if (line) colour(drawColor, noLINE(), "drawColor", "noLINE");
+  if (fill) colour(fillColor, noFILL(), "fillColor", "noFILL");
+  if (size) bag.setValue("lineSize", lineSize);
 }
 
 void paintStyle::set(Color line, Color fill, double size, bool withoutLine, bool withoutFill) {

@@ -32,6 +32,9 @@ class paintStyle : public Object {
   virtual void applyTo(const Ref<bGraphics>& g);
   // Writes the style into the bag; the bag then shares the style's colour objects. Nil does nothing.
   virtual void intoSomeParams(const Ref<someParams>& bag);
+  // Writes only the parts the style names (the line colour for drawColor or noLINE, the fill colour for
+  // fillColor or noFILL, the line size for lineSize), as intoSomeParams writes them. Nil does nothing.
+  void intoSomeParamsFor(const someParams& style, const Ref<someParams>& bag);
   virtual void set(Color line, Color fill, double size, bool withoutLine, bool withoutFill);
   virtual String toStr() const;
   virtual bool noLINE() const { return drawColor == nullptr; }
@@ -43,4 +46,5 @@ class paintStyle : public Object {
   // The constructors' steps, also what default_ and becomes do.
   void setDefaults();
   void copyFrom(const paintStyle& other);
+  void writeInto(someParams& bag, bool line, bool fill, bool size);
 };

@@ -28,8 +28,11 @@ class RecordingTopo : public trovTopoView {
   std::vector<Call> calls;
   // Stands for the style panel being open in the window.
   bool panelShown = false;
+  // Whether each request is also carried out, as on the page itself.
+  bool placesLinks = false;
   void adjustBoxLinkPos(const Ref<trovBox>& box, bool relink) override {
     calls.push_back({box.get(), relink});
+    if (placesLinks) trovTopoView::adjustBoxLinkPos(box, relink);
   }
   bool stylePanelShown(const Ref<uiEvent>&) override { return panelShown; }
 };

@@ -190,9 +190,10 @@ TEST_F(LinkStyles, TurningToManualPutsEachEndOnTheHookNearestToWhereItIs) {
   l->styleApply(ev, bag({"automaticShortDistMode", Integer(0)}));
   EXPECT_EQ(l->foot[1]->hookIndex, nearest);
   boxTest::expectPoint(l->foot[1]->loc, b->hooks(nearest)->x, b->hooks(nearest)->y);
-  // Manual from now on: another bag without the mode leaves each end on its hook as the box moves.
+  // Manual from now on: another bag without the mode leaves each end on its hook as the box moves. (A bag
+  // of colours alone leaves the link's line as it is; the head's name, the same, places it again.)
   b->moveTo(400, 160);
-  l->styleApply(ev, bag({"drawColor", Color(0x3366CC)}));
+  l->styleApply(ev, bag({"drawColor", Color(0x3366CC), "arrowStyleName1", l->arrowStyleName[1]->text}));
   EXPECT_EQ(l->snaps, (std::vector<bool>{true, false}));
   EXPECT_EQ(l->foot[1]->hookIndex, nearest);
   boxTest::expectPoint(l->foot[1]->loc, b->hooks(nearest)->x, b->hooks(nearest)->y);

@@ -10,6 +10,7 @@
 #include "diagram/trovLinkSupport.h"
 #include "editing/bClipboard.h"
 #include "foundation/someParams.h"
+#include "framework/undo/undoStyle.h"
 #include "framework/undo/undos.h"
 #include "graphics/paintStyle.h"
 #include "platform/Strings.h"
@@ -165,4 +166,36 @@ TEST_F(DiagramGrowth, ALineSizeOnTheWholeSelectionAndItsUndoGrowWithIt) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(testSupport::growsLessThan(10.0, c.job, 200, c.prepare));
   }
+}
+
+TEST_F(DiagramGrowth, ALineSizeKeepsOneValueAnObjectAndPlacesNoLinkAgain) {
+  // Counted at n and 4n boxes with as many links: the values the step keeps, and the boxes whose links the
+  // style and its undo ask to place again.
+  auto bag = make<someParams>(std::vector<Variant>{"linesize", 4.0});
+  struct Work {
+    Integer kept = -1;
+    size_t placings = 0;
+  };
+  auto work = [&](int n) {
+    page(n);
+    topo->selectAll(ev);
+    topo->calls.clear();
+    topo->styleApply(ev, bag);
+    Work w;
+    // One record of the page's own: no text part recorded a restyle beside it.
+    if (auto record = cast<undoStyle>(doc->undoMem->undoHistory.back())) {
+      w.kept = 0;
+      for (Integer i = 0; i < record->objStyles->Count(); ++i)
+        w.kept += cast<someParams>(record->objStyles->valueAt(i).objectValue())->Count();
+    }
+    undos::doUndo(ev);
+    EXPECT_EQ(boxes.back()->paintInfo->lineSize, 1.0);
+    w.placings = topo->calls.size();
+    return w;
+  };
+  const Work small = work(50), large = work(200);
+  EXPECT_EQ(small.kept, 2 * 50);
+  EXPECT_EQ(large.kept, 4 * small.kept);
+  EXPECT_EQ(small.placings, 0u);
+  EXPECT_EQ(large.placings, 0u);
 }

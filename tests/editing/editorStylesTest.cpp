@@ -5,6 +5,8 @@
 #include "../support/testSupport.h"
 #include "editorSupport.h"
 #include "foundation/generalUtils.h"
+#include "foundation/textUtils.h"
+#include "text/textUtils_parag.h"
 
 using namespace editorTest;
 
@@ -161,6 +163,29 @@ TEST(EditorStyles, MinimumHeightTravelsInTheBag) {
   EXPECT_EQ(f.ed->heightMinimum(), 40);
   EXPECT_EQ(f.ed->styleExtract(f.ev, nullptr)->Value("heightMinimum").integerValue(), 40);
   EXPECT_GE(f.ed->topH, 40);
+}
+
+TEST(EditorStyles, AStyleReachesTheTextExactlyWhenItHoldsATextParagraphOrHeightKey) {
+  // Each key alone, in any letter case, and beside keys of lines and boxes, against the readings of the
+  // text and paragraph styles themselves.
+  std::vector<String> keys = {
+      "font",   "SIZE",         "color",           "bold",         "Italic",   "underline",
+      "name",   "pageFeed",     "heightMinimum",   "lineSize",     "linesize", "drawColor",
+      "noFILL", "boxStyleName", "textDisposition", "dontQuestion", "fonts",    "siz",
+      ""};
+  for (const String& k : textUtils::sixParagStyleTag()) keys.push_back(k);
+  for (const String& k : keys) {
+    for (bool withOthers : {false, true}) {
+      SCOPED_TRACE(k + (withOthers ? " with others" : ""));
+      Ref<someParams> style = withOthers ? bag({"lineSize", 2, "boxStyleName", "rect"}) : bag({});
+      style->setValue(k, 1);
+      const bool expected = textUtils::holdsTextKeys(*style) || textUtils::holdsParagKeys(*style) ||
+                            style->HasKey("heightMinimum");
+      EXPECT_EQ(uiTextEditor::styleReachesText(style), expected);
+    }
+  }
+  EXPECT_FALSE(uiTextEditor::styleReachesText(bag({})));
+  EXPECT_FALSE(uiTextEditor::styleReachesText(nullptr));
 }
 
 TEST(EditorStyles, ForceGivesTheStyleToWholeParagraphs) {

@@ -65,6 +65,13 @@ Ref<someParams> qelObject::styleExtract(const Ref<uiEvent>&, const Ref<someParam
   return out;
 }
 
+Ref<someParams> qelObject::styleExtractBaseFor(const someParams& style, const Ref<someParams>& bag) {
+  Ref<someParams> out = bag ? bag : make<someParams>();
+  if (style.HasKey("dontQuestion")) out->setValue("dontQuestion", dontQuestion);
+  if (paintInfo) paintInfo->intoSomeParamsFor(style, out);
+  return out;
+}
+
 void qelObject::linkNone() {
   if (stuff) stuff->markDead(true);
   stuff = nullptr;

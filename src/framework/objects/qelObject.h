@@ -58,6 +58,9 @@ class qelObject : public uiSprite, public styleABLE, public focusABLE, public dd
   virtual void recalcBounds() {}
   void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
   Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;
+  // Into the bag, the current values of the keys of this base part (dontQuestion, the paint) that the style
+  // holds, for the styleExtractFor of a kind that knows its own keys. Answers the bag.
+  Ref<someParams> styleExtractBaseFor(const someParams& style, const Ref<someParams>& bag);
   // Marks the record's rows dead and forgets the binding.
   virtual void linkNone();
   // Reads every stored field, or stores its current value as the default.

@@ -1,8 +1,8 @@
 #include "framework/undo/undoQEL.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "canvas/uiCanvas.h"
 #include "framework/objects/qelObject.h"
@@ -109,11 +109,12 @@ void undoQEL::holdPlaceAgain() {
 void undoQEL::clampPlace() {
   holdPlaceAgain();
   if (sel) {
-    ownSelection();
     // An object removed since (by a change that kept no record of it) cannot be selected again.
-    // Each page's content is indexed once, not searched once per selected object.
-    std::unordered_map<const qelView*, std::unordered_set<const uiSprite*>> onPage;
+    // Each page's content is indexed once, as a sorted list of its objects, not searched once per
+    // selected object.
+    std::unordered_map<const qelView*, std::vector<const uiSprite*>> onPage;
     std::vector<Ref<uiSprite>> kept;
+    kept.reserve(sel->spList.size());
     for (const Ref<uiSprite>& s : sel->spList) {
       auto obj = cast<qelObject>(s);
       Ref<qelView> home = obj ? obj->myView.lock() : nullptr;
@@ -123,11 +124,21 @@ void undoQEL::clampPlace() {
       }
       if (!home) continue;
       auto [it, fresh] = onPage.try_emplace(home.get());
-      if (fresh)
-        for (const Ref<uiSprite>& c : home->content->spList) it->second.insert(c.get());
-      if (it->second.count(s.get())) kept.push_back(s);
+      std::vector<const uiSprite*>& objects = it->second;
+      if (fresh) {
+        objects.reserve(home->content->spList.size());
+        for (const Ref<uiSprite>& c : home->content->spList) objects.push_back(c.get());
+        std::sort(objects.begin(), objects.end(), std::less<const uiSprite*>());
+      }
+      if (std::binary_search(objects.begin(), objects.end(), s.get(), std::less<const uiSprite*>()))
+        kept.push_back(s);
     }
-    sel->spList = kept;
+    // A shared list is never changed in place: the record takes a list of its own.
+    if (selShared_) {
+      sel = make<qelList>();
+      selShared_ = false;
+    }
+    sel->spList = std::move(kept);
   }
   if (editCtx && editCtx->ed && editCtx->ed->src) {
     const Integer last = editCtx->ed->src->length() + 1;

@@ -39,7 +39,7 @@ void qelView::styleApplyOnce(const Ref<uiEvent>& ev, const Ref<someParams>& styl
   for (const Ref<uiSprite>& s : selected) {
     // A selected object that is itself the editor has its style already, and its former one is gone.
     if (auto taker = cast<styleABLE>(s); taker && taker != editing) {
-      record->objStyles->setValue(Variant(s), Variant(taker->styleExtract(ev, nullptr)));
+      record->objStyles->setValue(Variant(s), Variant(taker->styleExtractFor(ev, style)));
       taker->styleApply(ev, style);
     }
     Wait::backgroundYield();

@@ -55,8 +55,10 @@ Ref<undoStyle> qelView::undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& re
   for (const Variant& key : record->objStyles->Keys()) {
     auto taker = cast<styleABLE>(key.objectValue());
     if (!taker) continue;
-    reverse->objStyles->setValue(key, Variant(taker->styleExtract(ev, nullptr)));
-    taker->styleApply(ev, cast<someParams>(record->objStyles->Value(key).objectValue()));
+    // The reverse keeps the present values of the same keys, so that redoing restores what undoing changes.
+    Ref<someParams> former = cast<someParams>(record->objStyles->Value(key).objectValue());
+    reverse->objStyles->setValue(key, Variant(taker->styleExtractFor(ev, former)));
+    taker->styleApply(ev, former);
   }
   return reverse;
 }
