@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ class optionalPanel;
 class trovBox;
 class trovLink;
 class undoLink;
+
+class KeptDrawing;
 
 class trovTopoView : public trovView, public propABLE {
  public:
@@ -136,6 +139,8 @@ class trovTopoView : public trovView, public propABLE {
   bool clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
   // Whether the current tool is the diagram's link tool.
   static bool linkToolIsCurrent();
+  // What the page drew on its window the last time, from which a redraw paints again only what changed.
+  KeptDrawing& keptDrawing();
 
  private:
   static bool isLinkObject(const Ref<qelObject>& obj);
@@ -160,4 +165,5 @@ class trovTopoView : public trovView, public propABLE {
   void setTitleNumber(Integer number);
   // The boxes whose links wait for the end of a change, with whether their ends go on hooks again.
   std::unordered_map<const trovBox*, bool>* pendingLinkRecalc_ = nullptr;
+  std::shared_ptr<KeptDrawing> keptDrawing_;
 };
