@@ -131,9 +131,9 @@ bool KeptDrawing::begin(Graphics& g) {
 }
 
 namespace {
-// The places where the operations drawn now differ from those drawn last time, as boxes that do not
-// overlap: the boxes of the operations of either time that are not matched, in order, by an equal one of
-// the other. False when so many differ that painting everything is the better way.
+// The places where the operations drawn now differ from those drawn last time, as boxes: the boxes of the
+// operations of either time that are not matched, in order, by an equal one of the other. False when so many
+// differ that painting everything is the better way.
 bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& now, const QRect& bounds,
                    std::vector<QRect>& out) {
   constexpr size_t most = 256;
@@ -176,11 +176,16 @@ bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& no
   }
   for (; j < was.size(); ++j)
     if (!changed(was[j].extent)) return false;
-  // Overlapping boxes become their common box, until none overlap.
+  // Boxes that overlap become their common box where it adds little: a long level line and a long upright
+  // one stay apart rather than making the box of the whole window. Places may overlap: each is painted
+  // whole.
+  auto areaOf = [](const QRect& r) { return int64_t(r.width()) * r.height(); };
+  constexpr int64_t slack = 4096;
   for (QRect b : boxes) {
     for (size_t k = 0; k < out.size();) {
-      if (out[k].intersects(b)) {
-        b |= out[k];
+      const QRect u = out[k] | b;
+      if (out[k].intersects(b) && areaOf(u) <= areaOf(out[k]) + areaOf(b) + slack) {
+        b = u;
         out.erase(out.begin() + std::ptrdiff_t(k));
         k = 0;
       } else {
@@ -190,7 +195,7 @@ bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& no
     out.push_back(b);
   }
   int64_t area = 0;
-  for (const QRect& r : out) area += int64_t(r.width()) * r.height();
+  for (const QRect& r : out) area += areaOf(r);
   return area * 2 < int64_t(bounds.width()) * bounds.height();
 }
 }  // namespace
@@ -219,7 +224,8 @@ void KeptDrawing::end() {
   const bool same = img && s.valid && s.keptFills == s.fills && s.pixels.size() == img->size() &&
                     s.pixels.format() == img->format() && s.pixels.bytesPerLine() == img->bytesPerLine() &&
                     s.pixels.devicePixelRatio() == ratio && img->depth() == 32 && ratio == std::floor(ratio);
-  if (!same || !changedPlaces(s.kept, ops, s.recorder.bounds, places)) {
+  const bool inc = same && changedPlaces(s.kept, ops, s.recorder.bounds, places);
+  if (!inc) {
     for (DrawOp& op : ops) replayDrawOp(g, op);
     s.painted = Integer(ops.size());
     s.whole = true;
