@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -76,6 +77,18 @@ QRect strokeBox(const std::vector<Integer>& v, size_t from, Integer pw, Integer 
   }
   if (x0 > x1) return QRect();
   return around(x0, y0, x1 + pw, y1 + ph, 2);
+}
+
+// Records an operation on a rectangle (x, y, w, h and any corner sizes) when g's drawing is recorded.
+bool recordBox(const Graphics& g, DrawOp::Kind kind, bool pen, std::initializer_list<Integer> v) {
+  DrawRecorder* r = recorderOf(g);
+  if (!r) return false;
+  DrawOp op = recorded(g, kind, pen);
+  std::copy(v.begin(), v.end(), op.v);
+  const Integer* b = op.v;
+  op.extent = around(b[0], b[1], b[0] + b[2], b[1] + b[3], 2);
+  r->add(std::move(op));
+  return true;
 }
 
 // What a keepable target holds after an opaque fill: the fill alone when it covers everything, the fill
@@ -888,16 +901,7 @@ void Graphics::DrawLines(const std::vector<Integer>& segments) {
 void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
-  if (DrawRecorder* r = recorderOf(*this)) {
-    DrawOp op = recorded(*this, DrawOp::Rect, true);
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = w;
-    op.v[3] = h;
-    op.extent = around(x, y, x + w, y + h, 2);
-    r->add(std::move(op));
-    return;
-  }
+  if (recordBox(*this, DrawOp::Rect, true, {x, y, w, h})) return;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   Integer pw = std::min(penWidth_, w), ph = std::min(penHeight_, h);
@@ -911,16 +915,7 @@ void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
 void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
-  if (DrawRecorder* r = recorderOf(*this)) {
-    DrawOp op = recorded(*this, DrawOp::Fill, false);
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = w;
-    op.v[3] = h;
-    op.extent = around(x, y, x + w, y + h, 2);
-    r->add(std::move(op));
-    return;
-  }
+  if (recordBox(*this, DrawOp::Fill, false, {x, y, w, h})) return;
   const bool known = target_->fillsKnown;
   if (QPainter* p = GraphicsPainter::begin(*this)) {
     p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
@@ -942,18 +937,7 @@ void Graphics::DrawRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
                              Integer ovalHeight) {
   limAll(x, y, w, h, ovalWidth, ovalHeight);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
-  if (DrawRecorder* r = recorderOf(*this)) {
-    DrawOp op = recorded(*this, DrawOp::RoundRect, true);
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = w;
-    op.v[3] = h;
-    op.v[4] = ovalWidth;
-    op.v[5] = ovalHeight;
-    op.extent = around(x, y, x + w, y + h, 2);
-    r->add(std::move(op));
-    return;
-  }
+  if (recordBox(*this, DrawOp::RoundRect, true, {x, y, w, h, ovalWidth, ovalHeight})) return;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   double rx = std::abs(ovalWidth) / 2.0, ry = std::abs(ovalHeight) / 2.0;
@@ -971,18 +955,7 @@ void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
                              Integer ovalHeight) {
   limAll(x, y, w, h, ovalWidth, ovalHeight);
   if (w <= 0 || h <= 0) return;
-  if (DrawRecorder* r = recorderOf(*this)) {
-    DrawOp op = recorded(*this, DrawOp::FillRoundRect, false);
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = w;
-    op.v[3] = h;
-    op.v[4] = ovalWidth;
-    op.v[5] = ovalHeight;
-    op.extent = around(x, y, x + w, y + h, 2);
-    r->add(std::move(op));
-    return;
-  }
+  if (recordBox(*this, DrawOp::FillRoundRect, false, {x, y, w, h, ovalWidth, ovalHeight})) return;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   QPainterPath path;
@@ -993,16 +966,7 @@ void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
 void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
-  if (DrawRecorder* r = recorderOf(*this)) {
-    DrawOp op = recorded(*this, DrawOp::Oval, true);
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = w;
-    op.v[3] = h;
-    op.extent = around(x, y, x + w, y + h, 2);
-    r->add(std::move(op));
-    return;
-  }
+  if (recordBox(*this, DrawOp::Oval, true, {x, y, w, h})) return;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   QPainterPath outer;
@@ -1016,16 +980,7 @@ void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
 void Graphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
-  if (DrawRecorder* r = recorderOf(*this)) {
-    DrawOp op = recorded(*this, DrawOp::FillOval, false);
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = w;
-    op.v[3] = h;
-    op.extent = around(x, y, x + w, y + h, 2);
-    r->add(std::move(op));
-    return;
-  }
+  if (recordBox(*this, DrawOp::FillOval, false, {x, y, w, h})) return;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   QPainterPath path;
@@ -1079,16 +1034,7 @@ void Graphics::FillPolygon(const std::vector<Integer>& points) {
 void Graphics::ClearRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
-  if (DrawRecorder* r = recorderOf(*this)) {
-    DrawOp op = recorded(*this, DrawOp::Clear, false);
-    op.v[0] = x;
-    op.v[1] = y;
-    op.v[2] = w;
-    op.v[3] = h;
-    op.extent = around(x, y, x + w, y + h, 2);
-    r->add(std::move(op));
-    return;
-  }
+  if (recordBox(*this, DrawOp::Clear, false, {x, y, w, h})) return;
   const bool known = target_->fillsKnown;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
