@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
@@ -131,20 +132,106 @@ bool KeptDrawing::begin(Graphics& g) {
 }
 
 namespace {
-// The places where the operations drawn now differ from those drawn last time, as boxes: the boxes of the
-// operations of either time that are not matched, in order, by an equal one of the other. False when so many
-// differ that painting everything is the better way.
+// The window in square tiles, those where something changed marked.
+class ChangedTiles {
+ public:
+  static constexpr int side = 32;
+  explicit ChangedTiles(const QRect& bounds)
+      : bounds_(bounds),
+        cols_((bounds.width() + side - 1) / side),
+        rows_((bounds.height() + side - 1) / side),
+        marked_(size_t(std::max(0, cols_ * rows_)), 0) {}
+
+  void mark(const QRect& r) {
+    const QRect in = r & bounds_;
+    if (in.isEmpty()) return;
+    for (int y = in.top() / side; y <= in.bottom() / side; ++y)
+      for (int x = in.left() / side; x <= in.right() / side; ++x) {
+        unsigned char& m = marked_[size_t(y * cols_ + x)];
+        count_ += m == 0;
+        m = 1;
+      }
+  }
+  // Marks what an operation may paint: a line's tiles along it, piece by piece, rather than its whole box.
+  void mark(const DrawOp& op) {
+    const std::vector<Integer>& p = op.points;
+    auto segment = [&](Integer x1, Integer y1, Integer x2, Integer y2) {
+      constexpr Integer far = Integer(1) << 24;
+      x1 = std::clamp(x1, -far, far);
+      y1 = std::clamp(y1, -far, far);
+      x2 = std::clamp(x2, -far, far);
+      y2 = std::clamp(y2, -far, far);
+      const Integer length = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+      const Integer pieces = std::clamp<Integer>(length / side + 1, 1, 4096);
+      for (Integer i = 0; i < pieces; ++i) {
+        const Integer ax = x1 + (x2 - x1) * i / pieces, ay = y1 + (y2 - y1) * i / pieces;
+        const Integer bx = x1 + (x2 - x1) * (i + 1) / pieces, by = y1 + (y2 - y1) * (i + 1) / pieces;
+        mark(
+            QRect(QPoint(int(std::min(ax, bx) - 3), int(std::min(ay, by) - 3)),
+                  QPoint(int(std::max(ax, bx) + op.penWidth + 3), int(std::max(ay, by) + op.penHeight + 3))));
+      }
+    };
+    if (op.kind == DrawOp::Line || op.kind == DrawOp::Lines) {
+      for (size_t i = 0; i + 3 < p.size(); i += 4) segment(p[i], p[i + 1], p[i + 2], p[i + 3]);
+    } else if (op.kind == DrawOp::Polygon && p.size() >= 5) {
+      // Element 0 unused; the outline is closed.
+      const size_t n = (p.size() - 1) / 2;
+      for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        segment(p[1 + 2 * i], p[2 + 2 * i], p[1 + 2 * j], p[2 + 2 * j]);
+      }
+    } else {
+      mark(op.extent);
+    }
+  }
+  // More than half the window changed.
+  bool most() const { return count_ * 2 > marked_.size(); }
+  // The marked tiles as boxes: runs along each row, a run going on down while the rows below repeat it.
+  std::vector<QRect> places() const {
+    std::vector<QRect> out;
+    std::vector<size_t> open, next;
+    for (int y = 0; y < rows_; ++y) {
+      next.clear();
+      for (int x = 0; x < cols_;) {
+        if (!marked_[size_t(y * cols_ + x)]) {
+          ++x;
+          continue;
+        }
+        const int from = x;
+        while (x < cols_ && marked_[size_t(y * cols_ + x)]) ++x;
+        const QRect run(from * side, y * side, (x - from) * side, side);
+        auto same = std::find_if(open.begin(), open.end(), [&](size_t k) {
+          return out[k].left() == run.left() && out[k].width() == run.width();
+        });
+        if (same != open.end()) {
+          out[*same].setBottom(run.bottom());
+          next.push_back(*same);
+        } else {
+          out.push_back(run);
+          next.push_back(out.size() - 1);
+        }
+      }
+      open.swap(next);
+    }
+    for (QRect& r : out) r &= bounds_;
+    return out;
+  }
+
+ private:
+  QRect bounds_;
+  int cols_, rows_;
+  std::vector<unsigned char> marked_;
+  size_t count_ = 0;
+};
+
+// The places where the operations drawn now differ from those drawn last time: where the operations of
+// either time go that are not matched, in order, by an equal one of the other. False when so much differs
+// that painting everything is the better way.
 bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& now, const QRect& bounds,
                    std::vector<QRect>& out) {
-  constexpr size_t most = 256;
   // How far ahead a match is looked for: an operation that moved far in the order is taken as changed.
   constexpr size_t reach = 512;
-  std::vector<QRect> boxes;
-  auto changed = [&](const QRect& r) {
-    const QRect in = r & bounds;
-    if (!in.isEmpty()) boxes.push_back(in);
-    return boxes.size() <= most;
-  };
+  ChangedTiles tiles(bounds);
   std::unordered_map<size_t, std::vector<size_t>> byHash;
   bool indexed = false;
   size_t j = 0;
@@ -167,36 +254,17 @@ bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& no
         }
     }
     if (found == was.size()) {
-      if (!changed(op.extent)) return false;
-      continue;
+      tiles.mark(op);
+    } else {
+      for (; j < found; ++j) tiles.mark(was[j]);
+      j = found + 1;
     }
-    for (; j < found; ++j)
-      if (!changed(was[j].extent)) return false;
-    j = found + 1;
+    if (tiles.most()) return false;
   }
-  for (; j < was.size(); ++j)
-    if (!changed(was[j].extent)) return false;
-  // Boxes that overlap become their common box where it adds little: a long level line and a long upright
-  // one stay apart rather than making the box of the whole window. Places may overlap: each is painted
-  // whole.
-  auto areaOf = [](const QRect& r) { return int64_t(r.width()) * r.height(); };
-  constexpr int64_t slack = 4096;
-  for (QRect b : boxes) {
-    for (size_t k = 0; k < out.size();) {
-      const QRect u = out[k] | b;
-      if (out[k].intersects(b) && areaOf(u) <= areaOf(out[k]) + areaOf(b) + slack) {
-        b = u;
-        out.erase(out.begin() + std::ptrdiff_t(k));
-        k = 0;
-      } else {
-        ++k;
-      }
-    }
-    out.push_back(b);
-  }
-  int64_t area = 0;
-  for (const QRect& r : out) area += areaOf(r);
-  return area * 2 < int64_t(bounds.width()) * bounds.height();
+  for (; j < was.size(); ++j) tiles.mark(was[j]);
+  if (tiles.most()) return false;
+  out = tiles.places();
+  return true;
 }
 }  // namespace
 
