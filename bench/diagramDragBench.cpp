@@ -89,7 +89,11 @@ double dragBenchOurs(dragBenchPage& p, int selected, bool redraw) {
         for (int s = 1; s <= dragBenchSteps; ++s) {
           const double dx = 7.0 * s, dy = 3.0 * s;
           p.page->toolSelectDragDuring(ev, from, make<bPoint>(from->x + dx, from->y + dy), dx, dy, leader);
-          if (redraw) p.page->drawVisible(ev, g, nullptr);
+          if (redraw) {
+            // On a window cleared first, as the canvas clears it before each frame.
+            g->clearAll();
+            p.page->drawVisible(ev, g, nullptr);
+          }
         }
         p.page->toolSelectDragEnd(ev);
       },

@@ -67,7 +67,11 @@ double pageBenchRedraw(const Ref<trovTopoView>& page, double zoom) {
   auto ctx = make<bGContext>();
   ctx->z = zoom;
   Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), ctx);
-  return bench::seconds([&] { page->drawVisible(nullptr, g, nullptr); });
+  // On a window cleared first, as the canvas clears it before each frame.
+  return bench::seconds([&] {
+    g->clearAll();
+    page->drawVisible(nullptr, g, nullptr);
+  });
 }
 
 // The same boxes, texts, lines (every other one curved) and heads, those in the window, antialiased as

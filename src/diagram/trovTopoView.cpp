@@ -13,6 +13,7 @@
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
+#include "platform/KeptDrawing.h"
 #include "platform/Strings.h"
 #include "store/ddDepot.h"
 #include "store/ddID.h"
@@ -191,10 +192,24 @@ void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
       if (auto o = cast<qelObject>(s)) o->flewedOver = false;
     cleanUpFlewed = false;
   }
+  // A redraw mostly draws what the one before drew: on the window, what is drawn is compared with that, and
+  // only where they differ is painted again. What was recorded goes down even when a drawing throws.
+  struct Kept {
+    KeptDrawing* drawing = nullptr;
+    ~Kept() {
+      if (drawing) drawing->end();
+    }
+  } kept;
+  if (view && view->g && !view->forPrinting && keptDrawing().begin(*view->g)) kept.drawing = &keptDrawing();
   // Beneath every object of the page.
   drawTitleHalo(ev, view);
   trovView::drawVisible(ev, view, finder);
   drawHandles(ev, view, finder);
+}
+
+KeptDrawing& trovTopoView::keptDrawing() {
+  if (!keptDrawing_) keptDrawing_ = std::make_shared<KeptDrawing>();
+  return *keptDrawing_;
 }
 
 // --- Styles and buttons

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@ class optionalPanel;
 class trovBox;
 class trovLink;
 class undoLink;
+
+class KeptDrawing;
 
 class trovTopoView : public trovView, public propABLE {
  public:
@@ -140,6 +143,8 @@ class trovTopoView : public trovView, public propABLE {
   // While the page reads its objects: it draws each link once it has put the link's ends on their boxes,
   // so that a link read leaves its drawing to it.
   bool drawsLinksWhenLinked() const { return readingContent_; }
+  // What the page drew on its window the last time, from which a redraw paints again only what changed.
+  KeptDrawing& keptDrawing();
 
  private:
   static bool isLinkObject(const Ref<qelObject>& obj);
@@ -165,4 +170,5 @@ class trovTopoView : public trovView, public propABLE {
   // The boxes whose links wait for the end of a change, with whether their ends go on hooks again.
   std::unordered_map<const trovBox*, bool>* pendingLinkRecalc_ = nullptr;
   bool readingContent_ = false;
+  std::shared_ptr<KeptDrawing> keptDrawing_;
 };

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPaintEngine>
@@ -14,6 +15,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "platform/DrawnTexts.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "platform/internal/DrawRecord.h"
 #include "platform/internal/Native.h"
 
 namespace {
@@ -37,6 +40,73 @@ void limAll(T&... v) {
 
 QColor qcolor(Color c) {
   return QColor::fromRgb(QRgb(0xFF000000u | c.value));
+}
+
+// Set while recorded operations are painted: the texts among them were told to the watcher already.
+bool replayingOps = false;
+
+// A recorded operation of g's settings: its colour and pen where it uses them, and its smoothing.
+DrawOp recorded(const Graphics& g, DrawOp::Kind kind, bool pen) {
+  DrawOp op;
+  op.kind = kind;
+  op.colour = g.ForeColor().value;
+  if (pen) {
+    op.penWidth = g.PenWidth();
+    op.penHeight = g.PenHeight();
+  }
+  op.antiAlias = g.AntiAlias();
+  return op;
+}
+
+// The box of (x0, y0) to (x1, y1) grown by m on every side, for the pixels an operation may paint
+// (smoothing reaches a pixel beyond the pen).
+QRect around(Integer x0, Integer y0, Integer x1, Integer y1, Integer m) {
+  return QRect(QPoint(int(std::min(x0, x1) - m), int(std::min(y0, y1) - m)),
+               QPoint(int(std::max(x0, x1) + m), int(std::max(y0, y1) + m)));
+}
+
+// The box of a pen stroke through points (x, y pairs from index `from`).
+QRect strokeBox(const std::vector<Integer>& v, size_t from, Integer pw, Integer ph) {
+  Integer x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+  for (size_t i = from; i + 1 < v.size(); i += 2) {
+    const Integer x = lim(v[i]), y = lim(v[i + 1]);
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+  }
+  if (x0 > x1) return QRect();
+  return around(x0, y0, x1 + pw, y1 + ph, 2);
+}
+
+// Records an operation on a rectangle (x, y, w, h and any corner sizes) when g's drawing is recorded.
+bool recordBox(const Graphics& g, DrawOp::Kind kind, bool pen, std::initializer_list<Integer> v) {
+  DrawRecorder* r = recorderOf(g);
+  if (!r) return false;
+  DrawOp op = recorded(g, kind, pen);
+  std::copy(v.begin(), v.end(), op.v);
+  const Integer* b = op.v;
+  op.extent = around(b[0], b[1], b[0] + b[2], b[1] + b[3], 2);
+  r->add(std::move(op));
+  return true;
+}
+
+// What a keepable target holds after an opaque fill: the fill alone when it covers everything, the fill
+// after the others while only fills went down since, else not known.
+void noteFill(GraphicsTarget& t, bool wasKnown, Integer x, Integer y, Integer w, Integer h, unsigned rgb) {
+  if (!t.keepable()) return;
+  const GraphicsTarget::SolidFill f{int(x), int(y), int(w), int(h), rgb & 0xFFFFFFu};
+  constexpr size_t most = 32;
+  if (x <= 0 && y <= 0 && x + w >= t.width() && y + h >= t.height()) {
+    t.fills.assign(1, f);
+    t.fillsKnown = true;
+  } else if (wasKnown && t.fills.size() < most) {
+    t.fills.push_back(f);
+    t.fillsKnown = true;
+  } else {
+    t.fills.clear();
+    t.fillsKnown = false;
+  }
 }
 
 // The convex hull of a few integer points, counter-clockwise (monotone chain).
@@ -278,6 +348,8 @@ struct GraphicsPainter {
   // The shaping kept for a text drawn lately as one line at the current font and direction, or nil
   // when drawing it must not come from kept glyphs.
   static ShapedText* recentShaping(const Graphics& g, QPainter* p, const String& text);
+  // The box a one-line text drawn at (x, y) may paint in.
+  static QRect textBox(const Graphics& g, const String& text, Integer x, Integer y);
 };
 
 namespace {
@@ -525,12 +597,45 @@ Integer Graphics::StringHeight(const String& text, Integer wrapWidth) const {
   return lines * c.lineSpacing;
 }
 
+namespace {
+// A recorded text operation: the settings it draws with, font included.
+DrawOp recordedText(const Graphics& g, DrawOp::Kind kind, const String& text, Integer x, Integer y) {
+  DrawOp op = recorded(g, kind, false);
+  op.text = text;
+  op.v[0] = x;
+  op.v[1] = y;
+  op.font = g.TextFont();
+  op.textSize = g.TextSize();
+  op.bold = g.Bold();
+  op.italic = g.Italic();
+  op.underline = g.Underline();
+  return op;
+}
+}  // namespace
+
+QRect GraphicsPainter::textBox(const Graphics& g, const String& text, Integer x, Integer y) {
+  // Ink may reach beyond the advance (slanted and overhanging glyphs, marks above the ascent); a text
+  // read right to left may run on either side of x.
+  const Integer line = std::max<Integer>(1, g.font().lineSpacing), w = g.StringWidth(text);
+  return around(x - w, y - line, x + w, y + line, 2 * line);
+}
+
 void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrapWidth) {
   limAll(x, y);
   const FontCache& c = font();
+  if (DrawRecorder* r = recorderOf(*this)) {
+    if (textWatcher())
+      tellDrawn(target_.get(), c.font, target_->device(), text, foreColor_, x, y, wrapWidth, c.lineSpacing);
+    DrawOp op = recordedText(*this, DrawOp::Text, text, x, y);
+    op.v[2] = wrapWidth;
+    // Wrapped lines are laid out only when drawn: such a text may paint anywhere.
+    op.extent = wrapWidth <= 0 ? GraphicsPainter::textBox(*this, text, x, y) : r->bounds;
+    r->add(std::move(op));
+    return;
+  }
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
-  if (textWatcher())
+  if (textWatcher() && !replayingOps)
     tellDrawn(target_.get(), c.font, target_->device(), text, foreColor_, x, y, wrapWidth, c.lineSpacing);
   if (wrapWidth <= 0) {
     // A view drawn again draws the same texts again: their shaping is kept.
@@ -630,20 +735,11 @@ void Graphics::DrawShaped(const String& text, Integer x, Integer y, ShapedText& 
   limAll(x, y);
   prepareExact();
   const FontCache& c = *font_;
-  QPainter* p = GraphicsPainter::begin(*this);
-  if (!p) return;
-  if (textWatcher() && !tellingDone)
-    tellDrawn(target_.get(), c.font, target_->device(), text, foreColor_, x, y, 0, c.lineSpacing);
-  solidPen(p, qcolor(foreColor_));
-  if (!drawsKeptGlyphs(p, c.font)) {
-    p->setFont(c.font);
-    p->drawText(QPoint(x, y), QString::fromStdString(text));
-    return;
-  }
-  const Integer id = c.advances->id;
-  const Qt::LayoutDirection direction = p->layoutDirection();
-  const ShapedText::Glyphs* k = shaped.glyphs_.get();
-  if (!k || k->font != id || k->direction != direction || k->text != text) {
+  // The glyphs of text at the current font in a direction, made unless shaped holds them.
+  auto shape = [&](Qt::LayoutDirection direction) {
+    const Integer id = c.advances->id;
+    const ShapedText::Glyphs* k = shaped.glyphs_.get();
+    if (k && k->font == id && k->direction == direction && k->text == text) return;
     auto made = std::make_shared<ShapedText::Glyphs>();
     made->text = text;
     made->font = id;
@@ -666,8 +762,31 @@ void Graphics::DrawShaped(const String& text, Integer x, Integer y, ShapedText& 
       }
     }
     shaped.glyphs_ = made;
-    k = made.get();
+  };
+  if (DrawRecorder* r = recorderOf(*this)) {
+    if (textWatcher() && !tellingDone)
+      tellDrawn(target_.get(), c.font, target_->device(), text, foreColor_, x, y, 0, c.lineSpacing);
+    // The drawer's glyphs are made as a drawing would make them, in the direction a painter starts in.
+    if (!c.font.underline() && !c.font.strikeOut() && !c.font.overline())
+      shape(QGuiApplication::layoutDirection());
+    DrawOp op = recordedText(*this, DrawOp::Shaped, text, x, y);
+    op.shaped = shaped;
+    op.extent = GraphicsPainter::textBox(*this, text, x, y);
+    r->add(std::move(op));
+    return;
   }
+  QPainter* p = GraphicsPainter::begin(*this);
+  if (!p) return;
+  if (textWatcher() && !tellingDone && !replayingOps)
+    tellDrawn(target_.get(), c.font, target_->device(), text, foreColor_, x, y, 0, c.lineSpacing);
+  solidPen(p, qcolor(foreColor_));
+  if (!drawsKeptGlyphs(p, c.font)) {
+    p->setFont(c.font);
+    p->drawText(QPoint(x, y), QString::fromStdString(text));
+    return;
+  }
+  shape(p->layoutDirection());
+  const ShapedText::Glyphs* k = shaped.glyphs_.get();
   if (!k->kept) {
     p->setFont(c.font);
     p->drawText(QPoint(x, y), QString::fromStdString(text));
@@ -729,11 +848,25 @@ void GraphicsPainter::penLine(const Graphics& g, QPainter* p, Integer x1, Intege
 
 void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   if (penWidth_ <= 0 || penHeight_ <= 0) return;
+  if (DrawRecorder* r = recorderOf(*this)) {
+    DrawOp op = recorded(*this, DrawOp::Line, true);
+    op.points = {x1, y1, x2, y2};
+    op.extent = strokeBox(op.points, 0, penWidth_, penHeight_);
+    r->add(std::move(op));
+    return;
+  }
   if (QPainter* p = GraphicsPainter::begin(*this)) GraphicsPainter::penLine(*this, p, x1, y1, x2, y2);
 }
 
 void Graphics::DrawLines(const std::vector<Integer>& segments) {
   if (penWidth_ <= 0 || penHeight_ <= 0 || segments.size() < 4) return;
+  if (DrawRecorder* r = recorderOf(*this)) {
+    DrawOp op = recorded(*this, DrawOp::Lines, true);
+    op.points = segments;
+    op.extent = strokeBox(segments, 0, penWidth_, penHeight_);
+    r->add(std::move(op));
+    return;
+  }
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   // The thin slanted strokes in a row go to the painter in one call, which draws each one as a call of
@@ -768,6 +901,7 @@ void Graphics::DrawLines(const std::vector<Integer>& segments) {
 void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
+  if (recordBox(*this, DrawOp::Rect, true, {x, y, w, h})) return;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   Integer pw = std::min(penWidth_, w), ph = std::min(penHeight_, h);
@@ -781,7 +915,12 @@ void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
 void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
-  if (QPainter* p = GraphicsPainter::begin(*this)) p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
+  if (recordBox(*this, DrawOp::Fill, false, {x, y, w, h})) return;
+  const bool known = target_->fillsKnown;
+  if (QPainter* p = GraphicsPainter::begin(*this)) {
+    p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
+    noteFill(*target_, known, x, y, w, h, foreColor_.value);
+  }
 }
 
 namespace {
@@ -798,6 +937,7 @@ void Graphics::DrawRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
                              Integer ovalHeight) {
   limAll(x, y, w, h, ovalWidth, ovalHeight);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
+  if (recordBox(*this, DrawOp::RoundRect, true, {x, y, w, h, ovalWidth, ovalHeight})) return;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   double rx = std::abs(ovalWidth) / 2.0, ry = std::abs(ovalHeight) / 2.0;
@@ -815,6 +955,7 @@ void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
                              Integer ovalHeight) {
   limAll(x, y, w, h, ovalWidth, ovalHeight);
   if (w <= 0 || h <= 0) return;
+  if (recordBox(*this, DrawOp::FillRoundRect, false, {x, y, w, h, ovalWidth, ovalHeight})) return;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   QPainterPath path;
@@ -825,6 +966,7 @@ void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
 void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
+  if (recordBox(*this, DrawOp::Oval, true, {x, y, w, h})) return;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   QPainterPath outer;
@@ -838,6 +980,7 @@ void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
 void Graphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
+  if (recordBox(*this, DrawOp::FillOval, false, {x, y, w, h})) return;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   QPainterPath path;
@@ -847,6 +990,13 @@ void Graphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
 
 void Graphics::DrawPolygon(const std::vector<Integer>& points) {
   if (penWidth_ <= 0 || penHeight_ <= 0) return;
+  if (DrawRecorder* r = recorderOf(*this)) {
+    DrawOp op = recorded(*this, DrawOp::Polygon, true);
+    op.points = points;
+    op.extent = strokeBox(points, 1, penWidth_, penHeight_);
+    if (!op.extent.isEmpty()) r->add(std::move(op));
+    return;
+  }
   QPolygon poly = polygonOf(points);
   if (poly.isEmpty()) return;
   QPainter* p = GraphicsPainter::begin(*this);
@@ -863,6 +1013,13 @@ void Graphics::DrawPolygon(const std::vector<Integer>& points) {
 }
 
 void Graphics::FillPolygon(const std::vector<Integer>& points) {
+  if (DrawRecorder* r = recorderOf(*this)) {
+    DrawOp op = recorded(*this, DrawOp::FillPolygon, false);
+    op.points = points;
+    op.extent = strokeBox(points, 1, 0, 0);
+    if (points.size() >= 7) r->add(std::move(op));
+    return;
+  }
   QPolygon poly = polygonOf(points);
   if (poly.size() < 3) return;
   QPainter* p = GraphicsPainter::begin(*this);
@@ -877,11 +1034,14 @@ void Graphics::FillPolygon(const std::vector<Integer>& points) {
 void Graphics::ClearRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
+  if (recordBox(*this, DrawOp::Clear, false, {x, y, w, h})) return;
+  const bool known = target_->fillsKnown;
   QPainter* p = GraphicsPainter::begin(*this);
   if (!p) return;
   p->setCompositionMode(QPainter::CompositionMode_Source);
   p->fillRect(QRect(x, y, w, h), Qt::white);
   p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  noteFill(*target_, known, x, y, w, h, 0xFFFFFFu);
 }
 
 void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y) {
@@ -909,10 +1069,20 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
     copy = img.copy();
     from = &copy;
   }
-  QPainter* p = GraphicsPainter::begin(*this);
-  if (!p) return;
   // The source rectangle is in logical pixels; a picture for a high-density screen holds more.
   const qreal r = from->devicePixelRatio();
+  if (DrawRecorder* rec = recorderOf(*this)) {
+    DrawOp op = recorded(*this, DrawOp::Image, false);
+    op.colour = 0;
+    op.image = *from;
+    op.to = QRectF(x, y, w, h);
+    op.from = QRectF(sx * r, sy * r, sw * r, sh * r);
+    op.extent = around(x, y, x + w, y + h, 2);
+    rec->add(std::move(op));
+    return;
+  }
+  QPainter* p = GraphicsPainter::begin(*this);
+  if (!p) return;
   p->drawImage(QRectF(x, y, w, h), *from, QRectF(sx * r, sy * r, sw * r, sh * r));
 }
 
@@ -935,4 +1105,70 @@ void Graphics::NextPage() {
 
 void Graphics::CancelJob() {
   target_->cancelJob();
+}
+
+DrawRecorder* recorderOf(const Graphics& g) {
+  DrawRecorder* r = g.target().recorder;
+  return r && r->recording() ? r : nullptr;
+}
+
+void replayDrawOp(Graphics& g, DrawOp& op) {
+  g.setForeColor(Color(op.colour));
+  g.setPenWidth(op.penWidth);
+  g.setPenHeight(op.penHeight);
+  g.setAntiAlias(op.antiAlias);
+  if (op.kind == DrawOp::Text || op.kind == DrawOp::Shaped) {
+    g.setTextFont(op.font);
+    g.setTextSize(op.textSize);
+    g.setBold(op.bold);
+    g.setItalic(op.italic);
+    g.setUnderline(op.underline);
+  }
+  const Integer* v = op.v;
+  replayingOps = true;
+  switch (op.kind) {
+    case DrawOp::Text:
+      g.DrawString(op.text, v[0], v[1], v[2]);
+      break;
+    case DrawOp::Shaped:
+      g.DrawShaped(op.text, v[0], v[1], op.shaped);
+      break;
+    case DrawOp::Line:
+      g.DrawLine(op.points[0], op.points[1], op.points[2], op.points[3]);
+      break;
+    case DrawOp::Lines:
+      g.DrawLines(op.points);
+      break;
+    case DrawOp::Rect:
+      g.DrawRect(v[0], v[1], v[2], v[3]);
+      break;
+    case DrawOp::Fill:
+      g.FillRect(v[0], v[1], v[2], v[3]);
+      break;
+    case DrawOp::RoundRect:
+      g.DrawRoundRect(v[0], v[1], v[2], v[3], v[4], v[5]);
+      break;
+    case DrawOp::FillRoundRect:
+      g.FillRoundRect(v[0], v[1], v[2], v[3], v[4], v[5]);
+      break;
+    case DrawOp::Oval:
+      g.DrawOval(v[0], v[1], v[2], v[3]);
+      break;
+    case DrawOp::FillOval:
+      g.FillOval(v[0], v[1], v[2], v[3]);
+      break;
+    case DrawOp::Polygon:
+      g.DrawPolygon(op.points);
+      break;
+    case DrawOp::FillPolygon:
+      g.FillPolygon(op.points);
+      break;
+    case DrawOp::Clear:
+      g.ClearRect(v[0], v[1], v[2], v[3]);
+      break;
+    case DrawOp::Image:
+      if (QPainter* p = GraphicsPainter::begin(g)) p->drawImage(op.to, op.image, op.from);
+      break;
+  }
+  replayingOps = false;
 }

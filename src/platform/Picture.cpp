@@ -7,6 +7,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/RGBSurface.h"
+#include "platform/internal/DrawRecord.h"
 #include "platform/internal/Native.h"
 
 namespace {
@@ -24,6 +25,7 @@ class PictureTarget : public GraphicsTarget {
 
   QPainter* painter() override {
     ++changes;
+    drawnOtherwise();
     if (!painter_) {
       painter_ = std::make_unique<QPainter>();
       if (!painter_->begin(&image_)) {
@@ -39,15 +41,26 @@ class PictureTarget : public GraphicsTarget {
   Integer height() const override { return Integer(image_.deviceIndependentSize().height() + 0.5); }
   QPaintDevice* device() override { return &image_; }
   QImage* pixels() override {
+    drawnOtherwise();
     endPainter();
     return &image_;
   }
-  void touched() override { ++changes; }
+  void touched() override {
+    ++changes;
+    drawnOtherwise();
+  }
+  bool keepable() const override { return true; }
 
   // Counts every opening of the painter and every direct write, so that caches know when to rebuild.
   uint64_t changes = 0;
 
  private:
+  // The pixels are painted or handed out: they are no longer only fills, and what a recorder holds goes
+  // down first.
+  void drawnOtherwise() {
+    fillsKnown = false;
+    if (recorder && recorder->recording()) recorder->abandon();
+  }
   // Not virtual: the destructor runs it too.
   void endPainter() {
     if (painter_) {

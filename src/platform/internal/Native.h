@@ -3,6 +3,7 @@
 // folder ever sees a Qt type, so the platform headers name none.
 
 #include <memory>
+#include <vector>
 
 #include "platform/Object.h"
 
@@ -22,6 +23,8 @@ class Window;
 
 // What a Graphics draws on. The target owns the one painter of its device: it opens it on demand and
 // ends it before its pixels are read or written directly.
+class DrawRecorder;
+
 class GraphicsTarget {
  public:
   virtual ~GraphicsTarget() = default;
@@ -40,6 +43,21 @@ class GraphicsTarget {
   virtual void nextPage() {}
   // A printer's job is given up: nothing of it is printed. Other targets ignore it.
   virtual void cancelJob() {}
+  // Whether what is drawn on it can be recorded and kept from one frame to the next (a picture's pixels).
+  virtual bool keepable() const { return false; }
+
+  // An opaque fill of a rectangle in logical pixels.
+  struct SolidFill {
+    int x = 0, y = 0, w = 0, h = 0;
+    unsigned rgb = 0;
+    bool operator==(const SolidFill&) const = default;
+  };
+  // What a keepable target holds while nothing but opaque fills was put on it since a fill of the whole:
+  // those fills in order (fillsKnown false once anything else drew or its pixels were handed out).
+  std::vector<SolidFill> fills;
+  bool fillsKnown = false;
+  // Records what its Graphics draw instead of drawing it, while a kept drawing is made on it.
+  DrawRecorder* recorder = nullptr;
 };
 
 // The Qt parts of the platform objects, for the other platform classes.

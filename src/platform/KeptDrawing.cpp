@@ -1,0 +1,352 @@
+#include "platform/KeptDrawing.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "platform/internal/DrawRecord.h"
+#include "platform/internal/Native.h"
+
+namespace {
+void mix(size_t& h, size_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+}
+
+// The settings of a Graphics, put back once recorded operations were painted with it.
+struct Settings {
+  explicit Settings(const Graphics& g)
+      : colour(g.ForeColor()),
+        penWidth(g.PenWidth()),
+        penHeight(g.PenHeight()),
+        antiAlias(g.AntiAlias()),
+        font(g.TextFont()),
+        size(g.TextSize()),
+        bold(g.Bold()),
+        italic(g.Italic()),
+        underline(g.Underline()) {}
+  void restore(Graphics& g) const {
+    g.setForeColor(colour);
+    g.setPenWidth(penWidth);
+    g.setPenHeight(penHeight);
+    g.setAntiAlias(antiAlias);
+    g.setTextFont(font);
+    g.setTextSize(size);
+    g.setBold(bold);
+    g.setItalic(italic);
+    g.setUnderline(underline);
+  }
+  Color colour;
+  Integer penWidth, penHeight;
+  bool antiAlias;
+  String font;
+  Integer size;
+  bool bold, italic, underline;
+};
+}  // namespace
+
+void DrawOp::seal() {
+  size_t h = kind;
+  for (Integer x : v) mix(h, std::hash<Integer>()(x));
+  for (Integer x : points) mix(h, std::hash<Integer>()(x));
+  mix(h, std::hash<String>()(text));
+  mix(h, colour);
+  mix(h, size_t(penWidth) * 31 + size_t(penHeight));
+  mix(h, antiAlias);
+  if (kind == Image) mix(h, size_t(image.cacheKey()));
+  hash = h;
+}
+
+bool DrawOp::operator==(const DrawOp& o) const {
+  if (hash != o.hash || kind != o.kind || colour != o.colour || penWidth != o.penWidth ||
+      penHeight != o.penHeight || antiAlias != o.antiAlias || !std::equal(std::begin(v), std::end(v), o.v) ||
+      points != o.points || text != o.text)
+    return false;
+  if ((kind == Text || kind == Shaped) && (font != o.font || textSize != o.textSize || bold != o.bold ||
+                                           italic != o.italic || underline != o.underline))
+    return false;
+  // The same pixels, unchanged since: a picture painted since has another key.
+  if (kind == Image && (image.cacheKey() != o.image.cacheKey() || to != o.to || from != o.from)) return false;
+  return true;
+}
+
+void DrawRecorder::add(DrawOp&& op) {
+  // Whatever lies wholly outside paints nothing.
+  if (!op.extent.intersects(bounds)) return;
+  op.seal();
+  ops.push_back(std::move(op));
+}
+
+void DrawRecorder::abandon() {
+  passThrough = true;
+  if (!graphics) return;
+  const Settings now(*graphics);
+  for (DrawOp& op : ops) replayDrawOp(*graphics, op);
+  now.restore(*graphics);
+  ops.clear();
+}
+
+struct KeptDrawing::State {
+  DrawRecorder recorder;
+  Graphics* graphics = nullptr;
+  GraphicsTarget* target = nullptr;
+  bool active = false;
+  std::vector<GraphicsTarget::SolidFill> fills;
+  // The last time: its operations, the fills it was drawn on, and its pixels.
+  std::vector<DrawOp> kept;
+  std::vector<GraphicsTarget::SolidFill> keptFills;
+  QImage pixels;
+  bool valid = false;
+  Integer painted = 0;
+  bool whole = true;
+};
+
+KeptDrawing::KeptDrawing() : state_(std::make_unique<State>()) {}
+KeptDrawing::~KeptDrawing() {
+  // A recording left open leaves its target drawing directly again, what it held painted.
+  if (state_->active) end();
+}
+
+bool KeptDrawing::begin(Graphics& g) {
+  State& s = *state_;
+  GraphicsTarget& t = g.target();
+  if (s.active || t.recorder || !t.keepable() || !t.fillsKnown) return false;
+  s.active = true;
+  s.graphics = &g;
+  s.target = &t;
+  s.fills = t.fills;
+  s.recorder = DrawRecorder();
+  s.recorder.graphics = &g;
+  s.recorder.target = &t;
+  s.recorder.bounds = QRect(0, 0, int(t.width()), int(t.height()));
+  t.recorder = &s.recorder;
+  return true;
+}
+
+namespace {
+// The window in square tiles, those where something changed marked.
+class ChangedTiles {
+ public:
+  static constexpr int side = 32;
+  explicit ChangedTiles(const QRect& bounds)
+      : bounds_(bounds),
+        cols_((bounds.width() + side - 1) / side),
+        rows_((bounds.height() + side - 1) / side),
+        marked_(size_t(std::max(0, cols_ * rows_)), 0) {}
+
+  void mark(const QRect& r) {
+    const QRect in = r & bounds_;
+    if (in.isEmpty()) return;
+    for (int y = in.top() / side; y <= in.bottom() / side; ++y)
+      for (int x = in.left() / side; x <= in.right() / side; ++x) {
+        unsigned char& m = marked_[size_t(y * cols_ + x)];
+        count_ += m == 0;
+        m = 1;
+      }
+  }
+  // Marks what an operation may paint: a line's tiles along it, piece by piece, rather than its whole box.
+  void mark(const DrawOp& op) {
+    const std::vector<Integer>& p = op.points;
+    auto segment = [&](Integer x1, Integer y1, Integer x2, Integer y2) {
+      constexpr Integer far = Integer(1) << 24;
+      x1 = std::clamp(x1, -far, far);
+      y1 = std::clamp(y1, -far, far);
+      x2 = std::clamp(x2, -far, far);
+      y2 = std::clamp(y2, -far, far);
+      const Integer length = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+      const Integer pieces = std::clamp<Integer>(length / side + 1, 1, 4096);
+      for (Integer i = 0; i < pieces; ++i) {
+        const Integer ax = x1 + (x2 - x1) * i / pieces, ay = y1 + (y2 - y1) * i / pieces;
+        const Integer bx = x1 + (x2 - x1) * (i + 1) / pieces, by = y1 + (y2 - y1) * (i + 1) / pieces;
+        mark(
+            QRect(QPoint(int(std::min(ax, bx) - 3), int(std::min(ay, by) - 3)),
+                  QPoint(int(std::max(ax, bx) + op.penWidth + 3), int(std::max(ay, by) + op.penHeight + 3))));
+      }
+    };
+    if (op.kind == DrawOp::Line || op.kind == DrawOp::Lines) {
+      for (size_t i = 0; i + 3 < p.size(); i += 4) segment(p[i], p[i + 1], p[i + 2], p[i + 3]);
+    } else if (op.kind == DrawOp::Polygon && p.size() >= 5) {
+      // Element 0 unused; the outline is closed.
+      const size_t n = (p.size() - 1) / 2;
+      for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        segment(p[1 + 2 * i], p[2 + 2 * i], p[1 + 2 * j], p[2 + 2 * j]);
+      }
+    } else {
+      mark(op.extent);
+    }
+  }
+  // More than half the window changed.
+  bool most() const { return count_ * 2 > marked_.size(); }
+  // The marked tiles as boxes: runs along each row, a run going on down while the rows below repeat it.
+  std::vector<QRect> places() const {
+    std::vector<QRect> out;
+    std::vector<size_t> open, next;
+    for (int y = 0; y < rows_; ++y) {
+      next.clear();
+      for (int x = 0; x < cols_;) {
+        if (!marked_[size_t(y * cols_ + x)]) {
+          ++x;
+          continue;
+        }
+        const int from = x;
+        while (x < cols_ && marked_[size_t(y * cols_ + x)]) ++x;
+        const QRect run(from * side, y * side, (x - from) * side, side);
+        auto same = std::find_if(open.begin(), open.end(), [&](size_t k) {
+          return out[k].left() == run.left() && out[k].width() == run.width();
+        });
+        if (same != open.end()) {
+          out[*same].setBottom(run.bottom());
+          next.push_back(*same);
+        } else {
+          out.push_back(run);
+          next.push_back(out.size() - 1);
+        }
+      }
+      open.swap(next);
+    }
+    for (QRect& r : out) r &= bounds_;
+    return out;
+  }
+
+ private:
+  QRect bounds_;
+  int cols_, rows_;
+  std::vector<unsigned char> marked_;
+  size_t count_ = 0;
+};
+
+// The places where the operations drawn now differ from those drawn last time: where the operations of
+// either time go that are not matched, in order, by an equal one of the other. False when so much differs
+// that painting everything is the better way.
+bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& now, const QRect& bounds,
+                   std::vector<QRect>& out) {
+  // How far ahead a match is looked for: an operation that moved far in the order is taken as changed.
+  constexpr size_t reach = 512;
+  ChangedTiles tiles(bounds);
+  std::unordered_map<size_t, std::vector<size_t>> byHash;
+  bool indexed = false;
+  size_t j = 0;
+  for (const DrawOp& op : now) {
+    if (j < was.size() && was[j] == op) {
+      ++j;
+      continue;
+    }
+    if (!indexed) {
+      for (size_t k = 0; k < was.size(); ++k) byHash[was[k].hash].push_back(k);
+      indexed = true;
+    }
+    size_t found = was.size();
+    if (auto it = byHash.find(op.hash); it != byHash.end()) {
+      const std::vector<size_t>& at = it->second;
+      for (auto k = std::lower_bound(at.begin(), at.end(), j); k != at.end() && *k < j + reach; ++k)
+        if (was[*k] == op) {
+          found = *k;
+          break;
+        }
+    }
+    if (found == was.size()) {
+      tiles.mark(op);
+    } else {
+      for (; j < found; ++j) tiles.mark(was[j]);
+      j = found + 1;
+    }
+    if (tiles.most()) return false;
+  }
+  for (; j < was.size(); ++j) tiles.mark(was[j]);
+  if (tiles.most()) return false;
+  out = tiles.places();
+  return true;
+}
+}  // namespace
+
+void KeptDrawing::end() {
+  State& s = *state_;
+  if (!s.active) return;
+  s.active = false;
+  GraphicsTarget& t = *s.target;
+  t.recorder = nullptr;
+  if (s.recorder.passThrough) {
+    // Drawn directly already.
+    forget();
+    s.painted = 0;
+    s.whole = true;
+    return;
+  }
+  Graphics& g = *s.graphics;
+  const Settings now(g);
+  std::vector<DrawOp>& ops = s.recorder.ops;
+  QImage* img = t.pixels();
+  const double ratio = img ? img->devicePixelRatio() : 1.0;
+  std::vector<QRect> places;
+  // The pixels kept are those of the same operations on the same fills at the same size; a fractional
+  // resolution would put the boxes between device pixels.
+  const bool same = img && s.valid && s.keptFills == s.fills && s.pixels.size() == img->size() &&
+                    s.pixels.format() == img->format() && s.pixels.bytesPerLine() == img->bytesPerLine() &&
+                    s.pixels.devicePixelRatio() == ratio && img->depth() == 32 && ratio == std::floor(ratio);
+  const bool inc = same && changedPlaces(s.kept, ops, s.recorder.bounds, places);
+  if (!inc) {
+    for (DrawOp& op : ops) replayDrawOp(g, op);
+    s.painted = Integer(ops.size());
+    s.whole = true;
+    s.pixels = *t.pixels();
+  } else {
+    std::memcpy(img->bits(), s.pixels.constBits(), size_t(img->sizeInBytes()));
+    s.painted = 0;
+    s.whole = false;
+    if (!places.empty()) {
+      for (const QRect& r : places) {
+        // Each place is painted from what the target held before, then every operation reaching it.
+        QPainter* p = t.painter();
+        if (!p) break;
+        p->setClipRect(r);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        for (const GraphicsTarget::SolidFill& f : s.fills)
+          p->fillRect(QRect(f.x, f.y, f.w, f.h), QColor::fromRgb(0xFF000000u | f.rgb));
+        for (DrawOp& op : ops)
+          if (op.extent.intersects(r)) {
+            // A painter opened again meanwhile would paint outside the place.
+            if (QPainter* q = t.painter(); q && !q->hasClipping()) q->setClipRect(r);
+            replayDrawOp(g, op);
+            ++s.painted;
+          }
+      }
+      if (QPainter* p = t.painter()) p->setClipping(false);
+      img = t.pixels();
+      const int r = int(ratio);
+      for (const QRect& place : places) {
+        const QRect d =
+            QRect(place.x() * r, place.y() * r, place.width() * r, place.height() * r) & img->rect();
+        for (int y = d.top(); y <= d.bottom(); ++y)
+          std::memcpy(s.pixels.scanLine(y) + size_t(d.left()) * 4,
+                      img->constScanLine(y) + size_t(d.left()) * 4, size_t(d.width()) * 4);
+      }
+    }
+  }
+  s.kept = std::move(ops);
+  s.keptFills = s.fills;
+  s.valid = true;
+  now.restore(g);
+}
+
+void KeptDrawing::forget() {
+  State& s = *state_;
+  s.valid = false;
+  s.kept.clear();
+  s.pixels = QImage();
+}
+
+Integer KeptDrawing::lastPainted() const {
+  return state_->painted;
+}
+bool KeptDrawing::lastWhole() const {
+  return state_->whole;
+}

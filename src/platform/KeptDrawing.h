@@ -1,0 +1,36 @@
+#pragma once
+// A view's drawing kept from one time to the next. What is drawn on a picture between begin and end is
+// recorded, each operation with every setting it draws with, and compared with what was drawn the time
+// before: only the places of the operations that differ are painted again, from the fills the picture held
+// before (compared too), and everything else is copied from the pixels kept of the last time. The pixels
+// are those that drawing everything would give, so nothing needs telling when something changes.
+
+#include <memory>
+
+#include "platform/Object.h"
+
+class Graphics;
+
+class KeptDrawing {
+ public:
+  KeptDrawing();
+  ~KeptDrawing();
+  KeptDrawing(const KeptDrawing&) = delete;
+  KeptDrawing& operator=(const KeptDrawing&) = delete;
+
+  // Records what is drawn on g's target from now on; false, with nothing recorded, when it cannot be
+  // kept: not a picture, a recording on it already, or pixels other than fills on it.
+  bool begin(Graphics& g);
+  // Puts down what was recorded since begin.
+  void end();
+  // Drops the kept pixels: the next end paints everything.
+  void forget();
+
+  // What the last end did: the operations it painted, and whether it painted everything.
+  Integer lastPainted() const;
+  bool lastWhole() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};

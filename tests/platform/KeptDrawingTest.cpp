@@ -1,0 +1,290 @@
+// A kept drawing puts down exactly the pixels of drawing everything again, whatever changed from one time
+// to the next, and paints again only where something changed.
+
+#include "platform/KeptDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+namespace {
+
+constexpr Integer kW = 360, kH = 240;
+
+// One thing of a scene, drawn with a few operations.
+struct Item {
+  int kind = 0;
+  Integer x = 0, y = 0, w = 0, h = 0;
+  Color colour;
+  Integer pen = 1;
+  bool smooth = true;
+  String text;
+  ShapedText shaped;
+};
+
+struct Scene {
+  std::vector<Item> items;
+  Ref<Picture> stamp;
+  Color ground{0xFFFFFF};
+  // A band of another colour over the ground, as a view fills its own part of a window.
+  bool band = false;
+
+  void fill(Graphics& g) const {
+    g.ClearRect(0, 0, kW, kH);
+    g.setForeColor(ground);
+    g.FillRect(0, 0, kW, kH);
+    if (band) {
+      g.setForeColor(Color(0xEEF4FF));
+      g.FillRect(40, 30, 200, 120);
+    }
+  }
+
+  void draw(Graphics& g) {
+    for (Item& it : items) {
+      g.setForeColor(it.colour);
+      g.setPenWidth(it.pen);
+      g.setPenHeight(it.pen);
+      g.setAntiAlias(it.smooth);
+      switch (it.kind) {
+        case 0: {
+          // A curve of many short segments, as links are drawn.
+          std::vector<Integer> seg;
+          Integer px = it.x, py = it.y;
+          for (int i = 1; i <= 30; ++i) {
+            const Integer nx = it.x + it.w * i / 30, ny = it.y + Integer(it.h * (i * (30 - i)) / 225);
+            seg.insert(seg.end(), {px, py, nx, ny});
+            px = nx;
+            py = ny;
+          }
+          g.DrawLines(seg);
+          break;
+        }
+        case 1:
+          g.DrawLine(it.x, it.y, it.x + it.w, it.y + it.h);
+          break;
+        case 2:
+          g.FillRect(it.x, it.y, it.w, it.h);
+          g.setForeColor(Color(0x202020));
+          g.DrawRect(it.x, it.y, it.w, it.h);
+          break;
+        case 3:
+          g.FillRoundRect(it.x, it.y, it.w, it.h, 10, 8);
+          g.DrawOval(it.x + 2, it.y + 2, it.w / 2 + 4, it.h / 2 + 4);
+          break;
+        case 4:
+          g.FillPolygon({0, it.x, it.y, it.x - 14, it.y + 4, it.x - 8, it.y, it.x - 14, it.y - 4});
+          g.DrawPolygon({0, it.x, it.y + 10, it.x + it.w, it.y + 14, it.x + 6, it.y + it.h});
+          break;
+        case 5:
+          g.setTextSize(12 + it.pen);
+          g.setBold(it.pen > 1);
+          g.DrawShaped(it.text, it.x, it.y, it.shaped);
+          break;
+        case 6:
+          g.setTextSize(13);
+          g.DrawString(it.text, it.x, it.y);
+          g.DrawString(it.text + " wrapped over lines", it.x, it.y + 16, 60);
+          break;
+        case 7:
+          g.DrawPicture(stamp, it.x, it.y);
+          g.DrawPicture(stamp, it.x + 20, it.y, 24, 12);
+          break;
+        default:
+          g.FillOval(it.x, it.y, it.w, it.h);
+          g.ClearRect(it.x + 2, it.y + 2, 3, 3);
+          break;
+      }
+    }
+  }
+};
+
+Item randomItem(std::mt19937& rng, int kind) {
+  std::uniform_int_distribution<Integer> px(-20, kW), py(-20, kH), size(4, 120), colour(0, 0xFFFFFF);
+  Item it;
+  it.kind = kind;
+  it.x = px(rng);
+  it.y = py(rng);
+  it.w = size(rng);
+  it.h = size(rng) - 40;
+  if (kind == 2 || kind == 3 || kind > 7) it.h = std::abs(it.h) + 4;
+  it.colour = Color(uint32_t(colour(rng)));
+  it.pen = 1 + Integer(rng() % 2);
+  it.smooth = rng() % 4 != 0;
+  it.text = "Box " + std::to_string(rng() % 1000) + " \xc3\xa9t\xc3\xa9";
+  return it;
+}
+
+// Draws the scene on the kept picture through the kept drawing, and afresh on a picture of its own, and
+// counts the pixels where the two differ.
+struct Pair {
+  Ref<Picture> kept = Picture::create(kW, kH, 32), fresh;
+  KeptDrawing drawing;
+
+  Integer drawBoth(Scene& s) {
+    Graphics& g = *kept->Graphics();
+    s.fill(g);
+    EXPECT_TRUE(drawing.begin(g));
+    s.draw(g);
+    drawing.end();
+    fresh = Picture::create(kW, kH, 32);
+    Graphics& f = *fresh->Graphics();
+    s.fill(f);
+    s.draw(f);
+    return differing();
+  }
+  Integer differing() const {
+    Integer n = 0;
+    for (Integer y = 0; y < kH; ++y)
+      for (Integer x = 0; x < kW; ++x)
+        if (kept->Graphics()->Pixel(x, y) != fresh->Graphics()->Pixel(x, y)) ++n;
+    return n;
+  }
+};
+
+Scene randomScene(std::mt19937& rng, int count) {
+  Scene s;
+  s.stamp = Picture::create(16, 16, 32);
+  s.stamp->Graphics()->setForeColor(Color(0x3366CC));
+  s.stamp->Graphics()->FillOval(0, 0, 16, 16);
+  for (int i = 0; i < count; ++i) s.items.push_back(randomItem(rng, i % 9));
+  return s;
+}
+
+}  // namespace
+
+TEST(KeptDrawing, EveryChangeGivesThePixelsOfDrawingEverything) {
+  std::mt19937 rng(7);
+  Scene s = randomScene(rng, 90);
+  // On top of the rest: a line, a curve, and two boxes one over the other.
+  const size_t line = s.items.size();
+  s.items.push_back(randomItem(rng, 1));
+  s.items.push_back(randomItem(rng, 0));
+  for (int i = 0; i < 2; ++i) {
+    s.items.push_back(randomItem(rng, 2));
+    s.items.back().x = 100 + 10 * i;
+    s.items.back().y = 80;
+  }
+  s.items[line].x = 20;
+  s.items[line].y = 20;
+  s.items[line + 1].x = 150;
+  s.items[line + 1].y = 120;
+  Pair p;
+  EXPECT_EQ(p.drawBoth(s), 0);
+  EXPECT_TRUE(p.drawing.lastWhole());
+  const Integer all = p.drawing.lastPainted();
+
+  // Each change, then the drawing that must show it, painting again only where it was or now is.
+  struct Change {
+    const char* what;
+    std::function<void(Scene&)> make;
+    bool whole;
+    // Whether it changes one place only (a picture drawn in many places changes them all).
+    bool local = true;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [](Scene&) {}, false},
+      {"a curve moves", [](Scene& t) { t.items[0].x += 9; }, false},
+      {"a line changes colour", [&](Scene& t) { t.items[line].colour = Color(0xFF0000); }, false},
+      {"a box grows its pen", [](Scene& t) { t.items[2].pen = 3; }, false},
+      {"a text changes", [](Scene& t) { t.items[5].text = "Changed"; }, false},
+      {"a wrapped text changes", [](Scene& t) { t.items[6].text = "Other"; }, true},
+      {"smoothing goes off", [&](Scene& t) { t.items[line + 1].smooth = !t.items[line + 1].smooth; }, false},
+      {"one goes", [](Scene& t) { t.items.erase(t.items.begin() + 12); }, false},
+      {"one comes", [&](Scene& t) { t.items.insert(t.items.begin() + 20, randomItem(rng, 3)); }, false},
+      {"two swap in the order", [&](Scene& t) { std::swap(t.items[line + 2], t.items[line + 3]); }, false},
+      {"the first goes to the end",
+       [](Scene& t) {
+         Item first = t.items.front();
+         t.items.erase(t.items.begin());
+         t.items.push_back(first);
+       },
+       false},
+      {"a drawn picture changes",
+       [](Scene& t) {
+         t.stamp->Graphics()->setForeColor(Color(0xCC3300));
+         t.stamp->Graphics()->FillRect(4, 4, 8, 8);
+       },
+       false, false},
+      {"the fills under it change", [](Scene& t) { t.band = true; }, true},
+      {"the ground changes", [](Scene& t) { t.ground = Color(0xF0F0E0); }, true},
+      {"everything moves",
+       [](Scene& t) {
+         for (Item& it : t.items) it.y += 3;
+       },
+       true},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const Ref<Picture> before = Picture::create(kW, kH, 32);
+    before->Graphics()->DrawPicture(p.kept, 0, 0);
+    c.make(s);
+    EXPECT_EQ(p.drawBoth(s), 0);
+    EXPECT_EQ(p.drawing.lastWhole(), c.whole);
+    if (!c.whole && c.local) {
+      EXPECT_LT(p.drawing.lastPainted(), all);
+    }
+    if (std::string(c.what) == "nothing") {
+      EXPECT_EQ(p.drawing.lastPainted(), 0);
+    } else {
+      // What changed shows.
+      Integer shown = 0;
+      for (Integer y = 0; y < kH; ++y)
+        for (Integer x = 0; x < kW; ++x)
+          if (before->Graphics()->Pixel(x, y) != p.kept->Graphics()->Pixel(x, y)) ++shown;
+      EXPECT_GT(shown, 0);
+    }
+  }
+}
+
+TEST(KeptDrawing, ReadingTheTargetWhileRecordingPaintsWhatWasRecorded) {
+  std::mt19937 rng(11);
+  Scene s = randomScene(rng, 20);
+  Pair p;
+  EXPECT_EQ(p.drawBoth(s), 0);
+  Graphics& g = *p.kept->Graphics();
+  s.fill(g);
+  ASSERT_TRUE(p.drawing.begin(g));
+  g.setAntiAlias(false);
+  g.setForeColor(Color(0x123456));
+  g.FillRect(10, 10, 5, 5);
+  // The read sees the fill: what was recorded went down first, and the rest is drawn as it comes.
+  EXPECT_EQ(g.Pixel(12, 12), Color(0x123456));
+  s.draw(g);
+  p.drawing.end();
+  EXPECT_TRUE(p.drawing.lastWhole());
+  Ref<Picture> fresh = Picture::create(kW, kH, 32);
+  Graphics& f = *fresh->Graphics();
+  s.fill(f);
+  f.setAntiAlias(false);
+  f.setForeColor(Color(0x123456));
+  f.FillRect(10, 10, 5, 5);
+  s.draw(f);
+  p.fresh = fresh;
+  EXPECT_EQ(p.differing(), 0);
+  // The next time compares against nothing kept, and paints everything again.
+  EXPECT_EQ(p.drawBoth(s), 0);
+  EXPECT_TRUE(p.drawing.lastWhole());
+}
+
+TEST(KeptDrawing, IsNotKeptOverPixelsOtherThanFills) {
+  Ref<Picture> pic = Picture::create(20, 20, 32);
+  Graphics& g = *pic->Graphics();
+  g.DrawLine(0, 0, 10, 10);
+  KeptDrawing drawing;
+  EXPECT_FALSE(drawing.begin(g));
+  g.FillRect(0, 0, 20, 20);
+  EXPECT_TRUE(drawing.begin(g));
+  // One recording on a target at a time.
+  KeptDrawing other;
+  EXPECT_FALSE(other.begin(g));
+  g.DrawLine(0, 0, 10, 10);
+  drawing.end();
+  EXPECT_NE(g.Pixel(5, 5), Color(0xFFFFFF));
+}
