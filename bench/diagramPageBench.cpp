@@ -35,6 +35,7 @@
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
+#include "platform/KeptDrawing.h"
 #include "platform/Picture.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"
@@ -62,13 +63,16 @@ void pageBenchFill(pageBenchPage& p, int n) {
                                          i % 2 ? "curve" : "straight"));
 }
 
-double pageBenchRedraw(const Ref<trovTopoView>& page, double zoom) {
+// Without what the page kept of its last frame, every pixel is painted again, as after a scroll or at
+// the first frame.
+double pageBenchRedraw(const Ref<trovTopoView>& page, double zoom, bool nothingKept) {
   Ref<Picture> pic = Picture::create(1920, 1080, 32);
   auto ctx = make<bGContext>();
   ctx->z = zoom;
   Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), ctx);
   // On a window cleared first, as the canvas clears it before each frame.
   return bench::seconds([&] {
+    if (nothingKept) page->keptDrawing().forget();
     g->clearAll();
     page->drawVisible(nullptr, g, nullptr);
   });
@@ -165,8 +169,11 @@ void pageBenchRun(int n, pageBenchAt1000& at1000) {
 
   for (double zoom : {1.0, 0.5}) {
     const std::string z = zoom == 1.0 ? "1" : "0.5";
-    bench::row("redraw 1920x1080 zoom " + z, size, pageBenchRedraw(opened, zoom),
-               "QPainter boxes, texts, lines, heads", pageBenchPeerRedraw(n, zoom));
+    const double peer = pageBenchPeerRedraw(n, zoom);
+    bench::row("redraw 1920x1080 zoom " + z, size, pageBenchRedraw(opened, zoom, false),
+               "QPainter boxes, texts, lines, heads", peer);
+    bench::row("redraw 1920x1080 zoom " + z + ", nothing kept", size, pageBenchRedraw(opened, zoom, true),
+               "QPainter boxes, texts, lines, heads", peer);
   }
 
   const double oursPlace = bench::seconds([&] {
