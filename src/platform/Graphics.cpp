@@ -272,8 +272,11 @@ double Graphics::DevicePixelRatio() const {
 // The painter steps of a Graphics, kept out of its header (no Qt type there).
 struct GraphicsPainter {
   // The target's painter with the settings' hints and plain composition; every operation sets the pen
-  // it draws with itself (fills take their colour directly).
-  static QPainter* begin(const Graphics& g);
+  // it draws with itself (fills take their colour directly). An operation whose every edge lies on the
+  // pixel grid (whole-pixel rectangles, pictures at their own size) asks for gridAligned: smoothing
+  // changes none of its pixels on a picture at one device pixel per pixel, and the painter fills such a
+  // shape whole rows at a time without it, instead of one span per row.
+  static QPainter* begin(const Graphics& g, bool gridAligned = false);
   static void penLine(const Graphics& g, QPainter* p, Integer x1, Integer y1, Integer x2, Integer y2);
   // The shaping kept for a text drawn lately as one line at the current font and direction, or nil
   // when drawing it must not come from kept glyphs.
@@ -290,14 +293,25 @@ void solidPen(QPainter* p, const QColor& c) {
 }
 }  // namespace
 
-QPainter* GraphicsPainter::begin(const Graphics& g) {
+QPainter* GraphicsPainter::begin(const Graphics& g, bool gridAligned) {
   QPainter* p = g.target_->painter();
   if (!p) return nullptr;
   // Drawing alternates between a few kinds of operation on the same settings: only changes are applied.
   constexpr QPainter::RenderHints hints =
       QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
-  if ((p->renderHints() & hints) != (g.antiAlias_ ? hints : QPainter::RenderHints()))
-    p->setRenderHints(hints, g.antiAlias_);
+  QPainter::RenderHints wanted = g.antiAlias_ ? hints : QPainter::RenderHints();
+  // Only where whole pixels stay whole: a raster target at one device pixel per pixel, moved by whole
+  // pixels at most (a printer or a scaled picture keeps its smoothing).
+  if (gridAligned && g.antiAlias_ && p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster &&
+      p->device() && p->device()->devicePixelRatio() == 1 &&
+      p->worldTransform().type() <= QTransform::TxTranslate &&
+      p->worldTransform().dx() == std::trunc(p->worldTransform().dx()) &&
+      p->worldTransform().dy() == std::trunc(p->worldTransform().dy()))
+    wanted &= ~QPainter::RenderHints(QPainter::Antialiasing);
+  if ((p->renderHints() & hints) != wanted) {
+    p->setRenderHints(hints & ~wanted, false);
+    p->setRenderHints(wanted, true);
+  }
   if (p->compositionMode() != QPainter::CompositionMode_SourceOver)
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
   return p;
@@ -686,11 +700,13 @@ void GraphicsPainter::penLine(const Graphics& g, QPainter* p, Integer x1, Intege
   Integer pw = g.penWidth_, ph = g.penHeight_;
   if (pw <= 0 || ph <= 0) return;
   if (x1 == x2 || y1 == y2) {
+    begin(g, true);
     p->fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                       QPoint(std::max(x1, x2) + pw - 1, std::max(y1, y2) + ph - 1)),
                 qcolor(g.foreColor_));
     return;
   }
+  begin(g);
   if (pw == 1 && ph == 1) {
     // The solid pen has square caps, so that the stroke covers both end pixels.
     solidPen(p, qcolor(g.foreColor_));
@@ -743,6 +759,8 @@ void Graphics::DrawLines(const std::vector<Integer>& segments) {
   std::vector<QLine> sharp;
   auto flush = [&] {
     if (smooth.empty() && sharp.empty()) return;
+    // A level or upright stroke before may have left the painter unsmoothed.
+    GraphicsPainter::begin(*this);
     solidPen(p, qcolor(foreColor_));
     if (!smooth.empty()) p->drawLines(smooth.data(), int(smooth.size()));
     if (!sharp.empty()) p->drawLines(sharp.data(), int(sharp.size()));
@@ -768,7 +786,7 @@ void Graphics::DrawLines(const std::vector<Integer>& segments) {
 void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
-  QPainter* p = GraphicsPainter::begin(*this);
+  QPainter* p = GraphicsPainter::begin(*this, true);
   if (!p) return;
   Integer pw = std::min(penWidth_, w), ph = std::min(penHeight_, h);
   QColor c = qcolor(foreColor_);
@@ -781,7 +799,7 @@ void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
 void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
-  if (QPainter* p = GraphicsPainter::begin(*this)) p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
+  if (QPainter* p = GraphicsPainter::begin(*this, true)) p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
 }
 
 namespace {
@@ -877,7 +895,7 @@ void Graphics::FillPolygon(const std::vector<Integer>& points) {
 void Graphics::ClearRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0) return;
-  QPainter* p = GraphicsPainter::begin(*this);
+  QPainter* p = GraphicsPainter::begin(*this, true);
   if (!p) return;
   p->setCompositionMode(QPainter::CompositionMode_Source);
   p->fillRect(QRect(x, y, w, h), Qt::white);
@@ -909,10 +927,10 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
     copy = img.copy();
     from = &copy;
   }
-  QPainter* p = GraphicsPainter::begin(*this);
-  if (!p) return;
   // The source rectangle is in logical pixels; a picture for a high-density screen holds more.
   const qreal r = from->devicePixelRatio();
+  QPainter* p = GraphicsPainter::begin(*this, r == 1 && w == sw && h == sh);
+  if (!p) return;
   p->drawImage(QRectF(x, y, w, h), *from, QRectF(sx * r, sy * r, sw * r, sh * r));
 }
 
