@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -281,6 +282,9 @@ struct GraphicsPainter {
   // The shaping kept for a text drawn lately as one line at the current font and direction, or nil
   // when drawing it must not come from kept glyphs.
   static ShapedText* recentShaping(const Graphics& g, QPainter* p, const String& text);
+  // The picture painted on, when it is an ordinary one (one device pixel per pixel) painted without a
+  // transform, a clip or an opacity: what lands on a pixel then depends only on what is drawn there.
+  static QImage* plainImage(QPainter* p);
 };
 
 namespace {
@@ -315,6 +319,16 @@ QPainter* GraphicsPainter::begin(const Graphics& g, bool gridAligned) {
   if (p->compositionMode() != QPainter::CompositionMode_SourceOver)
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
   return p;
+}
+
+QImage* GraphicsPainter::plainImage(QPainter* p) {
+  QPaintDevice* d = p->device();
+  if (!p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster || !d ||
+      d->devType() != QInternal::Image || d->devicePixelRatio() != 1 || !p->worldTransform().isIdentity() ||
+      p->hasClipping() || p->opacity() != 1)
+    return nullptr;
+  auto* img = static_cast<QImage*>(d);
+  return img->format() == QImage::Format_RGB32 ? img : nullptr;
 }
 
 const Graphics::FontCache& Graphics::font() const {
@@ -929,9 +943,40 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
   }
   // The source rectangle is in logical pixels; a picture for a high-density screen holds more.
   const qreal r = from->devicePixelRatio();
-  QPainter* p = GraphicsPainter::begin(*this, r == 1 && w == sw && h == sh);
+  const bool stretched = !(r == 1 && w == sw && h == sh);
+  QPainter* p = GraphicsPainter::begin(*this, !stretched);
   if (!p) return;
-  p->drawImage(QRectF(x, y, w, h), *from, QRectF(sx * r, sy * r, sw * r, sh * r));
+  // An opaque picture stretched on a plain picture puts down the same pixels at the same place whatever
+  // lies under them: they are kept, and copied there the next time (scroll bars and panel grounds are
+  // stretched at every frame).
+  const bool opaque = r == 1 && from == &img && !source.drawsWithAlpha() && !from->hasAlphaChannel();
+  QImage* device = stretched && opaque ? GraphicsPainter::plainImage(p) : nullptr;
+  const std::array<Integer, 11> place{x, y, w, h, sx, sy, sw, sh, Width(), Height(), antiAlias_};
+  if (device) {
+    if (const QImage* kept = Native::keptStretch(source, place)) {
+      GraphicsPainter::begin(*this, true);
+      p->drawImage(QPoint(std::max<Integer>(x, 0), std::max<Integer>(y, 0)), *kept);
+      return;
+    }
+  }
+  const QRectF target(x, y, w, h), part(sx * r, sy * r, sw * r, sh * r);
+  // A tall stretch goes in bands of rows, each cut from the whole one: the painter hands the rows of a
+  // taller one to its threads, and waking them costs a busy machine more than the rows themselves.
+  constexpr Integer band = 64;
+  const QRect rows = QRect(x, y, w, h) & QRect(0, 0, Width(), Height());
+  if (stretched && rows.height() > band && GraphicsPainter::plainImage(p)) {
+    for (Integer top = rows.top(); top <= rows.bottom(); top += band) {
+      p->setClipRect(QRect(rows.left(), top, rows.width(), std::min<Integer>(band, rows.bottom() + 1 - top)));
+      p->drawImage(target, *from, part);
+    }
+    p->setClipping(false);
+  } else {
+    p->drawImage(target, *from, part);
+  }
+  if (device) {
+    const QRect area = QRect(x, y, w, h) & device->rect();
+    if (!area.isEmpty()) Native::keepStretch(source, place, device->copy(area));
+  }
 }
 
 Color Graphics::Pixel(Integer x, Integer y) const {

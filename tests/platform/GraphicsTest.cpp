@@ -407,6 +407,66 @@ TEST(Graphics, WholePixelShapesOnASmoothSurfaceDrawWhatASmoothPainterDraws) {
             smoothAfter([](Graphics& s) { s.DrawLine(45, 35, 75, 25); }));
 }
 
+// A picture stretched puts down what a painter stretching it puts down, tall ones too, partly outside the
+// surface, smoothed or not; stretched again at the same place it gives the same over any ground; drawn
+// into since, it shows its new pixels; a picture with see-through parts shows the ground under them.
+TEST(Graphics, AStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
+  constexpr int W = 70, H = 200;
+  auto stamp = [](bool seeThrough, Color middle) {
+    Ref<Picture> pic = Picture::create(7, 5, 32);
+    Ref<Graphics> g = pic->Graphics();
+    g->setForeColor(Color(0x2266CC));
+    g->FillRect(0, 0, 7, 5);
+    g->setForeColor(middle);
+    g->FillRect(2, 1, 3, 3);
+    g->setForeColor(kWhite);
+    g->FillRect(0, 0, 1, 5);
+    pic->setTransparent(seeThrough ? 1 : 0);
+    return pic;
+  };
+  struct Place {
+    Integer x, y, w, h;
+    bool smooth;
+  };
+  const Place places[] = {{3, 4, 40, 23, true},  {-9, 30, 33, 17, true},    {50, -3, 9, 40, false},
+                          {5, 3, 30, 190, true}, {40, -20, 25, 230, false}, {-4, 60, 80, 139, true}};
+  auto pixelsOf = [](const QImage& img) {
+    return std::vector<uint32_t>(reinterpret_cast<const uint32_t*>(img.constBits()),
+                                 reinterpret_cast<const uint32_t*>(img.constBits()) + W * H);
+  };
+  auto drawOn = [&](const Ref<Picture>& pic, const Place& at, Color ground) {
+    Ref<Picture> surface = Picture::create(W, H, 24);
+    Ref<Graphics> g = surface->Graphics();
+    g->setAntiAlias(at.smooth);
+    g->setForeColor(ground);
+    g->FillRect(0, 0, W, H);
+    g->DrawPicture(pic, at.x, at.y, at.w, at.h, 0, 0, 7, 5);
+    return pixelsOf(Native::image(*surface));
+  };
+  auto painted = [&](const Ref<Picture>& pic, const Place& at, Color ground) {
+    QImage img(W, H, QImage::Format_RGB32);
+    img.fill(QColor::fromRgb(QRgb(0xFF000000u | ground.value)));
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing,
+                     at.smooth);
+    p.drawImage(QRectF(at.x, at.y, at.w, at.h), Native::drawingImage(*pic), QRectF(0, 0, 7, 5));
+    p.end();
+    return pixelsOf(img);
+  };
+  for (bool seeThrough : {false, true})
+    for (const Place& at : places) {
+      SCOPED_TRACE(testing::Message() << seeThrough << " " << at.x << "," << at.y << " " << at.h);
+      Ref<Picture> drawn = stamp(seeThrough, Color(0xCC3311));
+      EXPECT_EQ(drawOn(drawn, at, Color(0x000000)), painted(drawn, at, Color(0x000000)));
+      // Again, over another ground.
+      EXPECT_EQ(drawOn(drawn, at, Color(0x88AA00)), painted(drawn, at, Color(0x88AA00)));
+      drawn->Graphics()->setForeColor(Color(0x11EE55));
+      drawn->Graphics()->FillRect(2, 1, 3, 3);
+      EXPECT_EQ(drawOn(drawn, at, Color(0x88AA00)),
+                painted(stamp(seeThrough, Color(0x11EE55)), at, Color(0x88AA00)));
+    }
+}
+
 TEST(Graphics, TextMetricsAreWholePixelsThatScaleWithTheSize) {
   Canvas c;
   c.g->setTextSize(20);
