@@ -85,6 +85,8 @@ class trovAgendaView : public trovView,
   void scrollTo(const Ref<uiEvent>& ev, Integer sx, Integer sy, bool flag) override;
   void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   void drawBackground(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>&, bool) override {}
+  // The calendar strip, drawn first, fills the whole view around and under its day columns.
+  bool paintsTheWholeView() const override { return true; }
   void viewEntering(const Ref<uiEvent>& ev) override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;
   void loadContent() override;
