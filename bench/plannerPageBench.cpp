@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@
 #include "graphics/bGraphics.h"
 #include "graphics/textMetrics.h"
 #include "planner/dayViewInfo.h"
+#include "planner/globAgenda.h"
 #include "planner/kbCatalog.h"
 #include "planner/monthPresenter.h"
 #include "planner/trovAgendaDocument.h"
@@ -55,6 +57,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "scales/globScale.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
@@ -80,6 +83,8 @@ void setUp() {
   globTROV::initHooks();
   // The works' palette, pictures and text styles, as the program sets them at its start.
   globTROV::initTROVStyles();
+  globScale::initGlobScale();
+  globAgenda::initGlobAgenda();
   winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
   winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
   winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
@@ -89,6 +94,12 @@ void setUp() {
   toolbarButtons::initHooks();
   documentPreferredType[1] = make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3");
   trovAgendaView::today = [] { return make<bDate>(10, 9, 2008); };
+}
+
+// PLANNER_WORKS=400 in the environment runs that size alone, for a profiler.
+bool wanted(Integer works) {
+  const char* only = std::getenv("PLANNER_WORKS");
+  return !only || std::atoi(only) == works;
 }
 
 // A planner from 1 September 2008 over that many school years, in a full-HD window, holding that many
@@ -345,6 +356,7 @@ void pageDrawing() {
     Integer works;
   };
   for (const Size s : bench::sizes({Size{1, 40}, Size{1, 400}, Size{4, 4000}})) {
+    if (!wanted(s.works)) continue;
     benchPlannerPage p(s.years, s.works);
     const std::string size = std::to_string(s.works) + " works";
     QImage image(1920, 1080, QImage::Format_RGB32);
@@ -409,6 +421,7 @@ void worksEditing() {
     Integer works;
   };
   for (const Size s : bench::sizes({Size{1, 40}, Size{1, 400}, Size{4, 4000}})) {
+    if (!wanted(s.works)) continue;
     benchPlannerPage p(s.years, s.works);
     const std::string size = std::to_string(s.works) + " works";
     QImage image(1920, 1080, QImage::Format_RGB32);

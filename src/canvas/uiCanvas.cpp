@@ -162,11 +162,18 @@ void uiCanvas::drawInternal(const Ref<::Graphics>&, bool snap) {
   liveStyleChecked = false;
   Profiler::start(5, "REDRAW EVERY THING");
   if (snap) snapEventDraw();
-  BVG->clearAll();
-  BFG->clearAll();
   // Each root is kept for its own draw: a sprite may change the roots while it draws.
+  Ref<uiLayer> world = theWorld;
+  // A world that paints every pixel of the view needs no white ground under it.
+  if (world && world->paintsTheWholeView()) {
+    if (BVG->idALL) BVG->idALL->Clear();
+    BVG->setForeColor(Color(0xFFFFFF));
+  } else {
+    BVG->clearAll();
+  }
+  BFG->clearAll();
   drawingDocument = true;
-  if (Ref<uiLayer> world = theWorld) world->draw(eventDraw, BVG, BFG);
+  if (world) world->draw(eventDraw, BVG, BFG);
   drawingDocument = false;
   if (Ref<uiLayer> chrome = theInterface) chrome->draw(eventDraw, BVG, BFG);
   if (Ref<uiSprite> dialog = theDialog) dialog->draw(eventDraw, BVG, BFG);

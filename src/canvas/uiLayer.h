@@ -73,6 +73,9 @@ class uiLayer : public uiSprite {
                               const Ref<bGraphics>& finder, bool b);
   virtual void drawOverlay(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
   virtual void recalcBounds();
+  // Whether drawing the layer on the screen paints every pixel of the view without letting any through,
+  // so that the view need not be cleared under it.
+  virtual bool paintsTheWholeView() const { return false; }
   virtual void drawVisibleAndMore(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                   const Ref<bGraphics>& finder);
 };

@@ -411,6 +411,16 @@ void trovAgendaView::drawPrepareSpecialDays() {
   }
 }
 
+void trovAgendaView::describeDueDates(std::vector<int64_t>& out) const {
+  if (!dayWithDueDates) return;
+  for (Integer i = 0; i < dayWithDueDates->Count(); ++i) {
+    Ref<bPolygon> marks = dayWithDueDates->valueAt(i).objectAs<bPolygon>();
+    out.push_back(dayWithDueDates->Key(i).integerValue());
+    out.push_back(marks ? Integer(marks->pix.size()) : -1);
+    if (marks) out.insert(out.end(), marks->pix.begin(), marks->pix.end());
+  }
+}
+
 void trovAgendaView::drawSpecialDay(const Ref<uiEvent>&, const Ref<bGraphics>& g, Integer x, Integer y,
                                     Integer w, Integer h, Integer dayIndex) {
   if (!g || !dayWithDueDates) return;

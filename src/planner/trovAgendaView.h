@@ -5,6 +5,7 @@
 // are a signed difference, so a date before that month has an index of 0 or less. Zoom changes the day
 // width in five steps, never the graphic zoom.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -84,6 +85,8 @@ class trovAgendaView : public trovView,
   void scrollTo(const Ref<uiEvent>& ev, Integer sx, Integer sy, bool flag) override;
   void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   void drawBackground(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>&, bool) override {}
+  // The calendar strip, drawn first, fills the whole view around and under its day columns.
+  bool paintsTheWholeView() const override { return true; }
   void viewEntering(const Ref<uiEvent>& ev) override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;
   void loadContent() override;
@@ -143,6 +146,8 @@ class trovAgendaView : public trovView,
   void drawSpecialDay(const Ref<uiEvent>& ev, const Ref<bGraphics>& g, Integer x, Integer y, Integer w,
                       Integer h, Integer dayIndex) override;
   virtual void drawPrepareSpecialDays();
+  // The marks as the last drawing prepared them: each day with the codes of its marks.
+  void describeDueDates(std::vector<int64_t>& out) const;
   // The state code of a work: its own rule, lent so that a test can stand in for a work's status.
   static inline std::function<Integer(const Ref<qelObject>&, Integer today, Integer& dueDay)> workStatus;
 

@@ -6,6 +6,7 @@
 #include "canvas/uiEvent.h"
 #include "canvas/uiScroller.h"
 #include "foundation/bVeil.h"
+#include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/theCursorUTILS.h"
 #include "foundation/trace.h"
@@ -48,6 +49,13 @@ void trovMonthNavigPanel::ConstructAllPanel() {
   listOfMonth = uiViewPort::create(selfRef(this), monthWidth, monthHeight, 20);
   addBlindly(listOfMonth);
   listOfMonth->moveTo(0, 0);
+  WeakRef<trovMonthNavigPanel> me = selfRef(this);
+  listOfMonth->drawGround = [me] {
+    if (Ref<trovMonthNavigPanel> p = me.lock()) p->drawGround();
+  };
+  listOfMonth->describeContent = [me](std::vector<int64_t>& out) {
+    if (Ref<trovMonthNavigPanel> p = me.lock()) p->describeShown(out);
+  };
   Ref<Picture> pic = uiBitmapLibrary::getAppBmpPicture("fond panelgrilleLT v");
   if (!pic) {
     trace::put("HUH? pas d'image de fond");
@@ -55,6 +63,53 @@ void trovMonthNavigPanel::ConstructAllPanel() {
   }
   bgImage = make<bVeil>(pic, false, false);
   bgGr = make<bGraphics>();
+}
+
+void trovMonthNavigPanel::drawGround() {
+  Ref<clippingCache> cache = listOfMonth->viewCache;
+  if (bgImage && cache && cache->picBuffer) {
+    bgGr->use(cache->picBuffer, nullptr, nullptr);
+    bgImage->draw(bgGr, make<bRect>(0, 0, cache->picBuffer->Width(), cache->picBuffer->Height()));
+  } else if (cache) {
+    cache->clean(HSB(102, 15, 100));
+  }
+}
+
+bool trovMonthNavigPanel::barHidden() {
+  // From the heights, not the bar: the bar learns them only when it draws, after the months.
+  return !listOfMonth->scrollers[1] || !listOfMonth->scrollers[1]->hideWhenFull ||
+         getBounds()->h() <= listOfMonth->viewRect->h();
+}
+
+void trovMonthNavigPanel::describeShown(std::vector<int64_t>& out) {
+  Ref<trovAgendaView> page = myView.lock();
+  out.insert(out.end(),
+             {dayWidth, dayHeight, dayFontSize, monthWidth, weekStartOnMonday, barHidden(),
+              generalUtils::theApplicationLanguage, int64_t(reinterpret_cast<intptr_t>(page.get())),
+              int64_t(reinterpret_cast<intptr_t>(bgImage.get()))});
+  for (Integer i = 0; i < 7; ++i) out.push_back(palColours->colour(i).value);
+  if (dayInfo) {
+    out.insert(out.end(), {dayInfo->todayIndex, dayInfo->viewPortFirstIndex, dayInfo->viewPortLastIndex});
+    for (const Ref<bDate>& d : {dayInfo->agendaStart, dayInfo->agendaEnd})
+      if (d)
+        out.insert(out.end(), {Integer(d->Day()), Integer(d->Month()), int64_t(std::llround(d->Year()))});
+  }
+  for (size_t i = 1; i < calendar.size(); ++i) {
+    const Ref<monthPresenter>& m = calendar[i];
+    if (!m) {
+      out.push_back(0);
+      continue;
+    }
+    out.insert(out.end(),
+               {int64_t(reinterpret_cast<intptr_t>(m.get())),
+                int64_t(reinterpret_cast<intptr_t>(m->finderSprite.get())),
+                int64_t(reinterpret_cast<intptr_t>(m->palColours.get())),
+                int64_t(reinterpret_cast<intptr_t>(m->specialDays.get())), m->theMonth, m->theYear,
+                m->weekMonday, m->nbLinesUsed, m->width, m->height, m->dWidth, m->dHeight, m->withDayNumbers,
+                m->dayOne2calendar, m->dayLast2calendar, m->theMonthName->tSize});
+  }
+  // The due-date marks the grids show.
+  if (page) page->describeDueDates(out);
 }
 
 void trovMonthNavigPanel::calendarPrepare(const Ref<bDate>& start, const Ref<bDate>& end,
@@ -68,10 +123,7 @@ void trovMonthNavigPanel::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
                                const Ref<bGraphics>& finder) {
   if (!view) return;
   auto dp = std::dynamic_pointer_cast<dayPresentable>(myView.lock().shared());
-  // From the heights, not the bar: the bar learns them only when it draws, after the months.
-  const bool barHidden = !listOfMonth->scrollers[1] || !listOfMonth->scrollers[1]->hideWhenFull ||
-                         getBounds()->h() <= listOfMonth->viewRect->h();
-  const Integer x = dayWidth / 2 + (barHidden ? 8 : 0);
+  const Integer x = dayWidth / 2 + (barHidden() ? 8 : 0);
   const Integer top = -Integer(view->sy());
   const Integer height = view->height();
   Integer y = 2 * dayHeight;
@@ -105,13 +157,7 @@ void trovMonthNavigPanel::drawIntoBounds(const Ref<uiEvent>& ev, const Ref<bGrap
   if (!area) return;
   if (!oldBounds || oldBounds->undefined() || oldBounds->w() != area->w() || oldBounds->h() != area->h())
     adaptWindowResized(area);
-  Ref<clippingCache> cache = listOfMonth->viewCache;
-  if (bgImage && cache && cache->picBuffer) {
-    bgGr->use(cache->picBuffer, nullptr, nullptr);
-    bgImage->draw(bgGr, make<bRect>(0, 0, cache->picBuffer->Width(), cache->picBuffer->Height()));
-  } else if (cache) {
-    cache->clean(HSB(102, 15, 100));
-  }
+  // The viewport fills its picture's ground when it draws the months anew.
   optionalPanel::drawIntoBounds(ev, view, finder, area);
 }
 

@@ -3,6 +3,7 @@
 // viewport, showing which days the planner page shows, today and the days school works fall due. A click
 // on a day scrolls the planner page to it.
 
+#include <cstdint>
 #include <vector>
 
 #include "menus/optionalPanel.h"
@@ -41,6 +42,8 @@ class trovMonthNavigPanel : public optionalPanel {
   WeakRef<trovAgendaView> myView;
 
   virtual void ConstructAllPanel();
+  // Everything the month grids show, for the viewport to keep their pictures while it stays the same.
+  void describeShown(std::vector<int64_t>& out);
   virtual void calendarPrepare(const Ref<bDate>& start, const Ref<bDate>& end, const Ref<dayViewInfo>& info);
   virtual void attachToOptionalPanel(const Ref<optionalInternalPanel>& panel);
   void drawIntoBounds(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,
@@ -57,4 +60,10 @@ class trovMonthNavigPanel : public optionalPanel {
   void mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>&) override {}
   void mouseLeave(const Ref<uiEvent>&) override {}
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
+
+ private:
+  // The picture's ground under the month grids.
+  void drawGround();
+  // Whether the viewport's bar is hidden, the grids then standing further right.
+  bool barHidden();
 };

@@ -12,6 +12,7 @@
 #include "foundation/theCursorUTILS.h"
 #include "graphics/bGraphics.h"
 #include "graphics/clippingCache.h"
+#include "platform/Dictionary.h"
 
 namespace {
 void setCursor(const Ref<uiEvent>& ev, const Ref<MouseCursor>& c) {
@@ -98,12 +99,55 @@ void uiViewPort::drawBackOfViewPort(const Ref<uiEvent>&) {
   findCache->BVG->fillRect(-sx(), -sy(), viewRect->w(), viewRect->h(), 0, false);
 }
 
+void uiViewPort::drawContent(const Ref<uiEvent>& ev, const Ref<uiSprite>& responder,
+                             const Ref<bGraphics>& finder, bool keep) {
+  ++contentDrawings;
+  findCache->shareFindcolors(finder);
+  // The finder picture's identifiers go into a table of the viewport's own, then into the finder's.
+  Ref<Dictionary> own = keep ? make<Dictionary>() : nullptr;
+  if (own) findCache->BVG->idALL = own;
+  if (drawGround) drawGround();
+  drawBackOfViewPort(ev);
+  if (responder) responder->draw(ev, viewCache->BVG, findCache->BVG);
+  keptIdentifiers_.clear();
+  if (!own) return;
+  findCache->BVG->idALL = finder->idALL;
+  for (Integer i = 0; i < own->Count(); ++i) {
+    const Variant key = own->Key(i);
+    const Ref<Object> target = own->valueAt(i).objectValue();
+    finder->idALL->setValue(key, Variant(target));
+    keptIdentifiers_.emplace_back(key, WeakRef<Object>(target));
+  }
+}
+
+bool uiViewPort::enterKeptIdentifiers(const Ref<bGraphics>& finder) const {
+  for (const auto& [key, target] : keptIdentifiers_) {
+    Ref<Object> alive = target.lock();
+    if (!alive) return false;
+    finder->idALL->setValue(key, Variant(alive));
+  }
+  return true;
+}
+
 void uiViewPort::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
   if (view && view->Context()) keepCtx->becomes(view->Context());
-  findCache->shareFindcolors(finder);
-  drawBackOfViewPort(ev);
   Ref<uiSprite> r = resp.lock();
-  if (r) r->draw(ev, viewCache->BVG, findCache->BVG);
+  // Kept only on the screen's frames, which draw both pictures and hand the finder its table.
+  const bool keep = describeContent && r && view && !view->forPrinting && finder && finder->idALL &&
+                    viewCache->picBuffer && findCache->picBuffer;
+  std::vector<int64_t> state;
+  if (keep) {
+    describeContent(state);
+    // The pictures themselves and the offsets they were drawn at.
+    state.insert(state.end(), {int64_t(reinterpret_cast<intptr_t>(viewCache->picBuffer.get())),
+                               int64_t(reinterpret_cast<intptr_t>(findCache->picBuffer.get())), sx(), sy(),
+                               int64_t(viewCache->width), int64_t(viewCache->height)});
+  }
+  if (!(keep && kept_ && state == keptState_ && enterKeptIdentifiers(finder))) {
+    drawContent(ev, r, finder, keep);
+    kept_ = keep;
+    keptState_ = std::move(state);
+  }
   Ref<bRect> world = r ? r->getBounds() : nullptr;
   const Integer ww = world ? Integer(world->w()) : 0;
   const Integer wh = world ? Integer(world->h()) : 0;

@@ -4,9 +4,14 @@
 // so everything outside is cut away. A second picture serves hit testing. The window has its own vertical
 // scroll bar, pans when its empty background is dragged, scrolls with the wheel (one pixel a wheel unit)
 // and turns a mouse position into content coordinates. Offsets are 0 or negative; they are kept within
-// their limits only when changed by a scroll or a drag.
+// their limits only when changed by a scroll or a drag. While the responder says its content shows the same
+// as at the last frame, the two pictures of that frame are shown again instead of being drawn anew.
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "canvas/scrollABLE.h"
 #include "canvas/uiSprite.h"
@@ -44,6 +49,13 @@ class uiViewPort : public uiSprite, public scrollABLE {
   Integer scrollArrowHeight = 20;
   Integer ox = 0;
   Integer oy = 0;
+  // Fills the ground of the content's picture before the responder draws on it.
+  std::function<void()> drawGround;
+  // Appends everything the responder's content shows (its state, not its pixels). Nil: the content is
+  // drawn at every frame.
+  std::function<void(std::vector<int64_t>&)> describeContent;
+  // How many frames drew the content anew.
+  Integer contentDrawings = 0;
 
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   bool mouseDown(const Ref<uiEvent>& ev) override;
@@ -77,8 +89,22 @@ class uiViewPort : public uiSprite, public scrollABLE {
   // The present offsets (0, 0 without a context).
   Integer sx() const;
   Integer sy() const;
+  // The next frame draws the content anew.
+  void forgetKeptContent() { kept_ = false; }
 
  private:
+  // The ground, the back and the responder's content into the pictures; the identifiers the finder
+  // picture was drawn with are remembered when keep is set.
+  void drawContent(const Ref<uiEvent>& ev, const Ref<uiSprite>& responder, const Ref<bGraphics>& finder,
+                   bool keep);
+  // The finder's identifiers of the kept pictures entered again into its table; false when one of their
+  // objects is gone.
+  bool enterKeptIdentifiers(const Ref<bGraphics>& finder) const;
+  bool kept_ = false;
+  std::vector<int64_t> keptState_;
+  // Not owning: the table would otherwise hold the viewport itself.
+  std::vector<std::pair<Variant, WeakRef<Object>>> keptIdentifiers_;
+
   // The limits of scrollBy for one axis.
   static Integer clampAxis(Integer offset, Integer delta, Integer most);
 };

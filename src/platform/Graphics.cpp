@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -342,14 +343,20 @@ double Graphics::DevicePixelRatio() const {
 // The painter steps of a Graphics, kept out of its header (no Qt type there).
 struct GraphicsPainter {
   // The target's painter with the settings' hints and plain composition; every operation sets the pen
-  // it draws with itself (fills take their colour directly).
-  static QPainter* begin(const Graphics& g);
+  // it draws with itself (fills take their colour directly). An operation whose every edge lies on the
+  // pixel grid (whole-pixel rectangles, pictures at their own size) asks for gridAligned: smoothing
+  // changes none of its pixels on a picture at one device pixel per pixel, and the painter fills such a
+  // shape whole rows at a time without it, instead of one span per row.
+  static QPainter* begin(const Graphics& g, bool gridAligned = false);
   static void penLine(const Graphics& g, QPainter* p, Integer x1, Integer y1, Integer x2, Integer y2);
   // The shaping kept for a text drawn lately as one line at the current font and direction, or nil
   // when drawing it must not come from kept glyphs.
   static ShapedText* recentShaping(const Graphics& g, QPainter* p, const String& text);
   // The box a one-line text drawn at (x, y) may paint in.
   static QRect textBox(const Graphics& g, const String& text, Integer x, Integer y);
+  // The picture painted on, when it is an ordinary one (one device pixel per pixel) painted without a
+  // transform, a clip or an opacity: what lands on a pixel then depends only on what is drawn there.
+  static QImage* plainImage(QPainter* p);
 };
 
 namespace {
@@ -362,17 +369,38 @@ void solidPen(QPainter* p, const QColor& c) {
 }
 }  // namespace
 
-QPainter* GraphicsPainter::begin(const Graphics& g) {
+QPainter* GraphicsPainter::begin(const Graphics& g, bool gridAligned) {
   QPainter* p = g.target_->painter();
   if (!p) return nullptr;
   // Drawing alternates between a few kinds of operation on the same settings: only changes are applied.
   constexpr QPainter::RenderHints hints =
       QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
-  if ((p->renderHints() & hints) != (g.antiAlias_ ? hints : QPainter::RenderHints()))
-    p->setRenderHints(hints, g.antiAlias_);
+  QPainter::RenderHints wanted = g.antiAlias_ ? hints : QPainter::RenderHints();
+  // Only where whole pixels stay whole: a raster target at one device pixel per pixel, moved by whole
+  // pixels at most (a printer or a scaled picture keeps its smoothing).
+  if (gridAligned && g.antiAlias_ && p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster &&
+      p->device() && p->device()->devicePixelRatio() == 1 &&
+      p->worldTransform().type() <= QTransform::TxTranslate &&
+      p->worldTransform().dx() == std::trunc(p->worldTransform().dx()) &&
+      p->worldTransform().dy() == std::trunc(p->worldTransform().dy()))
+    wanted &= ~QPainter::RenderHints(QPainter::Antialiasing);
+  if ((p->renderHints() & hints) != wanted) {
+    p->setRenderHints(hints & ~wanted, false);
+    p->setRenderHints(wanted, true);
+  }
   if (p->compositionMode() != QPainter::CompositionMode_SourceOver)
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
   return p;
+}
+
+QImage* GraphicsPainter::plainImage(QPainter* p) {
+  QPaintDevice* d = p->device();
+  if (!p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster || !d ||
+      d->devType() != QInternal::Image || d->devicePixelRatio() != 1 || !p->worldTransform().isIdentity() ||
+      p->hasClipping() || p->opacity() != 1)
+    return nullptr;
+  auto* img = static_cast<QImage*>(d);
+  return img->format() == QImage::Format_RGB32 ? img : nullptr;
 }
 
 const Graphics::FontCache& Graphics::font() const {
@@ -805,11 +833,13 @@ void GraphicsPainter::penLine(const Graphics& g, QPainter* p, Integer x1, Intege
   Integer pw = g.penWidth_, ph = g.penHeight_;
   if (pw <= 0 || ph <= 0) return;
   if (x1 == x2 || y1 == y2) {
+    begin(g, true);
     p->fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                       QPoint(std::max(x1, x2) + pw - 1, std::max(y1, y2) + ph - 1)),
                 qcolor(g.foreColor_));
     return;
   }
+  begin(g);
   if (pw == 1 && ph == 1) {
     // The solid pen has square caps, so that the stroke covers both end pixels.
     solidPen(p, qcolor(g.foreColor_));
@@ -876,6 +906,8 @@ void Graphics::DrawLines(const std::vector<Integer>& segments) {
   std::vector<QLine> sharp;
   auto flush = [&] {
     if (smooth.empty() && sharp.empty()) return;
+    // A level or upright stroke before may have left the painter unsmoothed.
+    GraphicsPainter::begin(*this);
     solidPen(p, qcolor(foreColor_));
     if (!smooth.empty()) p->drawLines(smooth.data(), int(smooth.size()));
     if (!sharp.empty()) p->drawLines(sharp.data(), int(sharp.size()));
@@ -902,7 +934,7 @@ void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
   limAll(x, y, w, h);
   if (w <= 0 || h <= 0 || penWidth_ <= 0 || penHeight_ <= 0) return;
   if (recordBox(*this, DrawOp::Rect, true, {x, y, w, h})) return;
-  QPainter* p = GraphicsPainter::begin(*this);
+  QPainter* p = GraphicsPainter::begin(*this, true);
   if (!p) return;
   Integer pw = std::min(penWidth_, w), ph = std::min(penHeight_, h);
   QColor c = qcolor(foreColor_);
@@ -917,7 +949,7 @@ void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
   if (w <= 0 || h <= 0) return;
   if (recordBox(*this, DrawOp::Fill, false, {x, y, w, h})) return;
   const bool known = target_->fillsKnown;
-  if (QPainter* p = GraphicsPainter::begin(*this)) {
+  if (QPainter* p = GraphicsPainter::begin(*this, true)) {
     p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
     noteFill(*target_, known, x, y, w, h, foreColor_.value);
   }
@@ -1036,7 +1068,7 @@ void Graphics::ClearRect(Integer x, Integer y, Integer w, Integer h) {
   if (w <= 0 || h <= 0) return;
   if (recordBox(*this, DrawOp::Clear, false, {x, y, w, h})) return;
   const bool known = target_->fillsKnown;
-  QPainter* p = GraphicsPainter::begin(*this);
+  QPainter* p = GraphicsPainter::begin(*this, true);
   if (!p) return;
   p->setCompositionMode(QPainter::CompositionMode_Source);
   p->fillRect(QRect(x, y, w, h), Qt::white);
@@ -1081,9 +1113,40 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
     rec->add(std::move(op));
     return;
   }
-  QPainter* p = GraphicsPainter::begin(*this);
+  const bool stretched = !(r == 1 && w == sw && h == sh);
+  QPainter* p = GraphicsPainter::begin(*this, !stretched);
   if (!p) return;
-  p->drawImage(QRectF(x, y, w, h), *from, QRectF(sx * r, sy * r, sw * r, sh * r));
+  // An opaque picture stretched on a plain picture puts down the same pixels at the same place whatever
+  // lies under them: they are kept, and copied there the next time (scroll bars and panel grounds are
+  // stretched at every frame).
+  const bool opaque = r == 1 && from == &img && !source.drawsWithAlpha() && !from->hasAlphaChannel();
+  QImage* device = stretched && opaque ? GraphicsPainter::plainImage(p) : nullptr;
+  const std::array<Integer, 11> place{x, y, w, h, sx, sy, sw, sh, Width(), Height(), antiAlias_};
+  if (device) {
+    if (const QImage* kept = Native::keptStretch(source, place)) {
+      GraphicsPainter::begin(*this, true);
+      p->drawImage(QPoint(std::max<Integer>(x, 0), std::max<Integer>(y, 0)), *kept);
+      return;
+    }
+  }
+  const QRectF target(x, y, w, h), part(sx * r, sy * r, sw * r, sh * r);
+  // A tall stretch goes in bands of rows, each cut from the whole one: the painter hands the rows of a
+  // taller one to its threads, and waking them costs a busy machine more than the rows themselves.
+  constexpr Integer band = 64;
+  const QRect rows = QRect(x, y, w, h) & QRect(0, 0, Width(), Height());
+  if (stretched && rows.height() > band && GraphicsPainter::plainImage(p)) {
+    for (Integer top = rows.top(); top <= rows.bottom(); top += band) {
+      p->setClipRect(QRect(rows.left(), top, rows.width(), std::min<Integer>(band, rows.bottom() + 1 - top)));
+      p->drawImage(target, *from, part);
+    }
+    p->setClipping(false);
+  } else {
+    p->drawImage(target, *from, part);
+  }
+  if (device) {
+    const QRect area = QRect(x, y, w, h) & device->rect();
+    if (!area.isEmpty()) Native::keepStretch(source, place, device->copy(area));
+  }
 }
 
 Color Graphics::Pixel(Integer x, Integer y) const {

@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/RGBSurface.h"
@@ -89,6 +92,13 @@ struct Picture::Cache {
   Ref<Picture> dense;
   uint64_t denseChanges = 0;
   uint64_t denseMaskChanges = 0;
+  // Stretched drawings of the picture as they came out, the most recently used last.
+  struct Stretch {
+    std::array<Integer, 11> place;
+    uint64_t changes = 0;
+    QImage pixels;
+  };
+  std::vector<Stretch> stretches;
 };
 
 Ref<Picture> Picture::create(Integer width, Integer height, Integer depth) {
@@ -194,6 +204,37 @@ Ref<Picture> Picture::Mask() {
 
 const QImage& Native::image(const Picture& p) {
   return *p.target_->pixels();
+}
+
+const QImage* Native::keptStretch(Picture& p, const std::array<Integer, 11>& place) {
+  std::vector<Picture::Cache::Stretch>& kept = p.cache_->stretches;
+  const uint64_t changes = pictureTarget(p.target_).changes;
+  for (size_t i = kept.size(); i-- > 0;) {
+    if (kept[i].place != place) continue;
+    if (kept[i].changes != changes) {
+      kept.erase(kept.begin() + std::ptrdiff_t(i));
+      return nullptr;
+    }
+    std::rotate(kept.begin() + std::ptrdiff_t(i), kept.begin() + std::ptrdiff_t(i) + 1, kept.end());
+    return &kept.back().pixels;
+  }
+  return nullptr;
+}
+
+void Native::keepStretch(Picture& p, const std::array<Integer, 11>& place, QImage pixels) {
+  std::vector<Picture::Cache::Stretch>& kept = p.cache_->stretches;
+  const uint64_t changes = pictureTarget(p.target_).changes;
+  std::erase_if(kept,
+                [&](const Picture::Cache::Stretch& k) { return k.place == place || k.changes != changes; });
+  // A few megabytes at most: a picture stretched at ever new places keeps only the latest.
+  constexpr int64_t most = int64_t(4) << 20;
+  int64_t pixelsKept = pixels.width() * int64_t(pixels.height());
+  for (const Picture::Cache::Stretch& k : kept) pixelsKept += k.pixels.width() * int64_t(k.pixels.height());
+  while (!kept.empty() && pixelsKept > most) {
+    pixelsKept -= kept.front().pixels.width() * int64_t(kept.front().pixels.height());
+    kept.erase(kept.begin());
+  }
+  if (pixelsKept <= most) kept.push_back({place, changes, std::move(pixels)});
 }
 
 const QImage& Native::drawingImage(Picture& p) {

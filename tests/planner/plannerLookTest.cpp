@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "canvas/uiCanvas.h"
 #include "foundation/bDate.h"
 #include "foundation/mathAndGraphics.h"
@@ -88,6 +90,41 @@ TEST_F(PlannerDocuments, ANewPlannerWindowAtBothEndsOfTheZoom) {
     testSupport::saveLook(canvas->bufferView, "plannerWindowZoom" + Str(step) + ".png");
     EXPECT_EQ(d->agendaView->dayCursor->viewPortFirstIndex, 7);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using plannerDocumentTest::PlannerDocuments;
+
+// The window is not cleared before a planner frame: the page paints every pixel of it, at both ends of
+// the zoom, at today and at the planner's last days, so what was there before never shows.
+TEST_F(PlannerDocuments, APlannerFramePaintsEveryPixelOfTheWindow) {
+  auto d = newPlanner();
+  Ref<uiCanvas> canvas = d->theCanvas();
+  Ref<uiEvent> ev = eventOf(d);
+  canvas->drawRemote();
+  auto frameOver = [&](Color before) {
+    Ref<Graphics> g = canvas->bufferView->Graphics();
+    g->setForeColor(before);
+    g->FillRect(0, 0, g->Width(), g->Height());
+    canvas->drawRemote();
+    std::vector<Color> out;
+    for (Integer y = 0; y < g->Height(); ++y)
+      for (Integer x = 0; x < g->Width(); ++x) out.push_back(g->Pixel(x, y));
+    return out;
+  };
+  for (Integer step : {0, 4})
+    for (bool atTheEnd : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "zoom " << step << (atTheEnd ? ", the last days" : ", today"));
+      d->agendaView->zoomDirectSet(ev, step);
+      if (atTheEnd)
+        d->agendaView->scrollToDateIndex(ev, d->agendaView->totalOfDays(), false);
+      else
+        d->agendaView->scrollToAujourdhui(ev);
+      EXPECT_EQ(frameOver(Color(0xFF00FF)), frameOver(Color(0xFFFFFF)));
+    }
 }
 
 }  // namespace

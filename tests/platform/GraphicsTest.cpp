@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -17,6 +18,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "platform/internal/Native.h"
 #include "support/pixelSupport.h"
 
 namespace {
@@ -286,6 +288,183 @@ TEST(Graphics, AntiAliasSwitchDecidesWhetherEdgesBlend) {
   smooth.g->DrawLine(0, 0, 29, 11);
   smooth.g->FillOval(3, 3, 17, 13);
   EXPECT_FALSE(smooth.onlyInkAndWhite());
+}
+
+// On a smoothed picture, rectangles, level and upright strokes and pictures at their own size draw the
+// pixels a smoothing painter draws for them, wherever they lie (partly outside too); smoothed strokes,
+// ovals and texts drawn after them are smoothed as before.
+TEST(Graphics, WholePixelShapesOnASmoothSurfaceDrawWhatASmoothPainterDraws) {
+  constexpr int W = 140, H = 100;
+  Ref<Picture> pic = Picture::create(W, H, 24);
+  Ref<Graphics> g = pic->Graphics();
+  g->setAntiAlias(true);
+  g->setForeColor(kWhite);
+  g->FillRect(0, 0, W, H);
+  QImage ref(W, H, QImage::Format_RGB32);
+  ref.fill(Qt::white);
+  // Stamps with white transparency and with a mask, which blend where they are see-through.
+  Ref<Picture> clear = Picture::create(9, 7, 32);
+  clear->Graphics()->setForeColor(kWhite);
+  clear->Graphics()->FillRect(0, 0, 9, 7);
+  clear->Graphics()->setForeColor(Color(0x3366AA));
+  clear->Graphics()->FillRect(2, 1, 5, 5);
+  clear->setTransparent(1);
+  Ref<Picture> masked = Picture::create(6, 11, 32);
+  masked->Graphics()->setForeColor(Color(0xAA2200));
+  masked->Graphics()->FillRect(0, 0, 6, 11);
+  masked->Mask()->Graphics()->setForeColor(Color(0x808080));
+  masked->Mask()->Graphics()->FillRect(0, 0, 3, 11);
+  std::mt19937 random(7);
+  auto any = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+  {
+    QPainter p(&ref);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    for (int i = 0; i < 400; ++i) {
+      const Color c(uint32_t(any(0, 0xFFFFFF)));
+      const QColor qc = QColor::fromRgb(QRgb(0xFF000000u | c.value));
+      const int x = any(-20, W), y = any(-20, H), w = any(1, 40), h = any(1, 40), pen = any(1, 3);
+      g->setForeColor(c);
+      g->setPenWidth(pen);
+      g->setPenHeight(pen);
+      switch (i % 5) {
+        case 0:
+          g->FillRect(x, y, w, h);
+          p.fillRect(QRect(x, y, w, h), qc);
+          break;
+        case 1: {
+          g->DrawRect(x, y, w, h);
+          const int pw = std::min(pen, w), ph = std::min(pen, h);
+          for (QRect band : {QRect(x, y, w, ph), QRect(x, y + h - ph, w, ph), QRect(x, y, pw, h),
+                             QRect(x + w - pw, y, pw, h)})
+            p.fillRect(band, qc);
+          break;
+        }
+        case 2:
+          if (i % 2) {
+            g->DrawLine(x, y, x + w, y);
+            p.fillRect(QRect(x, y, w + pen, pen), qc);
+          } else {
+            g->DrawLine(x, y + h, x, y);
+            p.fillRect(QRect(x, y, pen, h + pen), qc);
+          }
+          break;
+        case 3: {
+          Ref<Picture> stamp = i % 2 ? clear : masked;
+          g->DrawPicture(stamp, x, y);
+          const QImage& img = Native::drawingImage(*stamp);
+          p.drawImage(QRectF(x, y, img.width(), img.height()), img, QRectF(img.rect()));
+          break;
+        }
+        default:
+          g->ClearRect(x, y, w, h);
+          p.fillRect(QRect(x, y, w, h), Qt::white);
+          break;
+      }
+    }
+  }
+  const QImage& drawn = Native::image(*pic);
+  Integer differing = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      if ((drawn.pixel(x, y) & 0xFFFFFFu) != (ref.pixel(x, y) & 0xFFFFFFu)) ++differing;
+  EXPECT_EQ(differing, 0);
+
+  // Each whole-pixel shape on the left, then smoothed ones on the right: the right half is what a
+  // surface that drew only the smoothed ones shows.
+  auto smoothAfter = [](const std::function<void(Graphics&)>& before) {
+    Ref<Picture> surface = Picture::create(80, 40, 24);
+    Ref<Graphics> s = surface->Graphics();
+    s->setAntiAlias(true);
+    s->setForeColor(kWhite);
+    s->FillRect(0, 0, 80, 40);
+    s->setForeColor(kInk);
+    before(*s);
+    s->DrawLine(42, 2, 77, 30);
+    s->FillOval(45, 20, 30, 17);
+    s->setPenWidth(2);
+    s->setPenHeight(2);
+    s->DrawLine(40, 38, 78, 5);
+    s->setPenWidth(1);
+    s->setPenHeight(1);
+    s->setTextSize(14);
+    s->DrawString("Wavy", 44, 16);
+    std::vector<uint32_t> right;
+    const QImage& img = Native::image(*surface);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 40; x < 80; ++x) right.push_back(img.pixel(x, y));
+    return right;
+  };
+  const auto alone = smoothAfter([](Graphics&) {});
+  EXPECT_EQ(smoothAfter([](Graphics& s) { s.FillRect(2, 2, 30, 30); }), alone);
+  EXPECT_EQ(smoothAfter([](Graphics& s) { s.DrawRect(2, 2, 30, 30); }), alone);
+  EXPECT_EQ(smoothAfter([](Graphics& s) { s.DrawLine(2, 5, 30, 5); }), alone);
+  EXPECT_EQ(smoothAfter([](Graphics& s) { s.ClearRect(2, 2, 30, 30); }), alone);
+  EXPECT_EQ(smoothAfter([&](Graphics& s) { s.DrawPicture(clear, 3, 3); }), alone);
+  // A level stroke before a slanted one in the same call.
+  EXPECT_EQ(smoothAfter([](Graphics& s) {
+              s.DrawLines({2, 5, 30, 5, 45, 35, 75, 25});
+            }),
+            smoothAfter([](Graphics& s) { s.DrawLine(45, 35, 75, 25); }));
+}
+
+// A picture stretched puts down what a painter stretching it puts down, tall ones too, partly outside the
+// surface, smoothed or not; stretched again at the same place it gives the same over any ground; drawn
+// into since, it shows its new pixels; a picture with see-through parts shows the ground under them.
+TEST(Graphics, AStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
+  constexpr int W = 70, H = 200;
+  auto stamp = [](bool seeThrough, Color middle) {
+    Ref<Picture> pic = Picture::create(7, 5, 32);
+    Ref<Graphics> g = pic->Graphics();
+    g->setForeColor(Color(0x2266CC));
+    g->FillRect(0, 0, 7, 5);
+    g->setForeColor(middle);
+    g->FillRect(2, 1, 3, 3);
+    g->setForeColor(kWhite);
+    g->FillRect(0, 0, 1, 5);
+    pic->setTransparent(seeThrough ? 1 : 0);
+    return pic;
+  };
+  struct Place {
+    Integer x, y, w, h;
+    bool smooth;
+  };
+  const Place places[] = {{3, 4, 40, 23, true},  {-9, 30, 33, 17, true},    {50, -3, 9, 40, false},
+                          {5, 3, 30, 190, true}, {40, -20, 25, 230, false}, {-4, 60, 80, 139, true}};
+  auto pixelsOf = [](const QImage& img) {
+    return std::vector<uint32_t>(reinterpret_cast<const uint32_t*>(img.constBits()),
+                                 reinterpret_cast<const uint32_t*>(img.constBits()) + W * H);
+  };
+  auto drawOn = [&](const Ref<Picture>& pic, const Place& at, Color ground) {
+    Ref<Picture> surface = Picture::create(W, H, 24);
+    Ref<Graphics> g = surface->Graphics();
+    g->setAntiAlias(at.smooth);
+    g->setForeColor(ground);
+    g->FillRect(0, 0, W, H);
+    g->DrawPicture(pic, at.x, at.y, at.w, at.h, 0, 0, 7, 5);
+    return pixelsOf(Native::image(*surface));
+  };
+  auto painted = [&](const Ref<Picture>& pic, const Place& at, Color ground) {
+    QImage img(W, H, QImage::Format_RGB32);
+    img.fill(QColor::fromRgb(QRgb(0xFF000000u | ground.value)));
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing,
+                     at.smooth);
+    p.drawImage(QRectF(at.x, at.y, at.w, at.h), Native::drawingImage(*pic), QRectF(0, 0, 7, 5));
+    p.end();
+    return pixelsOf(img);
+  };
+  for (bool seeThrough : {false, true})
+    for (const Place& at : places) {
+      SCOPED_TRACE(testing::Message() << seeThrough << " " << at.x << "," << at.y << " " << at.h);
+      Ref<Picture> drawn = stamp(seeThrough, Color(0xCC3311));
+      EXPECT_EQ(drawOn(drawn, at, Color(0x000000)), painted(drawn, at, Color(0x000000)));
+      // Again, over another ground.
+      EXPECT_EQ(drawOn(drawn, at, Color(0x88AA00)), painted(drawn, at, Color(0x88AA00)));
+      drawn->Graphics()->setForeColor(Color(0x11EE55));
+      drawn->Graphics()->FillRect(2, 1, 3, 3);
+      EXPECT_EQ(drawOn(drawn, at, Color(0x88AA00)),
+                painted(stamp(seeThrough, Color(0x11EE55)), at, Color(0x88AA00)));
+    }
 }
 
 TEST(Graphics, TextMetricsAreWholePixelsThatScaleWithTheSize) {

@@ -2,6 +2,7 @@
 // The Qt side of the platform classes. Only src/platform's own .cpp files include this header: no other
 // folder ever sees a Qt type, so the platform headers name none.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,10 @@ struct Native {
   // What drawing the picture puts down: the pixels themselves, or (with a mask or white transparency) a
   // premultiplied image whose alpha is 255 - mask, kept until either picture changes.
   static const QImage& drawingImage(Picture& p);
+  // What stretching the picture put down at a place (destination x, y, w, h, source x, y, w, h, the
+  // device's width and height, smoothing), kept while the picture is not drawn into; nil when none.
+  static const QImage* keptStretch(Picture& p, const std::array<Integer, 11>& place);
+  static void keepStretch(Picture& p, const std::array<Integer, 11>& place, QImage pixels);
 
   // The Qt cursor, made when first asked for; and showing it over a widget (nullptr: none).
   static const QCursor& cursor(const MouseCursor& c);
