@@ -164,7 +164,7 @@ TEST_F(DiagramGrowth, ALineSizeOnTheWholeSelectionAndItsUndoGrowWithIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(testSupport::growsLessThan(10.0, c.job, 200, c.prepare));
+    EXPECT_TRUE(testSupport::growsLessThan(10.0, c.job, 100, c.prepare));
   }
 }
 

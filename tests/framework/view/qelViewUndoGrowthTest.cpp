@@ -15,6 +15,22 @@
 using namespace pageTest;
 
 namespace {
+// A card that counts how often the page changes its selection or asks for its bounds: the page's work per
+// object.
+class CountedCard : public Card {
+ public:
+  CountedCard(double x, double y) : Card("n", x, y) {}
+  static inline Integer touched = 0;
+  void setSelected(bool on) override {
+    ++touched;
+    Card::setSelected(on);
+  }
+  Ref<bRect> getBounds() override {
+    ++touched;
+    return Card::getBounds();
+  }
+};
+
 class UndoGrowth : public Pages {
  protected:
   Ref<bClipboard> clip = make<bClipboard>();
@@ -168,22 +184,26 @@ TEST_F(UndoGrowth, UndoingACutOfAWholePageGrowsWithThePage) {
 }
 
 TEST_F(UndoGrowth, InsertingManyNewObjectsGrowsWithThem) {
+  // Counted rather than timed, so that a loaded machine cannot fail it: selecting each new object alone in
+  // turn, or searching the page for each, touches every object of the page once per object inserted.
   for (bool isLayered : {false, true}) {
     SCOPED_TRACE(isLayered ? "layered" : "flat");
     if (isLayered) layered();
-    std::vector<Ref<qelObject>> fresh;
-    auto prepare = [&](int n) {
+    auto work = [&](int n) {
       page(n);
-      fresh.clear();
-      for (int i = 0; i < n; ++i) fresh.push_back(card("n", 10.0 * (i % 40), 15.0 * (i / 40)));
-    };
-    auto job = [&](int n) {
+      std::vector<Ref<qelObject>> fresh;
+      for (int i = 0; i < n; ++i) fresh.push_back(make<CountedCard>(10.0 * (i % 40), 15.0 * (i / 40)));
+      const Integer before = CountedCard::touched;
       view->actionInsertMany(ev, fresh, "");
-      ASSERT_EQ(view->content->uBound(), 2 * n - 1);
+      EXPECT_EQ(view->content->uBound(), 2 * n - 1);
       // The last one is selected alone, as selecting each alone in turn leaves it.
-      ASSERT_EQ(view->selection->uBound(), 0);
-      ASSERT_EQ(view->selection->get(0), Ref<uiSprite>(fresh.back()));
+      EXPECT_EQ(view->selection->uBound(), 0);
+      EXPECT_EQ(view->selection->get(0), Ref<uiSprite>(fresh.back()));
+      return CountedCard::touched - before;
     };
-    EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 2000, prepare));
+    const Integer small = work(500), large = work(2000);
+    ASSERT_GT(small, 0);
+    // About 4 when each object costs the same; 16 when each looks at the whole page.
+    EXPECT_LT(double(large) / double(small), 6.0) << large << " against " << small;
   }
 }
