@@ -235,6 +235,7 @@ TEST_F(StyleUndo, ATextStyleOnMoreObjectsThanTheHistoryKeepsIsOneStepKeepingTheS
 
 TEST_F(StyleUndo, ATextStyleOnFourTimesTheBoxesPutsTheirSelectionBackWithFourTimesTheWork) {
   // The records' place reaches the page, as in a document window.
+  doc->setTheWindow(window);
   doc->currentView = topo;
   auto reselectedFor = [&](Integer n) {
     topo->selectClear(ev);
@@ -255,6 +256,8 @@ TEST_F(StyleUndo, ATextStyleOnFourTimesTheBoxesPutsTheirSelectionBackWithFourTim
   };
   const size_t small = reselectedFor(20);
   const size_t large = reselectedFor(80);
+  doc->currentView = nullptr;
+  doc->setTheWindow(nullptr);
   ASSERT_GT(small, 0u) << "the undo puts the selection back";
   EXPECT_LE(large, 5 * small) << "each box's text is undone without putting the whole selection back again";
 }
