@@ -1,7 +1,7 @@
 // The style side panel on a diagram page: its refresh, which every drawing of the open panel runs and which
 // reads the style of the whole selection, with 1, 100 and 1,000 selected boxes and links; then one line
-// colour and one line size applied to 100 and 1,000 selected objects through the paint sub-panel, and
-// their undo, each also beside the 16 ms frame. The peer merges
+// colour and one line size applied to 100 and 1,000 selected objects through the paint sub-panel, one text
+// size through the text sub-panel, and their undo, each also beside the 16 ms frame. The peer merges
 // the same keys from one QVariantMap per object into one map, and sets and restores a QColor per object
 // keeping the former ones, as an undo record keeps them.
 #include <QColor>
@@ -18,6 +18,7 @@
 #include "diagram/trovFoot.h"
 #include "diagram/trovLink.h"
 #include "diagram/trovTopoView.h"
+#include "editing/uiFieldWithMenu.h"
 #include "foundation/bColor.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/globQEL.h"
@@ -30,6 +31,7 @@
 #include "menus/menuMatrix.h"
 #include "panels/trovPaintStylePanel.h"
 #include "panels/trovStylePanel.h"
+#include "panels/trovTextStylePanel.h"
 #include "store/ddDepot.h"
 #include "study/document/globTROV.h"
 #include "study/records/globElastikers.h"
@@ -106,23 +108,31 @@ void runStylePanel() {
 
     if (n == 1) continue;
     Ref<trovPaintStylePanel> paint = panel->paintPanel;
+    Ref<trovTextStylePanel> textPanel = panel->textPanel;
     Ref<qelObject> first = page->selection->getObj(0);
+    Ref<trovBox> firstBox = cast<trovBox>(first);
     // One change through the paint sub-panel and its undo, each the best of three; the change must be one
     // undo step and its undo must give the former value back.
     struct Change {
       const char* name;
+      Ref<qelSubPanel> sub;
       std::function<void(int)> choose;
       Ref<uiSprite> sender;
       Variant command;
       std::function<double()> value;
     };
     const std::vector<Change> changes = {
-        {"line colour",
+        {"line colour", paint,
          [&](int run) { paint->btnForeColor->curColor = make<bColor>(Color(0x10 * run + 0x200000)); },
          paint->btnForeColor, Variant("COLORSELECTED"),
          [&] { return first->paintInfo->drawColor ? double(first->paintInfo->drawColor->c.value) : -1.0; }},
-        {"line size", [&](int run) { paint->linesizeMatrix->selected = 3 + run % 3; }, paint->linesizeMatrix,
-         Variant(), [&] { return first->paintInfo->lineSize; }},
+        {"line size", paint, [&](int run) { paint->linesizeMatrix->selected = 3 + run % 3; },
+         paint->linesizeMatrix, Variant(), [&] { return first->paintInfo->lineSize; }},
+        // Typed into the size field, then Return: the boxes' and the links' texts take it.
+        {"text size", textPanel,
+         [&](int run) { textPanel->fieldSize->changeSrcData(std::to_string(16 + run)); },
+         textPanel->fieldSize, Variant("ENTER"),
+         [&] { return firstBox->myEditor->src->styleExtract(1, nullptr)->Value("size").doubleValue(); }},
     };
     for (const Change& c : changes) {
       const std::string name = c.name;
@@ -132,7 +142,7 @@ void runStylePanel() {
         c.choose(run);
         const Integer steps = doc->undoMem->undoQuantity();
         auto start = std::chrono::steady_clock::now();
-        paint->action(ev, c.sender, c.command);
+        c.sub->action(ev, c.sender, c.command);
         apply = std::min(apply, styleBenchSeconds(start));
         if (doc->undoMem->undoQuantity() != steps + 1 || c.value() == was)
           bench::fail(name + " on the selection is not one undo step");

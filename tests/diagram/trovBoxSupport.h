@@ -35,6 +35,12 @@ class RecordingTopo : public trovTopoView {
     if (placesLinks) trovTopoView::adjustBoxLinkPos(box, relink);
   }
   bool stylePanelShown(const Ref<uiEvent>&) override { return panelShown; }
+  // The objects of every selection put back, added up.
+  size_t reselected = 0;
+  void selectReplace(const Ref<qelList>& list) override {
+    if (list) reselected += list->spList.size();
+    trovTopoView::selectReplace(list);
+  }
 };
 
 class Boxes : public pageTest::Pages {

@@ -192,3 +192,72 @@ TEST_F(StyleUndo, ARecordKeepsOnlyTheValuesTheStyleChanges) {
   EXPECT_FALSE(former->HasKey("lineSize"));
   EXPECT_FALSE(former->HasKey("boxStyleName"));
 }
+
+TEST_F(StyleUndo, ATextStyleOnMoreObjectsThanTheHistoryKeepsIsOneStepKeepingTheStepsBefore) {
+  build();
+  // A bold word in the labelled link, and more boxes than the history keeps steps.
+  joins[1]->myEditor->src->pasteStyle(1, 5, make<someParams>(std::vector<Variant>{"bold", true}));
+  joins[1]->myEditor->recalcIntern();
+  const Integer limit = doc->undoMem->maxSize;
+  for (Integer i = 0; i < limit; ++i) {
+    Ref<trovBox> b = place(60.0 + 130.0 * double(i % 6), 300.0 + 60.0 * double(i / 6));
+    topo->contentObjectInsert(b, -1);
+    write(b, "More " + std::to_string(i), ev);
+    boxes.push_back(b);
+  }
+  // A step of its own before the style.
+  select({boxes[2]});
+  topo->styleApply(ev, make<someParams>(std::vector<Variant>{"linesize", 6.0}));
+  const Integer steps = doc->undoMem->undoQuantity();
+
+  std::vector<Ref<qelObject>> all(boxes.begin(), boxes.end());
+  all.insert(all.end(), joins.begin(), joins.end());
+  select(all);
+  const std::string before = pageText(false);
+  topo->styleApply(ev, make<someParams>(std::vector<Variant>{"size", 19, "color", Color(0x2040A0)}));
+  const std::string after = pageText(false);
+  ASSERT_NE(after, before);
+  EXPECT_EQ(doc->undoMem->undoQuantity(), steps + 1);
+  EXPECT_NE(textText(joins[1]->myEditor->src).find("bold=1;"), std::string::npos)
+      << "the bold word stays bold";
+  for (int round = 0; round < 2; ++round) {
+    undos::doUndo(ev);
+    EXPECT_EQ(pageText(false), before) << "undo, round " << round;
+    undos::doRedo(ev);
+    EXPECT_EQ(pageText(false), after) << "redo, round " << round;
+  }
+  undos::doUndo(ev);
+  undos::doUndo(ev);
+  EXPECT_EQ(bagText(boxes[2]->styleExtractFor(ev, make<someParams>(std::vector<Variant>{"lineSize", 1}))),
+            "lineSize=1;")
+      << "the step before the style undoes too";
+}
+
+TEST_F(StyleUndo, ATextStyleOnFourTimesTheBoxesPutsTheirSelectionBackWithFourTimesTheWork) {
+  // The records' place reaches the page, as in a document window.
+  doc->setTheWindow(window);
+  doc->currentView = topo;
+  auto reselectedFor = [&](Integer n) {
+    topo->selectClear(ev);
+    topo->content->removeAll();
+    std::vector<Ref<qelObject>> made;
+    for (Integer i = 0; i < n; ++i) {
+      Ref<trovBox> b = place(60.0 + 130.0 * double(i % 10), 80.0 + 60.0 * double(i / 10));
+      topo->contentObjectInsert(b, -1);
+      write(b, "Box " + std::to_string(i), ev);
+      made.push_back(b);
+    }
+    select(made);
+    topo->styleApply(ev, make<someParams>(std::vector<Variant>{"size", 17}));
+    topo->reselected = 0;
+    undos::doUndo(ev);
+    undos::doRedo(ev);
+    return topo->reselected;
+  };
+  const size_t small = reselectedFor(20);
+  const size_t large = reselectedFor(80);
+  doc->currentView = nullptr;
+  doc->setTheWindow(nullptr);
+  ASSERT_GT(small, 0u) << "the undo puts the selection back";
+  EXPECT_LE(large, 5 * small) << "each box's text is undone without putting the whole selection back again";
+}

@@ -25,10 +25,6 @@ using appSession::Session;
 namespace {
 class Diagram : public ::testing::TestWithParam<Edition> {};
 
-Ref<trovTopoView> frontDiagram(Session& s) {
-  return s.canvas() ? cast<trovTopoView>(s.canvas()->theWorld) : nullptr;
-}
-
 template <class T>
 std::vector<Ref<T>> onPage(const Ref<trovTopoView>& page) {
   std::vector<Ref<T>> out;
@@ -45,13 +41,7 @@ TEST_P(Diagram, Session) {
   auto& d = s.driver();
 
   // A diagram from the content index's quick button, opened from its row.
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  d.click(d.byCommand("dlDG"));
-  s.runUntilIdle();
-  d.doubleClick(d.byText(s.say("Diagram 001", "Diagramme 001")));
-  s.runUntilIdle();
-  Ref<trovTopoView> page = frontDiagram(s);
+  Ref<trovTopoView> page = e2e::openNewDiagram(s, d);
   ASSERT_TRUE(page);
 
   const std::vector<std::pair<Integer, Integer>> places = {{300, 250}, {700, 250}, {500, 480}};

@@ -8,6 +8,8 @@
 #include <typeinfo>
 
 #include "canvas/uiButton.h"
+#include "canvas/uiCanvas.h"
+#include "diagram/trovTopoView.h"
 #include "editing/uiTextEditor.h"
 #include "graphics/textMetrics.h"
 #include "study/pages/trovViewObject.h"
@@ -141,6 +143,22 @@ inline uiDriver::Box firstIndexRow(uiDriver::Driver& d) {
         f.bounds.h < 30)
       header = f.bounds;
   return {header.x + 2, header.bottom() + 2, header.w - 4, 14};
+}
+
+// The diagram page the front window shows; nil when it shows another page.
+inline Ref<trovTopoView> frontDiagram(appSession::Session& s) {
+  return s.canvas() ? cast<trovTopoView>(s.canvas()->theWorld) : nullptr;
+}
+
+// A new diagram from the content index's quick button, opened from its row: the page shown then.
+inline Ref<trovTopoView> openNewDiagram(appSession::Session& s, uiDriver::Driver& d) {
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  d.click(d.byCommand("dlDG"));
+  s.runUntilIdle();
+  d.doubleClick(d.byText(s.say("Diagram 001", "Diagramme 001")));
+  s.runUntilIdle();
+  return frontDiagram(s);
 }
 
 }  // namespace e2e

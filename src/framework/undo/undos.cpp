@@ -13,7 +13,18 @@ namespace undos {
 namespace {
 // Runs left open (a prepare with no matching until) are forgotten past this many.
 constexpr size_t maxOpenRuns = 16;
+
+// The innermost gathering alive.
+gathering* gatheringNow = nullptr;
 }  // namespace
+
+gathering::gathering(const Ref<uiEvent>& ev) : doc_(getDocument(ev).get()), outer_(gatheringNow) {
+  gatheringNow = this;
+}
+
+gathering::~gathering() {
+  gatheringNow = outer_;
+}
 
 Ref<qelDocWindow> getWindow(const Ref<uiEvent>& ev) {
   Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
@@ -35,6 +46,11 @@ void doAdd(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
   Ref<undoStack> stack = doc ? doc->undoMem : nullptr;
   // Restoring an object's style restyles its text too; that belongs to the step being reversed.
   if (!stack || stack->reversing) return;
+  for (gathering* g = gatheringNow; g; g = g->outer_)
+    if (g->doc_ == doc.get()) {
+      g->changes.push_back(record);
+      return;
+    }
   stack->lastChance(ev);
   const bool redoDropped = !stack->redoHistory.empty();
   stack->add(record);

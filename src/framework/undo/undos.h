@@ -4,6 +4,8 @@
 // document window is never undone from another. Outside a document window there is no history: records
 // are dropped and nothing can be undone or redone.
 
+#include <vector>
+
 #include "canvas/undoStack.h"
 #include "framework/documents/qelDocWindow.h"
 
@@ -32,4 +34,23 @@ Integer doMultiMergePrepare(const Ref<uiEvent>& ev);
 void doMultiMergeUntil(const Ref<uiEvent>& ev, Integer n);
 // The newest change, already recorded, grew in place: the document has changed again.
 void doGrew(const Ref<uiEvent>& ev);
+
+// While one lives, the changes recorded on its event's document do not enter the history one by one: it
+// keeps them, for its owner to record them as parts of one change of its own. A change of many objects is
+// then one step, however many parts it has, and the steps before it stay within the history's limit.
+class gathering {
+ public:
+  explicit gathering(const Ref<uiEvent>& ev);
+  ~gathering();
+  gathering(const gathering&) = delete;
+  gathering& operator=(const gathering&) = delete;
+
+  // Oldest first.
+  std::vector<Ref<undoContext>> changes;
+
+ private:
+  friend void doAdd(const Ref<uiEvent>& ev, const Ref<undoContext>& record);
+  const qelDocument* doc_;
+  gathering* outer_;
+};
 }  // namespace undos

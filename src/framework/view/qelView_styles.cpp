@@ -19,33 +19,35 @@ Ref<someParams> qelView::styleExtract(const Ref<uiEvent>& ev, const Ref<somePara
 
 void qelView::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   if (!style) return;
-  // The text parts record their own text change besides the page's record: one style change is still
-  // one step of the history.
-  const Integer mark = undos::doMultiMergePrepare(ev);
   styleApplyOnce(ev, style);
-  undos::doMultiMergeUntil(ev, mark);
 }
 
 void qelView::styleApplyOnce(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
-  // The editor the user types in; a style-panel field that holds the focus for a moment is not it, so a
-  // panel's own field never restyles itself.
-  Ref<styleABLE> editing = uiEditUtils::getRealEditorInEdition(ev);
-  if (editing) editing->styleApply(ev, style);
   auto record = make<undoStyle>(selfRef(this));
-  record->snapView(ev, selfRef(this));
-  const std::vector<Ref<uiSprite>> selected = selection->spList;
-  // Each object's text takes the style as a step of its own, each with the page's place.
-  const undoQEL::sharedSelection place(selfRef(this));
-  for (const Ref<uiSprite>& s : selected) {
-    // A selected object that is itself the editor has its style already, and its former one is gone.
-    if (auto taker = cast<styleABLE>(s); taker && taker != editing) {
-      record->objStyles->setValue(Variant(s), Variant(taker->styleExtractFor(ev, style)));
-      taker->styleApply(ev, style);
+  // The text parts record their own text changes: they become parts of the page's record, so that one
+  // style change is one step of the history, however many objects take it.
+  {
+    undos::gathering texts(ev);
+    // The editor the user types in; a style-panel field that holds the focus for a moment is not it, so a
+    // panel's own field never restyles itself.
+    Ref<styleABLE> editing = uiEditUtils::getRealEditorInEdition(ev);
+    if (editing) editing->styleApply(ev, style);
+    record->snapView(ev, selfRef(this));
+    const std::vector<Ref<uiSprite>> selected = selection->spList;
+    // The parts' records share the page's place.
+    const undoQEL::sharedSelection place(selfRef(this));
+    for (const Ref<uiSprite>& s : selected) {
+      // A selected object that is itself the editor has its style already, and its former one is gone.
+      if (auto taker = cast<styleABLE>(s); taker && taker != editing) {
+        record->objStyles->setValue(Variant(s), Variant(taker->styleExtractFor(ev, style)));
+        taker->styleApply(ev, style);
+      }
+      Wait::backgroundYield();
     }
-    Wait::backgroundYield();
+    record->parts = std::move(texts.changes);
+    // Nothing took the style: no undo step and no change to the document.
+    if (!editing && record->objStyles->Count() == 0 && record->parts.empty()) return;
   }
-  // Nothing took the style: no undo step and no change to the document.
-  if (!editing && record->objStyles->Count() == 0) return;
   record->undoDescription = generalUtils::MU("undoStyle");
   undos::doAdd(ev, record);
   if (ev && ev->stage.lock()) mustRedraw(ev, 0);
