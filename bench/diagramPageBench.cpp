@@ -17,6 +17,7 @@
 #include <QTransform>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -225,7 +226,10 @@ void runDiagramPage() {
   bSerialFactory::create();
   globElastikers::initGlobElastickers();
   pageBenchAt1000 at1000;
-  for (int n : bench::sizes({100, 1000, 10000})) pageBenchRun(n, at1000);
+  // DIAGRAM_PAGE_BOXES=1000 in the environment runs that size alone, for a profiler.
+  const char* only = std::getenv("DIAGRAM_PAGE_BOXES");
+  for (int n : bench::sizes({100, 1000, 10000}))
+    if (!only || std::atoi(only) == n) pageBenchRun(n, at1000);
 }
 
 bench::Group diagramPageGroup("diagramPage", runDiagramPage);

@@ -173,9 +173,10 @@ void trovTopoView::contentCloneRegister(const Ref<qelObject>& source, const Ref<
 }
 
 void trovTopoView::contentCloneUpdate() {
+  // The copies are walked in the table's order, without a list of its keys made first.
   if (contentCloning)
-    for (const Variant& key : contentCloning->Keys()) {
-      Ref<trovLink> link = cast<trovLink>(contentCloning->Value(key).objectValue());
+    for (Integer i = 0; i < contentCloning->Count(); ++i) {
+      Ref<trovLink> link = cast<trovLink>(contentCloning->valueAt(i).objectValue());
       if (!link) continue;
       for (size_t i = 0; i < 2; ++i)
         if (link->linkedObjectRef[i])

@@ -38,7 +38,25 @@ Variant ddStuff::at(const String& property) {
 Variant ddStuff::at(const Ref<ddID>& prop) {
   Integer i = position(prop);
   if (i < 0) return Variant();
-  return dd[size_t(i)]->getV(subset[size_t(i)]);
+  return valueAt(i);
+}
+
+Variant ddStuff::valueAt(Integer position) const {
+  return dd[size_t(position)]->getV(subset[size_t(position)]);
+}
+
+void ddStuff::writeAt(Integer position, const Variant& value) {
+  const auto& s = dd[size_t(position)];
+  Integer index = subset[size_t(position)];
+  s->setV(index, value);
+  lastUpdate = s->getC(index);
+}
+
+void ddStuff::add(const Ref<ddID>& prop, const Variant& value) {
+  auto store = ownerStore();
+  if (!store || !prop) return;
+  Integer index = store->directAdd(owner, prop, value);
+  if (index > 0) ddRef::populate(store, index, store->getC(index));
 }
 
 void ddStuff::setAt(const String& property, const Variant& value) {
@@ -46,18 +64,12 @@ void ddStuff::setAt(const String& property, const Variant& value) {
 }
 
 void ddStuff::setAt(const Ref<ddID>& prop, const Variant& value) {
-  auto store = ownerStore();
-  if (!store || !prop) return;
+  if (!prop || !ownerStore()) return;
   Integer i = position(prop);
-  if (i >= 0) {
-    const auto& s = dd[size_t(i)];
-    Integer index = subset[size_t(i)];
-    s->setV(index, value);
-    lastUpdate = s->getC(index);
-    return;
-  }
-  Integer index = store->directAdd(owner, prop, value);
-  if (index > 0) ddRef::populate(store, index, store->getC(index));
+  if (i >= 0)
+    writeAt(i, value);
+  else
+    add(prop, value);
 }
 
 Variant ddStuff::at(const String& property, const Variant& defaultValue) {

@@ -30,13 +30,20 @@ class ddStuff : public ddRef {
   template <class T, class MakeDefault>
   Ref<T> boundAs(std::string_view property, MakeDefault makeDefault, bool* wrongKind = nullptr) {
     const Ref<ddID> prop = propertyID(property);
-    const Variant stored = at(prop);
-    if (!stored.isNil()) {
-      if (Ref<T> value = stored.objectAs<T>()) return value;
-      if (wrongKind) *wrongKind = true;
+    // The bag is walked once: the record found is read and, when it must, written in place.
+    const Integer i = position(prop);
+    if (i >= 0) {
+      const Variant stored = valueAt(i);
+      if (!stored.isNil()) {
+        if (Ref<T> value = stored.objectAs<T>()) return value;
+        if (wrongKind) *wrongKind = true;
+      }
     }
     Ref<T> value = makeDefault();
-    setAt(prop, value);
+    if (i >= 0)
+      writeAt(i, value);
+    else
+      add(prop, value);
     return value;
   }
   // =gather
@@ -64,5 +71,9 @@ class ddStuff : public ddRef {
   // The list position of the property's record, -1 when none; the property identifier goes into prop.
   Integer find(const String& property, Ref<ddID>& prop);
   Integer position(const Ref<ddID>& prop) const;
+  // The value of the record at a list position; a new value written there; a new record of the property.
+  Variant valueAt(Integer position) const;
+  void writeAt(Integer position, const Variant& value);
+  void add(const Ref<ddID>& prop, const Variant& value);
   bool entryHasProperty(Integer position, const Ref<ddID>& prop) const;
 };

@@ -11,6 +11,7 @@
 #include "e2e/e2eSupport.h"
 #include "foundation/bColor.h"
 #include "foundation/bRect.h"
+#include "foundation/textStyle.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/qelTextObjectPart.h"
@@ -18,6 +19,9 @@
 #include "platform/Graphics.h"
 #include "platform/PNG.h"
 #include "platform/Picture.h"
+#include "text/paragObj.h"
+#include "text/textPresenter.h"
+#include "text/textString.h"
 
 using appSession::Edition;
 using appSession::Session;
@@ -31,6 +35,13 @@ std::vector<Ref<T>> onPage(const Ref<trovTopoView>& page) {
   for (const Ref<uiSprite>& sp : page->content->spList)
     if (auto o = cast<T>(sp)) out.push_back(o);
   return out;
+}
+
+// The style of the first run of a box's text, nil for an empty text.
+Ref<textStyle> firstRunStyle(const Ref<trovBox>& box) {
+  Ref<textPresenter> text = box->myEditor ? box->myEditor->src : nullptr;
+  if (!text || text->chops.empty() || text->chops[0]->tString.empty()) return nullptr;
+  return text->chops[0]->tString[0]->tStyle;
 }
 }  // namespace
 
@@ -123,6 +134,56 @@ TEST_P(Diagram, Session) {
       if (pic->Graphics()->Pixel(px, y).value != b->paintInfo->fillColor->c.value) ++ink;
     EXPECT_GT(ink, 4);
   }
+}
+
+TEST_P(Diagram, APastedBoxKeepsTheTextStyleOfItsBox) {
+  Session s(GetParam());
+  e2e::TextParts texts;
+  auto& d = s.driver();
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  d.click(d.byCommand("dlDG"));
+  s.runUntilIdle();
+  d.doubleClick(d.byText(s.say("Diagram 001", "Diagramme 001")));
+  s.runUntilIdle();
+  Ref<trovTopoView> page = frontDiagram(s);
+  ASSERT_TRUE(page);
+
+  // A box written "Magma", selected and made bold from the menu, then copied and pasted.
+  d.click(d.byTip(s.say("Add a box", "Ajouter une boîte")));
+  d.click(300, 250);
+  d.type("Magma");
+  s.runUntilIdle();
+  d.click(d.byTip(s.say("Select Objects", "Sélectionner des objets")));
+  std::vector<Ref<trovBox>> boxes = onPage<trovBox>(page);
+  ASSERT_EQ(boxes.size(), 1u);
+  const Ref<trovBox> source = boxes[0];
+  uiDriver::Found magma = d.find([&](const Ref<uiSprite>& sp) { return sp == Ref<uiSprite>(source); }, "box");
+  ASSERT_TRUE(magma);
+  d.click(magma);
+  s.runUntilIdle();
+  ASSERT_TRUE(
+      s.choose({s.say("Edit", "Edition"), s.say("Text Style", "Style du texte"), s.say("Bold", "Gras")}));
+  const Ref<textStyle> made = firstRunStyle(source);
+  ASSERT_TRUE(made);
+  ASSERT_TRUE(made->tBold);
+  d.chord("Cmd+C");
+  d.chord("Cmd+V");
+  s.runUntilIdle();
+
+  boxes = onPage<trovBox>(page);
+  ASSERT_EQ(boxes.size(), 2u);
+  const Ref<trovBox> pasted = boxes[0] == source ? boxes[1] : boxes[0];
+  EXPECT_EQ(pasted->myEditor->text(), "Magma");
+  const Ref<textStyle> kept = firstRunStyle(pasted);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->tBold);
+  EXPECT_EQ(kept->tSize, made->tSize);
+  EXPECT_EQ(kept->tFont, made->tFont);
+  // The copy has a text of its own.
+  EXPECT_NE(pasted->myEditor->src, source->myEditor->src);
+  // And it is drawn as wide as its source, its bold text laid out alike.
+  EXPECT_EQ(pasted->getBounds()->w(), source->getBounds()->w());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, Diagram, ::testing::Values(Edition::English, Edition::French),

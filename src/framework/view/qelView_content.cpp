@@ -411,8 +411,9 @@ void qelView::contentCloneRegister(const Ref<qelObject>& source, const Ref<qelOb
 }
 
 Ref<qelObject> qelView::contentCloneReplace(const Ref<qelObject>& source) {
-  if (!source || !contentCloning || !contentCloning->HasKey(Variant(source))) return nullptr;
-  return contentCloning->Value(Variant(source)).objectAs<qelObject>();
+  if (!source || !contentCloning) return nullptr;
+  // One search of the table: a source that was not cloned answers nil.
+  return contentCloning->Lookup(Variant(source), Variant()).objectAs<qelObject>();
 }
 
 void qelView::contentCloneUpdate() {

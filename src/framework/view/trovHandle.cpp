@@ -11,6 +11,14 @@
 #include "framework/objects/qelObject.h"
 #include "graphics/bGraphics.h"
 
+namespace {
+// Every handle starts in the same blue: the colour is worked out once.
+Color trovHandleColour() {
+  static const Color colour = mathAndGraphics::HSB(208, 65, 100);
+  return colour;
+}
+}  // namespace
+
 trovHandle::trovHandle(const Ref<qelObject>& owner, Integer w, Integer h, Integer look,
                        const Ref<MouseCursor>& enterCursor, const Ref<MouseCursor>& dragCursor)
     : bounds(make<bRect>(0, 0, 0, 0)),
@@ -19,7 +27,7 @@ trovHandle::trovHandle(const Ref<qelObject>& owner, Integer w, Integer h, Intege
       width(w),
       height(h),
       myLook(std::clamp<Integer>(look, 0, 1)),
-      myColor(mathAndGraphics::HSB(208, 65, 100)),
+      myColor(trovHandleColour()),
       mouseEnterCursor(enterCursor ? enterCursor : theCursorUTILS::cursMainOuverte),
       mouseDragCursor(dragCursor ? dragCursor : theCursorUTILS::cursTraine) {}
 
