@@ -111,8 +111,9 @@ void trovBox::linkStuff() {
       text->setWidth(20);
     }
     text->setWidthMinimum(20);
+    // A stored box text is wrapped already, and was laid out so when it was read.
     text->wrap = true;
-    text->recalcWrapOrWidth(false);
+    text->recalcWrapOrWidthUnlessLaidOut(false);
   }
   myEditor->recalcIntern();
 

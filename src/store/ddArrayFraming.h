@@ -16,6 +16,8 @@ template <typename T, typename ReadOne>
 void read(const Ref<BinaryStream>& stream, std::vector<T>& elements, int64_t elementBytes, ReadOne readOne) {
   int64_t count = int64_t(stream->ReadInt32()) + 1;
   count = std::min(count, stream->remaining() / elementBytes);
+  // Room for them all at once, rather than growing element by element.
+  if (count > 0) elements.reserve(elements.size() + size_t(count));
   for (int64_t i = 0; i < count; ++i) elements.push_back(readOne());
 }
 

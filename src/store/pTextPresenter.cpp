@@ -56,7 +56,8 @@ void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
       writeVersion = 101;
     }
   }
-  recalcAfter(false);
+  // Runs are merged before the layout, whose segments name them by their places.
   simplify();
+  recalcAfter(false);
   if (!whole_ && record >= 0) kept_.keep(stream, start, encoded(store), settingsBytes);
 }

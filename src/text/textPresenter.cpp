@@ -42,20 +42,16 @@ size_t textPresenter::paragraphEndingAt(Integer position) const {
 }
 
 void textPresenter::finishIndex() {
-  std::vector<int64_t> lens(parLen_.begin(), parLen_.end());
-  lenSum_.build(lens);
+  // The trees are built from the entries in place: no copy of them is made at each layout.
+  lenSum_.build(parLen_);
   topsBySum_ = std::all_of(parH_.begin(), parH_.end(), wholeHeight);
   heightSum_ = 0;
   if (topsBySum_) {
-    std::vector<int64_t> hs;
-    hs.reserve(parH_.size());
-    for (double h : parH_) {
-      hs.push_back(int64_t(h));
-      heightSum_ += int64_t(h);
-    }
+    for (double h : parH_) heightSum_ += int64_t(h);
     topsBySum_ = heightSum_ <= 2147483647;
     if (topsBySum_) {
-      topSum_.build(hs);
+      // Whole heights: each entry is its height as a whole number.
+      topSum_.build(parH_);
       parTop_.clear();
       return;
     }
@@ -167,6 +163,8 @@ bool textPresenter::recalcWindow() {
 
 void textPresenter::recalcAfter(bool force) {
   if (ctx) lastZ = ctx->z;
+  // Taken before the width below follows the minimum: it is the width the paragraphs are laid out at.
+  laidOutWith_ = currentSettings();
   biggestWidth = 0;
   height = 0;
   firstAscent = 0;
@@ -373,6 +371,48 @@ void textPresenter::recalcBefore(Integer position, Integer removed, Integer inse
 
 void textPresenter::recalcWrapOrWidth(bool changed) {
   recalcAfter(wrap || changed);
+}
+
+textPresenter::layoutSettings textPresenter::currentSettings() const {
+  layoutSettings s;
+  s.valid = true;
+  s.wrap = wrap;
+  s.width = width;
+  s.zoom = ctx ? ctx->z : 0;
+  s.ctx = ctx.get();
+  s.paragStyle = defaultParagStyle.get();
+  s.textStyle = defaultTextStyle.get();
+  return s;
+}
+
+bool textPresenter::layoutStands() const {
+  const layoutSettings now = currentSettings();
+  const layoutSettings& was = laidOutWith_;
+  if (!was.valid || now.wrap != was.wrap || now.width != was.width || now.zoom != was.zoom ||
+      now.ctx != was.ctx || now.paragStyle != was.paragStyle || now.textStyle != was.textStyle ||
+      windowLo_ >= 0 || shift_ != 0)
+    return false;
+  if (chops.empty()) return parOf_.empty() && emptyStyler && !emptyStyler->lnWRAP.empty();
+  // Every paragraph is the one laid out at its place, with that layout and no mark since, and held by no
+  // other text that could have laid it out at another width (this text's calculator keeps the last one).
+  if (needIndex_ || parOf_.size() != chops.size()) return false;
+  const paragObj* lastLaidOut = pCalculator ? pCalculator->pgo.get() : nullptr;
+  for (size_t i = 0; i < chops.size(); ++i) {
+    const Ref<paragObj>& p = chops[i];
+    if (!p || p.get() != parOf_[i] || p->dirtyAt > 0 || presenterOf(p).get() != parLayout_[i]) return false;
+    if (p.shared().use_count() > (p.get() == lastLaidOut ? 2 : 1)) return false;
+  }
+  return true;
+}
+
+void textPresenter::recalcWrapOrWidthUnlessLaidOut(bool changed) {
+  if (changed || !layoutStands()) {
+    recalcWrapOrWidth(changed);
+    return;
+  }
+  // What the layout would have left besides the paragraphs' lines: the width follows a new minimum.
+  width = wrap ? std::max(widthMinimum, width) : std::max(widthMinimum, biggestWidth);
+  needRedraw = true;
 }
 
 void textPresenter::setWidth(double w) {

@@ -74,6 +74,12 @@ class textPresenter : public textObj {
   virtual void setWidth(double w);
   virtual void setWrap(bool b);
   virtual void recalcWrapOrWidth(bool changed);
+  // The same, except that a text laid out as it stands (the width, wrap, zoom and default styles of its
+  // last layout, no paragraph changed since) only takes a new least width: a text just read from its
+  // store, bound by its owner at the width it was stored with.
+  void recalcWrapOrWidthUnlessLaidOut(bool changed);
+  // Whether the last layout holds for the text as it stands.
+  bool layoutStands() const;
   // ---- drawing
   virtual void drawSelection(const Ref<bGraphics>& g, double x, double y, Color c, const Ref<textLocator>& a,
                              const Ref<textLocator>& b);
@@ -176,4 +182,16 @@ class textPresenter : public textObj {
   Integer editAt(Integer position);
   // After it: the window for the next layout.
   void editDone(Integer at, size_t countBefore);
+  // What the last layout was made with; valid once a layout finished.
+  struct layoutSettings {
+    bool valid = false;
+    bool wrap = false;
+    double width = 0;
+    double zoom = 0;
+    const bGContext* ctx = nullptr;
+    const void* paragStyle = nullptr;
+    const void* textStyle = nullptr;
+  };
+  layoutSettings laidOutWith_;
+  layoutSettings currentSettings() const;
 };

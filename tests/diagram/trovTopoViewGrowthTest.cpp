@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "framework/undo/undos.h"
 #include "graphics/paintStyle.h"
 #include "platform/Strings.h"
+#include "store/ddFIleUtils.h"
 #include "store/pClassID.h"
+#include "store/pTextPresenter.h"
 #include "support/timeGrowth.h"
 
 namespace {
@@ -42,6 +45,37 @@ class growthCountingTopo : public trovTopoView {
     link->Constructor(selfRef(this), nullptr);
     return link;
   }
+};
+
+// A stored text that counts the layouts of its paragraphs.
+class growthCountingText : public pTextPresenter {
+ public:
+  static inline Integer mostOfOneParagraph = 0;
+  Integer layouts = 0;
+  std::map<const paragObj*, Integer> laidOut;
+  Ref<paragPresenter> paragRecalc(const Ref<paragObj>& p) override {
+    ++layouts;
+    mostOfOneParagraph = std::max(mostOfOneParagraph, ++laidOut[p.get()]);
+    return pTextPresenter::paragRecalc(p);
+  }
+};
+
+// Stored styled texts made as counting texts; the other values as the factory before it makes them.
+class growthCountingFactory : public newInstanceCapable {
+ public:
+  Ref<newInstanceCapable> before;
+  Variant newInstance(Integer code) override { return Variant(newValue(code).object); }
+  ddMadeValue newValue(Integer code) override {
+    if (code == 13) return ddMadeValue::of(make<growthCountingText>());
+    return before ? before->newValue(code) : ddMadeValue{};
+  }
+};
+
+// While it lives, the store reads its styled texts as counting texts.
+struct growthCountingTexts {
+  Ref<growthCountingFactory> factory = make<growthCountingFactory>();
+  growthCountingTexts() { factory->before = ddFIleUtils::ddRegisterSerialFactory(13, factory); }
+  ~growthCountingTexts() { ddFIleUtils::ddRegisterSerialFactory(13, factory->before); }
 };
 
 class DiagramGrowth : public linkTest::Links {
@@ -198,4 +232,51 @@ TEST_F(DiagramGrowth, ALineSizeKeepsOneValueAnObjectAndPlacesNoLinkAgain) {
   EXPECT_EQ(large.kept, 4 * small.kept);
   EXPECT_EQ(small.placings, 0u);
   EXPECT_EQ(large.placings, 0u);
+}
+
+TEST_F(DiagramGrowth, OpeningAPageLaysOutEachBoxTextOnceAsItWasShown) {
+  for (int n : {20, 100}) {
+    SCOPED_TRACE(n);
+    page(n);
+    const Integer number = topo->privID->no;
+    Ref<ddDepot> store;
+    growthCountingText::mostOfOneParagraph = 0;
+    {
+      growthCountingTexts counting;
+      store = storedValues::storeOf(storedValues::fileOf(doc->depot));
+    }
+    Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->content->uBound(), 2 * n - 1);
+    // Read at its stored width and wrapping, which the box keeps: its text is laid out once.
+    EXPECT_EQ(growthCountingText::mostOfOneParagraph, 1);
+    // The same text figures and box outlines as on the page that was stored.
+    std::map<Integer, Ref<trovBox>> stored;
+    for (const Ref<trovBox>& b : boxes) stored[b->privID->no] = b;
+    Integer compared = 0;
+    for (const auto& s : opened->content->spList) {
+      Ref<trovBox> box = cast<trovBox>(s);
+      if (!box) continue;
+      Ref<growthCountingText> text = cast<growthCountingText>(box->myEditor->src);
+      ASSERT_TRUE(text);
+      EXPECT_EQ(text->layouts, Integer(text->chops.size()));
+      ASSERT_TRUE(box->privID && stored.count(box->privID->no));
+      const Ref<trovBox> was = stored[box->privID->no];
+      ++compared;
+      const textPresenter& t = *box->myEditor->src;
+      const textPresenter& w = *was->myEditor->src;
+      EXPECT_EQ(box->myEditor->text(), was->myEditor->text());
+      EXPECT_EQ(t.width, w.width);
+      EXPECT_EQ(t.height, w.height);
+      EXPECT_EQ(t.firstAscent, w.firstAscent);
+      EXPECT_EQ(t.wrap, w.wrap);
+      EXPECT_EQ(box->myEditor->topW, was->myEditor->topW);
+      EXPECT_EQ(box->myEditor->topH, was->myEditor->topH);
+      EXPECT_EQ(box->bounds->x(), was->bounds->x());
+      EXPECT_EQ(box->bounds->y(), was->bounds->y());
+      EXPECT_EQ(box->bounds->w(), was->bounds->w());
+      EXPECT_EQ(box->bounds->h(), was->bounds->h());
+    }
+    EXPECT_EQ(compared, n);
+  }
 }

@@ -8,6 +8,7 @@
 #include "store/textSerializUtils.h"
 #include "storedValueSupport.h"
 #include "support/timeGrowth.h"
+#include "text/paragPresenter.h"
 
 using namespace storedValues;
 namespace codec = textSerializUtils;
@@ -237,6 +238,25 @@ TEST(StoredStyledText, RunsThatLookAlikeKeepTheirIdentifiersAndValuesThroughSave
   auto plain = textOf({paragraph(
       {run("abc", styled("Verdana", 12, false, 3)), run("def", styled("Verdana", 12, false, 3))})});
   EXPECT_EQ(shape(as<pTextPresenter>(readAs(13, written(plain)))), "abcdef");
+}
+
+TEST(StoredStyledText, RunsJoinedOnReadingAreLaidOutJoined) {
+  Factories factories;
+  // Unwrapped, so that nothing lays it out again after reading: its layout is the one made on reading.
+  auto plain = textOf({paragraph(
+      {run("abc", styled("Verdana", 12, false, 3)), run("def", styled("Verdana", 12, false, 3))})});
+  plain->wrap = false;
+  auto read = as<pTextPresenter>(readAs(13, written(plain)));
+  ASSERT_TRUE(read);
+  ASSERT_EQ(shape(read), "abcdef");
+  Ref<paragPresenter> lines = textPresenter::presenterOf(read->chops[0]);
+  ASSERT_TRUE(lines);
+  // Every segment names a run of the paragraph, and the segments hold all six characters.
+  for (Integer r : lines->segTS) EXPECT_LT(size_t(r), read->chops[0]->tString.size());
+  EXPECT_EQ(lines->nbCharOneLine(0, Integer(lines->segLON.size()) - 1), 6);
+  const double widthRead = read->biggestWidth;
+  read->recalcAfter(true);
+  EXPECT_EQ(read->biggestWidth, widthRead);
 }
 
 TEST(StoredStyles, AlwaysCarryTheVersion101Items) {

@@ -104,7 +104,8 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
     }
     changeSrc(text);
   } else if (found != src) {
-    found->recalcWrapOrWidth(false);
+    // A text just read was laid out as it was stored.
+    found->recalcWrapOrWidthUnlessLaidOut(false);
     changeSrc(found);
   }
 
