@@ -140,13 +140,7 @@ TEST_P(Diagram, APastedBoxKeepsTheTextStyleOfItsBox) {
   Session s(GetParam());
   e2e::TextParts texts;
   auto& d = s.driver();
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  d.click(d.byCommand("dlDG"));
-  s.runUntilIdle();
-  d.doubleClick(d.byText(s.say("Diagram 001", "Diagramme 001")));
-  s.runUntilIdle();
-  Ref<trovTopoView> page = frontDiagram(s);
+  Ref<trovTopoView> page = e2e::openNewDiagram(s, d);
   ASSERT_TRUE(page);
 
   // A box written "Magma", selected and made bold from the menu, then copied and pasted.
