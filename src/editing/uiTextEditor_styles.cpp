@@ -23,20 +23,8 @@ Ref<someParams> uiTextEditor::styleExtract(const Ref<uiEvent>&, const Ref<somePa
 }
 
 bool uiTextEditor::styleReachesText(const Ref<someParams>& style) {
-  if (!style) return false;
-  // A style bag holds few keys, and a style given to many objects is asked once per object: each of its
-  // keys is looked up among those that reach the text, rather than each of those in the bag.
-  static const Ref<Dictionary> reaching = [] {
-    auto keys = make<Dictionary>();
-    for (const char* k :
-         {"font", "size", "color", "bold", "italic", "underline", "name", "pageFeed", "heightMinimum"})
-      keys->setValue(k, true);
-    for (const String& k : textUtils::sixParagStyleTag()) keys->setValue(k, true);
-    return keys;
-  }();
-  for (Integer i = 0; i < style->Count(); ++i)
-    if (reaching->HasKey(style->Key(i))) return true;
-  return false;
+  return style && (textUtils::holdsTextKeys(*style) || textUtils::holdsParagKeys(*style) ||
+                   style->HasKey("heightMinimum"));
 }
 
 void uiTextEditor::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {

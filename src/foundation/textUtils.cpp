@@ -36,7 +36,10 @@ struct TextValues {
 }  // namespace
 
 bool holdsTextKeys(const someParams& bag) {
-  return TextValues(bag).any();
+  // Asked once per object a style reaches: presence only, no value read.
+  for (const char* key : {"font", "size", "color", "bold", "italic", "underline"})
+    if (bag.HasKey(key)) return true;
+  return false;
 }
 
 Ref<textStyle> getDefaultTextStyle() {

@@ -17,12 +17,8 @@ Ref<ddID> ddStuff::propertyID(std::string_view property) const {
 
 Integer ddStuff::position(const Ref<ddID>& prop) const {
   if (!prop) return -1;
-  // Every read of a property walks the bag: the number is compared where the rows keep it.
-  const Integer wanted = prop->no;
-  for (size_t i = 0; i < subset.size(); ++i) {
-    const ddID* p = dd[i]->propertyAt(subset[i]);
-    if (p && p->no == wanted) return Integer(i);
-  }
+  for (size_t i = 0; i < subset.size(); ++i)
+    if (entryHasProperty(Integer(i), prop)) return Integer(i);
   return -1;
 }
 

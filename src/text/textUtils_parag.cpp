@@ -38,7 +38,10 @@ struct ParagValues {
 }  // namespace
 
 bool holdsParagKeys(const someParams& bag) {
-  return ParagValues(bag).any();
+  // Presence only, no value read, as for the text keys.
+  for (const String& key : sixParagStyleTag())
+    if (bag.HasKey(key)) return true;
+  return bag.HasKey("name") || bag.HasKey("pageFeed");
 }
 
 Ref<paragStyle> getDefaultParagStyle() {
