@@ -102,7 +102,8 @@ TEST_P(DiagramStyles, ATextSizeOnManyBoxesIsOneStepThatUndoesEveryRun) {
       d.find([&](const Ref<uiSprite>& sp) { return sp == Ref<uiSprite>(sizeField); }, "the size field");
   ASSERT_TRUE(field);
   const Integer stepsBefore = doc->undoMem->undoQuantity();
-  d.click(field);
+  // Where the pupil sees its size, not the middle of the field.
+  d.clickSeen(field);
   for (Integer i = 0; i < 4; ++i) d.key("Backspace");
   d.key("Delete");
   d.type("21");

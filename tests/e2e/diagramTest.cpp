@@ -154,7 +154,7 @@ TEST_P(Diagram, APastedBoxKeepsTheTextStyleOfItsBox) {
   const Ref<trovBox> source = boxes[0];
   uiDriver::Found magma = d.find([&](const Ref<uiSprite>& sp) { return sp == Ref<uiSprite>(source); }, "box");
   ASSERT_TRUE(magma);
-  d.click(magma);
+  d.clickSeen(magma);
   s.runUntilIdle();
   ASSERT_TRUE(
       s.choose({s.say("Edit", "Edition"), s.say("Text Style", "Style du texte"), s.say("Bold", "Gras")}));
