@@ -55,26 +55,28 @@ Ref<trovBox> trovBox::create(const Ref<qelView>& view, const String& styleName) 
 }
 
 void trovBox::Constructor(const Ref<qelView>& view, const String& styleName) {
+  // The bounds, outline, sizes, disposition and scaling already hold their first values from the members'
+  // initialisers; the resize frame is made when the box first shows its handles.
   myView = view;
   category = 2;
   lastW = -1;
   flewedFarIndex = 1;
   loc = make<bPoint>(0, 0);
-  bounds = make<bRect>(0, 0, 0, 0);
-  boxShape = make<bShape>();
   boxStyleName = make<pPlainString>(styleName);
-  textDisposition = make<pPlainString>("textBottom");
   myEditor = make<qelTextObjectPart>();
   myEditor->resp = selfRef(this);
-  modeAndScale = make<bPoint>(4, 10000);
   boxPic = make<qelBitmapObjectPart>();
   boxPic->resp = selfRef(this);
   paintInfo = make<paintStyle>();
-  minWH = make<bPoint>(100, 24);
-  realMinWH = make<bPoint>(0, 0);
-  theResizer = resizer::create(Ref<resizABLE>(selfRef(this)), view);
-  wasAddedToBounds = make<bPoint>(0, 0);
   surfaceHook = false;
+}
+
+Ref<resizer> trovBox::resizeFrame() {
+  if (!theResizer) {
+    theResizer = resizer::create(Ref<resizABLE>(selfRef(this)), myView.lock());
+    theResizer->placeHandles();
+  }
+  return theResizer;
 }
 
 Ref<pClassID> trovBox::myKind() {
@@ -98,7 +100,8 @@ void trovBox::linkStuff() {
 
   myEditor->resp = selfRef(this);
   myEditor->singleLineOnly = false;
-  myEditor->linkStuff("TEXT", make<bPoint>(0, 0));
+  // No place given: the text starts at (0, 0).
+  myEditor->linkStuff("TEXT", nullptr);
   if (Ref<textPresenter> text = myEditor->src) {
     if (myEditor->createdAtLinkStuff) {
       // Only a new text takes the box's text style; a stored one keeps its own.
@@ -319,7 +322,7 @@ void trovBox::drawHooks(const Ref<uiEvent>&, const Ref<bGraphics>& view, const R
 }
 
 void trovBox::drawHandles(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  if (theResizer) theResizer->draw(ev, view, finder);
+  resizeFrame()->draw(ev, view, finder);
 }
 
 void trovBox::addSnapPoints(const Ref<gridSystem>& grid) {

@@ -28,6 +28,7 @@ class trovBox : public trovBoxStyled, public resizABLE {
   Integer lastW = -1;
   Integer lastH = 0;
   Ref<pPlainString> boxStyleName;
+  // Nil until the box first shows its handles (most boxes of a page never do): see resizeFrame.
   Ref<resizer> theResizer;
   // x the picture's scaling mode (1 width, 2 height, 3 percentage, 4 area), y its value.
   Ref<bPoint> modeAndScale = make<bPoint>(4, 10000);
@@ -60,6 +61,8 @@ class trovBox : public trovBoxStyled, public resizABLE {
   void adjustDimensions(const Ref<uiEvent>& ev, const Ref<bRect>& r) override;
   Ref<bPoint> getMinimalDimensions() override;
   virtual void drawHandles(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
+  // The resize frame, made and placed on the box the first time it is asked for.
+  Ref<resizer> resizeFrame();
   // Hook n itself; any other number answers the centre.
   virtual Ref<bPoint> hooks(Integer n);
   // The hook automatic attachment uses on a side; 0 outside 1..4 or without hooks.

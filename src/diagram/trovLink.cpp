@@ -69,23 +69,17 @@ void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
   spatialConfig = 0;
   spatialSensibility = 1;
   myEditor = make<qelTextObjectPart>();
-  const Ref<bPoint> at = p ? p : make<bPoint>(0, 0);
-  xyFoot[0] = make<bPoint>(at);
-  xyFoot[1] = make<bPoint>(at);
-  loc->becomes(at);
+  const double x = p ? p->x : 0, y = p ? p->y : 0;
+  xyFoot[0] = make<bPoint>(x, y);
+  xyFoot[1] = make<bPoint>(x, y);
+  loc->becomes(x, y);
   const Ref<trovLink> self = selfRef(this);
   foot[0] = make<trovFoot>(self, 0);
   foot[1] = make<trovFoot>(self, 1);
   pCentLoc[0] = make<bPoint>(0.5, 0.5);
   pCentLoc[1] = make<bPoint>(0.5, 0.5);
-  foot[0]->moveTo(at->x, at->y);
-  foot[1]->moveTo(at->x, at->y);
-  const Color handleColor = mathAndGraphics::HSB(281, 65, 100);
-  for (Ref<trovHandle>& h : hPointHandle) {
-    h = make<trovHandle>(Ref<qelObject>(self), 8, 8, 1, nullptr, nullptr);
-    h->myColor = handleColor;
-    h->isCentered = true;
-  }
+  foot[0]->moveTo(x, y);
+  foot[1]->moveTo(x, y);
   hPoint[0] = make<bPoint>(0, 50);
   hPoint[1] = make<bPoint>(0, -50);
   linkLine = make<bShape>();
@@ -107,6 +101,18 @@ void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
   menuBtn->patchBecauseBadDesign = true;
 }
 
+const std::array<Ref<trovHandle>, 2>& trovLink::curveHandles() {
+  if (!hPointHandle[0]) {
+    static const Color handleColor = mathAndGraphics::HSB(281, 65, 100);
+    for (Ref<trovHandle>& h : hPointHandle) {
+      h = make<trovHandle>(Ref<qelObject>(selfRef(this)), 8, 8, 1, nullptr, nullptr);
+      h->myColor = handleColor;
+      h->isCentered = true;
+    }
+  }
+  return hPointHandle;
+}
+
 Ref<pClassID> trovLink::myKind() {
   if (!kind || kind->k4.empty()) kind = make<pClassID>("LINK");
   return kind;
@@ -122,7 +128,8 @@ void trovLink::linkStuff() {
 
   myEditor->resp = selfRef(this);
   myEditor->singleLineOnly = true;
-  myEditor->linkStuff("TEXT", make<bPoint>(0, 0));
+  // No place given: the label starts at (0, 0).
+  myEditor->linkStuff("TEXT", nullptr);
   if (Ref<textPresenter> text = myEditor->src) {
     if (myEditor->createdAtLinkStuff) {
       // Only a new label takes the link's label style; a stored one keeps its own.
@@ -512,8 +519,8 @@ void trovLink::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Re
         if (arrowStyle[i]) winFactory::drawSelectionHalo(view, fleche[i]->polygon);
     }
     if (find && sameText(linkStyleName->text, "curve")) {
-      hPointHandle[0]->draw(ev, view, find);
-      hPointHandle[1]->draw(ev, view, find);
+      curveHandles()[0]->draw(ev, view, find);
+      curveHandles()[1]->draw(ev, view, find);
     }
     foot[0]->draw(ev, view, find);
     foot[1]->draw(ev, view, find);

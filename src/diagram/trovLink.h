@@ -42,7 +42,7 @@ class trovLink : public qelObject, public menuPopupTriggable {
   Ref<ddArray> dataID;
   Ref<qelTextObjectPart> myEditor;
   Ref<bShape> linkLine;
-  // Shown for a curved line only.
+  // Shown for a curved line only, and made only for one: nil until curveHandles is first asked.
   std::array<Ref<trovHandle>, 2> hPointHandle;
   // The curve's control points in the link's own frame (origin at the middle, x from end 0 to end 1);
   // kept whatever the style, so a link turned straight and back gets its curve again.
@@ -69,6 +69,8 @@ class trovLink : public qelObject, public menuPopupTriggable {
 
   // The construction steps; create runs them.
   virtual void Constructor(const Ref<qelView>& view, const Ref<bPoint>& p);
+  // The curve's two handles, made the first time a curve places or shows them.
+  const std::array<Ref<trovHandle>, 2>& curveHandles();
   void becomes(const Ref<qelObject>& other) override;
   virtual void becomes(const Ref<trovLink>& other);
   // Places the ends on their boxes (snap: a dragged end takes a hook now), then derives the rest.

@@ -3,7 +3,8 @@
 #include "graphics/bGraphics.h"
 #include "platform/Strings.h"
 
-bPointplex::bPointplex() : hideH1(make<bPoint>()), hideH2(make<bPoint>()) {}
+// The handle objects are made when a handle is first shown: most points of a line never show one.
+bPointplex::bPointplex() = default;
 
 bPointplex::bPointplex(double nx, double ny) : bPointplex() {
   x = nx;
@@ -34,12 +35,18 @@ String bPointplex::toStr() const {
 }
 
 void bPointplex::setH1(double hx, double hy) {
-  if (!h1) h1 = hideH1;
+  if (!h1) {
+    if (!hideH1) hideH1 = make<bPoint>();
+    h1 = hideH1;
+  }
   h1->becomes(hx, hy);
 }
 
 void bPointplex::setH2(double hx, double hy) {
-  if (!h2) h2 = hideH2;
+  if (!h2) {
+    if (!hideH2) hideH2 = make<bPoint>();
+    h2 = hideH2;
+  }
   h2->becomes(hx, hy);
 }
 

@@ -331,9 +331,18 @@ TEST_F(BoxHooks, ABoxMovedAsAWholeIsLaidOutAgainOnlyByMoveTo) {
   expectPoint(box->hooks(1), 275, 188);
   EXPECT_EQ(box->getBounds().get(), box->bounds.get());
   EXPECT_EQ(box->getMinimalDimensions().get(), box->realMinWH.get());
-  // The resize frame follows the new bounds.
-  ASSERT_TRUE(box->theResizer);
-  EXPECT_TRUE(box->theResizer->handlesArePositionned);
+  // The resize frame is made only when asked for, then follows the new bounds.
+  EXPECT_FALSE(box->theResizer);
+  Ref<resizer> frame = box->resizeFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(box->resizeFrame(), frame);
+  EXPECT_TRUE(frame->handlesArePositionned);
+  // Top left handle: 8 units out from the corner on each axis, less half its size.
+  EXPECT_DOUBLE_EQ(frame->defHandles[0]->loc->x, 250 - 8 - 4);
+  EXPECT_DOUBLE_EQ(frame->defHandles[0]->loc->y, 188 - 8 - 4);
+  box->moveTo(400, 300);
+  EXPECT_DOUBLE_EQ(frame->defHandles[2]->loc->x, 350 + 100 + 8 - 4);
+  EXPECT_DOUBLE_EQ(frame->defHandles[2]->loc->y, 288 + 24 + 8 - 4);
 }
 
 namespace {

@@ -3,8 +3,12 @@
 // page times the objects.
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,12 +17,68 @@
 #include "foundation/someParams.h"
 #include "framework/undo/undoStyle.h"
 #include "framework/undo/undos.h"
+#include "framework/view/resizer.h"
 #include "graphics/paintStyle.h"
 #include "platform/Strings.h"
 #include "store/ddFIleUtils.h"
 #include "store/pClassID.h"
 #include "store/pTextPresenter.h"
 #include "support/timeGrowth.h"
+
+// The heap allocations made while a count is open: under the address sanitizer through its allocation
+// hook, otherwise through this program's operator new.
+namespace {
+std::atomic<bool> growthCountingOn{false};
+std::atomic<long> growthAllocations{0};
+
+void growthCountOne() {
+  if (growthCountingOn.load(std::memory_order_relaxed))
+    growthAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+namespace {
+void growthOnMalloc(const volatile void*, size_t) {
+  growthCountOne();
+}
+void growthOnFree(const volatile void*) {}
+bool growthHooked() {
+  static const bool hooked = __sanitizer_install_malloc_and_free_hooks(growthOnMalloc, growthOnFree) != 0;
+  return hooked;
+}
+}  // namespace
+#else
+void* operator new(std::size_t size) {
+  growthCountOne();
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+namespace {
+bool growthHooked() {
+  return true;
+}
+}  // namespace
+#endif
+
+namespace {
+// The allocations job() makes.
+long growthAllocationsOf(const std::function<void()>& job) {
+  growthAllocations = 0;
+  growthCountingOn = true;
+  job();
+  growthCountingOn = false;
+  return growthAllocations.load();
+}
+}  // namespace
 
 namespace {
 // A link that counts its re-placings: the ends put on their boxes, and the rest drawn from the ends.
@@ -279,4 +339,60 @@ TEST_F(DiagramGrowth, OpeningAPageLaysOutEachBoxTextOnceAsItWasShown) {
     }
     EXPECT_EQ(compared, n);
   }
+}
+
+TEST_F(DiagramGrowth, OpeningAPageAllocatesInProportionToItAndMakesHandlesOnlyForCurves) {
+  ASSERT_TRUE(growthHooked());
+  struct Opening {
+    long allocations = 0;
+    Integer boxes = 0, frames = 0, links = 0, curves = 0, curveHandles = 0, straightHandles = 0;
+  };
+  // n boxes and n links, every other one curved; the page read back from its saved store.
+  auto open = [&](int n) {
+    page(n);
+    Integer i = 0;
+    for (const auto& s : topo->content->spList)
+      if (auto l = cast<trovLink>(s); l && i++ % 2) {
+        l->linkStyleName->text = "curve";
+        l->updateLineStyle();
+        l->recalcIntern(false);
+      }
+    const Integer number = topo->privID->no;
+    Ref<ddDepot> store = storedValues::storeOf(storedValues::fileOf(doc->depot));
+    Ref<trovTopoView> opened;
+    Opening o;
+    o.allocations = growthAllocationsOf([&] { opened = trovTopoView::create(store->toID(Variant(number))); });
+    EXPECT_TRUE(opened);
+    if (!opened) return o;
+    for (const auto& s : opened->content->spList) {
+      if (auto b = cast<trovBox>(s)) {
+        ++o.boxes;
+        o.frames += Integer(bool(b->theResizer));
+      } else if (auto l = cast<trovLink>(s)) {
+        ++o.links;
+        const bool curve = sameText(l->linkStyleName->text, "curve");
+        o.curves += Integer(curve);
+        for (const Ref<trovHandle>& h : l->hPointHandle)
+          (curve ? o.curveHandles : o.straightHandles) += bool(h);
+      }
+    }
+    return o;
+  };
+  // The first opening also fills what the program keeps once for all (fonts, shared styles).
+  open(50);
+  const Opening small = open(50), large = open(200);
+  for (const Opening* o : {&small, &large}) {
+    // No box shows its handles on opening: none has a resize frame yet; only the curves place theirs.
+    EXPECT_EQ(o->frames, 0);
+    EXPECT_EQ(o->curves * 2, o->links);
+    EXPECT_EQ(o->curveHandles, 2 * o->curves);
+    EXPECT_EQ(o->straightHandles, 0);
+  }
+  EXPECT_EQ(large.boxes, 4 * small.boxes);
+  // Linear is 4 and a little less (what the page itself makes is counted once); no object may allocate
+  // according to the size of the page.
+  ASSERT_GT(small.allocations, 0);
+  const double growth = double(large.allocations) / double(small.allocations);
+  EXPECT_GT(growth, 3.5) << small.allocations << " " << large.allocations;
+  EXPECT_LT(growth, 4.3) << small.allocations << " " << large.allocations;
 }

@@ -229,8 +229,12 @@ TEST_F(DiagramLinks, FindingBoxesByNumberGivesWhatComparingEveryLinkWithEveryObj
           EXPECT_DOUBLE_EQ(a->foot[e]->loc->y, b->foot[e]->loc->y) << i;
           EXPECT_DOUBLE_EQ(a->pCentLoc[e]->x, b->pCentLoc[e]->x) << i;
           EXPECT_EQ(a->fleche[e]->polygon, b->fleche[e]->polygon) << i;
-          EXPECT_DOUBLE_EQ(a->hPointHandle[e]->loc->x, b->hPointHandle[e]->loc->x) << i;
-          EXPECT_DOUBLE_EQ(a->hPointHandle[e]->loc->y, b->hPointHandle[e]->loc->y) << i;
+          // Only curves make their handles.
+          ASSERT_EQ(bool(a->hPointHandle[e]), bool(b->hPointHandle[e])) << i;
+          if (a->hPointHandle[e]) {
+            EXPECT_DOUBLE_EQ(a->hPointHandle[e]->loc->x, b->hPointHandle[e]->loc->x) << i;
+            EXPECT_DOUBLE_EQ(a->hPointHandle[e]->loc->y, b->hPointHandle[e]->loc->y) << i;
+          }
         }
         EXPECT_EQ(a->spatialConfig, b->spatialConfig) << i;
         // What is drawn from the ends: the line, the heads, the label and the bounds.

@@ -15,6 +15,8 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/resizer.h"
+#include "framework/view/trovHandle.h"
 #include "graphics/paintStyle.h"
 #include "platform/Graphics.h"
 #include "platform/PNG.h"
@@ -178,6 +180,71 @@ TEST_P(Diagram, APastedBoxKeepsTheTextStyleOfItsBox) {
   EXPECT_NE(pasted->myEditor->src, source->myEditor->src);
   // And it is drawn as wide as its source, its bold text laid out alike.
   EXPECT_EQ(pasted->getBounds()->w(), source->getBounds()->w());
+}
+
+TEST_P(Diagram, ASelectedBoxShowsItsHandlesAndItsCornerHandleResizesItWithAnUndo) {
+  Session s(GetParam());
+  e2e::TextParts texts;
+  auto& d = s.driver();
+  Ref<trovTopoView> page = e2e::openNewDiagram(s, d);
+  ASSERT_TRUE(page);
+  d.click(d.byTip(s.say("Add a box", "Ajouter une boîte")));
+  d.click(300, 250);
+  d.type("Magma");
+  s.runUntilIdle();
+  d.click(d.byTip(s.say("Select Objects", "Sélectionner des objets")));
+  std::vector<Ref<trovBox>> boxes = onPage<trovBox>(page);
+  ASSERT_EQ(boxes.size(), 1u);
+  const Ref<trovBox> box = boxes[0];
+
+  // Nothing selected: no handle can be hit anywhere.
+  d.click(700, 500);
+  s.runUntilIdle();
+  auto handles = [&] {
+    Integer n = 0;
+    for (const uiDriver::Found& f : d.sprites()) n += Integer(bool(cast<trovHandle>(f.sprite)));
+    return n;
+  };
+  EXPECT_EQ(handles(), 0);
+
+  // Selected, the box shows its four corner handles, in its frame's blue.
+  uiDriver::Found magma = d.find([&](const Ref<uiSprite>& sp) { return sp == Ref<uiSprite>(box); }, "box");
+  ASSERT_TRUE(magma);
+  d.clickSeen(magma);
+  s.runUntilIdle();
+  ASSERT_TRUE(box->selected());
+  EXPECT_EQ(handles(), 4);
+  ASSERT_TRUE(box->theResizer);
+  const Ref<trovHandle> corner = box->theResizer->defHandles[2];
+  uiDriver::Found grip =
+      d.find([&](const Ref<uiSprite>& sp) { return sp == Ref<uiSprite>(corner); }, "handle");
+  ASSERT_TRUE(grip);
+  EXPECT_GT(d.probe(d.seenBox(grip, 2)).count(corner->myColor), 0);
+
+  // Its bottom right handle dragged out: the box grows that way, its top left corner stays.
+  const double x = box->bounds->x(), y = box->bounds->y(), w = box->bounds->w(), h = box->bounds->h();
+  const auto [gx, gy] = d.clickPoint(grip);
+  d.drag(gx, gy, gx + 90, gy + 60, 10);
+  s.runUntilIdle();
+  EXPECT_DOUBLE_EQ(box->bounds->x(), x);
+  EXPECT_DOUBLE_EQ(box->bounds->y(), y);
+  EXPECT_GT(box->bounds->w(), w + 40);
+  EXPECT_GT(box->bounds->h(), h + 20);
+  const double grownW = box->bounds->w(), grownH = box->bounds->h();
+  // The handles follow the new corner: the grip is found again where the drag left it.
+  grip = d.find([&](const Ref<uiSprite>& sp) { return sp == Ref<uiSprite>(corner); }, "handle");
+  ASSERT_TRUE(grip);
+  EXPECT_GT(grip.bounds.centreX(), gx + 40);
+
+  // One undo step gives the old size back, redo the new one.
+  d.chord("Cmd+Z");
+  s.runUntilIdle();
+  EXPECT_DOUBLE_EQ(box->bounds->w(), w);
+  EXPECT_DOUBLE_EQ(box->bounds->h(), h);
+  d.chord("Cmd+Shift+Z");
+  s.runUntilIdle();
+  EXPECT_DOUBLE_EQ(box->bounds->w(), grownW);
+  EXPECT_DOUBLE_EQ(box->bounds->h(), grownH);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, Diagram, ::testing::Values(Edition::English, Edition::French),

@@ -73,8 +73,9 @@ void trovLinkCurve::calcLineShape(const Ref<trovLink>& link) {
   shape->moveTo(at->x, at->y);
   if (shape->lineTemp.size() == 2) {
     const Ref<bPoint> h0 = shape->lineTemp[0]->valH2(), h1 = shape->lineTemp[1]->valH1();
-    link->hPointHandle[0]->moveTo(h0->x + at->x, h0->y + at->y);
-    link->hPointHandle[1]->moveTo(h1->x + at->x, h1->y + at->y);
+    const std::array<Ref<trovHandle>, 2>& handles = link->curveHandles();
+    handles[0]->moveTo(h0->x + at->x, h0->y + at->y);
+    handles[1]->moveTo(h1->x + at->x, h1->y + at->y);
   }
   calcLineBounds(link);
   recenterEditorOnShape(link);
