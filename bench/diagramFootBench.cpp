@@ -2,6 +2,7 @@
 // on the end, 30 drag steps over boxes and empty page, each with a redraw at 1920 x 1080, and the release.
 // The time is per step. The peer draws as many rectangles and lines with QPainter and finds the closest
 // of four points of one rectangle, once a step; the step with its redraw stands beside the 16 ms frame too.
+// Each redraw is the window's: the view and its finder cleared, then the page drawn on both.
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -65,6 +66,9 @@ void footBenchRun(int n, double& stepAt100) {
   canvas->theWorld = page;
   Ref<Picture> pic = Picture::create(1920, 1080, 32);
   Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), make<bGContext>());
+  Ref<Picture> finderPic = Picture::create(1920, 1080, 32);
+  Ref<bGraphics> finder = make<bGraphics>(finderPic->Graphics(), make<bGContext>());
+  finder->initIDALL();
   const std::string size = std::to_string(n) + " + " + std::to_string(n);
 
   // One drag across the page, with or without the redraw after each step.
@@ -82,7 +86,11 @@ void footBenchRun(int n, double& stepAt100) {
       step->mousey = 0;
       step->sp = s % 2 ? Ref<uiSprite>(boxes[size_t(column % n)]) : nullptr;
       f->mouseDrag(press, step);
-      if (redraw) page->drawVisible(nullptr, g, nullptr);
+      if (redraw) {
+        g->clearAll();
+        finder->clearAll();
+        page->drawVisible(nullptr, g, finder);
+      }
     }
     f->mouseUp(press, press);
   };

@@ -194,13 +194,17 @@ void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
   }
   // A redraw mostly draws what the one before drew: on the window, what is drawn is compared with that, and
   // only where they differ is painted again. What was recorded goes down even when a drawing throws.
+  // The finder is drawn whole every frame too, for the next hit tests: it is kept the same way, its
+  // colours being each object's own from one frame to the next.
   struct Kept {
     KeptDrawing* drawing = nullptr;
     ~Kept() {
       if (drawing) drawing->end();
     }
-  } kept;
+  } kept, keptFinder;
   if (view && view->g && !view->forPrinting && keptDrawing().begin(*view->g)) kept.drawing = &keptDrawing();
+  if (finder && finder->g && !finder->forPrinting && keptFinderDrawing().begin(*finder->g))
+    keptFinder.drawing = &keptFinderDrawing();
   // Beneath every object of the page.
   drawTitleHalo(ev, view);
   trovView::drawVisible(ev, view, finder);
@@ -210,6 +214,11 @@ void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
 KeptDrawing& trovTopoView::keptDrawing() {
   if (!keptDrawing_) keptDrawing_ = std::make_shared<KeptDrawing>();
   return *keptDrawing_;
+}
+
+KeptDrawing& trovTopoView::keptFinderDrawing() {
+  if (!keptFinderDrawing_) keptFinderDrawing_ = std::make_shared<KeptDrawing>();
+  return *keptFinderDrawing_;
 }
 
 // --- Styles and buttons

@@ -145,6 +145,8 @@ class trovTopoView : public trovView, public propABLE {
   bool drawsLinksWhenLinked() const { return readingContent_; }
   // What the page drew on its window the last time, from which a redraw paints again only what changed.
   KeptDrawing& keptDrawing();
+  // The same for the finder the page drew its objects' hit areas on.
+  KeptDrawing& keptFinderDrawing();
 
  private:
   static bool isLinkObject(const Ref<qelObject>& obj);
@@ -171,4 +173,5 @@ class trovTopoView : public trovView, public propABLE {
   std::unordered_map<const trovBox*, bool>* pendingLinkRecalc_ = nullptr;
   bool readingContent_ = false;
   std::shared_ptr<KeptDrawing> keptDrawing_;
+  std::shared_ptr<KeptDrawing> keptFinderDrawing_;
 };

@@ -55,6 +55,35 @@ class KeptRedraw : public topoTest::Drags {
     drawOn(shown, false);
     return differing(fresh, shown);
   }
+  // The page drawn on the window picture and its finder, both cleared, as the canvas draws them.
+  void drawBothOn(const Ref<Picture>& pic, const Ref<Picture>& find, bool direct) {
+    Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), topo->ctx);
+    Ref<bGraphics> f = make<bGraphics>(find->Graphics(), topo->ctx);
+    f->initIDALL();
+    g->clearAll();
+    f->clearAll();
+    if (direct) {
+      pic->Graphics()->Pixel(0, 0);
+      find->Graphics()->Pixel(0, 0);
+    }
+    topo->drawVisible(ev, g, f);
+  }
+  Ref<Picture> shownFinder = Picture::create(kW, kH, 32);
+  // Pixels of the window and of the finder that differ from both drawn afresh.
+  Integer drawBothAndCompare() {
+    Ref<Picture> fresh = Picture::create(kW, kH, 32), freshFinder = Picture::create(kW, kH, 32);
+    drawBothOn(fresh, freshFinder, true);
+    drawBothOn(shown, shownFinder, false);
+    return differing(fresh, shown) + differing(freshFinder, shownFinder);
+  }
+  // The pointer at a page point, over the sprite.
+  Ref<uiEvent> pointer(double x, double y, const Ref<uiSprite>& over) {
+    auto e = make<uiEvent>(canvas);
+    e->mousex = x;
+    e->mousey = y;
+    e->sp = over;
+    return e;
+  }
   static Integer differing(const Ref<Picture>& a, const Ref<Picture>& b) {
     Integer n = 0;
     for (Integer y = 0; y < kH; ++y)
@@ -120,6 +149,96 @@ TEST_F(KeptRedraw, EachChangeShowsAsDrawingAfreshShowsIt) {
       EXPECT_GT(differing(before, shown), 0) << "the change shows";
     }
   }
+}
+
+TEST_F(KeptRedraw, ADraggedLinkEndShowsOnWindowAndFinderAsDrawingAfreshShowsIt) {
+  EXPECT_EQ(drawBothAndCompare(), 0);
+  EXPECT_EQ(drawBothAndCompare(), 0);
+  const Ref<trovFoot>& end = links[0]->foot[1];
+  Ref<uiEvent> press = pointer(end->loc->x, end->loc->y, end);
+  ASSERT_TRUE(end->mouseDown(press));
+  EXPECT_EQ(drawBothAndCompare(), 0) << "the link selected";
+  struct Step {
+    const char* what;
+    double x, y;
+    Ref<uiSprite> over;
+  };
+  const std::vector<Step> steps = {
+      {"over a box", boxes[5]->loc->x, boxes[5]->loc->y, boxes[5]},
+      {"on empty page", 420, 470, nullptr},
+      {"over another box", boxes[9]->loc->x, boxes[9]->loc->y, boxes[9]},
+      {"back where it was", end->loc->x, end->loc->y, nullptr},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    end->mouseDrag(press, pointer(st.x, st.y, st.over));
+    EXPECT_EQ(drawBothAndCompare(), 0);
+    EXPECT_FALSE(topo->keptDrawing().lastWhole());
+    EXPECT_FALSE(topo->keptFinderDrawing().lastWhole());
+  }
+  end->mouseUp(press, pointer(steps.back().x, steps.back().y, nullptr));
+  EXPECT_EQ(drawBothAndCompare(), 0) << "the drop";
+}
+
+// A page of n boxes in rows of eight, each joined to the next of its row, all on the window.
+class KeptRedrawGrowth : public topoTest::Drags {
+ protected:
+  // What the frames of a drag of the first link's end along the first row repaint, on the window and
+  // its finder together.
+  Integer paintedByLinkEndDrag(int n) {
+    topo->ctx->sx = 0;
+    topo->ctx->sy = 0;
+    topo->ctx->z = 1;
+    std::vector<Ref<trovBox>> placed;
+    for (int i = 0; i < n; ++i) placed.push_back(box(60.0 + 110 * (i % 8), 40.0 + 70 * (i / 8), "B"));
+    Ref<trovLink> first;
+    for (int i = 0; i + 1 < n; ++i)
+      if (i % 8 != 7) {
+        Ref<trovLink> l = joined(placed[size_t(i)], placed[size_t(i + 1)]);
+        if (!first) first = l;
+      }
+    Ref<Picture> pic = Picture::create(900, 500, 32), find = Picture::create(900, 500, 32);
+    auto frame = [&] {
+      Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), topo->ctx);
+      Ref<bGraphics> f = make<bGraphics>(find->Graphics(), topo->ctx);
+      f->initIDALL();
+      g->clearAll();
+      f->clearAll();
+      topo->drawVisible(ev, g, f);
+    };
+    const Ref<trovFoot>& end = first->foot[1];
+    auto at = [&](double x, double y, const Ref<uiSprite>& over) {
+      auto e = make<uiEvent>(canvas);
+      e->mousex = x;
+      e->mousey = y;
+      e->sp = over;
+      return e;
+    };
+    Ref<uiEvent> press = at(end->loc->x, end->loc->y, end);
+    end->mouseDown(press);
+    frame();
+    Integer painted = 0;
+    for (int s = 2; s <= 6; ++s) {
+      end->mouseDrag(press, at(placed[size_t(s)]->loc->x + (s % 2 ? 55 : 0), placed[size_t(s)]->loc->y,
+                               s % 2 ? nullptr : Ref<uiSprite>(placed[size_t(s)])));
+      frame();
+      EXPECT_FALSE(topo->keptDrawing().lastWhole());
+      EXPECT_FALSE(topo->keptFinderDrawing().lastWhole());
+      painted += topo->keptDrawing().lastPainted() + topo->keptFinderDrawing().lastPainted();
+    }
+    end->mouseUp(press, press);
+    return painted;
+  }
+};
+
+TEST_F(KeptRedrawGrowth, ALinkEndDragStepRepaintsWhatItChangesWhateverThePageHolds) {
+  const Integer few = paintedByLinkEndDrag(16);
+  topo = newPage();
+  canvas->theWorld = topo;
+  view = topo;
+  const Integer many = paintedByLinkEndDrag(64);
+  ASSERT_GT(few, 0);
+  EXPECT_LE(many, few + few / 2) << few << " operations painted for 16 boxes, " << many << " for 64";
 }
 
 }  // namespace
