@@ -28,6 +28,8 @@
 #include "planner/trovCalendar.h"
 #include "planner/trovMonthNavigPanel.h"
 #include "planner/trovSchoolwork.h"
+#include "platform/Graphics.h"
+#include "platform/KeptDrawing.h"
 #include "platform/Strings.h"
 #include "store/pClassID.h"
 #include "store/pPlainString.h"
@@ -380,8 +382,27 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
     scrollToAujourdhui(ev);
     updateOnce = true;
   }
+  // A frame mostly draws what the one before drew (a drag step moves one work): what is drawn on the
+  // window is compared with that, and only where they differ is painted again. The window is first filled
+  // whole, so that it holds nothing the last frame's panels left on it; the strip covers that fill.
+  struct Kept {
+    KeptDrawing* drawing = nullptr;
+    ~Kept() {
+      if (drawing) drawing->end();
+    }
+  } kept;
+  if (view && view->g && !view->forPrinting && theBigCalendar) {
+    view->g->setForeColor(theBigCalendar->backgroundColor());
+    view->g->FillRect(0, 0, view->g->Width(), view->g->Height());
+    if (keptDrawing().begin(*view->g)) kept.drawing = &keptDrawing();
+  }
   theBigCalendar->draw(ev, view, finder);
   trovView::drawVisible(ev, view, finder);
+}
+
+KeptDrawing& trovAgendaView::keptDrawing() {
+  if (!keptDrawing_) keptDrawing_ = std::make_shared<KeptDrawing>();
+  return *keptDrawing_;
 }
 
 void trovAgendaView::drawPrepareSpecialDays() {

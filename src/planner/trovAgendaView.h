@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/view/propABLE.h"
@@ -20,6 +21,7 @@ class bDate;
 class btnAddKBmenu;
 class btnToolBigLabel;
 class dayViewInfo;
+class KeptDrawing;
 class kbCatalog;
 class menuAnchor;
 class monthPresenter;
@@ -166,6 +168,8 @@ class trovAgendaView : public trovView,
   double nextAvailableYpos(const Ref<trovSchoolwork>& work) override;
 
   Integer totalOfDays() const;
+  // What the page drew on its window the last time, from which a redraw paints again only what changed.
+  KeptDrawing& keptDrawing();
 
  private:
   void updateDayCursor(Integer x);
@@ -179,4 +183,6 @@ class trovAgendaView : public trovView,
   void askNewWork(const Ref<uiEvent>& ev, const Ref<bDate>& start, const Ref<bDate>& due,
                   const String& description, Integer subject);
   void markPlannerChanged();
+
+  std::shared_ptr<KeptDrawing> keptDrawing_;
 };

@@ -1,0 +1,152 @@
+// The planner window drawn again after a change shows exactly what drawing it afresh shows, though it
+// paints again only where something changed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "foundation/bDate.h"
+#include "foundation/bPoint.h"
+#include "foundation/someParams.h"
+#include "planner/kbCatalog.h"
+#include "planner/plannerDocumentSupport.h"
+#include "planner/trovAgendaDocument.h"
+#include "planner/trovAgendaView.h"
+#include "planner/trovSchoolwork.h"
+#include "platform/Graphics.h"
+#include "platform/KeptDrawing.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+
+namespace {
+
+using plannerDocumentTest::PlannerDocuments;
+
+class PlannerRedraw : public PlannerDocuments {
+ protected:
+  Ref<trovAgendaDocument> d;
+  Ref<trovAgendaView> v;
+  Ref<uiCanvas> canvas;
+  Ref<uiEvent> ev;
+  std::vector<Ref<trovSchoolwork>> works;
+
+  void SetUp() override {
+    PlannerDocuments::SetUp();
+    d = newPlanner();
+    v = d->agendaView;
+    canvas = d->theCanvas();
+    ev = eventOf(d);
+    canvas->drawRemote();
+    // A dozen works around today, of every formula, some stacked over the same days.
+    for (Integer i = 0; i < 12; ++i) {
+      Ref<bDate> start = make<bDate>(1, 9, 2008);
+      start->nextDay(i * 2);
+      Ref<bDate> due = start->clone();
+      due->nextDay(i % 3 == 0 ? 1 : 6);
+      auto work = make<trovSchoolwork>(Ref<qelView>(v));
+      v->contentObjectInsert(work, -1);
+      work->placeOnCalendar(
+          start, due, nullptr,
+          String("Work ") + Str(i) + "|" + "ABCK"[i % 4] + "|Read;Write;Check|" + (i % 4 == 3 ? "1" : "0"),
+          i % 10);
+      works.push_back(work);
+    }
+    v->scrollToAujourdhui(ev);
+  }
+
+  Ref<Picture> shown() const {
+    Ref<Picture> copy = Picture::create(canvas->bufferView->Width(), canvas->bufferView->Height(), 32);
+    copy->Graphics()->DrawPicture(canvas->bufferView, 0, 0);
+    return copy;
+  }
+  static Integer differing(const Ref<Picture>& a, const Ref<Picture>& b) {
+    Integer n = 0;
+    for (Integer y = 0; y < a->Height(); ++y)
+      for (Integer x = 0; x < a->Width(); ++x)
+        if (a->Graphics()->Pixel(x, y) != b->Graphics()->Pixel(x, y)) ++n;
+    return n;
+  }
+  // Pixels where the frame just drawn differs from the same frame drawn again with nothing kept.
+  Integer differsFromWholeRedraw() {
+    Ref<Picture> drawn = shown();
+    v->keptDrawing().forget();
+    canvas->drawRemote();
+    return differing(drawn, canvas->bufferView);
+  }
+};
+
+TEST_F(PlannerRedraw, EachChangeShowsInTheNextFrameAsAWholeRepaintShowsIt) {
+  canvas->drawRemote();
+  canvas->drawRemote();
+  EXPECT_FALSE(v->keptDrawing().lastWhole()) << "a frame with nothing changed is copied";
+  EXPECT_EQ(v->keptDrawing().lastPainted(), 0);
+  v->keptDrawing().forget();
+  canvas->drawRemote();
+  ASSERT_TRUE(v->keptDrawing().lastWhole());
+  const Integer all = v->keptDrawing().lastPainted();
+  ASSERT_GT(all, 100);
+
+  ASSERT_NE(v->kbColor(4), v->kbColor(7));
+  const Integer dw = v->calendarDayWidth();
+  const Ref<trovSchoolwork>& dragged = works[4];
+  const double x = dragged->loc->x, y = dragged->loc->y;
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    // Whether the frame after it is painted again only in part.
+    bool partly;
+  };
+  const std::vector<Change> changes = {
+      {"a work dragged a day", [&] { dragged->moveTo(x + double(dw), y + 1); }, true},
+      {"the same work dragged another day", [&] { dragged->moveTo(x + double(2 * dw), y + 2); }, true},
+      {"a step ticked",
+       [&] {
+         auto ticks = make<arrayBoolean>();
+         ticks->copyFrom(works[5]->userCheckedStep);
+         ticks->b.resize(std::max<size_t>(ticks->b.size(), 3), false);
+         ticks->b[2] = !ticks->b[2];
+         auto bag = make<someParams>();
+         bag->setValue("userCheckedStep", Variant(ticks));
+         v->selectAddAlone(works[5]);
+         v->styleApply(ev, bag);
+       },
+       true},
+      {"a work's subject, with its colour", [&] { dragged->userMatterAssociated[0] = 7; }, true},
+      {"a work selected", [&] { v->selectAddAlone(works[7]); }, true},
+      {"the days scrolled", [&] { v->keyDown(ev, String(1, char(29))); }, false},
+      {"another zoom step", [&] { v->zoomDirectSet(ev, 3); }, false},
+      {"back to the first zoom step", [&] { v->zoomDirectSet(ev, 0); }, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    Ref<Picture> before = shown();
+    c.make();
+    canvas->drawRemote();
+    EXPECT_GT(differing(before, canvas->bufferView), 0) << "the change shows";
+    if (c.partly) {
+      EXPECT_FALSE(v->keptDrawing().lastWhole());
+      EXPECT_LT(v->keptDrawing().lastPainted(), all);
+    }
+    EXPECT_EQ(differsFromWholeRedraw(), 0);
+  }
+}
+
+// A frame drawn over a window that something else painted meanwhile shows the page as a whole repaint
+// does: nothing of what was painted over it stays.
+TEST_F(PlannerRedraw, AFrameOverAPaintedWindowShowsNothingOfWhatWasPainted) {
+  canvas->drawRemote();
+  canvas->drawRemote();
+  Ref<Graphics> g = canvas->bufferView->Graphics();
+  g->setForeColor(Color(0xFF00FF));
+  g->FillRect(300, 200, 400, 300);
+  g->DrawString("over the page", 320, 260);
+  canvas->drawRemote();
+  EXPECT_EQ(differsFromWholeRedraw(), 0);
+}
+
+}  // namespace
