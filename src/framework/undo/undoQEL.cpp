@@ -1,10 +1,10 @@
 #include "framework/undo/undoQEL.h"
 
 #include <algorithm>
-#include <functional>
 #include <unordered_map>
 
 #include "canvas/uiCanvas.h"
+#include "framework/objects/qelListIndex.h"
 #include "framework/objects/qelObject.h"
 #include "framework/view/qelView.h"
 
@@ -16,6 +16,23 @@ undoQEL::sharedSelection::sharedSelection(const Ref<qelView>& view)
 
 undoQEL::sharedSelection::~sharedSelection() {
   undoQEL::shared_ = outer_;
+}
+
+bool undoQEL::sharedSelection::stillShared(const qelList& live) {
+  const std::vector<Ref<uiSprite>>& items = live.spList;
+  const uiSprite* first = items.empty() ? nullptr : items.front().get();
+  const uiSprite* last = items.empty() ? nullptr : items.back().get();
+  if (seen_ == &live && seenData_ == items.data() && seenSize_ == items.size() && seenFirst_ == first &&
+      seenLast_ == last)
+    return true;
+  compared_ += items.size();
+  if (list_->spList != items) return false;
+  seen_ = &live;
+  seenData_ = items.data();
+  seenSize_ = items.size();
+  seenFirst_ = first;
+  seenLast_ = last;
+  return true;
 }
 
 void undoQEL::ownSelection() {
@@ -37,9 +54,8 @@ void undoQEL::snapView(const Ref<uiEvent>& ev, const Ref<qelView>& view) {
   pageID = view->currentPage();
   if (!ctx) ctx = make<bGContext>();
   if (view->ctx) ctx->becomes(view->ctx);
-  const sharedSelection* shared = shared_;
-  if (shared && shared->view_ == view.get() && view->selection &&
-      shared->list_->spList == view->selection->spList) {
+  sharedSelection* shared = shared_;
+  if (shared && shared->view_ == view.get() && view->selection && shared->stillShared(*view->selection)) {
     sel = shared->list_;
     selShared_ = true;
   } else {
@@ -110,28 +126,28 @@ void undoQEL::clampPlace() {
   holdPlaceAgain();
   if (sel) {
     // An object removed since (by a change that kept no record of it) cannot be selected again.
-    // Each page's content is indexed once, as a sorted list of its objects, not searched once per
-    // selected object.
-    std::unordered_map<const qelView*, std::vector<const uiSprite*>> onPage;
+    // Each page's content is indexed once, in a flat table of its objects' addresses, not searched once
+    // per selected object; selected objects mostly share one page, so the last page's table is at hand.
+    std::unordered_map<const qelView*, qelListIndex> onPage;
+    const qelView* lastHome = nullptr;
+    const qelListIndex* lastObjects = nullptr;
     std::vector<Ref<uiSprite>> kept;
     kept.reserve(sel->spList.size());
     for (const Ref<uiSprite>& s : sel->spList) {
-      auto obj = cast<qelObject>(s);
-      Ref<qelView> home = obj ? obj->myView.lock() : nullptr;
+      auto* obj = dynamic_cast<qelObject*>(s.get());
       if (!obj) {
         kept.push_back(s);
         continue;
       }
+      Ref<qelView> home = obj->myView.lock();
       if (!home) continue;
-      auto [it, fresh] = onPage.try_emplace(home.get());
-      std::vector<const uiSprite*>& objects = it->second;
-      if (fresh) {
-        objects.reserve(home->content->spList.size());
-        for (const Ref<uiSprite>& c : home->content->spList) objects.push_back(c.get());
-        std::sort(objects.begin(), objects.end(), std::less<const uiSprite*>());
+      if (home.get() != lastHome) {
+        auto [it, fresh] = onPage.try_emplace(home.get());
+        if (fresh) it->second = qelListIndex(home->content->spList);
+        lastHome = home.get();
+        lastObjects = &it->second;
       }
-      if (std::binary_search(objects.begin(), objects.end(), s.get(), std::less<const uiSprite*>()))
-        kept.push_back(s);
+      if (lastObjects->has(s.get())) kept.push_back(s);
     }
     // A shared list is never changed in place: the record takes a list of its own.
     if (selShared_) {

@@ -48,11 +48,23 @@ class undoQEL : public undoContext {
     sharedSelection(const sharedSelection&) = delete;
     sharedSelection& operator=(const sharedSelection&) = delete;
 
+    // How many entries of the view's selection were read to tell whether it is still the shared one.
+    size_t entriesCompared() const { return compared_; }
+
    private:
     friend class undoQEL;
+    // Whether the view's selection still holds what the shared list holds: read through once, and again
+    // only when its count, its storage or its end entries have moved since.
+    bool stillShared(const qelList& live);
     const qelView* view_;
     Ref<qelList> list_;
     sharedSelection* outer_;
+    const qelList* seen_ = nullptr;
+    const Ref<uiSprite>* seenData_ = nullptr;
+    size_t seenSize_ = 0;
+    const uiSprite* seenFirst_ = nullptr;
+    const uiSprite* seenLast_ = nullptr;
+    size_t compared_ = 0;
   };
 
  private:

@@ -1,6 +1,5 @@
 // The page's selection, and objects entering and leaving the content with their undo records.
 
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -10,12 +9,12 @@
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/winFactory.h"
+#include "framework/objects/qelListIndex.h"
 #include "framework/objects/qelObject.h"
 #include "framework/undo/undoDrag.h"
 #include "framework/undo/undoInsert.h"
 #include "framework/undo/undos.h"
 #include "framework/view/qelView.h"
-#include "framework/view/qelViewLookup.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 
@@ -29,14 +28,36 @@ Integer lastIndexOf(const Ref<qelList>& list, const qelObject* obj) {
   return -1;
 }
 
-// Whether every object is a page object that the list does not hold, and none comes twice.
-bool noneHeld(const Ref<qelList>& list, const std::vector<Ref<qelObject>>& objs) {
-  std::unordered_set<const uiSprite*> seen;
-  seen.reserve(list->spList.size() + objs.size());
-  for (const Ref<uiSprite>& s : list->spList) seen.insert(s.get());
+// Whether every object is a page object that the list does not hold, and none comes twice. When so, the
+// table holds the list's objects and then the given ones, as the list holds them once they are appended.
+bool noneHeld(const Ref<qelList>& list, const std::vector<Ref<qelObject>>& objs, qelListIndex& table) {
+  for (size_t i = 0; i < list->spList.size(); ++i) table.add(list->spList[i].get(), Integer(i));
+  Integer next = Integer(list->spList.size());
   for (const Ref<qelObject>& o : objs)
-    if (!o || !seen.insert(o.get()).second) return false;
+    if (!o || !table.add(o.get(), next++)) return false;
   return true;
+}
+
+void deselectAll(qelView& view) {
+  const Ref<qelList>& selection = view.selection;
+  for (Integer i = 0; i <= selection->uBound(); ++i) {
+    if (auto* o = dynamic_cast<qelObject*>(selection->spList[size_t(i)].get())) o->setSelected(false);
+    Wait::backgroundYield();
+  }
+  selection->removeAll();
+}
+
+// The wanted objects that the page holds, as its table tells, join the selection in the wanted order.
+void selectHeld(qelView& view, const std::vector<Ref<uiSprite>>& wanted, const qelListIndex& page) {
+  const Ref<qelList>& selection = view.selection;
+  for (const Ref<uiSprite>& s : wanted) {
+    auto* o = dynamic_cast<qelObject*>(s.get());
+    if (o && page.find(s.get()) >= 0) {
+      o->setSelected(true);
+      selection->addBlindly(s);
+    }
+    Wait::backgroundYield();
+  }
 }
 
 // Where each object ends when the objects are inserted in turn into a list of `held` entries, the i-th at
@@ -69,11 +90,6 @@ std::vector<Integer> placesAfterInsertingInTurn(size_t held, const std::vector<I
   return place;
 }
 
-// Each object of the list by its index, for a series of look-ups over one unchanged list.
-Integer indexIn(const std::unordered_map<const uiSprite*, Integer>& index, const Ref<qelObject>& obj) {
-  auto found = index.find(obj.get());
-  return found == index.end() ? -1 : found->second;
-}
 }  // namespace
 
 // --- Selection
@@ -161,23 +177,12 @@ void qelView::selectRemove(const Ref<qelObject>& obj) {
 }
 
 void qelView::selectReplace(const Ref<qelList>& list) {
-  for (Integer i = 0; i <= selection->uBound(); ++i) {
-    if (Ref<qelObject> o = selection->getObj(i)) o->setSelected(false);
-    Wait::backgroundYield();
-  }
-  selection->removeAll();
-  if (!list) return;
-  // A kept selection may name objects that have left the page since: only those still here come back.
-  const auto index = qelViewLookup::indexesOf(content);
+  // A kept selection may name objects that have left the page since: only those still here come back. The
+  // page is indexed only when something is to come back.
+  deselectAll(*this);
+  if (!list || list->spList.empty()) return;
   const std::vector<Ref<uiSprite>> wanted = list->spList;
-  for (const Ref<uiSprite>& s : wanted) {
-    auto o = cast<qelObject>(s);
-    if (o && index.count(o.get())) {
-      o->setSelected(true);
-      selection->addBlindly(o);
-    }
-    Wait::backgroundYield();
-  }
+  selectHeld(*this, wanted, qelListIndex(content->spList));
 }
 
 bool qelView::isThisObjectSelectable(const Ref<qelObject>& obj, const Ref<uiEditor>& editor) {
@@ -205,7 +210,7 @@ Integer qelView::contentObjectInsertNew(const Ref<qelObject>& obj, Integer index
   } else {
     content->insert(index, obj);
   }
-  obj->myView = selfRef(this);
+  // The object takes this view as its own here.
   newIDforObject(obj);
   contentObjectInsertPostProcessing(obj, result);
   return result;
@@ -261,7 +266,8 @@ void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   if (text.empty())
     text = objs.size() == 1 ? generalUtils::MU("undoAddOne") : countedText("undoAdd", objs.size(), "undoObj");
   Ref<undoInsert> record = insertRecord(ev, true);
-  if (noneHeld(content, objs)) {
+  qelListIndex held(content->spList.size() + objs.size());
+  if (noneHeld(content, objs, held)) {
     // Objects the page does not hold yet, each once: appended without a search, and the last one that may
     // be selected is selected alone, as selecting each alone in turn leaves it.
     Ref<qelObject> chosen;
@@ -305,11 +311,11 @@ void qelView::actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   std::vector<Ref<qelObject>> present;
   std::vector<Integer> positions;
   {
-    const auto index = qelViewLookup::indexesOf(content);
-    std::unordered_set<const qelObject*> taken;
+    const qelListIndex index(content->spList);
+    qelListIndex taken(objs.size());
     for (const Ref<qelObject>& o : objs) {
-      Integer i = o ? indexIn(index, o) : -1;
-      if (i >= 0 && taken.insert(o.get()).second) {
+      Integer i = o ? index.find(o.get()) : -1;
+      if (i >= 0 && taken.add(o.get(), i)) {
         present.push_back(o);
         positions.push_back(i);
       }
@@ -345,17 +351,20 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
   winFactory::doViewActivate(ev, record);
   if (!record->wasInsertAction) {
     const size_t n = record->obj.size();
-    if (noneHeld(content, record->obj)) {
+    qelListIndex held(content->spList.size() + n);
+    if (noneHeld(content, record->obj, held)) {
       // Objects the page does not hold (a cut, a removal): they go where inserting them in turn at their
       // recorded indexes puts them, all in one pass over the page.
       std::vector<Integer> asked(n, -1);
       for (size_t i = 0; i < n && i < record->pos.size(); ++i) asked[i] = record->pos[i];
       const std::vector<Integer> at = placesAfterInsertingInTurn(content->spList.size(), asked);
       content->insertManyAt(record->obj, at);
+      inverse->obj.reserve(n);
+      inverse->pos.reserve(n);
       for (size_t i = 0; i < n; ++i) {
         const Ref<qelObject>& o = record->obj[i];
         inverse->append(o, asked[i]);
-        o->myView = selfRef(this);
+        // The object takes this view as its own here.
         newIDforObject(o);
         contentObjectInsertPostProcessing(o, at[i]);
         Wait::backgroundYield();
@@ -374,9 +383,9 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
     std::vector<Ref<qelObject>> noted;
     std::vector<Integer> at;
     {
-      const auto index = qelViewLookup::indexesOf(content);
+      const qelListIndex index(content->spList);
       for (const Ref<qelObject>& o : record->obj) {
-        Integer i = o ? indexIn(index, o) : -1;
+        Integer i = o ? index.find(o.get()) : -1;
         if (i >= 0) {
           noted.push_back(o);
           at.push_back(i);
@@ -391,9 +400,8 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
   }
   // The recorded selection again, now that its objects are back (or gone): only those on the page.
   if (record->sel && record->viewID == pID()) {
-    auto again = make<qelList>();
-    again->spList = recordedSelection;
-    selectReplace(again);
+    deselectAll(*this);
+    if (!recordedSelection.empty()) selectHeld(*this, recordedSelection, qelListIndex(content->spList));
   }
   return inverse;
 }

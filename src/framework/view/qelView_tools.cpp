@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "canvas/theTools.h"
@@ -15,6 +14,7 @@
 #include "foundation/trace.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
+#include "framework/objects/qelListIndex.h"
 #include "framework/objects/qelObject.h"
 #include "framework/undo/undoDrag.h"
 #include "framework/undo/undoInsert.h"
@@ -230,14 +230,12 @@ Ref<undoDrag> qelView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& u) {
   r->snapPrepare(n);
   r->undoDescription = u->undoDescription;
   winFactory::doViewActivate(ev, u);
-  std::unordered_map<const uiSprite*, Integer> index;
-  for (size_t i = 0; i < content->spList.size(); ++i) index.emplace(content->spList[i].get(), Integer(i));
+  const qelListIndex index(content->spList);
   std::vector<Integer> order;
   for (Integer i = 0; i <= n; ++i) {
     const Ref<qelObject>& o = u->obj[size_t(i)];
     if (!o) continue;
-    auto found = index.find(o.get());
-    const Integer now = found == index.end() ? -1 : found->second;
+    const Integer now = index.find(o.get());
     r->snapThis(i, now, o, o->loc ? o->loc->x : 0, o->loc ? o->loc->y : 0);
     o->moveTo(u->x[size_t(i)], u->y[size_t(i)]);
     order.push_back(i);

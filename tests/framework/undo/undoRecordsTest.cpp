@@ -1,6 +1,8 @@
 // The records of moving, inserting, removing and styling page objects, filled and reversed by the page
 // view, with the place each undo returns to.
 
+#include <functional>
+
 #include "framework/undo/undoDrag.h"
 #include "framework/undo/undoInsert.h"
 #include "framework/undo/undoStyle.h"
@@ -308,4 +310,69 @@ TEST_F(Records, RecordsOfOneChangeOfManyObjectsShareTheSelectionYetEachKeepsItsO
   second->snapView(ev, view);
   EXPECT_NE(second->sel, first->sel);
   EXPECT_EQ(second->sel->uBound(), view->selection->uBound());
+}
+
+TEST_F(Records, ASelectionRearrangedAtTheSameSizeIsCopiedNotShared) {
+  auto a = placed("a", 0, 0), b = placed("b", 10, 0), c = placed("c", 20, 0), d = placed("d", 30, 0);
+  for (const auto& o : {a, b, c, d}) view->contentObjectInsert(o, -1);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* kept;
+  };
+  auto names = [](const Ref<qelList>& l) {
+    String out;
+    for (const auto& s : l->spList) out += cast<objectTest::Thing>(s)->name;
+    return out;
+  };
+  const std::vector<Case> cases = {
+      {"one taken out and put back at the end",
+       [&] {
+         view->selection->remove(a);
+         view->selection->add(a);
+       },
+       "bcda"},
+      {"the last one replaced", [&] { view->selection->replaceBlindly(3, a); }, "abca"},
+      {"a middle one brought to the front", [&] { view->selection->addFront(b); }, "acdb"},
+      {"the whole list replaced by an equal one", [&] { view->selection->becomes(view->selection); }, "abcd"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    view->selection->removeAll();
+    selectAll();
+    auto before = make<undoStyle>(Ref<undoABLE>(view));
+    auto after = make<undoStyle>(Ref<undoABLE>(view));
+    {
+      const undoQEL::sharedSelection place(view);
+      before->snapView(ev, view);
+      k.change();
+      after->snapView(ev, view);
+    }
+    EXPECT_EQ(names(before->sel), "abcd");
+    EXPECT_EQ(names(after->sel), k.kept);
+    EXPECT_EQ(after->sel == before->sel, names(after->sel) == "abcd");
+  }
+}
+
+TEST_F(Records, RecordsSharingOneSelectionReadItOnceHoweverManyThereAre) {
+  // Counted: comparing the whole selection once per record reads n entries n times.
+  auto work = [&](int n) {
+    view->selection->removeAll();
+    view->content->removeAll();
+    for (int i = 0; i < n; ++i) view->contentObjectInsert(placed("o", 2.0 * i, 0), -1);
+    selectAll();
+    std::vector<Ref<undoStyle>> records;
+    const undoQEL::sharedSelection place(view);
+    for (int i = 0; i < n; ++i) {
+      records.push_back(make<undoStyle>(Ref<undoABLE>(view)));
+      records.back()->snapView(ev, view);
+    }
+    for (const auto& r : records) EXPECT_EQ(r->sel, records.front()->sel);
+    EXPECT_EQ(records.back()->sel->uBound(), n - 1);
+    return place.entriesCompared();
+  };
+  const size_t small = work(200), large = work(800);
+  ASSERT_GT(small, 0u);
+  // About 4 when the selection is read once; 16 when each record reads it.
+  EXPECT_LT(double(large) / double(small), 6.0) << large << " against " << small;
 }
