@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -418,21 +419,29 @@ String foldCase(std::string_view s) {
   return out;
 }
 
+namespace {
+// The folded ASCII characters, looked up rather than tested: keys are hashed on every look-up.
+constexpr std::array<unsigned char, 128> kAsciiFolded = [] {
+  std::array<unsigned char, 128> t{};
+  for (int c = 0; c < 128; ++c) t[size_t(c)] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return t;
+}();
+}  // namespace
+
 size_t hashText(std::string_view s) {
   // FNV-1a over the folded characters, then a final mix that spreads them into the low bits.
+  constexpr uint64_t prime = 0x100000001b3ull;
   uint64_t h = 0xcbf29ce484222325ull;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t f;
-    if (c < 0x80) {
-      f = c >= 'A' && c <= 'Z' ? c + 32 : c;
-      ++i;
-    } else {
-      const Decoded d = decodeAt(s, i);
-      f = folded(d);
-      i += d.len;
-    }
-    h = (h ^ f) * 0x100000001b3ull;
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(s.data());
+  const size_t n = s.size();
+  size_t i = 0;
+  while (i < n) {
+    // A run of ASCII characters, the usual key, in a tight loop.
+    for (unsigned char c; i < n && (c = bytes[i]) < 0x80; ++i) h = (h ^ kAsciiFolded[c]) * prime;
+    if (i == n) break;
+    const Decoded d = decodeAt(s, i);
+    h = (h ^ folded(d)) * prime;
+    i += d.len;
   }
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdull;

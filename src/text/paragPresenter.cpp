@@ -105,6 +105,7 @@ Integer paragPresenter::nbCharOneLine(Integer first, Integer last) const {
 }
 
 void paragPresenter::recalc(const Ref<textPresenter>& text, const Ref<paragObj>& parag) {
+  ++layoutsMade;
   text->getCalculator(parag, selfRef(this))->phazALL();
 }
 

@@ -44,6 +44,8 @@ class paragPresenter : public Object {
   Color firstStyleColor{0};
   // Lent by the text for the time of one draw.
   Ref<hyperHelper> hyperSpy;
+  // Paragraph layouts made so far (recalc calls), for tests that count what a change costs.
+  static inline size_t layoutsMade = 0;
 
   // Purposes of the line walk.
   enum Purpose : Integer { DRAW = 0, PLACE_TO_CHAR = 1, CHAR_TO_PLACE = 2, DRAW_INTO = 3 };

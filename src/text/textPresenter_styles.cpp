@@ -3,12 +3,18 @@
 
 #include "foundation/textUtils.h"
 #include "platform/Wait.h"
+#include "text/paragraphsGivenBack.h"
 #include "text/textPresenter.h"
 #include "text/textUtils_parag.h"
 
 void textPresenter::pasteStyle(Integer start, Integer length, const Ref<someParams>& style) {
   if (!style) return;
   const Integer len = this->length();
+  if (len > 0 && start <= 1 && length >= len && paragraphsGivenBack::holds(this)) {
+    // They were laid out when they came back; only what the style gives besides them is left to do.
+    if (start < 1) becomesStyle(style);
+    return;
+  }
   if (len == 0) {
     // A style given to characters changes them whatever the text's restrictions and style lock; an empty
     // text has no characters yet, so its default styles take the style as its first characters would.

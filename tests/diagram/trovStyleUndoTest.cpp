@@ -11,6 +11,7 @@
 #include "framework/undo/undoStyle.h"
 #include "framework/undo/undos.h"
 #include "graphics/paintStyle.h"
+#include "text/paragPresenter.h"
 
 namespace {
 
@@ -85,6 +86,19 @@ class StyleUndo : public linkTest::Links {
     }
     // The links as the page places them after a change of their boxes.
     for (const Ref<trovBox>& b : boxes) topo->adjustBoxLinkPos(b, false);
+  }
+  // A page of n boxes "Box 0", "Box 1" .. in rows of ten, nothing selected.
+  std::vector<Ref<trovBox>> freshBoxes(Integer n) {
+    topo->selectClear(ev);
+    topo->content->removeAll();
+    std::vector<Ref<trovBox>> made;
+    for (Integer i = 0; i < n; ++i) {
+      Ref<trovBox> b = place(60.0 + 130.0 * double(i % 10), 80.0 + 60.0 * double(i / 10));
+      topo->contentObjectInsert(b, -1);
+      write(b, "Box " + std::to_string(i), ev);
+      made.push_back(b);
+    }
+    return made;
   }
   void select(const std::vector<Ref<qelObject>>& objects) {
     topo->selectClear(ev);
@@ -238,16 +252,8 @@ TEST_F(StyleUndo, ATextStyleOnFourTimesTheBoxesPutsTheirSelectionBackWithFourTim
   doc->setTheWindow(window);
   doc->currentView = topo;
   auto reselectedFor = [&](Integer n) {
-    topo->selectClear(ev);
-    topo->content->removeAll();
-    std::vector<Ref<qelObject>> made;
-    for (Integer i = 0; i < n; ++i) {
-      Ref<trovBox> b = place(60.0 + 130.0 * double(i % 10), 80.0 + 60.0 * double(i / 10));
-      topo->contentObjectInsert(b, -1);
-      write(b, "Box " + std::to_string(i), ev);
-      made.push_back(b);
-    }
-    select(made);
+    const std::vector<Ref<trovBox>> made = freshBoxes(n);
+    select(std::vector<Ref<qelObject>>(made.begin(), made.end()));
     topo->styleApply(ev, make<someParams>(std::vector<Variant>{"size", 17}));
     topo->reselected = 0;
     undos::doUndo(ev);
@@ -260,4 +266,41 @@ TEST_F(StyleUndo, ATextStyleOnFourTimesTheBoxesPutsTheirSelectionBackWithFourTim
   doc->setTheWindow(nullptr);
   ASSERT_GT(small, 0u) << "the undo puts the selection back";
   EXPECT_LE(large, 5 * small) << "each box's text is undone without putting the whole selection back again";
+}
+
+TEST_F(StyleUndo, ATextSizeLaysOutEachTextOnceWhenAppliedUndoneAndRedone) {
+  // Boxes of one paragraph each, one of them with a bold word, all given a size: each way every text is
+  // laid out once, and the bold word comes back bold.
+  struct Counts {
+    size_t apply = 0, undo = 0, redo = 0;
+  };
+  auto countFor = [&](Integer n) {
+    const std::vector<Ref<trovBox>> texts = freshBoxes(n);
+    texts[0]->myEditor->src->pasteStyle(1, 3, make<someParams>(std::vector<Variant>{"bold", true}));
+    texts[0]->myEditor->recalcIntern();
+    select(std::vector<Ref<qelObject>>(texts.begin(), texts.end()));
+    const std::string before = textText(texts[0]->myEditor->src);
+    Counts c;
+    size_t from = paragPresenter::layoutsMade;
+    topo->styleApply(ev, make<someParams>(std::vector<Variant>{"size", 23}));
+    c.apply = paragPresenter::layoutsMade - from;
+    const std::string after = textText(texts[0]->myEditor->src);
+    from = paragPresenter::layoutsMade;
+    undos::doUndo(ev);
+    c.undo = paragPresenter::layoutsMade - from;
+    EXPECT_EQ(textText(texts[0]->myEditor->src), before);
+    from = paragPresenter::layoutsMade;
+    undos::doRedo(ev);
+    c.redo = paragPresenter::layoutsMade - from;
+    EXPECT_EQ(textText(texts[0]->myEditor->src), after);
+    EXPECT_NE(after.find("bold=1;"), std::string::npos) << "the bold word stays bold";
+    return c;
+  };
+  for (Integer n : {10, 40}) {
+    SCOPED_TRACE(n);
+    const Counts c = countFor(n);
+    EXPECT_EQ(c.apply, size_t(n)) << "the style";
+    EXPECT_EQ(c.undo, size_t(n)) << "its undo";
+    EXPECT_EQ(c.redo, size_t(n)) << "its redo";
+  }
 }

@@ -267,3 +267,22 @@ TEST(StringFastPaths, HashIsCaseBlind) {
   EXPECT_NE(hashText("ab"), hashText("ba"));
   EXPECT_NE(hashText(String("\xC9", 1)), hashText("é"));
 }
+
+TEST(StringFastPaths, HashKeepsItsValues) {
+  // The values that dictionaries built before placed their keys by: plain keys, letters beyond ASCII,
+  // a stray byte and an overlong form among ASCII ones.
+  const std::vector<std::pair<String, size_t>> known = {
+      {"", size_t(0xecba3df2c3383c52ull)},
+      {"Size", size_t(0x6b6b52cf15736e17ull)},
+      {"dxFirst", size_t(0xe258e8c6bf288a82ull)},
+      {"AUTOMATICSHORTDISTMODE", size_t(0x6298ebef0fd9739cull)},
+      {"\xC3\x89t\xC3\xA9 Z", size_t(0xbfa9363c81aa9d73ull)},
+      {"ab\xE2\x82\xAC"
+       "cD",
+       size_t(0x45e5e8d390dbb273ull)},
+      {"\xF0\x9F\x98\x80X", size_t(0xeffab78e0ad169e0ull)},
+      {"x\x80y", size_t(0x852335cb3e8c8ed8ull)},
+      {"\xE0\x80\xAF", size_t(0x51eb8a215fbdea8dull)},
+  };
+  for (const auto& [text, value] : known) EXPECT_EQ(hashText(text), value) << text;
+}

@@ -1,6 +1,10 @@
 // The page view's undo dispatch: each record kind of the page goes to its applier; and the reversals of a
 // resize and of a style change.
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "canvas/uiCanvas.h"
 #include "editing/bEContext.h"
 #include "editing/uiTextEditor.h"
@@ -19,6 +23,8 @@
 #include "framework/view/undoResize.h"
 #include "platform/Strings.h"
 #include "text/paragObj.h"
+#include "text/paragraphsGivenBack.h"
+#include "text/textPresenter.h"
 
 using generalUtils::MU;
 
@@ -50,6 +56,44 @@ void qelViewDetachSnapshot(const Ref<undoContext>& part) {
   for (const Ref<paragObj>& p : edit->added->chops) copy->chops.push_back(p ? p->duplicate() : nullptr);
   edit->added = copy;
 }
+
+// For each part, the text it gives back whole, else nil: a restyle's record whose snapshot holds every
+// paragraph of its editor's text, when that editor is not typed in, is the only record of its text, and
+// its object's former style keeps the text's minimum height. The style of the object cannot change such a
+// text any more than the record does.
+std::vector<Ref<textObj>> qelViewTextsGivenBack(const std::vector<Ref<undoContext>>& parts,
+                                                const someParams& objStyles) {
+  std::vector<Ref<textObj>> whole(parts.size());
+  std::unordered_map<const uiEditor*, size_t> recordsOf;
+  std::vector<const uiEditor*> editorOf(parts.size(), nullptr);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    auto edit = cast<undoTextEdit>(parts[i]);
+    Ref<undoABLE> resp = edit ? edit->undoResp.lock() : nullptr;
+    auto editor = resp ? cast<uiTextEditor>(resp) : nullptr;
+    if (!editor) continue;
+    editorOf[i] = editor.get();
+    ++recordsOf[editor.get()];
+    Ref<textPresenter> text = editor->src;
+    const Ref<textObj>& before = edit->deled;
+    if (editor->inEdition || !text || !before || !before->batardStyleObject || text->length() == 0 ||
+        before->chops.size() != text->chops.size())
+      continue;
+    if (!std::all_of(before->chops.begin(), before->chops.end(), [](const Ref<paragObj>& p) { return p; }))
+      continue;
+    Ref<uiSprite> owner = editor->resp.lock();
+    auto former =
+        owner ? cast<someParams>(objStyles.Lookup(Variant(owner), Variant()).objectValue()) : nullptr;
+    if (!former) continue;
+    if (former->HasKey("heightMinimum") &&
+        former->Value("heightMinimum").integerValue() != editor->heightMinimum())
+      continue;
+    whole[i] = text;
+  }
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (whole[i] && recordsOf[editorOf[i]] != 1) whole[i] = nullptr;
+  return whole;
+}
+
 }  // namespace
 
 Ref<undoContext> qelView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& change) {
@@ -86,20 +130,39 @@ Ref<undoStyle> qelView::undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& re
   reverse->undoDescription = record->undoDescription;
   winFactory::doViewActivate(ev, record);
   const undoQEL::sharedSelection place(selfRef(this));
-  for (const Ref<undoContext>& part : record->parts) qelViewDetachSnapshot(part);
-  for (const Variant& key : record->objStyles->Keys()) {
-    auto taker = cast<styleABLE>(key.objectValue());
-    if (!taker) continue;
+  const std::vector<Ref<undoContext>>& parts = record->parts;
+  const std::vector<Ref<textObj>> whole = qelViewTextsGivenBack(parts, *record->objStyles);
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (!whole[i]) qelViewDetachSnapshot(parts[i]);
+  const std::vector<Variant> keys = record->objStyles->Keys();
+  std::vector<Ref<styleABLE>> takers(keys.size());
+  std::vector<Ref<someParams>> formers(keys.size());
+  for (size_t k = 0; k < keys.size(); ++k) {
+    takers[k] = cast<styleABLE>(keys[k].objectValue());
+    if (!takers[k]) continue;
+    formers[k] = cast<someParams>(record->objStyles->Value(keys[k]).objectValue());
     // The reverse keeps the present values of the same keys, so that redoing restores what undoing changes.
-    Ref<someParams> former = cast<someParams>(record->objStyles->Value(key).objectValue());
-    reverse->objStyles->setValue(key, Variant(taker->styleExtractFor(ev, former)));
-    taker->styleApply(ev, former);
+    reverse->objStyles->setValue(keys[k], Variant(takers[k]->styleExtractFor(ev, formers[k])));
   }
   // Taken in the reverse order, so that the reverse reverses them the other way round.
-  for (auto part = record->parts.rbegin(); part != record->parts.rend(); ++part) {
-    Ref<undoABLE> resp = *part ? (*part)->undoResp.lock() : nullptr;
-    qelViewLeavePlaceToStyle(*part);
-    if (Ref<undoContext> back = resp ? resp->undo(ev, *part) : nullptr) reverse->parts.push_back(back);
+  std::vector<Ref<undoContext>> backs(parts.size());
+  auto undoPart = [&](size_t i) {
+    Ref<undoABLE> resp = parts[i] ? parts[i]->undoResp.lock() : nullptr;
+    qelViewLeavePlaceToStyle(parts[i]);
+    if (resp) backs[i] = resp->undo(ev, parts[i]);
+  };
+  // A text given back whole comes back first and is laid out once: its object's style then leaves its
+  // paragraphs as they are, and lays the object out around them.
+  for (size_t i = parts.size(); i-- > 0;)
+    if (whole[i]) undoPart(i);
+  {
+    const paragraphsGivenBack::scope given(whole);
+    for (size_t k = 0; k < keys.size(); ++k)
+      if (takers[k]) takers[k]->styleApply(ev, formers[k]);
   }
+  for (size_t i = parts.size(); i-- > 0;)
+    if (!whole[i]) undoPart(i);
+  for (size_t i = parts.size(); i-- > 0;)
+    if (backs[i]) reverse->parts.push_back(backs[i]);
   return reverse;
 }
