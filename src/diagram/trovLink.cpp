@@ -453,6 +453,11 @@ void trovLink::moveTo(double x, double y) {
     foot[i]->moveTo(qx, qy);
     xyFoot[i]->becomes(qx, qy);
   }
+  // A copy being pasted is drawn once by its page, when its boxes are where they go.
+  if (auto page = cast<trovTopoView>(myView.lock()); page && page->placesCopiedLinksLater()) {
+    loc->becomes(x, y);
+    return;
+  }
   recalcAllOtherPositions();
 }
 

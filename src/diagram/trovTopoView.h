@@ -140,9 +140,14 @@ class trovTopoView : public trovView, public propABLE {
   bool clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
   // Whether the current tool is the diagram's link tool.
   static bool linkToolIsCurrent();
-  // While the page reads its objects: it draws each link once it has put the link's ends on their boxes,
-  // so that a link read leaves its drawing to it.
-  bool drawsLinksWhenLinked() const { return readingContent_; }
+  // While the page reads its objects, or inserts the copies of a paste or a duplicate: it draws each link
+  // once it has put the link's ends on their boxes, so that a link read or copied leaves its drawing to it.
+  bool drawsLinksWhenLinked() const { return readingContent_ || copiedLinks_; }
+  // While a paste or a duplicate inserts its copies: their links are placed once at its end, on the copies
+  // of their boxes where these go, rather than when each is cloned, bound and moved.
+  bool placesCopiedLinksLater() const { return copiedLinks_ != nullptr; }
+  bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipDuplicate(const Ref<uiEvent>& ev) override;
   // What the page drew on its window the last time, from which a redraw paints again only what changed.
   KeptDrawing& keptDrawing();
   // The same for the finder the page drew its objects' hit areas on.
@@ -172,6 +177,9 @@ class trovTopoView : public trovView, public propABLE {
   // The boxes whose links wait for the end of a change, with whether their ends go on hooks again.
   std::unordered_map<const trovBox*, bool>* pendingLinkRecalc_ = nullptr;
   bool readingContent_ = false;
+  // The copied links waiting for the end of a paste or a duplicate, nil outside one.
+  std::vector<Ref<trovLink>>* copiedLinks_ = nullptr;
+  bool withCopiedLinksPlacedAtEnd(const std::function<bool()>& insert);
   std::shared_ptr<KeptDrawing> keptDrawing_;
   std::shared_ptr<KeptDrawing> keptFinderDrawing_;
 };

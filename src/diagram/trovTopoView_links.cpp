@@ -181,9 +181,38 @@ void trovTopoView::contentCloneUpdate() {
       for (size_t i = 0; i < 2; ++i)
         if (link->linkedObjectRef[i])
           link->linkedObjectRef[i] = cast<trovBox>(contentCloneReplace(link->linkedObjectRef[i]));
-      link->recalcIntern(true);
+      if (copiedLinks_)
+        copiedLinks_->push_back(link);
+      else
+        link->recalcIntern(true);
     }
   trovView::contentCloneUpdate();
+}
+
+bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& insert) {
+  if (copiedLinks_) return insert();
+  std::vector<Ref<trovLink>> links;
+  bool done = false;
+  {
+    struct endOfInsert {
+      std::vector<Ref<trovLink>>*& slot;
+      ~endOfInsert() { slot = nullptr; }
+    } ending{copiedLinks_};
+    copiedLinks_ = &links;
+    done = insert();
+  }
+  // Translating a placed link with its boxes gives what placing it there gives, the hooks being fixed on
+  // their box: placed once, where it ends up.
+  for (const Ref<trovLink>& link : links) link->recalcIntern(true);
+  return done;
+}
+
+bool trovTopoView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  return withCopiedLinksPlacedAtEnd([&] { return trovView::clipPaste(ev, clip); });
+}
+
+bool trovTopoView::clipDuplicate(const Ref<uiEvent>& ev) {
+  return withCopiedLinksPlacedAtEnd([&] { return trovView::clipDuplicate(ev); });
 }
 
 void trovTopoView::contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) {

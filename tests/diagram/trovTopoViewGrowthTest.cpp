@@ -94,6 +94,13 @@ class growthCountingLink : public trovLink {
     ++restDrawings;
     trovLink::recalcAllOtherPositions();
   }
+  // Its copies count too.
+  Ref<qelObject> clone() override {
+    auto copy = make<growthCountingLink>();
+    copy->Constructor(myView.lock(), nullptr);
+    copy->becomes(Ref<trovLink>(selfRef(this)));
+    return copy;
+  }
 };
 
 // A page whose links, as it reads them from the store, count their re-placings.
@@ -156,6 +163,23 @@ class DiagramGrowth : public linkTest::Links {
     for (int i = 0; i < n; ++i)
       topo->contentObjectInsert(join(boxes[size_t(i)], boxes[size_t((i * 7 + 1) % n)]), -1);
   }
+  // The same page with links that count their re-placings.
+  void countingPage(int n) {
+    page(n);
+    const std::vector<Ref<uiSprite>> objects = topo->content->spList;
+    for (const Ref<uiSprite>& s : objects)
+      if (Ref<trovLink> plain = cast<trovLink>(s)) {
+        auto l = make<growthCountingLink>();
+        l->Constructor(topo, make<bPoint>(plain->foot[0]->loc->x, plain->foot[0]->loc->y));
+        l->foot[1]->moveTo(plain->foot[1]->loc->x, plain->foot[1]->loc->y);
+        topo->newIDforObject(l);
+        l->footAttach(0, plain->linkedObjectRef[0]);
+        l->footAttach(1, plain->linkedObjectRef[1]);
+        l->recalcIntern(true);
+        topo->contentObjectRemove(plain);
+        topo->contentObjectInsert(l, -1);
+      }
+  }
   Integer links() const {
     Integer count = 0;
     for (const auto& s : topo->content->spList)
@@ -183,6 +207,65 @@ TEST_F(DiagramGrowth, CopyingAndPastingEveryBoxAndLinkGrowsWithThePage) {
   for (const Ref<trovBox>& end : pasted->linkedObjectRef) {
     ASSERT_TRUE(end);
     EXPECT_EQ(std::find(boxes.begin(), boxes.end(), end), boxes.end());
+  }
+}
+
+TEST_F(DiagramGrowth, APasteOrADuplicatePlacesEachCopiedLinkOnceOnTheCopiesOfItsBoxes) {
+  // A copy is placed once as it is cloned into the clipboard and once as it is pasted; a duplicate once.
+  struct Case {
+    const char* name;
+    std::function<void()> copies;
+    int placings;
+  };
+  const std::vector<Case> cases = {
+      {"paste",
+       [&] {
+         topo->clipCopy(ev, clip);
+         growthCountingLink::endPlacings = growthCountingLink::restDrawings = 0;
+         topo->clipPaste(ev, clip);
+       },
+       2},
+      {"duplicate",
+       [&] {
+         growthCountingLink::endPlacings = growthCountingLink::restDrawings = 0;
+         topo->clipDuplicate(ev);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int n : {25, 100}) {
+      SCOPED_TRACE(n);
+      countingPage(n);
+      topo->selectAll(ev);
+      c.copies();
+      ASSERT_EQ(topo->content->uBound(), 4 * n - 1);
+      // Once each, not once when cloned, again when bound and again when moved.
+      EXPECT_EQ(growthCountingLink::restDrawings, n);
+      EXPECT_EQ(growthCountingLink::endPlacings, n);
+      // Each copy lies on the copies of its boxes as a clone of its source placed as often lies on the
+      // source's boxes (where the ends overlap, a placing may turn the link's axis).
+      const std::vector<Ref<uiSprite>> objects = topo->content->spList;
+      for (size_t k = size_t(n); k < size_t(2 * n); ++k) {
+        Ref<trovLink> copy = cast<trovLink>(objects[k + size_t(2 * n)]);
+        Ref<trovLink> source = cast<trovLink>(cast<trovLink>(objects[k])->clone());
+        ASSERT_TRUE(source && copy);
+        for (int i = 0; i < c.placings; ++i) source->recalcIntern(true);
+        EXPECT_EQ(copy->spatialConfig, source->spatialConfig);
+        for (size_t e = 0; e < 2; ++e) {
+          const Ref<trovBox>& box = copy->linkedObjectRef[e];
+          ASSERT_TRUE(box);
+          EXPECT_EQ(std::find(boxes.begin(), boxes.end(), box), boxes.end());
+          const Ref<trovBox>& was = source->linkedObjectRef[e];
+          EXPECT_DOUBLE_EQ(copy->foot[e]->loc->x - box->loc->x, source->foot[e]->loc->x - was->loc->x);
+          EXPECT_DOUBLE_EQ(copy->foot[e]->loc->y - box->loc->y, source->foot[e]->loc->y - was->loc->y);
+          EXPECT_EQ(copy->foot[e]->hookIndex, source->foot[e]->hookIndex);
+          EXPECT_DOUBLE_EQ(copy->xyFoot[e]->x, copy->foot[e]->loc->x);
+        }
+        EXPECT_DOUBLE_EQ(copy->loc->x - copy->linkedObjectRef[0]->loc->x,
+                         source->loc->x - source->linkedObjectRef[0]->loc->x);
+      }
+    }
   }
 }
 
