@@ -55,6 +55,7 @@
 #include "planner/trovSchoolwork.h"
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
+#include "platform/KeptDrawing.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "scales/globScale.h"
@@ -364,9 +365,18 @@ void pageDrawing() {
       p.page->zoomDirectSet(p.ev, step);
       p.redraw();
       const plannerPeerScene scene = peerScene(p);
+      const double peer = bench::seconds([&] { qtPlanner(image, scene); }, 15);
       bench::row("planner redraw 1920x1080 zoom " + std::to_string(step), size,
-                 bench::seconds([&] { p.redraw(); }, 15), "QPainter, same days, works, panel",
-                 bench::seconds([&] { qtPlanner(image, scene); }, 15));
+                 bench::seconds([&] { p.redraw(); }, 15), "QPainter, same days, works, panel", peer);
+      // Without what the page kept of its last frame: every pixel painted again, as at a first frame.
+      bench::row("planner redraw 1920x1080 zoom " + std::to_string(step) + ", nothing kept", size,
+                 bench::seconds(
+                     [&] {
+                       p.page->keptDrawing().forget();
+                       p.redraw();
+                     },
+                     15),
+                 "QPainter, same days, works, panel", peer);
     }
     p.page->zoomDirectSet(p.ev, 2);
     p.redraw();
