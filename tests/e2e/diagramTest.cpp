@@ -45,6 +45,17 @@ Ref<textStyle> firstRunStyle(const Ref<trovBox>& box) {
   if (!text || text->chops.empty() || text->chops[0]->tString.empty()) return nullptr;
   return text->chops[0]->tString[0]->tStyle;
 }
+
+// A box written "Magma" at (300, 250) with the box tool, then the select tool taken: the page's one box.
+Ref<trovBox> addMagmaBox(Session& s, uiDriver::Driver& d, const Ref<trovTopoView>& page) {
+  d.click(d.byTip(s.say("Add a box", "Ajouter une boîte")));
+  d.click(300, 250);
+  d.type("Magma");
+  s.runUntilIdle();
+  d.click(d.byTip(s.say("Select Objects", "Sélectionner des objets")));
+  std::vector<Ref<trovBox>> boxes = onPage<trovBox>(page);
+  return boxes.size() == 1 ? boxes[0] : nullptr;
+}
 }  // namespace
 
 TEST_P(Diagram, Session) {
@@ -146,14 +157,8 @@ TEST_P(Diagram, APastedBoxKeepsTheTextStyleOfItsBox) {
   ASSERT_TRUE(page);
 
   // A box written "Magma", selected and made bold from the menu, then copied and pasted.
-  d.click(d.byTip(s.say("Add a box", "Ajouter une boîte")));
-  d.click(300, 250);
-  d.type("Magma");
-  s.runUntilIdle();
-  d.click(d.byTip(s.say("Select Objects", "Sélectionner des objets")));
-  std::vector<Ref<trovBox>> boxes = onPage<trovBox>(page);
-  ASSERT_EQ(boxes.size(), 1u);
-  const Ref<trovBox> source = boxes[0];
+  const Ref<trovBox> source = addMagmaBox(s, d, page);
+  ASSERT_TRUE(source);
   uiDriver::Found magma = d.find([&](const Ref<uiSprite>& sp) { return sp == Ref<uiSprite>(source); }, "box");
   ASSERT_TRUE(magma);
   d.clickSeen(magma);
@@ -167,7 +172,7 @@ TEST_P(Diagram, APastedBoxKeepsTheTextStyleOfItsBox) {
   d.chord("Cmd+V");
   s.runUntilIdle();
 
-  boxes = onPage<trovBox>(page);
+  std::vector<Ref<trovBox>> boxes = onPage<trovBox>(page);
   ASSERT_EQ(boxes.size(), 2u);
   const Ref<trovBox> pasted = boxes[0] == source ? boxes[1] : boxes[0];
   EXPECT_EQ(pasted->myEditor->text(), "Magma");
@@ -188,14 +193,8 @@ TEST_P(Diagram, ASelectedBoxShowsItsHandlesAndItsCornerHandleResizesItWithAnUndo
   auto& d = s.driver();
   Ref<trovTopoView> page = e2e::openNewDiagram(s, d);
   ASSERT_TRUE(page);
-  d.click(d.byTip(s.say("Add a box", "Ajouter une boîte")));
-  d.click(300, 250);
-  d.type("Magma");
-  s.runUntilIdle();
-  d.click(d.byTip(s.say("Select Objects", "Sélectionner des objets")));
-  std::vector<Ref<trovBox>> boxes = onPage<trovBox>(page);
-  ASSERT_EQ(boxes.size(), 1u);
-  const Ref<trovBox> box = boxes[0];
+  const Ref<trovBox> box = addMagmaBox(s, d, page);
+  ASSERT_TRUE(box);
 
   // Nothing selected: no handle can be hit anywhere.
   d.click(700, 500);
