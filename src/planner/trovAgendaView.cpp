@@ -385,6 +385,8 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
   // A frame mostly draws what the one before drew (a drag step moves one work): what is drawn on the
   // window is compared with that, and only where they differ is painted again. The window is first filled
   // whole, so that it holds nothing the last frame's panels left on it; the strip covers that fill.
+  // A frame after a scroll or a zoom changes nearly every pixel: it is drawn directly, as comparing would
+  // only add to it, and the frames after it are kept again.
   struct Kept {
     KeptDrawing* drawing = nullptr;
     ~Kept() {
@@ -392,9 +394,16 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
     }
   } kept;
   if (view && view->g && !view->forPrinting && theBigCalendar) {
-    view->g->setForeColor(theBigCalendar->backgroundColor());
-    view->g->FillRect(0, 0, view->g->Width(), view->g->Height());
-    if (keptDrawing().begin(*view->g)) kept.drawing = &keptDrawing();
+    const std::array<Integer, 3> at = {ctx ? ctx->sx : 0, ctx ? ctx->sy : 0, curZoomLogique};
+    const bool moved = lastFrameAt_ && *lastFrameAt_ != at;
+    lastFrameAt_ = at;
+    if (moved) {
+      keptDrawing().forget();
+    } else {
+      view->g->setForeColor(theBigCalendar->backgroundColor());
+      view->g->FillRect(0, 0, view->g->Width(), view->g->Height());
+      if (keptDrawing().begin(*view->g)) kept.drawing = &keptDrawing();
+    }
   }
   theBigCalendar->draw(ev, view, finder);
   trovView::drawVisible(ev, view, finder);

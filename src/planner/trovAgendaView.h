@@ -5,9 +5,11 @@
 // are a signed difference, so a date before that month has an index of 0 or less. Zoom changes the day
 // width in five steps, never the graphic zoom.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/view/propABLE.h"
@@ -185,4 +187,6 @@ class trovAgendaView : public trovView,
   void markPlannerChanged();
 
   std::shared_ptr<KeptDrawing> keptDrawing_;
+  // The scroll (x, y) and zoom step of the frame drawn last, none before the first.
+  std::optional<std::array<Integer, 3>> lastFrameAt_;
 };

@@ -136,6 +136,28 @@ TEST_F(PlannerRedraw, EachChangeShowsInTheNextFrameAsAWholeRepaintShowsIt) {
   }
 }
 
+// Scrolling changes nearly every pixel: the frames of a scroll are drawn directly, and once it stops the
+// page keeps its frames again, the next unchanged one copied.
+TEST_F(PlannerRedraw, AfterAScrollTheFramesAreKeptAgain) {
+  canvas->drawRemote();
+  canvas->drawRemote();
+  ASSERT_FALSE(v->keptDrawing().lastWhole());
+  for (int i = 0; i < 3; ++i) {
+    Ref<Picture> before = shown();
+    v->keyDown(ev, String(1, char(29)));
+    canvas->drawRemote();
+    EXPECT_GT(differing(before, canvas->bufferView), 0) << "the scroll shows";
+  }
+  Ref<Picture> scrolled = shown();
+  canvas->drawRemote();
+  EXPECT_TRUE(v->keptDrawing().lastWhole()) << "the first frame after the scroll is kept whole";
+  EXPECT_EQ(differing(scrolled, canvas->bufferView), 0);
+  canvas->drawRemote();
+  EXPECT_FALSE(v->keptDrawing().lastWhole());
+  EXPECT_EQ(v->keptDrawing().lastPainted(), 0);
+  EXPECT_EQ(differsFromWholeRedraw(), 0);
+}
+
 // A frame drawn over a window that something else painted meanwhile shows the page as a whole repaint
 // does: nothing of what was painted over it stays.
 TEST_F(PlannerRedraw, AFrameOverAPaintedWindowShowsNothingOfWhatWasPainted) {
