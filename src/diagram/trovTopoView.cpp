@@ -196,15 +196,9 @@ void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
   // only where they differ is painted again. What was recorded goes down even when a drawing throws.
   // The finder is drawn whole every frame too, for the next hit tests: it is kept the same way, its
   // colours being each object's own from one frame to the next.
-  struct Kept {
-    KeptDrawing* drawing = nullptr;
-    ~Kept() {
-      if (drawing) drawing->end();
-    }
-  } kept, keptFinder;
-  if (view && view->g && !view->forPrinting && keptDrawing().begin(*view->g)) kept.drawing = &keptDrawing();
-  if (finder && finder->g && !finder->forPrinting && keptFinderDrawing().begin(*finder->g))
-    keptFinder.drawing = &keptFinderDrawing();
+  KeptDrawing::Frame kept, keptFinder;
+  if (view && view->g && !view->forPrinting) kept.begin(keptDrawing(), *view->g);
+  if (finder && finder->g && !finder->forPrinting) keptFinder.begin(keptFinderDrawing(), *finder->g);
   // Beneath every object of the page.
   drawTitleHalo(ev, view);
   trovView::drawVisible(ev, view, finder);

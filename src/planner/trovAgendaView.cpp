@@ -387,12 +387,7 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
   // whole, so that it holds nothing the last frame's panels left on it; the strip covers that fill.
   // A frame after a scroll or a zoom changes nearly every pixel: it is drawn directly, as comparing would
   // only add to it, and the frames after it are kept again.
-  struct Kept {
-    KeptDrawing* drawing = nullptr;
-    ~Kept() {
-      if (drawing) drawing->end();
-    }
-  } kept;
+  KeptDrawing::Frame kept;
   if (view && view->g && !view->forPrinting && theBigCalendar) {
     const std::array<Integer, 3> at = {ctx ? ctx->sx : 0, ctx ? ctx->sy : 0, curZoomLogique};
     const bool moved = lastFrameAt_ && *lastFrameAt_ != at;
@@ -402,7 +397,7 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
     } else {
       view->g->setForeColor(theBigCalendar->backgroundColor());
       view->g->FillRect(0, 0, view->g->Width(), view->g->Height());
-      if (keptDrawing().begin(*view->g)) kept.drawing = &keptDrawing();
+      kept.begin(keptDrawing(), *view->g);
     }
   }
   theBigCalendar->draw(ev, view, finder);

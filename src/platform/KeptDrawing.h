@@ -30,6 +30,24 @@ class KeptDrawing {
   Integer lastPainted() const;
   bool lastWhole() const;
 
+  // One frame: recorded from begin, put down when the frame ends, even when its drawing throws.
+  class Frame {
+   public:
+    Frame() = default;
+    ~Frame() {
+      if (drawing_) drawing_->end();
+    }
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+    // Nothing is recorded when the drawing cannot be kept on g.
+    void begin(KeptDrawing& drawing, Graphics& g) {
+      if (!drawing_ && drawing.begin(g)) drawing_ = &drawing;
+    }
+
+   private:
+    KeptDrawing* drawing_ = nullptr;
+  };
+
  private:
   struct State;
   std::unique_ptr<State> state_;

@@ -2,7 +2,6 @@
 // the clipboard keeps clones, and a paste inserts clones of those.
 
 #include <cmath>
-#include <unordered_map>
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -12,12 +11,12 @@
 #include "foundation/trace.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globQEL.h"
+#include "framework/objects/qelListIndex.h"
 #include "framework/objects/qelObject.h"
 #include "framework/undo/undoDrag.h"
 #include "framework/undo/undoInsert.h"
 #include "framework/undo/undos.h"
 #include "framework/view/qelView.h"
-#include "framework/view/qelViewLookup.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 
@@ -117,11 +116,8 @@ bool qelView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& given) {
   const double cy = reference->y() + reference->h() / 2;
 
   Ref<undoInsert> record = insertRecord(ev, false);
-  const auto index = qelViewLookup::indexesOf(content);
-  for (const Ref<qelObject>& o : taken) {
-    auto found = index.find(o.get());
-    record->append(o, found == index.end() ? -1 : found->second);
-  }
+  const qelListIndex index(content->spList);
+  for (const Ref<qelObject>& o : taken) record->append(o, index.find(o.get()));
   clip->open(pID(), copiedPage(), codeOfView(), ctx);
   clipPutClones(clip, taken, cx, cy);
   contentObjectRemoveMany(taken);
@@ -207,13 +203,13 @@ bool qelView::clipClear(const Ref<uiEvent>& ev) {
   endEdition(ev);
   Ref<undoInsert> record = insertRecord(ev, false);
   std::vector<Ref<qelObject>> taken;
-  const auto index = qelViewLookup::indexesOf(content);
+  const qelListIndex index(content->spList);
   for (const Ref<qelObject>& o : clippable(selection)) {
-    auto found = index.find(o.get());
+    const Integer at = index.find(o.get());
     // An object of the selection that has left the page is not removed again.
-    if (found == index.end()) continue;
+    if (at < 0) continue;
     taken.push_back(o);
-    record->append(o, found->second);
+    record->append(o, at);
   }
   contentObjectRemoveMany(taken);
   selectClear(ev);

@@ -28,13 +28,11 @@ Integer lastIndexOf(const Ref<qelList>& list, const qelObject* obj) {
   return -1;
 }
 
-// Whether every object is a page object that the list does not hold, and none comes twice. When so, the
-// table holds the list's objects and then the given ones, as the list holds them once they are appended.
-bool noneHeld(const Ref<qelList>& list, const std::vector<Ref<qelObject>>& objs, qelListIndex& table) {
-  for (size_t i = 0; i < list->spList.size(); ++i) table.add(list->spList[i].get(), Integer(i));
-  Integer next = Integer(list->spList.size());
+// Whether every object is a page object that the list does not hold, and none comes twice.
+bool noneHeld(const Ref<qelList>& list, const std::vector<Ref<qelObject>>& objs) {
+  qelListIndex seen(list->spList);
   for (const Ref<qelObject>& o : objs)
-    if (!o || !table.add(o.get(), next++)) return false;
+    if (!o || !seen.add(o.get(), 0)) return false;
   return true;
 }
 
@@ -47,12 +45,16 @@ void deselectAll(qelView& view) {
   selection->removeAll();
 }
 
-// The wanted objects that the page holds, as its table tells, join the selection in the wanted order.
-void selectHeld(qelView& view, const std::vector<Ref<uiSprite>>& wanted, const qelListIndex& page) {
+// The selection becomes the wanted objects that the page still holds, in the wanted order. The page is
+// indexed only when something is to come back.
+void selectOnlyHeld(qelView& view, const std::vector<Ref<uiSprite>>& wanted) {
+  deselectAll(view);
+  if (wanted.empty()) return;
+  const qelListIndex page(view.content->spList);
   const Ref<qelList>& selection = view.selection;
   for (const Ref<uiSprite>& s : wanted) {
     auto* o = dynamic_cast<qelObject*>(s.get());
-    if (o && page.find(s.get()) >= 0) {
+    if (o && page.has(s.get())) {
       o->setSelected(true);
       selection->addBlindly(s);
     }
@@ -178,11 +180,9 @@ void qelView::selectRemove(const Ref<qelObject>& obj) {
 
 void qelView::selectReplace(const Ref<qelList>& list) {
   // A kept selection may name objects that have left the page since: only those still here come back. The
-  // page is indexed only when something is to come back.
-  deselectAll(*this);
-  if (!list || list->spList.empty()) return;
-  const std::vector<Ref<uiSprite>> wanted = list->spList;
-  selectHeld(*this, wanted, qelListIndex(content->spList));
+  // list may be the selection itself, which is emptied first: its objects are copied.
+  const std::vector<Ref<uiSprite>> wanted = list ? list->spList : std::vector<Ref<uiSprite>>();
+  selectOnlyHeld(*this, wanted);
 }
 
 bool qelView::isThisObjectSelectable(const Ref<qelObject>& obj, const Ref<uiEditor>& editor) {
@@ -266,8 +266,7 @@ void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   if (text.empty())
     text = objs.size() == 1 ? generalUtils::MU("undoAddOne") : countedText("undoAdd", objs.size(), "undoObj");
   Ref<undoInsert> record = insertRecord(ev, true);
-  qelListIndex held(content->spList.size() + objs.size());
-  if (noneHeld(content, objs, held)) {
+  if (noneHeld(content, objs)) {
     // Objects the page does not hold yet, each once: appended without a search, and the last one that may
     // be selected is selected alone, as selecting each alone in turn leaves it.
     Ref<qelObject> chosen;
@@ -351,8 +350,7 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
   winFactory::doViewActivate(ev, record);
   if (!record->wasInsertAction) {
     const size_t n = record->obj.size();
-    qelListIndex held(content->spList.size() + n);
-    if (noneHeld(content, record->obj, held)) {
+    if (noneHeld(content, record->obj)) {
       // Objects the page does not hold (a cut, a removal): they go where inserting them in turn at their
       // recorded indexes puts them, all in one pass over the page.
       std::vector<Integer> asked(n, -1);
@@ -400,8 +398,7 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
   }
   // The recorded selection again, now that its objects are back (or gone): only those on the page.
   if (record->sel && record->viewID == pID()) {
-    deselectAll(*this);
-    if (!recordedSelection.empty()) selectHeld(*this, recordedSelection, qelListIndex(content->spList));
+    selectOnlyHeld(*this, recordedSelection);
   }
   return inverse;
 }

@@ -13,8 +13,8 @@
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/objects/qelList.h"
+#include "framework/objects/qelListIndex.h"
 #include "framework/undo/undos.h"
-#include "framework/view/qelViewLookup.h"
 #include "menus/menuAnchor.h"
 #include "menus/menuPopupText.h"
 #include "platform/Strings.h"
@@ -258,11 +258,10 @@ bool trovGroupView::actionTransfert(const Ref<uiEvent>& ev, const std::vector<Re
   // to join the right two.
   std::vector<Ref<qelObject>> moving;
   {
-    const auto here = qelViewLookup::indexesOf(content);
-    std::unordered_map<const qelObject*, bool> taken;
+    const qelListIndex here(content->spList);
+    qelListIndex taken(objects.size());
     for (const Ref<qelObject>& o : objects) {
-      if (cast<trovViewObject>(o) && here.count(o.get()) && taken.emplace(o.get(), true).second)
-        moving.push_back(o);
+      if (cast<trovViewObject>(o) && here.has(o.get()) && taken.add(o.get(), 0)) moving.push_back(o);
       Wait::backgroundYield();
     }
   }
