@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QVariantMap>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,7 +80,12 @@ void runStylePanel() {
   globQEL::init();
   globTROV::initTROVtranslationDict();
   globElastikers::initGlobElastickers();
+  // STYLE_PANEL_SELECTED=1000 in the environment runs that size alone, and STYLE_PANEL_CHANGE="text size"
+  // that change alone, for a profiler.
+  const char* only = std::getenv("STYLE_PANEL_SELECTED");
+  const char* onlyChange = std::getenv("STYLE_PANEL_CHANGE");
   for (int n : bench::sizes({1, 100, 1000}, 2)) {
+    if (only && std::atoi(only) != n) continue;
     auto doc = qelDocument::createWindowless<styleBenchDocument>(Integer(1));
     doc->undoMem = make<undoStack>(24);
     bench::documentWindow shown = bench::openDocumentWindow(doc, 900, 700, false);
@@ -136,6 +142,7 @@ void runStylePanel() {
     };
     for (const Change& c : changes) {
       const std::string name = c.name;
+      if (onlyChange && name != onlyChange) continue;
       const double was = c.value();
       double apply = 1e9, undo = 1e9;
       for (int run = 0; run < (bench::smoke() ? 1 : 3); ++run) {

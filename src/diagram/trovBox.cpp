@@ -393,16 +393,30 @@ void trovBox::changeBoxStyle(const String& name) {
   boxStyleName->text = name;
 }
 
+namespace {
+// The box's style keys, hashed once: each object a style reaches reads them.
+const Dictionary::HashedKey kBoxStyleName{"boxStyleName"}, kTextDisposition{"textDisposition"},
+    kScaleMode{"scaleMode"}, kScaleValue{"scaleValue"}, kSameWidthAndHeight{"sameWidthAndHeight"},
+    kSurfaceHook{"surfaceHook"};
+
+// As someParams::itHas, the key hashed once.
+bool trovBoxBagHas(someParams& bag, const Dictionary::HashedKey& key) {
+  const Variant* v = bag.valueIfAny(key);
+  bag.itis = v ? *v : Variant();
+  return v != nullptr;
+}
+}  // namespace
+
 void trovBox::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params) {
   if (!params) return;
-  const String name = params->Lookup("boxStyleName", "").stringValue();
-  if (params->itHas("sameWidthAndHeight")) sameWidthAndHeight = generalUtils::asBool(params->itis);
+  const String name = params->Lookup(kBoxStyleName, "").stringValue();
+  if (trovBoxBagHas(*params, kSameWidthAndHeight)) sameWidthAndHeight = generalUtils::asBool(params->itis);
   if (!name.empty()) changeBoxStyle(name);
   const bool relink = !name.empty();
-  const String d = params->Lookup("textDisposition", "").stringValue();
+  const String d = params->Lookup(kTextDisposition, "").stringValue();
   if (!d.empty()) textDisposition->text = d;
   globTROV::styleApplyImageScalingMode(params, modeAndScale, boxPic);
-  if (params->itHas("surfaceHook")) surfaceHook = generalUtils::asBool(params->itis);
+  if (trovBoxBagHas(*params, kSurfaceHook)) surfaceHook = generalUtils::asBool(params->itis);
   qelObject::styleApply(ev, params);
   if (styleKeepsShapes(*params)) return;
   // A style of lines and fills leaves the text as it is: its restyling, with its typing record, is skipped.
@@ -427,12 +441,12 @@ bool trovBox::styleKeepsShapes(const someParams& style) {
 
 Ref<someParams> trovBox::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& params) {
   Ref<someParams> bag = params ? params : make<someParams>();
-  bag->setValue("boxStyleName", boxStyleName->text);
-  bag->setValue("textDisposition", textDisposition->text);
-  bag->setValue("scaleMode", toInteger(modeAndScale->x));
-  bag->setValue("scaleValue", modeAndScale->y);
-  bag->setValue("sameWidthAndHeight", sameWidthAndHeight);
-  bag->setValue("surfaceHook", surfaceHook);
+  bag->setValue(kBoxStyleName, boxStyleName->text);
+  bag->setValue(kTextDisposition, textDisposition->text);
+  bag->setValue(kScaleMode, toInteger(modeAndScale->x));
+  bag->setValue(kScaleValue, modeAndScale->y);
+  bag->setValue(kSameWidthAndHeight, sameWidthAndHeight);
+  bag->setValue(kSurfaceHook, surfaceHook);
   if (!globTROV::isRealEditorInEdition(ev)) bag = myEditor->styleExtract(ev, bag);
   return qelObject::styleExtract(ev, bag);
 }
@@ -440,15 +454,15 @@ Ref<someParams> trovBox::styleExtract(const Ref<uiEvent>& ev, const Ref<somePara
 Ref<someParams> trovBox::styleExtractFor(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   auto bag = make<someParams>();
   if (!style) return bag;
-  if (style->HasKey("boxStyleName")) bag->setValue("boxStyleName", boxStyleName->text);
-  if (style->HasKey("textDisposition")) bag->setValue("textDisposition", textDisposition->text);
+  if (style->HasKey(kBoxStyleName)) bag->setValue(kBoxStyleName, boxStyleName->text);
+  if (style->HasKey(kTextDisposition)) bag->setValue(kTextDisposition, textDisposition->text);
   // A mode alone also changes the value, which follows the picture.
-  if (style->HasKey("scaleMode") || style->HasKey("scaleValue")) {
-    bag->setValue("scaleMode", toInteger(modeAndScale->x));
-    bag->setValue("scaleValue", modeAndScale->y);
+  if (style->HasKey(kScaleMode) || style->HasKey(kScaleValue)) {
+    bag->setValue(kScaleMode, toInteger(modeAndScale->x));
+    bag->setValue(kScaleValue, modeAndScale->y);
   }
-  if (style->HasKey("sameWidthAndHeight")) bag->setValue("sameWidthAndHeight", sameWidthAndHeight);
-  if (style->HasKey("surfaceHook")) bag->setValue("surfaceHook", surfaceHook);
+  if (style->HasKey(kSameWidthAndHeight)) bag->setValue(kSameWidthAndHeight, sameWidthAndHeight);
+  if (style->HasKey(kSurfaceHook)) bag->setValue(kSurfaceHook, surfaceHook);
   if (!globTROV::isRealEditorInEdition(ev) && uiTextEditor::styleReachesText(style))
     bag = myEditor->styleExtract(ev, bag);
   return styleExtractBaseFor(*style, bag);

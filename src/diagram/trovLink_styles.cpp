@@ -7,13 +7,22 @@
 #include "store/pPlainString.h"
 #include "study/document/globTROV.h"
 
+namespace {
+// The link's style keys, hashed once: each object a style reaches reads them.
+const Dictionary::HashedKey kLinkArrow0{"arrowStyleName0"}, kLinkArrow1{"arrowStyleName1"},
+    kLinkStyleName{"linkStyleName"}, kLinkShortDistMode{"automaticShortDistMode"};
+}  // namespace
+
 void trovLink::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params) {
   if (!params) return;
-  const String a0 = params->Lookup("arrowStyleName0", "").stringValue();
-  const String a1 = params->Lookup("arrowStyleName1", "").stringValue();
-  const String ls = params->Lookup("linkStyleName", "").stringValue();
+  const String a0 = params->Lookup(kLinkArrow0, "").stringValue();
+  const String a1 = params->Lookup(kLinkArrow1, "").stringValue();
+  const String ls = params->Lookup(kLinkStyleName, "").stringValue();
   const Integer oldMode = automaticShortDistMode;
-  if (params->itHas("automaticShortDistMode")) automaticShortDistMode = params->itis.integerValue();
+  // As itHas, which leaves the value found in itis.
+  const Variant* mode = params->valueIfAny(kLinkShortDistMode);
+  params->itis = mode ? *mode : Variant();
+  if (mode) automaticShortDistMode = params->itis.integerValue();
   // The names change in place, so the stored record follows; an empty name is never stored.
   if (!a0.empty()) {
     arrowStyleName[0]->text = a0;
@@ -37,10 +46,10 @@ void trovLink::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& params)
 
 Ref<someParams> trovLink::styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& params) {
   Ref<someParams> bag = params ? params : make<someParams>();
-  bag->setValue("arrowStyleName0", arrowStyleName[0]->text);
-  bag->setValue("arrowStyleName1", arrowStyleName[1]->text);
-  bag->setValue("linkStyleName", linkStyleName->text);
-  bag->setValue("automaticShortDistMode", automaticShortDistMode);
+  bag->setValue(kLinkArrow0, arrowStyleName[0]->text);
+  bag->setValue(kLinkArrow1, arrowStyleName[1]->text);
+  bag->setValue(kLinkStyleName, linkStyleName->text);
+  bag->setValue(kLinkShortDistMode, automaticShortDistMode);
   if (myEditor && !globTROV::isRealEditorInEdition(ev)) bag = myEditor->styleExtract(ev, bag);
   return qelObject::styleExtract(ev, bag);
 }
@@ -48,11 +57,10 @@ Ref<someParams> trovLink::styleExtract(const Ref<uiEvent>& ev, const Ref<somePar
 Ref<someParams> trovLink::styleExtractFor(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   auto bag = make<someParams>();
   if (!style) return bag;
-  if (style->HasKey("arrowStyleName0")) bag->setValue("arrowStyleName0", arrowStyleName[0]->text);
-  if (style->HasKey("arrowStyleName1")) bag->setValue("arrowStyleName1", arrowStyleName[1]->text);
-  if (style->HasKey("linkStyleName")) bag->setValue("linkStyleName", linkStyleName->text);
-  if (style->HasKey("automaticShortDistMode"))
-    bag->setValue("automaticShortDistMode", automaticShortDistMode);
+  if (style->HasKey(kLinkArrow0)) bag->setValue(kLinkArrow0, arrowStyleName[0]->text);
+  if (style->HasKey(kLinkArrow1)) bag->setValue(kLinkArrow1, arrowStyleName[1]->text);
+  if (style->HasKey(kLinkStyleName)) bag->setValue(kLinkStyleName, linkStyleName->text);
+  if (style->HasKey(kLinkShortDistMode)) bag->setValue(kLinkShortDistMode, automaticShortDistMode);
   if (myEditor && !globTROV::isRealEditorInEdition(ev) && uiTextEditor::styleReachesText(style))
     bag = myEditor->styleExtract(ev, bag);
   return styleExtractBaseFor(*style, bag);

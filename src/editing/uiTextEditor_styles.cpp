@@ -3,13 +3,16 @@
 // change is one undo step of kind 6.
 #include "canvas/uiEvent.h"
 #include "editing/uiTextEditor.h"
+#include "foundation/someParams.h"
+#include "foundation/textUtils.h"
 #include "foundation/trace.h"
 #include "text/textUtils_parag.h"
 
 Ref<someParams> uiTextEditor::styleExtract(const Ref<uiEvent>&, const Ref<someParams>& bag) {
   if (isLocked(0)) return bag;
+  static const Dictionary::HashedKey kHeightMinimum{"heightMinimum"};
   Ref<someParams> into = bag ? bag : make<someParams>();
-  into->setValue("heightMinimum", Variant(heightMinimum()));
+  into->setValue(kHeightMinimum, Variant(heightMinimum()));
   if (Ref<someParams> typing = ephemereStyle) {
     into->merge(typing);
     return into;
@@ -22,9 +25,34 @@ Ref<someParams> uiTextEditor::styleExtract(const Ref<uiEvent>&, const Ref<somePa
   return into;
 }
 
+namespace {
+// The keys of the text and paragraph styles and of the height, made and hashed once: a style is asked for
+// them once per object it reaches, and it usually holds one or two keys.
+const someParams& keysReachingText() {
+  static const Ref<someParams> keys = [] {
+    auto made = make<someParams>();
+    for (const char* key :
+         {"font", "size", "color", "bold", "italic", "underline", "name", "pageFeed", "heightMinimum"})
+      made->setValue(key, true);
+    for (const String& key : textUtils::sixParagStyleTag()) made->setValue(key, true);
+    return made;
+  }();
+  return *keys;
+}
+}  // namespace
+
 bool uiTextEditor::styleReachesText(const Ref<someParams>& style) {
-  return style && (textUtils::holdsTextKeys(*style) || textUtils::holdsParagKeys(*style) ||
-                   style->HasKey("heightMinimum"));
+  if (!style) return false;
+  const someParams& reaching = keysReachingText();
+  const Integer n = style->Count();
+  if (n > reaching.Count()) {
+    for (Integer i = 0; i < reaching.Count(); ++i)
+      if (style->HasKey(reaching.Key(i))) return true;
+    return false;
+  }
+  for (Integer i = 0; i < n; ++i)
+    if (reaching.HasKey(style->Key(i))) return true;
+  return false;
 }
 
 void uiTextEditor::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {

@@ -2,16 +2,55 @@
 
 #include "platform/Strings.h"
 
+namespace {
+// Up to this many slots are walked rather than looked up in a table.
+constexpr size_t kWalkedSlots = 8;
+}  // namespace
+
 long Dictionary::find(const Variant& key) const {
   return find(key, key.hashKey());
 }
 
+size_t Dictionary::cellOf(size_t hash) const {
+  // Fibonacci hashing: an object key hashes its address, whose low bits are all alike.
+  return size_t((uint64_t(hash) * 0x9e3779b97f4a7c15ull) >> tableShift_);
+}
+
 long Dictionary::find(const Variant& key, size_t hash) const {
-  auto range = index_.equal_range(hash);
-  for (auto it = range.first; it != range.second; ++it) {
-    if (slots_[it->second].key.sameKey(key)) return long(it->second);
+  if (table_.empty()) {
+    for (size_t i = head_; i < slots_.size(); ++i) {
+      const Entry& e = slots_[i];
+      if (e.live && e.hash == hash && e.key.sameKey(key)) return long(i);
+    }
+    return -1;
   }
-  return -1;
+  const size_t mask = table_.size() - 1;
+  for (size_t c = cellOf(hash);; c = (c + 1) & mask) {
+    const uint32_t cell = table_[c];
+    if (cell == 0) return -1;
+    const size_t slot = cell - 1;
+    if (slot < slots_.size()) {
+      const Entry& e = slots_[slot];
+      if (e.live && e.hash == hash && e.key.sameKey(key)) return long(slot);
+    }
+  }
+}
+
+void Dictionary::rebuildTable() const {
+  size_t length = 16;
+  size_t shift = 60;
+  while (length < 2 * (live_ + 1)) length *= 2, --shift;
+  table_.assign(length, 0);
+  tableShift_ = shift;
+  cellsUsed_ = 0;
+  const size_t mask = length - 1;
+  for (size_t i = head_; i < slots_.size(); ++i) {
+    if (!slots_[i].live) continue;
+    size_t c = cellOf(slots_[i].hash);
+    while (table_[c] != 0) c = (c + 1) & mask;
+    table_[c] = uint32_t(i + 1);
+    ++cellsUsed_;
+  }
 }
 
 const Dictionary::Entry& Dictionary::entryAt(Integer index, const char* what) const {
@@ -39,6 +78,16 @@ Variant Dictionary::Lookup(const Variant& key, const Variant& fallback) const {
   return i < 0 ? fallback : slots_[size_t(i)].value;
 }
 
+Variant Dictionary::Lookup(const HashedKey& key, const Variant& fallback) const {
+  long i = find(key.key(), key.hash());
+  return i < 0 ? fallback : slots_[size_t(i)].value;
+}
+
+const Variant* Dictionary::valueIfAny(const HashedKey& key) const {
+  long i = find(key.key(), key.hash());
+  return i < 0 ? nullptr : &slots_[size_t(i)].value;
+}
+
 void Dictionary::setValue(const Variant& key, const Variant& value) {
   // One hash serves the search and the new entry.
   const size_t hash = key.hashKey();
@@ -47,22 +96,42 @@ void Dictionary::setValue(const Variant& key, const Variant& value) {
     slots_[size_t(i)].value = value;
     return;
   }
+  insertNew(key, hash, value);
+}
+
+void Dictionary::setValue(const HashedKey& key, const Variant& value) {
+  long i = find(key.key(), key.hash());
+  if (i >= 0) {
+    slots_[size_t(i)].value = value;
+    return;
+  }
+  insertNew(key.key(), key.hash(), value);
+}
+
+void Dictionary::insertNew(const Variant& key, size_t hash, const Variant& value) {
   slots_.push_back({key, value, hash, true});
-  index_.emplace(hash, slots_.size() - 1);
   ++live_;
+  if (table_.empty()) {
+    if (slots_.size() - head_ > kWalkedSlots) rebuildTable();
+    return;
+  }
+  // Kept at most three quarters full, the cells left by removals included.
+  if (4 * (cellsUsed_ + 1) > 3 * table_.size()) {
+    rebuildTable();
+    return;
+  }
+  const size_t mask = table_.size() - 1;
+  size_t c = cellOf(hash);
+  while (table_[c] != 0) c = (c + 1) & mask;
+  table_[c] = uint32_t(slots_.size());
+  ++cellsUsed_;
 }
 
 void Dictionary::Remove(const Variant& key) {
   long found = find(key);
   if (found < 0) return;
   size_t slot = size_t(found);
-  auto range = index_.equal_range(slots_[slot].hash);
-  for (auto it = range.first; it != range.second; ++it) {
-    if (it->second == slot) {
-      index_.erase(it);
-      break;
-    }
-  }
+  // Its cell stays: a look-up that reaches it finds the slot gone, or taken by another key.
   slots_[slot] = Entry{Variant(), Variant(), 0, false};
   --live_;
   ++gaps_;
@@ -78,7 +147,9 @@ void Dictionary::Remove(const Variant& key) {
 
 void Dictionary::Clear() {
   slots_.clear();
-  index_.clear();
+  table_.clear();
+  tableShift_ = 64;
+  cellsUsed_ = 0;
   head_ = 0;
   gaps_ = 0;
   live_ = 0;
@@ -95,9 +166,14 @@ void Dictionary::compact() const {
   slots_.resize(to);
   head_ = 0;
   gaps_ = 0;
-  // The stored hashes rebuild the index without folding a key again.
-  index_.clear();
-  for (size_t i = 0; i < slots_.size(); ++i) index_.emplace(slots_[i].hash, i);
+  // The stored hashes make the table again without folding a key again.
+  if (slots_.size() > kWalkedSlots) {
+    rebuildTable();
+  } else {
+    table_.clear();
+    tableShift_ = 64;
+    cellsUsed_ = 0;
+  }
 }
 
 std::vector<Variant> Dictionary::Keys() const {

@@ -114,14 +114,17 @@ Ref<paragStyle> paragStyle::restrict(const Ref<paragStyle>& p, const Ref<somePar
 
 void paragStyle::intoSomeParams(const Ref<someParams>& bag) const {
   if (!bag) return;
-  bag->setValue("dxFirst", dxFirst);
-  bag->setValue("dxLeft", dxLeft);
-  bag->setValue("dxRight", dxRight);
-  bag->setValue("dyBefore", dyBefore);
-  bag->setValue("dyAfter", dyAfter);
-  bag->setValue("dyLine", dyLine);
-  bag->setValue("align", align);
-  bag->setValue("name", checkName(name));
+  // Hashed once: every style read of a text writes them.
+  static const Dictionary::HashedKey kFirst{"dxFirst"}, kLeft{"dxLeft"}, kRight{"dxRight"},
+      kBefore{"dyBefore"}, kAfter{"dyAfter"}, kLine{"dyLine"}, kAlign{"align"}, kName{"name"};
+  bag->setValue(kFirst, dxFirst);
+  bag->setValue(kLeft, dxLeft);
+  bag->setValue(kRight, dxRight);
+  bag->setValue(kBefore, dyBefore);
+  bag->setValue(kAfter, dyAfter);
+  bag->setValue(kLine, dyLine);
+  bag->setValue(kAlign, align);
+  bag->setValue(kName, checkName(name));
 }
 
 void paragStyle::set(double first, double left, double right, double before, double after, double line,

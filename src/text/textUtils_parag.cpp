@@ -3,6 +3,18 @@
 namespace textUtils {
 
 namespace {
+// The nine paragraph keys, hashed once: the seven measures and the alignment, the name and the page feed.
+const std::vector<Dictionary::HashedKey>& hashedParagKeys() {
+  static const std::vector<Dictionary::HashedKey> keys = [] {
+    std::vector<Dictionary::HashedKey> made;
+    for (const String& key : sixParagStyleTag()) made.emplace_back(Variant(key));
+    made.emplace_back(Variant("name"));
+    made.emplace_back(Variant("pageFeed"));
+    return made;
+  }();
+  return keys;
+}
+
 // The nine paragraph keys a bag holds, read with their types.
 struct ParagValues {
   bool flag[9] = {};
@@ -11,15 +23,16 @@ struct ParagValues {
   bool pageFeed = false;
 
   explicit ParagValues(const someParams& bag) {
-    const std::vector<String>& keys = sixParagStyleTag();
-    for (size_t i = 0; i < keys.size(); ++i) {
-      if (!bag.HasKey(keys[i])) continue;
+    const std::vector<Dictionary::HashedKey>& keys = hashedParagKeys();
+    for (size_t i = 0; i < 7; ++i) {
+      const Variant* v = bag.valueIfAny(keys[i]);
+      if (!v) continue;
       flag[i] = true;
       // A fractional measure is made whole toward zero, as every Double given as an Integer.
-      number[i] = bag.Value(keys[i]).integerValue();
+      number[i] = v->integerValue();
     }
-    if ((flag[7] = bag.HasKey("name"))) name = bag.Value("name").stringValue();
-    if ((flag[8] = bag.HasKey("pageFeed"))) pageFeed = bag.Value("pageFeed").booleanValue();
+    if (const Variant* v = bag.valueIfAny(keys[7])) flag[7] = true, name = v->stringValue();
+    if (const Variant* v = bag.valueIfAny(keys[8])) flag[8] = true, pageFeed = v->booleanValue();
   }
   bool any() const {
     for (bool f : flag)
@@ -39,9 +52,9 @@ struct ParagValues {
 
 bool holdsParagKeys(const someParams& bag) {
   // Presence only, no value read, as for the text keys.
-  for (const String& key : sixParagStyleTag())
+  for (const Dictionary::HashedKey& key : hashedParagKeys())
     if (bag.HasKey(key)) return true;
-  return bag.HasKey("name") || bag.HasKey("pageFeed");
+  return false;
 }
 
 Ref<paragStyle> getDefaultParagStyle() {
@@ -53,8 +66,8 @@ Ref<paragStyle> someParams2paragStyle(const Ref<someParams>& values, const Ref<s
                                       const Ref<paragStyle>& base, const Ref<paragStyle>& target) {
   auto limit = [](const someParams* r, ParagValues& v) {
     if (!r) return;
-    const std::vector<String>& keys = sixParagStyleTag();
-    for (size_t i = 0; i < keys.size(); ++i)
+    const std::vector<Dictionary::HashedKey>& keys = hashedParagKeys();
+    for (size_t i = 0; i < 7; ++i)
       if (r->HasKey(keys[i])) v.flag[i] = false;
   };
   return bagOntoStyle<paragStyle, ParagValues>(values, restrictions, base, target, getDefaultParagStyle(),

@@ -158,3 +158,66 @@ TEST(DictionaryRemoval, RemovingEveryKeyGrowsLinearly) {
     EXPECT_LT(d.slotsWalkedClosingGaps(), size_t(3 * n));
   }
 }
+
+TEST(DictionaryHashedKeys, AgreeWithPlainKeysUnderRandomWorkOnFewAndManyKeys) {
+  // Few keys are walked and many are found through a table: a key hashed once, given in another letter
+  // case, finds what the plain key finds, through every growth and every removal.
+  for (size_t distinct : {5, 40, 300}) {
+    SCOPED_TRACE(distinct);
+    std::vector<String> texts;
+    for (size_t i = 0; i < distinct; ++i) texts.push_back("Key " + std::to_string(i) + (i % 3 ? "é" : ""));
+    std::vector<Dictionary::HashedKey> hashed;
+    for (const String& t : texts) hashed.emplace_back(Variant(Uppercase(t)));
+    std::mt19937 rng(11);
+    Dictionary d;
+    std::vector<bool> held(distinct, false);
+    for (int step = 0; step < 6000; ++step) {
+      const size_t k = rng() % distinct;
+      switch (rng() % 4) {
+        case 0:
+          d.setValue(texts[k], Integer(step));
+          held[k] = true;
+          break;
+        case 1:
+          d.setValue(hashed[k], Integer(step));
+          held[k] = true;
+          break;
+        case 2:
+          d.Remove(texts[k]);
+          held[k] = false;
+          break;
+        default:
+          break;
+      }
+      ASSERT_EQ(d.HasKey(hashed[k]), bool(held[k])) << step;
+      ASSERT_EQ(d.HasKey(texts[k]), bool(held[k])) << step;
+      const Variant* found = d.valueIfAny(hashed[k]);
+      ASSERT_EQ(found != nullptr, bool(held[k])) << step;
+      ASSERT_EQ(d.Lookup(hashed[k], "none").stringValue(), d.Lookup(texts[k], "none").stringValue()) << step;
+      if (found) {
+        ASSERT_EQ(found->integerValue(), d.Value(texts[k]).integerValue()) << step;
+      }
+    }
+    ASSERT_EQ(d.Count(), Integer(std::count(held.begin(), held.end(), true)));
+  }
+}
+
+TEST(DictionaryHashedKeys, ManyKeysComingAndGoingLeaveTheOthersFound) {
+  // Each removal leaves its cell in the table until the table is made again: a new key set and removed
+  // over and over must neither fill the table nor hide the keys that stay.
+  for (int kept : {3, 100}) {
+    SCOPED_TRACE(kept);
+    Dictionary d;
+    for (int i = 0; i < kept; ++i) d.setValue("kept " + std::to_string(i), Integer(i));
+    for (int i = 0; i < 20000; ++i) {
+      const String passing = "passing " + std::to_string(i);
+      d.setValue(passing, Integer(-i));
+      ASSERT_EQ(d.Value(passing).integerValue(), -i);
+      d.Remove(passing);
+      ASSERT_FALSE(d.HasKey(passing));
+    }
+    ASSERT_EQ(d.Count(), Integer(kept));
+    for (int i = 0; i < kept; ++i) EXPECT_EQ(d.Value("KEPT " + std::to_string(i)).integerValue(), i);
+    EXPECT_EQ(d.Key(Integer(kept - 1)).stringValue(), "kept " + std::to_string(kept - 1));
+  }
+}
