@@ -171,7 +171,11 @@ Ref<bRect> trovBoxStyle::recalcInternBounds(const Ref<trovBoxStyled>& box) {
   const Integer y = boxStyleSize(std::floor(cy - totalH / 2.0));
   box->realMinWH->becomes(contentMinW + marginsW, contentH + marginsH);
   box->wasAddedToBounds->becomes(marginsW, marginsH);
-  return make<bRect>(x, y, totalW, totalH);
+  if (frame_)
+    frame_->becomes(x, y, totalW, totalH);
+  else
+    frame_ = make<bRect>(x, y, totalW, totalH);
+  return frame_;
 }
 
 void trovBoxStyle::recalcInternSave(const Ref<bRect>& r, const Ref<trovBoxStyled>& box) {
