@@ -54,6 +54,14 @@ Ref<trovBox> trovBox::create(const Ref<qelView>& view, const String& styleName) 
   return box;
 }
 
+Ref<trovBox> trovBox::createToRead(const Ref<qelView>& view) {
+  auto box = make<trovBox>();
+  box->toBeRead_ = true;
+  box->Constructor(view, "rect");
+  box->toBeRead_ = false;
+  return box;
+}
+
 void trovBox::Constructor(const Ref<qelView>& view, const String& styleName) {
   // The bounds, outline, sizes, disposition and scaling already hold their first values from the members'
   // initialisers; the resize frame is made when the box first shows its handles.
@@ -61,13 +69,17 @@ void trovBox::Constructor(const Ref<qelView>& view, const String& styleName) {
   category = 2;
   lastW = -1;
   flewedFarIndex = 1;
-  loc = make<bPoint>(0, 0);
-  boxStyleName = make<pPlainString>(styleName);
-  myEditor = make<qelTextObjectPart>();
-  myEditor->resp = selfRef(this);
-  boxPic = make<qelBitmapObjectPart>();
-  boxPic->resp = selfRef(this);
-  paintInfo = make<paintStyle>();
+  if (!toBeRead_) {
+    loc = make<bPoint>(0, 0);
+    boxStyleName = make<pPlainString>(styleName);
+  }
+  if (!partsCopied_) {
+    myEditor = make<qelTextObjectPart>();
+    myEditor->resp = selfRef(this);
+    boxPic = make<qelBitmapObjectPart>();
+    boxPic->resp = selfRef(this);
+  }
+  paintInfo = toBeRead_ ? paintStyle::sharedDefault() : make<paintStyle>();
   surfaceHook = false;
 }
 
@@ -88,7 +100,9 @@ void trovBox::linkStuff() {
   qelObject::linkStuff();
   if (!stuff) return;
   ddStuff& record = *stuff;
-  loc = record.boundAs<pPoint>("POSITION", [&] { return make<pPoint>(loc->x, loc->y); });
+  // A box made to be read has no location or name yet: a record without them gives a new box's.
+  loc = record.boundAs<pPoint>("POSITION",
+                               [&] { return loc ? make<pPoint>(loc->x, loc->y) : make<pPoint>(0, 0); });
   minWH = record.boundAs<pPoint>("MINWH", [&] { return make<pPoint>(minWH->x, minWH->y); });
 
   dataID = record.boundAs<ddArray>("SAMEWIDTHANDHEIGHT", [] { return make<ddArray>(); });
@@ -129,11 +143,12 @@ void trovBox::linkStuff() {
   boxPic->automaticScaling(toInteger(modeAndScale->x), modeAndScale->y);
   boxPic->recalcIntern();
 
-  boxStyleName = record.boundAs<pPlainString>("BOXSTYLENAME", [&] { return boxStyleName; });
+  boxStyleName = record.boundAs<pPlainString>(
+      "BOXSTYLENAME", [&] { return boxStyleName ? boxStyleName : make<pPlainString>("rect"); });
   changeBoxStyle(boxStyleName->text);
   fallBackToRect();
   textDisposition = record.boundAs<pPlainString>("TEXTDISPOSITION", [&] { return textDisposition; });
-  recalcIntern();
+  if (!layoutWaitsForPage) recalcIntern();
 }
 
 void trovBox::sanitizeStoredValues() {
@@ -165,7 +180,10 @@ void trovBox::prepareSerialize(const Ref<ddSerializable>& value) {
 }
 
 Ref<qelObject> trovBox::clone() {
-  Ref<trovBox> copy = create(myView.lock(), "rect");
+  auto copy = make<trovBox>();
+  copy->partsCopied_ = true;
+  copy->Constructor(myView.lock(), "rect");
+  copy->partsCopied_ = false;
   copy->becomes(selfRef(this));
   return copy;
 }
@@ -190,6 +208,15 @@ void trovBox::becomes(const Ref<trovBox>& other) {
     boxPic = pic;
     boxPic->resp = selfRef(this);
   }
+  // A clone whose source's parts gave no copy makes new ones, as a new box has.
+  if (!myEditor) {
+    myEditor = make<qelTextObjectPart>();
+    myEditor->resp = selfRef(this);
+  }
+  if (!boxPic) {
+    boxPic = make<qelBitmapObjectPart>();
+    boxPic->resp = selfRef(this);
+  }
   lastW = other->lastW;
   lastH = other->lastH;
   boxStyleName->text = other->boxStyleName->text;
@@ -201,7 +228,11 @@ void trovBox::becomes(const Ref<trovBox>& other) {
   iWillBeTheTitle = other->iWillBeTheTitle;
   surfaceHook = other->surfaceHook;
   sameWidthAndHeight = other->sameWidthAndHeight;
-  recalcIntern();
+  // A new copy made by a paste or a duplicate is laid out by its page once it is where it goes.
+  if (!layoutWaitsForPage && !privID)
+    if (Ref<trovTopoView> page = cast<trovTopoView>(myView.lock()))
+      layoutWaitsForPage = page->laysOutCopiedBoxLater(selfRef(this));
+  if (!layoutWaitsForPage) recalcIntern();
 }
 
 // --- Layout and geometry
@@ -226,7 +257,7 @@ void trovBox::moveItem(double x, double y) {
 
 void trovBox::moveTo(double x, double y) {
   moveItem(x, y);
-  recalcIntern();
+  if (!layoutWaitsForPage) recalcIntern();
 }
 
 Ref<bPoint> trovBox::getCenter() {

@@ -19,6 +19,9 @@ class trovBox : public trovBoxStyled, public resizABLE {
   // The constructor's steps that need the box itself (its parts and resize frame answer to it). The page
   // view makes every box with the style name "rect"; a stored name replaces it when the record is bound.
   static Ref<trovBox> create(const Ref<qelView>& view, const String& styleName);
+  // A box the page binds to its stored record at once, as it opens: what the record replaces (location,
+  // style name, paint style) is not made only to be dropped. Until bound it holds no location or name.
+  static Ref<trovBox> createToRead(const Ref<qelView>& view);
 
   // Shared with every box of that name; set only by changeBoxStyle and becomes.
   Ref<trovBoxStyle> boxStyle;
@@ -36,6 +39,9 @@ class trovBox : public trovBoxStyled, public resizABLE {
   Integer flewedFarIndex = 1;
   // Carried by the copy of a page's title box; never stored.
   bool iWillBeTheTitle = false;
+  // Set on a copy that a paste or a duplicate inserts: binding and moving it leave its layout to the
+  // page, which lays it out once where it goes.
+  bool layoutWaitsForPage = false;
 
   // The construction steps; create runs them.
   virtual void Constructor(const Ref<qelView>& view, const String& styleName);
@@ -100,4 +106,8 @@ class trovBox : public trovBoxStyled, public resizABLE {
   void sanitizeStoredValues();
   // While a style is applied the text part's own report waits: the style lays the box out once at its end.
   bool applyingStyle_ = false;
+  // Set while createToRead runs the constructor.
+  bool toBeRead_ = false;
+  // Set while clone runs it: the copy's text and picture parts are copies of the source's, made by becomes.
+  bool partsCopied_ = false;
 };

@@ -60,42 +60,54 @@ Ref<trovLink> trovLink::create(const Ref<qelView>& view, const Ref<bPoint>& p) {
   return link;
 }
 
+Ref<trovLink> trovLink::createToRead(const Ref<qelView>& view) {
+  auto link = make<trovLink>();
+  link->toBeRead_ = true;
+  link->Constructor(view, nullptr);
+  link->toBeRead_ = false;
+  return link;
+}
+
 void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
   myView = view;
   category = 2;
-  loc = make<bPoint>(0, 0);
+  const double x = p ? p->x : 0, y = p ? p->y : 0;
+  if (!toBeRead_) loc = make<bPoint>(x, y);
   bounds = make<bRect>(0, 0, 0, 0);
   automaticShortDistMode = 1;
   spatialConfig = 0;
   spatialSensibility = 1;
-  myEditor = make<qelTextObjectPart>();
-  const double x = p ? p->x : 0, y = p ? p->y : 0;
+  if (!labelCopied_) myEditor = make<qelTextObjectPart>();
   xyFoot[0] = make<bPoint>(x, y);
   xyFoot[1] = make<bPoint>(x, y);
-  loc->becomes(x, y);
   const Ref<trovLink> self = selfRef(this);
   foot[0] = make<trovFoot>(self, 0);
   foot[1] = make<trovFoot>(self, 1);
-  pCentLoc[0] = make<bPoint>(0.5, 0.5);
-  pCentLoc[1] = make<bPoint>(0.5, 0.5);
   foot[0]->moveTo(x, y);
   foot[1]->moveTo(x, y);
-  hPoint[0] = make<bPoint>(0, 50);
-  hPoint[1] = make<bPoint>(0, -50);
+  if (!toBeRead_) {
+    pCentLoc[0] = make<bPoint>(0.5, 0.5);
+    pCentLoc[1] = make<bPoint>(0.5, 0.5);
+    hPoint[0] = make<bPoint>(0, 50);
+    hPoint[1] = make<bPoint>(0, -50);
+  }
   linkLine = make<bShape>();
   beziers::changeToSegment(linkLine->line, xyFoot[0], nullptr, nullptr, xyFoot[1]);
-  linkStyleName = make<pPlainString>(globTopoStyle::currLinkStyle);
-  arrowStyleName[0] = make<pPlainString>(globTopoStyle::currFootArrow);
-  arrowStyleName[1] = make<pPlainString>(globTopoStyle::currHeadArrow);
-  updateLineStyle();
-  updateArrowStyle(0);
-  updateArrowStyle(1);
+  if (!toBeRead_) {
+    linkStyleName = make<pPlainString>(globTopoStyle::currLinkStyle);
+    arrowStyleName[0] = make<pPlainString>(globTopoStyle::currFootArrow);
+    arrowStyleName[1] = make<pPlainString>(globTopoStyle::currHeadArrow);
+    updateLineStyle();
+    updateArrowStyle(0);
+    updateArrowStyle(1);
+  }
+  // A link being read has no heads yet: placing it, once bound, builds them.
   for (size_t i = 0; i < 2; ++i) {
     fleche[i] = make<bShape>();
     if (arrowStyle[i]) arrowStyle[i]->calcArrowShape(fleche[i]);
     flecheMadeBy_[i] = arrowStyle[i].get();
   }
-  paintInfo = make<paintStyle>();
+  paintInfo = toBeRead_ ? paintStyle::sharedDefault() : make<paintStyle>();
   editorPosition = make<bPoint>(0, 0);
   menuBtn = make<btnPopMenu>(Ref<uiSprite>(self), globTROV::menuRelationWords());
   menuBtn->patchBecauseBadDesign = true;
@@ -124,7 +136,9 @@ void trovLink::linkStuff() {
   qelObject::linkStuff();
   if (!stuff) return;
   ddStuff& record = *stuff;
-  loc = record.boundAs<pPoint>("POSITION", [&] { return make<pPoint>(loc->x, loc->y); });
+  // A link made to be read holds none of the values below yet: a record without one gives a new link's.
+  loc = record.boundAs<pPoint>("POSITION",
+                               [&] { return loc ? make<pPoint>(loc->x, loc->y) : make<pPoint>(0, 0); });
 
   myEditor->resp = selfRef(this);
   myEditor->singleLineOnly = true;
@@ -146,23 +160,31 @@ void trovLink::linkStuff() {
   static constexpr std::string_view centres[2] = {"pCentLoc0", "pCentLoc1"};
   static constexpr std::string_view feet[2] = {"POSFOOT0", "POSFOOT1"};
   static constexpr std::string_view curves[2] = {"POSCURVE0", "POSCURVE1"};
-  auto bound = [&](std::string_view key, const Ref<bPoint>& now) {
-    return record.boundAs<pPoint>(key, [&] { return make<pPoint>(now->x, now->y); });
+  static constexpr double curveY[2] = {50, -50};
+  auto bound = [&](std::string_view key, const Ref<bPoint>& now, double x, double y) {
+    return record.boundAs<pPoint>(key,
+                                  [&] { return now ? make<pPoint>(now->x, now->y) : make<pPoint>(x, y); });
   };
   for (size_t i = 0; i < 2; ++i) {
-    pCentLoc[i] = bound(centres[i], pCentLoc[i]);
-    xyFoot[i] = bound(feet[i], xyFoot[i]);
-    hPoint[i] = bound(curves[i], hPoint[i]);
+    pCentLoc[i] = bound(centres[i], pCentLoc[i], 0.5, 0.5);
+    xyFoot[i] = bound(feet[i], xyFoot[i], 0, 0);
+    hPoint[i] = bound(curves[i], hPoint[i], 0, curveY[i]);
   }
   sanitizeStoredPoints();
   foot[0]->moveTo(xyFoot[0]->x, xyFoot[0]->y);
   foot[1]->moveTo(xyFoot[1]->x, xyFoot[1]->y);
 
-  linkStyleName = record.boundAs<pPlainString>("LINKSTYLENAME", [&] { return linkStyleName; });
+  auto name = [](const Ref<pPlainString>& now, const String& fresh) {
+    return now ? now : make<pPlainString>(fresh);
+  };
+  linkStyleName = record.boundAs<pPlainString>(
+      "LINKSTYLENAME", [&] { return name(linkStyleName, globTopoStyle::currLinkStyle); });
   updateLineStyle();
-  arrowStyleName[0] = record.boundAs<pPlainString>("ARRSTYLENAME0", [&] { return arrowStyleName[0]; });
+  arrowStyleName[0] = record.boundAs<pPlainString>(
+      "ARRSTYLENAME0", [&] { return name(arrowStyleName[0], globTopoStyle::currFootArrow); });
   updateArrowStyle(0);
-  arrowStyleName[1] = record.boundAs<pPlainString>("ARRSTYLENAME1", [&] { return arrowStyleName[1]; });
+  arrowStyleName[1] = record.boundAs<pPlainString>(
+      "ARRSTYLENAME1", [&] { return name(arrowStyleName[1], globTopoStyle::currHeadArrow); });
   updateArrowStyle(1);
 
   dataID = record.boundAs<ddArray>("LINKEDOBJREFID", [] { return make<ddArray>(); });
@@ -211,7 +233,10 @@ void trovLink::prepareSerialize(const Ref<ddSerializable>& value) {
 // --- Copies and attachment
 
 Ref<qelObject> trovLink::clone() {
-  Ref<trovLink> copy = create(myView.lock(), nullptr);
+  auto copy = make<trovLink>();
+  copy->labelCopied_ = true;
+  copy->Constructor(myView.lock(), nullptr);
+  copy->labelCopied_ = false;
   copy->becomes(selfRef(this));
   return copy;
 }
@@ -245,6 +270,8 @@ void trovLink::becomes(const Ref<trovLink>& other) {
     myEditor = label;
     myEditor->resp = selfRef(this);
   }
+  // A clone whose source's label gave no copy makes a new one, as a new link has.
+  if (!myEditor) myEditor = make<qelTextObjectPart>();
   hPoint[0]->becomes(other->hPoint[0]);
   hPoint[1]->becomes(other->hPoint[1]);
   spatialConfig = other->spatialConfig;

@@ -26,6 +26,10 @@ class trovLink : public qelObject, public menuPopupTriggable {
   // The constructor's steps, which need the link itself (its ends, handles and menu button answer to it).
   // A nil point is taken as (0, 0).
   static Ref<trovLink> create(const Ref<qelView>& view, const Ref<bPoint>& p);
+  // A link the page binds to its stored record at once, as it opens: what the record replaces (location,
+  // places inside the boxes, curve points, style names, paint style) is not made only to be dropped.
+  // Until bound it holds none of them, and no style.
+  static Ref<trovLink> createToRead(const Ref<qelView>& view);
 
   // Spanned by the two ends and grown by the label; getBounds answers this very rectangle.
   Ref<bRect> bounds;
@@ -125,6 +129,10 @@ class trovLink : public qelObject, public menuPopupTriggable {
   // The head style whose outline each fleche holds: the outline is the same at every step of a drag, only
   // its turn and place change, so it is built again only when the style changes.
   std::array<const trovArrowStyle*, 2> flecheMadeBy_{nullptr, nullptr};
+  // Set while createToRead runs the constructor.
+  bool toBeRead_ = false;
+  // Set while clone runs it: the copy's label is a copy of the source's, made by becomes.
+  bool labelCopied_ = false;
   // Stored positions from a damaged record become positions the geometry can work with.
   void sanitizeStoredPoints();
 };

@@ -28,8 +28,11 @@ trovTopoView::trovTopoView() = default;
 // --- Objects
 
 Ref<qelObject> trovTopoView::newAnyObject(const Ref<pClassID>& code) {
-  if (code && sameText(code->k4, "TBOX")) return trovBox::create(selfRef(this), "rect");
-  if (code && sameText(code->k4, "LINK")) return trovLink::create(selfRef(this), nullptr);
+  // The objects the page reads as it opens are bound to their records at once.
+  if (code && sameText(code->k4, "TBOX"))
+    return readingContent_ ? trovBox::createToRead(selfRef(this)) : trovBox::create(selfRef(this), "rect");
+  if (code && sameText(code->k4, "LINK"))
+    return readingContent_ ? trovLink::createToRead(selfRef(this)) : trovLink::create(selfRef(this), nullptr);
   return trovView::newAnyObject(code);
 }
 

@@ -146,6 +146,9 @@ class trovTopoView : public trovView, public propABLE {
   // While a paste or a duplicate inserts its copies: their links are placed once at its end, on the copies
   // of their boxes where these go, rather than when each is cloned, bound and moved.
   bool placesCopiedLinksLater() const { return copiedLinks_ != nullptr; }
+  // The same for a box copied there: true when the page takes it, and then lays it out once at the end,
+  // where it goes, rather than when it is cloned, bound and moved.
+  bool laysOutCopiedBoxLater(const Ref<trovBox>& box);
   bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
   bool clipDuplicate(const Ref<uiEvent>& ev) override;
   // What the page drew on its window the last time, from which a redraw paints again only what changed.
@@ -179,6 +182,8 @@ class trovTopoView : public trovView, public propABLE {
   bool readingContent_ = false;
   // The copied links waiting for the end of a paste or a duplicate, nil outside one.
   std::vector<Ref<trovLink>>* copiedLinks_ = nullptr;
+  // The copied boxes waiting for their layout at the same end.
+  std::vector<Ref<trovBox>>* copiedBoxes_ = nullptr;
   bool withCopiedLinksPlacedAtEnd(const std::function<bool()>& insert);
   std::shared_ptr<KeptDrawing> keptDrawing_;
   std::shared_ptr<KeptDrawing> keptFinderDrawing_;

@@ -189,18 +189,36 @@ void trovTopoView::contentCloneUpdate() {
   trovView::contentCloneUpdate();
 }
 
+bool trovTopoView::laysOutCopiedBoxLater(const Ref<trovBox>& box) {
+  if (!copiedBoxes_ || !box) return false;
+  copiedBoxes_->push_back(box);
+  return true;
+}
+
 bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& insert) {
   if (copiedLinks_) return insert();
   std::vector<Ref<trovLink>> links;
+  std::vector<Ref<trovBox>> boxes;
   bool done = false;
   {
+    // Whatever happens, no box is left waiting for a layout that would never come.
     struct endOfInsert {
-      std::vector<Ref<trovLink>>*& slot;
-      ~endOfInsert() { slot = nullptr; }
-    } ending{copiedLinks_};
+      std::vector<Ref<trovLink>>*& linkSlot;
+      std::vector<Ref<trovBox>>*& boxSlot;
+      std::vector<Ref<trovBox>>& waiting;
+      ~endOfInsert() {
+        linkSlot = nullptr;
+        boxSlot = nullptr;
+        for (const Ref<trovBox>& box : waiting) box->layoutWaitsForPage = false;
+      }
+    } ending{copiedLinks_, copiedBoxes_, boxes};
     copiedLinks_ = &links;
+    copiedBoxes_ = &boxes;
     done = insert();
   }
+  // A layout depends on the box's state and place only, not on the layouts before it: laid out once,
+  // where it ends up, a copy is what laying it out when cloned, bound and moved made of it.
+  for (const Ref<trovBox>& box : boxes) box->recalcIntern();
   // Translating a placed link with its boxes gives what placing it there gives, the hooks being fixed on
   // their box: placed once, where it ends up.
   for (const Ref<trovLink>& link : links) link->recalcIntern(true);

@@ -26,6 +26,11 @@ paintStyle::paintStyle(paintStyle& other, takeOver) {
   lineSize = other.lineSize;
 }
 
+const Ref<paintStyle>& paintStyle::sharedDefault() {
+  static const Ref<paintStyle> shared = make<paintStyle>();
+  return shared;
+}
+
 void paintStyle::default_() {
   setDefaults();
 }

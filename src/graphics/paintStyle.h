@@ -19,6 +19,10 @@ class paintStyle : public Object {
   struct takeOver {};
   paintStyle(paintStyle& other, takeOver);
   virtual ~paintStyle() = default;
+  // One default style for the objects that take theirs from a record as soon as they are made: nothing
+  // changes it. An object holding it makes a style of its own before changing it (see isSharedDefault).
+  static const Ref<paintStyle>& sharedDefault();
+  static bool isSharedDefault(const Ref<paintStyle>& style) { return style && style == sharedDefault(); }
 
   Ref<bColor> drawColor;
   Ref<bColor> fillColor;

@@ -2,6 +2,7 @@
 // number, copies, the objects an end accepts, and records from damaged files.
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "diagram/shapes/trovArrowStyle.h"
@@ -10,6 +11,7 @@
 #include "foundation/bShape.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "graphics/paintStyle.h"
 #include "store/pPoint.h"
 
 using boxTest::expectPoint;
@@ -272,4 +274,107 @@ TEST_F(LinkRecord, ALinkIsFreedWithItsLastHolder) {
     gone = l;
   }
   EXPECT_FALSE(gone.lock());
+}
+
+TEST_F(LinkRecord, ObjectsMadeToBeReadBindAsNewOnesDoWhateverTheirRecordHolds) {
+  // Each record is filled twice the same way: one copy bound to a link or box made new, the other to one
+  // made to be read, which holds no location, names or curve points of its own until bound.
+  auto samePoint = [](const Ref<bPoint>& a, const Ref<bPoint>& b) {
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->x, b->x);
+    EXPECT_EQ(a->y, b->y);
+  };
+  auto storedPoint = [&](const Ref<ddStuff>& a, const Ref<ddStuff>& b, const char* key) {
+    SCOPED_TRACE(key);
+    samePoint(a->at(key).objectAs<pPoint>(), b->at(key).objectAs<pPoint>());
+  };
+  Ref<trovLink> model = join(place(100, 100), place(400, 260));
+  model->linkStyleName->text = "curve";
+  model->updateLineStyle();
+  model->arrowStyleName[0]->text = "circle";
+  model->updateArrowStyle(0);
+  model->paintInfo->set(Color(0x112233), Color(0x445566), 3, false, true);
+  model->recalcIntern(true);
+  struct Case {
+    const char* what;
+    std::function<Ref<ddStuff>()> record;
+  };
+  const std::vector<Case> linkCases = {
+      {"nothing stored", [&] { return linkRecord(); }},
+      {"values of other kinds",
+       [&] {
+         Ref<ddStuff> bag = linkRecord();
+         bag->setAt("POSITION", Variant("not a point"));
+         bag->setAt("POSCURVE1", Variant(3));
+         bag->setAt("ARRSTYLENAME1", Variant(12));
+         bag->setAt("PAINTSTYLE", Variant("no style"));
+         return bag;
+       }},
+      {"a saved link", [&] { return savedLinkRecord(model); }},
+  };
+  for (const Case& c : linkCases) {
+    SCOPED_TRACE(c.what);
+    Ref<trovLink> made = trovLink::create(topo, nullptr), read = trovLink::createToRead(topo);
+    made->pSTUFF(c.record());
+    read->pSTUFF(c.record());
+    samePoint(read->loc, made->loc);
+    for (size_t e = 0; e < 2; ++e) {
+      samePoint(read->xyFoot[e], made->xyFoot[e]);
+      samePoint(read->pCentLoc[e], made->pCentLoc[e]);
+      samePoint(read->hPoint[e], made->hPoint[e]);
+      EXPECT_EQ(read->arrowStyleName[e]->text, made->arrowStyleName[e]->text);
+      EXPECT_EQ(read->arrowStyle[e], made->arrowStyle[e]);
+      EXPECT_EQ(read->fleche[e]->polygon, made->fleche[e]->polygon);
+    }
+    EXPECT_EQ(read->linkStyleName->text, made->linkStyleName->text);
+    EXPECT_EQ(read->linkStyle, made->linkStyle);
+    EXPECT_EQ(read->linkLine->polygon, made->linkLine->polygon);
+    EXPECT_EQ(read->paintInfo->toStr(), made->paintInfo->toStr());
+    EXPECT_FALSE(paintStyle::isSharedDefault(read->paintInfo));
+    for (const char* key :
+         {"POSITION", "POSFOOT0", "POSFOOT1", "pCentLoc0", "pCentLoc1", "POSCURVE0", "POSCURVE1"})
+      storedPoint(read->stuff, made->stuff, key);
+    for (const char* key : {"LINKSTYLENAME", "ARRSTYLENAME0", "ARRSTYLENAME1"})
+      EXPECT_EQ(read->stuff->at(key).objectAs<pPlainString>()->text,
+                made->stuff->at(key).objectAs<pPlainString>()->text)
+          << key;
+  }
+
+  Ref<trovBox> shaped = place(220, 140, "decision");
+  write(shaped, "Water cycle", ev);
+  shaped->paintInfo->set(Color(0x203040), Color(0x506070), 2, true, false);
+  auto boxRecord = [&] {
+    auto bag = make<ddStuff>();
+    bag->setGather(doc->depot->asIDsystem());
+    bag->setAt("CLASS", Variant(make<pClassID>("TBOX")));
+    return bag;
+  };
+  const std::vector<Case> boxCases = {
+      {"nothing stored", boxRecord},
+      {"values of other kinds",
+       [&] {
+         Ref<ddStuff> bag = boxRecord();
+         bag->setAt("POSITION", Variant(7));
+         bag->setAt("BOXSTYLENAME", Variant(12));
+         return bag;
+       }},
+      {"a saved box", [&] { return savedRecord(shaped); }},
+  };
+  for (const Case& c : boxCases) {
+    SCOPED_TRACE(c.what);
+    Ref<trovBox> made = trovBox::create(topo, "rect"), read = trovBox::createToRead(topo);
+    made->pSTUFF(c.record());
+    read->pSTUFF(c.record());
+    samePoint(read->loc, made->loc);
+    EXPECT_EQ(read->boxStyleName->text, made->boxStyleName->text);
+    EXPECT_EQ(read->boxStyle, made->boxStyle);
+    EXPECT_EQ(read->paintInfo->toStr(), made->paintInfo->toStr());
+    EXPECT_FALSE(paintStyle::isSharedDefault(read->paintInfo));
+    EXPECT_EQ(read->boxShape->polygon, made->boxShape->polygon);
+    EXPECT_EQ(read->bounds->w(), made->bounds->w());
+    EXPECT_EQ(read->bounds->x(), made->bounds->x());
+    storedPoint(read->stuff, made->stuff, "POSITION");
+    EXPECT_EQ(read->stuff->at("BOXSTYLENAME").objectAs<pPlainString>()->text,
+              made->stuff->at("BOXSTYLENAME").objectAs<pPlainString>()->text);
+  }
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,22 @@ class growthCountingLink : public trovLink {
     auto copy = make<growthCountingLink>();
     copy->Constructor(myView.lock(), nullptr);
     copy->becomes(Ref<trovLink>(selfRef(this)));
+    return copy;
+  }
+};
+
+// A box that counts its layouts; its copies are counting boxes too.
+class growthCountingBox : public trovBox {
+ public:
+  static inline Integer layouts = 0;
+  void recalcIntern() override {
+    ++layouts;
+    trovBox::recalcIntern();
+  }
+  Ref<qelObject> clone() override {
+    auto copy = make<growthCountingBox>();
+    copy->Constructor(myView.lock(), "rect");
+    copy->becomes(Ref<trovBox>(selfRef(this)));
     return copy;
   }
 };
@@ -269,6 +286,91 @@ TEST_F(DiagramGrowth, APasteOrADuplicatePlacesEachCopiedLinkOnceOnTheCopiesOfIts
   }
 }
 
+TEST_F(DiagramGrowth, APasteOrADuplicateLaysOutEachCopiedBoxOnceWhereItGoes) {
+  struct Case {
+    const char* name;
+    std::function<void()> copies;
+  };
+  const std::vector<Case> cases = {
+      {"paste",
+       [&] {
+         topo->clipCopy(ev, clip);
+         growthCountingBox::layouts = 0;
+         topo->clipPaste(ev, clip);
+       }},
+      {"duplicate",
+       [&] {
+         growthCountingBox::layouts = 0;
+         topo->clipDuplicate(ev);
+       }},
+  };
+  // The figures of a layout, which a copy laid out late must share with one laid out at every step.
+  auto expectSameLayout = [](const trovBox& late, const trovBox& eager) {
+    EXPECT_EQ(late.bounds->x(), eager.bounds->x());
+    EXPECT_EQ(late.bounds->y(), eager.bounds->y());
+    EXPECT_EQ(late.bounds->w(), eager.bounds->w());
+    EXPECT_EQ(late.bounds->h(), eager.bounds->h());
+    EXPECT_EQ(late.bigW, eager.bigW);
+    EXPECT_EQ(late.bigH, eager.bigH);
+    EXPECT_EQ(late.boxShape->polygon, eager.boxShape->polygon);
+    EXPECT_EQ(late.myEditor->loc->x, eager.myEditor->loc->x);
+    EXPECT_EQ(late.myEditor->loc->y, eager.myEditor->loc->y);
+    EXPECT_EQ(late.myEditor->topW, eager.myEditor->topW);
+    EXPECT_EQ(late.realMinWH->x, eager.realMinWH->x);
+    EXPECT_EQ(late.realMinWH->y, eager.realMinWH->y);
+    ASSERT_EQ(late.PRIVhooks.size(), eager.PRIVhooks.size());
+    for (size_t k = 1; k < late.PRIVhooks.size(); ++k) {
+      EXPECT_EQ(late.PRIVhooks[k]->x, eager.PRIVhooks[k]->x);
+      EXPECT_EQ(late.PRIVhooks[k]->y, eager.PRIVhooks[k]->y);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int n : {10, 40}) {
+      SCOPED_TRACE(n);
+      topo->selectClear(ev);
+      topo->content->removeAll();
+      std::vector<Ref<trovBox>> sources;
+      for (int i = 0; i < n; ++i) {
+        auto b = make<growthCountingBox>();
+        b->Constructor(topo, "rect");
+        topo->newIDforObject(b);
+        b->moveTo(160.0 * (i % 10), 110.0 * (i / 10));
+        // Styles of other hook counts than the rectangle the copies start as.
+        if (i % 3 != 0) {
+          b->changeBoxStyle(i % 3 == 1 ? "decision" : "ellipse");
+          b->recalcIntern();
+        }
+        topo->contentObjectInsert(b, -1);
+        write(b, "Box " + std::to_string(i) + (i % 2 ? " with a longer text that wraps" : ""), ev);
+        sources.push_back(b);
+      }
+      for (int i = 0; i < n; ++i)
+        topo->contentObjectInsert(join(sources[size_t(i)], sources[size_t((i * 3 + 1) % n)]), -1);
+      topo->selectAll(ev);
+      c.copies();
+      ASSERT_EQ(topo->content->uBound(), 4 * n - 1);
+      // Once each, not when cloned, again when bound and again when moved.
+      EXPECT_EQ(growthCountingBox::layouts, n);
+      Integer copies = 0;
+      for (const Ref<uiSprite>& s : topo->content->spList) {
+        Ref<trovBox> copy = cast<trovBox>(s);
+        if (!copy || std::find(sources.begin(), sources.end(), copy) != sources.end()) continue;
+        ++copies;
+        EXPECT_FALSE(copy->layoutWaitsForPage);
+        // Its source copied and laid out at each step, then moved where the copy went.
+        Ref<trovBox> eager;
+        for (const Ref<trovBox>& b : sources)
+          if (b->myEditor->text() == copy->myEditor->text()) eager = cast<trovBox>(b->clone());
+        ASSERT_TRUE(eager);
+        eager->moveTo(copy->loc->x, copy->loc->y);
+        expectSameLayout(*copy, *eager);
+      }
+      EXPECT_EQ(copies, n);
+    }
+  }
+}
+
 TEST_F(DiagramGrowth, OpeningAPageGrowsWithIt) {
   Ref<ddDepot> store;
   Integer number = 0;
@@ -421,6 +523,59 @@ TEST_F(DiagramGrowth, OpeningAPageLaysOutEachBoxTextOnceAsItWasShown) {
       EXPECT_EQ(box->bounds->h(), was->bounds->h());
     }
     EXPECT_EQ(compared, n);
+  }
+}
+
+TEST_F(DiagramGrowth, OpenedObjectsOwnTheirPaintStylesAndTheSharedDefaultNeverChanges) {
+  const String defaultLook = paintStyle::sharedDefault()->toStr();
+  auto restyle = make<someParams>(std::vector<Variant>{
+      "fillColor", Variant(Ref<Object>(make<bColor>(Color(0xFF0000)))), "lineSize", 3.0});
+  page(6);
+  // One record holds a value of another kind where its paint style goes: the box opened from it makes a
+  // style of its own from the default.
+  boxes[0]->stuff->setAt("PAINTSTYLE", Variant(String("damaged")));
+  const Integer number = topo->privID->no;
+  Ref<ddDepot> store = storedValues::storeOf(storedValues::fileOf(doc->depot));
+  Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
+  ASSERT_TRUE(opened);
+  std::vector<Ref<qelObject>> objects;
+  for (const auto& s : opened->content->spList)
+    if (auto o = cast<qelObject>(s)) objects.push_back(o);
+  ASSERT_EQ(objects.size(), 12u);
+  std::set<const paintStyle*> styles;
+  for (const Ref<qelObject>& o : objects) {
+    ASSERT_TRUE(o->paintInfo);
+    EXPECT_FALSE(paintStyle::isSharedDefault(o->paintInfo));
+    styles.insert(o->paintInfo.get());
+  }
+  EXPECT_EQ(styles.size(), objects.size());
+  // Styling the opened objects changes them alone.
+  for (const Ref<qelObject>& o : objects) o->styleApply(ev, restyle);
+  for (const Ref<qelObject>& o : objects) EXPECT_EQ(o->paintInfo->lineSize, 3.0);
+  EXPECT_EQ(paintStyle::sharedDefault()->toStr(), defaultLook);
+
+  // An object still holding the shared default, styled or given another's state, styles a copy.
+  auto source = trovBox::create(topo, "rect");
+  source->paintInfo->set(Color(0x102030), Color(0x405060), 4, false, false);
+  struct Case {
+    const char* name;
+    std::function<void(const Ref<qelObject>&)> change;
+    double lineSize;
+  };
+  const std::vector<Case> cases = {
+      {"styled", [&](const Ref<qelObject>& o) { o->qelObject::styleApply(ev, restyle); }, 3.0},
+      {"given another's state", [&](const Ref<qelObject>& o) { o->beQelObject(source); }, 4.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const Ref<qelObject>& o :
+         {Ref<qelObject>(trovBox::createToRead(topo)), Ref<qelObject>(trovLink::createToRead(topo))}) {
+      ASSERT_TRUE(paintStyle::isSharedDefault(o->paintInfo));
+      c.change(o);
+      EXPECT_FALSE(paintStyle::isSharedDefault(o->paintInfo));
+      EXPECT_EQ(o->paintInfo->lineSize, c.lineSize);
+      EXPECT_EQ(paintStyle::sharedDefault()->toStr(), defaultLook);
+    }
   }
 }
 

@@ -46,8 +46,16 @@ void trovBoxStyle::initStyle(const Ref<trovBoxStyled>& box) {
 }
 
 void trovBoxStyle::makeHooks(const Ref<trovBoxStyled>& box, Integer count) {
-  box->PRIVhooks.assign(size_t(count) + 1, nullptr);
-  for (size_t i = 1; i <= size_t(count); ++i) box->PRIVhooks[i] = make<bPoint>(0, 0);
+  // The box's hook points are its own (the feet copy their values), so the ones it has are set back to
+  // (0, 0) rather than made again when a copy or a stored record gives the box its style a second time.
+  std::vector<Ref<bPoint>>& hooks = box->PRIVhooks;
+  hooks.resize(size_t(count) + 1);
+  hooks[0] = nullptr;
+  for (size_t i = 1; i <= size_t(count); ++i)
+    if (hooks[i])
+      hooks[i]->becomes(0, 0);
+    else
+      hooks[i] = make<bPoint>(0, 0);
 }
 
 void trovBoxStyle::ensureHooks(const Ref<trovBoxStyled>& box, Integer count) {
@@ -163,7 +171,11 @@ Ref<bRect> trovBoxStyle::recalcInternBounds(const Ref<trovBoxStyled>& box) {
   const Integer y = boxStyleSize(std::floor(cy - totalH / 2.0));
   box->realMinWH->becomes(contentMinW + marginsW, contentH + marginsH);
   box->wasAddedToBounds->becomes(marginsW, marginsH);
-  return make<bRect>(x, y, totalW, totalH);
+  if (frame_)
+    frame_->becomes(x, y, totalW, totalH);
+  else
+    frame_ = make<bRect>(x, y, totalW, totalH);
+  return frame_;
 }
 
 void trovBoxStyle::recalcInternSave(const Ref<bRect>& r, const Ref<trovBoxStyled>& box) {

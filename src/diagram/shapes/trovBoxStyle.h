@@ -71,13 +71,14 @@ class trovBoxStyle : public Object {
   // Commits a frame: the box's bounds, its outline moved onto its centre, bigW and bigH.
   virtual void recalcInternSave(const Ref<bRect>& r, const Ref<trovBoxStyled>& box);
   virtual bool hasImage(const Ref<trovBoxStyled>& box);
-  // Places the text and the picture around the box's centre and answers the frame that holds them.
+  // Places the text and the picture around the box's centre and answers the frame that holds them: the
+  // style's own rectangle, valid until its next layout.
   virtual Ref<bRect> recalcInternBounds(const Ref<trovBoxStyled>& box);
   virtual void drawBizarreShape(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>&,
                                 const Ref<trovBoxStyled>&) {}
 
  protected:
-  // Hooks 1 to count as new points at (0, 0).
+  // Hooks 1 to count at (0, 0), the points the box has already set back rather than made again.
   static void makeHooks(const Ref<trovBoxStyled>& box, Integer count);
   // Makes the style's hooks when the box holds another count (a box that took the style without
   // initStyle), so that placing them never reaches past the list.
@@ -85,4 +86,9 @@ class trovBoxStyle : public Object {
   // Hooks 1 to 8 at the quarters of the frame: two on the top side, two on the bottom, two on the left and
   // two on the right.
   static void placeQuarterHooks(const Ref<trovBoxStyled>& box);
+
+ private:
+  // The frame recalcInternBounds answers, which recalcIntern copies into the box at once: one for every
+  // layout of the style rather than a new one each time.
+  Ref<bRect> frame_;
 };

@@ -55,6 +55,8 @@ void qelObject::moveTo(double x, double y) {
 void qelObject::styleApply(const Ref<uiEvent>&, const Ref<someParams>& style) {
   if (!style) return;
   if (style->itHas("dontQuestion")) dontQuestion = generalUtils::asBool(style->itis);
+  // The shared default is never changed: the object styles a copy of its own.
+  if (paintStyle::isSharedDefault(paintInfo)) paintInfo = make<paintStyle>(paintInfo);
   if (paintInfo) paintInfo->fromSomeParams(style);
 }
 
@@ -147,7 +149,7 @@ void qelObject::beQelObject(const Ref<qelObject>& other) {
   toolSheep = true;
   if (other->paintInfo) {
     // Never shared: the copy gets a style of its own.
-    if (!paintInfo) paintInfo = make<paintStyle>();
+    if (!paintInfo || paintStyle::isSharedDefault(paintInfo)) paintInfo = make<paintStyle>();
     paintInfo->becomes(other->paintInfo);
   }
 }
