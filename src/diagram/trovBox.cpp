@@ -297,11 +297,10 @@ String trovBox::whichBounds(double x, double y) {
 
 bool trovBox::outsideArea(const qelWindowArea& area) const {
   if (!bounds || bounds->unDef) return false;
-  const double mx = std::fabs(bounds->w()) / 2 + 24, my = std::fabs(bounds->h()) / 2 + 24;
-  return area.outside(std::min(bounds->x(), bounds->x() + bounds->w()) - mx,
-                      std::min(bounds->y(), bounds->y() + bounds->h()) - my,
-                      std::max(bounds->x(), bounds->x() + bounds->w()) + mx,
-                      std::max(bounds->y(), bounds->y() + bounds->h()) + my);
+  const double x = bounds->x(), y = bounds->y(), w = bounds->w(), h = bounds->h();
+  const double mx = std::fabs(w) / 2 + 24, my = std::fabs(h) / 2 + 24;
+  return area.outside(std::min(x, x + w) - mx, std::min(y, y + h) - my, std::max(x, x + w) + mx,
+                      std::max(y, y + h) + my);
 }
 
 void trovBox::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {

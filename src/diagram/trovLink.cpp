@@ -493,10 +493,9 @@ void trovLink::addSnapPoints(const Ref<gridSystem>& grid) {
 
 bool trovLink::outsideArea(const qelWindowArea& area, const double* label) const {
   if (!bounds || bounds->unDef) return false;
-  double x0 = std::min(bounds->x(), bounds->x() + bounds->w()),
-         x1 = std::max(bounds->x(), bounds->x() + bounds->w());
-  double y0 = std::min(bounds->y(), bounds->y() + bounds->h()),
-         y1 = std::max(bounds->y(), bounds->y() + bounds->h());
+  const double x = bounds->x(), y = bounds->y(), w = bounds->w(), h = bounds->h();
+  double x0 = std::min(x, x + w), x1 = std::max(x, x + w);
+  double y0 = std::min(y, y + h), y1 = std::max(y, y + h);
   if (label) {
     x0 = std::min(x0, label[0]);
     x1 = std::max(x1, label[2]);
