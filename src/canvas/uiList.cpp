@@ -16,6 +16,19 @@ void uiList::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<
   }
 }
 
+void uiList::drawSkipping(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,
+                          skipTest skip, const void* data) {
+  childrenDrawn = 0;
+  const size_t n = spList.size();
+  for (size_t i = 0; i < n && i < spList.size(); ++i) {
+    const uiSprite* at = spList[i].get();
+    if (!at || skip(*at, data)) continue;
+    Ref<uiSprite> child = spList[i];
+    ++childrenDrawn;
+    child->draw(ev, view, finder);
+  }
+}
+
 void uiList::nextFrame(const Ref<uiEvent>& ev) {
   const size_t n = spList.size();
   for (size_t i = 0; i < n && i < spList.size(); ++i) {

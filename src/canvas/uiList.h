@@ -14,6 +14,13 @@ class uiList : public uiSprite {
 
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   void nextFrame(const Ref<uiEvent>& ev) override;
+  // As draw, but the children skip answers true for are passed over without a reference being taken to
+  // them: skip must answer true only where the child's own draw would leave at once.
+  using skipTest = bool (*)(const uiSprite& child, const void* data);
+  void drawSkipping(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,
+                    skipTest skip, const void* data);
+  // The children the last drawSkipping called.
+  Integer childrenDrawn = 0;
 
   // Appends s unless the list holds it already.
   virtual void add(const Ref<uiSprite>& s);

@@ -326,17 +326,17 @@ String trovBox::whichBounds(double x, double y) {
 
 // --- Drawing
 
+bool trovBox::outsideArea(const qelWindowArea& area) const {
+  if (!bounds || bounds->unDef) return false;
+  const double x = bounds->x(), y = bounds->y(), w = bounds->w(), h = bounds->h();
+  const double mx = std::fabs(w) / 2 + 24, my = std::fabs(h) / 2 + 24;
+  return area.outside(std::min(x, x + w) - mx, std::min(y, y + h) - my, std::max(x, x + w) + mx,
+                      std::max(y, y + h) + my);
+}
+
 void trovBox::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  // A box far from the window is not drawn; shapes, halos and hook markers reach beyond the frame, by at most
-  // half its size and a marker.
-  if (Ref<qelView> page = myView.lock(); page && bounds && !bounds->unDef) {
-    const double mx = std::fabs(bounds->w()) / 2 + 24, my = std::fabs(bounds->h()) / 2 + 24;
-    if (page->outsideWindow(view, std::min(bounds->x(), bounds->x() + bounds->w()) - mx,
-                            std::min(bounds->y(), bounds->y() + bounds->h()) - my,
-                            std::max(bounds->x(), bounds->x() + bounds->w()) + mx,
-                            std::max(bounds->y(), bounds->y() + bounds->h()) + my))
-      return;
-  }
+  // A box far from the window is not drawn.
+  if (Ref<qelView> page = myView.lock(); page && outsideArea(page->windowArea(view))) return;
   if (view) view->paintSettings(paintInfo);
   if (boxStyle) boxStyle->draw(ev, view, finder, selfRef(this));
   drawHooks(ev, view, finder);

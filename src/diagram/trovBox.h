@@ -11,6 +11,7 @@
 #include "store/pPlainString.h"
 
 class resizer;
+struct qelWindowArea;
 
 // The layout's fields (bounds, outline, hooks, parts, sizes, disposition, flags) come from the part of the
 // box that its style works on.
@@ -76,6 +77,9 @@ class trovBox : public trovBoxStyled, public resizABLE {
   bool isSquare() override;
 
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  // Whether the box draws nothing there: its shapes, halos and hook markers reach beyond the frame by at
+  // most half its size and a marker. Never while its bounds are unknown.
+  bool outsideArea(const qelWindowArea& area) const;
   void nextFrame(const Ref<uiEvent>& ev) override;
   void internalChange(const Ref<uiEvent>& ev, const Variant& cause) override;
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;

@@ -518,21 +518,46 @@ void trovLink::addSnapPoints(const Ref<gridSystem>& grid) {
 
 // --- Drawing
 
+bool trovLink::outsideArea(const qelWindowArea& area, const double* label) const {
+  if (!bounds || bounds->unDef) return false;
+  const double x = bounds->x(), y = bounds->y(), w = bounds->w(), h = bounds->h();
+  double x0 = std::min(x, x + w), x1 = std::max(x, x + w);
+  double y0 = std::min(y, y + h), y1 = std::max(y, y + h);
+  if (label) {
+    x0 = std::min(x0, label[0]);
+    x1 = std::max(x1, label[2]);
+    y0 = std::min(y0, label[1]);
+    y1 = std::max(y1, label[3]);
+  }
+  return area.outside(x0 - 32, y0 - 32, x1 + 32, y1 + 32);
+}
+
+bool trovLink::outsideArea(const qelWindowArea& area) const {
+  if (!myEditor) return outsideArea(area, nullptr);
+  // The box the editor's getBounds would give, without filling its rectangle; an editor of another kind
+  // may answer otherwise, so the link is then drawn.
+  const uiEditor& e = *myEditor;
+  if (&typeid(e) != &typeid(qelTextObjectPart)) return false;
+  double x = e.topX, w = e.topW, y = e.topY, h = e.topH;
+  if (w < 0) {
+    x += w;
+    w = -w;
+  }
+  if (h < 0) {
+    y += h;
+    h = -h;
+  }
+  const double label[4] = {x, y, x + w, y + h};
+  return outsideArea(area, label);
+}
+
 void trovLink::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  // A link far from the window is not drawn: its bounds hold its line and label; heads and halo reach a
-  // little beyond them.
+  // A link far from the window is not drawn.
   if (Ref<qelView> page = myView.lock(); page && bounds && !bounds->unDef) {
-    double x0 = std::min(bounds->x(), bounds->x() + bounds->w()),
-           x1 = std::max(bounds->x(), bounds->x() + bounds->w());
-    double y0 = std::min(bounds->y(), bounds->y() + bounds->h()),
-           y1 = std::max(bounds->y(), bounds->y() + bounds->h());
-    if (Ref<bRect> label = myEditor ? myEditor->getBounds() : nullptr; label && !label->unDef) {
-      x0 = std::min(x0, label->x());
-      x1 = std::max(x1, label->x() + label->w());
-      y0 = std::min(y0, label->y());
-      y1 = std::max(y1, label->y() + label->h());
-    }
-    if (page->outsideWindow(view, x0 - 32, y0 - 32, x1 + 32, y1 + 32)) return;
+    const Ref<bRect> label = myEditor ? myEditor->getBounds() : nullptr;
+    const double box[4] = {label ? label->x() : 0, label ? label->y() : 0,
+                           label ? label->x() + label->w() : 0, label ? label->y() + label->h() : 0};
+    if (outsideArea(page->windowArea(view), label && !label->unDef ? box : nullptr)) return;
   }
   Ref<bGraphics> find = finder;
   Ref<uiSprite> linkTool = trovBoxStyle::theLinkTool.lock();

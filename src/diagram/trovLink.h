@@ -20,6 +20,7 @@ class trovBox;
 class trovFoot;
 class trovHandle;
 class trovLinkStyle;
+struct qelWindowArea;
 
 class trovLink : public qelObject, public menuPopupTriggable {
  public:
@@ -99,6 +100,11 @@ class trovLink : public qelObject, public menuPopupTriggable {
   virtual void recalcOutsideBounds();
 
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  // Whether the link draws nothing there: its bounds hold its line, the label's box (left, top, right,
+  // bottom) grows them, heads and halo reach a little beyond. Never while its bounds are unknown.
+  bool outsideArea(const qelWindowArea& area, const double* label) const;
+  // The same with the label's box as its editor lays it out, read in place.
+  bool outsideArea(const qelWindowArea& area) const;
   void mouseEnter(const Ref<uiEvent>&) override {}
   void mouseLeave(const Ref<uiEvent>&) override {}
   void internalChange(const Ref<uiEvent>& ev, const Variant& cause) override;

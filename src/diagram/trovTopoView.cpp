@@ -1,5 +1,7 @@
 #include "diagram/trovTopoView.h"
 
+#include <typeinfo>
+
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -11,6 +13,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "framework/objects/qelList.h"
+#include "framework/objects/qelListLayered.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
 #include "platform/KeptDrawing.h"
@@ -187,6 +190,49 @@ void trovTopoView::drawTitleHalo(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
   view->drawRect(r, 0, false);
 }
 
+namespace {
+// Whether a window frame may pass over the object without calling it: a box or a link (of exactly that
+// kind: another kind may draw otherwise) whose own draw would find it outside the frame's area.
+bool passedOverInFrame(const uiSprite& s, const void* data) {
+  const qelWindowArea& area = *static_cast<const qelWindowArea*>(data);
+  const std::type_info& kind = typeid(s);
+  if (&kind == &typeid(trovBox)) {
+    const auto& box = static_cast<const trovBox&>(s);
+    return !box.myView.expired() && box.outsideArea(area);
+  }
+  if (&kind == &typeid(trovLink)) {
+    const auto& link = static_cast<const trovLink&>(s);
+    return !link.myView.expired() && link.outsideArea(area);
+  }
+  return false;
+}
+
+// The page's objects are passed over that way while the frame lasts.
+struct passingOver {
+  qelListLayered* list = nullptr;
+  uiList::skipTest skips = nullptr;
+  const void* data = nullptr;
+  const bGraphics* on = nullptr;
+  passingOver(qelListLayered* l, const qelWindowArea* area, const bGraphics* view) : list(l) {
+    if (!list) return;
+    skips = list->drawSkips;
+    data = list->drawSkipsData;
+    on = list->drawSkipsOn;
+    list->drawSkips = passedOverInFrame;
+    list->drawSkipsData = area;
+    list->drawSkipsOn = view;
+  }
+  ~passingOver() {
+    if (!list) return;
+    list->drawSkips = skips;
+    list->drawSkipsData = data;
+    list->drawSkipsOn = on;
+  }
+  passingOver(const passingOver&) = delete;
+  passingOver& operator=(const passingOver&) = delete;
+};
+}  // namespace
+
 void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                const Ref<bGraphics>& finder) {
   // The link tool's target marks outlive it only until the first drawing after another tool is chosen.
@@ -202,6 +248,12 @@ void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
   KeptDrawing::Frame kept, keptFinder;
   if (view && view->g && !view->forPrinting) kept.begin(keptDrawing(), *view->g);
   if (finder && finder->g && !finder->forPrinting) keptFinder.begin(keptFinderDrawing(), *finder->g);
+  // The objects far from the window are passed over without being called, as their draw would leave at
+  // once. The area is the surface's own, the same for every object: without a context of its own, each
+  // object's draw reads its own page's.
+  const qelWindowArea area = windowArea(view);
+  auto* layered = dynamic_cast<qelListLayered*>(content.get());
+  passingOver skipping(layered && view && view->c && !area.everything ? layered : nullptr, &area, view.get());
   // Beneath every object of the page.
   drawTitleHalo(ev, view);
   trovView::drawVisible(ev, view, finder);

@@ -1,14 +1,22 @@
 #include "framework/objects/qelListLayered.h"
 
+#include <typeinfo>
+
 #include "foundation/trace.h"
 #include "framework/objects/qelObject.h"
 #include "platform/Strings.h"
 
 void qelListLayered::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  const bool skipping = drawSkips && view && view.get() == drawSkipsOn;
   const size_t n = privLayer.size();
   for (size_t i = 0; i < n && i < privLayer.size(); ++i) {
     Ref<uiList> l = privLayer[i];
-    if (l) l->draw(ev, view, finder);
+    if (!l) continue;
+    // A layer of another kind draws in its own way.
+    if (skipping && &typeid(*l) == &typeid(uiList))
+      l->drawSkipping(ev, view, finder, drawSkips, drawSkipsData);
+    else
+      l->draw(ev, view, finder);
   }
 }
 

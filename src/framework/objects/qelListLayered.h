@@ -12,6 +12,12 @@ class qelListLayered : public qelList {
 
   // Layer 0 first, each in its own order; the flat order plays no part.
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  // Set by a page for the length of one frame: drawn on the surface drawSkipsOn, the objects this answers
+  // true for (with drawSkipsData) are passed over, their own draw having nothing to do there. Nil draws
+  // every object.
+  uiList::skipTest drawSkips = nullptr;
+  const void* drawSkipsData = nullptr;
+  const bGraphics* drawSkipsOn = nullptr;
   // Only page objects that the list does not hold yet; they go to the front of their layer.
   void add(const Ref<uiSprite>& s) override;
   void remove(const Ref<uiSprite>& s) override;

@@ -253,12 +253,20 @@ void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
 
 bool qelView::outsideWindow(const Ref<bGraphics>& view, double left, double top, double right,
                             double bottom) const {
+  return windowArea(view).outside(left, top, right, bottom);
+}
+
+qelWindowArea qelView::windowArea(const Ref<bGraphics>& view) const {
+  qelWindowArea area;
   const Ref<bGContext> at = view && view->c ? view->c : ctx;
-  if (!view || view->forPrinting || !view->g || !at) return false;
+  if (!view || view->forPrinting || !view->g || !at) return area;
   const double z = at->z > 0 ? at->z : 1;
-  const double viewLeft = -double(at->sx) / z, viewRight = (double(view->g->Width()) - double(at->sx)) / z;
-  const double viewTop = -double(at->sy) / z, viewBottom = (double(view->g->Height()) - double(at->sy)) / z;
-  return right < viewLeft || left > viewRight || bottom < viewTop || top > viewBottom;
+  area.everything = false;
+  area.left = -double(at->sx) / z;
+  area.right = (double(view->g->Width()) - double(at->sx)) / z;
+  area.top = -double(at->sy) / z;
+  area.bottom = (double(view->g->Height()) - double(at->sy)) / z;
+  return area;
 }
 
 void qelView::nextFrame(const Ref<uiEvent>& ev) {

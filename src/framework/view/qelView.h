@@ -50,6 +50,16 @@ class undoQEL;
 class undoResize;
 class undoStyle;
 
+// The part of the page a surface shows, in page units; `everything` when nothing may be left out.
+struct qelWindowArea {
+  bool everything = true;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  // Whether the world rectangle lies wholly outside it.
+  bool outside(double l, double t, double r, double b) const {
+    return !everything && (r < left || l > right || b < top || t > bottom);
+  }
+};
+
 class qelView : public uiLayer,
                 public undoABLE,
                 public ddSerialNoticable,
@@ -134,6 +144,8 @@ class qelView : public uiLayer,
   // surface's own context (the page's on the screen, a picture's in an export), so that an object there
   // need not be drawn. Never when printing, nor without a surface or a context.
   bool outsideWindow(const Ref<bGraphics>& view, double left, double top, double right, double bottom) const;
+  // The part of the page that outsideWindow compares with, worked out once for a whole frame.
+  qelWindowArea windowArea(const Ref<bGraphics>& view) const;
   Ref<uiSprite> tool(const Ref<uiEvent>& ev) override;
   Integer pID() override { return std::as_const(*this).pID(); }
   // The number of the view's store identifier; 0 without a record.
