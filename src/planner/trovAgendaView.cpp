@@ -384,11 +384,14 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
   }
   // A frame mostly draws what the one before drew (a drag step moves one work): what is drawn on the
   // window is compared with that, and only where they differ is painted again. The window is first filled
-  // whole, so that it holds nothing the last frame's panels left on it; the strip covers that fill.
+  // whole, so that it holds nothing the last frame left on it; the strip covers that fill. The recording
+  // takes in the window's panels and bars drawn over the page after it, and goes down when the window is
+  // shown, so that they too are painted again only where they changed.
   // A frame after a scroll or a zoom changes nearly every pixel: it is drawn directly, as comparing would
   // only add to it, and the frames after it are kept again.
-  KeptDrawing::Frame kept;
   if (view && view->g && !view->forPrinting && theBigCalendar) {
+    // A frame nothing showed yet goes down first.
+    keptDrawing().end();
     const std::array<Integer, 3> at = {ctx ? ctx->sx : 0, ctx ? ctx->sy : 0, curZoomLogique};
     const bool moved = lastFrameAt_ && *lastFrameAt_ != at;
     lastFrameAt_ = at;
@@ -397,7 +400,7 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
     } else {
       view->g->setForeColor(theBigCalendar->backgroundColor());
       view->g->FillRect(0, 0, view->g->Width(), view->g->Height());
-      kept.begin(keptDrawing(), *view->g);
+      keptDrawing().beginOpen(view->g);
     }
   }
   theBigCalendar->draw(ev, view, finder);

@@ -170,7 +170,8 @@ class trovAgendaView : public trovView,
   double nextAvailableYpos(const Ref<trovSchoolwork>& work) override;
 
   Integer totalOfDays() const;
-  // What the page drew on its window the last time, from which a redraw paints again only what changed.
+  // What the page, and the window's panels and bars over it, drew on its window the last time, from which
+  // a redraw paints again only what changed.
   KeptDrawing& keptDrawing();
 
  private:

@@ -86,6 +86,10 @@ void DrawRecorder::add(DrawOp&& op) {
 }
 
 void DrawRecorder::abandon() {
+  if (endsWhenRead) {
+    endsWhenRead->end();
+    return;
+  }
   passThrough = true;
   if (!graphics) return;
   const Settings now(*graphics);
@@ -107,6 +111,9 @@ struct KeptDrawing::State {
   bool valid = false;
   Integer painted = 0;
   bool whole = true;
+  // An open recording's Graphics, kept alive until the next begin: the recording may go down after its
+  // window dropped the picture, and while one of the Graphics' own reads is running.
+  Ref<Graphics> held;
 };
 
 KeptDrawing::KeptDrawing() : state_(std::make_unique<State>()) {}
@@ -115,10 +122,21 @@ KeptDrawing::~KeptDrawing() {
   if (state_->active) end();
 }
 
+bool KeptDrawing::beginOpen(const Ref<Graphics>& g) {
+  State& s = *state_;
+  if (s.active && s.recorder.endsWhenRead) end();
+  if (!g || !begin(*g)) return false;
+  s.held = g;
+  s.recorder.endsWhenRead = this;
+  return true;
+}
+
 bool KeptDrawing::begin(Graphics& g) {
   State& s = *state_;
+  if (s.active && s.recorder.endsWhenRead) end();
   GraphicsTarget& t = g.target();
   if (s.active || t.recorder || !t.keepable() || !t.fillsKnown) return false;
+  s.held = nullptr;
   s.active = true;
   s.graphics = &g;
   s.target = &t;
@@ -272,6 +290,7 @@ void KeptDrawing::end() {
   State& s = *state_;
   if (!s.active) return;
   s.active = false;
+  s.recorder.endsWhenRead = nullptr;
   GraphicsTarget& t = *s.target;
   t.recorder = nullptr;
   if (s.recorder.passThrough) {

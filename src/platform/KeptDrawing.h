@@ -21,6 +21,11 @@ class KeptDrawing {
   // Records what is drawn on g's target from now on; false, with nothing recorded, when it cannot be
   // kept: not a picture, a recording on it already, or pixels other than fills on it.
   bool begin(Graphics& g);
+  // As begin, but the recording stays open after the caller's own drawing and takes in whatever else is
+  // drawn on the target (a window's panels over its page): it goes down by itself as soon as the pixels
+  // are read or painted otherwise than by a Graphics (the window shown on the screen), or at end or the
+  // next begin. A recording of this drawing still open is put down first.
+  bool beginOpen(const Ref<Graphics>& g);
   // Puts down what was recorded since begin.
   void end();
   // Drops the kept pixels: the next end paints everything.

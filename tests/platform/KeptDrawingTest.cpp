@@ -288,3 +288,100 @@ TEST(KeptDrawing, IsNotKeptOverPixelsOtherThanFills) {
   drawing.end();
   EXPECT_NE(g.Pixel(5, 5), Color(0xFFFFFF));
 }
+
+// A recording left open takes in what is drawn on the picture after its caller's part (a window's panels
+// over its page) and goes down when the pixels are read: the same pixels as drawing it all directly, and
+// an unchanged time paints nothing.
+TEST(KeptDrawing, AnOpenRecordingTakesInWhatFollowsAndGoesDownWhenRead) {
+  std::mt19937 rng(23);
+  Scene page = randomScene(rng, 40), panels = randomScene(rng, 12);
+  panels.stamp = page.stamp;
+  Ref<Picture> kept = Picture::create(kW, kH, 32);
+  KeptDrawing drawing;
+  auto drawBoth = [&] {
+    Ref<Graphics> g = kept->Graphics();
+    page.fill(*g);
+    EXPECT_TRUE(drawing.beginOpen(g));
+    page.draw(*g);
+    panels.draw(*g);
+    Ref<Picture> fresh = Picture::create(kW, kH, 32);
+    Graphics& f = *fresh->Graphics();
+    page.fill(f);
+    page.draw(f);
+    panels.draw(f);
+    // The first read puts the recording down.
+    Integer n = 0;
+    for (Integer y = 0; y < kH; ++y)
+      for (Integer x = 0; x < kW; ++x)
+        if (g->Pixel(x, y) != f.Pixel(x, y)) ++n;
+    return n;
+  };
+  EXPECT_EQ(drawBoth(), 0);
+  ASSERT_TRUE(drawing.lastWhole());
+  const Integer all = drawing.lastPainted();
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool nothing;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}, true},
+      {"a panel's box moves", [&] { panels.items[2].x += 7; }, false},
+      {"a panel's text changes", [&] { panels.items[5].text = "Other"; }, false},
+      {"a thing of the page under the panels changes colour", [&] { page.items[3].colour = Color(0x00AA00); },
+       false},
+      {"nothing again", [] {}, true},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    EXPECT_EQ(drawBoth(), 0);
+    EXPECT_FALSE(drawing.lastWhole());
+    if (c.nothing)
+      EXPECT_EQ(drawing.lastPainted(), 0);
+    else
+      EXPECT_LT(drawing.lastPainted(), all);
+  }
+  // Once down, what follows is drawn directly.
+  Ref<Graphics> g = kept->Graphics();
+  g->setAntiAlias(false);
+  g->setForeColor(Color(0x123456));
+  g->FillRect(1, 1, 4, 4);
+  EXPECT_EQ(g->Pixel(2, 2), Color(0x123456));
+}
+
+// A recording nothing read yet goes down at the next begin or end, on its own picture, even when the
+// window dropped that picture meanwhile.
+TEST(KeptDrawing, AnOpenRecordingNeverReadGoesDownOnItsOwnPicture) {
+  std::mt19937 rng(29);
+  Scene s = randomScene(rng, 20);
+  KeptDrawing drawing;
+  Ref<Picture> first = Picture::create(kW, kH, 32);
+  s.fill(*first->Graphics());
+  ASSERT_TRUE(drawing.beginOpen(first->Graphics()));
+  s.draw(*first->Graphics());
+  drawing.end();
+  Ref<Picture> fresh = Picture::create(kW, kH, 32);
+  s.fill(*fresh->Graphics());
+  s.draw(*fresh->Graphics());
+  Integer n = 0;
+  for (Integer y = 0; y < kH; ++y)
+    for (Integer x = 0; x < kW; ++x)
+      if (first->Graphics()->Pixel(x, y) != fresh->Graphics()->Pixel(x, y)) ++n;
+  EXPECT_EQ(n, 0);
+
+  s.fill(*first->Graphics());
+  ASSERT_TRUE(drawing.beginOpen(first->Graphics()));
+  s.draw(*first->Graphics());
+  first = nullptr;
+  Ref<Picture> second = Picture::create(kW, kH, 32);
+  s.fill(*second->Graphics());
+  ASSERT_TRUE(drawing.beginOpen(second->Graphics()));
+  s.draw(*second->Graphics());
+  n = 0;
+  for (Integer y = 0; y < kH; ++y)
+    for (Integer x = 0; x < kW; ++x)
+      if (second->Graphics()->Pixel(x, y) != fresh->Graphics()->Pixel(x, y)) ++n;
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(drawing.lastPainted(), 0) << "the same drawing on the same fills is copied";
+}
