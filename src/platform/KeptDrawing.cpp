@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -250,7 +249,8 @@ bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& no
   // How far ahead a match is looked for: an operation that moved far in the order is taken as changed.
   constexpr size_t reach = 512;
   ChangedTiles tiles(bounds);
-  std::unordered_map<size_t, std::vector<size_t>> byHash;
+  // The operations of last time by hash and then place, in one table.
+  std::vector<std::pair<size_t, size_t>> byHash;
   bool indexed = false;
   size_t j = 0;
   for (const DrawOp& op : now) {
@@ -259,18 +259,18 @@ bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& no
       continue;
     }
     if (!indexed) {
-      for (size_t k = 0; k < was.size(); ++k) byHash[was[k].hash].push_back(k);
+      byHash.reserve(was.size());
+      for (size_t k = 0; k < was.size(); ++k) byHash.emplace_back(was[k].hash, k);
+      std::sort(byHash.begin(), byHash.end());
       indexed = true;
     }
     size_t found = was.size();
-    if (auto it = byHash.find(op.hash); it != byHash.end()) {
-      const std::vector<size_t>& at = it->second;
-      for (auto k = std::lower_bound(at.begin(), at.end(), j); k != at.end() && *k < j + reach; ++k)
-        if (was[*k] == op) {
-          found = *k;
-          break;
-        }
-    }
+    for (auto k = std::lower_bound(byHash.begin(), byHash.end(), std::make_pair(op.hash, j));
+         k != byHash.end() && k->first == op.hash && k->second < j + reach; ++k)
+      if (was[k->second] == op) {
+        found = k->second;
+        break;
+      }
     if (found == was.size()) {
       tiles.mark(op);
     } else {
