@@ -413,30 +413,42 @@ KeptDrawing& trovAgendaView::keptDrawing() {
 }
 
 void trovAgendaView::drawPrepareSpecialDays() {
-  dayWithDueDates = make<Dictionary>();
+  // Each work's due day and mark code, in the works' order: the marks are made again only when these
+  // changed since the marks were made last.
+  std::vector<Integer>& due = dueDatesNow_;
+  due.clear();
   const Integer t = dayCursor->todayIndex;
-  if (!content) return;
-  for (Integer i = 0; i <= content->uBound(); ++i) {
-    Ref<qelObject> obj = content->getObj(i);
-    Integer d = 0;
-    Integer code = 0;
-    if (workStatus) {
-      code = workStatus(obj, t, d);
-      if (code < 0) continue;
-    } else {
-      auto w = cast<trovSchoolwork>(obj);
-      if (!w) continue;
-      d = w->dateEndIndex;
-      code = globAgenda::getSchwkColorCode(w, t, d);
-      w->stateTotal = code + 4;
+  if (content)
+    for (Integer i = 0; i <= content->uBound(); ++i) {
+      Ref<qelObject> obj = content->getObj(i);
+      Integer d = 0;
+      Integer code = 0;
+      if (workStatus) {
+        code = workStatus(obj, t, d);
+        if (code < 0) continue;
+      } else {
+        auto w = cast<trovSchoolwork>(obj);
+        if (!w) continue;
+        d = w->dateEndIndex;
+        code = globAgenda::getSchwkColorCode(w, t, d);
+        w->stateTotal = code + 4;
+      }
+      due.push_back(d);
+      due.push_back(code);
     }
+  if (dayWithDueDates && dayWithDueDates == dueDatesMade_ && due == dueDatesMadeFrom_) return;
+  dayWithDueDates = make<Dictionary>();
+  for (size_t k = 0; k + 1 < due.size(); k += 2) {
+    const Integer d = due[k];
     Ref<bPolygon> marks = dayWithDueDates->Lookup(Variant(d), Variant()).objectAs<bPolygon>();
     if (!marks) {
       marks = make<bPolygon>();
       dayWithDueDates->setValue(Variant(d), Variant(marks));
     }
-    marks->pix.push_back(code);
+    marks->pix.push_back(due[k + 1]);
   }
+  dueDatesMade_ = dayWithDueDates;
+  dueDatesMadeFrom_.swap(due);
 }
 
 void trovAgendaView::describeDueDates(std::vector<int64_t>& out) const {

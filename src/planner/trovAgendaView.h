@@ -188,6 +188,9 @@ class trovAgendaView : public trovView,
   void markPlannerChanged();
 
   std::shared_ptr<KeptDrawing> keptDrawing_;
+  // The due-date marks as last made, and each work's due day and code they were made from.
+  Ref<Dictionary> dueDatesMade_;
+  std::vector<Integer> dueDatesMadeFrom_, dueDatesNow_;
   // The scroll (x, y) and zoom step of the frame drawn last, none before the first.
   std::optional<std::array<Integer, 3>> lastFrameAt_;
 };
