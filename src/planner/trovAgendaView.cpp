@@ -398,9 +398,7 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
     if (moved) {
       keptDrawing().forget();
     } else {
-      view->g->setForeColor(theBigCalendar->backgroundColor());
-      view->g->FillRect(0, 0, view->g->Width(), view->g->Height());
-      keptDrawing().beginOpen(view->g);
+      keptDrawing().beginOpen(view->g, theBigCalendar->backgroundColor());
     }
   }
   theBigCalendar->draw(ev, view, finder);

@@ -113,6 +113,8 @@ struct KeptDrawing::State {
   // An open recording's Graphics, kept alive until the next begin: the recording may go down after its
   // window dropped the picture, and while one of the Graphics' own reads is running.
   Ref<Graphics> held;
+  // The fill of the whole target that begin took as done, not painted yet.
+  bool groundPending = false;
 };
 
 KeptDrawing::KeptDrawing() : state_(std::make_unique<State>()) {}
@@ -130,12 +132,37 @@ bool KeptDrawing::beginOpen(const Ref<Graphics>& g) {
   return true;
 }
 
+bool KeptDrawing::beginOpen(const Ref<Graphics>& g, Color ground) {
+  State& s = *state_;
+  if (s.active && s.recorder.endsWhenRead) end();
+  if (!g) return false;
+  g->setForeColor(ground);
+  GraphicsTarget& t = g->target();
+  const Integer w = g->Width(), h = g->Height();
+  if (!s.active && !t.recorder && t.keepable() && w > 0 && h > 0) {
+    // Taken as filled: what the target holds now is never shown, the end painting or copying all of it.
+    const std::vector<GraphicsTarget::SolidFill> fills = t.fills;
+    const bool known = t.fillsKnown;
+    t.fills.assign(1, GraphicsTarget::SolidFill{0, 0, int(w), int(h), ground.value & 0xFFFFFFu});
+    t.fillsKnown = true;
+    if (beginOpen(g)) {
+      s.groundPending = true;
+      return true;
+    }
+    t.fills = fills;
+    t.fillsKnown = known;
+  }
+  g->FillRect(0, 0, w, h);
+  return false;
+}
+
 bool KeptDrawing::begin(Graphics& g) {
   State& s = *state_;
   if (s.active && s.recorder.endsWhenRead) end();
   GraphicsTarget& t = g.target();
   if (s.active || t.recorder || !t.keepable() || !t.fillsKnown) return false;
   s.held = nullptr;
+  s.groundPending = false;
   s.active = true;
   s.graphics = &g;
   s.target = &t;
@@ -312,7 +339,16 @@ void KeptDrawing::end() {
                     s.pixels.format() == img->format() && s.pixels.bytesPerLine() == img->bytesPerLine() &&
                     s.pixels.devicePixelRatio() == ratio && img->depth() == 32 && ratio == std::floor(ratio);
   const bool inc = same && changedPlaces(s.kept, ops, s.recorder.bounds, places);
+  const bool ground = s.groundPending;
+  s.groundPending = false;
   if (!inc) {
+    if (ground && !s.fills.empty())
+      if (QPainter* p = t.painter()) {
+        const GraphicsTarget::SolidFill& f = s.fills.front();
+        p->setClipping(false);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->fillRect(QRect(f.x, f.y, f.w, f.h), QColor::fromRgb(0xFF000000u | f.rgb));
+      }
     for (DrawOp& op : ops) replayDrawOp(g, op);
     s.painted = Integer(ops.size());
     s.whole = true;

@@ -385,3 +385,57 @@ TEST(KeptDrawing, AnOpenRecordingNeverReadGoesDownOnItsOwnPicture) {
   EXPECT_EQ(n, 0);
   EXPECT_EQ(drawing.lastPainted(), 0) << "the same drawing on the same fills is copied";
 }
+
+// Begun over a ground taken as filled, a recording shows the ground wherever nothing covers it, whether
+// it paints everything, copies what it kept or cannot be made at all.
+TEST(KeptDrawing, AGroundTakenAsFilledShowsWhereNothingCoversIt) {
+  std::mt19937 rng(31);
+  Scene s = randomScene(rng, 25);
+  // What lay on the picture before is never shown.
+  Ref<Picture> kept = Picture::create(kW, kH, 32);
+  kept->Graphics()->setForeColor(Color(0xFF00FF));
+  kept->Graphics()->FillRect(0, 0, kW, kH);
+  KeptDrawing drawing;
+  struct Time {
+    const char* what;
+    Color ground;
+    // Another recording on the picture meanwhile: nothing is kept, the ground filled at once.
+    bool taken;
+    bool whole;
+  };
+  const std::vector<Time> times = {{"the first time", Color(0xF0F0E0), false, true},
+                                   {"nothing changed", Color(0xF0F0E0), false, false},
+                                   {"another ground", Color(0xE0F0FF), false, true},
+                                   {"the picture taken by another recording", Color(0xE0F0FF), true, false},
+                                   {"after it, copied still", Color(0xE0F0FF), false, false},
+                                   {"nothing changed again", Color(0xE0F0FF), false, false}};
+  for (const Time& t : times) {
+    SCOPED_TRACE(t.what);
+    Ref<Graphics> g = kept->Graphics();
+    KeptDrawing other;
+    if (t.taken) {
+      g->FillRect(0, 0, kW, kH);
+      ASSERT_TRUE(other.begin(*g));
+    }
+    EXPECT_EQ(drawing.beginOpen(g, t.ground), !t.taken);
+    EXPECT_EQ(g->ForeColor(), t.ground);
+    s.draw(*g);
+    other.end();
+    Ref<Picture> fresh = Picture::create(kW, kH, 32);
+    Graphics& f = *fresh->Graphics();
+    f.setForeColor(t.ground);
+    f.FillRect(0, 0, kW, kH);
+    s.draw(f);
+    Integer n = 0;
+    for (Integer y = 0; y < kH; ++y)
+      for (Integer x = 0; x < kW; ++x)
+        if (g->Pixel(x, y) != f.Pixel(x, y)) ++n;
+    EXPECT_EQ(n, 0);
+    if (!t.taken) {
+      EXPECT_EQ(drawing.lastWhole(), t.whole);
+      if (!t.whole) {
+        EXPECT_EQ(drawing.lastPainted(), 0);
+      }
+    }
+  }
+}
