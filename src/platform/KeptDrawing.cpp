@@ -115,6 +115,9 @@ struct KeptDrawing::State {
   Ref<Graphics> held;
   // The fill of the whole target that begin took as done, not painted yet.
   bool groundPending = false;
+  // The key of the target's pixels when the last end left them, equal to the pixels kept.
+  bool shownValid = false;
+  qint64 shownKey = 0;
 };
 
 KeptDrawing::KeptDrawing() : state_(std::make_unique<State>()) {}
@@ -352,9 +355,14 @@ void KeptDrawing::end() {
     for (DrawOp& op : ops) replayDrawOp(g, op);
     s.painted = Integer(ops.size());
     s.whole = true;
-    s.pixels = *t.pixels();
+    // A copy of its own: one sharing the target's would be copied at the target's next painting, and
+    // the target would no longer be known unchanged.
+    s.pixels = t.pixels()->copy();
   } else {
-    std::memcpy(img->bits(), s.pixels.constBits(), size_t(img->sizeInBytes()));
+    // The target still holding the pixels kept of last time (nothing painted on it since, the ground
+    // taken as filled) needs none of them copied again.
+    if (!s.shownValid || img->cacheKey() != s.shownKey)
+      std::memcpy(img->bits(), s.pixels.constBits(), size_t(img->sizeInBytes()));
     s.painted = 0;
     s.whole = false;
     if (!places.empty()) {
@@ -389,12 +397,17 @@ void KeptDrawing::end() {
   s.kept = std::move(ops);
   s.keptFills = s.fills;
   s.valid = true;
+  // Qt gives an image another key whenever its pixels may have changed.
+  const QImage* shown = t.pixels();
+  s.shownValid = shown != nullptr;
+  s.shownKey = shown ? shown->cacheKey() : 0;
   now.restore(g);
 }
 
 void KeptDrawing::forget() {
   State& s = *state_;
   s.valid = false;
+  s.shownValid = false;
   s.kept.clear();
   s.pixels = QImage();
 }

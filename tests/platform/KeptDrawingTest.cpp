@@ -439,3 +439,52 @@ TEST(KeptDrawing, AGroundTakenAsFilledShowsWhereNothingCoversIt) {
     }
   }
 }
+
+// Whatever painted the picture after its recording went down, the next time shows nothing of it, though
+// no operation changed.
+TEST(KeptDrawing, WhatPaintedThePictureSinceShowsNothingTheNextTime) {
+  std::mt19937 rng(37);
+  Scene s = randomScene(rng, 25);
+  Ref<Picture> kept = Picture::create(kW, kH, 32);
+  KeptDrawing drawing;
+  Ref<Picture> fresh = Picture::create(kW, kH, 32);
+  fresh->Graphics()->setForeColor(Color(0xF0F0E0));
+  fresh->Graphics()->FillRect(0, 0, kW, kH);
+  s.draw(*fresh->Graphics());
+  Ref<Picture> stamp = Picture::create(30, 20, 32);
+  stamp->Graphics()->setForeColor(Color(0x00FF00));
+  stamp->Graphics()->FillRect(0, 0, 30, 20);
+  struct Paint {
+    const char* what;
+    std::function<void(Graphics&)> paint;
+  };
+  const std::vector<Paint> paints = {
+      {"nothing", [](Graphics&) {}},
+      {"a fill",
+       [](Graphics& g) {
+         g.setForeColor(Color(0xFF00FF));
+         g.FillRect(30, 40, 50, 30);
+       }},
+      {"a pixel", [](Graphics& g) { g.setPixel(200, 100, Color(0x0000FF)); }},
+      {"a picture", [&](Graphics& g) { g.DrawPicture(stamp, 120, 60); }},
+      {"a text", [](Graphics& g) { g.DrawString("over it", 10, 200); }},
+  };
+  for (const Paint& p : paints) {
+    SCOPED_TRACE(p.what);
+    Ref<Graphics> g = kept->Graphics();
+    ASSERT_TRUE(drawing.beginOpen(g, Color(0xF0F0E0)));
+    s.draw(*g);
+    drawing.end();
+    p.paint(*g);
+    ASSERT_TRUE(drawing.beginOpen(g, Color(0xF0F0E0)));
+    s.draw(*g);
+    drawing.end();
+    EXPECT_FALSE(drawing.lastWhole());
+    EXPECT_EQ(drawing.lastPainted(), 0);
+    Integer n = 0;
+    for (Integer y = 0; y < kH; ++y)
+      for (Integer x = 0; x < kW; ++x)
+        if (g->Pixel(x, y) != fresh->Graphics()->Pixel(x, y)) ++n;
+    EXPECT_EQ(n, 0);
+  }
+}
