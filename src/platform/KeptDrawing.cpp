@@ -355,9 +355,8 @@ void KeptDrawing::end() {
     for (DrawOp& op : ops) replayDrawOp(g, op);
     s.painted = Integer(ops.size());
     s.whole = true;
-    // A copy of its own: one sharing the target's would be copied at the target's next painting, and
-    // the target would no longer be known unchanged.
-    s.pixels = t.pixels()->copy();
+    // Shared with the target's until either is painted, which gives the target another key.
+    s.pixels = *t.pixels();
   } else {
     // The target still holding the pixels kept of last time (nothing painted on it since, the ground
     // taken as filled) needs none of them copied again.
