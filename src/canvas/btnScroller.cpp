@@ -1,7 +1,6 @@
 #include "canvas/btnScroller.h"
 
 #include "canvas/uiBitmapLibrary.h"
-#include "foundation/bGContext.h"
 #include "graphics/bGraphics.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"

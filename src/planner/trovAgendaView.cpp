@@ -383,8 +383,9 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
     updateOnce = true;
   }
   // A frame mostly draws what the one before drew (a drag step moves one work): what is drawn on the
-  // window is compared with that, and only where they differ is painted again. The window is first filled
-  // whole, so that it holds nothing the last frame left on it; the strip covers that fill. The recording
+  // window is compared with that, and only where they differ is painted again. The window is taken as
+  // filled whole with the strip's ground, so that it holds nothing the last frame left on it; the strip
+  // covers that fill, which goes down only where something is painted again. The recording
   // takes in the window's panels and bars drawn over the page after it, and goes down when the window is
   // shown, so that they too are painted again only where they changed.
   // A frame after a scroll or a zoom changes nearly every pixel: it is drawn directly, as comparing would
