@@ -2,12 +2,27 @@
 
 #include "canvas/uiBitmapLibrary.h"
 #include "graphics/bGraphics.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "platform/Strings.h"
 
 namespace {
 // The picture of an entry, nil when the entry or its picture is missing.
 Ref<Picture> picOf(const Ref<bBitmap>& b) {
   return b ? b->pic : nullptr;
+}
+
+// Whether every pixel of the picture is drawn fully opaque.
+bool opaque(const Ref<Picture>& p) {
+  if (!p || p->Transparent() != 0) return false;
+  if (!p->HasMask()) return true;
+  Ref<Picture> m = p->Mask();
+  Ref<Graphics> g = m ? m->Graphics() : nullptr;
+  if (!g) return false;
+  for (Integer y = 0; y < m->Height(); ++y)
+    for (Integer x = 0; x < m->Width(); ++x)
+      if ((g->Pixel(x, y).value & 0xFF0000u) != 0) return false;
+  return true;
 }
 }  // namespace
 
@@ -35,6 +50,42 @@ void btnScroller::drawBackground(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
   Ref<Picture> fond = picOf(picFond), creux = picOf(picCreux);
   if (!fond) return;
   const Integer x = Round(loc->x), y = Round(loc->y), w = Round(wh->x), h = Round(wh->y);
+  const Integer fw = fond->Width(), fh = fond->Height();
+  const Integer a = m0(), b = m1();
+  // The ground is kept where it covers its whole box with opaque pixels, inside the view, drawn one
+  // pixel for one.
+  Ref<Graphics> g = view->graphics();
+  const Integer kw = orientation == 0 ? w : fw, kh = orientation == 0 ? fh : h;
+  const Integer along = orientation == 0 ? w : h;
+  const Integer px = Round(view->pixX(x)), py = Round(view->pixY(y));
+  const bool keep = g && creux && !view->forPrinting && view->z() == 1 && g->DevicePixelRatio() == 1 &&
+                    a >= 4 && b >= 4 && along - a - b + 4 > 0 && px >= 0 && py >= 0 &&
+                    px + kw <= g->Width() && py + kh <= g->Height();
+  if (keep) {
+    const std::array<Integer, 9> at{kw, kh, a, b, orientation, g->AntiAlias(), fw, fh, creux->Width()};
+    if (keptGroundAt_ != at || keptGroundFrom_[0] != fond || keptGroundFrom_[1] != creux) {
+      keptGroundAt_ = at;
+      keptGroundFrom_[0] = fond;
+      keptGroundFrom_[1] = creux;
+      keptGround_ = opaque(fond) && opaque(creux) ? Picture::create(kw, kh, 32) : nullptr;
+      if (keptGround_) {
+        keptGround_->Graphics()->setAntiAlias(g->AntiAlias());
+        auto kg = make<bGraphics>();
+        kg->use(keptGround_, nullptr, nullptr);
+        drawGround(kg, 0, 0, kw, kh);
+      }
+    }
+    if (keptGround_) {
+      g->DrawPicture(keptGround_, px, py, kw, kh, 0, 0, kw, kh);
+      return;
+    }
+  }
+  drawGround(view, x, y, w, h);
+}
+
+void btnScroller::drawGround(const Ref<bGraphics>& view, Integer x, Integer y, Integer w, Integer h) {
+  Ref<Picture> fond = picOf(picFond), creux = picOf(picCreux);
+  if (!fond) return;
   const Integer fw = fond->Width(), fh = fond->Height();
   const Integer a = m0(), b = m1();
   if (orientation == 0) {

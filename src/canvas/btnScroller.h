@@ -3,9 +3,12 @@
 // groove for the track, two arrows and a grip, chosen by orientation and kind. Everything else is the
 // plain bar's. A missing picture is skipped.
 
+#include <array>
+
 #include "canvas/uiScroller.h"
 
 class bBitmap;
+class Picture;
 
 class btnScroller : public uiScroller {
  public:
@@ -29,4 +32,13 @@ class btnScroller : public uiScroller {
                        const Ref<bGraphics>& finder);
   virtual void drawBackgroundOnly(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                   const Ref<bGraphics>& finder);
+
+ private:
+  // The track's pictures stretched along the bar as they were last put down, copied again while the
+  // bar keeps its place and size: they are opaque, so they give the same pixels whatever lies under them.
+  Ref<Picture> keptGround_;
+  std::array<Integer, 9> keptGroundAt_{};
+  Ref<Picture> keptGroundFrom_[2];
+  // The track's pictures stretched on g, from (x, y).
+  void drawGround(const Ref<bGraphics>& g, Integer x, Integer y, Integer w, Integer h);
 };

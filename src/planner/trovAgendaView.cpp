@@ -383,21 +383,23 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
     updateOnce = true;
   }
   // A frame mostly draws what the one before drew (a drag step moves one work): what is drawn on the
-  // window is compared with that, and only where they differ is painted again. The window is first filled
-  // whole, so that it holds nothing the last frame's panels left on it; the strip covers that fill.
+  // window is compared with that, and only where they differ is painted again. The window is taken as
+  // filled whole with the strip's ground, so that it holds nothing the last frame left on it; the strip
+  // covers that fill, which goes down only where something is painted again. The recording
+  // takes in the window's panels and bars drawn over the page after it, and goes down when the window is
+  // shown, so that they too are painted again only where they changed.
   // A frame after a scroll or a zoom changes nearly every pixel: it is drawn directly, as comparing would
   // only add to it, and the frames after it are kept again.
-  KeptDrawing::Frame kept;
   if (view && view->g && !view->forPrinting && theBigCalendar) {
+    // A frame nothing showed yet goes down first.
+    keptDrawing().end();
     const std::array<Integer, 3> at = {ctx ? ctx->sx : 0, ctx ? ctx->sy : 0, curZoomLogique};
     const bool moved = lastFrameAt_ && *lastFrameAt_ != at;
     lastFrameAt_ = at;
     if (moved) {
       keptDrawing().forget();
     } else {
-      view->g->setForeColor(theBigCalendar->backgroundColor());
-      view->g->FillRect(0, 0, view->g->Width(), view->g->Height());
-      kept.begin(keptDrawing(), *view->g);
+      keptDrawing().beginOpen(view->g, theBigCalendar->backgroundColor());
     }
   }
   theBigCalendar->draw(ev, view, finder);
@@ -410,30 +412,42 @@ KeptDrawing& trovAgendaView::keptDrawing() {
 }
 
 void trovAgendaView::drawPrepareSpecialDays() {
-  dayWithDueDates = make<Dictionary>();
+  // Each work's due day and mark code, in the works' order: the marks are made again only when these
+  // changed since the marks were made last.
+  std::vector<Integer>& due = dueDatesNow_;
+  due.clear();
   const Integer t = dayCursor->todayIndex;
-  if (!content) return;
-  for (Integer i = 0; i <= content->uBound(); ++i) {
-    Ref<qelObject> obj = content->getObj(i);
-    Integer d = 0;
-    Integer code = 0;
-    if (workStatus) {
-      code = workStatus(obj, t, d);
-      if (code < 0) continue;
-    } else {
-      auto w = cast<trovSchoolwork>(obj);
-      if (!w) continue;
-      d = w->dateEndIndex;
-      code = globAgenda::getSchwkColorCode(w, t, d);
-      w->stateTotal = code + 4;
+  if (content)
+    for (Integer i = 0; i <= content->uBound(); ++i) {
+      Ref<qelObject> obj = content->getObj(i);
+      Integer d = 0;
+      Integer code = 0;
+      if (workStatus) {
+        code = workStatus(obj, t, d);
+        if (code < 0) continue;
+      } else {
+        auto w = cast<trovSchoolwork>(obj);
+        if (!w) continue;
+        d = w->dateEndIndex;
+        code = globAgenda::getSchwkColorCode(w, t, d);
+        w->stateTotal = code + 4;
+      }
+      due.push_back(d);
+      due.push_back(code);
     }
+  if (dayWithDueDates && dayWithDueDates == dueDatesMade_ && due == dueDatesMadeFrom_) return;
+  dayWithDueDates = make<Dictionary>();
+  for (size_t k = 0; k + 1 < due.size(); k += 2) {
+    const Integer d = due[k];
     Ref<bPolygon> marks = dayWithDueDates->Lookup(Variant(d), Variant()).objectAs<bPolygon>();
     if (!marks) {
       marks = make<bPolygon>();
       dayWithDueDates->setValue(Variant(d), Variant(marks));
     }
-    marks->pix.push_back(code);
+    marks->pix.push_back(due[k + 1]);
   }
+  dueDatesMade_ = dayWithDueDates;
+  dueDatesMadeFrom_.swap(due);
 }
 
 void trovAgendaView::describeDueDates(std::vector<int64_t>& out) const {

@@ -170,7 +170,8 @@ class trovAgendaView : public trovView,
   double nextAvailableYpos(const Ref<trovSchoolwork>& work) override;
 
   Integer totalOfDays() const;
-  // What the page drew on its window the last time, from which a redraw paints again only what changed.
+  // What the page, and the window's panels and bars over it, drew on its window the last time, from which
+  // a redraw paints again only what changed.
   KeptDrawing& keptDrawing();
 
  private:
@@ -187,6 +188,9 @@ class trovAgendaView : public trovView,
   void markPlannerChanged();
 
   std::shared_ptr<KeptDrawing> keptDrawing_;
+  // The due-date marks as last made, and each work's due day and code they were made from.
+  Ref<Dictionary> dueDatesMade_;
+  std::vector<Integer> dueDatesMadeFrom_, dueDatesNow_;
   // The scroll (x, y) and zoom step of the frame drawn last, none before the first.
   std::optional<std::array<Integer, 3>> lastFrameAt_;
 };

@@ -60,7 +60,15 @@ trovSchoolwork::trovSchoolwork(const Ref<qelView>& view) {
 
 std::shared_ptr<agendaServices> trovSchoolwork::agenda() const {
   Ref<qelView> view = myAgenda.lock();
-  return view ? std::dynamic_pointer_cast<agendaServices>(view.shared()) : nullptr;
+  if (!view) return nullptr;
+  const qelView& page = *view;
+  if (agendaFrom_ != &page || agendaKind_ != &typeid(page)) {
+    agendaFrom_ = &page;
+    agendaKind_ = &typeid(page);
+    agendaFound_ = dynamic_cast<agendaServices*>(view.get());
+  }
+  if (!agendaFound_) return nullptr;
+  return std::shared_ptr<agendaServices>(view.shared(), agendaFound_);
 }
 
 void trovSchoolwork::hitAreas() {

@@ -5,6 +5,7 @@
 // "|"), and the user data that the pupil changes (subject list ";" tick list).
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/objects/qelObject.h"
@@ -172,6 +173,11 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuP
   Integer checkBoxStep(const Ref<uiSprite>& sprite) const;
 
  private:
+  // The page's planner services as last found: the cast across the page's interfaces is slow, and a
+  // year of works asks for them at every frame. Kept with the page's address and kind.
+  mutable const void* agendaFrom_ = nullptr;
+  mutable const std::type_info* agendaKind_ = nullptr;
+  mutable agendaServices* agendaFound_ = nullptr;
   // The label text last measured.
   String measuredLabel;
   bool labelMeasured = false;

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,6 +85,10 @@ void DrawRecorder::add(DrawOp&& op) {
 }
 
 void DrawRecorder::abandon() {
+  if (endsWhenRead) {
+    endsWhenRead->end();
+    return;
+  }
   passThrough = true;
   if (!graphics) return;
   const Settings now(*graphics);
@@ -107,6 +110,14 @@ struct KeptDrawing::State {
   bool valid = false;
   Integer painted = 0;
   bool whole = true;
+  // An open recording's Graphics, kept alive until the next begin: the recording may go down after its
+  // window dropped the picture, and while one of the Graphics' own reads is running.
+  Ref<Graphics> held;
+  // The fill of the whole target that begin took as done, not painted yet.
+  bool groundPending = false;
+  // The key of the target's pixels when the last end left them, equal to the pixels kept.
+  bool shownValid = false;
+  qint64 shownKey = 0;
 };
 
 KeptDrawing::KeptDrawing() : state_(std::make_unique<State>()) {}
@@ -115,10 +126,46 @@ KeptDrawing::~KeptDrawing() {
   if (state_->active) end();
 }
 
+bool KeptDrawing::beginOpen(const Ref<Graphics>& g) {
+  State& s = *state_;
+  if (s.active && s.recorder.endsWhenRead) end();
+  if (!g || !begin(*g)) return false;
+  s.held = g;
+  s.recorder.endsWhenRead = this;
+  return true;
+}
+
+bool KeptDrawing::beginOpen(const Ref<Graphics>& g, Color ground) {
+  State& s = *state_;
+  if (s.active && s.recorder.endsWhenRead) end();
+  if (!g) return false;
+  g->setForeColor(ground);
+  GraphicsTarget& t = g->target();
+  const Integer w = g->Width(), h = g->Height();
+  if (!s.active && !t.recorder && t.keepable() && w > 0 && h > 0) {
+    // Taken as filled: what the target holds now is never shown, the end painting or copying all of it.
+    const std::vector<GraphicsTarget::SolidFill> fills = t.fills;
+    const bool known = t.fillsKnown;
+    t.fills.assign(1, GraphicsTarget::SolidFill{0, 0, int(w), int(h), ground.value & 0xFFFFFFu});
+    t.fillsKnown = true;
+    if (beginOpen(g)) {
+      s.groundPending = true;
+      return true;
+    }
+    t.fills = fills;
+    t.fillsKnown = known;
+  }
+  g->FillRect(0, 0, w, h);
+  return false;
+}
+
 bool KeptDrawing::begin(Graphics& g) {
   State& s = *state_;
+  if (s.active && s.recorder.endsWhenRead) end();
   GraphicsTarget& t = g.target();
   if (s.active || t.recorder || !t.keepable() || !t.fillsKnown) return false;
+  s.held = nullptr;
+  s.groundPending = false;
   s.active = true;
   s.graphics = &g;
   s.target = &t;
@@ -232,7 +279,8 @@ bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& no
   // How far ahead a match is looked for: an operation that moved far in the order is taken as changed.
   constexpr size_t reach = 512;
   ChangedTiles tiles(bounds);
-  std::unordered_map<size_t, std::vector<size_t>> byHash;
+  // The operations of last time by hash and then place, in one table.
+  std::vector<std::pair<size_t, size_t>> byHash;
   bool indexed = false;
   size_t j = 0;
   for (const DrawOp& op : now) {
@@ -241,18 +289,18 @@ bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& no
       continue;
     }
     if (!indexed) {
-      for (size_t k = 0; k < was.size(); ++k) byHash[was[k].hash].push_back(k);
+      byHash.reserve(was.size());
+      for (size_t k = 0; k < was.size(); ++k) byHash.emplace_back(was[k].hash, k);
+      std::sort(byHash.begin(), byHash.end());
       indexed = true;
     }
     size_t found = was.size();
-    if (auto it = byHash.find(op.hash); it != byHash.end()) {
-      const std::vector<size_t>& at = it->second;
-      for (auto k = std::lower_bound(at.begin(), at.end(), j); k != at.end() && *k < j + reach; ++k)
-        if (was[*k] == op) {
-          found = *k;
-          break;
-        }
-    }
+    for (auto k = std::lower_bound(byHash.begin(), byHash.end(), std::make_pair(op.hash, j));
+         k != byHash.end() && k->first == op.hash && k->second < j + reach; ++k)
+      if (was[k->second] == op) {
+        found = k->second;
+        break;
+      }
     if (found == was.size()) {
       tiles.mark(op);
     } else {
@@ -272,6 +320,7 @@ void KeptDrawing::end() {
   State& s = *state_;
   if (!s.active) return;
   s.active = false;
+  s.recorder.endsWhenRead = nullptr;
   GraphicsTarget& t = *s.target;
   t.recorder = nullptr;
   if (s.recorder.passThrough) {
@@ -293,13 +342,26 @@ void KeptDrawing::end() {
                     s.pixels.format() == img->format() && s.pixels.bytesPerLine() == img->bytesPerLine() &&
                     s.pixels.devicePixelRatio() == ratio && img->depth() == 32 && ratio == std::floor(ratio);
   const bool inc = same && changedPlaces(s.kept, ops, s.recorder.bounds, places);
+  const bool ground = s.groundPending;
+  s.groundPending = false;
   if (!inc) {
+    if (ground && !s.fills.empty())
+      if (QPainter* p = t.painter()) {
+        const GraphicsTarget::SolidFill& f = s.fills.front();
+        p->setClipping(false);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->fillRect(QRect(f.x, f.y, f.w, f.h), QColor::fromRgb(0xFF000000u | f.rgb));
+      }
     for (DrawOp& op : ops) replayDrawOp(g, op);
     s.painted = Integer(ops.size());
     s.whole = true;
+    // Shared with the target's until either is painted, which gives the target another key.
     s.pixels = *t.pixels();
   } else {
-    std::memcpy(img->bits(), s.pixels.constBits(), size_t(img->sizeInBytes()));
+    // The target still holding the pixels kept of last time (nothing painted on it since, the ground
+    // taken as filled) needs none of them copied again.
+    if (!s.shownValid || img->cacheKey() != s.shownKey)
+      std::memcpy(img->bits(), s.pixels.constBits(), size_t(img->sizeInBytes()));
     s.painted = 0;
     s.whole = false;
     if (!places.empty()) {
@@ -334,12 +396,17 @@ void KeptDrawing::end() {
   s.kept = std::move(ops);
   s.keptFills = s.fills;
   s.valid = true;
+  // Qt gives an image another key whenever its pixels may have changed.
+  const QImage* shown = t.pixels();
+  s.shownValid = shown != nullptr;
+  s.shownKey = shown ? shown->cacheKey() : 0;
   now.restore(g);
 }
 
 void KeptDrawing::forget() {
   State& s = *state_;
   s.valid = false;
+  s.shownValid = false;
   s.kept.clear();
   s.pixels = QImage();
 }

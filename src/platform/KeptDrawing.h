@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/Color.h"
 #include "platform/Object.h"
 
 class Graphics;
@@ -21,6 +22,15 @@ class KeptDrawing {
   // Records what is drawn on g's target from now on; false, with nothing recorded, when it cannot be
   // kept: not a picture, a recording on it already, or pixels other than fills on it.
   bool begin(Graphics& g);
+  // As begin, but the recording stays open after the caller's own drawing and takes in whatever else is
+  // drawn on the target (a window's panels over its page): it goes down by itself as soon as the pixels
+  // are read or painted otherwise than by a Graphics (the window shown on the screen), or at end or the
+  // next begin. A recording of this drawing still open is put down first.
+  bool beginOpen(const Ref<Graphics>& g);
+  // As beginOpen, on the whole target filled with ground first (g's colour is left as ground): the fill
+  // is put down only where the recording needs it, none of it when everything is copied from last time.
+  // When no recording can be made, the target is filled at once.
+  bool beginOpen(const Ref<Graphics>& g, Color ground);
   // Puts down what was recorded since begin.
   void end();
   // Drops the kept pixels: the next end paints everything.

@@ -5,8 +5,12 @@
 #include "buttonSupport.h"
 #include "canvas/btnScroller.h"
 #include "canvas/scrollMetrics.h"
+#include "canvas/uiEvent.h"
 #include "canvas/uiScroller.h"
 #include "foundation/traceCapture.h"
+#include "graphics/bGraphics.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "support/testSupport.h"
 
 using namespace canvasTest;
@@ -299,4 +303,52 @@ TEST(PictureScrollBar, ALongLessEndPutsItsArrowNextToTheTrack) {
   EXPECT_EQ(st.viewPixel(464, 108), Color(0x00FF00));
   EXPECT_EQ(st.viewPixel(463, 108), Color(0xA0A0A0));
   EXPECT_EQ(st.viewPixel(100, 108), Color(0xA0A0A0));
+}
+
+// The picture bar keeps its track's stretched ground between drawings: wherever the thumb stands and
+// whatever size the bar has, it shows what drawing every picture anew shows.
+TEST(PictureScrollBar, ItsKeptGroundShowsWhatDrawingItAnewShows) {
+  PictureLibrary lib;
+  auto fond = lib.add("fond scrollerH v", 16, 16, Color(0xA0A0A0));
+  auto creux = lib.add("creux scrollerH v", 16, 16, Color(0x303030));
+  lib.add("ico scrollergripH v", 12, 12, Color(0xFF00FF));
+  lib.add("ico arrowleft", 15, 16, Color(0x00FF00));
+  lib.add("ico arrowright", 15, 16, Color(0x0000FF));
+  // Grounds of rows and columns of their own, with an opaque mask, so that a stretch drawn otherwise
+  // shows.
+  for (const Ref<bBitmap>& b : {fond, creux}) {
+    Ref<Graphics> g = b->pic->Graphics();
+    for (Integer y = 0; y < 16; ++y)
+      for (Integer x = 0; x < 16; ++x) g->setPixel(x, y, Color(uint32_t(0x101010 * (x % 8) + 0x0C0000 * y)));
+    ASSERT_TRUE(b->pic->Mask());
+  }
+  BarStage s(make<btnScroller>(nullptr, 40, 30, 0, "v"), 300);
+  struct Case {
+    const char* what;
+    double start;
+    Integer width;
+  };
+  const Case cases[] = {{"the thumb at the start", 0, 300},
+                        {"the thumb further", 500, 300},
+                        {"the thumb further again", 900, 300},
+                        {"a shorter bar", 900, 220},
+                        {"the longer bar again", 200, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.page->vStart = c.start;
+    s.bar->setBounds(0, 100, c.width, 16);
+    s.redraw();
+    s.redraw();
+    // The same bar drawn anew, every picture stretched again (a printed bar is never kept).
+    Ref<Picture> anew = Picture::create(300, 150, 32);
+    auto view = make<bGraphics>();
+    view->use(anew, nullptr, nullptr);
+    view->forPrinting = true;
+    s.bar->draw(make<uiEvent>(s.canvas), view, nullptr);
+    Integer differing = 0;
+    for (Integer y = 100; y < 116; ++y)
+      for (Integer x = 0; x < c.width; ++x)
+        if (s.viewPixel(x, y) != anew->Graphics()->Pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+  }
 }

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+
+#include "canvas/btnFantom.h"
+#include "canvas/btnScroller.h"
+#include "canvas/uiButton.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "foundation/bDate.h"
@@ -22,6 +27,7 @@
 #include "platform/KeptDrawing.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "support/uiDriver.h"
 
 namespace {
 
@@ -169,6 +175,99 @@ TEST_F(PlannerRedraw, AFrameOverAPaintedWindowShowsNothingOfWhatWasPainted) {
   g->DrawString("over the page", 320, 260);
   canvas->drawRemote();
   EXPECT_EQ(differsFromWholeRedraw(), 0);
+}
+
+// The window's bars and panels are kept with the page: a frame with nothing changed paints nothing of
+// them again, and after each change of what they show the frame shows what drawing everything afresh
+// shows.
+TEST_F(PlannerRedraw, TheChromeChangesShowAsAWholeRepaintShowsThem) {
+  uiDriver::Driver driver(canvas);
+  canvas->drawRemote();
+  canvas->drawRemote();
+  ASSERT_FALSE(v->keptDrawing().lastWhole());
+  EXPECT_EQ(v->keptDrawing().lastPainted(), 0) << "nothing of the page or the chrome is painted again";
+  EXPECT_EQ(differsFromWholeRedraw(), 0);
+
+  auto button = [&](const char* command) {
+    return driver.find(
+        [&](const Ref<uiSprite>& s) {
+          return cast<uiButton>(s) && sameText(uiDriver::textsOf(s).command, command);
+        },
+        command);
+  };
+  auto anyOf = [&](const std::function<bool(const Ref<uiSprite>&)>& accept) {
+    for (const uiDriver::Found& f : driver.sprites())
+      if (accept(f.sprite)) return f;
+    return uiDriver::Found{};
+  };
+  const uiDriver::Found cut = button("CUT");
+  ASSERT_TRUE(cut);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    // Whether the window shows it at once (a button's look may come back only with a later frame).
+    bool shows = true;
+  };
+  const std::vector<Change> changes = {
+      {"the pointer over a toolbar button",
+       [&] { driver.moveTo(cut.bounds.centreX(), cut.bounds.centreY()); }},
+      {"the pointer away from it", [&] { driver.moveTo(cut.bounds.centreX(), cut.bounds.bottom() + 200); },
+       false},
+      {"a button held down",
+       [&] {
+         const uiDriver::Found center = button("CENTER");
+         ASSERT_TRUE(center);
+         driver.press(center.bounds.centreX(), center.bounds.centreY());
+       }},
+      {"the button let go",
+       [&] {
+         const uiDriver::Found center = button("CENTER");
+         driver.release(center.bounds.centreX(), center.bounds.centreY());
+       }},
+      {"a click on a month of the panel",
+       [&] {
+         const uiDriver::Found month = anyOf([](const Ref<uiSprite>& s) {
+           auto f = cast<btnFantom>(s);
+           return f && f->lequel == 2;
+         });
+         ASSERT_TRUE(month);
+         driver.click(month);
+       }},
+      {"a click on the end of a scroll bar",
+       [&] {
+         const uiDriver::Found bar = anyOf([](const Ref<uiSprite>& s) {
+           auto b = cast<btnScroller>(s);
+           return b && b->orientation == 0;
+         });
+         ASSERT_TRUE(bar);
+         driver.click(bar.bounds.right() - 4, bar.bounds.centreY());
+       }},
+      {"the window made smaller",
+       [&] {
+         d->theWindow()->setSize(700, 520);
+         QCoreApplication::processEvents();
+       }},
+      {"the window made larger",
+       [&] {
+         d->theWindow()->setSize(900, 640);
+         QCoreApplication::processEvents();
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    Ref<Picture> before = shown();
+    c.make();
+    canvas->drawRemote();
+    Ref<Picture> after = shown();
+    if (c.shows && before->Width() == after->Width() && before->Height() == after->Height()) {
+      EXPECT_GT(differing(before, after), 0) << "the change shows";
+    }
+    EXPECT_EQ(differsFromWholeRedraw(), 0);
+    // The next frame, with nothing changed, paints nothing again.
+    canvas->drawRemote();
+    EXPECT_FALSE(v->keptDrawing().lastWhole());
+    EXPECT_EQ(v->keptDrawing().lastPainted(), 0);
+  }
 }
 
 }  // namespace

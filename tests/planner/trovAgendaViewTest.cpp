@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -173,6 +175,71 @@ TEST_F(PlannerPageTest, WorksDueOnOneDayAreGatheredForTheirMarks) {
   surface->pictures = 0;
   v->drawSpecialDay(ev, surface, 0, 0, 50, 100, 20);
   EXPECT_EQ(surface->pictures, 1);
+}
+
+// The marks are made again only when a work's due day or mark, or today, changed; each time they are
+// what making them anew gives.
+TEST_F(PlannerPageTest, TheDueDateMarksAreMadeAgainOnlyWhenWhatTheyShowChanged) {
+  std::vector<Integer> due{12, 12, 20, 31}, code{1, 2, 1, 3};
+  std::vector<Ref<qelObject>> works;
+  for (size_t i = 0; i < due.size(); ++i) {
+    works.push_back(make<qelObject>());
+    v->content->addBlindly(works.back());
+  }
+  Restore<decltype(trovAgendaView::workStatus)> status{
+      trovAgendaView::workStatus, [&](const Ref<qelObject>& obj, Integer today, Integer& dueDay) {
+        const size_t at = size_t(std::find(works.begin(), works.end(), obj) - works.begin());
+        if (at >= due.size() || due[at] < 0) return Integer(-1);
+        dueDay = due[at];
+        // Overdue works show another mark.
+        return due[at] < today ? Integer(0) : code[at];
+      }};
+  auto described = [&] {
+    std::vector<int64_t> out;
+    v->describeDueDates(out);
+    return out;
+  };
+  // The marks made anew: each day in the order its first work comes, with the marks of its works.
+  auto madeAnew = [&] {
+    std::vector<std::pair<Integer, std::vector<Integer>>> days;
+    for (size_t i = 0; i < due.size(); ++i) {
+      if (due[i] < 0) continue;
+      const Integer mark = due[i] < v->dayCursor->todayIndex ? 0 : code[i];
+      auto at = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.first == due[i]; });
+      if (at == days.end()) at = days.insert(days.end(), {due[i], {}});
+      at->second.push_back(mark);
+    }
+    std::vector<int64_t> out;
+    for (const auto& [day, marks] : days) {
+      out.push_back(day);
+      out.push_back(int64_t(marks.size()));
+      out.insert(out.end(), marks.begin(), marks.end());
+    }
+    return out;
+  };
+  v->dayCursor->todayIndex = 1;
+  v->drawPrepareSpecialDays();
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool remade;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}, false},
+      {"a work due another day", [&] { due[1] = 14; }, true},
+      {"a work's mark", [&] { code[2] = 2; }, true},
+      {"a work no longer counted", [&] { due[3] = -1; }, true},
+      {"today past some works", [&] { v->dayCursor->todayIndex = 15; }, true},
+      {"nothing again", [] {}, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const Ref<Dictionary> before = v->dayWithDueDates;
+    c.make();
+    v->drawPrepareSpecialDays();
+    EXPECT_EQ(v->dayWithDueDates != before, c.remade);
+    EXPECT_EQ(described(), madeAnew());
+  }
 }
 
 }  // namespace

@@ -288,3 +288,203 @@ TEST(KeptDrawing, IsNotKeptOverPixelsOtherThanFills) {
   drawing.end();
   EXPECT_NE(g.Pixel(5, 5), Color(0xFFFFFF));
 }
+
+// A recording left open takes in what is drawn on the picture after its caller's part (a window's panels
+// over its page) and goes down when the pixels are read: the same pixels as drawing it all directly, and
+// an unchanged time paints nothing.
+TEST(KeptDrawing, AnOpenRecordingTakesInWhatFollowsAndGoesDownWhenRead) {
+  std::mt19937 rng(23);
+  Scene page = randomScene(rng, 40), panels = randomScene(rng, 12);
+  panels.stamp = page.stamp;
+  Ref<Picture> kept = Picture::create(kW, kH, 32);
+  KeptDrawing drawing;
+  auto drawBoth = [&] {
+    Ref<Graphics> g = kept->Graphics();
+    page.fill(*g);
+    EXPECT_TRUE(drawing.beginOpen(g));
+    page.draw(*g);
+    panels.draw(*g);
+    Ref<Picture> fresh = Picture::create(kW, kH, 32);
+    Graphics& f = *fresh->Graphics();
+    page.fill(f);
+    page.draw(f);
+    panels.draw(f);
+    // The first read puts the recording down.
+    Integer n = 0;
+    for (Integer y = 0; y < kH; ++y)
+      for (Integer x = 0; x < kW; ++x)
+        if (g->Pixel(x, y) != f.Pixel(x, y)) ++n;
+    return n;
+  };
+  EXPECT_EQ(drawBoth(), 0);
+  ASSERT_TRUE(drawing.lastWhole());
+  const Integer all = drawing.lastPainted();
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool nothing;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}, true},
+      {"a panel's box moves", [&] { panels.items[2].x += 7; }, false},
+      {"a panel's text changes", [&] { panels.items[5].text = "Other"; }, false},
+      {"a thing of the page under the panels changes colour", [&] { page.items[3].colour = Color(0x00AA00); },
+       false},
+      {"nothing again", [] {}, true},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    EXPECT_EQ(drawBoth(), 0);
+    EXPECT_FALSE(drawing.lastWhole());
+    if (c.nothing)
+      EXPECT_EQ(drawing.lastPainted(), 0);
+    else
+      EXPECT_LT(drawing.lastPainted(), all);
+  }
+  // Once down, what follows is drawn directly.
+  Ref<Graphics> g = kept->Graphics();
+  g->setAntiAlias(false);
+  g->setForeColor(Color(0x123456));
+  g->FillRect(1, 1, 4, 4);
+  EXPECT_EQ(g->Pixel(2, 2), Color(0x123456));
+}
+
+// A recording nothing read yet goes down at the next begin or end, on its own picture, even when the
+// window dropped that picture meanwhile.
+TEST(KeptDrawing, AnOpenRecordingNeverReadGoesDownOnItsOwnPicture) {
+  std::mt19937 rng(29);
+  Scene s = randomScene(rng, 20);
+  KeptDrawing drawing;
+  Ref<Picture> first = Picture::create(kW, kH, 32);
+  s.fill(*first->Graphics());
+  ASSERT_TRUE(drawing.beginOpen(first->Graphics()));
+  s.draw(*first->Graphics());
+  drawing.end();
+  Ref<Picture> fresh = Picture::create(kW, kH, 32);
+  s.fill(*fresh->Graphics());
+  s.draw(*fresh->Graphics());
+  Integer n = 0;
+  for (Integer y = 0; y < kH; ++y)
+    for (Integer x = 0; x < kW; ++x)
+      if (first->Graphics()->Pixel(x, y) != fresh->Graphics()->Pixel(x, y)) ++n;
+  EXPECT_EQ(n, 0);
+
+  s.fill(*first->Graphics());
+  ASSERT_TRUE(drawing.beginOpen(first->Graphics()));
+  s.draw(*first->Graphics());
+  first = nullptr;
+  Ref<Picture> second = Picture::create(kW, kH, 32);
+  s.fill(*second->Graphics());
+  ASSERT_TRUE(drawing.beginOpen(second->Graphics()));
+  s.draw(*second->Graphics());
+  n = 0;
+  for (Integer y = 0; y < kH; ++y)
+    for (Integer x = 0; x < kW; ++x)
+      if (second->Graphics()->Pixel(x, y) != fresh->Graphics()->Pixel(x, y)) ++n;
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(drawing.lastPainted(), 0) << "the same drawing on the same fills is copied";
+}
+
+// Begun over a ground taken as filled, a recording shows the ground wherever nothing covers it, whether
+// it paints everything, copies what it kept or cannot be made at all.
+TEST(KeptDrawing, AGroundTakenAsFilledShowsWhereNothingCoversIt) {
+  std::mt19937 rng(31);
+  Scene s = randomScene(rng, 25);
+  // What lay on the picture before is never shown.
+  Ref<Picture> kept = Picture::create(kW, kH, 32);
+  kept->Graphics()->setForeColor(Color(0xFF00FF));
+  kept->Graphics()->FillRect(0, 0, kW, kH);
+  KeptDrawing drawing;
+  struct Time {
+    const char* what;
+    Color ground;
+    // Another recording on the picture meanwhile: nothing is kept, the ground filled at once.
+    bool taken;
+    bool whole;
+  };
+  const std::vector<Time> times = {{"the first time", Color(0xF0F0E0), false, true},
+                                   {"nothing changed", Color(0xF0F0E0), false, false},
+                                   {"another ground", Color(0xE0F0FF), false, true},
+                                   {"the picture taken by another recording", Color(0xE0F0FF), true, false},
+                                   {"after it, copied still", Color(0xE0F0FF), false, false},
+                                   {"nothing changed again", Color(0xE0F0FF), false, false}};
+  for (const Time& t : times) {
+    SCOPED_TRACE(t.what);
+    Ref<Graphics> g = kept->Graphics();
+    KeptDrawing other;
+    if (t.taken) {
+      g->FillRect(0, 0, kW, kH);
+      ASSERT_TRUE(other.begin(*g));
+    }
+    EXPECT_EQ(drawing.beginOpen(g, t.ground), !t.taken);
+    EXPECT_EQ(g->ForeColor(), t.ground);
+    s.draw(*g);
+    other.end();
+    Ref<Picture> fresh = Picture::create(kW, kH, 32);
+    Graphics& f = *fresh->Graphics();
+    f.setForeColor(t.ground);
+    f.FillRect(0, 0, kW, kH);
+    s.draw(f);
+    Integer n = 0;
+    for (Integer y = 0; y < kH; ++y)
+      for (Integer x = 0; x < kW; ++x)
+        if (g->Pixel(x, y) != f.Pixel(x, y)) ++n;
+    EXPECT_EQ(n, 0);
+    if (!t.taken) {
+      EXPECT_EQ(drawing.lastWhole(), t.whole);
+      if (!t.whole) {
+        EXPECT_EQ(drawing.lastPainted(), 0);
+      }
+    }
+  }
+}
+
+// Whatever painted the picture after its recording went down, the next time shows nothing of it, though
+// no operation changed.
+TEST(KeptDrawing, WhatPaintedThePictureSinceShowsNothingTheNextTime) {
+  std::mt19937 rng(37);
+  Scene s = randomScene(rng, 25);
+  Ref<Picture> kept = Picture::create(kW, kH, 32);
+  KeptDrawing drawing;
+  Ref<Picture> fresh = Picture::create(kW, kH, 32);
+  fresh->Graphics()->setForeColor(Color(0xF0F0E0));
+  fresh->Graphics()->FillRect(0, 0, kW, kH);
+  s.draw(*fresh->Graphics());
+  Ref<Picture> stamp = Picture::create(30, 20, 32);
+  stamp->Graphics()->setForeColor(Color(0x00FF00));
+  stamp->Graphics()->FillRect(0, 0, 30, 20);
+  struct Paint {
+    const char* what;
+    std::function<void(Graphics&)> paint;
+  };
+  const std::vector<Paint> paints = {
+      {"nothing", [](Graphics&) {}},
+      {"a fill",
+       [](Graphics& g) {
+         g.setForeColor(Color(0xFF00FF));
+         g.FillRect(30, 40, 50, 30);
+       }},
+      {"a pixel", [](Graphics& g) { g.setPixel(200, 100, Color(0x0000FF)); }},
+      {"a picture", [&](Graphics& g) { g.DrawPicture(stamp, 120, 60); }},
+      {"a text", [](Graphics& g) { g.DrawString("over it", 10, 200); }},
+  };
+  for (const Paint& p : paints) {
+    SCOPED_TRACE(p.what);
+    Ref<Graphics> g = kept->Graphics();
+    ASSERT_TRUE(drawing.beginOpen(g, Color(0xF0F0E0)));
+    s.draw(*g);
+    drawing.end();
+    p.paint(*g);
+    ASSERT_TRUE(drawing.beginOpen(g, Color(0xF0F0E0)));
+    s.draw(*g);
+    drawing.end();
+    EXPECT_FALSE(drawing.lastWhole());
+    EXPECT_EQ(drawing.lastPainted(), 0);
+    Integer n = 0;
+    for (Integer y = 0; y < kH; ++y)
+      for (Integer x = 0; x < kW; ++x)
+        if (g->Pixel(x, y) != fresh->Graphics()->Pixel(x, y)) ++n;
+    EXPECT_EQ(n, 0);
+  }
+}

@@ -11,6 +11,8 @@
 
 #include "platform/Graphics.h"
 
+class KeptDrawing;
+
 struct DrawOp {
   enum Kind : unsigned char {
     Text,
@@ -60,7 +62,8 @@ class DrawRecorder {
   // Keeps op when it paints inside the target.
   void add(DrawOp&& op);
   // The target is read or painted otherwise than by its recorded Graphics: what was recorded is painted
-  // now, and everything after it too, as it comes.
+  // now, and everything after it too, as it comes. An open recording is put down by its drawing instead,
+  // as at its end.
   void abandon();
 
   Graphics* graphics = nullptr;
@@ -68,6 +71,8 @@ class DrawRecorder {
   QRect bounds;
   std::vector<DrawOp> ops;
   bool passThrough = false;
+  // The drawing whose open recording this is, ended when the target is read.
+  KeptDrawing* endsWhenRead = nullptr;
 };
 
 // Paints one recorded operation with g, whose target records nothing meanwhile; g's settings are left
