@@ -82,6 +82,9 @@ class ddDepot : public Object {
   Integer getT(Integer index) const;
   Integer getC(Integer index) const;
   bool isDead(Integer index) const;
+  // Grows whenever a row that was there loses or changes its property (an update, a deletion, rows dropped
+  // or emptied): what a bag keeps of its rows' properties is good while this stays the same.
+  uint64_t rowPropertiesStamp() const { return rowPropertiesStamp_; }
   Integer lastMrk() const { return lastCHANGED; }
   Integer getRECORD(Integer number) const;
   bool isValidRecord(Integer number) const;
@@ -158,6 +161,7 @@ class ddDepot : public Object {
   void removeNewest(Integer row);
   Index buildIndex(bool withNewest) const;
   mutable Index index_;
+  uint64_t rowPropertiesStamp_ = 0;
   // The named system identifiers asked for so far, by the exact text asked with. Objects bind a handful of
   // property names over and over; this spares each a marked copy and a case-blind hash. It only ever
   // holds what the name table answered, and is emptied with it.
@@ -172,9 +176,12 @@ class ddDepot : public Object {
     String text;
     Ref<ddID> id;
   };
-  std::array<RecentName, 16> recentNames_;
+  std::array<RecentName, 64> recentNames_;
   static size_t recentSlot(std::string_view text) {
-    return text.empty() ? 0 : (text.size() * 7 + uint8_t(text.front()) + uint8_t(text.back()) * 3) & 15;
+    if (text.empty()) return 0;
+    const size_t mixed = text.size() * 7 + uint8_t(text.front()) + uint8_t(text.back()) * 3 +
+                         uint8_t(text[text.size() / 2]) * 13 + uint8_t(text[(text.size() - 1) / 3]) * 29;
+    return (mixed ^ (mixed >> 6)) & 63;
   }
   void forgetNamesAsked();
   // While a file is read: the record numbers read so far, and the identifiers met by number.

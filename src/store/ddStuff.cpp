@@ -15,8 +15,49 @@ Ref<ddID> ddStuff::propertyID(std::string_view property) const {
   return store ? store->asIDsystemNamed(property) : Ref<ddID>();
 }
 
+bool ddStuff::entryPropsFresh() const {
+  return entryPropsKept_ && !dd.empty() && dd.size() == subset.size() &&
+         entryProps_.size() == subset.size() && dd.front().get() == entryPropsStore_ &&
+         entryPropsStore_->rowPropertiesStamp() == entryPropsStamp_;
+}
+
+void ddStuff::keepEntryProps() const {
+  entryPropsKept_ = false;
+  if (subset.empty() || dd.size() != subset.size()) return;
+  const ddDepot* store = dd.front().get();
+  entryProps_.clear();
+  entryProps_.reserve(subset.size());
+  for (size_t i = 0; i < subset.size(); ++i) {
+    // Entries of several stores are looked up entry by entry.
+    if (dd[i].get() != store) return;
+    const ddID* p = store->propertyAt(subset[i]);
+    entryProps_.push_back(p ? int64_t(p->no) : noProperty);
+  }
+  entryPropsStore_ = store;
+  entryPropsStamp_ = store->rowPropertiesStamp();
+  entryPropsKept_ = true;
+}
+
+void ddStuff::noteEntryAdded(size_t position) {
+  if (!entryPropsKept_) return;
+  if (position >= subset.size() || entryProps_.size() + 1 != subset.size() ||
+      dd[position].get() != entryPropsStore_) {
+    entryPropsKept_ = false;
+    return;
+  }
+  const ddID* p = entryPropsStore_->propertyAt(subset[position]);
+  entryProps_.insert(entryProps_.begin() + long(position), p ? int64_t(p->no) : noProperty);
+}
+
 Integer ddStuff::position(const Ref<ddID>& prop) const {
   if (!prop) return -1;
+  if (!entryPropsFresh()) keepEntryProps();
+  if (entryPropsKept_) {
+    const int64_t no = prop->no;
+    for (size_t i = 0; i < entryProps_.size(); ++i)
+      if (entryProps_[i] == no) return Integer(i);
+    return -1;
+  }
   for (size_t i = 0; i < subset.size(); ++i)
     if (entryHasProperty(Integer(i), prop)) return Integer(i);
   return -1;
@@ -52,7 +93,24 @@ void ddStuff::add(const Ref<ddID>& prop, const Variant& value) {
   auto store = ownerStore();
   if (!store || !prop) return;
   Integer index = store->directAdd(owner, prop, value);
-  if (index > 0) ddRef::populate(store, index, store->getC(index));
+  if (index > 0) ddStuff::populate(store, index, store->getC(index));
+}
+
+void ddStuff::populate(const Ref<ddDepot>& store, Integer index, Integer stamp) {
+  if (!store) return;
+  const size_t at = subset.empty() ? 0 : size_t(std::min(others, count()));
+  ddRef::populate(store, index, stamp);
+  noteEntryAdded(at);
+}
+
+void ddStuff::empty() {
+  ddRef::empty();
+  entryPropsKept_ = false;
+}
+
+bool ddStuff::recordDelete(Integer position) {
+  entryPropsKept_ = false;
+  return ddRef::recordDelete(position);
 }
 
 void ddStuff::setAt(const String& property, const Variant& value) {
@@ -137,6 +195,7 @@ void ddStuff::populate(const Ref<ddID>& object, Integer index, Integer stamp) {
   dd.insert(dd.begin() + long(at), store);
   subset.insert(subset.begin() + long(at), index);
   lastUpdate = stamp;
+  noteEntryAdded(at);
 }
 
 void ddStuff::insert(const String& property, const Variant& value) {
