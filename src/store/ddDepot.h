@@ -93,6 +93,14 @@ class ddDepot : public Object {
   // --- The index, kept by every change of the rows, so that work on one object costs what it holds.
   // The rows whose object identifier has the number, in increasing index, dead-marked ones included.
   std::vector<Integer> rowsOf(Integer objectNo) const;
+  // Each row of the object from the newest (highest index) back, dead-marked ones included, given to f: a
+  // bag is gathered from them without a list made first.
+  template <class F>
+  void eachRowNewestFirst(Integer objectNo, F&& f) const {
+    const Span* span = index_.objects.find(objectNo);
+    if (!span) return;
+    for (Integer r = span->last; r != 0; r = index_.before[size_t(r)]) f(r);
+  }
   // Whether any row, dead-marked or not, names the object (a new identifier has none).
   bool hasRows(Integer objectNo) const { return index_.objects.find(objectNo) != nullptr; }
   // The newest live row of that object and property (by identifier numbers), or -1.

@@ -1,5 +1,7 @@
 #include "store/ddStuff.h"
 
+#include <algorithm>
+
 Ref<ddDepot> ddStuff::ownerStore() const {
   if (!owner) return Ref<ddDepot>();
   return owner->dd.lock();
@@ -27,7 +29,7 @@ void ddStuff::keepEntryProps() const {
   const ddDepot* store = dd.front().get();
   entryProps_.clear();
   entryProps_.reserve(subset.size());
-  for (size_t i = 0; i < subset.size(); ++i) {
+  for (size_t i = subset.size(); i-- > 0;) {
     // Entries of several stores are looked up entry by entry.
     if (dd[i].get() != store) return;
     const ddID* p = store->propertyAt(subset[i]);
@@ -46,7 +48,7 @@ void ddStuff::noteEntryAdded(size_t position) {
     return;
   }
   const ddID* p = entryPropsStore_->propertyAt(subset[position]);
-  entryProps_.insert(entryProps_.begin() + long(position), p ? int64_t(p->no) : noProperty);
+  entryProps_.insert(entryProps_.end() - long(position), p ? int64_t(p->no) : noProperty);
 }
 
 Integer ddStuff::position(const Ref<ddID>& prop) const {
@@ -54,8 +56,9 @@ Integer ddStuff::position(const Ref<ddID>& prop) const {
   if (!entryPropsFresh()) keepEntryProps();
   if (entryPropsKept_) {
     const int64_t no = prop->no;
-    for (size_t i = 0; i < entryProps_.size(); ++i)
-      if (entryProps_[i] == no) return Integer(i);
+    const size_t n = entryProps_.size();
+    for (size_t k = n; k-- > 0;)
+      if (entryProps_[k] == no) return Integer(n - 1 - k);
     return -1;
   }
   for (size_t i = 0; i < subset.size(); ++i)
@@ -158,16 +161,26 @@ void ddStuff::gather() {
   // An identifier that names no row yet (one just issued) has nothing to gather.
   if (!store || !store->hasRows(owner->no)) return;
   // The owner's live rows, newest first, as a search for the owner fills a list, without its matching of
-  // every row and the growth of the list one entry at a time.
-  const std::vector<Integer> rows = store->rowsOf(owner->no);
-  dd.reserve(rows.size());
-  subset.reserve(rows.size());
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    if (store->isDead(*row)) continue;
-    if (subset.empty()) lastUpdate = store->getC(*row);
+  // every row and the growth of the list one entry at a time; the table of their properties with them.
+  size_t rows = 0;
+  store->eachRowNewestFirst(owner->no, [&rows](Integer) { ++rows; });
+  dd.reserve(rows);
+  subset.reserve(rows);
+  entryProps_.clear();
+  entryProps_.reserve(rows);
+  store->eachRowNewestFirst(owner->no, [&](Integer row) {
+    if (store->isDead(row)) return;
+    if (subset.empty()) lastUpdate = store->getC(row);
     dd.push_back(store);
-    subset.push_back(*row);
-  }
+    subset.push_back(row);
+    const ddID* p = store->propertyAt(row);
+    entryProps_.push_back(p ? int64_t(p->no) : noProperty);
+  });
+  if (subset.empty()) return;
+  std::reverse(entryProps_.begin(), entryProps_.end());
+  entryPropsStore_ = store.get();
+  entryPropsStamp_ = store->rowPropertiesStamp();
+  entryPropsKept_ = true;
 }
 
 bool ddStuff::isUpToDate() {

@@ -4,6 +4,8 @@
 // newest one (first in the list) is the property's record.
 
 #include <cstdint>
+#include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "store/ddRef.h"
@@ -29,7 +31,8 @@ class ddStuff : public ddRef {
   virtual Variant at(const String& property, const Variant& defaultValue);
   // The value of the kind T under the property. Nothing stored, or a value of another kind (a damaged or
   // foreign file, told through wrongKind), stores the default instead and answers it. The default is
-  // made only then, and the name is looked up once.
+  // made only then, and the name is looked up once. A value of exactly the kind T, as stored values
+  // mostly are, is taken without a search of its class tree.
   template <class T, class MakeDefault>
   Ref<T> boundAs(std::string_view property, MakeDefault makeDefault, bool* wrongKind = nullptr) {
     const Ref<ddID> prop = propertyID(property);
@@ -38,7 +41,10 @@ class ddStuff : public ddRef {
     if (i >= 0) {
       const Variant stored = valueAt(i);
       if (!stored.isNil()) {
-        if (Ref<T> value = stored.objectAs<T>()) return value;
+        const Ref<Object> object = stored.objectValue();
+        if (object && typeid(*object.get()) == typeid(T))
+          return Ref<T>(std::static_pointer_cast<T>(object.shared()));
+        if (Ref<T> value = cast<T>(object)) return value;
         if (wrongKind) *wrongKind = true;
       }
     }
@@ -83,9 +89,10 @@ class ddStuff : public ddRef {
   void add(const Ref<ddID>& prop, const Variant& value);
   bool entryHasProperty(Integer position, const Ref<ddID>& prop) const;
 
-  // The property number of each entry, in the entries' order, for bags whose entries are rows of one store:
-  // a look-up reads this flat table rather than every entry's row. Made at the first look-up, kept by the
-  // bag's own changes, and made again once the store changed the property of a row it had.
+  // The property number of each entry, the last entry first (new entries mostly go in front, and so at the
+  // table's end), for bags whose entries are rows of one store: a look-up reads this flat table rather than
+  // every entry's row. Made by a gather or the first look-up, kept by the bag's own changes, and made again
+  // once the store changed the property of a row it had.
   static constexpr int64_t noProperty = INT64_MIN;
   mutable std::vector<int64_t> entryProps_;
   mutable const ddDepot* entryPropsStore_ = nullptr;

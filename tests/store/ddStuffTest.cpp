@@ -284,6 +284,14 @@ TEST(PropertyBag, LookUpsFollowEveryChangeOfTheEntriesAndTheirRows) {
         break;
     }
     check(step, op);
+    // A bag gathered now lists the owner's live rows, newest first, and answers as they read.
+    std::vector<Integer> live;
+    for (Integer r = b.d->rowCount(); r >= 1; --r)
+      if (b.d->getO(r) == b.me && !b.d->isDead(r)) live.push_back(r);
+    auto fresh = make<ddStuff>();
+    fresh->setGather(b.me);
+    ASSERT_EQ(fresh->subset, live) << "step " << step;
+    for (size_t i = 0; i < names.size(); ++i) ASSERT_EQ(fresh->at(props[i]), walked(*fresh, props[i]));
   }
 }
 
