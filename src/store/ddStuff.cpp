@@ -28,7 +28,8 @@ void ddStuff::keepEntryProps() const {
   if (subset.empty() || dd.size() != subset.size()) return;
   const ddDepot* store = dd.front().get();
   entryProps_.clear();
-  entryProps_.reserve(subset.size());
+  // Room for a bag's usual handful at once: a new object's bag grows entry by entry as it binds.
+  entryProps_.reserve(std::max<size_t>(subset.size(), 8));
   for (size_t i = subset.size(); i-- > 0;) {
     // Entries of several stores are looked up entry by entry.
     if (dd[i].get() != store) return;
