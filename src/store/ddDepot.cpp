@@ -24,6 +24,7 @@ ddDepot::ddDepot() : nm2id(make<Dictionary>()), id2nm(make<Dictionary>()) {
 // --- The columns and their index
 
 void ddDepot::resetRows() {
+  rowPropertiesStamp_ += 1;
   _no.assign(1, 0);
   _obj.assign(1, Ref<ddID>());
   _prp.assign(1, Ref<ddID>());
@@ -72,6 +73,7 @@ void ddDepot::appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value,
 
 void ddDepot::dropLastRow() {
   if (rowCount() < 1) return;
+  rowPropertiesStamp_ += 1;
   unindexRow(rowCount());
   _no.pop_back();
   _obj.pop_back();
@@ -246,7 +248,10 @@ Ref<ddID> ddDepot::asIDsystemNamed(std::string_view text) {
   RecentName& recent = recentNames_[recentSlot(text)];
   if (recent.id && recent.text == text) return recent.id;
   if (auto asked = systemNamesAsked_.find(text); asked != systemNamesAsked_.end()) {
-    recent = RecentName{String(text), asked->second};
+    // The slot's text is written over in place: a name passed back and forth with another spares an
+    // allocation each time.
+    recent.text.assign(text);
+    recent.id = asked->second;
     return asked->second;
   }
   // The marked name is made once and serves as the key for the search and for the new entry.
@@ -263,7 +268,8 @@ Ref<ddID> ddDepot::asIDsystemNamed(std::string_view text) {
     remember(number, id);
   }
   systemNamesAsked_.emplace(String(text), id);
-  recent = RecentName{String(text), id};
+  recent.text.assign(text);
+  recent.id = id;
   return id;
 }
 
@@ -340,7 +346,10 @@ bool ddDepot::directUpdate(Integer index, const Ref<ddID>& obj, const Ref<ddID>&
   if (!liveRange(index)) return false;
   unindexRow(index);
   if (obj) _obj[size_t(index)] = obj;
-  if (prp) _prp[size_t(index)] = prp;
+  if (prp) {
+    _prp[size_t(index)] = prp;
+    rowPropertiesStamp_ += 1;
+  }
   if (!value.isNil()) _vlu[size_t(index)] = value;
   _dead[size_t(index)] = false;
   indexRow(index_, index);
@@ -367,6 +376,7 @@ bool ddDepot::directDelete(Integer index) {
   _no[i] = deletedNO;
   _obj[i] = Ref<ddID>();
   _prp[i] = Ref<ddID>();
+  rowPropertiesStamp_ += 1;
   _vlu[i] = Variant();
   _typ[i] = 0;
   lastCHANGED = ddUtils::markChg();

@@ -82,6 +82,9 @@ class ddDepot : public Object {
   Integer getT(Integer index) const;
   Integer getC(Integer index) const;
   bool isDead(Integer index) const;
+  // Grows whenever a row that was there loses or changes its property (an update, a deletion, rows dropped
+  // or emptied): what a bag keeps of its rows' properties is good while this stays the same.
+  uint64_t rowPropertiesStamp() const { return rowPropertiesStamp_; }
   Integer lastMrk() const { return lastCHANGED; }
   Integer getRECORD(Integer number) const;
   bool isValidRecord(Integer number) const;
@@ -90,6 +93,14 @@ class ddDepot : public Object {
   // --- The index, kept by every change of the rows, so that work on one object costs what it holds.
   // The rows whose object identifier has the number, in increasing index, dead-marked ones included.
   std::vector<Integer> rowsOf(Integer objectNo) const;
+  // Each row of the object from the newest (highest index) back, dead-marked ones included, given to f: a
+  // bag is gathered from them without a list made first.
+  template <class F>
+  void eachRowNewestFirst(Integer objectNo, F&& f) const {
+    const Span* span = index_.objects.find(objectNo);
+    if (!span) return;
+    for (Integer r = span->last; r != 0; r = index_.before[size_t(r)]) f(r);
+  }
   // Whether any row, dead-marked or not, names the object (a new identifier has none).
   bool hasRows(Integer objectNo) const { return index_.objects.find(objectNo) != nullptr; }
   // The newest live row of that object and property (by identifier numbers), or -1.
@@ -158,6 +169,7 @@ class ddDepot : public Object {
   void removeNewest(Integer row);
   Index buildIndex(bool withNewest) const;
   mutable Index index_;
+  uint64_t rowPropertiesStamp_ = 0;
   // The named system identifiers asked for so far, by the exact text asked with. Objects bind a handful of
   // property names over and over; this spares each a marked copy and a case-blind hash. It only ever
   // holds what the name table answered, and is emptied with it.
@@ -172,9 +184,12 @@ class ddDepot : public Object {
     String text;
     Ref<ddID> id;
   };
-  std::array<RecentName, 16> recentNames_;
+  std::array<RecentName, 64> recentNames_;
   static size_t recentSlot(std::string_view text) {
-    return text.empty() ? 0 : (text.size() * 7 + uint8_t(text.front()) + uint8_t(text.back()) * 3) & 15;
+    if (text.empty()) return 0;
+    const size_t mixed = text.size() * 7 + uint8_t(text.front()) + uint8_t(text.back()) * 3 +
+                         uint8_t(text[text.size() / 2]) * 13 + uint8_t(text[(text.size() - 1) / 3]) * 29;
+    return (mixed ^ (mixed >> 6)) & 63;
   }
   void forgetNamesAsked();
   // While a file is read: the record numbers read so far, and the identifiers met by number.

@@ -1,5 +1,7 @@
 #include "store/ddStuff.h"
 
+#include <algorithm>
+
 Ref<ddDepot> ddStuff::ownerStore() const {
   if (!owner) return Ref<ddDepot>();
   return owner->dd.lock();
@@ -15,8 +17,51 @@ Ref<ddID> ddStuff::propertyID(std::string_view property) const {
   return store ? store->asIDsystemNamed(property) : Ref<ddID>();
 }
 
+bool ddStuff::entryPropsFresh() const {
+  return entryPropsKept_ && !dd.empty() && dd.size() == subset.size() &&
+         entryProps_.size() == subset.size() && dd.front().get() == entryPropsStore_ &&
+         entryPropsStore_->rowPropertiesStamp() == entryPropsStamp_;
+}
+
+void ddStuff::keepEntryProps() const {
+  entryPropsKept_ = false;
+  if (subset.empty() || dd.size() != subset.size()) return;
+  const ddDepot* store = dd.front().get();
+  entryProps_.clear();
+  // Room for a bag's usual handful at once: a new object's bag grows entry by entry as it binds.
+  entryProps_.reserve(std::max<size_t>(subset.size(), 8));
+  for (size_t i = subset.size(); i-- > 0;) {
+    // Entries of several stores are looked up entry by entry.
+    if (dd[i].get() != store) return;
+    const ddID* p = store->propertyAt(subset[i]);
+    entryProps_.push_back(p ? int64_t(p->no) : noProperty);
+  }
+  entryPropsStore_ = store;
+  entryPropsStamp_ = store->rowPropertiesStamp();
+  entryPropsKept_ = true;
+}
+
+void ddStuff::noteEntryAdded(size_t position) {
+  if (!entryPropsKept_) return;
+  if (position >= subset.size() || entryProps_.size() + 1 != subset.size() ||
+      dd[position].get() != entryPropsStore_) {
+    entryPropsKept_ = false;
+    return;
+  }
+  const ddID* p = entryPropsStore_->propertyAt(subset[position]);
+  entryProps_.insert(entryProps_.end() - long(position), p ? int64_t(p->no) : noProperty);
+}
+
 Integer ddStuff::position(const Ref<ddID>& prop) const {
   if (!prop) return -1;
+  if (!entryPropsFresh()) keepEntryProps();
+  if (entryPropsKept_) {
+    const int64_t no = prop->no;
+    const size_t n = entryProps_.size();
+    for (size_t k = n; k-- > 0;)
+      if (entryProps_[k] == no) return Integer(n - 1 - k);
+    return -1;
+  }
   for (size_t i = 0; i < subset.size(); ++i)
     if (entryHasProperty(Integer(i), prop)) return Integer(i);
   return -1;
@@ -52,7 +97,24 @@ void ddStuff::add(const Ref<ddID>& prop, const Variant& value) {
   auto store = ownerStore();
   if (!store || !prop) return;
   Integer index = store->directAdd(owner, prop, value);
-  if (index > 0) ddRef::populate(store, index, store->getC(index));
+  if (index > 0) ddStuff::populate(store, index, store->getC(index));
+}
+
+void ddStuff::populate(const Ref<ddDepot>& store, Integer index, Integer stamp) {
+  if (!store) return;
+  const size_t at = subset.empty() ? 0 : size_t(std::min(others, count()));
+  ddRef::populate(store, index, stamp);
+  noteEntryAdded(at);
+}
+
+void ddStuff::empty() {
+  ddRef::empty();
+  entryPropsKept_ = false;
+}
+
+bool ddStuff::recordDelete(Integer position) {
+  entryPropsKept_ = false;
+  return ddRef::recordDelete(position);
 }
 
 void ddStuff::setAt(const String& property, const Variant& value) {
@@ -100,16 +162,26 @@ void ddStuff::gather() {
   // An identifier that names no row yet (one just issued) has nothing to gather.
   if (!store || !store->hasRows(owner->no)) return;
   // The owner's live rows, newest first, as a search for the owner fills a list, without its matching of
-  // every row and the growth of the list one entry at a time.
-  const std::vector<Integer> rows = store->rowsOf(owner->no);
-  dd.reserve(rows.size());
-  subset.reserve(rows.size());
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    if (store->isDead(*row)) continue;
-    if (subset.empty()) lastUpdate = store->getC(*row);
+  // every row and the growth of the list one entry at a time; the table of their properties with them.
+  size_t rows = 0;
+  store->eachRowNewestFirst(owner->no, [&rows](Integer) { ++rows; });
+  dd.reserve(rows);
+  subset.reserve(rows);
+  entryProps_.clear();
+  entryProps_.reserve(rows);
+  store->eachRowNewestFirst(owner->no, [&](Integer row) {
+    if (store->isDead(row)) return;
+    if (subset.empty()) lastUpdate = store->getC(row);
     dd.push_back(store);
-    subset.push_back(*row);
-  }
+    subset.push_back(row);
+    const ddID* p = store->propertyAt(row);
+    entryProps_.push_back(p ? int64_t(p->no) : noProperty);
+  });
+  if (subset.empty()) return;
+  std::reverse(entryProps_.begin(), entryProps_.end());
+  entryPropsStore_ = store.get();
+  entryPropsStamp_ = store->rowPropertiesStamp();
+  entryPropsKept_ = true;
 }
 
 bool ddStuff::isUpToDate() {
@@ -137,6 +209,7 @@ void ddStuff::populate(const Ref<ddID>& object, Integer index, Integer stamp) {
   dd.insert(dd.begin() + long(at), store);
   subset.insert(subset.begin() + long(at), index);
   lastUpdate = stamp;
+  noteEntryAdded(at);
 }
 
 void ddStuff::insert(const String& property, const Variant& value) {

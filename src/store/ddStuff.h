@@ -3,6 +3,11 @@
 // defaults its properties by name. Names compare case-blind; where a property has several records, the
 // newest one (first in the list) is the property's record.
 
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
 #include "store/ddRef.h"
 
 class ddStuff : public ddRef {
@@ -26,7 +31,8 @@ class ddStuff : public ddRef {
   virtual Variant at(const String& property, const Variant& defaultValue);
   // The value of the kind T under the property. Nothing stored, or a value of another kind (a damaged or
   // foreign file, told through wrongKind), stores the default instead and answers it. The default is
-  // made only then, and the name is looked up once.
+  // made only then, and the name is looked up once. A value of exactly the kind T, as stored values
+  // mostly are, is taken without a search of its class tree.
   template <class T, class MakeDefault>
   Ref<T> boundAs(std::string_view property, MakeDefault makeDefault, bool* wrongKind = nullptr) {
     const Ref<ddID> prop = propertyID(property);
@@ -35,7 +41,10 @@ class ddStuff : public ddRef {
     if (i >= 0) {
       const Variant stored = valueAt(i);
       if (!stored.isNil()) {
-        if (Ref<T> value = stored.objectAs<T>()) return value;
+        const Ref<Object> object = stored.objectValue();
+        if (object && typeid(*object.get()) == typeid(T))
+          return Ref<T>(std::static_pointer_cast<T>(object.shared()));
+        if (Ref<T> value = cast<T>(object)) return value;
         if (wrongKind) *wrongKind = true;
       }
     }
@@ -50,9 +59,12 @@ class ddStuff : public ddRef {
   virtual void setGather(const Ref<ddID>& newOwner);
   virtual void gather();
   virtual bool isUpToDate();
-  using ddRef::populate;
   // Keeps the owner's own records ahead of other objects' records.
   virtual void populate(const Ref<ddID>& object, Integer index, Integer stamp);
+  // The entries change through these (and gather): each keeps the bag's table of property numbers.
+  void populate(const Ref<ddDepot>& store, Integer index, Integer stamp) override;
+  void empty() override;
+  bool recordDelete(Integer position) override;
   virtual Variant loopNext();
   virtual void loopStart(const String& property);
   // Deletes the property's record and answers the value it held.
@@ -76,4 +88,18 @@ class ddStuff : public ddRef {
   void writeAt(Integer position, const Variant& value);
   void add(const Ref<ddID>& prop, const Variant& value);
   bool entryHasProperty(Integer position, const Ref<ddID>& prop) const;
+
+  // The property number of each entry, the last entry first (new entries mostly go in front, and so at the
+  // table's end), for bags whose entries are rows of one store: a look-up reads this flat table rather than
+  // every entry's row. Made by a gather or the first look-up, kept by the bag's own changes, and made again
+  // once the store changed the property of a row it had.
+  static constexpr int64_t noProperty = INT64_MIN;
+  mutable std::vector<int64_t> entryProps_;
+  mutable const ddDepot* entryPropsStore_ = nullptr;
+  mutable uint64_t entryPropsStamp_ = 0;
+  mutable bool entryPropsKept_ = false;
+  bool entryPropsFresh() const;
+  void keepEntryProps() const;
+  // A new entry at the position; the table follows when the entry is a row of its store.
+  void noteEntryAdded(size_t position);
 };

@@ -15,11 +15,19 @@ void pPaintStyle::serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinarySt
   Integer n = stream->ReadInt32();
   if (n < 0 || n > stream->remaining()) return;
   whole_ = true;
-  std::vector<String> parts = Split(stream->Read(n), ":");
-  // Missing parts keep what the style holds; parts after the third are ignored.
-  if (parts.size() >= 1) lineSize = Val(parts[0]);
-  if (parts.size() >= 2) drawColor = generalUtils::string2bColor(parts[1]);
-  if (parts.size() >= 3) fillColor = generalUtils::string2bColor(parts[2]);
+  const String text = stream->Read(n);
+  // Missing parts keep what the style holds; parts after the third are ignored. The parts are read where
+  // they stand in the text rather than split off into a list of copies.
+  if (text.empty()) return;
+  const std::string_view all(text);
+  const size_t firstEnd = all.find(':');
+  lineSize = Val(all.substr(0, firstEnd));
+  if (firstEnd == std::string_view::npos) return;
+  const size_t secondEnd = all.find(':', firstEnd + 1);
+  drawColor = generalUtils::string2bColor(String(all.substr(firstEnd + 1, secondEnd - firstEnd - 1)));
+  if (secondEnd == std::string_view::npos) return;
+  fillColor = generalUtils::string2bColor(
+      String(all.substr(secondEnd + 1, all.find(':', secondEnd + 1) - secondEnd - 1)));
 }
 
 void pPaintStyle::serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& stream) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "platform/BinaryStream.h"
+#include "store/BinaryFile.h"
 #include "store/ddArray.h"
 #include "store/ddStuff.h"
 
@@ -12,6 +16,32 @@ struct Bound {
   Ref<ddStuff> bag = make<ddStuff>();
   Bound() { bag->setGather(me); }
 };
+
+// The value a bag must answer for a property: that of its first entry whose row has the property, each
+// entry's row read from its store.
+Variant walked(const ddStuff& bag, const Ref<ddID>& prop) {
+  for (size_t i = 0; i < bag.subset.size(); ++i) {
+    Ref<ddID> p = bag.dd[i]->getP(bag.subset[i]);
+    if (p && prop && p->no == prop->no) return bag.dd[i]->getV(bag.subset[i]);
+  }
+  return Variant();
+}
+
+String storeBytes(const Ref<ddDepot>& store) {
+  auto file = make<BinaryFile>();
+  auto out = BinaryStream::fromBytes(String());
+  file->bs = out;
+  file->opened = 2;
+  store->fileWriteBin(file);
+  return out->bytes();
+}
+
+void readInto(const Ref<ddDepot>& store, const String& bytes) {
+  auto file = make<BinaryFile>();
+  file->bs = BinaryStream::fromBytes(bytes, false);
+  file->opened = 1;
+  store->fileReadBin(file);
+}
 }  // namespace
 
 TEST(PropertyBag, DefaultIsStoredAndReturnedItself) {
@@ -198,4 +228,101 @@ TEST(PropertyBag, OwnRecordsStayAhead) {
   auto regathered = make<ddStuff>();
   regathered->setGather(b.me);
   EXPECT_EQ(regathered->at("Q"), Variant(3));
+}
+
+// The bag answers from what it keeps of its entries' properties; every change to the entries, or to the
+// rows under them by another bag or by the store itself, must show in the next answer.
+TEST(PropertyBag, LookUpsFollowEveryChangeOfTheEntriesAndTheirRows) {
+  Bound b;
+  auto other = make<ddStuff>();
+  other->setGather(b.me);
+  const std::vector<String> names = {"A", "B", "C", "D", "E"};
+  std::vector<Ref<ddID>> props;
+  for (const String& n : names) props.push_back(b.d->asIDsystemNamed(n));
+  std::mt19937 random(7);
+  auto pick = [&](size_t n) { return size_t(random() % n); };
+  auto check = [&](int step, int op) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      ASSERT_EQ(b.bag->at(names[i]), walked(*b.bag, props[i])) << "step " << step << " op " << op;
+      ASSERT_EQ(other->at(props[i]), walked(*other, props[i])) << "step " << step << " op " << op;
+    }
+  };
+  for (int step = 0; step < 600; ++step) {
+    const String& name = names[pick(names.size())];
+    const int value = int(pick(4));
+    const int op = int(pick(9));
+    switch (op) {
+      case 0:
+        b.bag->setAt(name, value);
+        break;
+      case 1:
+        b.bag->insert(name, value);
+        break;
+      case 2:
+        other->remove(name);
+        break;  // a row the first bag still lists
+      case 3:
+        b.bag->remove(name);
+        break;
+      case 4:
+        b.bag->remove(name, Variant(value));
+        break;
+      case 5:
+        // The store gives a listed row another property.
+        if (b.bag->count() > 0)
+          b.d->directUpdate(b.bag->subset[pick(size_t(b.bag->count()))], nullptr, props[pick(props.size())],
+                            Variant());
+        break;
+      case 6:
+        other->gather();
+        break;
+      case 7:
+        other->insert(name, value);
+        break;
+      case 8:
+        if (b.bag->count() > 0) b.d->setDead(b.bag->subset[pick(size_t(b.bag->count()))], value % 2 == 0);
+        break;
+    }
+    check(step, op);
+    // A bag gathered now lists the owner's live rows, newest first, and answers as they read.
+    std::vector<Integer> live;
+    for (Integer r = b.d->rowCount(); r >= 1; --r)
+      if (b.d->getO(r) == b.me && !b.d->isDead(r)) live.push_back(r);
+    auto fresh = make<ddStuff>();
+    fresh->setGather(b.me);
+    ASSERT_EQ(fresh->subset, live) << "step " << step;
+    for (size_t i = 0; i < names.size(); ++i) ASSERT_EQ(fresh->at(props[i]), walked(*fresh, props[i]));
+  }
+}
+
+TEST(PropertyBag, LookUpsAfterTheStoreIsReadAgainOrTheEntriesComeFromTwoStores) {
+  Bound b;
+  b.bag->setAt("A", 1);
+  b.bag->setAt("B", 2);
+  ASSERT_EQ(b.bag->at("B"), Variant(2));
+
+  // Another content read into the same store: the bag's rows now hold other records.
+  auto source = make<ddDepot>();
+  auto someone = source->asIDsystem();
+  source->directAdd(someone, source->asIDsystemNamed("B"), 20);
+  source->directAdd(someone, source->asIDsystemNamed("C"), 30);
+  readInto(b.d, storeBytes(source));
+  for (const char* n : {"A", "B", "C"}) {
+    const Ref<ddID> prop = b.d->asIDsystemNamed(n);
+    EXPECT_EQ(b.bag->at(prop), walked(*b.bag, prop)) << n;
+  }
+
+  // A list of rows of two stores answers entry by entry, in its order.
+  Bound c;
+  c.bag->setAt("B", 7);
+  auto mixed = make<ddStuff>();
+  mixed->owner = c.me;
+  mixed->populate(c.d, c.d->directAdd(c.me, c.d->asIDsystemNamed("A"), 5), 1);
+  EXPECT_EQ(mixed->at("A"), Variant(5));
+  mixed->populate(b.d, 1, 2);
+  mixed->populate(c.d, 1, 3);
+  for (const char* n : {"A", "B", "C"}) {
+    const Ref<ddID> prop = c.d->asIDsystemNamed(n);
+    EXPECT_EQ(mixed->at(prop), walked(*mixed, prop)) << n;
+  }
 }

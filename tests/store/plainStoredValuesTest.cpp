@@ -123,6 +123,12 @@ TEST(PlainStoredValues, ReadBack) {
       {"1:5.6:7.8.9:extra", 1, "0.0.0", "7.8.9"},
       {"x:1.2.3", 0, "1.2.3", "255.255.255"},
       {"", 1, "0.0.0", "255.255.255"},
+      // Empty parts are read as parts: an empty colour is black, not the one the style held.
+      {"4:", 4, "0.0.0", "255.255.255"},
+      {"::", 0, "0.0.0", "0.0.0"},
+      {"2:1.2.3:", 2, "1.2.3", "0.0.0"},
+      {"7::4.5.6", 7, "0.0.0", "4.5.6"},
+      {"1:2.3.4:5.6.7:", 1, "2.3.4", "5.6.7"},
   };
   for (const auto& s : styles) {
     auto out = BinaryStream::fromBytes(String());
