@@ -109,7 +109,8 @@ void uiTextEditor::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& sty
   if (copied) restyleCopiesTaken += 2;
   cancelPrepare(ev, start);
   cancelSetDeleted(ev, copied ? src->undoParagsCopy(start, n) : noParagraphs());
-  if (style->HasKey("heightMinimum")) setHeightMinimum(style->Value("heightMinimum").integerValue());
+  static const Dictionary::HashedKey kHeightMinimum{"heightMinimum"};
+  if (const Variant* height = style->valueIfAny(kHeightMinimum)) setHeightMinimum(height->integerValue());
   src->pasteStyle(start, length, style);
   cancelSetInserted(ev, copied ? src->undoParagsCopy(start, n) : noParagraphs());
   cancelClose(ev, 6);
