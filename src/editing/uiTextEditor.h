@@ -139,6 +139,18 @@ class uiTextEditor : public uiEditor, public styleABLE {
   // Whether styleApply would change anything of the text for the style: its characters, its paragraphs or
   // its minimum height. A style of lines and fills only leaves it as it is.
   static bool styleReachesText(const Ref<someParams>& style);
+  // While one lives, the history throws away the records of text changes as they are made (an undo or a
+  // redo is putting a step back): a restyle then hands its record no copies of its paragraphs. The
+  // record is opened and closed as always, so the editor's open record comes out the same.
+  class recordsThrownAway {
+   public:
+    recordsThrownAway();
+    ~recordsThrownAway();
+    recordsThrownAway(const recordsThrownAway&) = delete;
+    recordsThrownAway& operator=(const recordsThrownAway&) = delete;
+  };
+  // The paragraph copies restyles have taken for their records, for tests that count them.
+  static inline size_t restyleCopiesTaken = 0;
   // The typing style, else the style of the selection's first character or of the one before the
   // caret, with "heightMinimum"; with the edit lock the bag comes back untouched.
   Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;

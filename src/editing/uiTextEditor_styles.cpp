@@ -55,6 +55,30 @@ bool uiTextEditor::styleReachesText(const Ref<someParams>& style) {
   return false;
 }
 
+namespace {
+// The scopes alive that throw the text records away.
+int recordsThrownAwayNow = 0;
+
+// What a thrown-away record holds in place of the paragraphs before and after: a snapshot of none,
+// which still tells the record that the text changed.
+const Ref<textObj>& noParagraphs() {
+  static const Ref<textObj> none = [] {
+    auto made = make<textObj>();
+    made->batardStyleObject = true;
+    return made;
+  }();
+  return none;
+}
+}  // namespace
+
+uiTextEditor::recordsThrownAway::recordsThrownAway() {
+  ++recordsThrownAwayNow;
+}
+
+uiTextEditor::recordsThrownAway::~recordsThrownAway() {
+  --recordsThrownAwayNow;
+}
+
 void uiTextEditor::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {
   if (!style || !src || isLocked(2)) return;
   Integer start = 1, length = 0;
@@ -81,11 +105,14 @@ void uiTextEditor::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& sty
   chBegin->pleaseRefresh = 1;
   chEnd->pleaseRefresh = 1;
   const Integer n = std::max<Integer>(1, length);
+  const bool copied = recordsThrownAwayNow == 0;
+  if (copied) restyleCopiesTaken += 2;
   cancelPrepare(ev, start);
-  cancelSetDeleted(ev, src->undoParagsCopy(start, n));
-  if (style->HasKey("heightMinimum")) setHeightMinimum(style->Value("heightMinimum").integerValue());
+  cancelSetDeleted(ev, copied ? src->undoParagsCopy(start, n) : noParagraphs());
+  static const Dictionary::HashedKey kHeightMinimum{"heightMinimum"};
+  if (const Variant* height = style->valueIfAny(kHeightMinimum)) setHeightMinimum(height->integerValue());
   src->pasteStyle(start, length, style);
-  cancelSetInserted(ev, src->undoParagsCopy(start, n));
+  cancelSetInserted(ev, copied ? src->undoParagsCopy(start, n) : noParagraphs());
   cancelClose(ev, 6);
   // Only an editor in edition types on after the change; another would snapshot the page for nothing.
   if (inEdition) cancelPrepare(ev, start);

@@ -304,3 +304,39 @@ TEST_F(StyleUndo, ATextSizeLaysOutEachTextOnceWhenAppliedUndoneAndRedone) {
     EXPECT_EQ(c.redo, size_t(n)) << "its redo";
   }
 }
+
+TEST_F(StyleUndo, TheTextsRecordsDroppedByAnUndoOrARedoCopyNoParagraphsAndLeaveNoRecordOpen) {
+  // Each text's record of the restyle is a part of the step when the style is applied, and is dropped by
+  // the history when the step is undone or redone: only the first takes copies of the paragraphs. The
+  // editors come out with no record open either way, one left open and empty before included.
+  struct Copies {
+    size_t apply = 0, undo = 0, redo = 0;
+  };
+  auto countFor = [&](Integer n) {
+    const std::vector<Ref<trovBox>> texts = freshBoxes(n);
+    select(std::vector<Ref<qelObject>>(texts.begin(), texts.end()));
+    Copies c;
+    size_t from = uiTextEditor::restyleCopiesTaken;
+    topo->styleApply(ev, make<someParams>(std::vector<Variant>{"size", 21}));
+    c.apply = uiTextEditor::restyleCopiesTaken - from;
+    for (const Ref<trovBox>& b : texts) EXPECT_FALSE(b->myEditor->cancel) << "after the style";
+    // An editor the caret left with an empty record open.
+    texts[0]->myEditor->cancelPrepare(ev, 2);
+    from = uiTextEditor::restyleCopiesTaken;
+    undos::doUndo(ev);
+    c.undo = uiTextEditor::restyleCopiesTaken - from;
+    for (const Ref<trovBox>& b : texts) EXPECT_FALSE(b->myEditor->cancel) << "after the undo";
+    from = uiTextEditor::restyleCopiesTaken;
+    undos::doRedo(ev);
+    c.redo = uiTextEditor::restyleCopiesTaken - from;
+    for (const Ref<trovBox>& b : texts) EXPECT_FALSE(b->myEditor->cancel) << "after the redo";
+    return c;
+  };
+  for (Integer n : {5, 20}) {
+    SCOPED_TRACE(n);
+    const Copies c = countFor(n);
+    EXPECT_EQ(c.apply, size_t(2 * n)) << "the style: before and after of each text";
+    EXPECT_EQ(c.undo, 0u) << "its undo";
+    EXPECT_EQ(c.redo, 0u) << "its redo";
+  }
+}

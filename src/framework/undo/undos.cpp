@@ -41,6 +41,11 @@ Ref<undoStack> getUndoStack(const Ref<uiEvent>& ev) {
   return doc ? doc->undoMem : nullptr;
 }
 
+bool doesKeep(const Ref<uiEvent>& ev) {
+  Ref<undoStack> stack = getUndoStack(ev);
+  return stack && !stack->reversing;
+}
+
 void doAdd(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
   Ref<qelDocument> doc = getDocument(ev);
   Ref<undoStack> stack = doc ? doc->undoMem : nullptr;

@@ -19,6 +19,9 @@ Ref<undoStack> getUndoStack(const Ref<uiEvent>& ev);
 
 // Records a change and marks the document changed.
 void doAdd(const Ref<uiEvent>& ev, const Ref<undoContext>& record);
+// Whether doAdd would keep a change recorded now: not outside a document window, nor while a change is
+// being undone or redone.
+bool doesKeep(const Ref<uiEvent>& ev);
 void doUndo(const Ref<uiEvent>& ev);
 void doRedo(const Ref<uiEvent>& ev);
 bool doIsUndoPossible(const Ref<uiEvent>& ev);

@@ -2,6 +2,7 @@
 // resize and of a style change.
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -157,6 +158,9 @@ Ref<undoStyle> qelView::undoSTY(const Ref<uiEvent>& ev, const Ref<undoStyle>& re
     if (whole[i]) undoPart(i);
   {
     const paragraphsGivenBack::scope given(whole);
+    // The texts' own records of the restyle are dropped by the history while it reverses a step.
+    std::optional<uiTextEditor::recordsThrownAway> thrown;
+    if (!undos::doesKeep(ev)) thrown.emplace();
     for (size_t k = 0; k < keys.size(); ++k)
       if (takers[k]) takers[k]->styleApply(ev, formers[k]);
   }
