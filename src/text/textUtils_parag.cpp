@@ -1,16 +1,18 @@
 #include "text/textUtils_parag.h"
 
+#include <array>
+
 namespace textUtils {
 
 namespace {
 // The nine paragraph keys, hashed once: the seven measures and the alignment, the name and the page feed.
-const std::vector<Dictionary::HashedKey>& hashedParagKeys() {
-  static const std::vector<Dictionary::HashedKey> keys = [] {
-    std::vector<Dictionary::HashedKey> made;
-    for (const String& key : sixParagStyleTag()) made.emplace_back(Variant(key));
-    made.emplace_back(Variant("name"));
-    made.emplace_back(Variant("pageFeed"));
-    return made;
+const std::array<Dictionary::HashedKey, 9>& hashedParagKeys() {
+  using Key = Dictionary::HashedKey;
+  static const std::array<Key, 9> keys = [] {
+    const auto& six = sixParagStyleTag();
+    return std::array<Key, 9>{Key(Variant(six[0])), Key(Variant(six[1])), Key(Variant(six[2])),
+                              Key(Variant(six[3])), Key(Variant(six[4])), Key(Variant(six[5])),
+                              Key(Variant(six[6])), Key(Variant("name")), Key(Variant("pageFeed"))};
   }();
   return keys;
 }
@@ -23,7 +25,7 @@ struct ParagValues {
   bool pageFeed = false;
 
   explicit ParagValues(const someParams& bag) {
-    const std::vector<Dictionary::HashedKey>& keys = hashedParagKeys();
+    const auto& keys = hashedParagKeys();
     for (size_t i = 0; i < 7; ++i) {
       const Variant* v = bag.valueIfAny(keys[i]);
       if (!v) continue;
@@ -66,7 +68,7 @@ Ref<paragStyle> someParams2paragStyle(const Ref<someParams>& values, const Ref<s
                                       const Ref<paragStyle>& base, const Ref<paragStyle>& target) {
   auto limit = [](const someParams* r, ParagValues& v) {
     if (!r) return;
-    const std::vector<Dictionary::HashedKey>& keys = hashedParagKeys();
+    const auto& keys = hashedParagKeys();
     for (size_t i = 0; i < 7; ++i)
       if (r->HasKey(keys[i])) v.flag[i] = false;
   };
