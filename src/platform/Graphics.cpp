@@ -1103,10 +1103,13 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
   }
   // The source rectangle is in logical pixels; a picture for a high-density screen holds more.
   const qreal r = from->devicePixelRatio();
+  // An opaque picture puts down the same pixels whatever lies under them.
+  const bool opaque = r == 1 && from == &img && Native::drawsOpaque(source);
   if (DrawRecorder* rec = recorderOf(*this)) {
     DrawOp op = recorded(*this, DrawOp::Image, false);
     op.colour = 0;
     op.image = *from;
+    op.opaque = opaque;
     op.to = QRectF(x, y, w, h);
     op.from = QRectF(sx * r, sy * r, sw * r, sh * r);
     op.extent = around(x, y, x + w, y + h, 2);
@@ -1119,7 +1122,6 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
   // An opaque picture stretched on a plain picture puts down the same pixels at the same place whatever
   // lies under them: they are kept, and copied there the next time (scroll bars and panel grounds are
   // stretched at every frame).
-  const bool opaque = r == 1 && from == &img && !source.drawsWithAlpha() && !from->hasAlphaChannel();
   QImage* device = stretched && opaque ? GraphicsPainter::plainImage(p) : nullptr;
   const std::array<Integer, 11> place{x, y, w, h, sx, sy, sw, sh, Width(), Height(), antiAlias_};
   if (device) {
@@ -1174,6 +1176,63 @@ DrawRecorder* recorderOf(const Graphics& g) {
   DrawRecorder* r = g.target().recorder;
   return r && r->recording() ? r : nullptr;
 }
+
+namespace {
+// What replaying a stretched opaque picture put down, by the picture's pixels (their key), its places
+// and the target's size and smoothing; the most recently used last. A recorded picture holds its pixels
+// as they were, and Qt gives them a new key whenever they may change, so a key found is the same pixels.
+struct ReplayedStretch {
+  qint64 key = 0;
+  QRectF to, from;
+  Integer width = 0, height = 0;
+  bool antiAlias = false;
+  QImage pixels;
+  bool sameAs(const ReplayedStretch& o) const {
+    return key == o.key && to == o.to && from == o.from && width == o.width && height == o.height &&
+           antiAlias == o.antiAlias;
+  }
+};
+
+// Drawing goes on in one thread, as for replayingOps.
+std::vector<ReplayedStretch>& replayedStretches() {
+  static std::vector<ReplayedStretch> kept;
+  return kept;
+}
+
+void replayImage(Graphics& g, const DrawOp& op) {
+  const bool stretched = !(op.image.devicePixelRatio() == 1 && op.to.size() == op.from.size());
+  QPainter* p = GraphicsPainter::begin(g);
+  if (!p) return;
+  QImage* device = stretched && op.opaque ? GraphicsPainter::plainImage(p) : nullptr;
+  if (!device) {
+    p->drawImage(op.to, op.image, op.from);
+    return;
+  }
+  ReplayedStretch place{op.image.cacheKey(), op.to, op.from, g.Width(), g.Height(), g.AntiAlias(), {}};
+  std::vector<ReplayedStretch>& kept = replayedStretches();
+  const QPoint at(std::max(0, int(op.to.x())), std::max(0, int(op.to.y())));
+  for (size_t i = kept.size(); i-- > 0;) {
+    if (!kept[i].sameAs(place)) continue;
+    std::rotate(kept.begin() + std::ptrdiff_t(i), kept.begin() + std::ptrdiff_t(i) + 1, kept.end());
+    GraphicsPainter::begin(g, true);
+    p->drawImage(at, kept.back().pixels);
+    return;
+  }
+  p->drawImage(op.to, op.image, op.from);
+  const QRect area = op.to.toRect() & device->rect();
+  if (area.isEmpty()) return;
+  place.pixels = device->copy(area);
+  // A few megabytes at most, the oldest going first.
+  constexpr int64_t most = int64_t(4) << 20;
+  int64_t pixelsKept = area.width() * int64_t(area.height());
+  for (const ReplayedStretch& k : kept) pixelsKept += k.pixels.width() * int64_t(k.pixels.height());
+  while (!kept.empty() && pixelsKept > most) {
+    pixelsKept -= kept.front().pixels.width() * int64_t(kept.front().pixels.height());
+    kept.erase(kept.begin());
+  }
+  if (pixelsKept <= most) kept.push_back(std::move(place));
+}
+}  // namespace
 
 void replayDrawOp(Graphics& g, DrawOp& op) {
   g.setForeColor(Color(op.colour));
@@ -1230,7 +1289,7 @@ void replayDrawOp(Graphics& g, DrawOp& op) {
       g.ClearRect(v[0], v[1], v[2], v[3]);
       break;
     case DrawOp::Image:
-      if (QPainter* p = GraphicsPainter::begin(g)) p->drawImage(op.to, op.image, op.from);
+      replayImage(g, op);
       break;
   }
   replayingOps = false;

@@ -88,6 +88,8 @@ struct Picture::Cache {
   uint64_t maskChanges = 0;
   bool masked = false;
   Integer transparent = 0;
+  // Every pixel of composed is fully opaque (a mask all black, no white made see-through).
+  bool opaque = false;
   // The sharper form and the change counts of the picture and its mask when it was given.
   Ref<Picture> dense;
   uint64_t denseChanges = 0;
@@ -95,7 +97,9 @@ struct Picture::Cache {
   // Stretched drawings of the picture as they came out, the most recently used last.
   struct Stretch {
     std::array<Integer, 11> place;
-    uint64_t changes = 0;
+    // The picture as it was: its changes, and those of its mask and its transparency, which change
+    // what it puts down.
+    std::array<uint64_t, 3> changes{};
     QImage pixels;
   };
   std::vector<Stretch> stretches;
@@ -206,9 +210,16 @@ const QImage& Native::image(const Picture& p) {
   return *p.target_->pixels();
 }
 
+namespace {
+std::array<uint64_t, 3> stretchChanges(const Picture& p, const Ref<Picture>& mask) {
+  return {pictureTarget(p.target()).changes, mask ? pictureTarget(mask->target()).changes + 1 : 0,
+          uint64_t(p.Transparent())};
+}
+}  // namespace
+
 const QImage* Native::keptStretch(Picture& p, const std::array<Integer, 11>& place) {
   std::vector<Picture::Cache::Stretch>& kept = p.cache_->stretches;
-  const uint64_t changes = pictureTarget(p.target_).changes;
+  const std::array<uint64_t, 3> changes = stretchChanges(p, p.mask_);
   for (size_t i = kept.size(); i-- > 0;) {
     if (kept[i].place != place) continue;
     if (kept[i].changes != changes) {
@@ -223,7 +234,7 @@ const QImage* Native::keptStretch(Picture& p, const std::array<Integer, 11>& pla
 
 void Native::keepStretch(Picture& p, const std::array<Integer, 11>& place, QImage pixels) {
   std::vector<Picture::Cache::Stretch>& kept = p.cache_->stretches;
-  const uint64_t changes = pictureTarget(p.target_).changes;
+  const std::array<uint64_t, 3> changes = stretchChanges(p, p.mask_);
   std::erase_if(kept,
                 [&](const Picture::Cache::Stretch& k) { return k.place == place || k.changes != changes; });
   // A few megabytes at most: a picture stretched at ever new places keeps only the latest.
@@ -250,6 +261,7 @@ const QImage& Native::drawingImage(Picture& p) {
   const QImage* maskImg = p.mask_ ? &image(*p.mask_) : nullptr;
   QImage out(src.width(), src.height(), QImage::Format_ARGB32_Premultiplied);
   out.setDevicePixelRatio(src.devicePixelRatio());
+  int allAlpha = 255;
   for (int y = 0; y < src.height(); ++y) {
     auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
     auto* m = maskImg ? reinterpret_cast<const QRgb*>(maskImg->constScanLine(y)) : nullptr;
@@ -258,6 +270,7 @@ const QImage& Native::drawingImage(Picture& p) {
       QRgb px = s[x];
       int alpha = m ? 255 - qRed(m[x]) : 255;
       if (p.transparent_ != 0 && (px & 0xFFFFFFu) == 0xFFFFFFu) alpha = 0;
+      allAlpha &= alpha;
       d[x] = qPremultiply(qRgba(qRed(px), qGreen(px), qBlue(px), alpha));
     }
   }
@@ -267,5 +280,12 @@ const QImage& Native::drawingImage(Picture& p) {
   c.maskChanges = maskChanges;
   c.masked = p.mask_ != nullptr;
   c.transparent = p.transparent_;
+  c.opaque = allAlpha == 255;
   return c.composed;
+}
+
+bool Native::drawsOpaque(Picture& p) {
+  if (!p.drawsWithAlpha()) return true;
+  drawingImage(p);
+  return p.cache_->opaque;
 }

@@ -16,6 +16,7 @@
 
 #include "platform/FontList.h"
 #include "platform/Graphics.h"
+#include "platform/KeptDrawing.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "platform/internal/Native.h"
@@ -465,6 +466,89 @@ TEST(Graphics, AStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
       EXPECT_EQ(drawOn(drawn, at, Color(0x88AA00)),
                 painted(stamp(seeThrough, Color(0x11EE55)), at, Color(0x88AA00)));
     }
+}
+
+// The same with a mask, wholly opaque or with see-through parts, and with the drawing recorded for a kept
+// drawing and put down at its end: each time over another ground, and after the picture or its mask changed.
+TEST(Graphics, AMaskedOrRecordedStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
+  constexpr int W = 70, H = 200;
+  enum Look { Plain, WhiteSeeThrough, OpaqueMask, PartlyMasked };
+  auto stamp = [](Look look, Color middle) {
+    Ref<Picture> pic = Picture::create(7, 5, 32);
+    Ref<Graphics> g = pic->Graphics();
+    g->setForeColor(Color(0x2266CC));
+    g->FillRect(0, 0, 7, 5);
+    g->setForeColor(middle);
+    g->FillRect(2, 1, 3, 3);
+    g->setForeColor(kWhite);
+    g->FillRect(0, 0, 1, 5);
+    pic->setTransparent(look == WhiteSeeThrough ? 1 : 0);
+    if (look == OpaqueMask || look == PartlyMasked) {
+      Ref<Graphics> m = pic->Mask()->Graphics();
+      m->setForeColor(Color(0x000000));
+      m->FillRect(0, 0, 7, 5);
+      if (look == PartlyMasked) {
+        m->setForeColor(Color(0x808080));
+        m->FillRect(5, 0, 2, 5);
+      }
+    }
+    return pic;
+  };
+  struct Place {
+    Integer x, y, w, h;
+    bool smooth;
+  };
+  const Place places[] = {{3, 4, 40, 23, true},  {-9, 30, 33, 17, true},  {50, -3, 9, 40, false},
+                          {5, 3, 30, 190, true}, {-4, 60, 80, 139, true}, {20, 20, 4, 3, true},
+                          {30, 40, 5, 4, false}};
+  auto pixelsOf = [](const QImage& img) {
+    return std::vector<uint32_t>(reinterpret_cast<const uint32_t*>(img.constBits()),
+                                 reinterpret_cast<const uint32_t*>(img.constBits()) + W * H);
+  };
+  auto drawOn = [&](const Ref<Picture>& pic, const Place& at, Color ground, bool recorded) {
+    Ref<Picture> surface = Picture::create(W, H, 24);
+    Ref<Graphics> g = surface->Graphics();
+    g->setAntiAlias(at.smooth);
+    g->setForeColor(ground);
+    g->FillRect(0, 0, W, H);
+    KeptDrawing kept;
+    if (recorded) {
+      EXPECT_TRUE(kept.begin(*g));
+    }
+    g->DrawPicture(pic, at.x, at.y, at.w, at.h, 0, 0, 7, 5);
+    if (recorded) kept.end();
+    return pixelsOf(Native::image(*surface));
+  };
+  auto painted = [&](const Ref<Picture>& pic, const Place& at, Color ground) {
+    QImage img(W, H, QImage::Format_RGB32);
+    img.fill(QColor::fromRgb(QRgb(0xFF000000u | ground.value)));
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing,
+                     at.smooth);
+    p.drawImage(QRectF(at.x, at.y, at.w, at.h), Native::drawingImage(*pic), QRectF(0, 0, 7, 5));
+    p.end();
+    return pixelsOf(img);
+  };
+  for (bool recorded : {false, true})
+    for (Look look : {Plain, WhiteSeeThrough, OpaqueMask, PartlyMasked})
+      for (const Place& at : places) {
+        SCOPED_TRACE(testing::Message()
+                     << recorded << " " << look << " " << at.x << "," << at.y << " " << at.h);
+        Ref<Picture> drawn = stamp(look, Color(0xCC3311));
+        for (Color ground : {Color(0x000000), Color(0x88AA00), Color(0x000000)})
+          EXPECT_EQ(drawOn(drawn, at, ground, recorded), painted(drawn, at, ground));
+        drawn->Graphics()->setForeColor(Color(0x11EE55));
+        drawn->Graphics()->FillRect(2, 1, 3, 3);
+        EXPECT_EQ(drawOn(drawn, at, Color(0x88AA00), recorded),
+                  painted(stamp(look, Color(0x11EE55)), at, Color(0x88AA00)));
+        // A see-through part in the mask since: the ground shows under it.
+        if (look == OpaqueMask) {
+          drawn->Mask()->Graphics()->setForeColor(Color(0xFFFFFF));
+          drawn->Mask()->Graphics()->FillRect(3, 0, 2, 5);
+          for (Color ground : {Color(0x000000), Color(0x88AA00)})
+            EXPECT_EQ(drawOn(drawn, at, ground, recorded), painted(drawn, at, ground));
+        }
+      }
 }
 
 TEST(Graphics, TextMetricsAreWholePixelsThatScaleWithTheSize) {

@@ -39,6 +39,8 @@ struct DrawOp {
   // A picture's pixels as they were when drawn (shared), and where: target and source rectangles.
   QImage image;
   QRectF to, from;
+  // The picture's pixels are all fully opaque (follows from image, so not compared).
+  bool opaque = false;
   // The settings: colour and pen (where the operation uses them), smoothing, and the font of texts.
   unsigned colour = 0;
   Integer penWidth = 0, penHeight = 0;

@@ -74,6 +74,8 @@ struct Native {
   // What drawing the picture puts down: the pixels themselves, or (with a mask or white transparency) a
   // premultiplied image whose alpha is 255 - mask, kept until either picture changes.
   static const QImage& drawingImage(Picture& p);
+  // Whether every pixel of drawingImage is fully opaque, so that what it covers does not show through.
+  static bool drawsOpaque(Picture& p);
   // What stretching the picture put down at a place (destination x, y, w, h, source x, y, w, h, the
   // device's width and height, smoothing), kept while the picture is not drawn into; nil when none.
   static const QImage* keptStretch(Picture& p, const std::array<Integer, 11>& place);
