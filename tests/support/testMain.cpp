@@ -23,6 +23,14 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n";
 }
 
+// The address checker's hook on dynamic thread-local storage can take a heap block for a header of an old C
+// library when it happens to lie at one offset in its page, and the leak checker then reads a range that
+// does not exist and dies at exit after every test passed. The tests load no library whose thread-local
+// storage alone holds memory, so the hook is left off.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
   // A developer watches the program's sessions on the X display E2E_DISPLAY names.
   if (const char* display = std::getenv("E2E_DISPLAY"); display && *display) {
