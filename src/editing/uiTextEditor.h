@@ -91,6 +91,8 @@ class uiTextEditor : public uiEditor, public styleABLE {
   virtual void cancelKeyDel(const Ref<uiEvent>& ev, Integer position, const Ref<textObj>& edited);
   virtual void cancelKeyAdd(const Ref<uiEvent>& ev, Integer position, const Ref<textObj>& edited);
   virtual void cancelSetInserted(const Ref<uiEvent>& ev, const Ref<textObj>& inserted);
+  // Whether a record of typing is open; an editor that keeps no records has none.
+  virtual bool recordIsOpen() const { return false; }
 
   // ---- keys and text replacement (uiTextEditor_keys.cpp)
   bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
@@ -140,8 +142,8 @@ class uiTextEditor : public uiEditor, public styleABLE {
   // its minimum height. A style of lines and fills only leaves it as it is.
   static bool styleReachesText(const Ref<someParams>& style);
   // While one lives, the history throws away the records of text changes as they are made (an undo or a
-  // redo is putting a step back): a restyle then hands its record no copies of its paragraphs. The
-  // record is opened and closed as always, so the editor's open record comes out the same.
+  // redo is putting a step back): a restyle then hands its record no copies of its paragraphs. An editor
+  // out of edition with no record open opens none at all, as it would have closed it again at once.
   class recordsThrownAway {
    public:
     recordsThrownAway();

@@ -12,6 +12,8 @@ Ref<someParams> uiTextEditor::styleExtract(const Ref<uiEvent>&, const Ref<somePa
   if (isLocked(0)) return bag;
   static const Dictionary::HashedKey kHeightMinimum{"heightMinimum"};
   Ref<someParams> into = bag ? bag : make<someParams>();
+  // A text writes some fifteen keys, and its object a few more after them.
+  into->reserve(into->Count() + 20);
   into->setValue(kHeightMinimum, Variant(heightMinimum()));
   if (Ref<someParams> typing = ephemereStyle) {
     into->merge(typing);
@@ -106,14 +108,20 @@ void uiTextEditor::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& sty
   chEnd->pleaseRefresh = 1;
   const Integer n = std::max<Integer>(1, length);
   const bool copied = recordsThrownAwayNow == 0;
+  // A record the history throws away, of an editor that would close it again at once, is not made.
+  const bool recorded = copied || inEdition || recordIsOpen();
   if (copied) restyleCopiesTaken += 2;
-  cancelPrepare(ev, start);
-  cancelSetDeleted(ev, copied ? src->undoParagsCopy(start, n) : noParagraphs());
+  if (recorded) {
+    cancelPrepare(ev, start);
+    cancelSetDeleted(ev, copied ? src->undoParagsCopy(start, n) : noParagraphs());
+  }
   static const Dictionary::HashedKey kHeightMinimum{"heightMinimum"};
   if (const Variant* height = style->valueIfAny(kHeightMinimum)) setHeightMinimum(height->integerValue());
   src->pasteStyle(start, length, style);
-  cancelSetInserted(ev, copied ? src->undoParagsCopy(start, n) : noParagraphs());
-  cancelClose(ev, 6);
+  if (recorded) {
+    cancelSetInserted(ev, copied ? src->undoParagsCopy(start, n) : noParagraphs());
+    cancelClose(ev, 6);
+  }
   // Only an editor in edition types on after the change; another would snapshot the page for nothing.
   if (inEdition) cancelPrepare(ev, start);
   recalc(ev);

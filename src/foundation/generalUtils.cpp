@@ -9,6 +9,17 @@ String MU(const String& key) {
   return MU(key, theApplicationLanguage);
 }
 
+String MU(const Dictionary::HashedKey& key) {
+  if (dict2dictLang) {
+    const Variant& table = dict2dictLang->Lookup(theApplicationLanguage, Variant());
+    if (auto t = table.objectAs<Dictionary>()) {
+      if (const Variant* text = t->valueIfAny(key); text && !text->isNil()) return text->stringValue();
+    }
+  }
+  // Missed messages take the usual path, which notes them.
+  return MU(key.key().stringValue(), theApplicationLanguage);
+}
+
 String MU(const String& key, Integer language) {
   if (!dict2dictLang) {
     trace::put("MU(" + key + ") ===> dict2dictLang=nil !!");

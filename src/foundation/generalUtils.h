@@ -18,6 +18,8 @@ inline std::vector<String> unKnownMU;
 
 String MU(const String& key);
 String MU(const String& key, Integer language);
+// The same, with the key hashed once by the caller (a static of its own), for messages asked often.
+String MU(const Dictionary::HashedKey& key);
 void MUdef(const String& key, const String& english, const String& french);
 void MUdef(const String& key, Integer language, const String& text);
 Ref<Dictionary> MUdictionary(Integer language);

@@ -150,10 +150,13 @@ Ref<textStyle> textStyle::restrict(const Ref<textStyle>& reference, const Ref<so
 
 void textStyle::intoSomeParams(const Ref<someParams>& bag) const {
   if (!bag) return;
-  bag->setValue("font", tFont);
-  bag->setValue("size", tSize);
-  bag->setValue("color", tColor);
-  bag->setValue("bold", tBold);
-  bag->setValue("italic", tItalic);
-  bag->setValue("underline", tUnderline);
+  // Hashed once: every style read of a text writes them.
+  static const Dictionary::HashedKey kFont{"font"}, kSize{"size"}, kColor{"color"}, kBold{"bold"},
+      kItalic{"italic"}, kUnderline{"underline"};
+  bag->setValue(kFont, tFont);
+  bag->setValue(kSize, tSize);
+  bag->setValue(kColor, tColor);
+  bag->setValue(kBold, tBold);
+  bag->setValue(kItalic, tItalic);
+  bag->setValue(kUnderline, tUnderline);
 }

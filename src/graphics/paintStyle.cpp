@@ -76,25 +76,41 @@ void paintStyle::intoSomeParams(const Ref<someParams>& bag) {
   if (bag) writeInto(*bag, true, true, true);
 }
 
+namespace {
+// Hashed once: every style read or change of an object looks them up.
+struct paintKeys {
+  Dictionary::HashedKey drawColor{"drawColor"}, noLine{"noLINE"}, fillColor{"fillColor"}, noFill{"noFILL"},
+      lineSize{"lineSize"};
+};
+
+const paintKeys& paintStyleKeys() {
+  static const paintKeys made;
+  return made;
+}
+}  // namespace
+
 void paintStyle::intoSomeParamsFor(const someParams& style, const Ref<someParams>& bag) {
   if (!bag) return;
-  writeInto(*bag, style.HasKey("drawColor") || style.HasKey("noLINE"),
-            style.HasKey("fillColor") || style.HasKey("noFILL"), style.HasKey("lineSize"));
+  const paintKeys& k = paintStyleKeys();
+  writeInto(*bag, style.HasKey(k.drawColor) || style.HasKey(k.noLine),
+            style.HasKey(k.fillColor) || style.HasKey(k.noFill), style.HasKey(k.lineSize));
 }
 
 void paintStyle::writeInto(someParams& bag, bool line, bool fill, bool size) {
+  const paintKeys& k = paintStyleKeys();
   // A colour, or its absence under its "no" key, never both.
-  auto colour = [&bag](const Ref<bColor>& c, bool none, const char* key, const char* noneKey) {
+  auto colour = [&bag](const Ref<bColor>& c, bool none, const Dictionary::HashedKey& key,
+                       const Dictionary::HashedKey& noneKey) {
     if (!none) {
       bag.setValue(key, c);
       return;
     }
     bag.setValue(noneKey, true);
-    if (bag.HasKey(key)) bag.Remove(key);
+    bag.Remove(key);
   };
-  if (line) colour(drawColor, noLINE(), "drawColor", "noLINE");
-  if (fill) colour(fillColor, noFILL(), "fillColor", "noFILL");
-  if (size) bag.setValue("lineSize", lineSize);
+  if (line) colour(drawColor, noLINE(), k.drawColor, k.noLine);
+  if (fill) colour(fillColor, noFILL(), k.fillColor, k.noFill);
+  if (size) bag.setValue(k.lineSize, lineSize);
 }
 
 void paintStyle::set(Color line, Color fill, double size, bool withoutLine, bool withoutFill) {
@@ -116,13 +132,14 @@ String paintStyle::toStr() const {
 
 void paintStyle::fromSomeParams(const Ref<someParams>& bag) {
   if (!bag) return;
-  if (bag->HasKey("noLINE"))
+  const paintKeys& k = paintStyleKeys();
+  if (bag->HasKey(k.noLine))
     drawColor = nullptr;
-  else if (bag->HasKey("drawColor"))
-    drawColor = make<bColor>(bag->Value("drawColor").colorValue());
-  if (bag->HasKey("noFILL"))
+  else if (const Variant* c = bag->valueIfAny(k.drawColor))
+    drawColor = make<bColor>(c->colorValue());
+  if (bag->HasKey(k.noFill))
     fillColor = nullptr;
-  else if (bag->HasKey("fillColor"))
-    fillColor = make<bColor>(bag->Value("fillColor").colorValue());
-  if (bag->HasKey("lineSize")) lineSize = bag->Value("lineSize").doubleValue();
+  else if (const Variant* c = bag->valueIfAny(k.fillColor))
+    fillColor = make<bColor>(c->colorValue());
+  if (const Variant* size = bag->valueIfAny(k.lineSize)) lineSize = size->doubleValue();
 }

@@ -128,7 +128,19 @@ void Dictionary::insertNew(const Variant& key, size_t hash, const Variant& value
 }
 
 void Dictionary::Remove(const Variant& key) {
-  long found = find(key);
+  removeSlot(find(key));
+}
+
+void Dictionary::Remove(const HashedKey& key) {
+  removeSlot(find(key.key(), key.hash()));
+}
+
+void Dictionary::reserve(Integer entries) {
+  // Gaps not closed yet keep their slots.
+  if (entries > 0) slots_.reserve(slots_.size() - live_ + size_t(entries));
+}
+
+void Dictionary::removeSlot(long found) {
   if (found < 0) return;
   size_t slot = size_t(found);
   // Its cell stays: a look-up that reaches it finds the slot gone, or taken by another key.

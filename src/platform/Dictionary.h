@@ -45,6 +45,9 @@ class Dictionary : public Object {
   void setValue(const HashedKey& key, const Variant& value);
   // A missing key is a no-op.
   void Remove(const Variant& key);
+  void Remove(const HashedKey& key);
+  // Room for this many entries in all, so that a bag filled entry by entry is not moved as it grows.
+  void reserve(Integer entries);
   void Clear();
   std::vector<Variant> Keys() const;
   std::vector<Variant> Values() const;
@@ -64,6 +67,8 @@ class Dictionary : public Object {
   long find(const Variant& key) const;
   long find(const Variant& key, size_t hash) const;
   void insertNew(const Variant& key, size_t hash, const Variant& value);
+  // Removes the entry at a slot; -1 is a no-op.
+  void removeSlot(long found);
   // The first cell of a hash in the table.
   size_t cellOf(size_t hash) const;
   // The table made again for the live slots, with room for more.

@@ -340,3 +340,44 @@ TEST_F(StyleUndo, TheTextsRecordsDroppedByAnUndoOrARedoCopyNoParagraphsAndLeaveN
     EXPECT_EQ(c.redo, 0u) << "its redo";
   }
 }
+
+TEST_F(StyleUndo, AnUndoOrARedoOpensNoRecordForTextsOutOfEditionWithNoneOpen) {
+  // The style opens one record per text; its undo and redo, whose records the history drops, open none,
+  // however many texts they restyle. An editor with an empty record left open goes through its record and
+  // comes out with none open, as the others.
+  struct Records {
+    size_t apply = 0, undo = 0, redo = 0;
+  };
+  auto countFor = [&](Integer n) {
+    const std::vector<Ref<trovBox>> texts = freshBoxes(n);
+    select(std::vector<Ref<qelObject>>(texts.begin(), texts.end()));
+    auto sizeOfFirst = [&] {
+      return texts[0]->myEditor->src->styleExtract(1, nullptr)->Value("size").integerValue();
+    };
+    const Integer former = sizeOfFirst();
+    Records c;
+    size_t from = qelTextEditor::recordsMade;
+    topo->styleApply(ev, make<someParams>(std::vector<Variant>{"size", former + 5}));
+    c.apply = qelTextEditor::recordsMade - from;
+    texts[1]->myEditor->cancelPrepare(ev, 1);
+    EXPECT_TRUE(texts[1]->myEditor->recordIsOpen());
+    from = qelTextEditor::recordsMade;
+    undos::doUndo(ev);
+    c.undo = qelTextEditor::recordsMade - from;
+    for (const Ref<trovBox>& b : texts) EXPECT_FALSE(b->myEditor->recordIsOpen()) << "after the undo";
+    EXPECT_EQ(sizeOfFirst(), former);
+    from = qelTextEditor::recordsMade;
+    undos::doRedo(ev);
+    c.redo = qelTextEditor::recordsMade - from;
+    for (const Ref<trovBox>& b : texts) EXPECT_FALSE(b->myEditor->recordIsOpen()) << "after the redo";
+    EXPECT_EQ(sizeOfFirst(), former + 5);
+    return c;
+  };
+  for (Integer n : {5, 20}) {
+    SCOPED_TRACE(n);
+    const Records c = countFor(n);
+    EXPECT_EQ(c.apply, size_t(n)) << "the style";
+    EXPECT_EQ(c.undo, 0u) << "its undo";
+    EXPECT_EQ(c.redo, 0u) << "its redo";
+  }
+}

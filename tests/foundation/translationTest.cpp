@@ -112,3 +112,31 @@ TEST_F(Translation, ReverseLookupLeavesAnEmptyTableBehind) {
   EXPECT_TRUE(MUisDictionaryExist(3));
   EXPECT_EQ(MUdictionary(3)->Count(), 0);
 }
+
+TEST_F(Translation, HashedKeysAnswerAsTextKeysInEveryLanguage) {
+  // A key hashed once by its caller follows the language, later registrations and missing keys exactly as
+  // the text key does.
+  static const Dictionary::HashedKey typing{"undoTyp"}, missing{"undoNone"}, before{"undoEarly"};
+  EXPECT_EQ(MU(before), "undoEarly");
+  MUdef("undoTyp", "Undo typing", "Annuler la frappe");
+  MUdef("bOK", "OK", "OK");
+  struct Case {
+    Integer language;
+    const Dictionary::HashedKey* key;
+    String expected;
+  };
+  const std::vector<Case> cases = {
+      {0, &typing, "Undo typing"}, {1, &typing, "Annuler la frappe"}, {2, &typing, "undoTyp"},
+      {1, &missing, "undoNone"},   {0, &missing, "undoNone"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    theApplicationLanguage = c.language;
+    EXPECT_EQ(MU(*c.key), c.expected);
+    EXPECT_EQ(MU(*c.key), MU(c.key->key().stringValue()));
+  }
+  MUdef("UNDOTYP", "Undo the typing", "Annuler la saisie");
+  theApplicationLanguage = 1;
+  EXPECT_EQ(MU(typing), "Annuler la saisie");
+  EXPECT_EQ(unKnownMU, (std::vector<String>{"undoTyp", "undoNone"}));
+}

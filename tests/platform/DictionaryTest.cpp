@@ -221,3 +221,42 @@ TEST(DictionaryHashedKeys, ManyKeysComingAndGoingLeaveTheOthersFound) {
     EXPECT_EQ(d.Key(Integer(kept - 1)).stringValue(), "kept " + std::to_string(kept - 1));
   }
 }
+
+TEST(DictionaryHashedKeys, RemovalsByHashedKeyAndReservesKeepTheOrderOfASimpleList) {
+  // Room made ahead at any moment, gaps left by removals included, changes neither the order nor what is
+  // found; a hashed key removes what the plain key would.
+  for (size_t distinct : {6, 50}) {
+    SCOPED_TRACE(distinct);
+    std::vector<String> texts;
+    std::vector<Dictionary::HashedKey> hashed;
+    for (size_t i = 0; i < distinct; ++i) texts.push_back("k" + std::to_string(i));
+    for (const String& t : texts) hashed.emplace_back(Variant(Uppercase(t)));
+    std::mt19937 rng(5);
+    Dictionary d;
+    std::vector<size_t> order;
+    for (int step = 0; step < 3000; ++step) {
+      const size_t k = rng() % distinct;
+      const auto at = std::find(order.begin(), order.end(), k);
+      switch (rng() % 3) {
+        case 0:
+          d.setValue(hashed[k], Integer(step));
+          if (at == order.end()) order.push_back(k);
+          break;
+        case 1:
+          d.Remove(hashed[k]);
+          if (at != order.end()) order.erase(at);
+          break;
+        default:
+          d.reserve(Integer(rng() % (2 * distinct)));
+          break;
+      }
+      ASSERT_EQ(d.Count(), Integer(order.size())) << step;
+      if (step % 10 == 0) {
+        for (size_t i = 0; i < order.size(); ++i) {
+          ASSERT_TRUE(d.Key(Integer(i)).sameKey(texts[order[i]])) << step;
+        }
+      }
+      ASSERT_EQ(d.HasKey(texts[k]), std::find(order.begin(), order.end(), k) != order.end()) << step;
+    }
+  }
+}

@@ -60,16 +60,24 @@ void qelObject::styleApply(const Ref<uiEvent>&, const Ref<someParams>& style) {
   if (paintInfo) paintInfo->fromSomeParams(style);
 }
 
+namespace {
+// Hashed once: every style read of an object writes it.
+const Dictionary::HashedKey& keyDontQuestion() {
+  static const Dictionary::HashedKey key{"dontQuestion"};
+  return key;
+}
+}  // namespace
+
 Ref<someParams> qelObject::styleExtract(const Ref<uiEvent>&, const Ref<someParams>& bag) {
   Ref<someParams> out = bag ? bag : make<someParams>();
-  out->setValue("dontQuestion", dontQuestion);
+  out->setValue(keyDontQuestion(), dontQuestion);
   if (paintInfo) paintInfo->intoSomeParams(out);
   return out;
 }
 
 Ref<someParams> qelObject::styleExtractBaseFor(const someParams& style, const Ref<someParams>& bag) {
   Ref<someParams> out = bag ? bag : make<someParams>();
-  if (style.HasKey("dontQuestion")) out->setValue("dontQuestion", dontQuestion);
+  if (style.HasKey(keyDontQuestion())) out->setValue(keyDontQuestion(), dontQuestion);
   if (paintInfo) paintInfo->intoSomeParamsFor(style, out);
   return out;
 }

@@ -21,6 +21,17 @@ Ref<qelView> worldView(const Ref<uiEvent>& ev) {
 bool holdsText(const Ref<textObj>& t) {
   return t != nullptr;
 }
+
+// The names of the records, hashed once: each text a style reaches opens and closes a record.
+struct textRecordKeys {
+  Dictionary::HashedKey typing{"undoTyp"}, replacing{"undoRep"}, deleting{"undoDel"}, cutting{"undoCut"},
+      pasting{"undoPas"}, styling{"undoSty"};
+};
+
+const textRecordKeys& textRecordNames() {
+  static const textRecordKeys made;
+  return made;
+}
 }  // namespace
 
 qelTextEditor::qelTextEditor() : uiTextEditor() {
@@ -46,8 +57,11 @@ void qelTextEditor::closeOpenRecord() {
 }
 
 void qelTextEditor::cancelPrepare(const Ref<uiEvent>& ev, Integer position) {
-  if (!cancel) cancel = make<undoTextEdit>(selfRef(this));
-  cancel->undoDescription = MU("undoTyp");
+  if (!cancel) {
+    cancel = make<undoTextEdit>(selfRef(this));
+    ++recordsMade;
+  }
+  cancel->undoDescription = MU(textRecordNames().typing);
   cancel->ch = position;
   cancel->deled = nullptr;
   cancel->added = nullptr;
@@ -60,14 +74,14 @@ void qelTextEditor::cancelKeyAdd(const Ref<uiEvent>& ev, Integer position, const
   if (!cancel) cancelPrepare(ev, position);
   cancel->keyAdd(position, edited);
   // Named for what it holds already, so that the Edit menu reads right while the run goes on.
-  if (cancel->deled) cancel->undoDescription = MU("undoRep");
+  if (cancel->deled) cancel->undoDescription = MU(textRecordNames().replacing);
   cancelRegister(ev);
 }
 
 void qelTextEditor::cancelKeyDel(const Ref<uiEvent>& ev, Integer position, const Ref<textObj>& edited) {
   if (!cancel) cancelPrepare(ev, position);
   cancel->keyDel(position, edited);
-  cancel->undoDescription = MU(cancel->added ? "undoRep" : "undoDel");
+  cancel->undoDescription = MU(cancel->added ? textRecordNames().replacing : textRecordNames().deleting);
   cancelRegister(ev);
 }
 
@@ -99,24 +113,24 @@ void qelTextEditor::cancelClose(const Ref<uiEvent>& ev, Integer kind) {
   if (!inserted && !removed) return;
   switch (kind) {
     case 1:
-      cancel->undoDescription = MU("undoCut");
+      cancel->undoDescription = MU(textRecordNames().cutting);
       break;
     case 3:
-      cancel->undoDescription = MU("undoPas");
+      cancel->undoDescription = MU(textRecordNames().pasting);
       break;
     case 4:
       break;
     case 5:
-      cancel->undoDescription = MU("undoDel");
+      cancel->undoDescription = MU(textRecordNames().deleting);
       break;
     case 6:
-      cancel->undoDescription = MU("undoSty");
+      cancel->undoDescription = MU(textRecordNames().styling);
       break;
     default:
       if (inserted && removed)
-        cancel->undoDescription = MU("undoRep");
+        cancel->undoDescription = MU(textRecordNames().replacing);
       else if (removed)
-        cancel->undoDescription = MU("undoDel");
+        cancel->undoDescription = MU(textRecordNames().deleting);
       break;
   }
   if (!cancel->registered) {
@@ -146,7 +160,7 @@ void qelTextEditor::cancelCloseDelete(const Ref<uiEvent>& ev, Integer position) 
     return;
   }
   if (holdsText(cancel->deled) && !holdsText(cancel->added)) {
-    cancel->undoDescription = MU("undoDel");
+    cancel->undoDescription = MU(textRecordNames().deleting);
     cancelClose(ev, 0);
     cancelPrepare(ev, position);
   } else if (!holdsText(cancel->deled) && !holdsText(cancel->added)) {

@@ -37,6 +37,9 @@ class qelTextEditor : public uiTextEditor, public undoABLE {
 
   // Reverses a text record of this editor and answers the record that reverses it again.
   Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& change) override;
+  bool recordIsOpen() const override { return cancel != nullptr; }
+  // The records of typing made so far, for tests that count them.
+  static inline size_t recordsMade = 0;
   // Hands the open record to the document's history, once.
   virtual void cancelRegister(const Ref<uiEvent>& ev);
 
