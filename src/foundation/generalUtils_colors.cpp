@@ -60,4 +60,17 @@ Ref<bColor> string2bColor(const String& text) {
   return make<bColor>(c);
 }
 
+void string2bColorInto(std::string_view text, Ref<bColor>& slot) {
+  if (sameText(text, "NIL")) {
+    slot = nullptr;
+    return;
+  }
+  Color c;
+  if (!readChannels(text, c)) c = Color();
+  if (slot && slot.shared().use_count() == 1)
+    slot->c = c;
+  else
+    slot = make<bColor>(c);
+}
+
 }  // namespace generalUtils
