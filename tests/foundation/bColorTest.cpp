@@ -3,6 +3,7 @@
 #include "foundation/bColor.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
+#include "platform/Strings.h"
 
 using namespace generalUtils;
 using mathAndGraphics::HSB;
@@ -94,6 +95,15 @@ TEST(Colours, ParsingFallsBack) {
   ASSERT_FALSE(black.isNil());
   EXPECT_EQ(black->c, Color(0));
   EXPECT_EQ(string2bColor("12.34.56")->c, RGB(12, 34, 56));
+  // Each part reads as Val reads it, plain digits or not.
+  const char* const parts[][3] = {{"007", "010", "000"},    {"255", "255", "255"}, {"300", "0", "999999999"},
+                                  {"0000000012", "1", "1"}, {"4x", " 5", "+6"},    {"1e2", "-3", "7"}};
+  for (const auto& p : parts) {
+    const std::string text = std::string(p[0]) + "." + p[1] + "." + p[2];
+    const Color expected = RGB(toInteger(Val(p[0])), toInteger(Val(p[1])), toInteger(Val(p[2])));
+    EXPECT_EQ(string2bColor(text)->c, expected) << text;
+    EXPECT_EQ(str2color("RGB:" + text), expected) << text;
+  }
 }
 
 TEST(Colours, StoredFormsReadBack) {
