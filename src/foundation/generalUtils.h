@@ -2,6 +2,7 @@
 // General helpers shared by every layer: message translation, value conversions and text scanning,
 // the program's own folders and files.
 
+#include <string_view>
 #include <vector>
 
 #include "platform/Dictionary.h"
@@ -119,6 +120,9 @@ String color2strHSB(Color c);
 String bColor2string(const Ref<bColor>& c);
 // nil for "NIL"; black when the text has fewer than three parts.
 Ref<bColor> string2bColor(const String& text);
+// The same colour into slot: a colour object that only slot holds takes the value in place, so that
+// reading a style over its defaults makes no colour to drop the one it had.
+void string2bColorInto(std::string_view text, Ref<bColor>& slot);
 
 }  // namespace generalUtils
 // ==== end of colours and projector mode ====

@@ -9,6 +9,24 @@ String channels(Color c) {
   return Str(Integer(c.Red())) + "." + Str(Integer(c.Green())) + "." + Str(Integer(c.Blue()));
 }
 
+// A part as Val reads it, truncated: a part of a few plain digits (what the program writes) is read
+// directly, anything else through Val.
+Integer channelValue(std::string_view part) {
+  if (!part.empty() && part.size() <= 9) {
+    Integer v = 0;
+    bool digits = true;
+    for (char ch : part) {
+      if (ch < '0' || ch > '9') {
+        digits = false;
+        break;
+      }
+      v = v * 10 + (ch - '0');
+    }
+    if (digits) return v;
+  }
+  return toInteger(Val(part));
+}
+
 // The colour of the first three parts of "r.g.b", read as numbers and truncated; false with fewer parts.
 // Every stored style reads two: the parts are read where they stand (a dot is one byte in any text).
 bool readChannels(std::string_view text, Color& out) {
@@ -21,7 +39,7 @@ bool readChannels(std::string_view text, Color& out) {
   const std::string_view green = text.substr(first + 1, second - first - 1);
   const std::string_view blue =
       text.substr(second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1);
-  out = RGB(toInteger(Val(red)), toInteger(Val(green)), toInteger(Val(blue)));
+  out = RGB(channelValue(red), channelValue(green), channelValue(blue));
   return true;
 }
 }  // namespace
@@ -58,6 +76,19 @@ Ref<bColor> string2bColor(const String& text) {
   Color c;
   if (!readChannels(text, c)) return make<bColor>();
   return make<bColor>(c);
+}
+
+void string2bColorInto(std::string_view text, Ref<bColor>& slot) {
+  if (sameText(text, "NIL")) {
+    slot = nullptr;
+    return;
+  }
+  Color c;
+  if (!readChannels(text, c)) c = Color();
+  if (slot && slot.shared().use_count() == 1)
+    slot->c = c;
+  else
+    slot = make<bColor>(c);
 }
 
 }  // namespace generalUtils

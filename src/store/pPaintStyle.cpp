@@ -24,10 +24,11 @@ void pPaintStyle::serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinarySt
   lineSize = Val(all.substr(0, firstEnd));
   if (firstEnd == std::string_view::npos) return;
   const size_t secondEnd = all.find(':', firstEnd + 1);
-  drawColor = generalUtils::string2bColor(String(all.substr(firstEnd + 1, secondEnd - firstEnd - 1)));
+  // The style's own default colours take the values read.
+  generalUtils::string2bColorInto(all.substr(firstEnd + 1, secondEnd - firstEnd - 1), drawColor);
   if (secondEnd == std::string_view::npos) return;
-  fillColor = generalUtils::string2bColor(
-      String(all.substr(secondEnd + 1, all.find(':', secondEnd + 1) - secondEnd - 1)));
+  generalUtils::string2bColorInto(all.substr(secondEnd + 1, all.find(':', secondEnd + 1) - secondEnd - 1),
+                                  fillColor);
 }
 
 void pPaintStyle::serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& stream) {

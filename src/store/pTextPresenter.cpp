@@ -13,7 +13,8 @@ constexpr size_t settingsBytes = 4 + 1 + 1 + 8;
 
 Ref<textPresenter> pTextPresenter::clone() {
   auto copy = make<pTextPresenter>();
-  copy->textPresenter::becomes(selfRef<textPresenter>(this));
+  // A copy that lands where the text was laid out (a pasted box) keeps the lines instead of redoing them.
+  copy->becomesLaidOut(selfRef<textPresenter>(this));
   return copy;
 }
 

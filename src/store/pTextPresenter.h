@@ -20,7 +20,7 @@ class pTextPresenter : public textPresenter, public ddSerializable, public ddRea
   // by the program.
   Integer writeVersion = 0;
 
-  // A new stored text, version 0, that becomes this one.
+  // A new stored text, version 0, that becomes this one, with its layout where that holds for the copy.
   Ref<textPresenter> clone() override;
   String serializeDUMP() override;
   Integer serializTYP() override { return 13; }

@@ -295,3 +295,21 @@ void paragPresenter::dumpSEG(Integer paragNo) {
   for (Integer w : lnWRAP) trace::put("  WARP AT:" + Str(w));
   trace::put("");
 }
+
+void paragPresenter::takeLinesOf(const paragPresenter& other) {
+  lnW = other.lnW;
+  segTS = other.segTS;
+  lnASC = other.lnASC;
+  lnH = other.lnH;
+  height = other.height;
+  segAT = other.segAT;
+  widthUnwrap = other.widthUnwrap;
+  lnWRAP = other.lnWRAP;
+  segLON = other.segLON;
+  segW = other.segW;
+  segPXAt = other.segPXAt;
+  segPX = other.segPX;
+  segWSurface = other.segWSurface;
+  segWZoom = other.segWZoom;
+  firstStyleColor = other.firstStyleColor;
+}

@@ -71,6 +71,9 @@ class paragPresenter : public Object {
                                Integer position, bool lastLine, const Ref<textLocator>& loc);
   virtual void recalc(const Ref<textPresenter>& text, const Ref<paragObj>& parag);
   virtual void dumpSEG(Integer paragNo);
+  // The lines, segments, figures and kept widths of other, for a copy of its paragraph (the same runs
+  // with the same styles) in a text of the same width, wrap, context and default styles.
+  void takeLinesOf(const paragPresenter& other);
   // Keeps segW and the prefix widths of the segments as they stand, measured on g (the layout's
   // surface) in the runs' own styles or defStyle; the layout calls it after writing the segments.
   void keepSegmentWidths(const Ref<bGraphics>& g, const Ref<paragObj>& parag, const Ref<textStyle>& defStyle);

@@ -549,6 +549,78 @@ void textPresenter::becomes(const Ref<textPresenter>& t) {
   needIndex_ = true;
 }
 
+bool textPresenter::becomesLaidOut(const Ref<textPresenter>& t) {
+  const textPresenter& s = *t;
+  // Asked before the copy: the source's layout is only worth taking while it stands.
+  const bool sourceLaidOut = &s != this && s.ctx == ctx && s.layoutStands();
+  textPresenter::becomes(t);
+  return sourceLaidOut && takeLayoutOf(s);
+}
+
+namespace {
+// What of a paragraph style the layout reads, compared by value (the copies are new objects).
+bool sameParagLayout(const paragStyle* a, const paragStyle* b) {
+  if (!a || !b) return a == b;
+  return a->dxLeft == b->dxLeft && a->dxRight == b->dxRight && a->dxFirst == b->dxFirst &&
+         a->dyBefore == b->dyBefore && a->dyAfter == b->dyAfter && a->dyLine == b->dyLine &&
+         a->align == b->align && a->name == b->name && a->tabsX == b->tabsX && a->tabsI == b->tabsI &&
+         a->pageFeed == b->pageFeed;
+}
+
+bool sameTextLayout(const textStyle* a, const textStyle* b) {
+  if (!a || !b) return a == b;
+  return a->tFont == b->tFont && a->tSize == b->tSize && a->tBold == b->tBold && a->tItalic == b->tItalic &&
+         a->tUnderline == b->tUnderline && a->tColor == b->tColor && a->width == b->width &&
+         a->height == b->height && a->ascent == b->ascent && a->tSpecial.isNil() && b->tSpecial.isNil();
+}
+}  // namespace
+
+bool textPresenter::takeLayoutOf(const textPresenter& s) {
+  const size_t n = chops.size();
+  if (n == 0 || n != s.chops.size() || s.parLayout_.size() != n) return false;
+  if (!sameParagLayout(defaultParagStyle.get(), s.defaultParagStyle.get()) ||
+      !sameTextLayout(defaultTextStyle.get(), s.defaultTextStyle.get()))
+    return false;
+  for (size_t i = 0; i < n; ++i) {
+    const paragObj* from = s.chops[i].get();
+    const paragObj* to = chops[i].get();
+    if (!from || !to || !s.parLayout_[i] || from->tString.size() != to->tString.size() ||
+        !sameParagLayout(to->pStyle.get(), from->pStyle.get()))
+      return false;
+    // The runs are clones sharing their styles: only their styles' objects need be the same.
+    for (size_t r = 0; r < from->tString.size(); ++r)
+      if (!from->tString[r] || !to->tString[r] || from->tString[r]->tStyle != to->tString[r]->tStyle)
+        return false;
+  }
+  std::vector<const paragObj*> of(n);
+  std::vector<paragPresenter*> layouts(n);
+  for (size_t i = 0; i < n; ++i) {
+    auto layout = make<paragPresenter>();
+    layout->takeLinesOf(*s.parLayout_[i]);
+    chops[i]->presenterData = Variant(layout);
+    chops[i]->dirtyAt = 0;
+    of[i] = chops[i].get();
+    layouts[i] = layout.get();
+  }
+  parOf_ = std::move(of);
+  parLayout_ = std::move(layouts);
+  parLen_ = s.parLen_;
+  parH_ = s.parH_;
+  parWU_ = s.parWU_;
+  lenSum_ = s.lenSum_;
+  topSum_ = s.topSum_;
+  topsBySum_ = s.topsBySum_;
+  heightSum_ = s.heightSum_;
+  widest_ = s.widest_;
+  parTop_ = s.parTop_;
+  needIndex_ = false;
+  windowLo_ = windowHi_ = -1;
+  shift_ = 0;
+  stampIndex();
+  laidOutWith_ = currentSettings();
+  return true;
+}
+
 Ref<textPresenter> textPresenter::clone() {
   Ref<textPresenter> copy = make<textPresenter>();
   copy->becomes(selfRef(this));

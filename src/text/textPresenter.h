@@ -6,7 +6,8 @@
 // whole content.
 //
 // A copy made by becomes or clone holds the source's figures but no paragraph layout: drawing or hit
-// testing it lays it out first. Places are relative to the text's top-left corner, in world units.
+// testing it lays it out first. becomesLaidOut also copies the layout where it holds for the copy. Places are
+// relative to the text's top-left corner, in world units.
 
 #include <array>
 #include <vector>
@@ -86,6 +87,10 @@ class textPresenter : public textObj {
   // ---- layout
   // Copies the content and the figures, not the layout of the paragraphs.
   virtual void becomes(const Ref<textPresenter>& t);
+  // As becomes, and the paragraphs' layout and index with it when t's layout stands and the copy would
+  // be laid out the same (the same context, default styles, paragraph styles and run styles): a copy
+  // bound at the width it was copied at is not laid out again. True when the layout was taken.
+  bool becomesLaidOut(const Ref<textPresenter>& t);
   virtual Ref<textPresenter> clone();
   // ---- styles (textPresenter_styles.cpp)
   virtual void paragStyleApply(const Ref<paragObj>& model);
@@ -194,4 +199,7 @@ class textPresenter : public textObj {
   };
   layoutSettings laidOutWith_;
   layoutSettings currentSettings() const;
+  // After becomes(s): s's paragraph layouts, copied onto this text's copies of its paragraphs, with the
+  // index, when s's layout stands and the copy would be laid out the same; false when nothing was taken.
+  bool takeLayoutOf(const textPresenter& s);
 };

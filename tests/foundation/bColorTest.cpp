@@ -3,6 +3,7 @@
 #include "foundation/bColor.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
+#include "platform/Strings.h"
 
 using namespace generalUtils;
 using mathAndGraphics::HSB;
@@ -94,6 +95,15 @@ TEST(Colours, ParsingFallsBack) {
   ASSERT_FALSE(black.isNil());
   EXPECT_EQ(black->c, Color(0));
   EXPECT_EQ(string2bColor("12.34.56")->c, RGB(12, 34, 56));
+  // Each part reads as Val reads it, plain digits or not.
+  const char* const parts[][3] = {{"007", "010", "000"},    {"255", "255", "255"}, {"300", "0", "999999999"},
+                                  {"0000000012", "1", "1"}, {"4x", " 5", "+6"},    {"1e2", "-3", "7"}};
+  for (const auto& p : parts) {
+    const std::string text = std::string(p[0]) + "." + p[1] + "." + p[2];
+    const Color expected = RGB(toInteger(Val(p[0])), toInteger(Val(p[1])), toInteger(Val(p[2])));
+    EXPECT_EQ(string2bColor(text)->c, expected) << text;
+    EXPECT_EQ(str2color("RGB:" + text), expected) << text;
+  }
 }
 
 TEST(Colours, StoredFormsReadBack) {
@@ -103,4 +113,31 @@ TEST(Colours, StoredFormsReadBack) {
   }
   EXPECT_TRUE(string2bColor(bColor2string(Ref<bColor>())).isNil());
   EXPECT_FALSE(usedWithAProjector);
+}
+
+// Reading into a slot gives what string2bColor gives; a colour only the slot holds is changed in place,
+// one held elsewhere too is left as it was.
+TEST(Colours, ReadIntoASlotAsIntoANewColour) {
+  struct Case {
+    const char* text;
+    int holders;  // 0: empty slot, 1: the slot's own colour, 2: a colour shared with another holder
+  };
+  const Case cases[] = {{"12.34.56", 0}, {"12.34.56", 1}, {"12.34.56", 2}, {"NIL", 1},     {"nil", 2},
+                        {"1.2", 1},      {"1.2", 2},      {"", 0},         {"9.8.7.6", 1}, {"x.y.z", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.holders));
+    Ref<bColor> slot = c.holders ? make<bColor>(RGB(200, 100, 50)) : Ref<bColor>();
+    const Ref<bColor> other = c.holders == 2 ? slot : Ref<bColor>();
+    const bColor* was = slot.get();
+    string2bColorInto(c.text, slot);
+    const Ref<bColor> expected = string2bColor(c.text);
+    ASSERT_EQ(slot.isNil(), expected.isNil());
+    if (expected) {
+      EXPECT_EQ(slot->c, expected->c);
+      EXPECT_EQ(slot.get() == was, c.holders == 1) << "only a colour the slot alone holds is reused";
+    }
+    if (other) {
+      EXPECT_EQ(other->c, RGB(200, 100, 50));
+    }
+  }
 }

@@ -140,6 +140,27 @@ TEST(PlainStoredValues, ReadBack) {
   }
 }
 
+// A style read over colours it shares with another holder (a bag, a copy) leaves that holder's colours;
+// colours the style alone holds take the values in place.
+TEST(PlainStoredValues, AStyleReadOverSharedColoursLeavesTheirOtherHolder) {
+  auto out = BinaryStream::fromBytes(String());
+  binaryUtils::writeUTF8(out, "3:1.2.3:4.5.6");
+  auto shared = make<pPaintStyle>();
+  const Ref<bColor> lineHeld = shared->drawColor, fillHeld = shared->fillColor;
+  shared->serializeREAD(Ref<ddDepot>(), 1, BinaryStream::fromBytes(out->bytes()));
+  EXPECT_EQ(generalUtils::bColor2string(shared->drawColor), "1.2.3");
+  EXPECT_EQ(generalUtils::bColor2string(shared->fillColor), "4.5.6");
+  EXPECT_EQ(lineHeld->c, RGB(0, 0, 0));
+  EXPECT_EQ(fillHeld->c, RGB(255, 255, 255));
+
+  auto alone = make<pPaintStyle>();
+  const bColor* aloneLine = alone->drawColor.get();
+  alone->serializeREAD(Ref<ddDepot>(), 1, BinaryStream::fromBytes(out->bytes()));
+  EXPECT_EQ(alone->drawColor.get(), aloneLine);
+  EXPECT_EQ(generalUtils::bColor2string(alone->drawColor), "1.2.3");
+  EXPECT_EQ(generalUtils::bColor2string(alone->fillColor), "4.5.6");
+}
+
 TEST(PlainStoredValues, Dumps) {
   auto context = make<pGContext>();
   context->sx = -20;
