@@ -408,11 +408,35 @@ TEST(Graphics, WholePixelShapesOnASmoothSurfaceDrawWhatASmoothPainterDraws) {
             smoothAfter([](Graphics& s) { s.DrawLine(45, 35, 75, 25); }));
 }
 
+namespace {
+// The surface and the places of the stretched-picture tests, and what a painter stretching the 7 x 5
+// picture there puts down.
+constexpr int kStretchW = 70, kStretchH = 200;
+struct StretchPlace {
+  Integer x, y, w, h;
+  bool smooth;
+};
+std::vector<uint32_t> stretchedPixels(const QImage& img) {
+  return std::vector<uint32_t>(reinterpret_cast<const uint32_t*>(img.constBits()),
+                               reinterpret_cast<const uint32_t*>(img.constBits()) + kStretchW * kStretchH);
+}
+std::vector<uint32_t> stretchedByPainter(const Ref<Picture>& pic, const StretchPlace& at, Color ground) {
+  QImage img(kStretchW, kStretchH, QImage::Format_RGB32);
+  img.fill(QColor::fromRgb(QRgb(0xFF000000u | ground.value)));
+  QPainter p(&img);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing,
+                   at.smooth);
+  p.drawImage(QRectF(at.x, at.y, at.w, at.h), Native::drawingImage(*pic), QRectF(0, 0, 7, 5));
+  p.end();
+  return stretchedPixels(img);
+}
+}  // namespace
+
 // A picture stretched puts down what a painter stretching it puts down, tall ones too, partly outside the
 // surface, smoothed or not; stretched again at the same place it gives the same over any ground; drawn
 // into since, it shows its new pixels; a picture with see-through parts shows the ground under them.
 TEST(Graphics, AStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
-  constexpr int W = 70, H = 200;
+  constexpr int W = kStretchW, H = kStretchH;
   auto stamp = [](bool seeThrough, Color middle) {
     Ref<Picture> pic = Picture::create(7, 5, 32);
     Ref<Graphics> g = pic->Graphics();
@@ -425,16 +449,10 @@ TEST(Graphics, AStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
     pic->setTransparent(seeThrough ? 1 : 0);
     return pic;
   };
-  struct Place {
-    Integer x, y, w, h;
-    bool smooth;
-  };
+  using Place = StretchPlace;
   const Place places[] = {{3, 4, 40, 23, true},  {-9, 30, 33, 17, true},    {50, -3, 9, 40, false},
                           {5, 3, 30, 190, true}, {40, -20, 25, 230, false}, {-4, 60, 80, 139, true}};
-  auto pixelsOf = [](const QImage& img) {
-    return std::vector<uint32_t>(reinterpret_cast<const uint32_t*>(img.constBits()),
-                                 reinterpret_cast<const uint32_t*>(img.constBits()) + W * H);
-  };
+  const auto pixelsOf = stretchedPixels;
   auto drawOn = [&](const Ref<Picture>& pic, const Place& at, Color ground) {
     Ref<Picture> surface = Picture::create(W, H, 24);
     Ref<Graphics> g = surface->Graphics();
@@ -444,16 +462,7 @@ TEST(Graphics, AStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
     g->DrawPicture(pic, at.x, at.y, at.w, at.h, 0, 0, 7, 5);
     return pixelsOf(Native::image(*surface));
   };
-  auto painted = [&](const Ref<Picture>& pic, const Place& at, Color ground) {
-    QImage img(W, H, QImage::Format_RGB32);
-    img.fill(QColor::fromRgb(QRgb(0xFF000000u | ground.value)));
-    QPainter p(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing,
-                     at.smooth);
-    p.drawImage(QRectF(at.x, at.y, at.w, at.h), Native::drawingImage(*pic), QRectF(0, 0, 7, 5));
-    p.end();
-    return pixelsOf(img);
-  };
+  const auto painted = stretchedByPainter;
   for (bool seeThrough : {false, true})
     for (const Place& at : places) {
       SCOPED_TRACE(testing::Message() << seeThrough << " " << at.x << "," << at.y << " " << at.h);
@@ -471,7 +480,7 @@ TEST(Graphics, AStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
 // The same with a mask, wholly opaque or with see-through parts, and with the drawing recorded for a kept
 // drawing and put down at its end: each time over another ground, and after the picture or its mask changed.
 TEST(Graphics, AMaskedOrRecordedStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
-  constexpr int W = 70, H = 200;
+  constexpr int W = kStretchW, H = kStretchH;
   enum Look { Plain, WhiteSeeThrough, OpaqueMask, PartlyMasked };
   auto stamp = [](Look look, Color middle) {
     Ref<Picture> pic = Picture::create(7, 5, 32);
@@ -494,17 +503,11 @@ TEST(Graphics, AMaskedOrRecordedStretchedPictureDrawsWhatAPainterStretchingItDra
     }
     return pic;
   };
-  struct Place {
-    Integer x, y, w, h;
-    bool smooth;
-  };
+  using Place = StretchPlace;
   const Place places[] = {{3, 4, 40, 23, true},  {-9, 30, 33, 17, true},  {50, -3, 9, 40, false},
                           {5, 3, 30, 190, true}, {-4, 60, 80, 139, true}, {20, 20, 4, 3, true},
                           {30, 40, 5, 4, false}};
-  auto pixelsOf = [](const QImage& img) {
-    return std::vector<uint32_t>(reinterpret_cast<const uint32_t*>(img.constBits()),
-                                 reinterpret_cast<const uint32_t*>(img.constBits()) + W * H);
-  };
+  const auto pixelsOf = stretchedPixels;
   auto drawOn = [&](const Ref<Picture>& pic, const Place& at, Color ground, bool recorded) {
     Ref<Picture> surface = Picture::create(W, H, 24);
     Ref<Graphics> g = surface->Graphics();
@@ -519,16 +522,7 @@ TEST(Graphics, AMaskedOrRecordedStretchedPictureDrawsWhatAPainterStretchingItDra
     if (recorded) kept.end();
     return pixelsOf(Native::image(*surface));
   };
-  auto painted = [&](const Ref<Picture>& pic, const Place& at, Color ground) {
-    QImage img(W, H, QImage::Format_RGB32);
-    img.fill(QColor::fromRgb(QRgb(0xFF000000u | ground.value)));
-    QPainter p(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing,
-                     at.smooth);
-    p.drawImage(QRectF(at.x, at.y, at.w, at.h), Native::drawingImage(*pic), QRectF(0, 0, 7, 5));
-    p.end();
-    return pixelsOf(img);
-  };
+  const auto painted = stretchedByPainter;
   for (bool recorded : {false, true})
     for (Look look : {Plain, WhiteSeeThrough, OpaqueMask, PartlyMasked})
       for (const Place& at : places) {

@@ -6,6 +6,7 @@
 #include "store/BinaryFile.h"
 #include "store/ddArray.h"
 #include "store/ddStuff.h"
+#include "storedValueSupport.h"
 
 namespace {
 const String stuffBullet = "\xE2\x80\xA2";
@@ -25,15 +26,6 @@ Variant walked(const ddStuff& bag, const Ref<ddID>& prop) {
     if (p && prop && p->no == prop->no) return bag.dd[i]->getV(bag.subset[i]);
   }
   return Variant();
-}
-
-String storeBytes(const Ref<ddDepot>& store) {
-  auto file = make<BinaryFile>();
-  auto out = BinaryStream::fromBytes(String());
-  file->bs = out;
-  file->opened = 2;
-  store->fileWriteBin(file);
-  return out->bytes();
 }
 
 void readInto(const Ref<ddDepot>& store, const String& bytes) {
@@ -306,7 +298,7 @@ TEST(PropertyBag, LookUpsAfterTheStoreIsReadAgainOrTheEntriesComeFromTwoStores) 
   auto someone = source->asIDsystem();
   source->directAdd(someone, source->asIDsystemNamed("B"), 20);
   source->directAdd(someone, source->asIDsystemNamed("C"), 30);
-  readInto(b.d, storeBytes(source));
+  readInto(b.d, fileOf(source));
   for (const char* n : {"A", "B", "C"}) {
     const Ref<ddID> prop = b.d->asIDsystemNamed(n);
     EXPECT_EQ(b.bag->at(prop), walked(*b.bag, prop)) << n;

@@ -13,30 +13,11 @@
 #include "diagram/trovTopoView.h"
 #include "editing/bClipboard.h"
 #include "framework/objects/qelTextObjectPart.h"
-#include "platform/BinaryStream.h"
-#include "store/BinaryFile.h"
 #include "store/ddDepot.h"
+#include "storedValueSupport.h"
 #include "text/textPresenter.h"
 
 namespace pageStoreBytes {
-
-inline String bytesOf(const Ref<ddDepot>& store) {
-  auto file = make<BinaryFile>();
-  auto out = BinaryStream::fromBytes(String());
-  file->bs = out;
-  file->opened = 2;
-  store->fileWriteBin(file);
-  return out->bytes();
-}
-
-inline Ref<ddDepot> storeOf(const String& bytes) {
-  auto file = make<BinaryFile>();
-  file->bs = BinaryStream::fromBytes(bytes, false);
-  file->opened = 1;
-  auto store = make<ddDepot>();
-  store->fileReadBin(file);
-  return store;
-}
 
 // n boxes on a grid and n links, every other one curved, from box i to box (3i + 1) mod n.
 inline void fill(const Ref<trovTopoView>& page, int n) {
@@ -77,10 +58,10 @@ inline Written write(const Ref<ddDepot>& store, int n) {
   Written w;
   Ref<trovTopoView> page = trovTopoView::create(store->asIDsystem());
   fill(page, n);
-  w.made = bytesOf(store);
+  w.made = fileOf(store);
   Ref<ddDepot> again = storeOf(w.made);
   Ref<trovTopoView> opened = trovTopoView::create(again->toID(Variant(page->privID->no)));
-  w.reopened = bytesOf(again);
+  w.reopened = fileOf(again);
   auto clip = make<bClipboard>();
   auto canvas = make<uiCanvas>();
   canvas->theWorld = opened;
@@ -88,7 +69,7 @@ inline Written write(const Ref<ddDepot>& store, int n) {
   opened->selectAll(ev);
   opened->clipCopy(ev, clip);
   opened->clipPaste(ev, clip);
-  w.pasted = bytesOf(again);
+  w.pasted = fileOf(again);
   canvas->theWorld = nullptr;
   return w;
 }
