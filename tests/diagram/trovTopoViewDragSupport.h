@@ -57,6 +57,14 @@ class Drags : public Diagrams {
     topo->toolSelectDragEnd(ev);
     selectTool->pickObj = nullptr;
   }
+  // The pointer at a page point, over the sprite.
+  Ref<uiEvent> pointer(double x, double y, const Ref<uiSprite>& over) {
+    auto e = make<uiEvent>(canvas);
+    e->mousex = x;
+    e->mousey = y;
+    e->sp = over;
+    return e;
+  }
   // The end sits on a hook of the box.
   static void expectOnHook(const Ref<trovLink>& l, size_t end, const Ref<trovBox>& b) {
     ASSERT_EQ(l->linkedObjectRef[end].get(), b.get()) << "end " << end;

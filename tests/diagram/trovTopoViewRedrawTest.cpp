@@ -12,6 +12,7 @@
 #include "graphics/bGraphics.h"
 #include "platform/KeptDrawing.h"
 #include "platform/Picture.h"
+#include "support/pixelSupport.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class KeptRedraw : public topoTest::Drags {
     Ref<Picture> fresh = Picture::create(kW, kH, 32);
     drawOn(fresh, true);
     drawOn(shown, false);
-    return differing(fresh, shown);
+    return differingPixels(fresh, shown);
   }
   // The page drawn on the window picture and its finder, both cleared, as the canvas draws them.
   void drawBothOn(const Ref<Picture>& pic, const Ref<Picture>& find, bool direct) {
@@ -74,22 +75,7 @@ class KeptRedraw : public topoTest::Drags {
     Ref<Picture> fresh = Picture::create(kW, kH, 32), freshFinder = Picture::create(kW, kH, 32);
     drawBothOn(fresh, freshFinder, true);
     drawBothOn(shown, shownFinder, false);
-    return differing(fresh, shown) + differing(freshFinder, shownFinder);
-  }
-  // The pointer at a page point, over the sprite.
-  Ref<uiEvent> pointer(double x, double y, const Ref<uiSprite>& over) {
-    auto e = make<uiEvent>(canvas);
-    e->mousex = x;
-    e->mousey = y;
-    e->sp = over;
-    return e;
-  }
-  static Integer differing(const Ref<Picture>& a, const Ref<Picture>& b) {
-    Integer n = 0;
-    for (Integer y = 0; y < kH; ++y)
-      for (Integer x = 0; x < kW; ++x)
-        if (a->Graphics()->Pixel(x, y) != b->Graphics()->Pixel(x, y)) ++n;
-    return n;
+    return differingPixels(fresh, shown) + differingPixels(freshFinder, shownFinder);
   }
 };
 
@@ -146,7 +132,7 @@ TEST_F(KeptRedraw, EachChangeShowsAsDrawingAfreshShowsIt) {
       EXPECT_EQ(topo->keptDrawing().lastPainted(), 0);
     }
     if (c.shows) {
-      EXPECT_GT(differing(before, shown), 0) << "the change shows";
+      EXPECT_GT(differingPixels(before, shown), 0) << "the change shows";
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "graphics/bGraphics.h"
 #include "platform/KeptDrawing.h"
 #include "platform/Picture.h"
+#include "support/pixelSupport.h"
 
 namespace {
 
@@ -84,18 +85,11 @@ class WindowFrames : public topoTest::Drags {
     Ref<Picture> all = Picture::create(kW, kH, 32), allFinder = Picture::create(kW, kH, 32);
     drawOn(all, allFinder, topo->ctx, true);
     layered->privLayer = layers;
-    return differing(shown, all) + differing(shownFinder, allFinder);
+    return differingPixels(shown, all) + differingPixels(shownFinder, allFinder);
   }
   class everyObjectLayer : public uiList {};
   // The objects the last kept frame called.
   Integer passed = 0;
-  static Integer differing(const Ref<Picture>& a, const Ref<Picture>& b) {
-    Integer n = 0;
-    for (Integer y = 0; y < kH; ++y)
-      for (Integer x = 0; x < kW; ++x)
-        if (a->Graphics()->Pixel(x, y) != b->Graphics()->Pixel(x, y)) ++n;
-    return n;
-  }
   // The objects whose draw the last frame called.
   Integer drawnLastFrame() const {
     Integer n = 0;
@@ -103,13 +97,6 @@ class WindowFrames : public topoTest::Drags {
       for (const Ref<uiList>& l : layered->privLayer)
         if (l) n += l->childrenDrawn;
     return n;
-  }
-  Ref<uiEvent> pointer(double x, double y, const Ref<uiSprite>& over) {
-    auto e = make<uiEvent>(canvas);
-    e->mousex = x;
-    e->mousey = y;
-    e->sp = over;
-    return e;
   }
   // The page point at the window's pixel.
   double pageX(double x) const { return (x - topo->ctx->sx) / topo->ctx->z; }
@@ -196,7 +183,7 @@ TEST_F(WindowFrames, EachChangeShowsOnWindowAndFinderAsTheWholePageShowsThere) {
     c.make();
     EXPECT_EQ(drawAndCompare(), 0);
     if (std::string(c.what) != "nothing") {
-      EXPECT_GT(differing(before, shown), 0) << "the change shows on the window";
+      EXPECT_GT(differingPixels(before, shown), 0) << "the change shows on the window";
     }
     // Far objects were passed over, so that the comparison shows something.
     EXPECT_LT(passed, Integer(topo->content->spList.size()));

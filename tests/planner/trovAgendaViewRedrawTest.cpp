@@ -27,6 +27,7 @@
 #include "platform/KeptDrawing.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "support/pixelSupport.h"
 #include "support/uiDriver.h"
 
 namespace {
@@ -70,19 +71,12 @@ class PlannerRedraw : public PlannerDocuments {
     copy->Graphics()->DrawPicture(canvas->bufferView, 0, 0);
     return copy;
   }
-  static Integer differing(const Ref<Picture>& a, const Ref<Picture>& b) {
-    Integer n = 0;
-    for (Integer y = 0; y < a->Height(); ++y)
-      for (Integer x = 0; x < a->Width(); ++x)
-        if (a->Graphics()->Pixel(x, y) != b->Graphics()->Pixel(x, y)) ++n;
-    return n;
-  }
   // Pixels where the frame just drawn differs from the same frame drawn again with nothing kept.
   Integer differsFromWholeRedraw() {
     Ref<Picture> drawn = shown();
     v->keptDrawing().forget();
     canvas->drawRemote();
-    return differing(drawn, canvas->bufferView);
+    return differingPixels(drawn, canvas->bufferView);
   }
 };
 
@@ -133,7 +127,7 @@ TEST_F(PlannerRedraw, EachChangeShowsInTheNextFrameAsAWholeRepaintShowsIt) {
     Ref<Picture> before = shown();
     c.make();
     canvas->drawRemote();
-    EXPECT_GT(differing(before, canvas->bufferView), 0) << "the change shows";
+    EXPECT_GT(differingPixels(before, canvas->bufferView), 0) << "the change shows";
     if (c.partly) {
       EXPECT_FALSE(v->keptDrawing().lastWhole());
       EXPECT_LT(v->keptDrawing().lastPainted(), all);
@@ -152,12 +146,12 @@ TEST_F(PlannerRedraw, AfterAScrollTheFramesAreKeptAgain) {
     Ref<Picture> before = shown();
     v->keyDown(ev, String(1, char(29)));
     canvas->drawRemote();
-    EXPECT_GT(differing(before, canvas->bufferView), 0) << "the scroll shows";
+    EXPECT_GT(differingPixels(before, canvas->bufferView), 0) << "the scroll shows";
   }
   Ref<Picture> scrolled = shown();
   canvas->drawRemote();
   EXPECT_TRUE(v->keptDrawing().lastWhole()) << "the first frame after the scroll is kept whole";
-  EXPECT_EQ(differing(scrolled, canvas->bufferView), 0);
+  EXPECT_EQ(differingPixels(scrolled, canvas->bufferView), 0);
   canvas->drawRemote();
   EXPECT_FALSE(v->keptDrawing().lastWhole());
   EXPECT_EQ(v->keptDrawing().lastPainted(), 0);
@@ -260,7 +254,7 @@ TEST_F(PlannerRedraw, TheChromeChangesShowAsAWholeRepaintShowsThem) {
     canvas->drawRemote();
     Ref<Picture> after = shown();
     if (c.shows && before->Width() == after->Width() && before->Height() == after->Height()) {
-      EXPECT_GT(differing(before, after), 0) << "the change shows";
+      EXPECT_GT(differingPixels(before, after), 0) << "the change shows";
     }
     EXPECT_EQ(differsFromWholeRedraw(), 0);
     // The next frame, with nothing changed, paints nothing again.

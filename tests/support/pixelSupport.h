@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 using PixelSet = std::set<std::pair<int, int>>;
 
@@ -27,6 +28,15 @@ inline bool onlyInkAndWhite(Graphics& g) {
     for (int x = 0; x < g.Width(); ++x)
       if (g.Pixel(x, y) != kWhiteInk && g.Pixel(x, y) != kInk) return false;
   return true;
+}
+
+// The pixels where two pictures of one size differ.
+inline Integer differingPixels(const Ref<Picture>& a, const Ref<Picture>& b) {
+  Integer n = 0;
+  for (Integer y = 0; y < a->Height(); ++y)
+    for (Integer x = 0; x < a->Width(); ++x)
+      if (a->Graphics()->Pixel(x, y) != b->Graphics()->Pixel(x, y)) ++n;
+  return n;
 }
 
 inline PixelSet box(int x, int y, int w, int h) {
