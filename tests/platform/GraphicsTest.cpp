@@ -430,37 +430,52 @@ std::vector<uint32_t> stretchedByPainter(const Ref<Picture>& pic, const StretchP
   p.end();
   return stretchedPixels(img);
 }
+// The 7 x 5 picture the stretched-picture tests stretch: a blue ground, a square of the middle colour, a
+// white column at its left.
+Ref<Picture> stretchStamp(Color middle) {
+  Ref<Picture> pic = Picture::create(7, 5, 32);
+  Ref<Graphics> g = pic->Graphics();
+  g->setForeColor(Color(0x2266CC));
+  g->FillRect(0, 0, 7, 5);
+  g->setForeColor(middle);
+  g->FillRect(2, 1, 3, 3);
+  g->setForeColor(kWhite);
+  g->FillRect(0, 0, 1, 5);
+  return pic;
+}
+// The picture stretched at the place on a surface of the ground, recorded for a kept drawing and put down
+// at its end, or drawn directly.
+std::vector<uint32_t> stretchedOnSurface(const Ref<Picture>& pic, const StretchPlace& at, Color ground,
+                                         bool recorded) {
+  Ref<Picture> surface = Picture::create(kStretchW, kStretchH, 24);
+  Ref<Graphics> g = surface->Graphics();
+  g->setAntiAlias(at.smooth);
+  g->setForeColor(ground);
+  g->FillRect(0, 0, kStretchW, kStretchH);
+  KeptDrawing kept;
+  if (recorded) {
+    EXPECT_TRUE(kept.begin(*g));
+  }
+  g->DrawPicture(pic, at.x, at.y, at.w, at.h, 0, 0, 7, 5);
+  if (recorded) kept.end();
+  return stretchedPixels(Native::image(*surface));
+}
 }  // namespace
 
 // A picture stretched puts down what a painter stretching it puts down, tall ones too, partly outside the
 // surface, smoothed or not; stretched again at the same place it gives the same over any ground; drawn
 // into since, it shows its new pixels; a picture with see-through parts shows the ground under them.
 TEST(Graphics, AStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
-  constexpr int W = kStretchW, H = kStretchH;
   auto stamp = [](bool seeThrough, Color middle) {
-    Ref<Picture> pic = Picture::create(7, 5, 32);
-    Ref<Graphics> g = pic->Graphics();
-    g->setForeColor(Color(0x2266CC));
-    g->FillRect(0, 0, 7, 5);
-    g->setForeColor(middle);
-    g->FillRect(2, 1, 3, 3);
-    g->setForeColor(kWhite);
-    g->FillRect(0, 0, 1, 5);
+    Ref<Picture> pic = stretchStamp(middle);
     pic->setTransparent(seeThrough ? 1 : 0);
     return pic;
   };
   using Place = StretchPlace;
   const Place places[] = {{3, 4, 40, 23, true},  {-9, 30, 33, 17, true},    {50, -3, 9, 40, false},
                           {5, 3, 30, 190, true}, {40, -20, 25, 230, false}, {-4, 60, 80, 139, true}};
-  const auto pixelsOf = stretchedPixels;
-  auto drawOn = [&](const Ref<Picture>& pic, const Place& at, Color ground) {
-    Ref<Picture> surface = Picture::create(W, H, 24);
-    Ref<Graphics> g = surface->Graphics();
-    g->setAntiAlias(at.smooth);
-    g->setForeColor(ground);
-    g->FillRect(0, 0, W, H);
-    g->DrawPicture(pic, at.x, at.y, at.w, at.h, 0, 0, 7, 5);
-    return pixelsOf(Native::image(*surface));
+  auto drawOn = [](const Ref<Picture>& pic, const Place& at, Color ground) {
+    return stretchedOnSurface(pic, at, ground, false);
   };
   const auto painted = stretchedByPainter;
   for (bool seeThrough : {false, true})
@@ -480,17 +495,9 @@ TEST(Graphics, AStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
 // The same with a mask, wholly opaque or with see-through parts, and with the drawing recorded for a kept
 // drawing and put down at its end: each time over another ground, and after the picture or its mask changed.
 TEST(Graphics, AMaskedOrRecordedStretchedPictureDrawsWhatAPainterStretchingItDrawsEachTime) {
-  constexpr int W = kStretchW, H = kStretchH;
   enum Look { Plain, WhiteSeeThrough, OpaqueMask, PartlyMasked };
   auto stamp = [](Look look, Color middle) {
-    Ref<Picture> pic = Picture::create(7, 5, 32);
-    Ref<Graphics> g = pic->Graphics();
-    g->setForeColor(Color(0x2266CC));
-    g->FillRect(0, 0, 7, 5);
-    g->setForeColor(middle);
-    g->FillRect(2, 1, 3, 3);
-    g->setForeColor(kWhite);
-    g->FillRect(0, 0, 1, 5);
+    Ref<Picture> pic = stretchStamp(middle);
     pic->setTransparent(look == WhiteSeeThrough ? 1 : 0);
     if (look == OpaqueMask || look == PartlyMasked) {
       Ref<Graphics> m = pic->Mask()->Graphics();
@@ -507,21 +514,7 @@ TEST(Graphics, AMaskedOrRecordedStretchedPictureDrawsWhatAPainterStretchingItDra
   const Place places[] = {{3, 4, 40, 23, true},  {-9, 30, 33, 17, true},  {50, -3, 9, 40, false},
                           {5, 3, 30, 190, true}, {-4, 60, 80, 139, true}, {20, 20, 4, 3, true},
                           {30, 40, 5, 4, false}};
-  const auto pixelsOf = stretchedPixels;
-  auto drawOn = [&](const Ref<Picture>& pic, const Place& at, Color ground, bool recorded) {
-    Ref<Picture> surface = Picture::create(W, H, 24);
-    Ref<Graphics> g = surface->Graphics();
-    g->setAntiAlias(at.smooth);
-    g->setForeColor(ground);
-    g->FillRect(0, 0, W, H);
-    KeptDrawing kept;
-    if (recorded) {
-      EXPECT_TRUE(kept.begin(*g));
-    }
-    g->DrawPicture(pic, at.x, at.y, at.w, at.h, 0, 0, 7, 5);
-    if (recorded) kept.end();
-    return pixelsOf(Native::image(*surface));
-  };
+  const auto drawOn = stretchedOnSurface;
   const auto painted = stretchedByPainter;
   for (bool recorded : {false, true})
     for (Look look : {Plain, WhiteSeeThrough, OpaqueMask, PartlyMasked})
