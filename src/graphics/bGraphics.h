@@ -201,6 +201,9 @@ class bGraphics : public Object {
   // The text whole when it is narrower than maxWidth pixels, else its first characters followed by an
   // ellipsis, together narrower than maxWidth.
   virtual String cropStringWithEllipsis(const String& text, Integer maxWidth);
+  // The text as drawString draws it at the current size and zoom, within maxWidth world units: whole
+  // when it is narrower, else cut with an ellipsis. The platform is left at the drawing size.
+  String fitWithEllipsis(const String& text, double maxWidth);
   // y is the baseline. A wrapWidth of exactly -999 draws one line with picture glyphs; any other goes
   // to the platform, wrapped at that width (0: not wrapped). Nothing is drawn below 2 pixels.
   virtual void drawString(const String& text, double x, double y, double wrapWidth);

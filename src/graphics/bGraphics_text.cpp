@@ -17,31 +17,31 @@ Integer floorSize(double size) {
 }
 
 // The first characters of the text strictly narrower than maxW pixels (the whole text when it is), or
-// the empty text when nothing fits. Starts from as many characters as letters "n" fit, grows by steps
-// sized by the room left, then shrinks one character at a time.
+// the empty text when nothing fits or the room is narrower than the letter "n". Widths grow with the
+// number of characters, so the cut is found by halving: a text of the European scripts is measured once
+// with the widths of all its beginnings, any other text a few times, a cursor going to each candidate's
+// end from where it stood. Either way a long text costs no more than a few walks over it.
 String cutToWidth(bGraphics& s, const String& text, double maxW) {
-  Integer n = Len(text);
-  // A font that measures "n" as nothing would leave the first guess without a measure.
-  double en = std::max<Integer>(1, s.bStringENwidth());
-  Integer k = toInteger(std::max(0.0, std::min(double(n), maxW / en)));
-  if (k == 0) return String();
-  String cut = Left(text, k);
-  double cw = s.bStringWidth(cut);
-  if (cw < maxW) {
-    Integer step = toInteger(std::max(1.0, (maxW - cw) / en));
-    while (cw <= maxW && k < n) {
-      k = step >= n - k ? n : k + step;
-      cut = Left(text, k);
-      cw = s.bStringWidth(cut);
-    }
+  // A font that measures "n" as nothing still asks for a pixel of room.
+  const double en = std::max<Integer>(1, s.bStringENwidth());
+  if (text.empty() || maxW < en) return String();
+  if (s.bStringWidth(text) < maxW) return text;
+  TextSlices slices;
+  const bool sliced = s.bLocateLowAscii(text) == 0 && s.g->MeasureSlices(text, slices);
+  CharCursor at(text);
+  auto narrower = [&](Integer k) {
+    if (sliced) return double(slices.width(0, k)) < maxW;
+    at.seek(k);
+    return double(s.bStringWidth(text.substr(0, at.byte()))) < maxW;
+  };
+  // lo characters fit, hi do not.
+  Integer lo = 0, hi = sliced ? slices.length() : Len(text);
+  while (hi - lo > 1) {
+    const Integer mid = lo + (hi - lo) / 2;
+    (narrower(mid) ? lo : hi) = mid;
   }
-  while (cw >= maxW) {
-    --k;
-    if (k < 1) return String();
-    cut = Left(text, k);
-    cw = s.bStringWidth(cut);
-  }
-  return cut;
+  at.seek(lo);
+  return text.substr(0, at.byte());
 }
 }  // namespace
 
@@ -99,6 +99,12 @@ double bGraphics::stringHeight(const String& text, double wrapWidth) {
 String bGraphics::cropString(const String& text, Integer maxWidth) {
   if (!g || text.empty()) return text;
   return cutToWidth(*this, text, maxWidth);
+}
+
+String bGraphics::fitWithEllipsis(const String& text, double maxWidth) {
+  if (!g || text.empty()) return text;
+  g->setTextSize(floorSize(privTextSize * z()));
+  return cropStringWithEllipsis(text, toInteger(std::floor(pixLength(maxWidth))));
 }
 
 String bGraphics::cropStringWithEllipsis(const String& text, Integer maxWidth) {

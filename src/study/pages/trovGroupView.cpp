@@ -525,14 +525,14 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
           case 0:
             view->drawString(o->rowGlyph() + " ", x + 4, y + O - 2, -999);
             break;
-          case 1: {
-            const Integer room = Integer((w - 8) * view->z());
-            view->drawString(view->cropString(o->rowTitle(), room), x + 4, y + O, -999);
+          // The title and the date keep 4 clear of either edge of their column: a longer one is cut with
+          // an ellipsis, measured at the size it is drawn in, so that it never runs into its neighbour.
+          case 1:
+            view->drawString(view->fitWithEllipsis(o->rowTitle(), w - 8), x + 4, y + O, -999);
             break;
-          }
           case 2:
             if (v && v->myDate) {
-              String date = v->myDate->longDate(true);
+              const String date = view->fitWithEllipsis(v->myDate->longDate(true), w - 8);
               const double drawn = view->stringWidth(date, false);
               view->drawString(date, x + 4 + w - drawn - 8, y + O, -999);
             }
