@@ -18,6 +18,23 @@ bool besideTheProgram(const String& name) {
   Ref<FolderItem> marker = app ? app->Child(name) : nullptr;
   return marker && marker->Exists();
 }
+
+// A copy of the knowledge-base template under the untitled number, detached from the template; nil when
+// the template is missing or cannot be read.
+Ref<trovDocument> knowledgeBaseCopy(Integer number, const Ref<bDate>& dueDate) {
+  Ref<FolderItem> kb = globTROV::getKnowledgeBaseTemplateFile();
+  if (!kb) return nullptr;
+  Ref<trovDocument> doc = trovDocument::open(kb, dueDate, String());
+  if (doc->errorReadingDoc) {
+    trace::put("<knowledgeBaseCopy> the knowledge-base template cannot be read: a blank document instead");
+    return nullptr;
+  }
+  doc->convertToTemplate(number, true);
+  docManagement::documentRegister(doc);
+  doc->liveSchoolwork.reset();
+  doc->liveAgenda.reset();
+  return doc;
+}
 }  // namespace
 
 Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& file, Integer kind) {
@@ -55,24 +72,18 @@ Ref<qelDocument> newProjectDocument(Integer number) {
     if (!doc->errorReadingDoc) doc->convertToTemplate(number, true);
     return doc;
   }
-  // Every blank kind, the knowledge base too, is the blank document: a copy of the knowledge-base
-  // template when there is one.
-  if (type.kind() == Variant::Kind::Integer) return newEmptyDocument(number, begin, String());
-  return nullptr;
+  // Only the knowledge-base choice copies the knowledge-base template; every other blank kind, and that
+  // one without a readable template, is the blank document.
+  if (type.kind() != Variant::Kind::Integer) return nullptr;
+  if (type.integerValue() == 3)
+    if (Ref<trovDocument> kb = knowledgeBaseCopy(number, begin)) return kb;
+  return newEmptyDocument(number, begin, String());
 }
 
 Ref<trovDocument> newEmptyDocument(Integer number, const Ref<bDate>& dueDate, const String& name) {
-  Ref<trovDocument> doc;
-  if (Ref<FolderItem> kb = globTROV::getKnowledgeBaseTemplateFile()) {
-    doc = trovDocument::open(kb, dueDate, name);
-    if (doc->errorReadingDoc) {
-      trace::put("<newEmptyDocument> the knowledge-base template cannot be read: a blank document instead");
-      doc = nullptr;
-    } else {
-      doc->convertToTemplate(number, true);
-    }
-  }
-  if (!doc) doc = trovDocument::createNew(number, dueDate, name, String());
+  // Blank even with the knowledge-base template beside the program: that one is copied only where a
+  // knowledge base is asked for.
+  Ref<trovDocument> doc = trovDocument::createNew(number, dueDate, name, String());
   docManagement::documentRegister(doc);
   doc->liveSchoolwork.reset();
   doc->liveAgenda.reset();

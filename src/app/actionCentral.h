@@ -16,10 +16,12 @@ namespace actionCentral {
 // dialog). Nil when the user cancelled or the kind cannot be made; the caller registers the rest.
 Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& file, Integer kind);
 // Asks the new-document dialog: a template gives an untitled copy due at the dialog's end date (not
-// registered), a blank answer newEmptyDocument at its begin date. Nil when cancelled.
+// registered); the knowledge-base answer an untitled copy of the knowledge-base template at its begin
+// date, registered, when that template is there and readable; any other blank answer newEmptyDocument at
+// its begin date. Nil when cancelled.
 Ref<qelDocument> newProjectDocument(Integer number);
-// The untitled study document: a copy of the knowledge-base template when it is there and readable, else
-// a blank one; registered, linked to no planner, on the page its opening chose.
+// The untitled blank study document, even with the knowledge-base template beside the program; registered,
+// linked to no planner, on the page its opening chose.
 Ref<trovDocument> newEmptyDocument(Integer number, const Ref<bDate>& dueDate, const String& name);
 
 // --- the Help menu (actionCentral_help.cpp)

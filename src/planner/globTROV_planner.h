@@ -69,8 +69,8 @@ class knowledgeBasesABLE {
   virtual Ref<kbCatalog> knowledgeBases() = 0;
 };
 
-// The untitled study document of the number, due date and name, registered (a copy of the
-// knowledge-base template when there is one); lent by the shell at start-up.
+// The untitled blank study document of the number, due date and name, registered; lent by the shell at
+// start-up.
 inline std::function<Ref<qelDocument>(Integer, const Ref<bDate>&, const String&)> newEmptyStudyDocument;
 
 // The work's window to the front when its document is open, else its file opened, found again or made:

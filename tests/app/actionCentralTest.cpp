@@ -1,6 +1,6 @@
 // The shell's side of documents: its menu bar with the registry's placeholders in each language, the
-// document of each kind, the new-document dialog's answers and the untitled document that copies the
-// knowledge-base template.
+// document of each kind, the new-document dialog's answers, the blank untitled document and the
+// knowledge-base template copied only when the dialog asks for a knowledge base.
 
 #include <gtest/gtest.h>
 
@@ -197,7 +197,8 @@ TEST_F(ShellDocuments, TheNewDocumentDialogGivesATemplateCopyOrTheBlankDocument)
   EXPECT_TRUE(copy->save());
   EXPECT_EQ(testSupport::readBytes(tmpl), tmplBytes);
 
-  // Blank and knowledge base alike: the blank document due today, registered.
+  // Without the knowledge-base template, blank and knowledge base alike: the blank document due today,
+  // registered.
   newDocuments.answers = {Variant(Integer(2)), Variant(Integer(3))};
   for (Integer n : {5, 6}) {
     auto blank = cast<trovDocument>(actionCentral::newProjectDocument(n));
@@ -211,18 +212,54 @@ TEST_F(ShellDocuments, TheNewDocumentDialogGivesATemplateCopyOrTheBlankDocument)
   EXPECT_EQ(docManagement::documentList.size(), 2u);
 }
 
-TEST_F(ShellDocuments, TheBlankDocumentCopiesTheKnowledgeBaseTemplateWhenItCanBeRead) {
+TEST_F(ShellDocuments, TheUntitledDocumentIsBlankThoughTheKnowledgeBaseTemplateIsThere) {
   Ref<bDate> due = make<bDate>(30, 6, 2009);
-  // "KB.vyx" in English, "BdeC.vyx" in French.
   studyFile(appFolder(), "KB.vyx", "My knowledge base");
   auto doc = actionCentral::newEmptyDocument(1, due, String());
   ASSERT_TRUE(doc && doc->theWindow());
   EXPECT_EQ(doc->theWindow()->Title(), "Untitled-1");
   EXPECT_EQ(pathOf(doc), "");
-  EXPECT_EQ(doc->schoolworkName()->text, "My knowledge base");
+  EXPECT_EQ(doc->schoolworkName()->text, "School assignment");
   EXPECT_EQ(doc->schoolworkDueDate()->text, due->longDate(true));
+  EXPECT_FALSE(doc->liveAgenda.lock());
   ASSERT_EQ(docManagement::documentList.size(), 1u);
   EXPECT_TRUE(docManagement::recentList.empty());
+  auto named = actionCentral::newEmptyDocument(2, due, "Named");
+  ASSERT_TRUE(named && named->theWindow());
+  EXPECT_EQ(named->theWindow()->Title(), "Untitled-2");
+  EXPECT_EQ(named->schoolworkName()->text, "Named");
+  EXPECT_EQ(docManagement::documentList.size(), 2u);
+  EXPECT_EQ(winFactory::docWindows.size(), 2u);
+}
+
+TEST_F(ShellDocuments, TheDialogsKnowledgeBaseChoiceCopiesTheTemplateWhenItCanBeRead) {
+  Ref<bDate> today = globTROV::giveMeToday();
+  // "KB.vyx" in English, "BdeC.vyx" in French.
+  Ref<FolderItem> kb = studyFile(appFolder(), "KB.vyx", "My knowledge base");
+  const String kbBytes = testSupport::readBytes(kb);
+  // The knowledge base: an untitled copy due today, registered, tied to no planner; the blank choice
+  // beside it stays blank.
+  newDocuments.answers = {Variant(Integer(3)), Variant(Integer(2))};
+  auto copy = cast<trovDocument>(actionCentral::newProjectDocument(1));
+  ASSERT_TRUE(copy && copy->theWindow());
+  EXPECT_EQ(copy->theWindow()->Title(), "Untitled-1");
+  EXPECT_EQ(pathOf(copy), "");
+  EXPECT_EQ(copy->schoolworkName()->text, "My knowledge base");
+  EXPECT_EQ(copy->schoolworkDueDate()->text, today->longDate(true));
+  EXPECT_FALSE(copy->liveAgenda.lock());
+  EXPECT_FALSE(copy->liveSchoolwork.lock());
+  ASSERT_EQ(docManagement::documentList.size(), 1u);
+  EXPECT_EQ(docManagement::documentList[0], Ref<qelDocument>(copy));
+  EXPECT_TRUE(docManagement::recentList.empty());
+  auto blank = cast<trovDocument>(actionCentral::newProjectDocument(2));
+  ASSERT_TRUE(blank);
+  EXPECT_EQ(blank->schoolworkName()->text, "School assignment");
+  EXPECT_EQ(docManagement::documentList.size(), 2u);
+  // The copy saved goes to a file of its own, never back to the template.
+  copy->setChanged(true);
+  dialogs->files = {rootItem()->Child("subject.vyx")};
+  EXPECT_TRUE(copy->save());
+  EXPECT_EQ(testSupport::readBytes(kb), kbBytes);
   {
     Restore<Integer> french{generalUtils::theApplicationLanguage, 1};
     EXPECT_FALSE(globTROV::getKnowledgeBaseTemplateFile());
@@ -233,10 +270,11 @@ TEST_F(ShellDocuments, TheBlankDocumentCopiesTheKnowledgeBaseTemplateWhenItCanBe
   }
   // An unreadable template: a plain blank document in its place, and nothing else left behind.
   testSupport::writeBytes(appFolder()->Child("KB.vyx"), "not a study document");
-  auto blank = actionCentral::newEmptyDocument(2, due, "Named");
-  ASSERT_TRUE(blank && blank->theWindow());
-  EXPECT_EQ(blank->theWindow()->Title(), "Untitled-2");
-  EXPECT_EQ(blank->schoolworkName()->text, "Named");
-  EXPECT_EQ(docManagement::documentList.size(), 2u);
-  EXPECT_EQ(winFactory::docWindows.size(), 2u);
+  newDocuments.answers = {Variant(Integer(3))};
+  auto instead = cast<trovDocument>(actionCentral::newProjectDocument(3));
+  ASSERT_TRUE(instead && instead->theWindow());
+  EXPECT_EQ(instead->theWindow()->Title(), "Untitled-3");
+  EXPECT_EQ(instead->schoolworkName()->text, "School assignment");
+  EXPECT_EQ(docManagement::documentList.size(), 3u);
+  EXPECT_EQ(winFactory::docWindows.size(), 3u);
 }

@@ -84,14 +84,18 @@ struct Session::Kept {
       }};
   Ref<MenuBar> bar = MenuBar::applicationBar();
   String homeBefore = std::getenv("HOME") ? std::getenv("HOME") : "";
+  // What the shipped templates leave loaded: the page-template library and the project descriptions.
+  Keep<Ref<trovGroupView>> pageTemplates{globTROV::variousViewLibrary, nullptr};
+  Keep<Ref<ddDepot>> pageTemplateStore{globTROV::PRIVtemplateStore, nullptr};
+  Keep<Ref<Object>> projectDescriptions{globTROV::projectDescDictionary, nullptr};
 };
 
 namespace {
 // The data files the build writes beside the program; the build's own files are left out.
 bool isProgramData(const fs::directory_entry& e) {
   const String ext = e.path().extension().string();
-  // The shipped templates and knowledge bases stay out: the sessions start from the blank study document
-  // (a knowledge-base template beside the program would be copied instead) and pick their list rows by place.
+  // The shipped templates and knowledge bases stay out unless asked for: the sessions pick their list rows
+  // by place.
   if (e.is_regular_file()) return ext == ".vPref" || ext == ".u8" || ext == ".pdf";
   static const std::vector<String> buildFolders = {
       "CMakeFiles", "tests",       "data",      "generated", "Testing",  "src",    "fuzz",
@@ -102,9 +106,18 @@ bool isProgramData(const fs::directory_entry& e) {
     if (name == b) return false;
   return name.find("_autogen") == String::npos && name.find('.') == String::npos;
 }
+
+// The templates and knowledge bases the build writes: the knowledge-base templates beside the program,
+// the page-template library and the project templates in their folders.
+bool isShippedContent(const fs::directory_entry& e) {
+  if (e.is_regular_file()) return e.path().extension() == ".vyx";
+  const String name = e.path().filename().string();
+  return e.is_directory() &&
+         (name == "Templates" || name == "Modèles" || name == "Projects" || name == "Projets");
+}
 }  // namespace
 
-Session::Session(Edition edition, const std::vector<String>& leftOut)
+Session::Session(Edition edition, const std::vector<String>& leftOut, bool shippedContent)
     : edition_(edition), french_(edition == Edition::French), kept_(std::make_unique<Kept>()) {
   root_ = testSupport::makeTempFolder("zibsession");
   for (const char* sub : {"home", "app", "prefs", "desktop", "tmp"})
@@ -116,7 +129,7 @@ Session::Session(Edition edition, const std::vector<String>& leftOut)
   SpecialFolder::setTemporary(root_ + "/tmp");
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(ZIB_BUILT_DATA, ec))
-    if (isProgramData(e) &&
+    if ((isProgramData(e) || (shippedContent && isShippedContent(e))) &&
         std::find(leftOut.begin(), leftOut.end(), e.path().filename().string()) == leftOut.end())
       fs::create_symlink(e.path(), root_ + "/app/" + e.path().filename().string(), ec);
   std::ofstream(root_ + "/app/" + (french_ ? "FR.ok" : "EN.ok")).put('\n');

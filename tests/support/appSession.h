@@ -39,8 +39,10 @@ class Session {
   using Steps = std::function<void(uiDriver::Driver&)>;
 
   // Starts the program and runs the event loop until the start-up document shows. The data files named in
-  // leftOut are not put in the application folder (an installation without them).
-  explicit Session(Edition edition = Edition::English, const std::vector<String>& leftOut = {});
+  // leftOut are not put in the application folder (an installation without them). With shippedContent the
+  // templates and knowledge bases the build writes are put in too, as a full installation holds them.
+  explicit Session(Edition edition = Edition::English, const std::vector<String>& leftOut = {},
+                   bool shippedContent = false);
   // Closes every window without saving and puts back what the start-up set.
   ~Session();
   Session(const Session&) = delete;
