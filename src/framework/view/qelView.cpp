@@ -248,7 +248,7 @@ void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
   Ref<gridSystem> guides = theSnapSystem();
   if (view && guides && guides->isActive && theSnapGridIsOn(nullptr)) guides->draw(view, false);
   uiLayer::drawVisible(ev, view, finder);
-  if (view && !view->forPrinting) omniStyleExtract(ev);
+  if (view && !view->forPrinting && !drawingApart) omniStyleExtract(ev);
 }
 
 bool qelView::outsideWindow(const Ref<bGraphics>& view, double left, double top, double right,

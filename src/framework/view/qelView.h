@@ -11,6 +11,7 @@
 // construct(id) and its own settings (autoCentered, backgroundColor...) after it.
 
 #include <array>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -410,6 +411,14 @@ class qelView : public uiLayer,
   virtual void printScaledIntoArea(const Ref<uiEvent>& ev, const Ref<bGraphics>& sheet,
                                    const Ref<bRect>& area, Integer horizontalAlignment,
                                    Integer verticalAlignment);
+  // Draws a picture or a printed sheet of the page: what the page holds, not the pupil's editing. While
+  // the drawing runs, the canvas's editor in edition draws as a closed one (no caret, selection band or
+  // edition box, which its owner draws only in edition) and the style of the selection, which is the
+  // window's, is not read again; the editor takes its state back after, so the pupil types on where they
+  // left off.
+  void drawApart(const Ref<uiEvent>& ev, const std::function<void()>& drawing);
+  // True while drawApart draws.
+  bool drawingApart = false;
 
   // --- Printing of the page over printed pages (qelView_print.cpp)
   // The page scaled to the width of the printer's page and cut into as many printed pages as its height

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "canvas/focusABLE.h"
 #include "canvas/printUtils.h"
+#include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "editing/uiEditor.h"
 #include "foundation/bGContext.h"
 #include "foundation/trace.h"
 #include "framework/view/bVContext.h"
@@ -25,7 +29,42 @@ bool wholePixels(double v, Integer& out) {
   out = toInteger(v);
   return true;
 }
+// The editors closed for one drawing, opened again when it ends, even when it throws.
+class closedWhileDrawn {
+ public:
+  explicit closedWhileDrawn(const Ref<uiEvent>& ev) {
+    Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
+    if (!canvas) return;
+    // A passing editor (a panel's field) puts the page's editor on hold, still open under it.
+    for (const Ref<focusABLE>& focused : {canvas->theEditor, canvas->theEditorOnHold}) {
+      Ref<uiEditor> editor = cast<uiEditor>(focused);
+      if (!editor || !editor->inEdition) continue;
+      editor->inEdition = false;
+      closed_.push_back(editor);
+    }
+  }
+  ~closedWhileDrawn() {
+    for (const Ref<uiEditor>& editor : closed_) editor->inEdition = true;
+  }
+  closedWhileDrawn(const closedWhileDrawn&) = delete;
+  closedWhileDrawn& operator=(const closedWhileDrawn&) = delete;
+
+ private:
+  std::vector<Ref<uiEditor>> closed_;
+};
 }  // namespace
+
+void qelView::drawApart(const Ref<uiEvent>& ev, const std::function<void()>& drawing) {
+  closedWhileDrawn closed(ev);
+  const bool was = drawingApart;
+  drawingApart = true;
+  struct putBack {
+    bool& flag;
+    bool value;
+    ~putBack() { flag = value; }
+  } back{drawingApart, was};
+  drawing();
+}
 
 String qelView::nameOfView() {
   return PRIVnameOfView;
@@ -63,8 +102,10 @@ Ref<Picture> qelView::exportAsPNG(const Ref<uiEvent>& ev) {
   at->sy = sy;
   auto surface = make<bGraphics>(pic->Graphics(), at);
   surface->forPrinting = false;
-  drawBackground(ev, surface, nullptr, false);
-  drawVisible(ev, surface, nullptr);
+  drawApart(ev, [&] {
+    drawBackground(ev, surface, nullptr, false);
+    drawVisible(ev, surface, nullptr);
+  });
   return pic;
 }
 
@@ -110,7 +151,9 @@ void qelView::printScaledIntoArea(const Ref<uiEvent>& ev, const Ref<bGraphics>& 
   auto surface = make<bGraphics>(sheet, at);
   surface->forPrinting = sheet->forPrinting;
   surface->forceScaleLowAscii = true;
-  drawBackground(ev, surface, nullptr, false);
-  drawVisible(ev, surface, nullptr);
-  drawOverlay(ev, surface, nullptr);
+  drawApart(ev, [&] {
+    drawBackground(ev, surface, nullptr, false);
+    drawVisible(ev, surface, nullptr);
+    drawOverlay(ev, surface, nullptr);
+  });
 }

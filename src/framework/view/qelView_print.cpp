@@ -149,7 +149,7 @@ void qelView::print(const Ref<uiEvent>& ev) {
 void qelView::printPages(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) {
   if (!g) return;
   g->c = prctx[0];
-  print(ev, g);
+  drawApart(ev, [&] { print(ev, g); });
 }
 
 void qelView::printHeaders(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) {

@@ -109,8 +109,9 @@ void trovInterface::initToolpanel(const Ref<btnGroup>& toolbox, const Ref<btnGro
   btnBIU = chromeButtons::button("BIU", nullptr);
   add(tools, btnBIU, false);
   add(tools, newSeparator(separ, 0), true);
-  add(tools, chromeButtons::button("UNDO", tips), true);
-  add(tools, chromeButtons::button("REDO", tips), true);
+  // Undo and redo are the buttons a pupil needs most: they stay in a narrow window too.
+  add(tools, chromeButtons::button("UNDO", tips), false);
+  add(tools, chromeButtons::button("REDO", tips), false);
   add(tools, newSeparator(separ, 0), false);
   for (const char* code : {"CUT", "COPY", "PASTE", "CLEAR"})
     add(tools, chromeButtons::button(code, tips), false);

@@ -63,9 +63,10 @@ TEST_F(StudyChrome, TheToolbarReadsItsButtonsInOrderAndDropsTheOptionalOnesWhenN
     EXPECT_EQ(tools->spList[0], Ref<uiSprite>(chrome->btnBIU));
     read[0] = "BIU";
     EXPECT_EQ(read, right);
-    // Separator, undo, redo, the separator before the authoring menu and the two style-copy buttons go.
+    // The separator after the text styles, the separator before the authoring menu and the two
+    // style-copy buttons go; undo and redo stay.
     std::vector<bool> optional(right.size(), false);
-    for (size_t i : {size_t(1), size_t(2), size_t(3), size_t(9)}) optional[i] = true;
+    for (size_t i : {size_t(1), size_t(9)}) optional[i] = true;
     const size_t copyStyle = marker ? 11 : 10;
     optional[copyStyle] = optional[copyStyle + 1] = true;
     EXPECT_EQ(tools->facultatifs, optional);
