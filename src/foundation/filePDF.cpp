@@ -58,6 +58,8 @@ bool openAcrobatPDF(const String& name) {
   }
   if (!openWithSystem(found)) {
     trace::put("<!> openAcrobatPDF: the system did not open [" + found->AbsolutePath() + "]");
+    // No reader on the machine: the pupil is told where the guide is, to open it by hand.
+    MsgBox(generalUtils::MU("guideNotOpened") + EndOfLine() + "[" + found->AbsolutePath() + "]", 16);
     return false;
   }
   return true;

@@ -12,6 +12,7 @@
 
 namespace {
 bool recording = false;
+bool recordedOpen = true;
 std::vector<Opener::Request> requests;
 
 // The first bytes of a file, enough to tell a program.
@@ -65,19 +66,21 @@ bool isProgram(const String& path) {
 bool carryOut(const String& kind, const String& target, const QUrl& url) {
   if (recording) {
     requests.push_back({kind, target});
-    return true;
+    return recordedOpen;
   }
   return QDesktopServices::openUrl(url);
 }
 }  // namespace
 
 namespace Opener {
-void startRecording() {
+void startRecording(bool opens) {
   recording = true;
+  recordedOpen = opens;
   requests.clear();
 }
 void stopRecording() {
   recording = false;
+  recordedOpen = true;
   requests.clear();
 }
 bool isRecording() {

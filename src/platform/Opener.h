@@ -12,8 +12,9 @@ struct Request {
   String kind;    // "file" or "url"
   String target;  // the absolute path or the URL
 };
-// Tests: from now on requests are recorded, not carried out; earlier records are forgotten.
-void startRecording();
+// Tests: from now on requests are recorded, not carried out; earlier records are forgotten. Each one is
+// answered opens: false plays a desktop with no program for them (a PDF with no reader installed).
+void startRecording(bool opens = true);
 // Back to the system's programs.
 void stopRecording();
 bool isRecording();
