@@ -2,6 +2,8 @@
 // update now, each told by its item's name.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "app/actionCentral.h"
 #include "app/globVersionUp.h"
 #include "app/versionChecker.h"
@@ -79,22 +81,33 @@ TEST_F(UpdateCheckTest, HelpUserGuideThatNoProgramOpensNamesTheGuidesFile) {
     generalUtils::theApplicationLanguage = c.language;
     const Ref<FolderItem> guide = appFolder()->Child("pdf")->Child(c.guide);
     testSupport::writeBytes(guide, "%PDF-1.4");
+    const auto toldWhereItLies = [&] {
+      ASSERT_EQ(dialogs->asked.size(), 1u);
+      EXPECT_EQ(dialogs->asked[0].kind, "msgBox");
+      EXPECT_EQ(dialogs->asked[0].style, 16);
+      const String& message = dialogs->asked[0].message;
+      EXPECT_EQ(message.rfind(c.says, 0), 0u) << message;
+      EXPECT_NE(message.find("[" + guide->AbsolutePath() + "]"), String::npos) << message;
+    };
+    // No opener at all: refused at once.
     dialogs->asked.clear();
-    // A desktop without a PDF reader: the opener fails.
-    Opener::startRecording(false);
+    Opener::startRecording(Opener::Answer::Refuses);
     EXPECT_FALSE(help("helpOpenPDF"));
     ASSERT_EQ(Opener::recorded().size(), 1u);
     EXPECT_EQ(Opener::recorded()[0].target, guide->AbsolutePath());
-    ASSERT_EQ(dialogs->asked.size(), 1u);
-    EXPECT_EQ(dialogs->asked[0].kind, "msgBox");
-    EXPECT_EQ(dialogs->asked[0].style, 16);
-    const String& message = dialogs->asked[0].message;
-    EXPECT_EQ(message.rfind(c.says, 0), 0u) << message;
-    EXPECT_NE(message.find("[" + guide->AbsolutePath() + "]"), String::npos) << message;
+    toldWhereItLies();
+    // The desktop's opener takes the guide, then finds no reader for it.
+    dialogs->asked.clear();
+    Opener::startRecording(Opener::Answer::FailsLater);
+    EXPECT_TRUE(help("helpOpenPDF"));
+    EXPECT_TRUE(dialogs->asked.empty());
+    QCoreApplication::processEvents();
+    toldWhereItLies();
     // Opened: nothing to tell.
     Opener::startRecording();
     dialogs->asked.clear();
     EXPECT_TRUE(help("helpOpenPDF"));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(dialogs->asked.empty());
   }
   generalUtils::theApplicationLanguage = 0;

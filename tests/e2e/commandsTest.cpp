@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 #include "e2e/e2eSupport.h"
@@ -25,7 +28,8 @@ class Commands : public ::testing::TestWithParam<Edition> {
  protected:
   // Chooses Help > About; while the box runs, checks what the pupil sees, then plays the steps on its
   // canvas. True when the box ran and had closed once the command returned.
-  bool chooseAbout(Session& s, const std::function<void(qelBoxWindow&, uiDriver::Driver&)>& steps) {
+  bool chooseAbout(Session& s, const std::function<void(qelBoxWindow&, uiDriver::Driver&)>& steps,
+                   bool fromTheKeyboard = false) {
     bool ran = false;
     QPointer<QWidget> shown;
     testSupport::Restore<std::function<void(ModalLoop&)>> hook{
@@ -42,8 +46,9 @@ class Commands : public ::testing::TestWithParam<Edition> {
           QWidget* canvas = Native::widget(*box->splashCanvas);
           ASSERT_TRUE(canvas);
           EXPECT_EQ(shown->focusWidget(), canvas);
-          // Headless, no window manager activates windows.
+          // On a desktop the window manager activates it in its own time; headless, nothing does.
           if (QGuiApplication::platformName() != "offscreen") {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
             EXPECT_EQ(QApplication::activeWindow(), shown.data());
             EXPECT_TRUE(canvas->hasFocus());
           }
@@ -54,14 +59,38 @@ class Commands : public ::testing::TestWithParam<Edition> {
           EXPECT_GT(d.probe(uiDriver::Box{0, 0, 404, 294}).colours.size(), 20u);
           steps(*box, d);
         }};
-    const bool chosen =
-        s.choose({s.say("Help", "Aide"), s.say("About Zib! Quarn...", "À propos de Zib! Vorra...")});
+    const String help = s.say("Help", "Aide"),
+                 about = s.say("About Zib! Quarn...", "À propos de Zib! Vorra...");
+    const bool chosen = fromTheKeyboard ? chooseWithReturn(s, help, about) : s.choose({help, about});
     EXPECT_TRUE(chosen);
     EXPECT_TRUE(ran) << "no credits box ran";
     // Closed: the document window is in front again.
     EXPECT_TRUE(!shown || !shown->isVisible());
     EXPECT_EQ(cast<qelDocWindow>(Window::WindowAt(0)), s.frontWindow());
     return chosen && ran && (!shown || !shown->isVisible());
+  }
+
+  // Opens the menu of the window's Qt menu bar and chooses the item with Return, as the keyboard does.
+  static bool chooseWithReturn(Session& s, const String& title, const String& text) {
+    QWidget* window = Native::widget(*s.frontWindow());
+    auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
+    if (!bar) return false;
+    const auto shown = [](const QAction* a) { return QString(a->text()).remove('&').toStdString(); };
+    for (QAction* menu : bar->actions()) {
+      if (shown(menu) != title || !menu->menu()) continue;
+      bar->setActiveAction(menu);
+      QMenu* popup = menu->menu();
+      for (QAction* item : popup->actions()) {
+        if (shown(item) != text) continue;
+        EXPECT_TRUE(item->isEnabled());
+        popup->setActiveAction(item);
+        QTest::keyClick(popup, Qt::Key_Return);
+        s.runUntilIdle();
+        return true;
+      }
+    }
+    ADD_FAILURE() << "no item " << text << " in the menu " << title;
+    return false;
   }
 
   // Types the text at the end of the work-management page's first step, which the start-up document
@@ -110,6 +139,13 @@ TEST_P(Commands, TheCreditsBoxShowsInFrontAndEscapeClosesIt) {
   // Again, later in the session.
   s.runUntilIdle();
   EXPECT_TRUE(chooseAbout(s, [](qelBoxWindow&, uiDriver::Driver& d) { d.key("Escape"); }));
+  EXPECT_TRUE(s.quit());
+}
+
+TEST_P(Commands, TheCreditsBoxShowsWhenAboutIsChosenFromTheKeyboardInTheHelpMenu) {
+  Session s(GetParam());
+  EXPECT_TRUE(chooseAbout(
+      s, [](qelBoxWindow&, uiDriver::Driver& d) { d.key("Escape"); }, true));
   EXPECT_TRUE(s.quit());
 }
 
