@@ -17,6 +17,7 @@
 #include "platform/Clipboard.h"
 #include "study/cards/trovQAview.h"
 #include "study/pages/trovGroupView.h"
+#include "study/pages/trovNavigationHost.h"
 #include "study/pages/trovView.h"
 #include "tools/buttons/toolbarActions.h"
 
@@ -30,6 +31,14 @@ bool isPlanner(const Ref<qelDocWindow>& window) {
 
 void set(const Ref<MenuItem>& menu, const String& name, bool enabled) {
   menuManagement::menuChild(menu, name)->Enabled = enabled;
+}
+
+// A dialog shows on the canvas. The quiz page keeps an empty sprite in the dialog slot so that no click
+// reaches the current tool: that one blocks the tools, not the document's commands.
+bool dialogOnCanvas(const Ref<uiCanvas>& canvas, const Ref<qelDocument>& doc) {
+  if (!canvas || !canvas->theDialog) return false;
+  Ref<trovNavigationHost> study = cast<trovNavigationHost>(doc);
+  return !(study && canvas->theDialog == study->navQuizPseudoDialog());
 }
 
 // A study-layer content page: not a question card, an index page or a planner page.
@@ -80,17 +89,19 @@ void enableFileMenu(const Ref<qelDocWindow>& window) {
   Ref<MenuItem> file = menuManagement::menuChild(MenuBar::applicationBar(), "fileMenu");
   Ref<uiCanvas> canvas = window ? window->theCanvas() : nullptr;
   Ref<qelDocument> doc = window ? window->theDocument.lock() : nullptr;
-  const bool D = window && !(canvas && canvas->theDialog);
+  const bool D = window && !dialogOnCanvas(canvas, doc);
   const bool P = isPlanner(window);
   const bool C = D && doc && doc->changed();
+  // Printing waits for any sprite in the dialog slot: the quiz page is never printed.
+  const bool printable = window && !(canvas && canvas->theDialog) && !P;
   set(file, "FileNew", true);
   set(file, "FileOpen", true);
   set(file, "FileOpenRecent", !docManagement::recentList.empty());
   set(file, "FileClose", D);
   set(file, "FileSave", C);
   set(file, "FileSaveas", D);
-  set(file, "FilePageSetup", D && !P);
-  set(file, "FilePrint", D && !P);
+  set(file, "FilePageSetup", printable);
+  set(file, "FilePrint", printable);
 }
 
 void enableEditMenu(const Ref<qelDocWindow>& window) {

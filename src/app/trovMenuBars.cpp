@@ -165,6 +165,8 @@ void build(MenuBar& bar, bool french) {
       item->KeyboardShortcut = r.shortcut;
     // The desktop's help key asks the assistant too.
     if (sameText(r.name, "HelpAskTip")) item->AlternateShortcut = "F1";
+    // Desktop users redo with Ctrl+Y as well.
+    if (sameText(r.name, "EditRedo")) item->AlternateShortcut = "Cmd+Y";
     if (r.kind == Kind::Menu) {
       bar.AppendMenu(item);
     } else if (Ref<MenuItem> parent = parentOf(bar, r.parent)) {

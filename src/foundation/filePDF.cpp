@@ -56,8 +56,15 @@ bool openAcrobatPDF(const String& name) {
     MsgBox(generalUtils::MU("docNotFound") + EndOfLine() + "[" + name + "]", 16);
     return false;
   }
-  if (!openWithSystem(found)) {
-    trace::put("<!> openAcrobatPDF: the system did not open [" + found->AbsolutePath() + "]");
+  // No reader on the machine: the pupil is told where the guide is, to open it by hand. The desktop may
+  // tell it only later.
+  const String path = found->AbsolutePath();
+  const auto notOpened = [path] {
+    trace::put("<!> openAcrobatPDF: the system did not open [" + path + "]");
+    MsgBox(generalUtils::MU("guideNotOpened") + EndOfLine() + "[" + path + "]", 16);
+  };
+  if (!openWithSystem(found, notOpened)) {
+    notOpened();
     return false;
   }
   return true;

@@ -11,7 +11,8 @@ inline bool APPhasFolderPDF = false;
 inline Integer ErrorOpeningPDF = 0;
 
 void checkFolderPDF();
-// Opens the guide with the system's PDF reader; true when it was found and handed to the system. Only a
+// Opens the guide with the system's PDF reader; true when it was found and handed to the system. When no
+// program opens it (at once, or when the desktop answers later), a message box tells where it lies. Only a
 // bare file name ending in ".pdf" is looked for.
 bool openAcrobatPDF(const String& name);
 }  // namespace filePDF

@@ -108,7 +108,9 @@ void MenuBar::setApplicationHandler(const String& name, std::function<bool()> ha
 }
 
 bool MenuBar::hasApplicationHandler(const String& name) {
-  return appHandlers().count(Lowercase(name)) > 0;
+  if (appHandlers().count(Lowercase(name)) > 0) return true;
+  const Application* app = Application::instance();
+  return app && app->hasMenuHandler(name);
 }
 
 void MenuBar::refresh() {
@@ -125,10 +127,14 @@ bool MenuBar::choose(const Ref<MenuItem>& item) {
   if (Ref<Window> front = Window::WindowAt(0))
     if (front->runMenuHandler(item->Name)) return true;
   auto it = appHandlers().find(Lowercase(item->Name));
-  if (it == appHandlers().end()) return false;
-  // The handler may replace itself.
-  auto handler = it->second;
-  return handler();
+  if (it != appHandlers().end()) {
+    // The handler may replace itself.
+    auto handler = it->second;
+    if (handler()) return true;
+  }
+  // The application object's own handlers (its About item).
+  Application* app = Application::instance();
+  return app && app->menuHandler(item->Name);
 }
 
 void MenuBar::updateMirrors() {

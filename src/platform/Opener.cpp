@@ -4,14 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <string_view>
 
+#include "platform/Application.h"
 #include "platform/Strings.h"
 
 namespace {
 bool recording = false;
+Opener::Answer recordedAnswer = Opener::Answer::Opens;
 std::vector<Opener::Request> requests;
 
 // The first bytes of a file, enough to tell a program.
@@ -62,22 +68,52 @@ bool isProgram(const String& path) {
          startsWith(start, "#!");
 }
 
-bool carryOut(const String& kind, const String& target, const QUrl& url) {
+bool carryOut(const String& kind, const String& target, const QUrl& url, std::function<void()> failed = {}) {
   if (recording) {
     requests.push_back({kind, target});
+    if (recordedAnswer == Opener::Answer::Refuses) return false;
+    if (recordedAnswer == Opener::Answer::FailsLater && failed && QCoreApplication::instance())
+      QTimer::singleShot(0, QCoreApplication::instance(),
+                         [failed = std::move(failed)] { guardedCall("opener answer", failed); });
     return true;
   }
   return QDesktopServices::openUrl(url);
 }
+
+// The desktop's opener, run as a program of its own so that its answer is heard: it ends with a failure
+// when no program reads the file. It may stay until the program it started ends, so it is never stopped
+// by this side, not even when the application quits.
+bool openAndHear(const String& path, std::function<void()> failed) {
+  const QString opener = QStandardPaths::findExecutable("xdg-open");
+  if (opener.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  auto* process = new QProcess;
+  process->setProgram(opener);
+  process->setArguments({QString::fromStdString(path)});
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  process->start();
+  if (!process->waitForStarted(2000)) {
+    delete process;
+    return false;
+  }
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
+                     process->deleteLater();
+                     if (code != 0 || status != QProcess::NormalExit) guardedCall("opener answer", failed);
+                   });
+  return true;
+}
 }  // namespace
 
 namespace Opener {
-void startRecording() {
+void startRecording(Answer answer) {
   recording = true;
+  recordedAnswer = answer;
   requests.clear();
 }
 void stopRecording() {
   recording = false;
+  recordedAnswer = Answer::Opens;
   requests.clear();
 }
 bool isRecording() {
@@ -88,11 +124,12 @@ const std::vector<Request>& recorded() {
 }
 }  // namespace Opener
 
-bool openWithSystem(const Ref<FolderItem>& item) {
+bool openWithSystem(const Ref<FolderItem>& item, std::function<void()> failed) {
   if (!item || !item->Exists()) return false;
   const String& path = item->AbsolutePath();
   if (isProgram(path)) return false;
-  return carryOut("file", path, QUrl::fromLocalFile(QString::fromStdString(path)));
+  if (failed && !recording) return openAndHear(path, std::move(failed));
+  return carryOut("file", path, QUrl::fromLocalFile(QString::fromStdString(path)), std::move(failed));
 }
 
 bool isLinkableURL(const String& url) {

@@ -3,6 +3,7 @@
 // the program hands them to the desktop, tests record them instead. Only the safe forms go through:
 // web and mail addresses (http, https, mailto), and files or folders that are not programs.
 
+#include <functional>
 #include <vector>
 
 #include "platform/FolderItem.h"
@@ -12,8 +13,12 @@ struct Request {
   String kind;    // "file" or "url"
   String target;  // the absolute path or the URL
 };
-// Tests: from now on requests are recorded, not carried out; earlier records are forgotten.
-void startRecording();
+// What a recorded request answers: opened; refused at once (no opener at all); or taken, then reported
+// failed once the event loop runs, as the desktop's opener does when no program reads that kind of file.
+enum class Answer { Opens, Refuses, FailsLater };
+// Tests: from now on requests are recorded, not carried out, and answered so; earlier records are
+// forgotten.
+void startRecording(Answer answer = Answer::Opens);
 // Back to the system's programs.
 void stopRecording();
 bool isRecording();
@@ -22,8 +27,9 @@ const std::vector<Request>& recorded();
 
 // Opens a file with its application, or a folder in the file browser. False when the item is missing, is a
 // program (a desktop launcher, or an executable file that holds a binary or a "#!" script), or the system
-// could not open it.
-bool openWithSystem(const Ref<FolderItem>& item);
+// could not open it. The desktop's opener answers in its own time: given failed, the call waits for that
+// answer without holding the program, and runs failed, once, when the opener found no program for it.
+bool openWithSystem(const Ref<FolderItem>& item, std::function<void()> failed = nullptr);
 // Opens a web page or a mail address. False for any other kind of address, or when the system failed.
 bool ShowURL(const String& url);
 

@@ -546,6 +546,7 @@ TEST_F(MenuCommands, TheDesktopsKeysSaveAsHelpAndTheMenuTitlesAccessLetters) {
   const String shown = window->menuMirrorText();
   EXPECT_NE(shown.find("File > Save as...|Ctrl+Shift+S"), String::npos) << shown;
   EXPECT_NE(shown.find("Help > Ask Mirebo for Advice|Ctrl+H, F1"), String::npos) << shown;
+  EXPECT_NE(shown.find("Edit > Redo|Ctrl+Shift+Z, Ctrl+Y|off"), String::npos) << shown;
   // Ctrl+Shift+S asks where to save, as the item does.
   dialogs->files = {nullptr};
   window->typeChordForTest("Ctrl+Shift+S");

@@ -2,6 +2,8 @@
 // update now, each told by its item's name.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "app/actionCentral.h"
 #include "app/globVersionUp.h"
 #include "app/versionChecker.h"
@@ -61,6 +63,54 @@ TEST_F(UpdateCheckTest, HelpUserGuideMissingShowsTheStopBox) {
   ASSERT_EQ(Opener::recorded().size(), 1u);
   EXPECT_EQ(Opener::recorded()[0].target,
             appFolder()->Child("pdf")->Child("ZibQuarn Guide.pdf")->AbsolutePath());
+}
+
+TEST_F(UpdateCheckTest, HelpUserGuideThatNoProgramOpensNamesTheGuidesFile) {
+  struct Case {
+    Integer language;
+    String guide;
+    String says;
+  };
+  const Case cases[] = {
+      {0, "ZibQuarn Guide.pdf", "No program on this computer could open the user guide."},
+      {1, "Guide ZibVorra.pdf", "Aucun logiciel de cet ordinateur n'a pu ouvrir le guide d'utilisation."},
+  };
+  ASSERT_TRUE(appFolder()->Child("pdf")->CreateAsFolder());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.guide);
+    generalUtils::theApplicationLanguage = c.language;
+    const Ref<FolderItem> guide = appFolder()->Child("pdf")->Child(c.guide);
+    testSupport::writeBytes(guide, "%PDF-1.4");
+    const auto toldWhereItLies = [&] {
+      ASSERT_EQ(dialogs->asked.size(), 1u);
+      EXPECT_EQ(dialogs->asked[0].kind, "msgBox");
+      EXPECT_EQ(dialogs->asked[0].style, 16);
+      const String& message = dialogs->asked[0].message;
+      EXPECT_EQ(message.rfind(c.says, 0), 0u) << message;
+      EXPECT_NE(message.find("[" + guide->AbsolutePath() + "]"), String::npos) << message;
+    };
+    // No opener at all: refused at once.
+    dialogs->asked.clear();
+    Opener::startRecording(Opener::Answer::Refuses);
+    EXPECT_FALSE(help("helpOpenPDF"));
+    ASSERT_EQ(Opener::recorded().size(), 1u);
+    EXPECT_EQ(Opener::recorded()[0].target, guide->AbsolutePath());
+    toldWhereItLies();
+    // The desktop's opener takes the guide, then finds no reader for it.
+    dialogs->asked.clear();
+    Opener::startRecording(Opener::Answer::FailsLater);
+    EXPECT_TRUE(help("helpOpenPDF"));
+    EXPECT_TRUE(dialogs->asked.empty());
+    QCoreApplication::processEvents();
+    toldWhereItLies();
+    // Opened: nothing to tell.
+    Opener::startRecording();
+    dialogs->asked.clear();
+    EXPECT_TRUE(help("helpOpenPDF"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs->asked.empty());
+  }
+  generalUtils::theApplicationLanguage = 0;
 }
 
 TEST_F(UpdateCheckTest, HelpSwitchAndUpdateNowGoToTheUpdateCheck) {

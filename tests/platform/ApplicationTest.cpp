@@ -20,6 +20,7 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/MenuBar.h"
 #include "platform/Modal.h"
 #include "platform/Window.h"
 #include "support/testSupport.h"
@@ -112,6 +113,24 @@ TEST(ApplicationEvents, OpenComesFirstThenEachFileOrNewDocument) {
     EXPECT_TRUE(pumpUntil([&] { return app.events.size() >= c.events.size(); }));
     EXPECT_EQ(app.events, c.events);
   }
+}
+
+TEST(ApplicationMenus, ChoosingAnItemRunsTheApplicationsHandlerOfItsName) {
+  RecordingApplication app;
+  int about = 0;
+  app.setMenuHandler("AppleAboutMe", [&] { return ++about > 0; });
+  // The About item has no action of its own: the application answers it, by a name in any case.
+  auto item = make<AppleMenuItem>("About...", "appleaboutme");
+  EXPECT_TRUE(MenuBar::hasApplicationHandler("APPLEABOUTME"));
+  EXPECT_TRUE(MenuBar::choose(item));
+  EXPECT_EQ(about, 1);
+  // A handler that does nothing leaves the item unhandled; without one nothing runs.
+  app.setMenuHandler("AppleAboutMe", [&] { return false; });
+  EXPECT_FALSE(MenuBar::choose(item));
+  app.setMenuHandler("AppleAboutMe", nullptr);
+  EXPECT_FALSE(MenuBar::hasApplicationHandler("AppleAboutMe"));
+  EXPECT_FALSE(MenuBar::choose(item));
+  EXPECT_EQ(about, 1);
 }
 
 TEST(ApplicationEvents, TheQuitAsksTheApplicationThenTheWindowsThenCloses) {

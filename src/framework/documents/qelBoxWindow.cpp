@@ -7,7 +7,33 @@
 #include "platform/ModalLoop.h"
 #include "platform/Strings.h"
 
-qelBoxWindow::qelBoxWindow() : splashCanvas(make<uiCanvas>()) {
+namespace {
+// The box's canvas. Its viewer takes no click, so a click on the credits box belongs to the box: the
+// press is claimed and its release turns the page.
+class boxCanvas : public uiCanvas {
+ protected:
+  bool eventMouseDown(Integer x, Integer y) override {
+    pagePress_ = false;
+    if (uiCanvas::eventMouseDown(x, y)) return true;
+    auto box = cast<qelBoxWindow>(ParentWindowOfControl());
+    pagePress_ = box && box->isCreditsScreen;
+    return pagePress_;
+  }
+  void eventMouseUp(Integer x, Integer y) override {
+    if (!pagePress_) {
+      uiCanvas::eventMouseUp(x, y);
+      return;
+    }
+    pagePress_ = false;
+    if (auto box = cast<qelBoxWindow>(ParentWindowOfControl())) box->toggleGenerique();
+  }
+
+ private:
+  bool pagePress_ = false;
+};
+}  // namespace
+
+qelBoxWindow::qelBoxWindow() : splashCanvas(make<boxCanvas>()) {
   setSize(404, 294);
   setMinimumSize(64, 64);
   splashCanvas->setBounds(0, 0, 404, 294);
@@ -47,6 +73,8 @@ void qelBoxWindow::showAndWake(bool modal) {
   if (world_ && !splashCanvas->theWorld) splashCanvas->theWorld = world_;
   splashCanvas->drawRemote();
   if (!modal) return;
+  // The keys go to the box while it runs: its viewer closes it on Escape.
+  splashCanvas->SetFocus();
   // Returns once the box has closed.
   Ref<qelBoxWindow> keep = selfRef(this);
   ModalLoop loop(keep);

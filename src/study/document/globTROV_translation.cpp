@@ -42,6 +42,10 @@ std::span<const Row> rows() {
       {"templateLib", "Page Templates.vPref", "Modèles de page.vPref"},
       {"helpFile", "help_zqlc.u8", "aide_zqla.u8"},
       {"helpMissing", "The help pages could not be found: ", "Les pages d'aide sont introuvables : "},
+      {"guideNotOpened",
+       "No program on this computer could open the user guide. You can open it yourself; it is here:",
+       "Aucun logiciel de cet ordinateur n'a pu ouvrir le guide d'utilisation. Vous pouvez l'ouvrir "
+       "vous-même ; il se trouve ici :"},
       {"templateDir", "Templates", "Modèles"},
       {"projectDir", "Projects", "Projets"},
       {"kbDir", "KB", "B de C"},

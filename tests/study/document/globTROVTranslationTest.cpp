@@ -37,8 +37,8 @@ TEST_F(globTROVTranslation, EveryKeyHasATextInBothLanguages) {
   Ref<Dictionary> en = generalUtils::MUdictionary(0);
   Ref<Dictionary> fr = generalUtils::MUdictionary(1);
   // The rows, the 31 relation words and their number, no key twice.
-  EXPECT_EQ(en->Count(), 284);
-  EXPECT_EQ(fr->Count(), 284);
+  EXPECT_EQ(en->Count(), 285);
+  EXPECT_EQ(fr->Count(), 285);
   for (Integer i = 0; i < en->Count(); ++i) {
     const String key = en->Key(i).stringValue();
     SCOPED_TRACE(key);
@@ -53,8 +53,8 @@ TEST_F(globTROVTranslation, SharesNoKeyWithTheFrameworkTable) {
   globQEL::initQELtranslationDict();
   const Integer framework = generalUtils::MUdictionary(0)->Count();
   globTROV::initTROVtranslationDict();
-  EXPECT_EQ(generalUtils::MUdictionary(0)->Count(), framework + 284);
-  EXPECT_EQ(generalUtils::MUdictionary(1)->Count(), framework + 284);
+  EXPECT_EQ(generalUtils::MUdictionary(0)->Count(), framework + 285);
+  EXPECT_EQ(generalUtils::MUdictionary(1)->Count(), framework + 285);
 }
 
 TEST_F(globTROVTranslation, TextsInBothLanguages) {
@@ -66,6 +66,10 @@ TEST_F(globTROVTranslation, TextsInBothLanguages) {
       {"kbtmpl", "KB.vyx", "BdeC.vyx"},
       {"projectDIR", "Projects", "Projets"},
       {"helpMissing", "The help pages could not be found: ", "Les pages d'aide sont introuvables : "},
+      {"guideNotOpened",
+       "No program on this computer could open the user guide. You can open it yourself; it is here:",
+       "Aucun logiciel de cet ordinateur n'a pu ouvrir le guide d'utilisation. Vous pouvez l'ouvrir "
+       "vous-même ; il se trouve ici :"},
       {"kbDIR", "KB", "B de C"},
       {"ro addschwk", "New Project", "Nouveau projet"},
       {"defKBdesc", "|K|KB|1", "|K|KB|1"},
