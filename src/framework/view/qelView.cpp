@@ -240,7 +240,11 @@ void qelView::adjustResized(const Ref<uiEvent>& ev) {
 // --- Drawing, frames and the layer's other calls
 
 void qelView::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  const bool screen = view && !view->forPrinting;
+  if (screen) placeWhenFirstShown(ev, false);
   uiLayer::draw(ev, view, finder);
+  // A page that took its extent from this drawing is shown again at its place.
+  if (screen && placeWhenFirstShown(ev, true)) mustRedraw(ev, 0);
 }
 
 void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {

@@ -125,6 +125,11 @@ class qelView : public uiLayer,
   Integer pickIndex = -1;
   Ref<gridSystem> pickGrid;
   bool panAnimated = false;
+  // The first centring waits for the first drawing to place the page on its content; the offsets it
+  // left tell whether anything scrolled the page since.
+  bool firstShowPending = false;
+  Integer firstShownSX = 0;
+  Integer firstShownSY = 0;
   Ref<bAContext> animCTX;
   // 0: a Shift-drag keeps to the horizontal axis, 1: to the vertical one.
   Integer shiftDragWhich = 0;
@@ -279,6 +284,13 @@ class qelView : public uiLayer,
   virtual Integer zoomDirectGet(bool b);
   virtual void scrollCentered(const Ref<uiEvent>& ev);
   virtual void adjustCentered(const Ref<uiEvent>& ev, bool recentre, bool animate);
+  // The centring itself: the origin to the free area's centre, or following the free area's change.
+  void moveCentred(const Ref<uiEvent>& ev, bool recentre, bool animate);
+  // A page shown for the first time opens on its content: where its first centring put it when the
+  // content shows whole there, centred when it fits, else with its left (top) margin at the free area's
+  // edge. Done at the page's first drawing, once its content has its extent, unless something scrolled
+  // the page meanwhile; lastChance gives up on a page that still has no extent. True when it moved.
+  virtual bool placeWhenFirstShown(const Ref<uiEvent>& ev, bool lastChance);
   virtual void animScroll(Integer x, Integer y);
   virtual void animStop();
   // Takes the chrome's scroll metrics (nil keeps the one held) and the four margins of the free area.

@@ -116,6 +116,17 @@ void qelView::drawOverlay(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
 
 void qelView::adjustCentered(const Ref<uiEvent>& ev, bool recentre, bool animate) {
   if (!ctx) return;
+  // Only the system's own first centring waits to place the page; the centring button is the pupil's.
+  if (!recentre && !ctx->wh) firstShowPending = true;
+  if (recentre) firstShowPending = false;
+  moveCentred(ev, recentre, animate);
+  if (firstShowPending) {
+    firstShownSX = ctx->sx;
+    firstShownSY = ctx->sy;
+  }
+}
+
+void qelView::moveCentred(const Ref<uiEvent>& ev, bool recentre, bool animate) {
   const Integer freeW = width - interfaceLeftWidth - interfaceRightWidth;
   const Integer freeH = height - interfaceTopHeight - interfaceBotHeight;
   Integer tx = 0;
@@ -148,4 +159,48 @@ void qelView::adjustCentered(const Ref<uiEvent>& ev, bool recentre, bool animate
     animScroll(tx, ty);
   else
     scrollTo(ev, tx, ty, false);
+}
+
+namespace {
+// The offset along one axis that opens the page on its content, which runs from `from` over `extent`
+// world units, in the free run of `room` pixels from pixel `start`: the offset as it stands when the
+// content shows whole with it, the content centred when it fits, else the page's margin at the start.
+Integer openingOffset(Integer offset, double z, double from, double extent, double margin, Integer start,
+                      Integer room) {
+  const double first = from * z + double(offset);
+  const double last = first + extent * z;
+  if (extent * z <= double(room)) {
+    if (first >= start && last <= double(start) + room) return offset;
+    return truncated(double(start) + (double(room) - extent * z) / 2 - from * z);
+  }
+  return truncated(double(start) - (from - margin) * z);
+}
+}  // namespace
+
+bool qelView::placeWhenFirstShown(const Ref<uiEvent>& ev, bool lastChance) {
+  if (!firstShowPending || !ctx) return false;
+  if (ctx->sx != firstShownSX || ctx->sy != firstShownSY) {
+    // Scrolled, or given back a place of its own, since: that place stands.
+    firstShowPending = false;
+    return false;
+  }
+  const Integer freeW = width - interfaceLeftWidth - interfaceRightWidth;
+  const Integer freeH = height - interfaceTopHeight - interfaceBotHeight;
+  // A window not laid out yet has no free area to open the page in.
+  if (freeW <= 0 || freeH <= 0) return false;
+  recalcBounds();
+  if (!bounds || bounds->undefined()) {
+    // Some pages know their extent only once drawn; a page without content keeps its centring.
+    if (lastChance) firstShowPending = false;
+    return false;
+  }
+  firstShowPending = false;
+  const double x = bounds->x(), y = bounds->y(), w = bounds->w(), h = bounds->h();
+  Ref<bRect> page = getBounds();
+  const double z = ctx->z > 0 ? ctx->z : 1;
+  const Integer sx = openingOffset(ctx->sx, z, x, w, x - page->x(), interfaceLeftWidth, freeW);
+  const Integer sy = openingOffset(ctx->sy, z, y, h, y - page->y(), interfaceTopHeight, freeH);
+  if (sx == ctx->sx && sy == ctx->sy) return false;
+  scrollTo(ev, sx, sy, false);
+  return true;
 }

@@ -314,8 +314,9 @@ void trovGameMasterView::installQuestion(const Ref<uiEvent>& ev, const Ref<quest
   if (!ctx) ctx = make<bGContext>();
   // Whole parts, toward zero, as the page's offsets are whole pixels.
   auto whole = [](double v) { return Integer(std::trunc(v)); };
-  ctx->sx = whole(whole((width - r->w()) / 2) - r->x());
-  ctx->sy = whole(whole((height - r->h()) / 2) - r->y());
+  // Centred when it fits; a wider (taller) page shows from its left (top) edge rather than cut at both.
+  ctx->sx = r->w() > width ? whole(-r->x()) : whole(whole((width - r->w()) / 2) - r->x());
+  ctx->sy = r->h() > height ? whole(-r->y()) : whole(whole((height - r->h()) / 2) - r->y());
   if (!animStartLoc) animStartLoc = make<bGContext>();
   animStartLoc->becomes(ctx);
 }

@@ -194,6 +194,68 @@ TEST_F(PageScroll, AnAutoCentredPageRecentresWhenTheWindowChangesSize) {
   EXPECT_EQ(view->ctx->sy, 150);
 }
 
+TEST_F(PageScroll, APageShownForTheFirstTimeOpensOnItsContent) {
+  // A free area of 780 x 500 from (0, 50), as a chrome with a toolbar, a zone bar and a scroll bar
+  // leaves it; the origin-centred offsets are (390, 300).
+  struct Case {
+    const char* what;
+    double x, y, w, h;
+    Integer sx, sy;
+  };
+  const std::vector<Case> cases = {
+      {"a content that shows whole keeps the centring", -100, -60, 200, 120, 390, 300},
+      {"a content that fits but lies aside is centred", 300, 100, 300, 200, 240 - 300, 50 + 150 - 100},
+      {"a content wider than the free area shows its left margin", -410, -60, 820, 120, 450, 300},
+      {"a content taller than the free area shows its top margin", -100, -300, 200, 600, 390, 50 + 340},
+  };
+  auto pic = Picture::create(800, 600, 32);
+  for (const Case& c : cases) {
+    auto page = qelView::create(doc->depot->asIDsystem());
+    page->contentObjectInsert(card("A", c.x, c.y, c.w, c.h), -1);
+    page->width = 800;
+    page->height = 600;
+    page->synchronizeScrollers(nullptr, nullptr, 50, 50, 0, 20);
+    EXPECT_EQ(page->ctx->sx, 390) << c.what;
+    page->draw(ev, surfaceOn(pic), nullptr);
+    EXPECT_EQ(page->ctx->sx, c.sx) << c.what;
+    EXPECT_EQ(page->ctx->sy, c.sy) << c.what;
+    // Once placed, the page keeps whatever scroll it is given.
+    page->ctx->sx = -7;
+    page->draw(ev, surfaceOn(pic), nullptr);
+    EXPECT_EQ(page->ctx->sx, -7) << c.what;
+  }
+}
+
+TEST_F(PageScroll, APageScrolledOrRecentredBeforeItsFirstDrawingKeepsThatPlace) {
+  auto pic = Picture::create(800, 600, 32);
+  view->contentObjectInsert(card("A", -410, -60, 820, 120), -1);
+  view->width = 800;
+  view->height = 600;
+  // Given back a place of its own, as undo does when it returns to the page.
+  view->adjustCentered(ev, false, false);
+  view->ctx->sx = 123;
+  view->draw(ev, surfaceOn(pic), nullptr);
+  EXPECT_EQ(view->ctx->sx, 123);
+  // The centring button is the pupil's: the origin stays in the middle.
+  auto other = qelView::create(doc->depot->asIDsystem());
+  other->contentObjectInsert(card("B", -410, -60, 820, 120), -1);
+  other->width = 800;
+  other->height = 600;
+  other->adjustCentered(ev, true, false);
+  other->draw(ev, surfaceOn(pic), nullptr);
+  EXPECT_EQ(other->ctx->sx, 400);
+  // A page without content keeps the origin in the middle, and later content does not move it.
+  auto empty = qelView::create(doc->depot->asIDsystem());
+  empty->width = 800;
+  empty->height = 600;
+  empty->adjustCentered(ev, false, false);
+  empty->draw(ev, surfaceOn(pic), nullptr);
+  empty->contentObjectInsert(card("C", -410, -60, 820, 120), -1);
+  empty->recalcBounds();
+  empty->draw(ev, surfaceOn(pic), nullptr);
+  EXPECT_EQ(empty->ctx->sx, 400);
+}
+
 TEST_F(PageScroll, TheGroundFillsTheLayerOnlyOnScreenWithFillOn) {
   view->backgroundColor = Color(0x336699);
   view->width = 40;
