@@ -9,10 +9,13 @@
 
 #include "canvas/uiCanvas.h"
 #include "e2e/e2eSupport.h"
-#include "menus/btnPopMenu.h"
+#include "framework/documents/qelDocWindow.h"
 #include "menus/resultListBox.h"
 #include "platform/DrawnTexts.h"
 #include "platform/Picture.h"
+#include "store/pClassID.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
 #include "support/testSupport.h"
 
@@ -125,22 +128,22 @@ TEST_P(FixedTexts, EveryPageKind) {
   d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
   s.runUntilIdle();
   checkFits(d, "content index");
-  // Pages of every kind: three from the quick buttons, the three scale pages from the menu of the fourth.
+  // Pages of every kind: three from the quick buttons; the scale pages, which no command makes, as a
+  // document of an earlier version holds them, through the page factory.
   for (const char* kind : {"dIRC", "dIQA", "dlDG"}) {
     d.click(d.byCommand(kind));
     s.runUntilIdle();
   }
-  for (const String& scale :
-       {s.say("Timeline", "Ligne de temps historique"), s.say("Numerical Scale", "Échelle numérique"),
-        s.say("Segmented Timeline", "Ligne de temps en segments")}) {
-    d.click(d.byKind<btnPopMenu>());
-    s.runUntilIdle();
-    checkFits(d, "the scale pages' menu");
-    s.look("fixed-menu-" + edition);
-    const DrawnText item = drawnText(d, scale);
-    d.click((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    s.runUntilIdle();
+  auto index = cast<trovGroupView>(s.canvas()->theWorld);
+  Ref<trovDocument> doc = cast<trovDocument>(s.frontWindow()->theDocument.lock());
+  ASSERT_TRUE(index && doc);
+  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) {
+    auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
+    o->prepareCreation(doc->nextNumber(kind));
+    index->contentObjectInsert(o, -1);
+    index->contentPostProcessing({o}, true);
   }
+  s.runUntilIdle();
   checkFits(d, "content index with pages");
   const size_t pages = rows(d).size();
   EXPECT_EQ(pages, 6u);

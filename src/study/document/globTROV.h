@@ -137,6 +137,10 @@ String viewkind2charcode(const String& kind);
 String viewkind2ascii(const String& kind);
 // True for the six content kinds, and for an index only when indexes are not refused.
 bool validateTROVviewKind(const String& kind, bool refuseIndexes);
+// Whether the pupil is offered new pages of the kind (blank pages, quick buttons, menus and templates):
+// every kind the factory makes but the three scale kinds, which show nothing yet. The factory still makes
+// the pages of every kind a file holds.
+bool isViewKindOffered(const String& kind);
 
 // What the page lists and lookups need of a study document: its work-management page, its content index
 // and its page counters. The study document answers it.
@@ -155,12 +159,18 @@ Ref<trovGroupView> getDestinationIndexForNewPage(const Ref<uiEvent>& ev);
 // stands three times when projectPerTab is set; indexes only when includeIndexes is.
 void fillViewList(const Ref<qelDocument>& document, const Ref<qelView>& view, std::vector<Ref<qelView>>& list,
                   bool includeIndexes, bool projectPerTab);
+// The commands of an index's quick new-page buttons, in their order: "folder", the kinds offered among
+// "dlDG", "dIRC", "dlSH" (the timeline button, while its menu offers a kind) and "dIQA", then "choose".
+std::vector<String> quickNewPageCommands();
+// The number of the quick button of the command, which picks its big icon (a timeline kind is the
+// timeline button's); -1 for any other command.
+Integer quickNewPageNumber(const String& command);
 // The big icons of the six quick new-page buttons, looked up once each while the library has them.
 inline std::vector<Ref<Picture>> PRIVicobigGroupView = std::vector<Ref<Picture>>(6);
 // The icon of quick button number, clamped to 0-5; nil while the library lacks it.
 Ref<Picture> getICOBIGforGroupView(Integer number);
 inline Ref<menuAnchor> PRIVmenu3timelines;
-// The menu of the three timeline kinds, built at the first call in the language of then.
+// The menu of the timeline kinds offered, built at the first call in the language of then.
 Ref<menuAnchor> menu3timelines();
 
 // --- The page-template library (globTROV_templates.cpp)

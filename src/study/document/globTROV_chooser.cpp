@@ -1,5 +1,6 @@
 // The contents of the new-page dialog: the recent pages of the document, the templates of the library,
-// the project's preselection and the blank pages of the kinds the index accepts.
+// the project's preselection and the blank pages of the kinds the index accepts, each of a kind the pupil
+// is offered new pages of.
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "platform/Dictionary.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
+#include "store/pClassID.h"
 #include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovView.h"
@@ -40,6 +42,12 @@ bool newerThan(const Ref<trovViewObject>& a, const Ref<trovViewObject>& b) {
   return std::abs(a->insideID()) > std::abs(b->insideID());
 }
 
+// A page or template whose kind the pupil is offered new pages of.
+bool ofKindOffered(const Ref<trovViewObject>& o) {
+  Ref<pClassID> kind = o ? o->myKind() : nullptr;
+  return kind && isViewKindOffered(kind->k4);
+}
+
 String officialTitle(const Ref<trovViewObject>& o) {
   return o->cocoonedView ? o->cocoonedView->myOfficialTitle() : o->rowTitle();
 }
@@ -61,7 +69,7 @@ entries TPLIBdialogChooserInitTenLastViews(const Ref<qelDocument>& doc) {
     Ref<trovGroupView> sub = o ? cast<trovGroupView>(o->cocoonedView) : nullptr;
     if (!sub) continue;
     for (const auto& recent : sub->tenLastViewObj)
-      if (recent) gathered.push_back(recent);
+      if (ofKindOffered(recent)) gathered.push_back(recent);
     Wait::backgroundYield();
   }
   const size_t kept = std::min<size_t>(10, gathered.size());
@@ -81,7 +89,8 @@ entries TPLIBdialogChooserInitAllTemplates() {
     if (!index) continue;
     for (const auto& inner : index->content->spList) {
       auto o = cast<trovViewObject>(inner);
-      if (o && o->cocoonedView && !isIndex(o)) list.emplace_back(Variant(Ref<Object>(o)), officialTitle(o));
+      if (o && o->cocoonedView && !isIndex(o) && ofKindOffered(o))
+        list.emplace_back(Variant(Ref<Object>(o)), officialTitle(o));
       Wait::backgroundYield();
     }
   }
@@ -127,7 +136,8 @@ void TPLIBdialogChooserInit(const Ref<qelDocument>& doc, newPageDialogABLE& dial
   if (dialog.choiceEntries("EmptyTemplates").empty() && index) {
     entries blank;
     for (const String& kind : index->viewAcceptable)
-      if (!sameText(kind, "anyv")) blank.emplace_back(Variant(kind), kindChoiceDescription(kind));
+      if (!sameText(kind, "anyv") && isViewKindOffered(kind))
+        blank.emplace_back(Variant(kind), kindChoiceDescription(kind));
     dialog.setChoiceEntries("EmptyTemplates", blank);
   }
   if (dialog.choiceEntries("PrivilegedTemplates").empty())

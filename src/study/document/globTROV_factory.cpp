@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "canvas/uiBitmapLibrary.h"
@@ -23,18 +24,53 @@ namespace {
 // Filled from the start-up functions, never while statics are made.
 makerTable<TROVviewMaker> pageKinds;
 
-struct kindGlyph {
+struct pageKind {
   const char* code;
   const char* glyph;
+  // Whether the pupil's commands make new pages of the kind. A scale page has no tool and shows nothing
+  // yet, so none is made; those a file holds still open, show and save as they were.
+  bool offered;
 };
-// The page kinds and their glyphs' picture names, in the factory's order.
-constexpr std::array<kindGlyph, 7> kindGlyphs{{{"dlDG", "pageDG"},
-                                               {"dlSN", "pageTL"},
-                                               {"dlSH", "pageTL"},
-                                               {"dlSZ", "pageTL"},
-                                               {"dIRC", "pageRC"},
-                                               {"dIQA", "pageQA"},
-                                               {"anyv", "folder"}}};
+// The page kinds, their glyphs' picture names and whether new pages of them are made, in the factory's
+// order.
+constexpr std::array<pageKind, 7> kindTable{{{"dlDG", "pageDG", true},
+                                             {"dlSN", "pageTL", false},
+                                             {"dlSH", "pageTL", false},
+                                             {"dlSZ", "pageTL", false},
+                                             {"dIRC", "pageRC", true},
+                                             {"dIQA", "pageQA", true},
+                                             {"anyv", "folder", true}}};
+
+const pageKind* pageKindOf(const String& kind) {
+  for (const auto& row : kindTable)
+    if (sameText(row.code, kind)) return &row;
+  return nullptr;
+}
+
+// The kinds of the timelines menu, in its order.
+constexpr std::array<const char*, 3> timelineKinds{"dlSH", "dlSN", "dlSZ"};
+
+struct quickButton {
+  const char* command;
+  const char* icon;
+};
+// The quick new-page buttons of an index, in their order, with their big icons.
+constexpr std::array<quickButton, 6> quickButtons{{{"folder", "icoBIG newGRP"},
+                                                   {"dlDG", "icoBIG newTPG"},
+                                                   {"dIRC", "icoBIG newREC"},
+                                                   {"dlSH", "icoBIG newSCA"},
+                                                   {"dIQA", "icoBIG newQ&A"},
+                                                   {"choose", "icoBIG choose"}}};
+
+bool quickButtonOffered(const String& command) {
+  if (sameText(command, "choose")) return true;
+  if (sameText(command, "folder")) return isViewKindOffered("anyv");
+  // The timeline button opens the menu of the timeline kinds.
+  if (sameText(command, "dlSH"))
+    return std::any_of(timelineKinds.begin(), timelineKinds.end(),
+                       [](const char* kind) { return isViewKindOffered(kind); });
+  return isViewKindOffered(command);
+}
 
 struct restriction {
   const char* group;
@@ -113,9 +149,13 @@ void initGroupViewRestriction(const Ref<trovGroupView>& index) {
 }
 
 String viewkind2charcode(const String& kind) {
-  for (const auto& row : kindGlyphs)
-    if (sameText(row.code, kind)) return row.glyph;
-  return {};
+  const pageKind* row = pageKindOf(kind);
+  return row ? row->glyph : String();
+}
+
+bool isViewKindOffered(const String& kind) {
+  const pageKind* row = pageKindOf(kind);
+  return row && row->offered;
 }
 
 String viewkind2ascii(const String& kind) {
@@ -152,12 +192,27 @@ void fillViewList(const Ref<qelDocument>& document, const Ref<qelView>& view, st
   listTree(pages->studyContentIndex(), project, list, includeIndexes, false, 0);
 }
 
+std::vector<String> quickNewPageCommands() {
+  std::vector<String> commands;
+  for (const auto& button : quickButtons)
+    if (quickButtonOffered(button.command)) commands.emplace_back(button.command);
+  return commands;
+}
+
+Integer quickNewPageNumber(const String& command) {
+  for (size_t i = 0; i < quickButtons.size(); ++i)
+    if (sameText(quickButtons[i].command, command)) return Integer(i);
+  // The timeline button reports the kind chosen in its menu.
+  for (const char* kind : timelineKinds)
+    if (sameText(kind, command)) return 3;
+  return -1;
+}
+
 Ref<Picture> getICOBIGforGroupView(Integer number) {
-  static const std::array<const char*, 6> names{"icoBIG newGRP", "icoBIG newTPG", "icoBIG newREC",
-                                                "icoBIG newSCA", "icoBIG newQ&A", "icoBIG choose"};
   const auto i = size_t(std::max(0, std::min(5, number)));
-  if (PRIVicobigGroupView.size() < names.size()) PRIVicobigGroupView.resize(names.size());
-  if (!PRIVicobigGroupView[i]) PRIVicobigGroupView[i] = uiBitmapLibrary::getAppBmpPicture(names[i]);
+  if (PRIVicobigGroupView.size() < quickButtons.size()) PRIVicobigGroupView.resize(quickButtons.size());
+  if (!PRIVicobigGroupView[i])
+    PRIVicobigGroupView[i] = uiBitmapLibrary::getAppBmpPicture(quickButtons[i].icon);
   return PRIVicobigGroupView[i];
 }
 
@@ -171,8 +226,8 @@ Ref<menuAnchor> menu3timelines() {
   style->setValue("interln", Integer(6));
   auto anchor = make<menuAnchor>(nullptr);
   anchor->addStart(style, true);
-  for (const char* code : {"dlSH", "dlSN", "dlSZ"})
-    anchor->addSimpleAsLast(glyph + generalUtils::MU(code), String(code));
+  for (const char* code : timelineKinds)
+    if (isViewKindOffered(code)) anchor->addSimpleAsLast(glyph + generalUtils::MU(code), String(code));
   PRIVmenu3timelines = anchor;
   return anchor;
 }

@@ -84,7 +84,7 @@ void trovGroupView::constructIndex(const Ref<ddID>& id, const Ref<pClassID>& gro
     button->resp = me;
     funky.push_back(button);
   }
-  for (const char* command : {"folder", "dlDG", "dIRC", "dlSH", "dIQA", "choose"}) {
+  for (const String& command : globTROV::quickNewPageCommands()) {
     Ref<uiButton> quick = makeQuickButton ? makeQuickButton(command) : Ref<uiButton>();
     if (!quick) {
       quick = make<uiButton>();
@@ -580,18 +580,19 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
 
 void trovGroupView::drawBigNewButtons(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                       const Ref<bGraphics>& finder, Integer headerLine) {
-  if (view->forPrinting || bigNewButtons.size() < 6) return;
+  if (view->forPrinting || bigNewButtons.empty()) return;
   const Integer size = bigNewButtons[0]->height;
   const Integer gap = size / 4;
   const Integer x = Integer(bounds->x() + bounds->w()) + gap;
   Integer y = headerLine - 7;
   const Integer first = isTopFolder ? 0 : 1;
-  const Integer last = isTopFolder ? 0 : 5;
+  const Integer last = isTopFolder ? 0 : Integer(bigNewButtons.size()) - 1;
   for (Integer i = first; i <= last; ++i) {
     if (i == last && last >= 1) y += gap;
     const Ref<uiButton>& button = bigNewButtons[size_t(i)];
     if (auto* placed = dynamic_cast<quickNewPageABLE*>(button.get())) {
-      placed->place(i, paletteColour(2), x, y);
+      const Integer number = globTROV::quickNewPageNumber(button->doThisPlease);
+      placed->place(number >= 0 ? number : i, paletteColour(2), x, y);
     } else {
       if (!button->loc) button->loc = make<bPoint>();
       button->loc->x = x;

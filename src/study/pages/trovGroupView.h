@@ -67,7 +67,8 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   // their creation keys; recalculated with the catalog.
   std::array<Ref<trovViewObject>, 10> tenLastViewObj{};
   std::array<String, 10> tenLastViewDate{};
-  // The quick new-page buttons "folder", "dlDG", "dIRC", "dlSH", "dIQA", "choose", in that order.
+  // The quick new-page buttons of the commands globTROV offers, in its order: "folder" first, "choose"
+  // last.
   std::vector<Ref<uiButton>> bigNewButtons;
   // Makes the quick button of a command; lent by the tools layer at start-up. Without it the index makes
   // bare 68-pixel buttons that it places itself.

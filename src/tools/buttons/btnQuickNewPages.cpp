@@ -3,6 +3,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/uiLayer.h"
+#include "canvas/uiList.h"
 #include "foundation/bGContext.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
@@ -21,8 +22,10 @@ Ref<btnQuickNewPages> btnQuickNewPages::create(const String& command) {
   b->width = 68;
   b->height = 68;
   b->doThisPlease = command;
-  if (sameText(command, "dlSH")) {
-    b->menuBtn = make<btnPopMenu>(b, globTROV::menu3timelines());
+  // A menu without a kind to offer is not attached: the button would open an empty menu.
+  Ref<menuAnchor> timelines = sameText(command, "dlSH") ? globTROV::menu3timelines() : nullptr;
+  if (timelines && timelines->items && !timelines->items->spList.empty()) {
+    b->menuBtn = make<btnPopMenu>(b, timelines);
     b->menuBtn->patchBecauseBadDesign = true;
   }
   return b;

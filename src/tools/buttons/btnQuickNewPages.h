@@ -2,7 +2,7 @@
 // A quick new-page button: one of the big square buttons an index page draws beside its catalog, which
 // adds a page of one kind in one click. The index owns, places and draws them in its own world, so they
 // move and zoom with the page; they have no responder, so their command goes to the page shown, the index.
-// The timeline button opens the menu of the three timeline kinds at its centre first; its click area
+// The timeline button opens the menu of the timeline kinds offered at its centre first; its click area
 // belongs to its menu button.
 
 #include "canvas/uiButton.h"
@@ -13,7 +13,8 @@ class btnPopMenu;
 
 class btnQuickNewPages : public uiButton, public menuPopupTriggable, public quickNewPageABLE {
  public:
-  // 68 by 68 at (0, 0), sending the command; the "dlSH" button gets its timeline menu button.
+  // 68 by 68 at (0, 0), sending the command; the "dlSH" button gets its timeline menu button while that
+  // menu offers a kind.
   static Ref<btnQuickNewPages> create(const String& command);
   // Lends the index pages the maker of their quick buttons.
   static void initMaker();

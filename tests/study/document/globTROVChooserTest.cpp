@@ -81,15 +81,17 @@ class NewPageChoices : public studyPagesTest::StudyPages {
     index->contentObjectInsert(o, -1);
     return o;
   }
-  // A library of two categories (three cards; two diagrams and an index holding a further template) and a
-  // template directly in the catalog.
+  // A library of two categories (three cards and a numerical scale; two diagrams, a timeline and an index
+  // holding a further template) and a template directly in the catalog.
   void buildLibrary() {
     auto lib = make<ddDepot>();
     Ref<trovGroupView> top = trovGroupView::create(lib->asIDsystem(), make<pClassID>("anyv"));
     Ref<trovGroupView> cards = indexOf(put(top, "anyv", "Fiches"));
     for (const char* t : {"Personnage", "Lieu", "Objet"}) put(cards, "dIRC", t);
+    put(cards, "dlSN", "Règle graduée");
     Ref<trovGroupView> diagrams = indexOf(put(top, "anyv", "Schémas"));
     put(diagrams, "dlDG", "Carte mentale");
+    put(diagrams, "dlSH", "Frise chronologique");
     put(diagrams, "dlDG", "Organigramme");
     put(indexOf(put(diagrams, "anyv", "Plus")), "dIQA", "Quiz");
     put(top, "dlSH", "Frise");
@@ -149,6 +151,16 @@ TEST_F(NewPageChoices, RecentPagesFollowTheCreationDatesAcrossSubIndexes) {
   EXPECT_EQ(idsOf(globTROV::TPLIBdialogChooserInitTenLastViews(holder)), expected);
 }
 
+TEST_F(NewPageChoices, RecentPagesLeaveOutTheScalePages) {
+  Ref<trovGroupView> sub = indexOf(put(holder->top, "anyv"));
+  Ref<trovViewObject> card = put(sub, "dIRC");
+  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) put(sub, kind);
+  Ref<trovViewObject> question = put(sub, "dIQA");
+  sub->recalcCatalog();
+  EXPECT_EQ(idsOf(globTROV::TPLIBdialogChooserInitTenLastViews(holder)),
+            (std::vector<Integer>{question->insideID(), card->insideID()}));
+}
+
 TEST_F(NewPageChoices, TheLibraryOffersThePagesOfItsCategoriesOnly) {
   EXPECT_TRUE(globTROV::TPLIBdialogChooserInitAllTemplates().empty());
   buildLibrary();
@@ -176,7 +188,13 @@ TEST_F(NewPageChoices, ThePreselectionNamesTemplatesByCodedTitleThenKinds) {
     if (e.first.objectAs<trovViewObject>()->rowTitle() == "Lieu") lieu = e.first.objectAs<trovViewObject>();
   ASSERT_TRUE(lieu);
   lieu->cocoonedView->setCodedTitle("TplLieu");
-  project->preselection = "tPLlIEU, dIRC , nothing at all,dIRC";
+  // A scale template or kind named there is not offered either.
+  for (const auto& category : library->content->spList)
+    if (Ref<trovGroupView> inner = indexOf(cast<trovViewObject>(category)))
+      for (const auto& sprite : inner->content->spList)
+        if (auto o = cast<trovViewObject>(sprite); o && o->myKind()->k4 == "dlSN")
+          o->cocoonedView->setCodedTitle("TplRegle");
+  project->preselection = "tPLlIEU, TplRegle, dIRC , dlSH, nothing at all,dIRC";
   dialog->lists.clear();
   globTROV::TPLIBdialogChooserShow(ev, sub);
   choiceList listed = dialog->lists["PrivilegedTemplates"];
@@ -190,12 +208,9 @@ TEST_F(NewPageChoices, ThePreselectionNamesTemplatesByCodedTitleThenKinds) {
 TEST_F(NewPageChoices, AnIndexOffersItsKindsAsBlankPagesEachAfterItsGlyph) {
   Ref<trovGroupView> sub = indexOf(put(holder->top, "anyv"));
   globTROV::TPLIBdialogChooserShow(ev, sub);
-  const std::vector<std::pair<String, String>> expected = {{"dlDG", "Diagram"},
-                                                           {"dIRC", "Card"},
-                                                           {"dlSH", "Historic Timeline"},
-                                                           {"dlSN", "Numerical Scale"},
-                                                           {"dlSZ", "Segmented Timeline"},
-                                                           {"dIQA", "Question & Answer"}};
+  // The scale kinds the index accepts are not offered.
+  const std::vector<std::pair<String, String>> expected = {
+      {"dlDG", "Diagram"}, {"dIRC", "Card"}, {"dIQA", "Question & Answer"}};
   choiceList blank = dialog->lists["EmptyTemplates"];
   ASSERT_EQ(blank.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -207,6 +222,13 @@ TEST_F(NewPageChoices, AnIndexOffersItsKindsAsBlankPagesEachAfterItsGlyph) {
   EXPECT_EQ(holder->dialog, Ref<Object>(dialog));
   EXPECT_EQ(dialog->shown, 2);
   EXPECT_EQ(dialog->lists["EmptyTemplates"].size(), expected.size());
+}
+
+TEST_F(NewPageChoices, AnIndexOfTheScaleKindsOnlyOffersNoBlankPage) {
+  auto scales = trovGroupView::create(holder->depot->asIDsystem(), make<pClassID>("tslg"));
+  ASSERT_EQ(scales->viewAcceptable, (std::vector<String>{"dlSH", "dlSN", "dlSZ"}));
+  globTROV::TPLIBdialogChooserShow(ev, scales);
+  EXPECT_TRUE(dialog->lists["EmptyTemplates"].empty());
 }
 
 TEST_F(NewPageChoices, TheAnswerIsAKindOrAPageAndCancelAnswersNothing) {

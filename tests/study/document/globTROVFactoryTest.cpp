@@ -265,15 +265,41 @@ TEST_F(PageKinds, BigIconsAndTheTimelinesMenu) {
   Ref<menuAnchor> timelines = globTROV::menu3timelines();
   ASSERT_TRUE(timelines);
   EXPECT_EQ(globTROV::menu3timelines(), timelines);
-  ASSERT_EQ(timelines->items->uBound(), 2);
+  // The menu lists, each after the timeline glyph, the timeline kinds offered: none while the scale pages
+  // show nothing.
   const String glyph = Chr(9);
-  const std::pair<String, String> expected[] = {{glyph + "Timeline", "dlSH"},
-                                                {glyph + "Numerical Scale", "dlSN"},
-                                                {glyph + "Segmented Timeline", "dlSZ"}};
-  for (Integer k = 0; k < 3; ++k) {
+  std::vector<std::pair<String, String>> expected;
+  for (const auto& [text, kind] :
+       std::vector<std::pair<String, String>>{{glyph + "Timeline", "dlSH"},
+                                              {glyph + "Numerical Scale", "dlSN"},
+                                              {glyph + "Segmented Timeline", "dlSZ"}})
+    if (globTROV::isViewKindOffered(kind)) expected.emplace_back(text, kind);
+  EXPECT_TRUE(expected.empty());
+  ASSERT_EQ(timelines->items->uBound(), Integer(expected.size()) - 1);
+  for (Integer k = 0; k < Integer(expected.size()); ++k) {
     auto item = cast<menuPopupText>(timelines->items->get(k));
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->myText, expected[k].first);
-    EXPECT_EQ(item->myKey, expected[k].second);
+    EXPECT_EQ(item->myText, expected[size_t(k)].first);
+    EXPECT_EQ(item->myKey, expected[size_t(k)].second);
   }
+}
+
+// The factory still makes the scale pages a file holds (above); only new ones are not offered.
+TEST(OfferedKinds, EveryKindButTheScaleKindsIsOffered) {
+  const struct {
+    const char* kind;
+    bool offered;
+  } cases[] = {{"dlDG", true},  {"dIRC", true},  {"dIQA", true},  {"anyv", true},  {"DLDG", true},
+               {"dlSH", false}, {"dlSN", false}, {"dlsz", false}, {"dlGV", false}, {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(globTROV::isViewKindOffered(c.kind), c.offered) << c.kind;
+}
+
+TEST(OfferedKinds, TheQuickButtonsAreThoseOfTheKindsOfferedEachWithItsOwnPicture) {
+  EXPECT_EQ(globTROV::quickNewPageCommands(),
+            (std::vector<String>{"folder", "dlDG", "dIRC", "dIQA", "choose"}));
+  const std::pair<const char*, Integer> numbers[] = {{"folder", 0}, {"dlDG", 1}, {"dIRC", 2}, {"dlSH", 3},
+                                                     {"dlSN", 3},   {"dlSZ", 3}, {"dIQA", 4}, {"CHOOSE", 5},
+                                                     {"anyv", -1},  {"", -1}};
+  for (const auto& [command, number] : numbers)
+    EXPECT_EQ(globTROV::quickNewPageNumber(command), number) << command;
 }

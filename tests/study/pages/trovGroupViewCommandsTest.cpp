@@ -10,6 +10,7 @@
 #include "canvas/theTools.h"
 #include "canvas/uiButton.h"
 #include "editing/bClipboard.h"
+#include "foundation/someParams.h"
 #include "framework/objects/qelList.h"
 #include "framework/undo/undos.h"
 #include "menus/btnPopMenu.h"
@@ -78,6 +79,12 @@ class IndexCommands : public StudyDocuments {
   Ref<qelView> shown() const { return d->currentView; }
   void press(Integer slot) { chrome->grpViewNav[size_t(slot)]->action(ev, nullptr, Variant()); }
   void click(const Ref<uiButton>& b) { b->action(ev, b, Variant(b->doThisPlease)); }
+  // The index's quick button of the command; nil when it has none.
+  static Ref<uiButton> quickButton(const Ref<trovGroupView>& index, const String& command) {
+    for (const auto& b : index->bigNewButtons)
+      if (b && sameText(b->doThisPlease, command)) return b;
+    return nullptr;
+  }
   String undoText() const { return undos::doUndoGetText(ev); }
   static std::vector<String> kindsOf(const Ref<trovGroupView>& index) {
     std::vector<String> out;
@@ -195,8 +202,8 @@ TEST_F(IndexCommands, TheNewPageButtonAddsTheChoiceToTheOpenIndexAndOpensIt) {
 
 TEST_F(IndexCommands, QuickButtonsAddPagesAndLeaveTheIndexShownWithTheNewRowSelected) {
   show(sub);
-  ASSERT_EQ(sub->bigNewButtons.size(), 6u);
-  auto cardButton = cast<btnQuickNewPages>(sub->bigNewButtons[2]);
+  ASSERT_EQ(sub->bigNewButtons.size(), 5u);
+  auto cardButton = cast<btnQuickNewPages>(quickButton(sub, "dIRC"));
   ASSERT_TRUE(cardButton);
   click(cardButton);
   click(cardButton);
@@ -205,18 +212,23 @@ TEST_F(IndexCommands, QuickButtonsAddPagesAndLeaveTheIndexShownWithTheNewRowSele
   ASSERT_EQ(sub->selection->uBound(), 0);
   EXPECT_EQ(undoText(), "Add a(n) Card");
 
-  // The timeline button adds the kind chosen in its menu.
-  auto timeline = cast<btnQuickNewPages>(sub->bigNewButtons[3]);
-  ASSERT_TRUE(timeline && timeline->menuBtn);
+  // The scale kinds have no quick button. A timeline button whose menu offered one adds the kind chosen
+  // in its menu.
+  EXPECT_FALSE(quickButton(sub, "dlSH"));
+  auto timeline = btnQuickNewPages::create("dlSH");
+  auto menu = make<menuAnchor>(nullptr);
+  menu->addStart(make<someParams>(), true);
+  menu->addSimpleAsLast("Numerical Scale", "dlSN");
+  timeline->menuBtn = make<btnPopMenu>(timeline, menu);
   Ref<menuPopupText> scale;
   for (const auto& s : timeline->menuBtn->menu->items->spList)
     if (auto t = cast<menuPopupText>(s); t && t->myKey == "dlSN") scale = t;
   ASSERT_TRUE(scale);
   timeline->popupSelect(ev, nullptr, scale);
   // The folder button adds an index without opening it; "choose" asks the chooser.
-  click(sub->bigNewButtons[0]);
+  click(quickButton(sub, "folder"));
   dialog->answers = {Variant("dIQA")};
-  click(sub->bigNewButtons[5]);
+  click(quickButton(sub, "choose"));
   EXPECT_EQ(dialog->shown, 1);
   std::vector<String> kinds = kindsOf(sub);
   std::sort(kinds.begin(), kinds.end());
@@ -381,10 +393,10 @@ TEST_F(IndexCommands, AStudyWindowShowsTheIndexWithThePagesAddedThroughItsComman
   // The index colours, as the program sets them at start-up.
   globTROV::initTROVStyles();
   show(sub);
-  click(sub->bigNewButtons[2]);
-  click(sub->bigNewButtons[1]);
-  click(sub->bigNewButtons[4]);
-  click(sub->bigNewButtons[0]);
+  click(quickButton(sub, "dIRC"));
+  click(quickButton(sub, "dlDG"));
+  click(quickButton(sub, "dIQA"));
+  click(quickButton(sub, "folder"));
   dialog->answers = {Variant("dIRC")};
   press(2);
   show(sub);

@@ -401,7 +401,7 @@ TEST_F(IndexCatalog, TheTitleBandOfTheTopIndexAndOfASubIndexAndTheirQuickButtons
   const double header = top->bounds->y() + 17 + Integer(top->myTitleEditor->topH) + 12;
   EXPECT_EQ(top->bigNewButtons[0]->loc->x, right + 17);
   EXPECT_EQ(top->bigNewButtons[0]->loc->y, header - 7);
-  for (size_t i = 1; i < 6; ++i) EXPECT_EQ(top->bigNewButtons[i]->loc->y, 0) << i;
+  for (size_t i = 1; i < top->bigNewButtons.size(); ++i) EXPECT_EQ(top->bigNewButtons[i]->loc->y, 0) << i;
 
   drawOn(sub, 1000, 700);
   EXPECT_FALSE(view->find("All Indexes"));
@@ -412,13 +412,11 @@ TEST_F(IndexCatalog, TheTitleBandOfTheTopIndexAndOfASubIndexAndTheirQuickButtons
   EXPECT_EQ(sub->myTitleEditor->loc->x, sub->bounds->x() + 38 + 4);
   const double subHeader = sub->bounds->y() + 17 + Integer(sub->myTitleEditor->topH) + 12;
   EXPECT_EQ(sub->bigNewButtons[0]->loc->y, 0);
-  const double expectedY[] = {0,
-                              subHeader - 7,
-                              subHeader - 7 + 69,
-                              subHeader - 7 + 138,
-                              subHeader - 7 + 207,
-                              subHeader - 7 + 276 + 17};
-  for (size_t i = 1; i < 6; ++i) {
+  // Diagram, card and question stacked 69 apart, the chooser a gap further down; no timeline button.
+  const double expectedY[] = {0, subHeader - 7, subHeader - 7 + 69, subHeader - 7 + 138,
+                              subHeader - 7 + 207 + 17};
+  ASSERT_EQ(sub->bigNewButtons.size(), std::size(expectedY));
+  for (size_t i = 1; i < std::size(expectedY); ++i) {
     EXPECT_EQ(sub->bigNewButtons[i]->loc->y, expectedY[i]) << i;
     EXPECT_EQ(sub->bigNewButtons[i]->loc->x, sub->bounds->x() + sub->bounds->w() + 17) << i;
   }

@@ -1,10 +1,14 @@
-// The quick new-page buttons of an index page: their click areas, the commands they send to the page
-// shown, the timeline menu opened at the button's centre, and the outline drawn without a picture.
+// The quick new-page buttons of an index page: the kinds they offer, their click areas, the commands they
+// send to the page shown, the timeline menu opened at the button's centre, and the outline drawn without a
+// picture.
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "foundation/bGContext.h"
 #include "foundation/generalUtils.h"
+#include "foundation/someParams.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
 #include "graphics/lowASCII.h"
@@ -64,20 +68,33 @@ class QuickNewPages : public studyPagesTest::StudyPages {
     canvas->theWorld = index;
   }
   Ref<btnQuickNewPages> quick(size_t i) const { return cast<btnQuickNewPages>(index->bigNewButtons[i]); }
+  // A timeline button whose menu offers the numerical scale, as one is made while a scale kind is offered.
+  Ref<btnQuickNewPages> timelineButton() const {
+    auto button = btnQuickNewPages::create("dlSH");
+    auto menu = make<menuAnchor>(nullptr);
+    menu->addStart(make<someParams>(), true);
+    menu->addSimpleAsLast(lowASCII::getLowAsciiChar("pageTL") + generalUtils::MU("dlSN"), "dlSN");
+    button->menuBtn = make<btnPopMenu>(button, menu);
+    button->menuBtn->patchBecauseBadDesign = true;
+    return button;
+  }
 };
 }  // namespace
 
-TEST_F(QuickNewPages, TheIndexMakesSixButtonsAndOnlyTheTimelineOneHasAMenu) {
-  ASSERT_EQ(index->bigNewButtons.size(), 6u);
-  const char* commands[] = {"folder", "dlDG", "dIRC", "dlSH", "dIQA", "choose"};
-  for (size_t i = 0; i < 6; ++i) {
+TEST_F(QuickNewPages, TheIndexMakesAButtonForEachKindOfferedAndNoneForTheScaleKinds) {
+  const std::vector<String> commands{"folder", "dlDG", "dIRC", "dIQA", "choose"};
+  ASSERT_EQ(index->bigNewButtons.size(), commands.size());
+  for (size_t i = 0; i < commands.size(); ++i) {
     ASSERT_TRUE(quick(i)) << i;
     EXPECT_EQ(quick(i)->doThisPlease, commands[i]);
     EXPECT_EQ(quick(i)->width, 68);
     EXPECT_EQ(quick(i)->delta(0), 0);
-    EXPECT_EQ(bool(quick(i)->menuBtn), i == 3) << i;
+    EXPECT_FALSE(quick(i)->menuBtn) << i;
   }
-  EXPECT_TRUE(quick(3)->menuBtn->patchBecauseBadDesign);
+  // Only the timeline button gets a menu, and only while its menu offers a kind: none now.
+  EXPECT_FALSE(btnQuickNewPages::create("dlSH")->menuBtn);
+  EXPECT_FALSE(btnQuickNewPages::create("dIRC")->menuBtn);
+  EXPECT_TRUE(timelineButton()->menuBtn->patchBecauseBadDesign);
 }
 
 TEST_F(QuickNewPages, TwoClicksOnTheCardButtonSendTwoCardCommandsToThePageShown) {
@@ -90,34 +107,31 @@ TEST_F(QuickNewPages, TwoClicksOnTheCardButtonSendTwoCardCommandsToThePageShown)
   drive.pause();
   drive.click(card);
   EXPECT_EQ(index->commands, (std::vector<String>{"dIRC", "dIRC"}));
-  // The timeline button's area belongs to its menu button, which sends nothing.
-  uiDriver::Found timeline =
-      drive.find([&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(quick(3)->menuBtn); }, "timeline");
-  EXPECT_TRUE(timeline);
 }
 
 TEST_F(QuickNewPages, TheTimelineMenuOpensAtTheButtonsCentreAndItsChoiceIsSent) {
+  Ref<btnQuickNewPages> timeline = timelineButton();
+  Ref<menuAnchor> offered = timeline->menuBtn->menu;
   auto noting = make<notingAnchor>();
-  quick(3)->menuBtn->menu = noting;
-  quick(3)->place(3, Color(0), 300, -100);
+  timeline->menuBtn->menu = noting;
+  timeline->place(3, Color(0), 300, -100);
   index->ctx = make<bGContext>();
   index->ctx->z = 2;
   index->ctx->sx = 500;
   index->ctx->sy = 350;
-  EXPECT_TRUE(quick(3)->popupShow(ev, 0, 0));
+  EXPECT_TRUE(timeline->popupShow(ev, 0, 0));
   ASSERT_EQ(noting->opened.size(), 1u);
   EXPECT_EQ(noting->opened[0], (std::pair<double, double>{(300 + 34) * 2 + 500, (-100 + 34) * 2 + 350}));
   // No menu: nothing opens.
   EXPECT_FALSE(quick(2)->popupShow(ev, 0, 0));
 
-  Ref<menuAnchor> timelines = globTROV::menu3timelines();
   Ref<menuPopupText> scale;
-  for (const auto& item : timelines->recyclingSimples)
+  for (const auto& item : offered->recyclingSimples)
     if (item->myKey == "dlSN") scale = item;
   ASSERT_TRUE(scale);
   EXPECT_NE(scale->myText.find("Numerical Scale"), String::npos);
-  quick(3)->popupSelect(ev, nullptr, scale);
-  quick(3)->popupSelect(ev, nullptr, nullptr);
+  timeline->popupSelect(ev, nullptr, scale);
+  timeline->popupSelect(ev, nullptr, nullptr);
   EXPECT_EQ(index->commands, std::vector<String>{"dlSN"});
   EXPECT_EQ(canvas->theWorld, Ref<uiLayer>(index));
 }
@@ -136,9 +150,11 @@ TEST_F(QuickNewPages, WithoutItsPictureAButtonDrawsItsOutlineAndStaysClickable) 
   EXPECT_EQ(pic->Graphics()->Pixel(10, 40), Color(0xFF0000));
   EXPECT_NE(pic->Graphics()->Pixel(40, 40), Color(0xFF0000));
   EXPECT_EQ(finder->findColor(finderPic->Graphics()->Pixel(40, 40)), Ref<CLKIDactivable>(quick(2)));
-  quick(3)->place(3, Color(0xFF0000), 10, 10);
-  quick(3)->draw(ev, nullptr, finder);
-  EXPECT_EQ(finder->findColor(finderPic->Graphics()->Pixel(40, 40)), Ref<CLKIDactivable>(quick(3)->menuBtn));
+  // The timeline button's area belongs to its menu button, which sends nothing.
+  Ref<btnQuickNewPages> timeline = timelineButton();
+  timeline->place(3, Color(0xFF0000), 10, 10);
+  timeline->draw(ev, nullptr, finder);
+  EXPECT_EQ(finder->findColor(finderPic->Graphics()->Pixel(40, 40)), Ref<CLKIDactivable>(timeline->menuBtn));
 }
 
 // An index page with the program's pictures: glyphs, check boxes and the quick buttons. The picture is
@@ -173,11 +189,27 @@ TEST_F(QuickNewPages, AnIndexPageShowsItsQuickButtonsPictures) {
   index->height = 700;
   index->drawVisible(ev, view, nullptr);
   testSupport::saveLook(pic, "index_page.png");
-  for (size_t i = 1; i < 6; ++i) {
+  // Each button beside the catalog shows the picture of its own command, whatever its place.
+  const std::map<String, Integer> pictures{{"dlDG", 1}, {"dIRC", 2}, {"dIQA", 4}, {"choose", 5}};
+  ASSERT_EQ(index->bigNewButtons.size(), pictures.size() + 1);
+  for (size_t i = 1; i < index->bigNewButtons.size(); ++i) {
     Integer inked = 0;
     const Integer x0 = quick(i)->loc->xi() + 500, y0 = quick(i)->loc->yi() + 350;
     for (Integer y = y0; y < y0 + 68; y += 2)
       for (Integer x = x0; x < x0 + 68; x += 2) inked += pic->Graphics()->Pixel(x, y) != Color(0xFFFFFF);
     EXPECT_GT(inked, 40) << i;
+    Ref<Picture> icon = globTROV::getICOBIGforGroupView(pictures.at(quick(i)->doThisPlease));
+    ASSERT_TRUE(icon) << quick(i)->doThisPlease;
+    // The icon alone, drawn the same way on the same ground.
+    auto alone = Picture::create(68, 68, 32);
+    auto g = make<bGraphics>(alone->Graphics());
+    g->setForeColor(Color(0xFFFFFF));
+    g->fillRect(0, 0, 68, 68, 0, false);
+    g->drawPicture(icon, 0, 0);
+    Integer differing = 0;
+    for (Integer y = 0; y < 68; y += 2)
+      for (Integer x = 0; x < 68; x += 2)
+        differing += pic->Graphics()->Pixel(x0 + x, y0 + y) != alone->Graphics()->Pixel(x, y);
+    EXPECT_EQ(differing, 0) << quick(i)->doThisPlease;
   }
 }
