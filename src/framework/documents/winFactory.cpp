@@ -106,12 +106,14 @@ void cascade(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<bPoint>& di
     if (o && o != w && isA<qelDocWindow>(o)) others.push_back(o);
   }
   const double step = titleBarHeight(w);
-  auto hides = [&](double x, double y) {
+  // Whether a window at x, y would lie over another one's title bar, less than reach from its place.
+  auto hides = [&](double x, double y, double reach) {
     return std::any_of(others.begin(), others.end(), [&](const Ref<Window>& o) {
-      return std::abs(double(o->Left()) - x) < step && std::abs(double(o->Top()) - y) < step;
+      return std::abs(double(o->Left()) - x) < reach && std::abs(double(o->Top()) - y) < reach;
     });
   };
-  if (others.empty() || !hides(loc->x, loc->y)) return;
+  // A place just one step off another window's still leaves too little of that one's title bar to see.
+  if (others.empty() || !hides(loc->x, loc->y, step + 1)) return;
   const FreeArea a = freeArea(w);
   // The least room the window needs, leaving one step for the cascade to move by.
   const double needW = std::max(1.0, std::min({dim->w(), double(w->MinWidth()), a.width - step}));
@@ -123,7 +125,7 @@ void cascade(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<bPoint>& di
     // On an axis where even its smallest size no longer fits, the cascade starts again at the area's edge.
     if (x < a.left || x + needW > a.right()) x = a.left;
     if (y < a.top || y + needH > a.bottom()) y = a.top;
-    if (!hides(x, y)) break;
+    if (!hides(x, y, step)) break;
   }
   loc->x = x;
   loc->y = y;

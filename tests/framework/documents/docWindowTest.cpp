@@ -388,6 +388,17 @@ struct FramedWindows {
   ~FramedWindows() { Window::setTestSystemFrame(std::nullopt); }
 };
 
+// An application menu bar with a menu, so that document windows show a bar of some height.
+struct BarWithAMenu {
+  BarWithAMenu() : former(MenuBar::applicationBar()) {
+    auto bar = make<MenuBar>();
+    bar->Append("File");
+    MenuBar::setApplicationBar(bar);
+  }
+  ~BarWithAMenu() { MenuBar::setApplicationBar(former); }
+  Ref<MenuBar> former;
+};
+
 // The window with its frame and menu bar.
 Place framedPlaceOf(const Ref<Window>& w, const FrameMargins& f) {
   const Integer top = f.top + w->menuBarHeight();
@@ -401,6 +412,7 @@ bool inside(const Place& p, const ScreenArea& a) {
 }  // namespace
 
 TEST_F(DocWindows, AWindowFitsTheScreenWithItsFrameAndMenuBar) {
+  BarWithAMenu bar;
   {
     const ScreenArea laptop{0, 0, 1366, 768};
     TestScreens small({laptop});
@@ -465,6 +477,7 @@ TEST_F(DocWindows, NewWindowsCascadeByTheTitleBarFromTheFrontOneAndWrapRoundInsi
   TestScreens small({laptop});
   const FrameMargins f{1, 24, 1, 5};
   FramedWindows framed(f);
+  BarWithAMenu bar;
   std::vector<Ref<viewsDocument>> docs;
   docs.push_back(newDocument(1));
   const Integer top = docs[0]->privWin->Top();
@@ -476,9 +489,10 @@ TEST_F(DocWindows, NewWindowsCascadeByTheTitleBarFromTheFrontOneAndWrapRoundInsi
     const Ref<Window> w = docs.back()->privWin;
     const Place p = framedPlaceOf(w, f);
     EXPECT_TRUE(inside(p, laptop)) << p;
-    // As small as it may be, or the size it asks for where that fits.
+    // The size it asks for where that fits, else what fits, not below its smallest.
     EXPECT_GE(w->Height(), w->MinHeight());
-    EXPECT_EQ(w->Width(), 1200);
+    EXPECT_GE(w->Width(), w->MinWidth());
+    EXPECT_EQ(w->Width(), std::min<Integer>(1200, laptop.width - f.right - w->Left()));
     EXPECT_EQ(w->Left(), front->Left() + 24);
     if (w->Top() == top) {
       // Its smallest size no longer fitted below the front one: the cascade went back up.
