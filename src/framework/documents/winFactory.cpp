@@ -206,10 +206,16 @@ Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title,
   updateTitle(w, title, nullptr);
   if (loc && dim) {
     adjustWindowLocDim(w, loc, dim, false);
-    cascade(w, loc, dim);
+    // Only the window moves on: the document keeps the place it stored until it is saved from there.
+    auto place = make<bPoint>(loc->x, loc->y);
+    auto size = make<bPoint>(dim->w(), dim->h());
+    cascade(w, place, size);
+    updatePosition(w, place);
+    updateDimension(w, size);
+  } else {
+    if (loc) updatePosition(w, loc);
+    if (dim) updateDimension(w, dim);
   }
-  if (loc) updatePosition(w, loc);
-  if (dim) updateDimension(w, dim);
   if (auto canvas = w->theCanvas()) {
     if (doc) canvas->theInterface = cast<uiLayer>(doc->winInterface);
   }

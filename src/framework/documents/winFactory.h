@@ -74,8 +74,8 @@ void windowClosed(const qelDocWindow* w);
 void releaseAll();
 
 // A new document window for the document, titled, placed and sized from the stored points (which are cut
-// in place to what the main screen can show, and cascaded from the front document window when they would
-// put it over another one), given the document's chrome; not shown.
+// in place to what the main screen can show), given the document's chrome; not shown. A window that would
+// open over another one is cascaded from the front document window instead.
 Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title, const Ref<bPoint>& loc,
                                const Ref<bPoint>& dim);
 // The title; a document window without a menu bar also gets one (the given bar, else the application's).

@@ -323,9 +323,9 @@ TEST_F(DocWindows, WindowsOpenAtTheirDefaultPlacesWithTheCanvasAndTheApplication
   EXPECT_EQ(placeOf(second->privWin), (Place{28, 70, 1200, 750}));
   auto third = newDocument(3);
   EXPECT_EQ(placeOf(third->privWin), (Place{50, 92, 1200, 750}));
-  // A new document stores where its window opened.
+  // A new document stores its defaults, until it is saved from where its window is.
   EXPECT_EQ(third->stuff->at("WINLOC").objectAs<pPoint>().get(), third->winLoc.get());
-  EXPECT_EQ(third->winLoc->xi(), 50);
+  EXPECT_EQ(third->winLoc->xi(), 14);
 
   // Creation tells the kind the window size, then shows the first page.
   ASSERT_GE(first->hooks.size(), 2u);
