@@ -168,6 +168,12 @@ bool initApplication() {
   bSerialFactory::create();
   initTranslation(language);
   generalUtils::theApplicationName = generalUtils::MU("appName");
+  if (Application* app = Application::instance()) {
+    // Message boxes and progress boxes carry the edition's name, and the window system ties the windows to
+    // the installed desktop entry (zib.desktop), before the first of them shows.
+    app->setDisplayName(generalUtils::theApplicationName);
+    app->setDesktopFileName("zib");
+  }
   initTrace();
 
   computeVersion();

@@ -112,6 +112,8 @@ struct Application::Impl {
   std::unique_ptr<QSocketNotifier> quitSignals;
   QMetaObject::Connection logoutConnection;
   std::vector<std::pair<String, std::function<bool()>>> menuHandlers;
+  // The runtime's names before this application set its own, given back at its end.
+  std::optional<QString> formerDisplayName, formerDesktopFileName;
 };
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
@@ -137,6 +139,8 @@ Application::~Application() {
     impl_->quitSignals.reset();
   }
   impl_->context.reset();
+  if (impl_->formerDisplayName) QGuiApplication::setApplicationDisplayName(*impl_->formerDisplayName);
+  if (impl_->formerDesktopFileName) QGuiApplication::setDesktopFileName(*impl_->formerDesktopFileName);
   if (impl_->owned) {
     // Windows deleted later need the runtime still there to go.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -161,6 +165,21 @@ void Application::end() {
     impl_->endSteps.pop_back();
     guardedCall("application end", step);
   }
+}
+
+void Application::setDisplayName(const String& name) {
+  if (!impl_->formerDisplayName) impl_->formerDisplayName = QGuiApplication::applicationDisplayName();
+  QGuiApplication::setApplicationDisplayName(QString::fromStdString(name));
+}
+String Application::displayName() const {
+  return QGuiApplication::applicationDisplayName().toStdString();
+}
+void Application::setDesktopFileName(const String& name) {
+  if (!impl_->formerDesktopFileName) impl_->formerDesktopFileName = QGuiApplication::desktopFileName();
+  QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+String Application::desktopFileName() const {
+  return QGuiApplication::desktopFileName().toStdString();
 }
 
 Application* Application::instance() {

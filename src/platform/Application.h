@@ -92,6 +92,15 @@ class Application {
   void checkWindowsLeft();
 
   // --- the desktop around the program
+  // The program's name as the desktop shows it: the window system writes it in the title of a window
+  // without a title of its own (message boxes, progress boxes) and after a window's own title.
+  void setDisplayName(const String& name);
+  String displayName() const;
+  // The name of the program's installed desktop entry, without ".desktop": the window system matches the
+  // program's windows to that entry (its name and icon in task bars and docks). Set before the first window
+  // is shown.
+  void setDesktopFileName(const String& name);
+  String desktopFileName() const;
   // The language the desktop asks for: the first of LC_ALL, LC_MESSAGES and LANG that is set (as the C
   // library takes them), "" when none is.
   static String desktopLocale();

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
@@ -169,6 +170,24 @@ class WindowEvents {
 };
 
 namespace {
+std::optional<FrameMargins> testSystemFrame;
+// The frame the window system drew round the window framed last.
+std::optional<FrameMargins> lastSystemFrame;
+
+// The frame the window system drew round the widget; nothing before it framed it. The margins a headless
+// platform reports are not drawn anywhere.
+std::optional<FrameMargins> drawnFrame(QWidget* w) {
+  const QString platform = QGuiApplication::platformName();
+  if (!w || !w->isVisible() || platform == "offscreen" || platform == "minimal") return std::nullopt;
+  QWindow* handle = w->windowHandle();
+  if (!handle) return std::nullopt;
+  const QMargins m = handle->frameMargins();
+  if (m.isNull()) return std::nullopt;
+  FrameMargins f{m.left(), m.top(), m.right(), m.bottom()};
+  lastSystemFrame = f;
+  return f;
+}
+
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window* owner) : owner_(owner), content_(new QWidget(this)) {}
@@ -206,6 +225,7 @@ class WindowWidget : public QWidget {
   }
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
+    drawnFrame(this);
     if (!owner_) return;
     auto keep = owner_->weak_from_this().lock();
     guardedCall("window moved", [&] { WindowEvents::moved(owner_); });
@@ -237,6 +257,8 @@ class WindowWidget : public QWidget {
     });
   }
   void closeEvent(QCloseEvent* e) override {
+    // Kept for the windows made after this one.
+    drawnFrame(this);
     if (!owner_) {
       e->accept();
       return;
@@ -412,6 +434,23 @@ void Window::setPosition(Integer left, Integer top) {
 }
 Ref<MenuBar> Window::menuBar() const {
   return impl_->menuBar;
+}
+Integer Window::menuBarHeight() const {
+  return impl_->w ? impl_->w->barHeight() : 0;
+}
+
+std::optional<FrameMargins> Window::systemFrame() const {
+  if (testSystemFrame) return testSystemFrame;
+  if (auto own = drawnFrame(impl_->w)) return own;
+  // The program's windows are all framed alike: one shown now tells what this one will get.
+  for (Window* other : windowList())
+    if (other != this && other->impl_->w)
+      if (auto f = drawnFrame(other->impl_->w)) return f;
+  return lastSystemFrame;
+}
+
+void Window::setTestSystemFrame(std::optional<FrameMargins> frame) {
+  testSystemFrame = frame;
 }
 void Window::setMenuBar(const Ref<MenuBar>& bar) {
   if (!impl_->w || bar == impl_->menuBar) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Object.h"
@@ -60,6 +61,15 @@ class Control : public Object {
   std::unique_ptr<Impl> const impl_;
 };
 
+// The widths of a frame round a window's content, in pixels.
+struct FrameMargins {
+  Integer left = 0;
+  Integer top = 0;
+  Integer right = 0;
+  Integer bottom = 0;
+  bool operator==(const FrameMargins&) const = default;
+};
+
 class Window : public Object {
  public:
   Window();
@@ -85,6 +95,15 @@ class Window : public Object {
   // mirrors the bar's model; Width, Height, Left and Top stay those of the content.
   Ref<MenuBar> menuBar() const;
   void setMenuBar(const Ref<MenuBar>& bar);
+  // The height of that bar above the content; 0 without one.
+  Integer menuBarHeight() const;
+  // The frame the window system draws round the window (its title bar and borders): this window's once it
+  // is framed, before that the one of the window framed last. Nothing while the window system has framed
+  // none of the program's windows; a headless platform frames none.
+  std::optional<FrameMargins> systemFrame() const;
+  // Tests: every window's frame is this one, as a window system would draw it; nothing gives back the
+  // platform's.
+  static void setTestSystemFrame(std::optional<FrameMargins> frame);
 
   // The window's own answer to the menu items of a name (case-blind); nullptr removes it. A window without
   // a menu bar answers the shortcut of the application bar's item of that name itself.

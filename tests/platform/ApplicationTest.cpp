@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLocalSocket>
 #include <QPushButton>
 #include <csignal>
@@ -319,4 +320,25 @@ TEST(FileDialogs, NamedFiltersInTheEditionsLanguageAndSaveAsStartsInTheLastDocum
   // A proposed path stays where it is.
   EXPECT_EQ(Modal::saveDialogStart("/kept/here.vyx"), "/kept/here.vyx");
   Modal::setFileFilterNames({}, "All files");
+}
+
+TEST(Application, TheDesktopNamesAreTheApplicationsWhileItLives) {
+  const QString displayBefore = QGuiApplication::applicationDisplayName();
+  const QString entryBefore = QGuiApplication::desktopFileName();
+  {
+    int argc = 1;
+    char name[] = "zib";
+    char* argv[] = {name, nullptr};
+    Application app(argc, argv);
+    app.setDisplayName("Zib! Vorra");
+    app.setDesktopFileName("zib");
+    EXPECT_EQ(app.displayName(), "Zib! Vorra");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString("Zib! Vorra"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QString("zib"));
+    app.setDisplayName("Zib! Quarn");
+    EXPECT_EQ(app.displayName(), "Zib! Quarn");
+  }
+  // Given back at its end: the next application's windows are not named after this one.
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayBefore);
+  EXPECT_EQ(QGuiApplication::desktopFileName(), entryBefore);
 }

@@ -149,3 +149,28 @@ TEST(Window, DeactivateResizeAndMoveEvents) {
   a->Close();
   b->Close();
 }
+
+TEST(Window, TheFrameRoundTheContentIsTheWindowSystemsAndTheMenuBarAboveIt) {
+  auto w = make<Window>();
+  w->Show();
+  settle();
+  // The headless platform frames no window: nothing is known of a frame, shown or not.
+  EXPECT_FALSE(w->systemFrame());
+  EXPECT_EQ(w->menuBarHeight(), 0);
+
+  const FrameMargins drawn{2, 27, 3, 6};
+  Window::setTestSystemFrame(drawn);
+  EXPECT_EQ(w->systemFrame(), drawn);
+  EXPECT_EQ(make<Window>()->systemFrame(), drawn);
+  Window::setTestSystemFrame(std::nullopt);
+  EXPECT_FALSE(w->systemFrame());
+
+  // The bar stands above the content, which keeps its size.
+  w->setSize(500, 300);
+  auto bar = make<MenuBar>();
+  bar->Append("File");
+  w->setMenuBar(bar);
+  EXPECT_GT(w->menuBarHeight(), 0);
+  EXPECT_EQ(w->Height(), 300);
+  w->Close();
+}

@@ -1,6 +1,7 @@
 #include "framework/documents/winFactory.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/initCentral.h"
 #include "canvas/uiBitmapLibrary.h"
@@ -34,16 +35,40 @@ Ref<textMetrics> tipMetrics(Integer size, bool italic) {
   return m;
 }
 
-// The main screen's available area less the decoration: the free area windows are placed in.
+// The frame round the window's content: the window system's title bar and borders, or the decoration kept
+// free while the window system has framed no window yet; the window's menu bar counts in its top.
+FrameMargins frameOf(const Ref<Window>& w) {
+  FrameMargins f;
+  if (auto drawn = w ? w->systemFrame() : std::nullopt) {
+    f = *drawn;
+  } else {
+    Ref<bPoint> d = decorationDimension ? decorationDimension : make<bPoint>(0, 22);
+    const Integer dw = toInteger(d->w()), hdw = dw / 2, dh = toInteger(d->h());
+    f = {hdw, dh, dw - hdw, hdw};
+  }
+  if (w) f.top += w->menuBarHeight();
+  return f;
+}
+
+// The height of the window system's title bar: what a new window is cascaded by.
+double titleBarHeight(const Ref<Window>& w) {
+  if (auto drawn = w ? w->systemFrame() : std::nullopt)
+    if (drawn->top > 0) return double(drawn->top);
+  return decorationDimension && decorationDimension->h() > 0 ? decorationDimension->h() : 22.0;
+}
+
+// The main screen's available area less the window's frame: where its content may lie.
 struct FreeArea {
   double left, top, width, height;
+  double right() const { return left + width; }
+  double bottom() const { return top + height; }
 };
 
-FreeArea freeArea() {
+FreeArea freeArea(const Ref<Window>& w) {
   const ScreenArea a = Screen::availableArea(0);
-  Ref<bPoint> d = decorationDimension ? decorationDimension : make<bPoint>(0, 22);
-  const Integer dw = toInteger(d->w()), hdw = dw / 2, dh = toInteger(d->h());
-  return {double(a.left + hdw), double(a.top + dh), double(a.width - dw), double(a.height - dh - hdw)};
+  const FrameMargins f = frameOf(w);
+  return {double(a.left + f.left), double(a.top + f.top), double(a.width - f.left - f.right),
+          double(a.height - f.top - f.bottom)};
 }
 
 // Whether the rectangle overlaps the available area of some screen.
@@ -55,6 +80,58 @@ bool overlapsSomeScreen(double x, double y, double w, double h) {
       return true;
   }
   return false;
+}
+
+// Whether the top edge of the window's frame, where its title bar is, lies on some screen: elsewhere the
+// window can be neither moved nor closed from its frame.
+bool titleBarOnSomeScreen(const Ref<Window>& w, double x, double y, double width) {
+  const FrameMargins f = frameOf(w);
+  const double top = y - double(f.top), left = x - double(f.left), outer = width + double(f.left + f.right);
+  for (Integer i = 0; i < Screen::ScreenCount(); ++i) {
+    const ScreenArea a = Screen::availableArea(i);
+    if (top >= a.top && top < a.top + a.height && left < a.left + a.width &&
+        left + std::max(outer, 1.0) > a.left)
+      return true;
+  }
+  return false;
+}
+
+// A new document window that would open over another one, hiding it, opens a title bar's height right of
+// and below the front one instead, its size cut to what fits from there; on an axis where even its
+// smallest size no longer fits, the cascade starts again at the free area's edge.
+void cascade(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<bPoint>& dim) {
+  std::vector<Ref<Window>> others;
+  for (Integer i = 0; i < Window::WindowCount(); ++i) {
+    Ref<Window> o = Window::WindowAt(i);
+    if (o && o != w && isA<qelDocWindow>(o)) others.push_back(o);
+  }
+  const double step = titleBarHeight(w);
+  // Whether a window at x, y would lie over another one's title bar, less than reach from its place.
+  auto hides = [&](double x, double y, double reach) {
+    return std::any_of(others.begin(), others.end(), [&](const Ref<Window>& o) {
+      return std::abs(double(o->Left()) - x) < reach && std::abs(double(o->Top()) - y) < reach;
+    });
+  };
+  // A place just one step off another window's still leaves too little of that one's title bar to see.
+  if (others.empty() || !hides(loc->x, loc->y, step + 1)) return;
+  const FreeArea a = freeArea(w);
+  // The least room the window needs, leaving one step for the cascade to move by.
+  const double needW = std::max(1.0, std::min({dim->w(), double(w->MinWidth()), a.width - step}));
+  const double needH = std::max(1.0, std::min({dim->h(), double(w->MinHeight()), a.height - step}));
+  double x = double(others.front()->Left()), y = double(others.front()->Top());
+  for (size_t tries = 0; tries <= others.size(); ++tries) {
+    x += step;
+    y += step;
+    // On an axis where even its smallest size no longer fits, the cascade starts again at the area's edge.
+    if (x < a.left || x + needW > a.right()) x = a.left;
+    if (y < a.top || y + needH > a.bottom()) y = a.top;
+    if (!hides(x, y, step)) break;
+  }
+  loc->x = x;
+  loc->y = y;
+  dim->setW(std::min(dim->w(), a.right() - x));
+  dim->setH(std::min(dim->h(), a.bottom() - y));
+  trace::put("<newDocWindow> cascaded to " + Str(x) + ", " + Str(y));
 }
 }  // namespace
 
@@ -127,9 +204,18 @@ Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title,
                                const Ref<bPoint>& dim) {
   auto w = qelDocWindow::create();
   updateTitle(w, title, nullptr);
-  if (loc && dim) adjustWindowLocDim(w, loc, dim, false);
-  if (loc) updatePosition(w, loc);
-  if (dim) updateDimension(w, dim);
+  if (loc && dim) {
+    adjustWindowLocDim(w, loc, dim, false);
+    // Only the window moves on: the document keeps the place it stored until it is saved from there.
+    auto place = make<bPoint>(loc->x, loc->y);
+    auto size = make<bPoint>(dim->w(), dim->h());
+    cascade(w, place, size);
+    updatePosition(w, place);
+    updateDimension(w, size);
+  } else {
+    if (loc) updatePosition(w, loc);
+    if (dim) updateDimension(w, dim);
+  }
   if (auto canvas = w->theCanvas()) {
     if (doc) canvas->theInterface = cast<uiLayer>(doc->winInterface);
   }
@@ -153,7 +239,7 @@ void updateDimension(const Ref<Window>& w, const Ref<bPoint>& p) {
 
 void adjustWindowLocDim(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<bPoint>& dim, bool apply) {
   if (!loc || !dim) return;
-  const FreeArea a = freeArea();
+  const FreeArea a = freeArea(w);
   bool changed = false;
   if (a.width < dim->w()) {
     loc->x = a.left;
@@ -173,6 +259,10 @@ void adjustWindowLocDim(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<
     loc->y = std::clamp(loc->y, a.top, std::max(a.top, a.top + a.height - dim->h()));
     changed = true;
     trace::put("<adjustWindowLocDim> place brought onto the main screen");
+  } else if (loc->y < a.top && !titleBarOnSomeScreen(w, loc->x, loc->y, dim->w())) {
+    loc->y = a.top;
+    changed = true;
+    trace::put("<adjustWindowLocDim> title bar brought onto the screen");
   }
   if (changed && apply) {
     updateDimension(w, dim);
@@ -196,7 +286,7 @@ Ref<qelBoxWindow> getProgressWindow() {
 }
 
 void initialLocAndDim(const Ref<Window>& w, Integer width, Integer height) {
-  const FreeArea a = freeArea();
+  const FreeArea a = freeArea(w);
   const double fw = std::min(a.width, double(width)), fh = std::min(a.height, double(height));
   const double x = a.left + (a.width - fw) / 2, y = a.top + (a.height - fh) / 3;
   updateDimension(w, make<bPoint>(fw, fh));

@@ -46,7 +46,8 @@ inline Ref<rollOverDisplayAble> ROzoneDisplay;
 inline Ref<rollOverDisplayAble> ROtoptoolDisplay;
 inline Ref<rollOverDisplayAble> RObottoolDisplay;
 inline Ref<gridSystem> theSnapSystem;
-// The title bar's width and height, kept free when windows are placed.
+// The title bar's width and height, kept free when windows are placed while the window system has framed
+// no window yet.
 inline Ref<bPoint> decorationDimension = make<bPoint>(0, 22);
 inline bool PRIVtheSnapGridIsOn = true;
 // The one print job and the one printing-choices dialog, made on first use.
@@ -73,23 +74,25 @@ void windowClosed(const qelDocWindow* w);
 void releaseAll();
 
 // A new document window for the document, titled, placed and sized from the stored points (which are cut
-// in place to what the main screen can show), given the document's chrome; not shown.
+// in place to what the main screen can show), given the document's chrome; not shown. A window that would
+// open over another one is cascaded from the front document window instead.
 Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title, const Ref<bPoint>& loc,
                                const Ref<bPoint>& dim);
 // The title; a document window without a menu bar also gets one (the given bar, else the application's).
 void updateTitle(const Ref<Window>& w, const String& title, const Ref<MenuBar>& menuBar = nullptr);
 void updatePosition(const Ref<Window>& w, const Ref<bPoint>& p);
 void updateDimension(const Ref<Window>& w, const Ref<bPoint>& p);
-// Cuts a size that does not fit the main screen's available area, moving the window to that area's edge on
-// the same axis; a place that lies off every screen comes back onto the main screen. Applied to the
-// window only when apply is true and something changed.
+// Cuts a size that does not fit the main screen's available area with the window's frame, moving the
+// window to that area's edge on the same axis; a place that lies off every screen comes back onto the main
+// screen, and one whose title bar would be above it comes down. Applied to the window only when apply is
+// true and something changed.
 void adjustWindowLocDim(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<bPoint>& dim, bool apply);
 
 // --- boxes
 // A new splash box (start-up) or credits box, or a new progress box: placed, not shown.
 Ref<qelBoxWindow> getSplashWindow(bool isCredits);
 Ref<qelBoxWindow> getProgressWindow();
-// Sizes a box to fit the main screen and centres it horizontally, one third of the way down.
+// Sizes a box to fit the main screen with its frame and centres it horizontally, one third of the way down.
 void initialLocAndDim(const Ref<Window>& w, Integer width, Integer height);
 
 // A long task shows its title and messages in a box of its own (the splash box during start-up); the

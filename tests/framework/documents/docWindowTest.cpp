@@ -318,11 +318,12 @@ TEST(WindowFactory, AStoredPlaceAndSizeAreFittedToTheScreens) {
 TEST_F(DocWindows, WindowsOpenAtTheirDefaultPlacesWithTheCanvasAndTheApplicationMenuBar) {
   auto first = newDocument(1);
   EXPECT_EQ(placeOf(first->privWin), (Place{6, 48, 1200, 750}));
+  // The next ones would open nearly over the one before: each opens a title bar lower and to the right.
   auto second = newDocument(2);
-  EXPECT_EQ(placeOf(second->privWin), (Place{10, 60, 1200, 750}));
+  EXPECT_EQ(placeOf(second->privWin), (Place{28, 70, 1200, 750}));
   auto third = newDocument(3);
-  EXPECT_EQ(placeOf(third->privWin), (Place{14, 72, 1200, 750}));
-  // A new document stores its defaults.
+  EXPECT_EQ(placeOf(third->privWin), (Place{50, 92, 1200, 750}));
+  // A new document stores its defaults, until it is saved from where its window is.
   EXPECT_EQ(third->stuff->at("WINLOC").objectAs<pPoint>().get(), third->winLoc.get());
   EXPECT_EQ(third->winLoc->xi(), 14);
 
@@ -378,6 +379,140 @@ TEST_F(DocWindows, AStoredPlaceComesBackAndOneTooLargeIsCutAndStoredCut) {
   EXPECT_EQ(placeOf(far->privWin), (Place{400, 250, 1200, 750}));
   EXPECT_EQ(far->winLoc->xi(), 400);
   EXPECT_EQ(far->stuff->at("WINLOC").objectAs<pPoint>()->yi(), 250);
+}
+
+namespace {
+// The frame a window system draws round every window for the guard's life, as the headless one draws none.
+struct FramedWindows {
+  explicit FramedWindows(FrameMargins f) { Window::setTestSystemFrame(f); }
+  ~FramedWindows() { Window::setTestSystemFrame(std::nullopt); }
+};
+
+// An application menu bar with a menu, so that document windows show a bar of some height.
+struct BarWithAMenu {
+  BarWithAMenu() : former(MenuBar::applicationBar()) {
+    auto bar = make<MenuBar>();
+    bar->Append("File");
+    MenuBar::setApplicationBar(bar);
+  }
+  ~BarWithAMenu() { MenuBar::setApplicationBar(former); }
+  Ref<MenuBar> former;
+};
+
+// The window with its frame and menu bar.
+Place framedPlaceOf(const Ref<Window>& w, const FrameMargins& f) {
+  const Integer top = f.top + w->menuBarHeight();
+  return {w->Left() - f.left, w->Top() - top, w->Width() + f.left + f.right, w->Height() + top + f.bottom};
+}
+
+bool inside(const Place& p, const ScreenArea& a) {
+  return p.left >= a.left && p.top >= a.top && p.left + p.width <= a.left + a.width &&
+         p.top + p.height <= a.top + a.height;
+}
+}  // namespace
+
+TEST_F(DocWindows, AWindowFitsTheScreenWithItsFrameAndMenuBar) {
+  BarWithAMenu bar;
+  {
+    const ScreenArea laptop{0, 0, 1366, 768};
+    TestScreens small({laptop});
+    struct Case {
+      const char* what;
+      std::optional<FrameMargins> frame;
+    };
+    // Before the window system framed any window, the title bar is taken to be 22 high.
+    const Case cases[] = {{"framed", FrameMargins{1, 24, 1, 5}}, {"not framed yet", std::nullopt}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      Window::setTestSystemFrame(c.frame);
+      const FrameMargins f = c.frame.value_or(FrameMargins{0, 22, 0, 0});
+      auto d = newDocument();
+      const Ref<Window> w = d->privWin;
+      ASSERT_GT(w->menuBarHeight(), 0);
+      const Place framed = framedPlaceOf(w, f);
+      EXPECT_TRUE(inside(framed, laptop)) << framed;
+      // Too high for the screen: as high as fits, at the top; its width fits and is kept, as is its left.
+      EXPECT_EQ(framed.top, 0);
+      EXPECT_EQ(framed.top + framed.height, 768);
+      EXPECT_EQ(w->Width(), 1200);
+      EXPECT_EQ(w->Left(), 6);
+      // Boxes too.
+      auto box = make<Window>();
+      winFactory::initialLocAndDim(box, 404, 294);
+      EXPECT_TRUE(inside(framedPlaceOf(box, f), laptop)) << framedPlaceOf(box, f);
+      w->Close();
+      box->Close();
+      settle();
+    }
+    Window::setTestSystemFrame(std::nullopt);
+  }
+
+  // On a screen where the size fits: a stored place whose title bar would be above the screen comes down,
+  // one below the top stays.
+  const FrameMargins f{1, 24, 1, 5};
+  FramedWindows framed(f);
+  struct Stored {
+    Integer top;
+    bool comesDown;
+  };
+  for (const Stored& c : {Stored{10, true}, Stored{-300, true}, Stored{200, false}}) {
+    SCOPED_TRACE(c.top);
+    testSupport::Restore<Ref<pPoint>> stored{viewsDocument::placeToStore, make<pPoint>(300, c.top)};
+    auto d = newDocument();
+    const Place p = framedPlaceOf(d->privWin, f);
+    EXPECT_EQ(d->privWin->Left(), 300);
+    EXPECT_EQ(d->privWin->Height(), 750);
+    if (c.comesDown) {
+      EXPECT_EQ(p.top, 0) << p;
+    } else {
+      EXPECT_EQ(d->privWin->Top(), 200);
+    }
+    d->privWin->Close();
+    settle();
+  }
+}
+
+TEST_F(DocWindows, NewWindowsCascadeByTheTitleBarFromTheFrontOneAndWrapRoundInsideTheScreen) {
+  const ScreenArea laptop{0, 0, 1366, 768};
+  TestScreens small({laptop});
+  const FrameMargins f{1, 24, 1, 5};
+  FramedWindows framed(f);
+  BarWithAMenu bar;
+  std::vector<Ref<viewsDocument>> docs;
+  docs.push_back(newDocument(1));
+  const Integer top = docs[0]->privWin->Top();
+  bool wrapped = false;
+  for (Integer i = 2; i <= 12; ++i) {
+    SCOPED_TRACE(i);
+    const Ref<Window> front = docs.back()->privWin;
+    docs.push_back(newDocument(i));
+    const Ref<Window> w = docs.back()->privWin;
+    const Place p = framedPlaceOf(w, f);
+    EXPECT_TRUE(inside(p, laptop)) << p;
+    // The size it asks for where that fits, else what fits, not below its smallest.
+    EXPECT_GE(w->Height(), w->MinHeight());
+    EXPECT_GE(w->Width(), w->MinWidth());
+    EXPECT_EQ(w->Width(), std::min<Integer>(1200, laptop.width - f.right - w->Left()));
+    EXPECT_EQ(w->Left(), front->Left() + 24);
+    if (w->Top() == top) {
+      // Its smallest size no longer fitted below the front one: the cascade went back up.
+      wrapped = true;
+    } else {
+      EXPECT_EQ(w->Top(), front->Top() + 24);
+    }
+    // It hides no other window's title bar.
+    for (size_t k = 0; k + 1 < docs.size(); ++k) {
+      const Ref<Window> o = docs[k]->privWin;
+      EXPECT_FALSE(std::abs(o->Left() - w->Left()) < 24 && std::abs(o->Top() - w->Top()) < 24) << k;
+    }
+  }
+  EXPECT_TRUE(wrapped);
+
+  // A stored place clear of the open windows is kept (its top cut to the screen's with its height).
+  testSupport::Restore<Ref<pPoint>> stored{viewsDocument::placeToStore, make<pPoint>(140, 120)};
+  auto kept = newDocument();
+  EXPECT_EQ(kept->privWin->Left(), 140);
+  EXPECT_EQ(kept->privWin->Top(), top);
 }
 
 TEST_F(DocWindows, TheFrontDocumentWindowSkipsBoxesAndDialogs) {

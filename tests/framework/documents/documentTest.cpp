@@ -258,10 +258,14 @@ TEST_F(Documents, ANewDocumentSavedAndOpenedAgainHasTheSameRecords) {
   EXPECT_EQ(d->savedTitle->text, "saved");
   EXPECT_EQ(d->theAuthor(), "");
 
+  // Closed first: a copy opened beside its original opens a title bar off it, and records that place.
+  const std::vector<String> written = records(d->depot);
+  const Integer firstPage = d->getMeThisID("FIRST_PAGE")->no;
+  d->privWin->CloseForQuit();
   auto again = open("saved.vyx");
   ASSERT_TRUE(again);
-  EXPECT_EQ(records(again->depot), records(d->depot));
-  EXPECT_EQ(again->getMeThisID("FIRST_PAGE")->no, d->getMeThisID("FIRST_PAGE")->no);
+  EXPECT_EQ(records(again->depot), written);
+  EXPECT_EQ(again->getMeThisID("FIRST_PAGE")->no, firstPage);
   EXPECT_TRUE(dialogs->asked.size() == 1u);
 }
 
