@@ -109,9 +109,9 @@ class QtResponder : public ModalResponder {
   }
 
   Ref<FolderItem> saveFile(const String& title, const String& defaultName, const String& filter) override {
-    QString f = QFileDialog::getSaveFileName(nullptr, q(title), q(Modal::saveDialogStart(defaultName)),
-                                             filterText(filter));
-    return chosen(f, filter);
+    std::unique_ptr<QFileDialog> dialog = Native::saveDialog(title, defaultName, filter);
+    if (dialog->exec() != QDialog::Accepted) return nullptr;
+    return chosen(dialog->selectedFiles().value(0), filter);
   }
 
   Ref<FolderItem> selectFolder(const String& title) override {
@@ -204,6 +204,14 @@ String fileDialogFilters(const String& extensions) {
   return Join(filters, ";;");
 }
 
+String saveDialogSuffix(const String& extensions) {
+  for (const String& ext : Split(extensions, ";")) {
+    const String e = dotted(ext);
+    if (!e.empty()) return e.substr(1);
+  }
+  return String();
+}
+
 String saveDialogStart(const String& defaultName) {
   if (defaultName.find('/') != String::npos) return defaultName;
   String folder = filterNames().lastDocumentFolder;
@@ -223,3 +231,14 @@ void noteFileChosen(const String& path, const String& extensions) {
     filterNames().lastDocumentFolder = slash == 0 ? "/" : path.substr(0, slash);
 }
 }  // namespace Modal
+
+std::unique_ptr<QFileDialog> Native::saveDialog(const String& title, const String& defaultName,
+                                                const String& extensions) {
+  auto dialog = std::make_unique<QFileDialog>(nullptr, q(title), q(Modal::saveDialogStart(defaultName)),
+                                              filterText(extensions));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without its extension still gets it, before the dialog asks about replacing a file, so
+  // that the document shows in the open dialog afterwards.
+  dialog->setDefaultSuffix(q(Modal::saveDialogSuffix(extensions)));
+  return dialog;
+}

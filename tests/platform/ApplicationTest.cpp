@@ -24,6 +24,7 @@
 #include "platform/MenuBar.h"
 #include "platform/Modal.h"
 #include "platform/Window.h"
+#include "platform/internal/Native.h"
 #include "support/testSupport.h"
 
 TEST(Application, EndStepsRunLastFirstBeforeTheApplicationGoes) {
@@ -293,6 +294,32 @@ TEST(QtTranslations, QtsOwnDialogsSpeakFrenchInTheFrenchEdition) {
   EXPECT_EQ(cancelText(), "Annuler");
   Application::useQtTranslations(0);
   EXPECT_EQ(cancelText(), "Cancel");
+}
+
+// A pupil who types a bare name in Save As gets a file of the document's kind, which the open dialog then
+// shows; a name that has the extension keeps it.
+TEST(FileDialogs, ANameTypedWithoutItsExtensionIsSavedWithIt) {
+  const String folder = testSupport::makeTempFolder("zibsave");
+  struct Case {
+    String extensions, typed, saved;
+  };
+  const Case cases[] = {
+      {".vyx", "quizdemo", "quizdemo.vyx"},
+      {".vyx", "notes.vyx", "notes.vyx"},
+      {".agda", "year 2027", "year 2027.agda"},
+      {".png", "page", "page.png"},
+      {"", "plain", "plain"},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<QFileDialog> dialog = Native::saveDialog(String(), "Untitled-1.vyx", c.extensions);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDirectory(QString::fromStdString(folder));
+    dialog->selectFile(QString::fromStdString(c.typed));
+    QMetaObject::invokeMethod(dialog.get(), "accept");
+    EXPECT_EQ(dialog->selectedFiles().value(0).toStdString(), folder + "/" + c.saved) << c.typed;
+  }
+  EXPECT_EQ(Modal::saveDialogSuffix(".jfif;.jpe"), "jfif");
+  EXPECT_EQ(Modal::saveDialogSuffix(";u8"), "u8");
 }
 
 TEST(FileDialogs, NamedFiltersInTheEditionsLanguageAndSaveAsStartsInTheLastDocumentsFolder) {

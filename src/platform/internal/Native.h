@@ -9,6 +9,7 @@
 #include "platform/Object.h"
 
 class QCursor;
+class QFileDialog;
 class QImage;
 class QPageLayout;
 class QPaintDevice;
@@ -89,4 +90,9 @@ struct Native {
   static void setFromLayout(PrinterSetup& s, const QPageLayout& layout, Integer resolution);
   static QPageLayout pageLayout(const PrinterSetup& s);
   static std::unique_ptr<QPrinter> newPrinter(const PrinterSetup& s);
+
+  // The save dialog the program shows, set up but not run: its title, the proposed name and the ";"-list of
+  // the extensions it is for.
+  static std::unique_ptr<QFileDialog> saveDialog(const String& title, const String& defaultName,
+                                                 const String& extensions);
 };
