@@ -1,6 +1,7 @@
 // Which editor of the page takes the focus: the tool changer closing the open editor, and Tab walking
 // from editor to editor through the page in content order, Shift+Tab the other way.
 
+#include <optional>
 #include <unordered_map>
 
 #include "canvas/theTools.h"
@@ -72,8 +73,13 @@ Ref<uiEditor> qelView::getPreviousEditor(const Ref<uiEvent>& ev, const Ref<uiEdi
   // before the current one is the answer. Before the first comes the last, as Tab wraps round.
   std::vector<Ref<uiEditor>> order;
   std::unordered_map<const uiEditor*, size_t> at;
-  const bool wasProbing = tabOrderProbe_;
-  tabOrderProbe_ = true;
+  struct Probing {
+    bool& flag;
+    bool was;
+    explicit Probing(bool& f) : flag(f), was(f) { flag = true; }
+    ~Probing() { flag = was; }
+  };
+  std::optional<Probing> probing(std::in_place, tabOrderProbe_);
   for (Ref<uiEditor> e = getNextEditor(ev, nullptr); e && at.emplace(e.get(), order.size()).second;
        e = getNextEditor(ev, e))
     order.push_back(e);
@@ -81,7 +87,7 @@ Ref<uiEditor> qelView::getPreviousEditor(const Ref<uiEvent>& ev, const Ref<uiEdi
   auto it = current ? at.find(current.get()) : at.end();
   if (current && it == at.end())
     if (Ref<uiEditor> after = getNextEditor(ev, current)) it = at.find(after.get());
-  tabOrderProbe_ = wasProbing;
+  probing.reset();
   // No editor at all: the walk fails as Tab's does.
   if (order.empty()) return getNextEditor(ev, current);
   const size_t i = it == at.end() ? 0 : it->second;
