@@ -291,6 +291,7 @@ bool uiField::focusGetting(const Ref<uiEvent>& ev) {
     chBegin->setCH(1);
     chEnd->setCH(src->length() + 1);
     chEnd->inactive = false;
+    openedAllSelected = true;
   }
   return accepted;
 }

@@ -44,6 +44,12 @@ class uiTextEditor : public uiEditor, public styleABLE {
   double mx0 = 0;
   // What opening selects: 1 all, 2 the caret at the end, other values keep the selection.
   Integer selectOnOpeningStyle = 0;
+  // The whole text is selected because the editor was opened, and the pupil has neither typed nor
+  // clicked in it since: a plain click into it keeps that selection, so that typing replaces the text.
+  bool openedAllSelected = false;
+  // The last plain click kept that selection: where it landed, for a double or triple click that
+  // follows it; 0 when it did not.
+  Integer wholeKeptAt = 0;
   bool showPassiveSelect = false;
   Color colorCaret{0x2244BB};
   Color colorSelection{0xAACCFF};
@@ -203,5 +209,9 @@ class uiTextEditor : public uiEditor, public styleABLE {
   // The canvas of the event focuses no editor.
   void endEditing(const Ref<uiEvent>& ev);
   bool forwardToOwner(const Ref<uiEvent>& ev, const String& key);
+  // Whether the selection runs over the whole text.
+  bool wholeTextSelected() const;
+  // The press being held landed in the opening selection (see openedAllSelected).
+  bool pressInOpeningSelection = false;
   bool placeholderShown(const Ref<uiEvent>& ev);
 };

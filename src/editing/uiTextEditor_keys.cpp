@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "editing/uiTextEditor.h"
@@ -30,15 +32,49 @@ bool uiTextEditor::forwardToOwner(const Ref<uiEvent>& ev, const String& key) {
   return false;
 }
 
+bool uiTextEditor::wholeTextSelected() const {
+  if (chEnd->inactive || !src) return false;
+  return std::min(chBegin->ch, chEnd->ch) == 1 && std::max(chBegin->ch, chEnd->ch) == src->length() + 1;
+}
+
 void uiTextEditor::beepRefused() {
   trace::beepError();
 }
 
 bool uiTextEditor::keyDown(const Ref<uiEvent>& ev, const String& key) {
-  if (ev->commandDown || key.empty() || !src) return false;
+  if (key.empty() || !src) return false;
+  openedAllSelected = false;
+  if (ev->commandDown) {
+    // Command keys are the menus' shortcuts, but Select All is the editor's own while it is in edition:
+    // a window without menus (a dialog) has no other way to it.
+    if (key == "a" && !isLocked(0)) {
+      selectAll(ev);
+      return true;
+    }
+    return false;
+  }
   // Text from an input method may bring several characters at once; control keys come alone.
   Integer code = Asc(key);
   if (isLocked(1) && (code == 8 || code == 127 || code == 10 || code == 13)) code = 0;
+
+  if (code == 1 || code == 4) {
+    // Home and End: the caret to the start or the end of the text; with Shift the selection runs there
+    // from its anchor.
+    cancelClose(ev, 0);
+    ephemereStyle = nullptr;
+    const Integer to = code == 1 ? 1 : src->length() + 1;
+    if (ev->shiftDown) {
+      if (chEnd->inactive) chEnd->becomes(chBegin);
+      chBegin->setCH(to);
+      chEnd->inactive = chEnd->ch == to;
+    } else {
+      chBegin->setCH(to);
+      chEnd->setCH(to);
+      chEnd->inactive = true;
+    }
+    caretMovedSteps(ev);
+    return true;
+  }
 
   if (code >= 28 && code <= 31) {
     cancelClose(ev, 0);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -31,6 +32,7 @@ void uiTextEditor::focusLoosing(const Ref<uiEvent>& ev) {
   }
   blinkVisible = false;
   inEdition = false;
+  openedAllSelected = false;
   cancelClose(ev, 0);
   mustRedraw(ev, 0);
 }
@@ -51,6 +53,11 @@ bool uiTextEditor::mouseDown(const Ref<uiEvent>& ev) {
   mx0 = dx;
   if (Ref<uiCanvas> canvas = ev->stage.lock()) canvas->activateEditor(ev, selfRef(this), isTemporary());
   chBeforeClic = chBegin->ch;
+  // Taking the focus may just have selected the whole text (a field does): the first plain click into a
+  // text so offered keeps it, unless the press becomes a drag.
+  pressInOpeningSelection = openedAllSelected && !ev->shiftDown && wholeTextSelected();
+  openedAllSelected = false;
+  wholeKeptAt = 0;
   if (!ev->shiftDown) {
     src->loc2char(dx, dy, chBegin);
     chEnd->becomes(chBegin);
@@ -102,11 +109,20 @@ void uiTextEditor::mouseUpAfter() {
 
 void uiTextEditor::mouseUp(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) {
   mouseUpAfter();
+  if (pressInOpeningSelection && chEnd->inactive) {
+    wholeKeptAt = chBegin->ch;
+    chBegin->setCH(1);
+    chEnd->setCH(src->length() + 1);
+    chEnd->inactive = false;
+  }
+  pressInOpeningSelection = false;
   if (!specialKeepCaretCenteredY) caretHasMoved(evNow);
   mustRedraw(evClick, 0);
 }
 
 void uiTextEditor::mouseUpDouble(const Ref<uiEvent>& evClick, const Ref<uiEvent>&) {
+  // The word is the one clicked, even when the first click kept the whole text selected.
+  if (wholeKeptAt > 0) chBegin->setCH(std::exchange(wholeKeptAt, 0));
   if (extendSelection(chBegin, chEnd, 0)) {
     restartBlink();
     mustRedraw(evClick, 0);
@@ -114,6 +130,7 @@ void uiTextEditor::mouseUpDouble(const Ref<uiEvent>& evClick, const Ref<uiEvent>
 }
 
 void uiTextEditor::mouseUpTriple(const Ref<uiEvent>& evClick, const Ref<uiEvent>&) {
+  if (wholeKeptAt > 0) chBegin->setCH(std::exchange(wholeKeptAt, 0));
   if (extendSelection(chBegin, chEnd, 1)) {
     restartBlink();
     mustRedraw(evClick, 0);
@@ -177,12 +194,14 @@ void uiTextEditor::selectCaretAtEnd(const Ref<uiEvent>& ev) {
 }
 
 void uiTextEditor::selectOnOpening(const Ref<uiEvent>& ev) {
-  if (selectOnOpeningStyle == 1)
+  if (selectOnOpeningStyle == 1) {
     selectAll(ev);
-  else if (selectOnOpeningStyle == 2)
+    openedAllSelected = true;
+  } else if (selectOnOpeningStyle == 2) {
     selectCaretAtEnd(ev);
-  else
+  } else {
     trace::put("uiTextEditor.selectOnOpening keeps " + chBegin->toStr());
+  }
 }
 
 void uiTextEditor::moveCaret(const Ref<uiEvent>& ev, const Ref<textLocator>& at) {

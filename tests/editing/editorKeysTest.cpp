@@ -111,9 +111,9 @@ TEST(EditorKeys, ReturnCommandAndControlKeys) {
   EXPECT_EQ(f.stage.canvas->theEditor, nullptr);
   EXPECT_EQ(owner->keys, std::vector<String>{Chr(13)});
 
-  // A Command chord never reaches the text.
+  // A Command chord never reaches the text (Cmd+A, Select All, is the editor's own).
   f.focus();
-  EXPECT_FALSE(f.key("a", false, true));
+  EXPECT_FALSE(f.key("b", false, true));
   EXPECT_EQ(f.ed->text(), "Titre");
 
   // Tab and Escape are passed on, never inserted; dontPropagate keeps them.
@@ -272,4 +272,75 @@ TEST(EditorText, AnInsertionAsItStandsRecordsWhatWasInserted) {
   EXPECT_EQ(f.ed->chBegin->ch, 8);
   EXPECT_EQ(f.ed->hooks,
             (std::vector<String>{"close 0", "prepare 2", "inserted  link ", "close 3", "prepare 8"}));
+}
+
+TEST(EditorKeys, HomeAndEndGoToTheTextsEndsAndWithShiftSelectThere) {
+  // Each case from a plain caret at 5 of "ab cd\ref gh" (two paragraphs): the caret and the other end of
+  // the selection after the keys, 0 for no selection.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<Integer, bool>> keys;  // code, Shift held
+    Integer caret;
+    Integer other;
+  };
+  const Case cases[] = {
+      {"Home", {{1, false}}, 1, 0},
+      {"End", {{4, false}}, 12, 0},
+      {"Shift+Home", {{1, true}}, 1, 5},
+      {"Shift+End", {{4, true}}, 12, 5},
+      {"Home then Shift+End", {{1, false}, {4, true}}, 12, 1},
+      {"Shift+End then Shift+Home", {{4, true}, {1, true}}, 1, 5},
+      {"Shift+Home then Home", {{1, true}, {1, false}}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f("ab cd\ref gh");
+    Ref<Owner> owner = make<Owner>();
+    f.ed->resp = owner;
+    f.focus();
+    caretAt(f, 5);
+    for (const auto& [code, shift] : c.keys) EXPECT_TRUE(f.key(Chr(code), shift));
+    EXPECT_TRUE(owner->keys.empty()) << "the editor takes them";
+    EXPECT_EQ(f.ed->chBegin->ch, c.caret);
+    EXPECT_EQ(f.ed->chEnd->inactive, c.other == 0);
+    if (c.other != 0) {
+      EXPECT_EQ(f.ed->chEnd->ch, c.other);
+    }
+    EXPECT_EQ(f.ed->text(), "ab cd\ref gh");
+  }
+
+  // What is typed then goes there.
+  Fixture f("2027/1/8");
+  f.focus();
+  caretAt(f, 5);
+  f.key(Chr(1));
+  f.key("X");
+  EXPECT_EQ(f.ed->text(), "X2027/1/8");
+  f.key(Chr(4));
+  f.key("Y");
+  EXPECT_EQ(f.ed->text(), "X2027/1/8Y");
+  f.key(Chr(1));
+  f.key(Chr(4), true);
+  f.key("2");
+  EXPECT_EQ(f.ed->text(), "2");
+  // A move by Home or End ends the pending typing step, as the arrows do.
+  f.ed->hooks.clear();
+  f.key(Chr(1));
+  EXPECT_EQ(f.ed->hooks, (std::vector<String>{"close 0"}));
+}
+
+TEST(EditorKeys, CommandASelectsTheWholeText) {
+  Fixture f("le chat");
+  f.focus();
+  caretAt(f, 3);
+  EXPECT_TRUE(f.key("a", false, true));
+  EXPECT_EQ(std::min(f.ed->chBegin->ch, f.ed->chEnd->ch), 1);
+  EXPECT_EQ(std::max(f.ed->chBegin->ch, f.ed->chEnd->ch), 8);
+  EXPECT_FALSE(f.ed->chEnd->inactive);
+  EXPECT_EQ(f.ed->text(), "le chat");
+  f.key("x");
+  EXPECT_EQ(f.ed->text(), "x");
+  // Cmd+Shift+A is no Select All.
+  EXPECT_FALSE(f.key("A", true, true));
+  EXPECT_TRUE(f.ed->chEnd->inactive);
 }

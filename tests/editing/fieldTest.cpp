@@ -5,6 +5,7 @@
 #include "editing/uiField.h"
 #include "editorSupport.h"
 #include "foundation/generalUtils.h"
+#include "platform/Input.h"
 
 using namespace editorTest;
 using mathAndGraphics::HSB;
@@ -137,6 +138,64 @@ TEST(Field, FocusSelectsTheWholeTextSoTypingReplacesIt) {
   EXPECT_FALSE(f.field->chEnd->inactive);
   EXPECT_TRUE(f.field->keyDown(f.ev, "w"));
   EXPECT_EQ(f.field->text(), "w");
+}
+
+TEST(Field, AFirstClickIntoTheTextItOffersSelectedKeepsItSelected) {
+  // A press and release at the text position of the field's text.
+  FieldFixture f("2027/1/8");
+  Input::notePress(false);
+  const auto click = [&](Integer at, Integer clicks = 0) {
+    Ref<textLocator> l = make<textLocator>();
+    f.field->src->char2Loc(at, l);
+    Ref<uiEvent> press = make<uiEvent>(f.stage.canvas);
+    press->mousex = f.field->loc->x + l->x + 0.5;
+    press->mousey = f.field->topY + l->y + l->h / 2;
+    press->multipleClick = clicks;
+    f.field->mouseDown(press);
+    f.field->mouseUp(press, press);
+    if (clicks == 1) f.field->mouseUpDouble(press, press);
+  };
+  // Taken by a click, the field selects its text and the click keeps it: typing replaces the date.
+  click(3);
+  EXPECT_TRUE(f.field->inEdition);
+  EXPECT_FALSE(f.field->chEnd->inactive);
+  EXPECT_EQ(std::min(f.field->chBegin->ch, f.field->chEnd->ch), 1);
+  EXPECT_EQ(std::max(f.field->chBegin->ch, f.field->chEnd->ch), 9);
+  f.field->keyDown(f.ev, "9");
+  EXPECT_EQ(f.field->text(), "9");
+  // From then on a click places the caret.
+  f.field->changeSrcData("2027/1/8");
+  click(3);
+  EXPECT_TRUE(f.field->chEnd->inactive);
+  EXPECT_EQ(f.field->chBegin->ch, 3);
+
+  // Opened by Tab (its opening selection) and clicked: the same; a second click places the caret.
+  f.field->selectOnOpening(f.ev);
+  click(6);
+  EXPECT_FALSE(f.field->chEnd->inactive);
+  click(6);
+  EXPECT_TRUE(f.field->chEnd->inactive);
+  EXPECT_EQ(f.field->chBegin->ch, 6);
+  // A selection the pupil made himself is no opening one: a click into it places the caret.
+  f.field->keyDown(f.ev, Chr(1));
+  f.ev->shiftDown = true;
+  f.field->keyDown(f.ev, Chr(4));
+  f.ev->shiftDown = false;
+  EXPECT_FALSE(f.field->chEnd->inactive);
+  click(3);
+  EXPECT_TRUE(f.field->chEnd->inactive);
+  EXPECT_EQ(f.field->chBegin->ch, 3);
+
+  // A double click as the first clicks selects the word under it, not the whole text.
+  f.stage.canvas->activateEditor(f.ev, nullptr, true);
+  f.field->changeSrcData("2027/1/18");
+  EXPECT_FALSE(f.field->inEdition);
+  click(9);
+  click(9, 1);
+  EXPECT_FALSE(f.field->chEnd->inactive);
+  EXPECT_EQ(std::min(f.field->chBegin->ch, f.field->chEnd->ch), 8);
+  EXPECT_EQ(std::max(f.field->chBegin->ch, f.field->chEnd->ch), 10);
+  Input::noteRelease();
 }
 
 TEST(Field, TabReturnEnterAndEscapeGoToTheBoss) {

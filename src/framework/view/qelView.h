@@ -353,9 +353,15 @@ class qelView : public uiLayer,
   // The editor after the given one in tab order (content order, wrapping round), its caret placed when it
   // belongs to the start object; a walk that comes back to its start beeps. Nil when there is none.
   virtual Ref<uiEditor> getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current);
-  // Tab: the next editor takes the focus and its object becomes the only selected one; with none, the
-  // open editor closes, the selection is cleared and the answer is false.
+  // The editor before the given one in the order getNextEditor walks (the last one for nil), found without
+  // moving any caret; the one walk that comes back to the given editor beeps. Nil when there is none.
+  Ref<uiEditor> getPreviousEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current);
+  // Tab, and Shift+Tab backwards: that editor takes the focus and its object becomes the only selected one;
+  // with none, the open editor closes, the selection is cleared and the answer is false.
   virtual bool selectAndOpenNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current);
+  // While set, getNextEditor only answers: it neither places a caret nor redraws nor beeps, so that the
+  // order can be followed to find the editor before another.
+  bool tabOrderProbe_ = false;
 
   // --- New objects, notes and cloning (qelView_factory.cpp)
   // The object of a stored class code, neither bound to a record nor inserted: a note for "vNOT", nil for

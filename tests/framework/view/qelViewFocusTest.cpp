@@ -83,15 +83,41 @@ TEST_F(PageFocus, TabWalksTheEditorsInOrderAndWraps) {
   EXPECT_EQ(Beep::count(), 0);
 }
 
-TEST_F(PageFocus, ShiftTabAlsoGoesForward) {
-  page({"A", "B", "C"});
+TEST_F(PageFocus, ShiftTabWalksBackAndWraps) {
+  page({"A", "p", "B", "C", "q"});
   ev->shiftDown = true;
+  // From no editor the walk starts at the last one; each object Tab opens comes to the front, so the
+  // order the walk goes back through changes as Tab's does.
   std::vector<String> seen;
-  for (int i = 0; i < 4; ++i) {
-    tab();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(tab());
     seen.push_back(focused());
+    ASSERT_EQ(view->selection->uBound(), 0);
+    EXPECT_EQ(cast<Card>(view->selection->getBlindly(0))->name, seen.back()) << "its object alone selected";
   }
-  EXPECT_EQ(seen, (std::vector<String>{"A", "B", "C", "A"}));
+  EXPECT_EQ(seen, (std::vector<String>{"C", "B"}));
+  // Shift+Tab takes back what Tab did.
+  for (int i = 0; i < 4; ++i) {
+    const String before = focused();
+    ev->shiftDown = false;
+    tab();
+    EXPECT_NE(focused(), before);
+    ev->shiftDown = true;
+    tab();
+    EXPECT_EQ(focused(), before);
+  }
+  EXPECT_EQ(Beep::count(), 0);
+  // A page with one editor: Shift+Tab beeps and stays on it, as Tab does.
+  canvas->activateEditor(ev, nullptr, false);
+  view->selectClear(ev);
+  view->content->removeAll();
+  page({"r", "D"});
+  ev->shiftDown = true;
+  tab();
+  EXPECT_EQ(focused(), "D");
+  tab();
+  EXPECT_EQ(focused(), "D");
+  EXPECT_EQ(Beep::count(), 1);
 }
 
 TEST_F(PageFocus, TabWithASelectionOpensThatObjectsOwnEditor) {
