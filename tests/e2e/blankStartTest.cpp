@@ -6,6 +6,7 @@
 
 #include "canvas/uiList.h"
 #include "dialogs/btnBigCHoice.h"
+#include "e2e/e2ePlanner.h"
 #include "e2e/e2eSupport.h"
 #include "framework/documents/qelDocWindow.h"
 #include "graphics/textMetrics.h"
@@ -116,17 +117,8 @@ void expectBlank(Session& s, const String& where) {
   EXPECT_EQ(seen.pages, 0u);
 }
 
-Ref<trovAgendaDocument> frontPlanner(Session& s) {
-  Ref<qelDocWindow> w = s.frontWindow();
-  return w ? cast<trovAgendaDocument>(w->theDocument.lock()) : nullptr;
-}
-
-std::vector<Ref<trovSchoolwork>> worksOf(const Ref<trovAgendaDocument>& p) {
-  std::vector<Ref<trovSchoolwork>> out;
-  for (Integer i = 0; p && i <= p->agendaView->content->uBound(); ++i)
-    if (auto w = cast<trovSchoolwork>(p->agendaView->content->getObj(i))) out.push_back(w);
-  return out;
-}
+using e2e::frontPlanner;
+using e2e::worksOf;
 
 // A new planner with the settings it proposes, in front.
 Ref<trovAgendaDocument> newPlanner(Session& s) {

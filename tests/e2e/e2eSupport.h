@@ -150,15 +150,25 @@ inline Ref<trovTopoView> frontDiagram(appSession::Session& s) {
   return s.canvas() ? cast<trovTopoView>(s.canvas()->theWorld) : nullptr;
 }
 
-// A new diagram from the content index's quick button, opened from its row: the page shown then.
-inline Ref<trovTopoView> openNewDiagram(appSession::Session& s, uiDriver::Driver& d) {
+// A new page of the kind from the content index's quick button, opened from its row, which shows its name.
+inline void openNewPage(appSession::Session& s, uiDriver::Driver& d, const String& kind, const String& name) {
   d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
   s.runUntilIdle();
-  d.click(d.byCommand("dlDG"));
+  d.click(d.byCommand(kind));
   s.runUntilIdle();
-  d.doubleClick(d.byText(s.say("Diagram 001", "Diagramme 001")));
+  d.doubleClick(d.byText(name));
   s.runUntilIdle();
+}
+
+// A new diagram so opened: the page shown then.
+inline Ref<trovTopoView> openNewDiagram(appSession::Session& s, uiDriver::Driver& d) {
+  openNewPage(s, d, "dlDG", s.say("Diagram 001", "Diagramme 001"));
   return frontDiagram(s);
+}
+
+// A new record card so opened.
+inline void openNewCard(appSession::Session& s, uiDriver::Driver& d) {
+  openNewPage(s, d, "dIRC", s.say("Card 001", "Fiche 001"));
 }
 
 }  // namespace e2e

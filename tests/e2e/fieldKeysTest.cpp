@@ -127,12 +127,7 @@ TEST_P(FieldKeys, ACardsFieldAndADiagramBox) {
   const auto settle = [&] { s.runUntilIdle(); };
 
   // A record card's first field, typed in and then edited with the keys.
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  d.click(d.byCommand("dIRC"));
-  s.runUntilIdle();
-  d.doubleClick(d.byText(s.say("Card 001", "Fiche 001")));
-  s.runUntilIdle();
+  e2e::openNewCard(s, d);
   const auto cardParts = e2e::textParts(d);
   ASSERT_GE(cardParts.size(), 4u);
   const uiDriver::Found content = cardParts[3];

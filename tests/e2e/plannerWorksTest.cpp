@@ -7,6 +7,7 @@
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/undoStack.h"
+#include "e2e/e2ePlanner.h"
 #include "e2e/e2eSupport.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/objects/qelTextObjectPart.h"
@@ -21,17 +22,8 @@ using appSession::Session;
 namespace {
 class PlannerWorks : public ::testing::TestWithParam<Edition> {};
 
-Ref<trovAgendaDocument> frontPlanner(Session& s) {
-  Ref<qelDocWindow> w = s.frontWindow();
-  return w ? cast<trovAgendaDocument>(w->theDocument.lock()) : nullptr;
-}
-
-std::vector<Ref<trovSchoolwork>> worksOf(const Ref<trovAgendaDocument>& p) {
-  std::vector<Ref<trovSchoolwork>> out;
-  for (Integer i = 0; p && i <= p->agendaView->content->uBound(); ++i)
-    if (auto w = cast<trovSchoolwork>(p->agendaView->content->getObj(i))) out.push_back(w);
-  return out;
-}
+using e2e::frontPlanner;
+using e2e::worksOf;
 
 size_t undoSteps(const Ref<trovAgendaDocument>& p) {
   return p && p->undoMem ? p->undoMem->undoHistory.size() : 0;

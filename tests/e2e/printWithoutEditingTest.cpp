@@ -114,12 +114,7 @@ TEST_P(PrintWithoutEditing, ACardTitleBeingTypedIsExportedAndPrintedAsOnceClosed
   e2e::TextParts texts;
   auto& d = s.driver();
   Taker looks(s);
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  d.click(d.byCommand("dIRC"));
-  s.runUntilIdle();
-  d.doubleClick(d.byText(s.say("Card 001", "Fiche 001")));
-  s.runUntilIdle();
+  e2e::openNewCard(s, d);
   auto parts = e2e::textParts(d);
   ASSERT_GE(parts.size(), 4u);
   const uiDriver::Found title = parts[1];
