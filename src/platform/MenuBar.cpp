@@ -1,7 +1,5 @@
 #include "platform/MenuBar.h"
 
-#include <map>
-
 #include "platform/Application.h"
 #include "platform/Strings.h"
 #include "platform/Window.h"
@@ -11,11 +9,6 @@ namespace {
 Ref<MenuBar>& theBar() {
   static Ref<MenuBar> bar;
   return bar;
-}
-
-std::map<String, std::function<bool()>>& appHandlers() {
-  static std::map<String, std::function<bool()>> handlers;
-  return handlers;
 }
 
 // Every item of the tree: auto-enabled on, the others off; an item with a handler on.
@@ -99,16 +92,7 @@ void MenuBar::setApplicationBar(const Ref<MenuBar>& bar) {
   theBar() = bar;
 }
 
-void MenuBar::setApplicationHandler(const String& name, std::function<bool()> handler) {
-  String key = Lowercase(name);
-  if (handler)
-    appHandlers()[key] = std::move(handler);
-  else
-    appHandlers().erase(key);
-}
-
 bool MenuBar::hasApplicationHandler(const String& name) {
-  if (appHandlers().count(Lowercase(name)) > 0) return true;
   const Application* app = Application::instance();
   return app && app->hasMenuHandler(name);
 }
@@ -126,12 +110,6 @@ bool MenuBar::choose(const Ref<MenuItem>& item) {
   if (item->Action()) return true;
   if (Ref<Window> front = Window::WindowAt(0))
     if (front->runMenuHandler(item->Name)) return true;
-  auto it = appHandlers().find(Lowercase(item->Name));
-  if (it != appHandlers().end()) {
-    // The handler may replace itself.
-    auto handler = it->second;
-    if (handler()) return true;
-  }
   // The application object's own handlers (its About item).
   Application* app = Application::instance();
   return app && app->menuHandler(item->Name);

@@ -105,8 +105,7 @@ class MenuBar : public Object {
   // --- enabling and choosing
   // The application's enabling event, run by refresh after the automatic states are set.
   static inline std::function<void()> onEnableMenuItems;
-  // The application's handler of the items of that name (nullptr removes it); true when it acted.
-  static void setApplicationHandler(const String& name, std::function<bool()> handler);
+  // Whether the application object has a handler of the items of that name (Application::setMenuHandler).
   static bool hasApplicationHandler(const String& name);
   // Sets every item of the application's bar from its automatic state and the handlers, runs the
   // enabling event, then updates the mirrors.

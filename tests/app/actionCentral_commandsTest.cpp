@@ -546,7 +546,11 @@ TEST_F(MenuCommands, TheDesktopsKeysSaveAsHelpAndTheMenuTitlesAccessLetters) {
   const String shown = window->menuMirrorText();
   EXPECT_NE(shown.find("File > Save as...|Ctrl+Shift+S"), String::npos) << shown;
   EXPECT_NE(shown.find("Help > Ask Mirebo for Advice|Ctrl+H, F1"), String::npos) << shown;
-  EXPECT_NE(shown.find("Edit > Redo|Ctrl+Shift+Z, Ctrl+Y|off"), String::npos) << shown;
+  // Redo keeps the label of the last change it named, so only the start of its label counts.
+  const size_t redo = shown.find("Edit > Redo");
+  ASSERT_NE(redo, String::npos) << shown;
+  const String redoLine = shown.substr(redo, shown.find('\n', redo) - redo);
+  EXPECT_NE(redoLine.find("|Ctrl+Shift+Z, Ctrl+Y|off"), String::npos) << shown;
   // Ctrl+Shift+S asks where to save, as the item does.
   dialogs->files = {nullptr};
   window->typeChordForTest("Ctrl+Shift+S");
