@@ -11,7 +11,9 @@
 #include "canvas/uiCanvas.h"
 #include "diagram/trovTopoView.h"
 #include "editing/uiTextEditor.h"
+#include "framework/documents/qelDocWindow.h"
 #include "graphics/textMetrics.h"
+#include "study/document/trovDocument.h"
 #include "study/pages/trovViewObject.h"
 #include "support/appSession.h"
 #include "support/uiDriver.h"
@@ -143,6 +145,17 @@ inline uiDriver::Box firstIndexRow(uiDriver::Driver& d) {
         f.bounds.h < 30)
       header = f.bounds;
   return {header.x + 2, header.bottom() + 2, header.w - 4, 14};
+}
+
+// The study document of the front window; nil when another document is in front.
+inline Ref<trovDocument> studyOf(appSession::Session& s) {
+  Ref<qelDocWindow> w = s.frontWindow();
+  return w ? cast<trovDocument>(w->theDocument.lock()) : nullptr;
+}
+
+// Where that sprite shows on the canvas.
+inline uiDriver::Found spriteOf(uiDriver::Driver& d, const Ref<uiSprite>& wanted) {
+  return d.find([&](const Ref<uiSprite>& s) { return s == wanted; }, "the sprite");
 }
 
 // The diagram page the front window shows; nil when it shows another page.

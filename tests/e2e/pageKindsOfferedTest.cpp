@@ -30,21 +30,14 @@
 
 using appSession::Edition;
 using appSession::Session;
+using e2e::spriteOf;
+using e2e::studyOf;
 
 // A named namespace: the test files of a folder are compiled together.
 namespace kindsOffered {
 class PageKindsOffered : public ::testing::TestWithParam<Edition> {};
 
 const char* const scaleKinds[] = {"dlSH", "dlSN", "dlSZ"};
-
-Ref<trovDocument> studyOf(Session& s) {
-  Ref<qelDocWindow> w = s.frontWindow();
-  return w ? cast<trovDocument>(w->theDocument.lock()) : nullptr;
-}
-
-uiDriver::Found spriteOf(uiDriver::Driver& d, const Ref<uiSprite>& wanted) {
-  return d.find([&](const Ref<uiSprite>& s) { return s == wanted; }, "the sprite");
-}
 
 // The texts one full drawing of the canvas shows, those of the lists drawn off the canvas first included.
 std::vector<String> textsShown(uiDriver::Driver& d) {

@@ -19,18 +19,11 @@
 
 using appSession::Edition;
 using appSession::Session;
+using e2e::spriteOf;
+using e2e::studyOf;
 
 namespace {
 class StudyPagesClicks : public ::testing::TestWithParam<Edition> {};
-
-Ref<trovDocument> studyOf(Session& s) {
-  Ref<qelDocWindow> w = s.frontWindow();
-  return w ? cast<trovDocument>(w->theDocument.lock()) : nullptr;
-}
-
-uiDriver::Found spriteOf(uiDriver::Driver& d, const Ref<uiSprite>& wanted) {
-  return d.find([&](const Ref<uiSprite>& s) { return s == wanted; }, "the sprite");
-}
 
 }  // namespace
 
