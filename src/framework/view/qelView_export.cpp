@@ -19,6 +19,7 @@
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "platform/Strings.h"
+#include "platform/ValueKept.h"
 #include "store/pPlainString.h"
 
 namespace {
@@ -56,13 +57,7 @@ class closedWhileDrawn {
 
 void qelView::drawApart(const Ref<uiEvent>& ev, const std::function<void()>& drawing) {
   closedWhileDrawn closed(ev);
-  const bool was = drawingApart;
-  drawingApart = true;
-  struct putBack {
-    bool& flag;
-    bool value;
-    ~putBack() { flag = value; }
-  } back{drawingApart, was};
+  ValueKept<bool> apart(drawingApart, true);
   drawing();
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/trace.h"
 #include "framework/objects/qelObject.h"
 #include "framework/view/qelView.h"
+#include "platform/ValueKept.h"
 #include "platform/Wait.h"
 
 void qelView::toolJustChangedByUser(const Ref<uiEvent>& ev, const Ref<uiSprite>& tool) {
@@ -73,13 +74,7 @@ Ref<uiEditor> qelView::getPreviousEditor(const Ref<uiEvent>& ev, const Ref<uiEdi
   // before the current one is the answer. Before the first comes the last, as Tab wraps round.
   std::vector<Ref<uiEditor>> order;
   std::unordered_map<const uiEditor*, size_t> at;
-  struct Probing {
-    bool& flag;
-    bool was;
-    explicit Probing(bool& f) : flag(f), was(f) { flag = true; }
-    ~Probing() { flag = was; }
-  };
-  std::optional<Probing> probing(std::in_place, tabOrderProbe_);
+  std::optional<ValueKept<bool>> probing(std::in_place, tabOrderProbe_, true);
   for (Ref<uiEditor> e = getNextEditor(ev, nullptr); e && at.emplace(e.get(), order.size()).second;
        e = getNextEditor(ev, e))
     order.push_back(e);
