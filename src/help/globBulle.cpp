@@ -106,11 +106,21 @@ const std::vector<String>& getAllHelpCodes() {
                                    {"IS", 1, 1, false}, {"PI", 0, 3, false}, {"C0", 1, 3, true},
                                    {"C1", 1, 28, true}, {"C2", 1, 11, true}, {"C3", 1, 8, true},
                                    {"C4", 1, 4, true},  {"C5", 1, 3, true},  {"C6", 1, 2, true}};
-    std::vector<String> codes{"I00"};
+    std::vector<String> codes{indexHelpCode};
     for (const group& g : groups) addGroup(codes, g.prefix, g.first, g.last, g.twoDigits);
     allCodes = std::move(codes);
   }
   return allCodes;
+}
+
+std::vector<String> everyAskedHelpCode() {
+  std::vector<String> codes = getAllHelpCodes();
+  for (const String& code : {indexHelpCode, plannerHelpCode, quizHelpCode}) {
+    bool listed = false;
+    for (const String& c : codes) listed = listed || sameText(c, code);
+    if (!listed) codes.push_back(code);
+  }
+  return codes;
 }
 
 void initAllHelpCodes() {
@@ -125,9 +135,9 @@ String getAppropriateHelp(const Ref<uiEvent>& ev) {
   Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
   Ref<qelView> page = canvas ? cast<qelView>(canvas->theWorld) : nullptr;
   // The planner page is a study page too: it is asked first.
-  if (cast<trovAgendaView>(page)) return "I0-0";
-  if (cast<trovGameMasterView>(page)) return "Eff-05";
-  return "I00";
+  if (cast<trovAgendaView>(page)) return plannerHelpCode;
+  if (cast<trovGameMasterView>(page)) return quizHelpCode;
+  return indexHelpCode;
 }
 
 }  // namespace globBulle

@@ -31,8 +31,14 @@ inline const String helpLinkPrefix = "apprentis.php?D=conseils&H=";
 // help pages is registered by the link layer's start-up).
 void initBulleLibrary();
 void initHelpStyles();
+// The help index, the page of the planner and the page of the quiz.
+inline const String indexHelpCode = "I00";
+inline const String plannerHelpCode = "I0-0";
+inline const String quizHelpCode = "Eff-05";
 // The 78 help codes, made on the first call; the same list every time.
 const std::vector<String>& getAllHelpCodes();
+// Every code the program can ask the catalog for: the list, then the page codes of windows not in it.
+std::vector<String> everyAskedHelpCode();
 // Decodes the page of every listed code.
 void initAllHelpCodes();
 // "I0-0" for a planner page, "Eff-05" for the quiz, "I00" for any other page or none.

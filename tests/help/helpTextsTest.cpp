@@ -85,16 +85,57 @@ TEST(ShippedHelp, BothEditionsHoldTheSamePagesWithWorkingLinks) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), code), listed.end()) << code;
   }
   for (const String& target : english.linkTargets) EXPECT_TRUE(codes.count(target)) << target;
-  // The index leads to every other page.
-  std::set<String> fromIndex;
-  auto index = globBulle::bullePages->pageGet("I00");
-  ASSERT_TRUE(index);
-  for (const auto& p : index->txtPres->chops)
+  // Every other page is reached from the index by following links, and each page's index button leads
+  // to a page of the text.
+  std::set<String> reached{"I00"};
+  std::vector<String> toRead{"I00"};
+  while (!toRead.empty()) {
+    auto page = globBulle::bullePages->pageGet(toRead.back());
+    toRead.pop_back();
+    ASSERT_TRUE(page && page->txtPres);
+    if (!page->indexCode.empty()) {
+      EXPECT_TRUE(codes.count(page->indexCode)) << page->pageCode;
+    }
+    for (const auto& p : page->txtPres->chops)
+      for (const auto& run : p->tString)
+        if (auto link = cast<hyperString>(run); link && link->mode == 0 && reached.insert(link->dest).second)
+          toRead.push_back(link->dest);
+  }
+  for (const String& code : english.codes) EXPECT_TRUE(reached.count(code)) << code;
+}
+
+// The plain text of a page, its links left out.
+String plainTextOf(const Ref<hyperPresenter>& page) {
+  String out;
+  for (const auto& p : page->txtPres->chops)
     for (const auto& run : p->tString)
-      if (auto link = cast<hyperString>(run)) fromIndex.insert(link->dest);
-  for (const String& code : english.codes) {
-    if (code != "I00") {
-      EXPECT_TRUE(fromIndex.count(code)) << code;
+      if (!cast<hyperString>(run)) out += run->tData() + " ";
+  return out;
+}
+
+TEST(ShippedHelp, EveryCodeTheProgramAsksForHasATitledPageOfAdviceInBothEditions) {
+  HelpLibrary lib(300);
+  const std::vector<String> asked = globBulle::everyAskedHelpCode();
+  // The codes of the list, and the pages the windows ask for besides it.
+  EXPECT_EQ(asked.size(), globBulle::getAllHelpCodes().size() + 1);
+  for (const String& code : {globBulle::indexHelpCode, globBulle::plannerHelpCode, globBulle::quizHelpCode})
+    EXPECT_NE(std::find(asked.begin(), asked.end(), code), asked.end()) << code;
+  for (const char* file : {"help_zqlc.u8", "aide_zqla.u8"}) {
+    globBulle::bullePages->pageDict->Clear();
+    globBulle::decodeFromBigTxt(shippedHelp(file));
+    std::set<String> seen;
+    for (const String& code : asked) {
+      auto page = globBulle::bullePages->pageGet(code);
+      ASSERT_TRUE(page && page->txtPres) << file << " has no page " << code;
+      // A title of its own, then advice: a sentence or more besides the links.
+      ASSERT_GE(page->txtPres->chops.size(), 2u) << file << " " << code;
+      const auto& title = page->txtPres->chops[0];
+      ASSERT_EQ(title->tString.size(), 1u) << file << " " << code;
+      EXPECT_TRUE(title->pStyle && title->pStyle->name == "bulle TITRE") << file << " " << code;
+      EXPECT_TRUE(seen.insert(title->tString[0]->tData()).second)
+          << file << " " << code << ": the title of another page, " << title->tString[0]->tData();
+      EXPECT_EQ(title->tString[0]->tData().find(code), String::npos) << file << " " << code;
+      EXPECT_GE(plainTextOf(page).size(), 80u) << file << " " << code << ": " << plainTextOf(page);
     }
   }
 }
