@@ -101,7 +101,9 @@ void btnHelperBoy::action(const Ref<uiEvent>& ev, const Ref<uiSprite>&, const Va
 
 void btnHelperBoy::startTalking(const Ref<uiEvent>& ev, const String& code) {
   globBulle::getHelpReady();
-  const String page = code.empty() ? globBulle::getAppropriateHelp(ev) : code;
+  String page = code.empty() ? globBulle::getAppropriateHelp(ev) : code;
+  // A page the help text lacks opens the index instead, so that the bubble always has advice to show.
+  if (globBulle::bullePages && !globBulle::bullePages->pageGet(page)) page = globBulle::indexHelpCode;
   Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
   if (canvas) {
     if (canvas->theDialog && canvas->theDialog == bulle) {

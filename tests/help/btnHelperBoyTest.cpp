@@ -234,3 +234,22 @@ TEST_F(HelperBoyTalks, AHelpLinkInTheTextOpensItsPageOrTheOneThatFits) {
     boyOf(p)->stopTalking(eventOf(p));
   }
 }
+
+TEST_F(HelperBoyTalks, APageTheHelpTextLacksOpensTheIndexInstead) {
+  auto d = newDocument();
+  auto q = newDocument();
+  // The three pages of the help text have none for the quiz.
+  q->viewOnlyActivate(eventOf(q), q->viewID2index(q->viewByName("z 07")), -999);
+  ASSERT_EQ(q->currentView, Ref<qelView>(q->gameGroupView));
+  uiDriver::Driver driver(q->theCanvas());
+  clickCharacter(driver, q);
+  EXPECT_TRUE(boyOf(q)->talking);
+  EXPECT_EQ(bubbleOf(q)->helpPage, "I00");
+  ASSERT_TRUE(bubbleOf(q)->helpPresenter);
+  EXPECT_EQ(bubbleOf(q)->helpPresenter->pageCode, "I00");
+  // A help link to a page that is not there, followed from a document's text.
+  Hyper::hyperAction(eventOf(d), make<hyperString>(4, "C9-99", "help", nullptr), nullptr);
+  EXPECT_EQ(bubbleOf(d)->helpPage, "I00");
+  ASSERT_TRUE(bubbleOf(d)->helpPresenter);
+  EXPECT_EQ(bubbleOf(d)->helpPresenter->pageCode, "I00");
+}
