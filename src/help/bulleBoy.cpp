@@ -190,9 +190,12 @@ void bulleBoy::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Re
     view->setBold(true);
     view->setItalic(false);
     view->setUnderline(false);
-    const Integer tw = bulleBoyWhole(view->stringWidth(helpPage, false));
-    view->setForeColor(mathAndGraphics::HSB(212, 50, 78));
-    view->drawString(helpPage, double(f.x) + double(f.w) / 2 - double(tw) / 2, f.y + 21, -999);
+    // The page's code is for the help's authors: a pupil reads the page's own title, never a code.
+    if (!trace::PUTTRACEOFF) {
+      const Integer tw = bulleBoyWhole(view->stringWidth(helpPage, false));
+      view->setForeColor(mathAndGraphics::HSB(212, 50, 78));
+      view->drawString(helpPage, double(f.x) + double(f.w) / 2 - double(tw) / 2, f.y + 21, -999);
+    }
     if (helpPresenter && helpPresenter->txtPres) {
       helpPresenter->txtPres->draw(view, f.x + 18, f.y + 31, 0);
     } else if (const String notice = missingNotice(); !notice.empty()) {

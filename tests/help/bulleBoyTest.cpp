@@ -363,3 +363,21 @@ TEST_F(BubbleOfADocument, TheHelpStoreReadAgainReplacesThePageShownAndATallPageK
   EXPECT_EQ(f.h, 100000);
   EXPECT_EQ(f.middle, f.h - pictureHeight + 1);
 }
+
+TEST_F(BubbleOfADocument, ThePagesCodeIsDrawnForTheHelpsAuthorsOnly) {
+  open("C1-05");
+  const uiDriver::Found f = driver->byKind<bulleBoy>();
+  ASSERT_TRUE(f);
+  // The band above the page's text, where the code stands centred: the bubble's ground alone, or ink.
+  const uiDriver::Box above{f.bounds.x + 10, f.bounds.y + 4, f.bounds.w - 20, 26};
+  struct Case {
+    bool tracing;
+    bool drawn;
+  } cases[] = {{false, false}, {true, true}};
+  for (const Case& c : cases) {
+    testSupport::Restore<bool> tracing(trace::PUTTRACEOFF, !c.tracing);
+    driver->redraw();
+    const uiDriver::Probe band = driver->probe(above);
+    EXPECT_EQ(band.countOtherThan(band.dominant()) > 0, c.drawn) << c.tracing;
+  }
+}
