@@ -4,6 +4,7 @@
 // a page of advice for every code the program can ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -123,7 +124,14 @@ TEST_P(HelpPages, AdviceOnTheWorkPageAndOnACardShowsTheIndexAsTheTipsIndexDoes) 
   };
   both("work management");
   e2e::openNewCard(s, d);
+  // Asked while writing in a field, the advice leaves the field's text as it was.
+  const auto parts = e2e::textParts(d);
+  ASSERT_GE(parts.size(), 4u);
+  d.clickSeen(parts[3]);
+  d.type(s.say("Lava", "Lave"));
+  s.runUntilIdle();
   both("card");
+  EXPECT_EQ(uiDriver::textsOf(parts[3].sprite).text, s.say("Lava", "Lave"));
 }
 
 TEST_P(HelpPages, AdviceOnThePlannerShowsThePlannersPageAndEachOfItsLinksAPageOfText) {
