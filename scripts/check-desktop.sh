@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Checks the desktop files and the install: the entry's keys and desktop-file-validate's verdict, the
 # document types (each told apart by its own magic, asked of the desktop's own lookup), the AppStream
-# metainfo, an install into a temporary PREFIX (every data file, the icons, an Exec by absolute path, nothing
-# written elsewhere), the installed program started headless (its command line, its data files found, its
+# metainfo and the component id both are named after, an install into a temporary PREFIX (every data file,
+# the icons, an Exec by absolute path, nothing written elsewhere, appstreamcli validate-tree's verdict), the
+# installed program started headless (its command line, its data files found, its
 # session socket, a quit by SIGTERM), and the uninstall.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
-entry=data/desktop/zib.desktop
+# The entry and the metainfo as the build wrote them, named after the component id it made from the web host.
+id=$(cat "$build/desktop/component-id")
+entry="$build/desktop/$id.desktop"
 mime=data/desktop/zib-mime.xml
-metainfo=data/desktop/zib.metainfo.xml
+metainfo="$build/desktop/$id.metainfo.xml"
 fail() { echo "check-desktop: $*" >&2; exit 1; }
 need() { command -v "$1" >/dev/null 2>&1 || fail "$1 is not installed (scripts/install-deps.sh installs it)"; }
 for tool in desktop-file-validate appstreamcli update-mime-database xdg-mime gio strace; do need "$tool"; done
@@ -37,6 +40,16 @@ appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null || {
 for type in application/x-zib-study application/x-zib-planner; do
   grep -qF "<mediatype>$type</mediatype>" "$metainfo" || fail "$metainfo does not provide $type"
 done
+# The id: the web host's names reversed, then the program's; the metainfo launches the entry of that name.
+host=$(sed -n 's/^set(ZIB_MAKER_WEB_HOST "\([^"]*\)".*/\1/p' src/foundation/CMakeLists.txt)
+cached=$(sed -n 's/^ZIB_MAKER_WEB_HOST:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+host=${cached:-$host}
+reversed=$(tr '[:upper:]' '[:lower:]' <<<"$host" | tr '.' '\n' | tac | sed 's/-/_/g; s/^[0-9]/_&/' | paste -sd.)
+[ "$id" = "$reversed.zib" ] || fail "the component id $id is not made from the web host $host"
+grep -qF "<id>$id</id>" "$metainfo" || fail "$metainfo does not bear the id $id"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "$metainfo does not launch $id.desktop"
+grep -qF "https://$host/" "$metainfo" || fail "$metainfo does not name the web host $host"
 for tag in '<name xml:lang="fr">' '<summary xml:lang="fr">' '<p xml:lang="fr">' '<screenshot' '<release '; do
   grep -qF "$tag" "$metainfo" || fail "$metainfo lacks $tag"
 done
@@ -55,7 +68,7 @@ prefix="$tmp/pre fix"
 HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" scripts/install.sh "$build" "$prefix"
 share="$prefix/share"
 for f in lib/zib/zib lib/zib/faceLib.vPref lib/zib/help_zqlc.u8 lib/zib/aide_zqla.u8 bin/zib \
-         share/applications/zib.desktop share/mime/packages/zib.xml share/metainfo/zib.metainfo.xml \
+         "share/applications/$id.desktop" share/mime/packages/zib.xml "share/metainfo/$id.metainfo.xml" \
          share/icons/hicolor/scalable/apps/zib.svg share/icons/hicolor/scalable/mimetypes/application-x-zib-study.svg \
          share/icons/hicolor/scalable/mimetypes/application-x-zib-planner.svg; do
   [ -e "$prefix/$f" ] || fail "make install left out $f"
@@ -72,7 +85,16 @@ done
 [ "$(readlink "$prefix/bin/zib")" = "../lib/zib/zib" ] || fail "bin/zib does not link to the program"
 [ -z "$(find "$tmp/home" "$tmp/xdg" -mindepth 1)" ] || fail "make install wrote outside PREFIX"
 
-installed="$share/applications/zib.desktop"
+# The desktop's own validator on the installed tree (it reads ROOT/usr/share): the metainfo named after its
+# id, the entry it launches found, every file in its place.
+mkdir -p "$tmp/tree"
+ln -s "$prefix" "$tmp/tree/usr"
+appstreamcli validate-tree --no-net --pedantic "$tmp/tree" >"$tmp/validate-tree.log" 2>&1 || {
+  cat "$tmp/validate-tree.log"
+  fail "appstreamcli validate-tree refuses the install"
+}
+
+installed="$share/applications/$id.desktop"
 grep -qxF "Exec=\"$prefix/bin/zib\" %F" "$installed" || fail "the installed entry's Exec is: $(grep ^Exec= "$installed")"
 grep -qxF "TryExec=$prefix/bin/zib" "$installed" || fail "the installed entry's TryExec is: $(grep ^TryExec= "$installed")"
 desktop-file-validate "$installed" || fail "desktop-file-validate refuses the installed entry"

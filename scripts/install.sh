@@ -15,6 +15,8 @@ esac
 share="$prefix/share"
 icons="$share/icons/hicolor"
 sizes="16 24 32 48 64 128 256"
+# The desktop entry and the metainfo bear the component id the build made from the web host.
+id=$(cat "$build/desktop/component-id")
 
 install -d "$prefix/lib/zib" "$prefix/bin" "$share/applications" "$share/mime/packages" "$share/metainfo" \
   "$icons/scalable/apps" "$icons/scalable/mimetypes"
@@ -30,6 +32,8 @@ for folder in Templates Modèles Projects Projets pdf; do
   install -m 644 "$build/$folder"/* "$prefix/lib/zib/$folder/"
 done
 install -m 644 "$build/KB.vyx" "$build/BdeC.vyx" "$prefix/lib/zib/"
+# The uninstall finds the entry and the metainfo by it.
+install -m 644 "$build/desktop/component-id" "$prefix/lib/zib/component-id"
 # The program finds its data files beside itself, so the command is a link to it.
 ln -sfn ../lib/zib/zib "$prefix/bin/zib"
 
@@ -50,12 +54,12 @@ tryexec=${program//\\/\\\\}
       *) printf '%s\n' "$line" ;;
     esac
     if [[ "$line" == Exec=* ]]; then printf 'TryExec=%s\n' "$tryexec"; fi
-  done <data/desktop/zib.desktop
-} >"$share/applications/zib.desktop"
-chmod 644 "$share/applications/zib.desktop"
+  done <"$build/desktop/$id.desktop"
+} >"$share/applications/$id.desktop"
+chmod 644 "$share/applications/$id.desktop"
 
 install -m 644 data/desktop/zib-mime.xml "$share/mime/packages/zib.xml"
-install -m 644 data/desktop/zib.metainfo.xml "$share/metainfo/zib.metainfo.xml"
+install -m 644 "$build/desktop/$id.metainfo.xml" "$share/metainfo/$id.metainfo.xml"
 install -m 644 data/desktop/zib.svg "$icons/scalable/apps/zib.svg"
 for type in application-x-zib-study application-x-zib-planner; do
   install -m 644 "data/desktop/$type.svg" "$icons/scalable/mimetypes/$type.svg"

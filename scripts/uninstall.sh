@@ -12,11 +12,17 @@ esac
 share="$prefix/share"
 icons="$share/icons/hicolor"
 
+# The entry and the metainfo are named after the component id the install noted; an older install named
+# them zib.
+ids=zib
+if [ -f "$prefix/lib/zib/component-id" ]; then ids="$(cat "$prefix/lib/zib/component-id") zib"; fi
 # Everything in the program's folder is the program's.
 rm -rf "$prefix/lib/zib"
 [ -L "$prefix/bin/zib" ] && rm -f "$prefix/bin/zib"
-rm -f "$share/applications/zib.desktop" "$share/mime/packages/zib.xml" "$share/metainfo/zib.metainfo.xml" \
-  "$icons/scalable/apps/zib.svg"
+for id in $ids; do
+  rm -f "$share/applications/$id.desktop" "$share/metainfo/$id.metainfo.xml"
+done
+rm -f "$share/mime/packages/zib.xml" "$icons/scalable/apps/zib.svg"
 for type in application-x-zib-study application-x-zib-planner; do
   rm -f "$icons/scalable/mimetypes/$type.svg"
 done

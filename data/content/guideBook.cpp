@@ -6,7 +6,9 @@
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -211,6 +213,121 @@ std::map<std::string, QImage> drawPictures(int language) {
 }
 }  // namespace
 
+std::string title(const std::string& source) {
+  std::string out;
+  std::istringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("! ", 0) != 0) break;
+    out += (out.empty() ? "" : " \u2014 ") + line.substr(2);
+  }
+  return out;
+}
+
+namespace {
+// A PDF text string: UTF-16 with its byte-order mark, in hexadecimal.
+std::string pdfText(const std::string& utf8) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out = "<FEFF";
+  for (const QChar c : QString::fromStdString(utf8)) {
+    const char16_t unit = c.unicode();
+    for (int shift : {12, 8, 4, 0}) out += digits[(unit >> shift) & 15];
+  }
+  return out + ">";
+}
+
+// The number after the key in the text, from the position; -1 when the key is not there.
+long numberAfter(const std::string& text, const std::string& key, size_t from = 0) {
+  const size_t at = text.find(key, from);
+  if (at == std::string::npos) return -1;
+  size_t i = at + key.size();
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r')) ++i;
+  if (i >= text.size() || text[i] < '0' || text[i] > '9') return -1;
+  return std::strtol(text.c_str() + i, nullptr, 10);
+}
+
+// The text of object number n, from "n 0 obj" to its "endobj"; empty when there is none.
+std::string objectText(const std::string& pdf, long n) {
+  const std::string head = "\n" + std::to_string(n) + " 0 obj";
+  const size_t at = pdf.find(head);
+  if (at == std::string::npos) return {};
+  const size_t end = pdf.find("endobj", at);
+  return end == std::string::npos ? std::string() : pdf.substr(at + head.size(), end - at - head.size());
+}
+}  // namespace
+
+bool addOutline(const std::string& path, const std::vector<Chapter>& chapters) {
+  std::string pdf;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    pdf = all.str();
+  }
+  // The trailer of Qt's single cross-reference table, the catalog and its page list.
+  const size_t trailer = pdf.rfind("trailer");
+  if (trailer == std::string::npos || chapters.empty()) return false;
+  const long size = numberAfter(pdf, "/Size", trailer), root = numberAfter(pdf, "/Root", trailer);
+  const long info = numberAfter(pdf, "/Info", trailer), previous = numberAfter(pdf, "startxref", trailer);
+  const std::string catalog = objectText(pdf, root);
+  const long pagesObject = numberAfter(catalog, "/Pages");
+  const std::string pages = objectText(pdf, pagesObject);
+  const size_t kids = pages.find("/Kids"), open = pages.find('[', kids), close = pages.find(']', open);
+  const size_t dictionaryEnd = catalog.rfind(">>");
+  if (size < 1 || root < 1 || previous < 0 || kids == std::string::npos || open == std::string::npos ||
+      close == std::string::npos || dictionaryEnd == std::string::npos)
+    return false;
+  std::vector<long> pageObjects;
+  std::istringstream refs(pages.substr(open + 1, close - open - 1));
+  for (long number, generation; refs >> number >> generation;) {
+    std::string r;
+    refs >> r;
+    pageObjects.push_back(number);
+  }
+  if (pageObjects.empty()) return false;
+
+  // The outline's root, then one item per chapter, numbered after the file's last object; the catalog is
+  // written again, pointing at the outline.
+  std::string update = pdf.back() == '\n' ? "" : "\n";
+  std::vector<std::pair<long, size_t>> offsets;
+  auto object = [&](long number, const std::string& body) {
+    offsets.emplace_back(number, pdf.size() + update.size());
+    update += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
+  };
+  const long outline = size, first = size + 1, last = size + long(chapters.size());
+  object(root, catalog.substr(0, dictionaryEnd) + "/Outlines " + std::to_string(outline) +
+                   " 0 R\n/PageMode /UseOutlines\n>>");
+  object(outline, "<<\n/Type /Outlines\n/First " + std::to_string(first) + " 0 R\n/Last " +
+                      std::to_string(last) + " 0 R\n/Count " + std::to_string(chapters.size()) + "\n>>");
+  for (size_t i = 0; i < chapters.size(); ++i) {
+    const long number = first + long(i);
+    const size_t page = size_t(std::clamp(chapters[i].page, 1, int(pageObjects.size())) - 1);
+    std::string body =
+        "<<\n/Title " + pdfText(chapters[i].title) + "\n/Parent " + std::to_string(outline) + " 0 R\n";
+    if (i > 0) body += "/Prev " + std::to_string(number - 1) + " 0 R\n";
+    if (number < last) body += "/Next " + std::to_string(number + 1) + " 0 R\n";
+    body += "/Dest [" + std::to_string(pageObjects[page]) + " 0 R /XYZ null null null]\n>>";
+    object(number, body);
+  }
+  // The cross-reference section of the update: the catalog alone, then the new objects in a row.
+  const size_t xref = pdf.size() + update.size();
+  auto entry = [](size_t offset) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+    return std::string(line);
+  };
+  update += "xref\n" + std::to_string(root) + " 1\n" + entry(offsets[0].second);
+  update += std::to_string(outline) + " " + std::to_string(offsets.size() - 1) + "\n";
+  for (size_t i = 1; i < offsets.size(); ++i) update += entry(offsets[i].second);
+  update += "trailer\n<<\n/Size " + std::to_string(last + 1) + "\n/Root " + std::to_string(root) + " 0 R\n";
+  if (info > 0) update += "/Info " + std::to_string(info) + " 0 R\n";
+  update += "/Prev " + std::to_string(previous) + "\n>>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  out << update;
+  return bool(out.flush());
+}
+
 bool writeGuide(int language, const std::string& sourceFolder) {
   std::ifstream in(sourceFolder + "/" + sourceName(language), std::ios::binary);
   if (!in) {
@@ -223,7 +340,7 @@ bool writeGuide(int language, const std::string& sourceFolder) {
   const std::map<std::string, QImage> pictures = drawPictures(language);
   Ref<FolderItem> file = contentPages::folderBeside("pdf")->Child(generalUtils::MU("UserGuidePDF"));
   QPdfWriter writer(QString::fromStdString(file->AbsolutePath()));
-  writer.setTitle(QString::fromStdString(generalUtils::MU("UserGuidePDF")));
+  writer.setTitle(QString::fromStdString(title(text.str())));
   writer.setCreator(QString::fromStdString(generalUtils::MU("appName")));
   setUpDevice(writer);
   QTextDocument doc;
@@ -248,6 +365,10 @@ bool writeGuide(int language, const std::string& sourceFolder) {
     }
   }
   p.end();
+  if (!addOutline(file->AbsolutePath(), layout.chapters)) {
+    std::fprintf(stderr, "contentMaker: no outline added to %s\n", file->Name().c_str());
+    return false;
+  }
   std::printf("contentMaker: %s, %d pages\n", file->Name().c_str(), layout.pages);
   return layout.pages > 0;
 }

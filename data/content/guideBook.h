@@ -36,6 +36,12 @@ Layout layOut(QTextDocument& doc, const std::string& source, const std::map<std:
               QPagedPaintDevice& device);
 // The guide's file set up for the edition's pages (A5, margins of 14 mm).
 void setUpDevice(QPagedPaintDevice& device);
+// The guide's own title: the lines of its cover before the first empty one, joined by a dash.
+std::string title(const std::string& source);
+// Adds to the PDF that Qt wrote at the path an outline of the chapters, each opening the page where it
+// begins, shown when the file opens; appended to the file as an update, the rest of it untouched. False
+// when the file is not one Qt's writer makes.
+bool addOutline(const std::string& path, const std::vector<Chapter>& chapters);
 // The edition's guide written to the "pdf" folder beside the program, with pictures drawn by the program.
 bool writeGuide(int language, const std::string& sourceFolder);
 

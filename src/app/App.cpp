@@ -30,19 +30,24 @@ Ref<MenuItem> findItem(const Ref<MenuBar>& bar, const String& name) {
 
 int App::commandLineAnswer(const std::vector<String>& arguments, bool optionsLeft, String& out, String& err) {
   const bool french = Lowercase(Left(Application::desktopLocale(), 2)) == "fr";
-  for (size_t i = 1; i < arguments.size(); ++i) {
+  // "--" ends the options: what follows is a file, whatever it begins with.
+  size_t end = 1;
+  while (end < arguments.size() && arguments[end] != "--") ++end;
+  for (size_t i = 1; i < end; ++i) {
     const String& a = arguments[i];
-    if (a == "--help") {
+    if (a == "--help" || a == "-h") {
       out = french
                 ? "Utilisation : zib [FICHIER...]\n"
                   "Ouvre chaque document d'étude (.vyx) et chaque agenda (.agda) nommé, ou un "
                   "nouveau document d'étude.\n\n"
-                  "  --help     affiche cette aide et quitte\n"
-                  "  --version  affiche la version et quitte\n"
+                  "  -h, --help     affiche cette aide et quitte\n"
+                  "  --version      affiche la version et quitte\n"
+                  "  --             termine les options : ce qui suit est un fichier\n"
                 : "Usage: zib [FILE...]\n"
                   "Opens each study document (.vyx) and planner (.agda) named, or a new study document.\n\n"
-                  "  --help     show this help and exit\n"
-                  "  --version  show the version and exit\n";
+                  "  -h, --help     show this help and exit\n"
+                  "  --version      show the version and exit\n"
+                  "  --             end the options: what follows is a file\n";
       return 0;
     }
     if (a == "--version") {
@@ -52,11 +57,11 @@ int App::commandLineAnswer(const std::vector<String>& arguments, bool optionsLef
     }
   }
   if (!optionsLeft) return -1;
-  for (size_t i = 1; i < arguments.size(); ++i) {
+  for (size_t i = 1; i < end; ++i) {
     const String& a = arguments[i];
     if (a.empty() || a[0] != '-') continue;
-    err = french ? "zib : option inconnue " + a + "\nUtilisation : zib [--help] [--version] [FICHIER...]\n"
-                 : "zib: unknown option " + a + "\nUsage: zib [--help] [--version] [FILE...]\n";
+    err = french ? "zib : option inconnue " + a + "\nUtilisation : zib [-h] [--version] [--] [FICHIER...]\n"
+                 : "zib: unknown option " + a + "\nUsage: zib [-h] [--version] [--] [FILE...]\n";
     return 2;
   }
   return -1;

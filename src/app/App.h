@@ -19,9 +19,10 @@ class App : public Application, public uiBeaconable {
   // program does not count as left without a window.
   static inline Integer servingRequests = 0;
 
-  // The command line's own answers, in the desktop's language: "--help" and "--version" write their text
-  // to out and give 0; with optionsLeft (the arguments Qt left), any other argument beginning with "-" writes
-  // a usage line to err and gives 2. -1: the program goes on.
+  // The command line's own answers, in the desktop's language: "--help" (or "-h") and "--version" write
+  // their text to out and give 0; with optionsLeft (the arguments Qt left), any other argument beginning
+  // with "-" writes a usage line to err and gives 2. A "--" ends the options: what follows it is a file.
+  // -1: the program goes on.
   static int commandLineAnswer(const std::vector<String>& arguments, bool optionsLeft, String& out,
                                String& err);
 

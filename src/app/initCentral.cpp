@@ -21,6 +21,7 @@
 #include "foundation/debugWindow.h"
 #include "foundation/filePDF.h"
 #include "foundation/generalUtils.h"
+#include "foundation/makerWebHost.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/picFileUtils.h"
 #include "foundation/progress.h"
@@ -170,9 +171,9 @@ bool initApplication() {
   generalUtils::theApplicationName = generalUtils::MU("appName");
   if (Application* app = Application::instance()) {
     // Message boxes and progress boxes carry the edition's name, and the window system ties the windows to
-    // the installed desktop entry (zib.desktop), before the first of them shows.
+    // the installed desktop entry (named after the program's component id), before the first of them shows.
     app->setDisplayName(generalUtils::theApplicationName);
-    app->setDesktopFileName("zib");
+    app->setDesktopFileName(makerWebHost::componentId);
   }
   initTrace();
 

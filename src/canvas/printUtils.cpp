@@ -4,6 +4,7 @@
 #include "foundation/trace.h"
 #include "platform/Graphics.h"
 #include "platform/Strings.h"
+#include "platform/Window.h"
 
 namespace printUtils {
 
@@ -24,6 +25,10 @@ auto asleep(const Ref<uiEvent>& ev, F dialog) {
 }  // namespace
 
 Ref<Graphics> printerOpenDiabox(const Ref<uiEvent>& ev, const Ref<PrinterSetup>& setup) {
+  // The job bears the name of the document printed, as its window shows it.
+  Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
+  if (Ref<Window> window = stage ? stage->ParentWindow() : nullptr; window && setup)
+    setup->DocumentName = window->Title();
   return asleep(ev, [&] { return Printer::printDialog(setup); });
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 // The maker's web host, one build setting: the printed signature names it, and the product sites, the
 // version page of the update check and the download page are addresses on it. A build for a real edition
-// defines ZIB_MAKER_WEB_HOST; the default is a name that never resolves.
+// sets it (cmake -DZIB_MAKER_WEB_HOST=...); the default is a name that never resolves.
 
 #include "platform/Object.h"
 
-#ifndef ZIB_MAKER_WEB_HOST
-#define ZIB_MAKER_WEB_HOST "example.invalid"
-#endif
-
 namespace makerWebHost {
 
-inline constexpr const char* hostName = ZIB_MAKER_WEB_HOST;
+extern const char* const hostName;
+// The program's id on the desktop, the host's names in reverse order and the program's name: the name of
+// the installed desktop entry and metainfo, and the id the windows are tied to that entry by.
+extern const char* const componentId;
 
 // The product sites of the English and the French editions: paths on the host.
 inline constexpr const char* englishSite = "/en/zibquarn/";

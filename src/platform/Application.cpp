@@ -249,12 +249,22 @@ void Application::useQtTranslations(Integer language) {
 }
 
 std::vector<Ref<FolderItem>> Application::commandLineFiles() const {
+  return filesOfArguments(arguments(), QDir::currentPath().toStdString());
+}
+
+std::vector<Ref<FolderItem>> Application::filesOfArguments(const std::vector<String>& arguments,
+                                                           const String& folder) {
   std::vector<Ref<FolderItem>> files;
-  const QStringList args = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    const QString& a = args[i];
-    if (a.isEmpty() || a.startsWith('-')) continue;
-    const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(a));
+  const QDir from(QString::fromStdString(folder));
+  bool optionsEnded = false;
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const String& a = arguments[i];
+    if (!optionsEnded && a == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (a.empty() || (!optionsEnded && a[0] == '-')) continue;
+    const QString path = QDir::cleanPath(from.absoluteFilePath(QString::fromStdString(a)));
     if (Ref<FolderItem> f = GetFolderItem(path.toStdString())) files.push_back(f);
   }
   return files;

@@ -77,6 +77,10 @@ class Application {
   // The files named on the command line (options, which begin with "-", left out), made absolute against
   // the working folder.
   std::vector<Ref<FolderItem>> commandLineFiles() const;
+  // The files named by the arguments (the program's name first), made absolute against the folder: the
+  // arguments beginning with "-" are options, up to a "--", after which every argument is a file.
+  static std::vector<Ref<FolderItem>> filesOfArguments(const std::vector<String>& arguments,
+                                                       const String& folder);
   // The menus are about to be shown or used: the enabling pass runs EnableMenuItems.
   void enableMenuItems();
   // The application's own handler of a menu item, by the item's name (compared case-blind); replaces one of

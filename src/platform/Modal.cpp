@@ -144,16 +144,7 @@ class QtResponder : public ModalResponder {
     Dialog dialog(printer.get());
     if (dialog.exec() != QDialog::Accepted) return false;
     Native::setFromLayout(setup, printer->pageLayout(), printer->resolution());
-    if constexpr (std::is_same_v<Dialog, QPrintDialog>) {
-      // A range of 0 to 0 is the whole document.
-      const bool range = printer->fromPage() > 0;
-      setup.FirstPage = range ? printer->fromPage() : 1;
-      setup.LastPage = range ? printer->toPage() : 9999;
-      setup.Copies = printer->copyCount();
-      setup.PrinterName = printer->printerName().toStdString();
-      setup.OutputFileName =
-          printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName().toStdString() : String();
-    }
+    if constexpr (std::is_same_v<Dialog, QPrintDialog>) Native::takePrintChoices(setup, *printer);
     return true;
   }
 };

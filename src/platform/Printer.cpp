@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Modal.h"
 #include "platform/Strings.h"
@@ -61,6 +63,14 @@ class PrinterTarget : public GraphicsTarget {
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
 };
+
+// The program that makes the printed documents: its name and version.
+QString creatorName() {
+  const Application::VersionInfo& v = Application::version();
+  const String version = Str(v.major) + "." + Str(v.minor) + "." + Str(v.bug);
+  const QString name = QGuiApplication::applicationDisplayName();
+  return name.isEmpty() ? QString::fromStdString(version) : name + " " + QString::fromStdString(version);
+}
 
 // Dots to points at a resolution (72 dpi when none is known).
 double toPoints(double dots, Integer resolution) {
@@ -134,9 +144,22 @@ std::unique_ptr<QPrinter> Native::newPrinter(const PrinterSetup& s) {
       p->setOutputFileName(QString::fromStdString(s.OutputFileName));
     }
   }
+  p->setDocName(QString::fromStdString(s.DocumentName));
+  p->setCreator(creatorName());
   if (s.hRes_ > 0) p->setResolution(s.hRes_);
   p->setPageLayout(pageLayout(s));
   return p;
+}
+
+void Native::takePrintChoices(PrinterSetup& s, const QPrinter& printer) {
+  // A range of 0 to 0 is the whole document, however long.
+  const bool range = printer.fromPage() > 0;
+  s.FirstPage = range ? printer.fromPage() : 1;
+  s.LastPage = range ? printer.toPage() : PrinterSetup::allPages;
+  s.Copies = printer.copyCount();
+  s.PrinterName = printer.printerName().toStdString();
+  s.OutputFileName =
+      printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : String();
 }
 
 String PrinterSetup::SetupString() const {

@@ -2,6 +2,8 @@
 // The printer setup: resolutions and the paper and printable area in printer dots, kept as a value so that
 // it has its numbers without any dialog. Tests print to a PDF file.
 
+#include <limits>
+
 #include "platform/Object.h"
 
 class PrinterSetup : public Object {
@@ -34,15 +36,20 @@ class PrinterSetup : public Object {
   String SetupString() const;
   void setSetupString(const String& text);
 
+  // A last page past any job's: every page.
+  static constexpr Integer allPages = std::numeric_limits<Integer>::max();
   // What the print dialog asked for, set when it is confirmed (not part of the setup text): the first and
   // last page, from 1, and the number of copies. All pages by default.
   Integer FirstPage = 1;
-  Integer LastPage = 9999;
+  Integer LastPage = allPages;
   Integer Copies = 1;
   // The printer the print dialog chose and, when it prints to a file, that file; empty: the system's
   // default printer. The job goes where the pupil asked, not to the default.
   String PrinterName;
   String OutputFileName;
+  // What the job is called in the print queue and in the document it makes (a PDF's title): the name of
+  // the document printed. Its creator is the program, by its name and version.
+  String DocumentName;
 
  private:
   friend struct Native;

@@ -156,6 +156,13 @@ TEST(CommandLine, HelpAndVersionAnswerAndEndOtherOptionsAreRefused) {
       {"fr", {"zib", "a.vyx", "--nope"}, true, 2, "", "zib : option inconnue --nope\nUtilisation"},
       {"", {"zib", "a.vyx", "/tmp/b.agda"}, true, -1, "", ""},
       {"", {"zib"}, true, -1, "", ""},
+      // -h is --help; "--" ends the options, so what follows it is a file, whatever it begins with.
+      {"", {"zib", "-h"}, false, 0, "Usage: zib [FILE...]", ""},
+      {"fr", {"zib", "a.vyx", "-h"}, true, 0, "Utilisation : zib [FICHIER...]", ""},
+      {"", {"zib", "--", "-notes.vyx"}, true, -1, "", ""},
+      {"", {"zib", "--", "--help"}, false, -1, "", ""},
+      {"", {"zib", "--", "--version", "-h"}, true, -1, "", ""},
+      {"", {"zib", "-x", "--", "a.vyx"}, true, 2, "", "zib: unknown option -x\nUsage: zib"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.desktop + " " + c.arguments.back());

@@ -61,6 +61,16 @@ TEST_F(PrinterDialogs, TheCanvasSleepsWhileTheDialogIsOpenAndWakesAfter) {
   EXPECT_EQ(watch->asked[1].kind, "pageSetupDialog");
 }
 
+TEST_F(PrinterDialogs, ThePrintJobIsNamedAfterTheDocumentItsWindowShows) {
+  Stage s;
+  watch->canvas = s.canvas;
+  s.canvas->ParentWindow()->setTitle("Volcanoes.vyx");
+  auto setup = make<PrinterSetup>();
+  watch->printAnswers = {true};
+  EXPECT_TRUE(printUtils::printerOpenDiabox(s.canvas->eventDraw, setup));
+  EXPECT_EQ(setup->DocumentName, "Volcanoes.vyx");
+}
+
 TEST(PrinterDump, NineLinesOfMetrics) {
   TraceCapture traces;
   auto setup = PrinterSetup::withValues(72, 144, 576, 792, 612, 828, -18, -18);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <filesystem>
@@ -152,6 +153,9 @@ TEST_P(BothEditions, EveryTemplateCopiesIntoADocumentDrawsSavesAndReopens) {
       const Ref<trovView>& page = copy->cocoonedView;
       ASSERT_TRUE(page);
       const String title = model->cocoonedView->myTitle();
+      // The copy bears the template's title, in its page and in its row, not its kind and a number.
+      EXPECT_EQ(page->myBetterTitle(), model->cocoonedView->myBetterTitle()) << title;
+      EXPECT_EQ(copy->rowTitle(), model->rowTitle()) << title;
       EXPECT_EQ(page->viewClassID->k4, model->cocoonedView->viewClassID->k4) << title;
       // The copy has the template's objects, and they draw.
       const size_t objects = page->content->spList.size();
@@ -363,6 +367,86 @@ TEST_P(BothEditions, TheGuideHasItsPagesAndEveryGuideLinkOfTheHelpFindsOne) {
   EXPECT_TRUE(filePDF::openAcrobatPDF(name));
   ASSERT_EQ(Opener::recorded().size(), 1u);
   EXPECT_EQ(Opener::recorded()[0].target, pdf->AbsolutePath());
+}
+
+namespace {
+// A PDF string, literal "(...)" or hexadecimal "<...>", as UTF-8 (UTF-16 when it begins with its mark).
+String pdfString(const String& pdf, size_t at) {
+  String bytes;
+  if (pdf[at] == '<') {
+    for (size_t i = at + 1; i + 1 < pdf.size() && pdf[i] != '>'; i += 2)
+      bytes += char(std::stoi(pdf.substr(i, 2), nullptr, 16));
+  } else {
+    for (size_t i = at + 1; i < pdf.size() && pdf[i] != ')'; ++i) bytes += pdf[i] == '\\' ? pdf[++i] : pdf[i];
+  }
+  if (bytes.rfind("\xFE\xFF", 0) != 0) return bytes;
+  QString text;
+  for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+    text += QChar(char16_t((uint8_t(bytes[i]) << 8) | uint8_t(bytes[i + 1])));
+  return text.toStdString();
+}
+
+// The text of the last definition of object n (an update writes an object again after the first).
+String pdfObject(const String& pdf, long n) {
+  const String head = "\n" + std::to_string(n) + " 0 obj";
+  const size_t at = pdf.rfind(head);
+  if (at == String::npos) return {};
+  return pdf.substr(at + head.size(), pdf.find("endobj", at) - at - head.size());
+}
+
+long refAfter(const String& text, const String& key) {
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(key + "\\s*([0-9]+) 0 R"))) return -1;
+  return std::stol(m[1]);
+}
+}  // namespace
+
+TEST_P(BothEditions, TheGuideBearsItsOwnTitleAndAnOutlineOfItsChaptersEachOpeningItsPage) {
+  startIn(GetParam());
+  const String name = generalUtils::MU("UserGuidePDF");
+  const String pdf = testSupport::readBytes(appFolder()->Child("pdf")->Child(name));
+  ASSERT_FALSE(pdf.empty());
+  const String source = testSupport::readBytes(
+      make<FolderItem>(String(ZIB_GUIDE_SOURCES) + "/" + guideBook::sourceName(int(language))));
+  // The document's title is the guide's, as its cover reads, not its file's name.
+  const String trailer = pdf.substr(pdf.rfind("trailer"));
+  const String info = pdfObject(pdf, refAfter(trailer, "/Info"));
+  const size_t titleAt = info.find("/Title");
+  ASSERT_NE(titleAt, String::npos) << info;
+  const String title = pdfString(info, info.find_first_of("(<", titleAt));
+  EXPECT_EQ(title, language == 1 ? "Zib! Vorra \u2014 Le guide de l'utilisateur"
+                                 : "Zib! Quarn \u2014 The user guide");
+  EXPECT_EQ(guideBook::title(source), title);
+  EXPECT_EQ(title.find(".pdf"), String::npos);
+
+  // The catalog opens on the outline, whose items are the chapters in order, each opening its first page.
+  const String catalog = pdfObject(pdf, refAfter(trailer, "/Root"));
+  EXPECT_NE(catalog.find("/PageMode /UseOutlines"), String::npos) << catalog;
+  const String outline = pdfObject(pdf, refAfter(catalog, "/Outlines"));
+  ASSERT_NE(outline.find("/Type /Outlines"), String::npos) << outline;
+  std::vector<long> kids;
+  const String pages = pdfObject(pdf, refAfter(catalog, "/Pages"));
+  const String list = pages.substr(pages.find('['), pages.find(']') - pages.find('['));
+  const std::regex ref("([0-9]+) 0 R");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), ref); it != std::sregex_iterator(); ++it)
+    kids.push_back(std::stol((*it)[1]));
+  QTemporaryDir temp;
+  QPdfWriter writer(temp.filePath("layout.pdf"));
+  guideBook::setUpDevice(writer);
+  QTextDocument text;
+  const guideBook::Layout layout = guideBook::layOut(text, source, {}, writer);
+  ASSERT_EQ(kids.size(), size_t(layout.pages));
+  std::vector<std::pair<String, long>> items, chapters;
+  for (long n = refAfter(outline, "/First"); n > 0 && items.size() <= layout.chapters.size();) {
+    const String item = pdfObject(pdf, n);
+    items.emplace_back(pdfString(item, item.find_first_of("(<", item.find("/Title"))),
+                       refAfter(item, "/Dest \\["));
+    n = refAfter(item, "/Next");
+  }
+  for (const guideBook::Chapter& c : layout.chapters)
+    chapters.emplace_back(c.title, kids[size_t(c.page - 1)]);
+  EXPECT_GE(chapters.size(), 10u);
+  EXPECT_EQ(items, chapters);
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BothEditions, ::testing::Values(Integer(0), Integer(1)),

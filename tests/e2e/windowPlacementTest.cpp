@@ -56,9 +56,10 @@ void newBlankDocument(Session& s) {
 TEST_P(WindowPlacement, TheDesktopKnowsTheProgramByTheEditionsNameAndItsDesktopEntry) {
   Session s(GetParam());
   // The window system writes this in the title of message boxes and progress boxes, which have none of
-  // their own, and matches the windows to the installed zib.desktop.
+  // their own, and matches the windows to the installed desktop entry, named after the component id: the
+  // web host's names reversed, then the program's.
   EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), s.say("Zib! Quarn", "Zib! Vorra"));
-  EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "zib");
+  EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "invalid.example.zib");
 }
 
 TEST_P(WindowPlacement, OnASmallScreenANewWindowHasItsFrameOnTheScreenAndTheNextOpensCascaded) {

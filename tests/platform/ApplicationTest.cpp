@@ -204,6 +204,27 @@ TEST(ApplicationEvents, ASecondLaunchHandsItsFilesToTheFirstAndOnlyPathsAreTaken
   EXPECT_FALSE(third.forwardToRunning(name, {}));
 }
 
+TEST(CommandLineFiles, OptionsAreLeftOutUpToADoubleDashAfterWhichEveryArgumentIsAFile) {
+  struct Case {
+    std::vector<String> arguments;
+    std::vector<String> files;
+  };
+  const Case cases[] = {
+      {{"zib", "a.vyx", "-x", "/tmp/b.agda"}, {"/work/a.vyx", "/tmp/b.agda"}},
+      {{"zib", "--", "-notes.vyx"}, {"/work/-notes.vyx"}},
+      {{"zib", "-x", "--", "--", "--help", "c.vyx"}, {"/work/--", "/work/--help", "/work/c.vyx"}},
+      {{"zib", "--"}, {}},
+      {{"zib", "", "sub/../d.vyx"}, {"/work/d.vyx"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    std::vector<String> paths;
+    for (const Ref<FolderItem>& f : Application::filesOfArguments(c.arguments, "/work"))
+      paths.push_back(f->AbsolutePath());
+    EXPECT_EQ(paths, c.files);
+  }
+}
+
 TEST(SessionSocket, LivesInTheSessionsRuntimeFolderAndIsNamedAfterTheDisplay) {
   EXPECT_EQ(Application::instanceNameFor("/run/user/1000", ":188"), "/run/user/1000/zib-_188.socket");
   EXPECT_EQ(Application::instanceNameFor("/run/user/1000", "wayland-0"),

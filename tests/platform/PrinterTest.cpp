@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -7,6 +8,7 @@
 
 #include <regex>
 
+#include "platform/Application.h"
 #include "platform/BinaryStream.h"
 #include "platform/Graphics.h"
 #include "platform/Printer.h"
@@ -192,4 +194,61 @@ TEST_F(Printing, TheJobGoesToTheFileThePrintDialogChose) {
     g->DrawString("page 2", 100, 100);
   }
   EXPECT_EQ(pdfPages(chosen), 2);
+}
+
+TEST_F(Printing, APrintDialogWithoutARangeAsksForEveryPageHoweverLongTheJob) {
+  // The whole document: the range is 0 to 0.
+  QPrinter whole;
+  whole.setFromTo(0, 0);
+  whole.setCopyCount(2);
+  PrinterSetup s;
+  Native::takePrintChoices(s, whole);
+  EXPECT_EQ(s.FirstPage, 1);
+  EXPECT_GE(s.LastPage, 1000000);
+  EXPECT_EQ(s.Copies, 2);
+  // A range asked for is kept.
+  QPrinter range;
+  range.setFromTo(3, 7);
+  Native::takePrintChoices(s, range);
+  EXPECT_EQ(s.FirstPage, 3);
+  EXPECT_EQ(s.LastPage, 7);
+  // And a setup no dialog has seen prints every page too.
+  EXPECT_GE(PrinterSetup().LastPage, 1000000);
+}
+
+namespace {
+// The text of an entry of a PDF's document information: a literal string, UTF-16 after its mark.
+String pdfInfo(const String& pdf, const String& key) {
+  const size_t at = pdf.find(key + " (");
+  if (at == String::npos) return "<none>";
+  String bytes;
+  for (size_t i = at + key.size() + 2; i < pdf.size() && pdf[i] != ')'; ++i)
+    bytes += pdf[i] == '\\' ? pdf[++i] : pdf[i];
+  if (bytes.rfind("\xFE\xFF", 0) != 0) return bytes;
+  QString text;
+  for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+    text += QChar(char16_t((uint8_t(bytes[i]) << 8) | uint8_t(bytes[i + 1])));
+  return text.toStdString();
+}
+}  // namespace
+
+TEST_F(Printing, TheJobBearsTheDocumentsNameAndIsMadeByTheProgramByNameAndVersion) {
+  const QString displayBefore = QGuiApplication::applicationDisplayName();
+  const Application::VersionInfo versionBefore = Application::version();
+  QGuiApplication::setApplicationDisplayName("Zib! Vorra");
+  Application::version().major = 2;
+  Application::version().minor = 5;
+  Application::version().bug = 1;
+  auto setup = PrinterSetup::withValues(300, 300, 2400, 3200, 2550, 3300, -75, -50);
+  setup->DocumentName = "Histoire (été).vyx";
+  {
+    Ref<Graphics> g = Printer::openPrinter(setup);
+    ASSERT_TRUE(g);
+    g->DrawLine(0, 0, 100, 100);
+  }
+  QGuiApplication::setApplicationDisplayName(displayBefore);
+  Application::version() = versionBefore;
+  const String bytes = testSupport::readBytes(make<FolderItem>(pdf));
+  EXPECT_EQ(pdfInfo(bytes, "/Title"), "Histoire (été).vyx");
+  EXPECT_EQ(pdfInfo(bytes, "/Creator"), "Zib! Vorra 2.5.1");
 }

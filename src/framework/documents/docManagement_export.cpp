@@ -27,8 +27,18 @@ constexpr Integer nameKept = 25;
 // The gamma below -1 asks the codec for its default.
 constexpr double defaultGamma = -2;
 
+// The page's title as a file's name: no folder separator, no control character (a kind's glyph), none of
+// the characters other systems refuse, and no leading dot that would hide the file.
 String defaultName(const Ref<qelView>& view, const String& extension) {
-  return Left(view->nameOfView(), nameKept) + extension;
+  String name;
+  for (const char c : view->exportTitle()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) continue;
+    name += String("/\\:*?\"<>|").find(c) != String::npos ? '-' : c;
+  }
+  name = Trim(name);
+  name.erase(0, name.find_first_not_of('.'));
+  return Trim(Left(name, nameKept)) + extension;
 }
 
 // The written file is announced, left in sight for a moment (a cancel cuts it short), and its folder shown.

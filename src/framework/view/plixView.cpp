@@ -62,7 +62,7 @@ String plixView::makeExportTXTHeader(const Ref<uiEvent>& ev) {
   const String& eol = EndOfLine();
   const String title = storyField(ev, "tplTit");
   const String author = storyField(ev, "tplNom");
-  return title + eol + author + "\t" + eol + nameOfView() + eol + eol;
+  return title + eol + author + "\t" + eol + exportTitle() + eol + eol;
 }
 
 Ref<qelObject> plixView::getNextNote(const Ref<uiEvent>&, const Ref<qelObject>& afterThis) {

@@ -410,6 +410,9 @@ class qelView : public uiLayer,
   // The page's name as people read it.
   virtual String nameOfView();
   virtual void setNameOfView(const String& name);
+  // The title the page's exports bear: the heading of its text and the name proposed for its files. The
+  // page's name in the base; pages that have a title of their own give it.
+  virtual String exportTitle();
   // Whether the code is this page's kind code, without regard to case.
   virtual bool isInGroup(const String& code);
   // The shown page of this view: its identifier number and its current page.

@@ -69,6 +69,10 @@ void qelView::setNameOfView(const String& name) {
   PRIVnameOfView = name;
 }
 
+String qelView::exportTitle() {
+  return nameOfView();
+}
+
 bool qelView::isInGroup(const String& code) {
   return sameText(code, codeOfView());
 }

@@ -90,6 +90,8 @@ struct Native {
   static void setFromLayout(PrinterSetup& s, const QPageLayout& layout, Integer resolution);
   static QPageLayout pageLayout(const PrinterSetup& s);
   static std::unique_ptr<QPrinter> newPrinter(const PrinterSetup& s);
+  // What a confirmed print dialog left on its printer: the pages, the copies and where the job goes.
+  static void takePrintChoices(PrinterSetup& s, const QPrinter& printer);
 
   // The save dialog the program shows, set up but not run: its title, the proposed name and the ";"-list of
   // the extensions it is for.

@@ -425,8 +425,12 @@ String trovRecordView::exportAsTXT(const Ref<uiEvent>& ev) {
   progress::progressRun(-1);
   if (content)
     for (const Ref<uiSprite>& o : content->spList) {
-      if (Ref<qelFldText> f = cast<qelFldText>(o))
-        s += f->label() + "\t" + fieldOrder::exportValue(f->value(), eol) + eol;
+      if (Ref<qelFldText> f = cast<qelFldText>(o)) {
+        // A field whose label the pupil left as it came shows its placeholder ("Field"): that is its label.
+        String label = f->label();
+        if (label.empty() && f->myLabel && f->myLabel->explicText) label = f->myLabel->explicText->tData;
+        s += label + "\t" + fieldOrder::exportValue(f->value(), eol) + eol;
+      }
       Wait::backgroundYield();
     }
   progress::progressRun(-1);

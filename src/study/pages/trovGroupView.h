@@ -80,7 +80,8 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
   // A blank page of the kind appended and selected, opened when asked.
   virtual void actionViewAdd(const Ref<uiEvent>& ev, const String& kind, bool activate);
-  // A copy of the template's page appended and selected; opened when asked, unless it is an index.
+  // A copy of the template's page, titled as it, appended and selected; opened when asked, unless it is an
+  // index.
   virtual void actionViewClone(const Ref<uiEvent>& ev, const Ref<trovViewObject>& model, bool activate);
   // A quick new-page button's command ("folder", "choose" or a kind code); the index stays shown.
   virtual void actionQuick(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command);

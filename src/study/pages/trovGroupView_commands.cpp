@@ -124,10 +124,10 @@ void trovGroupView::actionViewClone(const Ref<uiEvent>& ev, const Ref<trovViewOb
   if (!model) return;
   Ref<pClassID> code = model->myKind();
   const String kind = code ? code->k4 : String();
-  const Integer n = nextNumber(ev, kind);
   auto o = trovViewObject::create(make<pClassID>(kind), groupClassID);
   o->becomes(model);
-  o->prepareCreation(n);
+  // A copy keeps the title of the page it copies (a template's name, a recent page's title): no number.
+  o->prepareCreation(0);
   actionInsert(ev, o, addPageLabel(kind));
   // A copied index is listed, not opened.
   if (activate && !cast<trovGroupView>(o->cocoonedView)) tryToActivateViewBlindly(ev, o);

@@ -136,3 +136,8 @@ String trovView::myBetterTitle() {
 String trovView::myOfficialTitle() {
   return myChar + myTitle();
 }
+
+String trovView::exportTitle() {
+  const String title = myBetterTitle();
+  return title.empty() ? nameOfView() : title;
+}

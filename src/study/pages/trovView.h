@@ -65,6 +65,8 @@ class trovView : public plixView {
   virtual String myBetterTitle();
   // The glyph and the title.
   virtual String myOfficialTitle();
+  // The better title, as the index lists the page; the kind's name for a page without one.
+  String exportTitle() override;
 
   // Before "CONTENT" is written: the view core's list, then the entries kept unbuilt.
   void prepareSerialize(const Ref<ddSerializable>& value) override;

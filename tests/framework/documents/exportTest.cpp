@@ -158,6 +158,29 @@ TEST_F(Export, TheDefaultNameKeepsTwentyFiveCharactersOfThePageName) {
   EXPECT_TRUE(Opener::recorded().empty());
 }
 
+TEST_F(Export, TheDefaultNameIsThePagesTitleMadeSafeForAFileName) {
+  struct Case {
+    String title;
+    String png;
+  };
+  for (const Case& c : {Case{"Volcans / séismes", "Volcans - séismes.png"},
+                        Case{"\x06"
+                             "Country",
+                             "Country.png"},
+                        Case{"..cachée", "cachée.png"}, Case{"a:b*c?d\"e<f>g|h\\i", "a-b-c-d-e-f-g-h-i.png"},
+                        Case{"  Carte\tde concepts  ", "Cartede concepts.png"}}) {
+    SCOPED_TRACE(c.title);
+    page->PRIVnameOfView = c.title;
+    dialogs->files = {nullptr, nullptr};
+    docManagement::ExportIntoFilePNG(ev, page, false);
+    docManagement::ExportIntoFileTXT(ev, page, false);
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->asked[0].message, c.png);
+    EXPECT_EQ(dialogs->asked[1].message, c.png.substr(0, c.png.size() - 4) + ".txt");
+    dialogs->asked.clear();
+  }
+}
+
 TEST_F(Export, NothingToExportShowsTheErrorAndNoDialog) {
   page->drawable = false;
   page->notes.clear();

@@ -16,6 +16,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
+#include "platform/Picture.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -212,6 +213,26 @@ TEST_F(PrintJob, ThePrintDialogsRangeAndCopies) {
     EXPECT_EQ(pagesOfPdf(pdf), int(c.sheets.size()));
     EXPECT_EQ(Beep::count(), c.beeps);
   }
+}
+
+TEST_F(PrintJob, AllPagesOfTenThousandViewsPrintTenThousandSheets) {
+  // The setup as a print dialog confirmed without a range leaves it: every page, however many. The sheets
+  // go to a picture, which takes them as fast as they come.
+  doc->printerSettings = PrinterSetup::withValues(96, 96, 960, 1200, 1056, 1296, -48, -48);
+  job->paperSetupOnce(nullptr, doc);
+  // One page listed ten thousand times: a sheet each.
+  Ref<someParams> bag = answers(1, 1, 1);
+  Ref<viewArray> list = bag->Value("views").objectAs<viewArray>();
+  list->views.resize(10000, list->views.front());
+  const Integer sheets = job->printPrepareJob(bag);
+  ASSERT_EQ(sheets, 10000);
+  auto paper = Picture::create(96, 120, 32);
+  Ref<bGraphics> surface = job->printPrepareGraphics(paper->Graphics(), 1, sheets);
+  ASSERT_TRUE(job->printVerification(surface, doc->printerSettings));
+  EXPECT_TRUE(job->printAll(nullptr, doc, surface, true));
+  ASSERT_EQ(cells.size(), 10000u);
+  EXPECT_EQ(cells.back().sheet, 10000);
+  EXPECT_EQ(Beep::count(), 0);
 }
 
 TEST_F(PrintJob, CellsAreInPrinterDotsFromThePrintableCorner) {

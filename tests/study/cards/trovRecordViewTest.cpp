@@ -391,6 +391,22 @@ TEST_F(CardDrawing, LessColourFillsWhiteAndFramesLightGreyAndThePaperTakesNoClic
   EXPECT_EQ(finderPic->Graphics()->Pixel(400, 350 + 200), Color(0));
 }
 
+TEST_F(CardDrawing, ANewCardExportsUnderItsTitleWithTheLabelsItShows) {
+  // Heading: the page's title, as its index row shows it; every field under the label the pupil sees,
+  // the placeholder of a label left as it came included.
+  const String& eol = EndOfLine();
+  const String header = card->makeExportTXTHeader(ev);
+  ASSERT_GE(header.size(), card->myBetterTitle().size() + 2 * eol.size());
+  EXPECT_EQ(header.substr(header.size() - card->myBetterTitle().size() - 2 * eol.size()),
+            card->myBetterTitle() + eol + eol);
+  EXPECT_EQ(card->exportTitle(), card->myBetterTitle());
+  EXPECT_EQ(card->exportAsTXT(ev), header + "Card\t\nField\t\n");
+  card->findFirstField()->setValue("Volcano");
+  EXPECT_EQ(card->exportTitle(), "Volcano");
+  EXPECT_EQ(card->exportAsTXT(ev), card->makeExportTXTHeader(ev) + "Card\tVolcano\nField\t\n");
+  EXPECT_NE(card->makeExportTXTHeader(ev).find(eol + "Volcano" + eol + eol), String::npos);
+}
+
 TEST_F(CardDrawing, TheExportIsOneLinePerTextField) {
   Ref<qelFldText> title = card->findFirstField();
   title->setValue("Volcano");
@@ -403,7 +419,8 @@ TEST_F(CardDrawing, TheExportIsOneLinePerTextField) {
   card->content->add(card->addCreateNewImgField());
   const String header = card->makeExportTXTHeader(ev);
   const String text = card->exportAsTXT(ev);
-  EXPECT_EQ(text, header + "Card\tVolcano\nField\thot\n\tred\n\té中\n");
+  // The field whose label is empty shows its placeholder, which stands for its label.
+  EXPECT_EQ(text, header + "Card\tVolcano\nField\thot\n\tred\nField\té中\n");
   // Written as a text file in UTF-8: every character as it is.
   Ref<FolderItem> file = rootItem()->Child("card.txt");
   ASSERT_TRUE(generalUtils::saveAsTXT(file, text));
@@ -411,7 +428,9 @@ TEST_F(CardDrawing, TheExportIsOneLinePerTextField) {
   EXPECT_NE(bytes.find("\t\xC3\xA9\xE4\xB8\xAD\n"), String::npos);
   // A page without text field exports its header alone.
   for (const Ref<qelField>& f : fieldsOf(card)) card->content->remove(f);
-  EXPECT_EQ(card->exportAsTXT(ev), header);
+  // (Its heading is its title, no longer the title field's value.)
+  EXPECT_EQ(card->exportAsTXT(ev), card->makeExportTXTHeader(ev));
+  EXPECT_NE(card->makeExportTXTHeader(ev), header);
 }
 
 }  // namespace

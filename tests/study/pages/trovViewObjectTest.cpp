@@ -84,7 +84,7 @@ TEST_F(PageObject, ACopyGetsANewNumberTodayAndCopiesOfTheObjectsZoomAndScroll) {
   page->ctx->sx = -40;
   page->ctx->sy = 15;
 
-  // As actionViewClone makes it: a new page object, a copy of the source, the next number.
+  // A new page object, a copy of the source, given a number by its maker: the number is its title.
   auto copy = trovViewObject::create(source->kind, top->groupClassID);
   copy->becomes(source);
   copy->prepareCreation(doc->studyNextNumber("dlDG"));
