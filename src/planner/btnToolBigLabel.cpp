@@ -28,8 +28,9 @@ void btnToolBigLabel::setBigText(const String& text) {
 }
 
 void btnToolBigLabel::setLabelRoom(Integer room) {
-  labelRoom = std::max<Integer>(0, room);
-  if (bigText) bigText->recalc();
+  room = std::max<Integer>(0, room);
+  if (room == labelRoom) return;
+  labelRoom = room;
   calcWH();
 }
 
@@ -41,7 +42,7 @@ void btnToolBigLabel::calcWH() {
   btnTool::calcWH();
   if (!bigText) return;
   // Each size is measured: the text's width does not follow its size in proportion.
-  if (labelRoom > 0 && bigSize > 0 && bigText->tSize != bigSize) {
+  if (bigSize > 0 && bigText->tSize != bigSize) {
     bigText->tSize = bigSize;
     bigText->recalc();
   }
