@@ -146,7 +146,13 @@ void uiField::drawInside(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
       finder->fillRect(x, y, w, h, 0, false);
     }
     checkLocatorRefresh();
-    keepCaretInView();
+    // Only a field in edition follows its caret; one at rest reads from its start, cut at its end.
+    if (inEdition) {
+      keepCaretInView();
+    } else {
+      firstShown = 1;
+      shownFrom = 0;
+    }
     uiTextEditor::draw(ev, view, nullptr);
     return;
   }

@@ -21,6 +21,12 @@ class btnToolBigLabel : public btnTool {
   Color cDK{0x000000};
   // What the label adds to the width: bigMargX + label width + 5.
   Integer txtWidth = 0;
+  // The label's size as made.
+  Integer bigSize = 0;
+  // Above 0: the most the label may add to the width. A longer text is drawn smaller, down to
+  // smallestSize, and cut at its end beyond that.
+  Integer labelRoom = 0;
+  static constexpr Integer smallestSize = 12;
 
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   Integer delta(Integer axis) override;
@@ -31,4 +37,10 @@ class btnToolBigLabel : public btnTool {
   virtual void setBigText(const String& text);
   // The label's left edge for the button's present place.
   Integer labelLeft() const;
+  // The label fitted to that room again (0: no limit), measured with the button's width.
+  virtual void setLabelRoom(Integer room);
+
+ private:
+  // What the text itself may take of labelRoom.
+  Integer textRoom() const;
 };

@@ -233,13 +233,18 @@ void monthPresenter::fitNameAndYear(const Ref<bGraphics>& view) {
 void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer y0, Integer wA, bool strip,
                                 Integer& firstDay, Integer& lastDay) {
   if (!strip) fitNameAndYear(view);
-  theMonthName->draw(view, x0, y0 - wA - 2, 0, 0);
+  // Measured as its drawing measures it, also when it is left out.
+  theMonthName->applyTo(view);
+  theMonthName->width = toInteger(view->stringWidth(theMonthName->tData, true));
+  auto fits = [&](double x, double w) { return !strip || x + w <= double(namesRightEdge); };
+  if (fits(x0, theMonthName->width)) theMonthName->draw(view, x0, y0 - wA - 2, 0, 0);
   const Color nameColour = theMonthName->tColor;
   if (strip) {
     const repeats r = repeatedNames(width, theMonthName->width);
     view->setForeColor(palColours->colour(6));
     for (Integer i = 1; i < r.count; ++i)
-      view->drawString(theMonthName->tData, x0 + i * r.step, y0 - wA - 2, -999);
+      if (fits(x0 + i * r.step, theMonthName->width))
+        view->drawString(theMonthName->tData, x0 + i * r.step, y0 - wA - 2, -999);
     view->setForeColor(nameColour);
   }
   view->setPen(1);
@@ -248,8 +253,10 @@ void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer 
 
   yearStyle(view);
   view->setForeColor(nameColour);
-  view->drawString(Str(theYear), x0 + 1 + theMonthName->width,
-                   (y0 - wA - 4) - double(theMonthName->ascent) / 2 + 8, -999);
+  const String year = Str(theYear);
+  if (fits(x0 + 1 + theMonthName->width, view->stringWidth(year, true)))
+    view->drawString(year, x0 + 1 + theMonthName->width, (y0 - wA - 4) - double(theMonthName->ascent) / 2 + 8,
+                     -999);
 
   if (withDayNumbers) dayString->setForecolor(palColours->colour(0));
   firstDay = 0;

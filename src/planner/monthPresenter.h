@@ -3,6 +3,7 @@
 // of day columns (display mode 1, the planner strip), drawn on a surface, and turning a point back into a
 // day. Its days also have calendar indexes: 1 is day 1 of the first month its owner lays out.
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ class monthPresenter : public Object {
   Integer displayMode = 0;
   // Set by the navigation panel only while a month draws.
   std::shared_ptr<dayPresentable> thisWillDisplaySpecialDays;
+  // The strip's right edge in view, in world x, set by the strip before each drawing: a month name or
+  // year of the strip that would run past it is left out rather than shown cut.
+  Integer namesRightEdge = std::numeric_limits<Integer>::max();
 
   virtual void init(bool mondayFirst);
   // Day 1 takes the index first; the remaining count minus the month's days is answered.

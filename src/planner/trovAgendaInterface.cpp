@@ -1,5 +1,7 @@
 #include "planner/trovAgendaInterface.h"
 
+#include <algorithm>
+
 #include "canvas/btnGroup.h"
 #include "canvas/btnPanel.h"
 #include "canvas/btnScroller.h"
@@ -110,4 +112,15 @@ void trovAgendaInterface::initInstallAllParts(const Ref<uiList>& list) {
 void trovAgendaInterface::initScrollers() {
   viewScroller[0] = make<btnScroller>(nullptr, 90, 90, 0, "v");
   viewScroller[1] = make<btnScroller>(nullptr, 90, 90, 1, "v");
+}
+
+void trovAgendaInterface::synchronizeScrollers(const Ref<qelView>& view, bool keepViewMetrics) {
+  qelInterface::synchronizeScrollers(view, keepViewMetrics);
+  if (!btnAboutToday || !zonebarGroup || !funkyGroup) return;
+  // Both groups stand on the zone bar, as wide as the window: the left one from its margin, the right
+  // one up to its own.
+  const Integer labelStart = zonebarGroup->outMargeX + btnAboutToday->labelLeft();
+  const Integer rightStart = width - funkyGroup->outMargeX - funkyGroup->width();
+  const Integer room = rightStart - todayGap - labelStart + btnAboutToday->bigMargX + 5;
+  btnAboutToday->setLabelRoom(std::max<Integer>(1, room));
 }

@@ -25,4 +25,9 @@ class trovAgendaInterface : public qelInterface {
   void initScrollers() override;
   void createZonebarPanel(Integer height) override;
   void createToolbarPanel() override;
+  // Also fits the today label between its icon and the zone bar's right group.
+  void synchronizeScrollers(const Ref<qelView>& view, bool keepViewMetrics) override;
+
+  // The space kept between the today label's end and the zone bar's right group.
+  static constexpr Integer todayGap = 12;
 };

@@ -404,6 +404,11 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
   }
   theBigCalendar->draw(ev, view, finder);
   trovView::drawVisible(ev, view, finder);
+  // Scrolled down, the page keeps its row of days and dates at the top, over the works that pass under it.
+  if (view && !view->forPrinting && ctx && betterBounds) {
+    const Integer shift = Integer(interfaceTopHeight - ctx->sy - betterBounds->y());
+    if (shift > 0) theBigCalendar->drawHeaderLowered(ev, view, finder, shift);
+  }
 }
 
 KeptDrawing& trovAgendaView::keptDrawing() {

@@ -20,6 +20,7 @@
 #include "planner/monthPresenter.h"
 #include "platform/Graphics.h"
 #include "platform/Strings.h"
+#include "platform/ValueKept.h"
 #include "study/document/globTROV.h"
 
 trovCalendar::trovCalendar(const Ref<qelView>& view) {
@@ -136,14 +137,19 @@ void trovCalendar::fillAround(const Ref<bGraphics>& view, Integer from, Integer 
   g->FillRect(r, top, w - r, bottom - top);
 }
 
-void trovCalendar::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>&) {
-  if (!view) return;
+void trovCalendar::visibleBand(const Ref<bGraphics>& view, Integer& left, Integer& right) const {
   Ref<qelView> page = myView.lock();
   const Integer leftWidth = page ? page->interfaceLeftWidth : 0;
   const Integer rightWidth = page ? page->interfaceRightWidth : 0;
   Ref<bGContext> ctx = page ? page->ctx : nullptr;
-  const Integer left = leftWidth - (ctx ? ctx->sx : 0);
-  const Integer right = left + view->width() - (leftWidth + rightWidth);
+  left = leftWidth - (ctx ? ctx->sx : 0);
+  right = left + view->width() - (leftWidth + rightWidth);
+}
+
+void trovCalendar::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>&) {
+  if (!view) return;
+  Integer left = 0, right = 0;
+  visibleBand(view, left, right);
   // Months outside the band are only moved; those in it are one run of columns.
   Integer x = 0, from = 0, to = 0;
   bool any = false;
@@ -165,8 +171,42 @@ void trovCalendar::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, cons
     fillWhole(view);
   for (size_t i = 1; i < calendar.size(); ++i) {
     const Ref<monthPresenter>& month = calendar[i];
-    if (month && !(month->loc->x + month->width < left || month->loc->x > right))
+    if (month && !(month->loc->x + month->width < left || month->loc->x > right)) {
+      month->namesRightEdge = right;
       month->draw(ev, view, nullptr);
+    }
+  }
+}
+
+void trovCalendar::drawHeaderLowered(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                                     const Ref<bGraphics>& finder, Integer shift) {
+  Ref<Graphics> g = view ? view->graphics() : nullptr;
+  if (!g || shift <= 0) return;
+  Integer left = 0, right = 0;
+  visibleBand(view, left, right);
+  // The row ends under the day numbers: the day columns are drawn only that high.
+  const Integer rowHeight = dayFontSize + dayFontSize / 2 + 4;
+  // From the top of the page's area, under the toolbar.
+  Ref<qelView> page = myView.lock();
+  const Integer top = std::clamp<Integer>(page ? page->interfaceTopHeight : 0, 0, g->Height());
+  const Integer bottom =
+      std::clamp<Integer>(Round(view->pixY(double(42 + shift + rowHeight + 1))), top, g->Height());
+  g->setForeColor(palColours->colour(2));
+  g->FillRect(0, top, g->Width(), bottom - top);
+  if (Ref<Graphics> f = finder ? finder->graphics() : nullptr) {
+    f->setForeColor(Color(0xFFFFFF));
+    f->FillRect(0, top, f->Width(), bottom - top);
+  }
+  for (size_t i = 1; i < calendar.size(); ++i) {
+    const Ref<monthPresenter>& month = calendar[i];
+    if (!month) continue;
+    const double x = month->loc->x, y = month->loc->y;
+    if (x + month->width < left || x > right) continue;
+    ValueKept<Integer> rowOnly(month->dHeight, rowHeight);
+    month->namesRightEdge = right;
+    month->moveTo(x, y + shift);
+    month->draw(ev, view, nullptr);
+    month->moveTo(x, y);
   }
 }
 

@@ -52,8 +52,15 @@ class trovCalendar : public qelObject {
   virtual void drawBackground(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                               const Ref<bGraphics>& finder);
   virtual Color backgroundColor() const;
+  // The row of month names, weekdays and day numbers again, lowered by shift world units, over whatever
+  // the page drew there: a page scrolled down keeps its days and dates in view. Clicks on the row reach
+  // nothing under it.
+  virtual void drawHeaderLowered(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                                 const Ref<bGraphics>& finder, Integer shift);
 
  private:
+  // The world x band the view shows, between the window's side panels.
+  void visibleBand(const Ref<bGraphics>& view, Integer& left, Integer& right) const;
   Integer sumOfWidths() const;
   // The presenter under x, with the widths of those before it; nil beyond the strip.
   Ref<monthPresenter> presenterAt(Integer x) const;

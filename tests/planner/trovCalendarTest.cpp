@@ -129,12 +129,15 @@ TEST_F(CalendarStrip, PaintsEveryPixelAndANarrowWindowShowsWhatAWideOneShows) {
       Ref<Picture> narrow = draw(300, scroll, Color(0xFF00FF));
       Ref<Picture> painted = draw(300, scroll, strip->backgroundColor());
       Ref<Picture> wide = draw(300 + 2 * margin, scroll + margin, Color(0x00FF00));
+      // Above the day cells the narrow window may leave out a month name or a year that would run past
+      // its right edge, uncovering the weekday letters under it: the two agree from the day cells down.
+      const Integer cellsTop = 42;
       Integer differences = 0, shownThrough = 0;
       for (Integer y = 0; y < 1100; y += (y < 80 || y > 1030 ? 1 : 37))
         for (Integer x = 0; x < 300; ++x) {
           const Color c = narrow->RGBSurface()->Pixel(x, y);
           if (c != painted->RGBSurface()->Pixel(x, y)) ++shownThrough;
-          if (c != wide->RGBSurface()->Pixel(x + margin, y)) ++differences;
+          if (y >= cellsTop && c != wide->RGBSurface()->Pixel(x + margin, y)) ++differences;
         }
       EXPECT_EQ(shownThrough, 0) << "day width " << zoom.width << ", scrolled " << scroll;
       EXPECT_EQ(differences, 0) << "day width " << zoom.width << ", scrolled " << scroll;
