@@ -231,8 +231,8 @@ Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes, Fi
     ::umask(mask);
     (void)::fchmod(fd, 0666 & ~mask);
   }
-  if (testWriteRefusal)
-    if (Integer e = testWriteRefusal(path)) return fail(e);
+  if (BinaryStream::testWriteRefusal)
+    if (Integer e = BinaryStream::testWriteRefusal(path)) return fail(e);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -27,6 +27,9 @@ class BinaryStream : public Object {
   // Writes the bytes as the file's whole content (as writeFileAtomically does) and keeps, in the item, the
   // errno (0 on success) and the stamp of the file written. Answers the errno.
   static Integer saveWhole(const Ref<FolderItem>& file, std::string_view bytes);
+  // Tests stand in for a disk that refuses the bytes of a file: an answer other than 0 fails the write of
+  // that path (the file written, links followed) with that errno, before any byte is written.
+  static inline std::function<Integer(const String& path)> testWriteRefusal;
 
   BinaryStream() = default;
   ~BinaryStream() override;
@@ -98,6 +101,3 @@ Integer writeFileAtomically(const String& path, std::string_view bytes, FileStam
 // Removes the temporaries that writes of the file left when they stopped half way, of those changed before
 // the moment: only the program's own, never one whose write still runs.
 void removeStaleTemporaries(const String& path, std::chrono::system_clock::time_point changedBefore);
-// Tests stand in for a disk that refuses the bytes of a file: an answer other than 0 fails the write of
-// that path (the file written, links followed) with that errno, before any byte is written.
-inline std::function<Integer(const String& path)> testWriteRefusal;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "app/App.h"
 #include "e2e/e2eSupport.h"
@@ -57,17 +58,28 @@ void openFile(Session& s, const String& path) {
 // The other program: this test program started again on the one test below, which opens the file, changes
 // it and saves it; true when that went as a pupil would see it.
 bool runOtherProgram(const String& file, Edition edition) {
-  setenv(sharedFileVariable, file.c_str(), 1);
-  setenv(editionVariable, edition == Edition::French ? "French" : "English", 1);
+  // Its own environment: this one's, without what would send its one test to another shard or its report
+  // over this one's.
+  std::vector<String> variables;
+  for (char** e = environ; *e; ++e) {
+    const String v = *e;
+    if (v.starts_with("GTEST_SHARD_INDEX=") || v.starts_with("GTEST_TOTAL_SHARDS=") ||
+        v.starts_with("GTEST_OUTPUT=") || v.starts_with(String(sharedFileVariable) + "=") ||
+        v.starts_with(String(editionVariable) + "="))
+      continue;
+    variables.push_back(v);
+  }
+  variables.push_back(String(sharedFileVariable) + "=" + file);
+  variables.push_back(String(editionVariable) + "=" + (edition == Edition::French ? "French" : "English"));
+  std::vector<char*> env;
+  for (String& v : variables) env.push_back(v.data());
+  env.push_back(nullptr);
   char filter[] = "--gtest_filter=SaveConflictsOtherProgram.*";
   char self[] = "/proc/self/exe";
   char* argv[] = {self, filter, nullptr};
   std::fflush(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, self, nullptr, nullptr, argv, environ);
-  unsetenv(sharedFileVariable);
-  unsetenv(editionVariable);
-  if (spawned != 0) return false;
+  if (posix_spawn(&pid, self, nullptr, nullptr, argv, env.data()) != 0) return false;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
@@ -111,8 +123,10 @@ TEST_P(SaveConflicts, Session) {
   ASSERT_EQ(s.frontWindow()->Title(), "notes");
 
   // The other program opens them too, adds two cards and saves first.
+  const String ours = testSupport::readBytes(make<FolderItem>(notes));
   ASSERT_TRUE(runOtherProgram(notes, GetParam()));
   const String theirs = testSupport::readBytes(make<FolderItem>(notes));
+  ASSERT_NE(theirs, ours);
 
   // The pupil's save here asks before writing over it; Cancel keeps both works.
   addCards(s, 1);
@@ -166,12 +180,12 @@ TEST_P(SaveConflicts, Session) {
     String says;
     std::function<void()> before, after;
   };
-  testSupport::Restore<std::function<Integer(const String&)>> disk{testWriteRefusal};
+  testSupport::Restore<std::function<Integer(const String&)>> disk{BinaryStream::testWriteRefusal};
   const String away = folder + "/class-away";
   const std::vector<Refusal> refusals = {
       {"full disk", s.say("The disk is full", "Le disque est plein"),
-       [] { testWriteRefusal = [](const String&) { return Integer(ENOSPC); }; },
-       [] { testWriteRefusal = nullptr; }},
+       [] { BinaryStream::testWriteRefusal = [](const String&) { return Integer(ENOSPC); }; },
+       [] { BinaryStream::testWriteRefusal = nullptr; }},
       {"folder gone", s.say("The folder of the file no longer exists", "Le dossier du fichier n'existe plus"),
        [&] { std::filesystem::rename(folder + "/class", away); },
        [&] { std::filesystem::rename(away, folder + "/class"); }},

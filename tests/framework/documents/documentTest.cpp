@@ -716,7 +716,7 @@ TEST_F(Documents, AFailedSaveSaysWhyAndTheWindowStaysChangedWhileItSays) {
   ASSERT_TRUE(d);
   d->getMeThisID("MORE");
   d->setChanged(true);
-  testSupport::Restore<std::function<Integer(const String&)>> disk{testWriteRefusal};
+  testSupport::Restore<std::function<Integer(const String&)>> disk{BinaryStream::testWriteRefusal};
   struct Case {
     const char* what;
     String says;
@@ -724,11 +724,11 @@ TEST_F(Documents, AFailedSaveSaysWhyAndTheWindowStaysChangedWhileItSays) {
   };
   const std::vector<Case> cases = {
       {"full disk", "The disk is full",
-       [] { testWriteRefusal = [](const String&) { return Integer(ENOSPC); }; },
-       [] { testWriteRefusal = nullptr; }},
+       [] { BinaryStream::testWriteRefusal = [](const String&) { return Integer(ENOSPC); }; },
+       [] { BinaryStream::testWriteRefusal = nullptr; }},
       {"over quota", "The disk is full",
-       [] { testWriteRefusal = [](const String&) { return Integer(EDQUOT); }; },
-       [] { testWriteRefusal = nullptr; }},
+       [] { BinaryStream::testWriteRefusal = [](const String&) { return Integer(EDQUOT); }; },
+       [] { BinaryStream::testWriteRefusal = nullptr; }},
       {"file gone", "The file no longer exists",
        [&] { ::rename(path("class/work.vyx").c_str(), path("away.vyx").c_str()); },
        [&] { ::rename(path("away.vyx").c_str(), path("class/work.vyx").c_str()); }},
