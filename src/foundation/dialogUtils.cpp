@@ -43,6 +43,12 @@ Integer queryDlogSave(const String& documentName) {
                      MU("B annul"), MU("bClose"));
 }
 
+Integer queryDlogChangedOnDisk(const String& documentName) {
+  // Writing over it is the choice that loses work, so it is not the one Return gives.
+  return queryDialog(quoted(documentName) + MU("changedOnDisk1"), MU("changedOnDisk2"), MU("bSaveAsOther"),
+                     MU("B annul"), MU("bOverwrite"));
+}
+
 Integer queryDlogRevert(const String& documentName) {
   return queryDialog(quoted(documentName) + MU("revert1"), String(), MU("bRevert"), MU("bCancel"), String());
 }

@@ -11,6 +11,9 @@ Integer queryDialog(const String& message, const String& explanation, const Stri
                     const String& cancel, const String& alternate);
 // 1 save, 2 close without saving, 0 cancel.
 Integer queryDlogSave(const String& documentName);
+// The file of the document was written by someone else since the document read or wrote it: 1 save under
+// another name, 2 write over it, 0 cancel.
+Integer queryDlogChangedOnDisk(const String& documentName);
 // 1 revert, 0 cancel.
 Integer queryDlogRevert(const String& documentName);
 // Reason 1: the file was not found; any other reason: it is not one of the program's documents. Always 1.

@@ -1,6 +1,7 @@
 #include "foundation/trace.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/Beep.h"
 #include "platform/ListBox.h"
@@ -70,13 +71,49 @@ const char* const reasonFR =
     "Possiblement causé par des restrictions d'accès ou parce que le fichier appartient à un autre "
     "usager.";
 
-void showFileError(const Ref<FolderItem>& file, Integer language, const String& code, bool writing) {
+// Why a write failed, where the system told it: a full disk, a file or folder that is gone. Other causes,
+// and unknown ones, keep the sentence on access and owners.
+String writeFailureReason(const Ref<FolderItem>& file, Integer cause, bool english) {
+  switch (cause) {
+    case ENOSPC:
+    case EDQUOT:
+      return english ? "The disk is full: there is no room left on it for the file."
+                     : "Le disque est plein : il n'y reste plus de place pour le fichier.";
+    case ENOENT: {
+      Ref<FolderItem> folder = file ? file->Parent() : nullptr;
+      if (folder && !folder->Exists())
+        return english
+                   ? "The folder of the file no longer exists: it may have been moved, renamed or deleted."
+                   : "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé.";
+      return english ? "The file no longer exists: it may have been moved, renamed or deleted."
+                     : "Le fichier n'existe plus : il a pu être déplacé, renommé ou effacé.";
+    }
+    default:
+      return english ? reasonEN : reasonFR;
+  }
+}
+
+// The errno a code names when it is one (a number), else 0.
+Integer causeOf(const String& code) {
+  if (code.empty() || code.size() > 9) return 0;
+  Integer n = 0;
+  for (char c : code) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+void showFileError(const Ref<FolderItem>& file, Integer language, const String& code, bool writing,
+                   Integer cause = 0) {
   bool english = language == 0;
   String name = file ? file->Name() : String();
   String shown = code.empty() ? Str(file ? file->LastErrorCode() : Integer(0)) : code;
   String first;
   String advice;
+  String reason = english ? reasonEN : reasonFR;
   if (writing) {
+    reason = writeFailureReason(file, cause != 0 ? cause : causeOf(shown), english);
     first = english ? "Impossible to write file [" : "Impossible d'écrire dans le fichier [";
     advice = english ? "Please try saving it under another name or location..."
                      : "Veuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit...";
@@ -85,14 +122,17 @@ void showFileError(const Ref<FolderItem>& file, Integer language, const String& 
     advice = english ? "Please choose another file..." : "Veuillez choisir un autre fichier...";
   }
   const String& eol = EndOfLine();
-  String message =
-      first + name + "]" + eol + eol + (english ? reasonEN : reasonFR) + " (" + shown + ")" + eol + advice;
+  String message = first + name + "]" + eol + eol + reason + " (" + shown + ")" + eol + advice;
   MsgBox(message);
 }
 }  // namespace
 
 void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code) {
   showFileError(file, language, code, true);
+}
+
+void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code, Integer cause) {
+  showFileError(file, language, code, true, cause);
 }
 
 void msgReadError(const Ref<FolderItem>& file, Integer language, const String& code) {

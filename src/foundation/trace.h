@@ -23,7 +23,10 @@ void saveTrace();
 void clear();
 void beepError();
 void beepOK();
+// A code that is a number is the system's error, which names the cause where it is known (a full disk, a
+// file or folder gone); the same with the cause given apart from the code.
 void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code);
+void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code, Integer cause);
 void msgReadError(const Ref<FolderItem>& file, Integer language, const String& code);
 }  // namespace trace
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/LargeBlocks.h"
+#include "platform/internal/FileStamps.h"
 
 namespace {
 Integer gLastOpenError = 0;
@@ -65,7 +66,7 @@ Integer notAPlainFile(const struct stat& st) {
   return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
 }
 
-bool readWholeFile(const String& path, String& out, Integer& err) {
+bool readWholeFile(const String& path, String& out, Integer& err, FileStamp& seen) {
   // Only a plain file is read whole: a device gives bytes without end and opening a pipe waits for a
   // writer, so neither is even opened.
   struct stat st;
@@ -91,6 +92,8 @@ bool readWholeFile(const String& path, String& out, Integer& err) {
   } else {
     err = 0;
     ok = readAll(fd, st, out, err);
+    // What was read is the file as the open found it; a write meanwhile shows as another stamp later.
+    if (ok) seen = stampOf(st);
   }
   ::close(fd);
   return ok;
@@ -114,8 +117,9 @@ Lock lockTemporary(int fd) {
 }
 
 // Removes the temporaries that earlier saves of the file left when they stopped half way (a crash, a
-// power cut). One whose save still runs is locked by it and stays, and so does any where locks fail.
-void removeLeftTemporaries(const String& folder, const String& prefix) {
+// power cut). One whose save still runs is locked by it and stays, and so does any where locks fail, and
+// any changed at or after the moment given (nanoseconds since the epoch; 0 for no such limit).
+void removeLeftTemporaries(const String& folder, const String& prefix, int64_t changedBefore = 0) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   std::vector<String> left;
@@ -132,7 +136,9 @@ void removeLeftTemporaries(const String& folder, const String& prefix) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && lockTemporary(fd) == Lock::taken)
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        (changedBefore == 0 || stampOf(st).modifiedNanoseconds < changedBefore) &&
+        lockTemporary(fd) == Lock::taken)
       ::unlink(path.c_str());
     ::close(fd);
   }
@@ -158,24 +164,52 @@ int makeLockedTemporary(const String& tmpl, String& tmp) {
   errno = EEXIST;
   return -1;
 }
-}  // namespace
 
-Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes) {
-  // Saving through a link saves the file it points at, and the link stays.
-  String path = linkOrPath;
-  struct stat lst;
-  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      path = real;
-      std::free(real);
-    }
-  }
+String folderOf(const String& path) {
   size_t slash = path.rfind('/');
-  String folder = slash == String::npos ? String(".") : (slash == 0 ? String("/") : path.substr(0, slash));
+  return slash == String::npos ? String(".") : (slash == 0 ? String("/") : path.substr(0, slash));
+}
+
+// The file that a write through links reaches: the end of the chain, which need not exist yet (a link to
+// a file still to be made). ELOOP for a chain that never ends.
+Integer followLinks(const String& linkOrPath, String& path) {
+  path = linkOrPath;
+  struct stat lst;
+  if (::lstat(path.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) return 0;
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+    return 0;
+  }
+  // A link to nothing: its target is followed by hand, as far as links go.
+  for (int hops = 0; hops < 40; ++hops) {
+    std::vector<char> target(size_t(lst.st_size > 0 ? lst.st_size : 255) + 1);
+    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || size_t(n) >= target.size()) return n < 0 ? Integer(errno) : Integer(ENAMETOOLONG);
+    String next(target.data(), size_t(n));
+    path = next[0] == '/' ? next : folderOf(path) + "/" + next;
+    if (::lstat(path.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) return 0;
+  }
+  return ELOOP;
+}
+
+// The name a save of the file gives its temporary, before its six letters.
+String temporaryPrefix(const String& path) {
+  size_t slash = path.rfind('/');
   String name = slash == String::npos ? path : path.substr(slash + 1);
   // The temporary name must fit the file system's limit of 255 bytes, whatever the file's name.
   if (name.size() > 200) name.resize(200);
-  const String prefix = "." + name + ".saving-";
+  return "." + name + ".saving-";
+}
+}  // namespace
+
+Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes, FileStamp* written) {
+  // Saving through a link saves the file it points at, and the link stays, also when that file is still
+  // to be made.
+  String path;
+  if (Integer e = followLinks(linkOrPath, path)) return e;
+  const String folder = folderOf(path);
+  const String prefix = temporaryPrefix(path);
   String tmp;
   int fd = makeLockedTemporary(folder + "/" + prefix + "XXXXXX", tmp);
   if (fd < 0) return errno;
@@ -197,6 +231,8 @@ Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes) {
     ::umask(mask);
     (void)::fchmod(fd, 0666 & ~mask);
   }
+  if (BinaryStream::testWriteRefusal)
+    if (Integer e = BinaryStream::testWriteRefusal(path)) return fail(e);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -207,13 +243,41 @@ Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes) {
     done += size_t(n);
   }
   if (::fsync(fd) != 0 && errno != EINVAL) return fail(errno);
+  // The renamed file keeps its inode, size and time of change: what the next save compares against.
+  struct stat made;
+  const bool stamped = written && ::fstat(fd, &made) == 0;
   const int closed = ::close(fd);
   fd = -1;
   if (closed != 0) return fail(errno);
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno);
   ::close(hold);
+  // A file system that settles the time of change at the close tells it now, unless another file took the
+  // name meanwhile.
+  struct stat after;
+  if (stamped && ::stat(path.c_str(), &after) == 0 && after.st_ino == made.st_ino &&
+      after.st_dev == made.st_dev)
+    made = after;
+  if (written) *written = stamped ? stampOf(made) : FileStamp();
   removeLeftTemporaries(folder, prefix);
   return 0;
+}
+
+void removeStaleTemporaries(const String& linkOrPath, std::chrono::system_clock::time_point changedBefore) {
+  String path;
+  if (followLinks(linkOrPath, path) != 0) return;
+  const auto before = std::chrono::duration_cast<std::chrono::nanoseconds>(changedBefore.time_since_epoch());
+  // A moment at or before the epoch would lift the limit.
+  if (before.count() <= 0) return;
+  removeLeftTemporaries(folderOf(path), temporaryPrefix(path), int64_t(before.count()));
+}
+
+Integer BinaryStream::saveWhole(const Ref<FolderItem>& file, std::string_view bytes) {
+  if (!file) return EINVAL;
+  FileStamp written;
+  const Integer error = writeFileAtomically(file->AbsolutePath(), bytes, &written);
+  file->lastError_ = error;
+  if (error == 0) file->seen_ = written;
+  return error;
 }
 
 Integer BinaryStream::lastOpenError() {
@@ -224,7 +288,8 @@ Ref<BinaryStream> BinaryStream::Open(const Ref<FolderItem>& file, bool readWrite
   if (!file) return nullptr;
   auto s = make<BinaryStream>();
   Integer err = 0;
-  if (!readWholeFile(file->AbsolutePath(), s->data_, err)) {
+  FileStamp seen;
+  if (!readWholeFile(file->AbsolutePath(), s->data_, err, seen)) {
     gLastOpenError = file->lastError_ = err;
     return nullptr;
   }
@@ -233,6 +298,7 @@ Ref<BinaryStream> BinaryStream::Open(const Ref<FolderItem>& file, bool readWrite
     return nullptr;
   }
   gLastOpenError = file->lastError_ = 0;
+  file->seen_ = seen;
   s->file_ = file;
   s->writeable_ = readWrite;
   return s;
@@ -439,7 +505,7 @@ void BinaryStream::Write(std::string_view bytes) {
 
 bool BinaryStream::commit() {
   if (!dirty_ || !file_ || closed_) return lastError_ == 0;
-  lastError_ = file_->lastError_ = writeFileAtomically(file_->AbsolutePath(), data_);
+  lastError_ = saveWhole(file_, data_);
   if (lastError_ == 0) dirty_ = false;
   return lastError_ == 0;
 }

@@ -5,6 +5,9 @@
 // exception unwinding through a half-done export) writes nothing: the old file stays as it was. Reads past
 // the end give 0 (or the bytes that remain) and set EOF, never throwing.
 
+#include <chrono>
+#include <functional>
+
 #include "platform/Encodings.h"
 #include "platform/FolderItem.h"
 
@@ -21,6 +24,12 @@ class BinaryStream : public Object {
   // a reader of many small payloads keeps one stream and its room.
   void reuseFor(std::string_view bytes);
   static Integer lastOpenError();
+  // Writes the bytes as the file's whole content (as writeFileAtomically does) and keeps, in the item, the
+  // errno (0 on success) and the stamp of the file written. Answers the errno.
+  static Integer saveWhole(const Ref<FolderItem>& file, std::string_view bytes);
+  // Tests stand in for a disk that refuses the bytes of a file: an answer other than 0 fails the write of
+  // that path (the file written, links followed) with that errno, before any byte is written.
+  static inline std::function<Integer(const String& path)> testWriteRefusal;
 
   BinaryStream() = default;
   ~BinaryStream() override;
@@ -84,6 +93,11 @@ class BinaryStream : public Object {
   Integer lastError_ = 0;
 };
 
-// Writes bytes to a file as a whole (temporary file beside it, then rename). Answers the errno, 0 on success.
-// A success also removes the temporaries that earlier writes of the file left when they stopped half way.
-Integer writeFileAtomically(const String& path, std::string_view bytes);
+// Writes bytes to a file as a whole (temporary file beside it, then rename). Answers the errno, 0 on success,
+// and gives the stamp of the file written when asked. Through a link the file it points at is written and
+// the link stays, also when that file is still to be made. A success also removes the temporaries that
+// earlier writes of the file left when they stopped half way.
+Integer writeFileAtomically(const String& path, std::string_view bytes, FileStamp* written = nullptr);
+// Removes the temporaries that writes of the file left when they stopped half way, of those changed before
+// the moment: only the program's own, never one whose write still runs.
+void removeStaleTemporaries(const String& path, std::chrono::system_clock::time_point changedBefore);

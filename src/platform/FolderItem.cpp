@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/Strings.h"
+#include "platform/internal/FileStamps.h"
 
 namespace fs = std::filesystem;
 
@@ -238,6 +239,22 @@ Ref<FolderItem> FolderItem::Item(Integer index) const {
 bool FolderItem::Exists() const {
   struct stat st;
   return ::stat(path_.c_str(), &st) == 0;
+}
+
+FileStamp stampOf(const struct stat& st) {
+  FileStamp s;
+  s.known = true;
+  s.device = uint64_t(st.st_dev);
+  s.inode = uint64_t(st.st_ino);
+  s.size = int64_t(st.st_size);
+  s.modifiedNanoseconds = int64_t(st.st_mtim.tv_sec) * 1000000000 + int64_t(st.st_mtim.tv_nsec);
+  return s;
+}
+
+FileStamp FolderItem::Stamp() const {
+  struct stat st;
+  if (::stat(path_.c_str(), &st) != 0) return FileStamp();
+  return stampOf(st);
 }
 
 bool FolderItem::IsFolder() const {

@@ -2,9 +2,21 @@
 // The framework's FolderItem: a path that need not exist. Two items are the same file when their absolute
 // paths are equal byte for byte.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Object.h"
+
+// One state of a file on the disk: which file it is (device and inode), its size and the time of its last
+// change. Two equal stamps taken at two moments: nobody wrote the file in between.
+struct FileStamp {
+  bool known = false;  // false: nothing there, or nothing seen yet
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modifiedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
 
 class FolderItem : public Object {
  public:
@@ -36,6 +48,10 @@ class FolderItem : public Object {
   bool Delete();
   // The errno of the last failure, 0 after success.
   Integer LastErrorCode() const { return lastError_; }
+  // The file there now, links followed; not known when there is none.
+  FileStamp Stamp() const;
+  // The file as a stream of this item last read it whole or wrote it; not known before.
+  const FileStamp& SeenStamp() const { return seen_; }
 
   // Kept as extended attributes where the file system allows; never required to read a file.
   String MacType() const;
@@ -51,6 +67,7 @@ class FolderItem : public Object {
   std::shared_ptr<const std::vector<String>> childNames() const;
   String path_;
   mutable Integer lastError_ = 0;
+  mutable FileStamp seen_;
 };
 
 // An absolute path gives an item even when nothing exists there; a relative path gives nil; "" gives the

@@ -122,7 +122,7 @@ bool BinaryFile::close() {
     if (opened == 2) {
       if (bs->Position() < bs->Length()) bs->setLength(bs->Position());
       // Written beside the old file and renamed over it, so a failure leaves the old file whole.
-      Integer error = file_ ? writeFileAtomically(file_->AbsolutePath(), bs->bytes()) : 0;
+      Integer error = file_ ? BinaryStream::saveWhole(file_, bs->bytes()) : 0;
       if (error != 0) {
         ok = false;
         trace::msgWriteError(file_, generalUtils::theApplicationLanguage, Str(error));

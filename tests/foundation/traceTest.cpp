@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <limits>
 
 #include "foundation/trace.h"
@@ -7,6 +9,7 @@
 #include "platform/ListBox.h"
 #include "platform/Opener.h"
 #include "platform/StaticText.h"
+#include "platform/Strings.h"
 #include "platform/TextStream.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
@@ -169,4 +172,57 @@ TEST_F(Trace, FileErrorBoxesCarryTheirLanguageAndCode) {
             "Impossible de lire le fichier [notes.vyx]\n\nPossiblement causé par des restrictions d'accès "
             "ou parce que le fichier appartient à un autre usager. (ZQLA001)\nVeuillez choisir un autre "
             "fichier...");
+}
+
+TEST_F(Trace, AWriteErrorNamesAFullDiskOrAFileOrFolderThatIsGone) {
+  ScriptedDialogs dialogs;
+  auto here = rootItem()->Child("notes.vyx");
+  auto nowhere = rootItem()->Child("gone")->Child("notes.vyx");
+  const String access =
+      "Possibly caused by access restrictions or because the file is owned by another user.";
+  const String accessFR =
+      "Possiblement causé par des restrictions d'accès ou parce que le fichier appartient à un autre usager.";
+  struct Case {
+    std::function<void(Integer language)> show;
+    String english, french;
+  };
+  const std::vector<Case> cases = {
+      // The system's error as the code.
+      {[&](Integer l) { trace::msgWriteError(here, l, Str(ENOSPC)); },
+       "The disk is full: there is no room left on it for the file. (" + Str(ENOSPC) + ")",
+       "Le disque est plein : il n'y reste plus de place pour le fichier. (" + Str(ENOSPC) + ")"},
+      {[&](Integer l) { trace::msgWriteError(here, l, Str(EDQUOT)); },
+       "The disk is full: there is no room left on it for the file. (" + Str(EDQUOT) + ")",
+       "Le disque est plein : il n'y reste plus de place pour le fichier. (" + Str(EDQUOT) + ")"},
+      {[&](Integer l) { trace::msgWriteError(here, l, Str(ENOENT)); },
+       "The file no longer exists: it may have been moved, renamed or deleted. (" + Str(ENOENT) + ")",
+       "Le fichier n'existe plus : il a pu être déplacé, renommé ou effacé. (" + Str(ENOENT) + ")"},
+      {[&](Integer l) { trace::msgWriteError(nowhere, l, Str(ENOENT)); },
+       "The folder of the file no longer exists: it may have been moved, renamed or deleted. (" +
+           Str(ENOENT) + ")",
+       "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé. (" + Str(ENOENT) +
+           ")"},
+      // The program's own code, with the cause beside it.
+      {[&](Integer l) { trace::msgWriteError(here, l, "ZQLA001", ENOENT); },
+       "The file no longer exists: it may have been moved, renamed or deleted. (ZQLA001)",
+       "Le fichier n'existe plus : il a pu être déplacé, renommé ou effacé. (ZQLA001)"},
+      // Where the cause is access, or unknown, the sentence on access stays.
+      {[&](Integer l) { trace::msgWriteError(here, l, Str(EACCES)); }, access + " (" + Str(EACCES) + ")",
+       accessFR + " (" + Str(EACCES) + ")"},
+      {[&](Integer l) { trace::msgWriteError(here, l, "ZQLA002", EACCES); }, access + " (ZQLA002)",
+       accessFR + " (ZQLA002)"},
+      {[&](Integer l) { trace::msgWriteError(here, l, "ZQLA001"); }, access + " (ZQLA001)",
+       accessFR + " (ZQLA001)"},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    for (Integer language : {0, 1}) {
+      dialogs->asked.clear();
+      cases[i].show(language);
+      ASSERT_EQ(dialogs->asked.size(), 1u);
+      const String& expected = language == 0 ? cases[i].english : cases[i].french;
+      EXPECT_NE(dialogs->asked[0].message.find("]\n\n" + expected + "\n"), String::npos)
+          << dialogs->asked[0].message;
+    }
+  }
 }

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -549,4 +551,111 @@ TEST_F(Files, WritesLandWhereverTheStreamStands) {
         String{char(uint32_t(i) >> 24), char((i >> 16) & 0xFF), char((i >> 8) & 0xFF), char(i & 0xFF)};
   }
   EXPECT_TRUE(s->bytes() == expected);
+}
+
+TEST_F(Files, SavingThroughALinkToAFileStillToBeMadeMakesThatFileAndKeepsTheLink) {
+  ASSERT_EQ(::mkdir((root + "/elsewhere").c_str(), 0755), 0);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<String, String>> links;  // the link, and what it holds
+    String target;
+  };
+  const std::vector<Case> cases = {
+      {"absolute", {{"a.vyx", root + "/elsewhere/a-real.vyx"}}, root + "/elsewhere/a-real.vyx"},
+      {"relative", {{"b.vyx", "b-real.vyx"}}, root + "/b-real.vyx"},
+      {"relative into a folder", {{"c.vyx", "elsewhere/c-real.vyx"}}, root + "/elsewhere/c-real.vyx"},
+      {"a chain",
+       {{"d.vyx", "elsewhere/d-middle"}, {"elsewhere/d-middle", "../d-real.vyx"}},
+       root + "/d-real.vyx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [link, to] : c.links) ASSERT_EQ(::symlink(to.c_str(), (root + "/" + link).c_str()), 0);
+    auto w = BinaryStream::Create(rootItem()->Child(c.links[0].first));
+    ASSERT_TRUE(w);
+    w->Write("saved");
+    ASSERT_TRUE(w->Close());
+    for (const auto& [link, to] : c.links) {
+      struct stat st;
+      ASSERT_EQ(::lstat((root + "/" + link).c_str(), &st), 0) << link;
+      EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+    }
+    EXPECT_EQ(BinaryStream::Open(make<FolderItem>(c.target))->Read(100), "saved");
+    // Saved again, through the link that now resolves.
+    EXPECT_EQ(writeFileAtomically(root + "/" + c.links[0].first, "again"), 0);
+    EXPECT_EQ(BinaryStream::Open(make<FolderItem>(c.target))->Read(100), "again");
+  }
+  // Links that point at each other lead nowhere: the save fails and both stay.
+  ASSERT_EQ(::symlink("loop-b", (root + "/loop-a").c_str()), 0);
+  ASSERT_EQ(::symlink("loop-a", (root + "/loop-b").c_str()), 0);
+  EXPECT_EQ(writeFileAtomically(root + "/loop-a", "lost"), ELOOP);
+  for (const char* link : {"/loop-a", "/loop-b"}) {
+    struct stat st;
+    ASSERT_EQ(::lstat((root + link).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+  }
+  // No temporary is left anywhere.
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+    EXPECT_EQ(e.path().filename().string().find(".saving-"), String::npos) << e.path();
+}
+
+TEST_F(Files, AnItemKnowsTheFileAsItsStreamLastReadOrWroteIt) {
+  auto f = rootItem()->Child("doc");
+  EXPECT_FALSE(f->SeenStamp().known);
+  EXPECT_FALSE(f->Stamp().known);
+  auto w = BinaryStream::Create(f);
+  w->Write("first");
+  ASSERT_TRUE(w->Close());
+  ASSERT_TRUE(f->Stamp().known);
+  EXPECT_EQ(f->SeenStamp(), f->Stamp());
+  // Another writer, with an item of its own: the same size, another file in its place.
+  auto other = rootItem()->Child("doc");
+  auto o = BinaryStream::Create(other);
+  o->Write("other");
+  ASSERT_TRUE(o->Close());
+  EXPECT_NE(f->SeenStamp(), f->Stamp());
+  EXPECT_EQ(other->SeenStamp(), other->Stamp());
+  // Read again, it is known as it is now.
+  ASSERT_TRUE(BinaryStream::Open(f));
+  EXPECT_EQ(f->SeenStamp(), f->Stamp());
+  // Written in place by someone else.
+  std::ofstream(root + "/doc", std::ios::app) << " more";
+  EXPECT_NE(f->SeenStamp(), f->Stamp());
+  // A write that fails keeps what was seen.
+  const FileStamp seen = f->SeenStamp();
+  auto big = BinaryStream::Create(f);
+  big->Write(String(100, 'x'));
+  testSupport::withFileSizeLimit(8, [&] { EXPECT_FALSE(big->Close()); });
+  EXPECT_EQ(f->SeenStamp(), seen);
+}
+
+TEST_F(Files, StaleTemporariesOfAFileGoOnlyWhenChangedBeforeTheMomentGiven) {
+  ASSERT_EQ(::mkdir((root + "/sub").c_str(), 0755), 0);
+  const auto now = std::chrono::system_clock::now();
+  const auto put = [&](const String& name, std::chrono::seconds age) {
+    std::ofstream(root + "/" + name) << "left";
+    const auto when = std::chrono::duration_cast<std::chrono::nanoseconds>((now - age).time_since_epoch());
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = time_t(when.count() / 1000000000);
+    times[0].tv_nsec = times[1].tv_nsec = long(when.count() % 1000000000);
+    ASSERT_EQ(::utimensat(AT_FDCWD, (root + "/" + name).c_str(), times, 0), 0);
+  };
+  const std::vector<String> stale = {".doc.saving-Old001", ".doc.saving-Old002", "sub/.real.saving-Old003"};
+  const std::vector<String> kept = {".doc.saving-New001", ".doc.saving-Lck001", ".other.saving-Old001",
+                                    "doc.saving-Old001",  ".doc.saving-Old01",  "sub/.doc.saving-Old001"};
+  for (const String& name : stale) put(name, std::chrono::hours(1));
+  for (const String& name : kept) put(name, std::chrono::hours(1));
+  // One changed after the moment, and one whose save still runs.
+  put(".doc.saving-New001", std::chrono::seconds(-5));
+  int live = ::open((root + "/.doc.saving-Lck001").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  ASSERT_EQ(::symlink("sub/real", (root + "/link").c_str()), 0);
+
+  removeStaleTemporaries(root + "/doc", now);
+  // Through a link, the temporaries are those of the file it points at, which need not exist.
+  removeStaleTemporaries(root + "/link", now);
+  ::close(live);
+  for (const String& name : stale) EXPECT_FALSE(make<FolderItem>(root + "/" + name)->Exists()) << name;
+  for (const String& name : kept) EXPECT_TRUE(make<FolderItem>(root + "/" + name)->Exists()) << name;
 }

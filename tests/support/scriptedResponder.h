@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <deque>
+#include <functional>
 
 #include "platform/Modal.h"
 
@@ -31,12 +32,16 @@ class ScriptedResponder : public ModalResponder {
   // spaces around left out); taken before the buttons queued by kind.
   std::deque<String> labels;
   void answer(const String& label) { labels.push_back(label); }
+  // Runs while each message box or dialog shows, with the question just recorded.
+  std::function<void(const AskedQuestion&)> whileShown;
 
   void msgBox(const String& message, Integer style, const String& title) override {
     asked.push_back({"msgBox", message, title, style, {}});
+    if (whileShown) whileShown(asked.back());
   }
   DialogButton messageDialog(const MessageDialogAsk& ask) override {
     asked.push_back({"messageDialog", ask.message, ask.title, 0, ask});
+    if (whileShown) whileShown(asked.back());
     if (!labels.empty()) {
       const String label = labels.front();
       labels.pop_front();

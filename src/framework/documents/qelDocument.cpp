@@ -1,5 +1,8 @@
 #include "framework/documents/qelDocument.h"
 
+#include <cerrno>
+#include <chrono>
+
 #include "app/globVersionUp.h"
 #include "canvas/btnGroup.h"
 #include "canvas/uiButton.h"
@@ -16,6 +19,7 @@
 #include "framework/documents/printManager.h"
 #include "framework/documents/qelInterface.h"
 #include "framework/documents/winFactory.h"
+#include "platform/BinaryStream.h"
 #include "platform/Modal.h"
 #include "platform/Strings.h"
 
@@ -92,6 +96,7 @@ bool qelDocument::acceptRead(const Ref<FolderItem>& file, Integer answer) {
 }
 
 void qelDocument::constructOpened(const Ref<FolderItem>& file, bool withWindow) {
+  const auto opening = std::chrono::system_clock::now();
   docFileType = preferredType(docType);
   f = make<qelFile>(docFileType);
   if (!f->open(file, nullptr) || !f->exists()) {
@@ -134,6 +139,9 @@ void qelDocument::constructOpened(const Ref<FolderItem>& file, bool withWindow) 
     trace::beepError();
     return;
   }
+  // What saves of this file left half done before this opening (the program killed while writing) only
+  // takes room: the file beside them is whole.
+  removeStaleTemporaries(file->AbsolutePath(), opening);
   if (openAsTemplate) {
     name = "(?)" + f->docName;
     convertToTemplate(name, false);
@@ -455,10 +463,24 @@ bool qelDocument::save() {
   // A file deleted behind the program's back is not made again at its old place: the pupil is told, and
   // can save it elsewhere.
   if (!f->vf->Exists() || !f->vf->IsWriteable()) {
-    trace::msgWriteError(f->vf, generalUtils::theApplicationLanguage, "ZQLA001");
+    trace::msgWriteError(f->vf, generalUtils::theApplicationLanguage, "ZQLA001",
+                         f->vf->Exists() ? EACCES : ENOENT);
     return false;
   }
   if (!hasChanged) return true;
+  // Another program (another login, another session on a shared folder) wrote the file since this
+  // document read or wrote it: writing now would silently drop that work.
+  const FileStamp& seen = f->vf->SeenStamp();
+  if (seen.known && seen != f->vf->Stamp()) {
+    switch (dialogUtils::queryDlogChangedOnDisk(f->docName)) {
+      case 1:
+        return saveAs();
+      case 2:
+        break;
+      default:
+        return false;
+    }
+  }
   return saveFile();
 }
 
@@ -470,7 +492,10 @@ bool qelDocument::saveAs() {
   // Two windows never write one file: another open document's file is refused like an unwritable one.
   Ref<qelDocument> holder = docManagement::documentIsRegistered(chosen);
   if (!chosen->IsWriteable() || (holder && holder.get() != this)) {
-    trace::msgWriteError(chosen, generalUtils::theApplicationLanguage, "ZQLA002");
+    Ref<FolderItem> folder = chosen->Parent();
+    const bool folderGone = !chosen->Exists() && folder && !folder->Exists();
+    trace::msgWriteError(chosen, generalUtils::theApplicationLanguage, "ZQLA002",
+                         folderGone ? ENOENT : EACCES);
     return false;
   }
   auto file = make<qelFile>(docFileType);
@@ -498,18 +523,14 @@ bool qelDocument::saveFileReally() {
   if (docManagement::duringApplicationQuitting) return f->write() != 0;
   Ref<qelBoxWindow> box =
       winFactory::progressTaskBegins(MU("DocSave") + f->docName + "]", MU("DocWrite"), false);
-  const bool wasChanged = hasChanged;
-  const Integer wasMrk = savedMrk;
-  const Integer wasSavedLevel = savedLevel;
-  setChanged(false);
-  savedMrk = depot->lastMrk();
+  // The changed mark goes only once the file is written: while a write error shows, the window still
+  // says its work is not saved.
+  const Integer mrk = depot->lastMrk();
   const bool written = f->write() != 0;
   winFactory::progressTaskEnds(box);
-  if (!written) {
-    // The store file has shown the write error and left the old file whole: nothing was saved.
-    savedMrk = wasMrk;
-    setChanged(wasChanged);
-    savedLevel = wasSavedLevel;
+  if (written) {
+    setChanged(false);
+    savedMrk = mrk;
   }
   return written;
 }

@@ -94,7 +94,9 @@ class qelDocument : public Object, public ddSerialNoticable, public ActionnABLE,
   virtual bool changed() const { return hasChanged; }
   // Also marks the window as modified or not.
   virtual void setChanged(bool value);
-  // True when saved or nothing to save. A failed save answers false and keeps the document changed.
+  // True when saved or nothing to save. A failed save answers false and keeps the document changed. When
+  // the file changed on the disk since the document read or wrote it, the pupil chooses first: another
+  // name, writing over it, or nothing (false, still changed).
   virtual bool save();
   virtual bool saveAs();
   // The write; true when the file was written whole.

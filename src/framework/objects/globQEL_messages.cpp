@@ -301,6 +301,17 @@ const std::vector<Message>& messageTable() {
       {"ro elas?", "Stick an Elasticker", "Coller un élasticker"},
       {"ro morel", "Linking Words", "Mots de liaison"},
       {"petitEx", "Point at a word to see an example", "Montre un mot pour voir un exemple"},
+      // The question before a save writes over a file that changed on the disk since it was opened or saved.
+      {"changedOnDisk1",
+       " has been changed on the disk by another program since you opened or last saved it.",
+       " a été modifié sur le disque par un autre logiciel depuis que vous l'avez ouvert ou enregistré."},
+      {"changedOnDisk2",
+       "Saving it now replaces those changes, which are then lost. You can save your work under another name "
+       "instead.",
+       "L'enregistrer maintenant remplace ces changements, qui seront alors perdus. Vous pouvez plutôt "
+       "enregistrer votre travail sous un autre nom."},
+      {"bSaveAsOther", "Save As...", "Enregistrer sous..."},
+      {"bOverwrite", "Overwrite", "Remplacer"},
   };
   return table;
 }

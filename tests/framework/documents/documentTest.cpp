@@ -1,10 +1,13 @@
 // Documents: creation and opening with their stamps, saving, save as, the save question and the file.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <ctime>
 #include <fstream>
 #include <functional>
 
@@ -17,6 +20,7 @@
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globQEL.h"
+#include "platform/BinaryStream.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
 #include "store/bSerialFactory.h"
@@ -594,4 +598,196 @@ TEST_F(Documents, TheQuestionWithoutAWindowLeavesTheWindowMarkAndStopsAQuitOnAFa
   EXPECT_TRUE(d->cancelClose());
   EXPECT_FALSE(docManagement::duringApplicationQuitting);
   EXPECT_TRUE(d->changed());
+}
+
+TEST_F(Documents, OpeningRemovesWhatSavesOfItLeftHalfWayBeforeTheOpening) {
+  writeStamped("work.vyx", "1.2.0");
+  const auto past = [&](const String& name) {
+    putBytes(path(name), "half");
+    struct timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, path(name).c_str(), times, 0), 0);
+  };
+  past(".work.vyx.saving-k3Xq9Z");
+  past(".work.vyx.saving-000000");
+  // Another document's, and what only looks like the program's.
+  past(".notes.vyx.saving-k3Xq9Z");
+  past(".work.vyx.saving-k3Xq9");
+  past(".work.vyx.swp");
+  // One written after the opening began (a save of another program running now).
+  putBytes(path(".work.vyx.saving-Future"), "running");
+  struct timespec later[2];
+  ::clock_gettime(CLOCK_REALTIME, &later[0]);
+  later[0].tv_sec += 3600;
+  later[1] = later[0];
+  ASSERT_EQ(::utimensat(AT_FDCWD, path(".work.vyx.saving-Future").c_str(), later, 0), 0);
+  const String original = fileBytes(path("work.vyx"));
+
+  auto d = open("work.vyx");
+  ASSERT_TRUE(d);
+  EXPECT_FALSE(item(".work.vyx.saving-k3Xq9Z")->Exists());
+  EXPECT_FALSE(item(".work.vyx.saving-000000")->Exists());
+  for (const char* name :
+       {".notes.vyx.saving-k3Xq9Z", ".work.vyx.saving-k3Xq9", ".work.vyx.swp", ".work.vyx.saving-Future"})
+    EXPECT_TRUE(item(name)->Exists()) << name;
+  EXPECT_EQ(fileBytes(path("work.vyx")), original);
+  EXPECT_FALSE(d->changed());
+}
+
+TEST_F(Documents, ASaveAsksBeforeWritingOverAFileChangedOnTheDiskSinceItWasReadOrWritten) {
+  struct Case {
+    const char* what;
+    std::function<void()> answer;
+    bool saved;     // what save() answers
+    bool overThem;  // the file holds the document's work
+    bool savedAs;   // the document moved to another file
+  };
+  const std::vector<Case> cases = {
+      {"cancel", [&] { dialogs->buttons.push_back(DialogButton::Cancel); }, false, false, false},
+      {"overwrite", [&] { dialogs->buttons.push_back(DialogButton::Alternate); }, true, true, false},
+      {"save as",
+       [&] {
+         dialogs->buttons.push_back(DialogButton::Action);
+         dialogs->files.push_back(item("mine.vyx"));
+       },
+       true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeStamped("work.vyx", "1.2.0");
+    ::unlink(path("mine.vyx").c_str());
+    auto d = open("work.vyx");
+    ASSERT_TRUE(d);
+    // Saved once with nobody in between: no question.
+    d->getMeThisID("MINE");
+    d->setChanged(true);
+    dialogs->asked.clear();
+    ASSERT_TRUE(d->save());
+    EXPECT_TRUE(dialogs->asked.empty());
+    // Another program writes the file.
+    auto theirs = make<ddDepot>();
+    auto bag = make<ddStuff>();
+    bag->setGather(theirs->asIDsystem("TROV_DOCUMENT"));
+    bag->setAt("CONTENT", Variant(make<pPlainString>("their work")));
+    auto other = make<ddFile>(theirs);
+    other->linkDirect(item("work.vyx"), "document/vyx", ".vyx");
+    ASSERT_GT(other->write(), 0);
+    const String written = fileBytes(path("work.vyx"));
+
+    d->getMeThisID("MORE");
+    d->setChanged(true);
+    c.answer();
+    EXPECT_EQ(d->save(), c.saved);
+    ASSERT_GE(dialogs->asked.size(), 1u);
+    const AskedQuestion& q = dialogs->asked[0];
+    EXPECT_EQ(q.kind, "messageDialog");
+    EXPECT_EQ(q.message,
+              "\"work\" has been changed on the disk by another program since you opened or last "
+              "saved it.");
+    EXPECT_EQ(q.dialog.actionCaption, "Save As...");
+    EXPECT_EQ(q.dialog.cancelCaption, "Cancel");
+    EXPECT_EQ(q.dialog.alternateCaption, "Overwrite");
+    EXPECT_EQ(fileBytes(path("work.vyx")) == written, !c.overThem);
+    EXPECT_EQ(item("mine.vyx")->Exists(), c.savedAs);
+    EXPECT_EQ(d->changed(), !c.saved);
+    EXPECT_EQ(d->privWin->Modified(), !c.saved);
+    EXPECT_EQ(d->privWin->Title(), c.savedAs ? "mine" : "work");
+    // What the document wrote is what it compares with next time.
+    if (c.saved) {
+      dialogs->asked.clear();
+      d->getMeThisID("AGAIN");
+      d->setChanged(true);
+      EXPECT_TRUE(d->save());
+      EXPECT_TRUE(dialogs->asked.empty());
+    }
+    d->setChanged(false);
+    d->privWin->CloseForQuit();
+    docManagement::documentList.clear();
+  }
+}
+
+TEST_F(Documents, AFailedSaveSaysWhyAndTheWindowStaysChangedWhileItSays) {
+  ASSERT_EQ(::mkdir(path("class").c_str(), 0755), 0);
+  writeStamped("class/work.vyx", "1.2.0");
+  const String old = fileBytes(path("class/work.vyx"));
+  auto d = open("class/work.vyx");
+  ASSERT_TRUE(d);
+  d->getMeThisID("MORE");
+  d->setChanged(true);
+  testSupport::Restore<std::function<Integer(const String&)>> disk{BinaryStream::testWriteRefusal};
+  struct Case {
+    const char* what;
+    String says;
+    std::function<void()> before, after;
+  };
+  const std::vector<Case> cases = {
+      {"full disk", "The disk is full",
+       [] { BinaryStream::testWriteRefusal = [](const String&) { return Integer(ENOSPC); }; },
+       [] { BinaryStream::testWriteRefusal = nullptr; }},
+      {"over quota", "The disk is full",
+       [] { BinaryStream::testWriteRefusal = [](const String&) { return Integer(EDQUOT); }; },
+       [] { BinaryStream::testWriteRefusal = nullptr; }},
+      {"file gone", "The file no longer exists",
+       [&] { ::rename(path("class/work.vyx").c_str(), path("away.vyx").c_str()); },
+       [&] { ::rename(path("away.vyx").c_str(), path("class/work.vyx").c_str()); }},
+      {"folder gone", "The folder of the file no longer exists",
+       [&] { ::rename(path("class").c_str(), path("class-away").c_str()); },
+       [&] { ::rename(path("class-away").c_str(), path("class").c_str()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs->asked.clear();
+    std::vector<bool> markWhileShown;
+    dialogs->whileShown = [&](const AskedQuestion&) { markWhileShown.push_back(d->privWin->Modified()); };
+    c.before();
+    EXPECT_FALSE(d->save());
+    c.after();
+    dialogs->whileShown = nullptr;
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_NE(dialogs->asked[0].message.find(c.says), String::npos) << dialogs->asked[0].message;
+    EXPECT_EQ(dialogs->asked[0].message.find("access restrictions"), String::npos)
+        << dialogs->asked[0].message;
+    EXPECT_EQ(markWhileShown, std::vector<bool>{true});
+    EXPECT_TRUE(d->changed());
+    EXPECT_TRUE(d->privWin->Modified());
+    EXPECT_EQ(fileBytes(path("class/work.vyx")), old);
+  }
+  // The disk takes it again.
+  dialogs->asked.clear();
+  EXPECT_TRUE(d->save());
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_FALSE(d->privWin->Modified());
+  EXPECT_NE(fileBytes(path("class/work.vyx")), old);
+}
+
+TEST_F(Documents, SaveAsOntoALinkToAFileStillToBeMadeWritesThatFileAndKeepsTheLink) {
+  ASSERT_EQ(::mkdir(path("real").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("real/work.vyx", path("work.vyx").c_str()), 0);
+  auto d = newDocument();
+  d->getMeThisID("MORE");
+  d->setChanged(true);
+  dialogs->files.push_back(item("work.vyx"));
+  ASSERT_TRUE(d->saveAs());
+  const auto isLink = [&] {
+    struct stat st;
+    return ::lstat(path("work.vyx").c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  };
+  EXPECT_TRUE(isLink());
+  ASSERT_TRUE(item("real/work.vyx")->Exists());
+  EXPECT_EQ(d->privWin->Title(), "work");
+  // Saved again through the link, which resolves now; then opened through it.
+  d->getMeThisID("AGAIN");
+  d->setChanged(true);
+  dialogs->asked.clear();
+  EXPECT_TRUE(d->save());
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_TRUE(isLink());
+  const std::vector<String> written = records(d->depot);
+  d->privWin->CloseForQuit();
+  docManagement::documentList.clear();
+  auto again = open("work.vyx");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(records(again->depot), written);
 }
