@@ -84,8 +84,9 @@ void App::eventOpenDocument(const Ref<FolderItem>& file) {
   }
   ++servingRequests;
   docManagement::documentOpen(file, -1);
-  // Without a window there are no menus: a file that could not be opened leaves the start-up document.
-  if (winFactory::docWindows.empty()) initCentral::startWithADocument();
+  // Without a window there are no menus: a file that could not be opened leaves the start-up document,
+  // unless the program quit while the open asked its question.
+  if (winFactory::docWindows.empty() && !hasQuit()) initCentral::startWithADocument();
   --servingRequests;
   checkWindowsLeft();
 }

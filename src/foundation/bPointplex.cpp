@@ -3,8 +3,22 @@
 #include "graphics/bGraphics.h"
 #include "platform/Strings.h"
 
-// The handle objects are made when a handle is first shown: most points of a line never show one.
-bPointplex::bPointplex() = default;
+namespace {
+// Most points of a line never show a handle: until one does, its stored handle is this one point at
+// (0, 0), shared by every point and never moved, so that making a point makes nothing more.
+const Ref<bPoint>& unshownHandle() {
+  static const Ref<bPoint> origin = make<bPoint>();
+  return origin;
+}
+
+// The point's own handle object, made the first time the handle is shown.
+const Ref<bPoint>& ownHandle(Ref<bPoint>& stored) {
+  if (!stored || stored.get() == unshownHandle().get()) stored = make<bPoint>();
+  return stored;
+}
+}  // namespace
+
+bPointplex::bPointplex() : hideH1(unshownHandle()), hideH2(unshownHandle()) {}
 
 bPointplex::bPointplex(double nx, double ny) : bPointplex() {
   x = nx;
@@ -35,18 +49,12 @@ String bPointplex::toStr() const {
 }
 
 void bPointplex::setH1(double hx, double hy) {
-  if (!h1) {
-    if (!hideH1) hideH1 = make<bPoint>();
-    h1 = hideH1;
-  }
+  if (!h1) h1 = ownHandle(hideH1);
   h1->becomes(hx, hy);
 }
 
 void bPointplex::setH2(double hx, double hy) {
-  if (!h2) {
-    if (!hideH2) hideH2 = make<bPoint>();
-    h2 = hideH2;
-  }
+  if (!h2) h2 = ownHandle(hideH2);
   h2->becomes(hx, hy);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One anchor of a bezier path with two optional handles, each an absolute position. A hidden handle
-// (nil) counts as lying on the anchor. The handle objects are kept while hidden, so showing a handle
-// again allocates nothing.
+// (nil) counts as lying on the anchor. hideH1 and hideH2 are never nil: a new point's are one shared
+// point at (0, 0), replaced by the point's own object when the handle is first shown, which is kept while
+// hidden, so showing a handle again allocates nothing.
 
 #include "foundation/bPoint.h"
 

@@ -191,8 +191,9 @@ bool trovAgendaView::createMyButtons(const Ref<uiEvent>& ev) {
 
 Integer trovAgendaView::daysFromBegin(const Ref<bDate>& d) {
   if (!d || !monthBegin) return 0;
-  const Integer apart = Integer(std::trunc(std::fabs(d->clone()->getNbrDaysDifference(monthBegin))));
-  return 1 + (d->isBefore(monthBegin) ? -apart : apart);
+  // In Doubles: a damaged file's date may lie millions of years away.
+  const double apart = std::trunc(std::fabs(d->clone()->getNbrDaysDifference(monthBegin)));
+  return toInteger(1 + (d->isBefore(monthBegin) ? -apart : apart));
 }
 
 Integer trovAgendaView::totalOfDays() const {

@@ -249,11 +249,13 @@ void trovSchoolwork::becomes(const Ref<trovSchoolwork>& other) {
 }
 
 void trovSchoolwork::synchroDates() {
+  // A damaged file's dates may lie millions of years apart: the day count and the strip's days are
+  // bounded, so that every pixel of the work's drawing stays an Integer at the widest day.
   if (dateEnd->isBefore(dateBegin)) std::swap(dateBegin, dateEnd);
-  nbrOfDays = toInteger(dateBegin->getNbrDaysDifference(dateEnd));
+  nbrOfDays = std::clamp(toInteger(dateBegin->getNbrDaysDifference(dateEnd)), 0, kDaysBound);
   if (auto planner = agenda()) {
-    dateEndIndex = planner->daysFromBegin(dateEnd);
-    dateBeginIndex = planner->daysFromBegin(dateBegin);
+    dateEndIndex = std::clamp(planner->daysFromBegin(dateEnd), -kDaysBound, kDaysBound);
+    dateBeginIndex = std::clamp(planner->daysFromBegin(dateBegin), -kDaysBound, kDaysBound);
   }
 }
 

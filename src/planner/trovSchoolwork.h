@@ -46,6 +46,9 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuP
 
   Ref<bDate> dateBegin;
   Ref<bDate> dateEnd;
+  // How far a work's days reach either side of the strip's first day, and its longest span: some 21,900
+  // years, far beyond the few school years a strip lays out, and within Integer pixels at the widest day.
+  static constexpr Integer kDaysBound = 8'000'000;
   Integer nbrOfDays = 0;
   Integer height = 18;
   Integer dateEndIndex = 0;

@@ -171,7 +171,7 @@ void trovSchoolwork::drawStep_OneStep(const Ref<uiEvent>&, Integer step, Integer
   auto name = [&]() {
     if (!hovered || step < 0 || size_t(step) >= projectStepName.size()) return;
     view->setForeColor(Color(0x000000));
-    view->drawString(projectStepName[size_t(step)], x + 3 - 4 * d, baseline + 1 + height, -999);
+    view->drawString(projectStepName[size_t(step)], double(x) + 3 - 4 * d, baseline + 1 + height, -999);
   };
   if (y == -999) {
     name();
@@ -184,14 +184,14 @@ void trovSchoolwork::drawStep_OneStep(const Ref<uiEvent>&, Integer step, Integer
   // A file may hold fewer ticks than steps: a step without its tick is unticked.
   const bool ticked = step >= 0 && size_t(step) < userCheckedStep.size() && userCheckedStep[size_t(step)];
   if (isKB() || isEMPTY) {
-    if (ticked) view->drawPicture(tick, x - 4 * d, yTick - 4);
+    if (ticked) view->drawPicture(tick, double(x) - 4 * d, yTick - 4);
     return;
   }
   if (ticked) {
-    view->drawPicture(tick, x - 4 * d, yTick - 4);
+    view->drawPicture(tick, double(x) - 4 * d, yTick - 4);
   } else {
     view->setForeColor(Color(0x000000));
-    view->drawString(Str(step), x + 3 - 2 * d, baseline + 1, -999);
+    view->drawString(Str(step), double(x) + 3 - 2 * d, baseline + 1, -999);
   }
   name();
 }

@@ -459,7 +459,11 @@ bool Application::forwardToRunning(const String& name, const std::vector<Ref<Fol
         *buffer += peer->readAll();
         peer->deleteLater();
         if (buffer->size() > kMaxForwarded) return;
-        receiveForwarded(buffer->toStdString());
+        // Opened once the socket's signal is over: an open may ask a question, and a quit meanwhile
+        // deletes the listener with its sockets, this one among them.
+        QTimer::singleShot(0, impl_->context.get(), [this, text = buffer->toStdString()] {
+          if (!impl_->hasQuit) receiveForwarded(text);
+        });
       });
     }
   });

@@ -55,8 +55,17 @@ void Dictionary::rebuildTable() const {
 
 const Dictionary::Entry& Dictionary::entryAt(Integer index, const char* what) const {
   if (index < 0 || size_t(index) >= live_) throw OutOfBoundsException(what);
-  if (gaps_ > 0) compact();
-  return slots_[head_ + size_t(index)];
+  if (gaps_ == 0) return slots_[head_ + size_t(index)];
+  // Listed, not closed: a pointer into a value handed out before stays good.
+  if (!liveListed_) {
+    walked_ += slots_.size() - head_;
+    liveSlots_.clear();
+    liveSlots_.reserve(live_);
+    for (size_t i = head_; i < slots_.size(); ++i)
+      if (slots_[i].live) liveSlots_.push_back(uint32_t(i));
+    liveListed_ = true;
+  }
+  return slots_[liveSlots_[size_t(index)]];
 }
 
 Variant Dictionary::Key(Integer index) const {
@@ -111,6 +120,7 @@ void Dictionary::setValue(const HashedKey& key, const Variant& value) {
 void Dictionary::insertNew(const Variant& key, size_t hash, const Variant& value) {
   slots_.push_back({key, value, hash, true});
   ++live_;
+  if (liveListed_) liveSlots_.push_back(uint32_t(slots_.size() - 1));
   if (table_.empty()) {
     if (slots_.size() - head_ > kWalkedSlots) rebuildTable();
     return;
@@ -146,6 +156,7 @@ void Dictionary::removeSlot(long found) {
   // Its cell stays: a look-up that reaches it finds the slot gone, or taken by another key.
   slots_[slot] = Entry{Variant(), Variant(), 0, false};
   --live_;
+  liveListed_ = false;
   ++gaps_;
   while (head_ < slots_.size() && !slots_[head_].live) ++head_, --gaps_;
   while (slots_.size() > head_ && !slots_.back().live) slots_.pop_back(), --gaps_;
@@ -165,9 +176,11 @@ void Dictionary::Clear() {
   head_ = 0;
   gaps_ = 0;
   live_ = 0;
+  liveSlots_.clear();
+  liveListed_ = false;
 }
 
-void Dictionary::compact() const {
+void Dictionary::compact() {
   walked_ += slots_.size() - head_;
   size_t to = 0;
   for (size_t from = head_; from < slots_.size(); ++from) {
@@ -178,6 +191,7 @@ void Dictionary::compact() const {
   slots_.resize(to);
   head_ = 0;
   gaps_ = 0;
+  liveListed_ = false;
   // The stored hashes make the table again without folding a key again.
   if (slots_.size() > kWalkedSlots) {
     rebuildTable();

@@ -4,7 +4,8 @@
 // text "5" are different keys. Object keys are the same key only when they are the same object.
 //
 // Lookups, setValue and Remove cost O(1) on average (Remove amortised); Key(i) and valueAt(i) are O(1),
-// except the first call after removals from the middle, which closes the gaps in O(Count).
+// except the first call after removals from the middle, which lists the live entries in O(Count). Reading
+// never moves an entry: only a change does.
 
 #include <cstdint>
 #include <unordered_map>  // for the files that came to rely on it through this header
@@ -53,7 +54,7 @@ class Dictionary : public Object {
   std::vector<Variant> Values() const;
   // The value at a 0-based index.
   const Variant& valueAt(Integer index) const;
-  // The slots walked so far while closing gaps, for tests that count what removals cost.
+  // The slots walked so far while closing or listing gaps, for tests that count what removals cost.
   size_t slotsWalkedClosingGaps() const { return walked_; }
 
  private:
@@ -73,21 +74,26 @@ class Dictionary : public Object {
   size_t cellOf(size_t hash) const;
   // The table made again for the live slots, with room for more.
   void rebuildTable() const;
-  // The entry at a 0-based index of the enumeration (closing the gaps first when there are any).
+  // The entry at a 0-based index of the enumeration (through the list of live slots when there are gaps).
   const Entry& entryAt(Integer index, const char* what) const;
-  void compact() const;
+  void compact();
 
   // Entries in insertion order. A removed entry leaves a gap: gaps at either end are dropped at once, gaps
-  // inside are closed together once they outnumber the entries or an index is asked for.
-  mutable std::vector<Entry> slots_;
+  // inside are closed together by a removal once they outnumber the entries. A read never moves them: a
+  // value found stays where it is until the dictionary changes.
+  std::vector<Entry> slots_;
   // Open addressing, linear probing: each cell holds a slot + 1, 0 when empty; a power of two long. A few
   // entries are found by walking the slots instead, and have no table. A cell left by a removal stays until
   // the table is made again: a look-up checks the slot it leads to.
   mutable std::vector<uint32_t> table_;
   mutable size_t tableShift_ = 64;  // 64 - log2 of the table's length
   mutable size_t cellsUsed_ = 0;    // cells filled, those left by removals included
-  mutable size_t head_ = 0;         // the slots before it are all gaps
-  mutable size_t gaps_ = 0;         // gaps from head_ on
+  size_t head_ = 0;                 // the slots before it are all gaps
+  size_t gaps_ = 0;                 // gaps from head_ on
   size_t live_ = 0;
+  // The live slots in order, made by the first read of an index while there are gaps; valid while
+  // liveListed_ is.
+  mutable std::vector<uint32_t> liveSlots_;
+  mutable bool liveListed_ = false;
   mutable size_t walked_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -210,9 +211,11 @@ class ChangedTiles {
       y2 = std::clamp(y2, -far, far);
       const Integer length = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
       const Integer pieces = std::clamp<Integer>(length / side + 1, 1, 4096);
-      for (Integer i = 0; i < pieces; ++i) {
-        const Integer ax = x1 + (x2 - x1) * i / pieces, ay = y1 + (y2 - y1) * i / pieces;
-        const Integer bx = x1 + (x2 - x1) * (i + 1) / pieces, by = y1 + (y2 - y1) * (i + 1) / pieces;
+      // In 64 bits: a piece's offset along a long segment is beyond Integer before the division.
+      const int64_t dx = int64_t(x2) - x1, dy = int64_t(y2) - y1;
+      for (int64_t i = 0; i < pieces; ++i) {
+        const int64_t ax = x1 + dx * i / pieces, ay = y1 + dy * i / pieces;
+        const int64_t bx = x1 + dx * (i + 1) / pieces, by = y1 + dy * (i + 1) / pieces;
         mark(
             QRect(QPoint(int(std::min(ax, bx) - 3), int(std::min(ay, by) - 3)),
                   QPoint(int(std::max(ax, bx) + op.penWidth + 3), int(std::max(ay, by) + op.penHeight + 3))));

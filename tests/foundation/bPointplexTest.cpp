@@ -45,6 +45,36 @@ TEST(bPointplex, HandlesShowHideAndCopy) {
   EXPECT_EQ(copy->hideH2->x, -1);  // hidden handles are not moved
 }
 
+TEST(bPointplex, EveryNewPointHoldsItsStoredHandlesAtTheOrigin) {
+  // However made, a point has both stored handles at (0, 0) and shows none; showing a handle on one point
+  // moves no other point's stored handles.
+  std::vector<Ref<bPointplex>> points = {make<bPointplex>(), make<bPointplex>(4, 5),
+                                         make<bPointplex>(make<bPoint>(6, 7))};
+  for (const auto& p : points) {
+    ASSERT_TRUE(p->hideH1 && p->hideH2);
+    EXPECT_FALSE(p->h1 || p->h2);
+    EXPECT_EQ(p->hideH1->x, 0);
+    EXPECT_EQ(p->hideH1->y, 0);
+    EXPECT_EQ(p->hideH2->x, 0);
+    EXPECT_EQ(p->hideH2->y, 0);
+  }
+  points[1]->setH1(11, 12);
+  points[1]->setH2(13, 14);
+  EXPECT_EQ(points[1]->hideH1.get(), points[1]->h1.get());
+  EXPECT_EQ(points[1]->hideH2.get(), points[1]->h2.get());
+  points[1]->moveBy(2, 3);
+  for (const auto& p : {points[0], points[2], make<bPointplex>()}) {
+    EXPECT_EQ(p->hideH1->x, 0);
+    EXPECT_EQ(p->hideH1->y, 0);
+    EXPECT_EQ(p->hideH2->x, 0);
+    EXPECT_EQ(p->hideH2->y, 0);
+  }
+  // Hidden again, the handle keeps its own object and where it was.
+  points[1]->becomes(0.0, 0.0);
+  EXPECT_EQ(points[1]->hideH1->x, 13);
+  EXPECT_EQ(points[1]->hideH2->y, 17);
+}
+
 TEST(bPointplex, PointDrawMarksAnchorAndShownHandles) {
   Ref<Picture> pic = Picture::create(40, 40, 24);
   pic->Graphics()->setAntiAlias(false);

@@ -260,3 +260,42 @@ TEST(DictionaryHashedKeys, RemovalsByHashedKeyAndReservesKeepTheOrderOfASimpleLi
     }
   }
 }
+
+TEST(DictionaryReads, AValueFoundStaysWhereItIsThroughReadsAfterRemovals) {
+  // Thirty removals from the middle of a hundred keys leave gaps; reading by index, by key or all at once
+  // must not move the entry a pointer was handed out for.
+  Dictionary d;
+  for (int i = 0; i < 100; ++i) d.setValue("k" + std::to_string(i), Integer(10 * i));
+  for (int i = 35; i < 65; ++i) d.Remove("k" + std::to_string(i));
+  const Dictionary::HashedKey k70(Variant("k70"));
+  const Variant* found = d.valueIfAny(k70);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->integerValue(), 700);
+  const Dictionary& reader = d;
+  EXPECT_EQ(reader.Key(0).stringValue(), "k0");
+  EXPECT_EQ(found->integerValue(), 700);
+  EXPECT_EQ(reader.valueAt(35).integerValue(), 650);
+  EXPECT_EQ(&reader.valueAt(40), found);
+  EXPECT_EQ(reader.Key(69).stringValue(), "k99");
+  EXPECT_EQ(reader.Keys().size(), 70u);
+  EXPECT_EQ(found->integerValue(), 700);
+  EXPECT_EQ(reader.valueIfAny(k70), found);
+}
+
+TEST(DictionaryReads, ReadingEveryIndexAfterRemovalsWalksTheSlotsOnce) {
+  // Counted: each index read while gaps are left is O(1) after the first, also with keys added between
+  // the reads; a walk per read would be quadratic.
+  for (int n : {2000, 8000}) {
+    SCOPED_TRACE(n);
+    Dictionary d;
+    for (int i = 0; i < n; ++i) d.setValue("key " + std::to_string(i), Integer(i));
+    for (int i = n / 4; i < n / 2; ++i) d.Remove("key " + std::to_string(i));
+    const size_t before = d.slotsWalkedClosingGaps();
+    for (Integer i = 0; i < d.Count(); ++i) {
+      const Integer expected = i < n / 4 ? i : i < 3 * n / 4 ? i + n / 4 : -1;
+      ASSERT_EQ(d.valueAt(i).integerValue(), expected);
+      if (i % 16 == 0) d.setValue("added " + std::to_string(i), Integer(-1));
+    }
+    EXPECT_LT(d.slotsWalkedClosingGaps() - before, size_t(2 * n));
+  }
+}

@@ -488,3 +488,36 @@ TEST(KeptDrawing, WhatPaintedThePictureSinceShowsNothingTheNextTime) {
     EXPECT_EQ(n, 0);
   }
 }
+
+TEST(KeptDrawing, LinesFarLongerThanTheWindowAreMarkedAlongTheirWholeCourse) {
+  // Dragged far out, a line runs hundreds of thousands of pixels past the window: the places it paints
+  // are worked out along it without overflow, and the pixels are those of drawing everything.
+  struct Case {
+    const char* what;
+    Integer x1, y1, x2, y2;
+    // Whether the change is painted again along the line only (a long diagonal's pieces are large squares).
+    bool partly;
+  };
+  const Case cases[] = {
+      {"across, a million pixels long", -999850, 100, 1000000, 120, true},
+      {"down, from far above", 200, -1500000, 180, 900000, true},
+      {"a diagonal from a legal far corner", -1000000, -1000000, 300, 200, false},
+      {"a billion pixels either side", -1000000000, 50, 1000000000, 60, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::mt19937 rng(3);
+    Scene s = randomScene(rng, 12);
+    Item line = randomItem(rng, 1);
+    line.x = c.x1;
+    line.y = c.y1;
+    line.w = c.x2 - c.x1;
+    line.h = c.y2 - c.y1;
+    s.items.push_back(line);
+    Pair p;
+    EXPECT_EQ(p.drawBoth(s), 0);
+    s.items.back().colour = Color(0xFF0000);
+    EXPECT_EQ(p.drawBoth(s), 0);
+    EXPECT_EQ(p.drawing.lastWhole(), !c.partly);
+  }
+}

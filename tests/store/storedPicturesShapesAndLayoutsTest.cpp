@@ -120,6 +120,20 @@ TEST(StoredShape, Points) {
   EXPECT_FALSE(back->line[2]->h1);
   EXPECT_EQ(back->line[2]->h2->x, 7);
   EXPECT_EQ(back->line[3]->h1->y, 10);
+  // The stored handles: the handle itself where one was stored, else a point at (0, 0).
+  for (size_t i = 0; i < back->line.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Ref<bPointplex>& p = back->line[i];
+    ASSERT_TRUE(p->hideH1 && p->hideH2);
+    for (const auto& [shown, stored] : {std::pair{p->h1, p->hideH1}, std::pair{p->h2, p->hideH2}}) {
+      if (shown) {
+        EXPECT_EQ(stored.get(), shown.get());
+      } else {
+        EXPECT_EQ(stored->x, 0);
+        EXPECT_EQ(stored->y, 0);
+      }
+    }
+  }
   EXPECT_TRUE(back->polygon.empty());
   EXPECT_TRUE(back->lineTemp.empty());
   EXPECT_EQ(written(back), bytes);

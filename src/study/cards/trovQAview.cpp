@@ -62,8 +62,9 @@ void trovQAview::moveAndResizeQA(const Ref<qelField>& field, bool isFirst, bool 
   double x = isFirst ? -360 : -40;
   double y = isFirst ? -100 : -20;
   if (!resetPlace && field->loc) {
-    x = Integer(field->loc->x);
-    y = Integer(field->loc->y);
+    // Whole pixels; a damaged file's position beyond Integer stops at its end.
+    x = toInteger(field->loc->x);
+    y = toInteger(field->loc->y);
   }
   field->moveAndResize(x, y, 400, 0);
   globTROV::QArecalcCard(field);

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cardPagesSupport.h"
 #include "editing/bClipboard.h"
 #include "framework/objects/qelNote.h"
 #include "platform/Beep.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 #include "store/ddDepot.h"
 
 namespace {
@@ -119,6 +122,37 @@ TEST_F(QAPages, ReopenedCardsKeepTheirPlacesAndPaint) {
   EXPECT_DOUBLE_EQ(cast<qelFldText>(back[1])->myValue->loc->y, 40);
   EXPECT_DOUBLE_EQ(cast<qelFldText>(back[1])->myValue->src->width, 400);
   EXPECT_TRUE(back[1]->cardZone);
+}
+
+TEST_F(QAPages, ACardStoredBeyondTheIntegerRangeOpensAtTheRangesEndOnItsSide) {
+  struct Case {
+    double stored;
+    double opened;
+  };
+  const Case cases[] = {{3e9, 2147483647.0},
+                        {-3e9, -2147483648.0},
+                        {1e300, 2147483647.0},
+                        {-1e300, -2147483648.0},
+                        {std::nan(""), 0}};
+  Integer n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    auto fields = fieldsOf(page);
+    ASSERT_EQ(fields.size(), 2u);
+    fields[1]->moveTo(120, 40);
+    fields[1]->loc->x = c.stored;
+    fields[1]->loc->y = c.stored;
+    Ref<FolderItem> file = rootItem()->Child("far" + Str(++n) + ".vyx");
+    studyPagesTest::saveStore(store(), file);
+    Ref<ddDepot> opened = studyPagesTest::openStore(file);
+    auto again = trovQAview::create(opened->toID(page->pID()), "dIQA", "Question");
+    again->ConstructName("x");
+    again->loadDefaultContent();
+    auto back = fieldsOf(again);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_DOUBLE_EQ(back[1]->loc->x, c.opened);
+    EXPECT_DOUBLE_EQ(back[1]->loc->y, c.opened);
+  }
 }
 
 TEST_F(QAPages, LookAQuestionAndItsAnswer) {
