@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "benchSupport.h"
+#include "framework/documents/docManagement.h"
+#include "framework/documents/winFactory.h"
 
 namespace bench {
 namespace {
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
   std::printf("%-48s %-10s %14s  %-34s %14s  %9s\n", "operation", "size", "ours", "peer", "peer time",
               "ratio");
   // Names given on the command line run only the groups whose name starts with one of them.
-  auto chosen = [&](const Entry& g) {
+  auto chosen = [&](const bench::Entry& g) {
     if (!file.empty() && g.file != file) return false;
     const char* name = g.name;
     if (names.empty()) return true;
@@ -118,5 +120,9 @@ int main(int argc, char** argv) {
     std::printf("-- %s\n", g.name);
     g.run();
   }
+  // The documents and windows the groups left open go before the application object, as the program lets
+  // them go at its end; a group run alone would otherwise leave its window to the exit's clean-up.
+  docManagement::documentList.clear();
+  winFactory::releaseAll();
   return bench::failed ? 1 : 0;
 }
