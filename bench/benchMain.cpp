@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "benchSupport.h"
+#include "framework/documents/docManagement.h"
+#include "framework/documents/winFactory.h"
 
 namespace bench {
 namespace {
 struct Entry {
   const char* name;
   void (*run)();
+  // The name of the file that registered it, without its folder and extension.
+  std::string_view file;
 };
 std::vector<Entry>& groups() {
   static std::vector<Entry> all;
@@ -31,8 +35,10 @@ void fail(const std::string& what) {
   failed = true;
 }
 
-Group::Group(const char* name, void (*run)()) {
-  groups().push_back({name, run});
+Group::Group(const char* name, void (*run)(), const char* file) {
+  std::string_view path(file);
+  path = path.substr(path.find_last_of('/') + 1);
+  groups().push_back({name, run, path.substr(0, path.find('.'))});
 }
 
 double seconds(const std::function<void()>& f, int runs) {
@@ -79,9 +85,11 @@ void memoryRow(const std::string& operation, const std::string& size, double our
 int main(int argc, char** argv) {
   // Widgets are measured too (the canvas group), so the application is a widget one.
   QApplication app(argc, argv);
-  // "--smoke" runs every case once at its smallest size; "--shard=i/n" only every n-th group from the i-th,
-  // so that the test suite spreads the groups over its cores.
+  // "--smoke" runs every case once at its smallest size; "--shard=i/n" only every n-th group from the i-th;
+  // "--file=name" only the groups that bench/name.cpp registers, so that the test suite runs each file as a
+  // test of its own and spreads them over its cores.
   std::vector<std::string_view> names;
+  std::string_view file;
   int shard = 0, shards = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -90,13 +98,17 @@ int main(int argc, char** argv) {
     else if (arg.starts_with("--shard=") && std::sscanf(argv[i] + 8, "%d/%d", &shard, &shards) == 2 &&
              shards > 0)
       continue;
+    else if (arg.starts_with("--file="))
+      file = arg.substr(7);
     else
       names.push_back(arg);
   }
   std::printf("%-48s %-10s %14s  %-34s %14s  %9s\n", "operation", "size", "ours", "peer", "peer time",
               "ratio");
   // Names given on the command line run only the groups whose name starts with one of them.
-  auto chosen = [&](const char* name) {
+  auto chosen = [&](const bench::Entry& g) {
+    if (!file.empty() && g.file != file) return false;
+    const char* name = g.name;
     if (names.empty()) return true;
     for (std::string_view n : names)
       if (std::string_view(name).starts_with(n)) return true;
@@ -104,9 +116,13 @@ int main(int argc, char** argv) {
   };
   int index = 0;
   for (auto& g : bench::groups()) {
-    if (!chosen(g.name) || index++ % shards != shard) continue;
+    if (!chosen(g) || index++ % shards != shard) continue;
     std::printf("-- %s\n", g.name);
     g.run();
   }
+  // The documents and windows the groups left open go before the application object, as the program lets
+  // them go at its end; a group run alone would otherwise leave its window to the exit's clean-up.
+  docManagement::documentList.clear();
+  winFactory::releaseAll();
   return bench::failed ? 1 : 0;
 }

@@ -19,9 +19,10 @@ void row(const std::string& operation, const std::string& size, double ours, con
 void memoryRow(const std::string& operation, const std::string& size, double oursMB, const std::string& peer,
                double theirsMB);
 
-// Registers a group of cases; every group runs once, in the order of registration.
+// Registers a group of cases; every group runs once, in the order of registration. The file is the one
+// that registers it.
 struct Group {
-  Group(const char* name, void (*run)());
+  Group(const char* name, void (*run)(), const char* file = __builtin_FILE());
 };
 
 // Best of three timings of f, each after the caches were filled with other data, as when the pupil comes

@@ -165,7 +165,8 @@ void boxBenchRun(boxBenchPage& page, const char* shape, int n, const std::string
 void runDiagramBox() {
   globQEL::init();
   boxBenchPage page;
-  for (const char* shape : boxBenchShapes) boxBenchRun(page, shape, 1000, shape);
+  // The smoke run lays out fewer boxes of each shape: a hundred take every path a thousand take.
+  for (const char* shape : boxBenchShapes) boxBenchRun(page, shape, bench::smoke() ? 100 : 1000, shape);
   for (int n : bench::sizes({100, 1000, 10000})) boxBenchRun(page, "", n, "all shapes");
 }
 

@@ -42,7 +42,9 @@ void duplicationRows(const Ref<textStyle>& style);
 
 void hyperLinksBenchRun() {
   Hyper::initHyper();
-  const int paragraphs = 1000;
+  // The smoke run takes every path with a tenth of the text, the moves and the clicks.
+  const bool smoke = bench::smoke();
+  const int paragraphs = smoke ? 100 : 1000;
   auto style = make<textStyle>();
   style->set("Verdana", 14, false, false, false, Color(0));
   auto text = make<textPresenter>();
@@ -108,7 +110,7 @@ void hyperLinksBenchRun() {
   }
 
   auto canvas = make<uiCanvas>();
-  const int moves = 10000;
+  const int moves = smoke ? 1000 : 10000;
   const double oursHover = bench::seconds([&] {
     for (int i = 0; i < moves; ++i) {
       auto ev = make<uiEvent>(canvas);
@@ -130,10 +132,11 @@ void hyperLinksBenchRun() {
     for (int i = 0; i < moves; ++i)
       bench::keep(theirs.documentLayout()->anchorAt(QPointF(250 + (i % 200), double(i) * height / moves)));
   });
-  bench::row("hover move over the links (each)", std::to_string(hits) + " of 10,000 on a link",
+  bench::row("hover move over the links (each)",
+             std::to_string(hits) + (smoke ? " of 1,000 on a link" : " of 10,000 on a link"),
              oursHover / moves, "anchorAt", theirHover / moves);
 
-  const int clicks = 1000;
+  const int clicks = smoke ? 100 : 1000;
   const double oursClick = bench::seconds([&] {
     for (int i = 0; i < clicks; ++i) {
       auto ev = make<uiEvent>(canvas);
@@ -147,8 +150,8 @@ void hyperLinksBenchRun() {
     for (int i = 0; i < clicks; ++i)
       bench::keep(theirs.documentLayout()->anchorAt(QPointF(300, double(i) * height / clicks)));
   });
-  bench::row("click a check-box link (each)", "1,000 links", oursClick / clicks, "anchorAt",
-             theirClick / clicks);
+  bench::row("click a check-box link (each)", smoke ? "100 links" : "1,000 links", oursClick / clicks,
+             "anchorAt", theirClick / clicks);
 
   duplicationRows(style);
 }

@@ -122,8 +122,10 @@ size_t sqliteReadByKey(sqlite3* db, int records) {
 void recordsBenchRun() {
   bench::initRecordValues();
   QTemporaryDir tmp;
-  for (int records : bench::sizes({1000, 10000})) {
-    const std::string size = records == 1000 ? "1,000 rec." : "10,000 rec.";
+  // The smoke run takes every path with a stack of a hundred records.
+  const std::vector<int> counts = bench::smoke() ? std::vector<int>{100} : std::vector<int>{1000, 10000};
+  for (int records : counts) {
+    const std::string size = records == 100 ? "100 rec." : records == 1000 ? "1,000 rec." : "10,000 rec.";
     const auto [bytes, stackNo] = makeStackFile(records);
     auto doc = qelDocument::createWindowless<recordsBenchDocument>(Integer(1));
     Ref<ddDepot> store = bench::storeFromBytes(bytes);

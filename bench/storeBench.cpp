@@ -145,7 +145,8 @@ size_t bagLookups(const Fixture& f, const std::vector<int>& objects) {
 void storeBenchRun() {
   QTemporaryDir tmp;
   const std::string folder = tmp.path().toStdString();
-  const int sizes[] = {25000, 100000};
+  // The smoke run takes every path with a tenth of the smaller store.
+  const std::vector<int> sizes = bench::smoke() ? std::vector<int>{2500} : std::vector<int>{25000, 100000};
   for (int objectCount : sizes) {
     const std::string records = std::to_string(objectCount * propertiesPerObject);
     Fixture f = makeStore(objectCount);

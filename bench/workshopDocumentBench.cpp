@@ -84,7 +84,9 @@ void workshopDocumentBenchRun() {
   auto body = make<textStyle>();
   body->set("Verdana", 14, false, false, false, Color(0x202020));
   double at1000 = 0, peerAt1000 = 0, coldAt1000 = 0, peerColdAt1000 = 0;
-  for (int objects : bench::sizes({1000, 10000})) {
+  // The smoke run takes every path with a page of a hundred objects and a hundred records to import.
+  const bool smoke = bench::smoke();
+  for (int objects : smoke ? std::vector<int>{100} : std::vector<int>{1000, 10000}) {
     auto doc = qelDocument::createWindowless<findBenchDocument>(Integer(1));
     std::vector<std::string> texts;
     for (int i = 0; i < objects; ++i) {
@@ -139,7 +141,7 @@ void workshopDocumentBenchRun() {
   {
     auto other = qelDocument::createWindowless<importBenchDocument>(Integer(2));
     auto page = cast<plixLiDBView>(other->charDBView[0]);
-    for (int r = 0; r < 1000; ++r) {
+    for (int r = 0; r < (smoke ? 100 : 1000); ++r) {
       Ref<qelRecord> record = bench::benchRecord(r, 6);
       page->newIDforObject(record);
       page->stack->content->add(record);
@@ -160,7 +162,8 @@ void workshopDocumentBenchRun() {
     bench::keep(alone->read());
     alone->close();
   });
-  bench::row("import of records from another file", "1000 rec.", ours, "reading that file's store", peer);
+  bench::row("import of records from another file", smoke ? "100 rec." : "1000 rec.", ours,
+             "reading that file's store", peer);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "framework/documents/docManagement.h"
 #include "platform/Object.h"
 
 class FolderItem;
@@ -13,8 +14,9 @@ class downloadManager;
 class versionChecker;
 
 namespace globVersionUp {
-// (major × 100 + minor) × 100 + revision; 0 until start-up computes it.
-inline Integer appVersionBigInt = 0;
+// (major × 100 + minor) × 100 + revision; 0 until start-up computes it. The documents compare their stamp
+// with it, so it is kept where they are and named here too.
+inline Integer& appVersionBigInt = docManagement::appVersionBigInt;
 
 // The running version as the framework reports it, set by the start-up sequence: the numbers compared and
 // shown, and the short version (the edition code, one character, then the version told to the page).

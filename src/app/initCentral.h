@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "framework/documents/winFactory.h"
 #include "platform/MenuBar.h"
 #include "platform/Object.h"
 #include "platform/Picture.h"
@@ -16,9 +17,10 @@ namespace initCentral {
 // The application beacon (5000 ms), made at the end of start-up and dropped when quitting begins.
 inline Ref<uiTimer> appBeacon;
 // The splash and credits pictures of the chosen language, and the progress picture; nil until decoded.
-inline Ref<Picture> splashPic;
-inline Ref<Picture> generiquePic;
-inline Ref<Picture> progressPic;
+// The window factory shows them in its boxes, so they are kept there and named here too.
+inline Ref<Picture>& splashPic = winFactory::splashPic;
+inline Ref<Picture>& generiquePic = winFactory::generiquePic;
+inline Ref<Picture>& progressPic = winFactory::progressPic;
 // The last four characters of the short version.
 inline String theApplicationReleaseCode;
 // The automatic update check has been started.

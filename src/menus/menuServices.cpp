@@ -19,6 +19,8 @@ void synchronizeScrollersOf(const Ref<uiEvent>& ev) {
 Ref<optionalPanel> makeStylePanel() {
   if (newStylePanel)
     if (Ref<optionalPanel> p = newStylePanel()) return p;
+  if (newBaseStylePanel)
+    if (Ref<optionalPanel> p = newBaseStylePanel()) return p;
   return make<optionalPanel>(0, 0, 1, 1);
 }
 

@@ -29,12 +29,17 @@ class optionalPanelSlot {
 
 namespace menuServices {
 
-// The slot with that index of the chrome of the event's window; nil while no chrome answers.
+// The slot with that index of the chrome of the event's window; nil while no chrome answers. The window
+// chrome of the framework fills it once, when the first one is built.
 inline std::function<Ref<optionalPanelSlot>(const Ref<uiEvent>&, Integer)> getOptionalInternalPanel;
-// Brings the chrome's scroll bars in line with the page area left once a side panel changed.
+// Brings the chrome's scroll bars in line with the page area left once a side panel changed; the same chrome
+// fills it.
 inline std::function<void(const Ref<uiEvent>&)> synchronizeScrollers;
-// Makes the style panel that the style tab shows; an empty panel while none is given.
+// The style panel that the style tab shows: the one the style panels' layer makes, else the framework's
+// plain one (its start-up fills newBaseStylePanel), else an empty panel. Each hook has one giver, so which
+// panel shows does not hang on the order of the start-up's steps.
 inline std::function<Ref<optionalPanel>()> newStylePanel;
+inline std::function<Ref<optionalPanel>()> newBaseStylePanel;
 // Draws the selection halo around the rectangle grown by margin pixels on every side.
 inline std::function<void(const Ref<bGraphics>&, double, double, double, double, Integer)> selectionHalo;
 

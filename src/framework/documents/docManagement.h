@@ -29,6 +29,9 @@ inline Ref<FolderItem> selectedFolderItem;
 inline std::vector<Ref<FolderItem>> recentList;
 // True while the start-up sequence runs.
 inline bool duringInitialisation = false;
+// The running version, (major × 100 + minor) × 100 + revision, that a document's stamp is compared with; 0
+// until the start-up sets it (its update check knows it as globVersionUp::appVersionBigInt).
+inline Integer appVersionBigInt = 0;
 // An open or new-document request arrived during start-up.
 inline bool wantsANewDocument = false;
 // Set when the user quits; cleared by the save question's Cancel.

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <chrono>
 
-#include "app/globVersionUp.h"
 #include "canvas/btnGroup.h"
 #include "canvas/uiButton.h"
 #include "canvas/uiCanvas.h"
@@ -247,7 +246,7 @@ void qelDocument::linkStuffAppVersion() {
     docAppVersion = make<pPlainString>(fromFile ? String("1.0.0") : generalUtils::theApplicationVersion);
     stuff->setAt("APP_VERSION", Variant(docAppVersion));
   }
-  const Integer appBig = globVersionUp::appVersionBigInt;
+  const Integer appBig = docManagement::appVersionBigInt;
   if (appBig / 10000 > 0) {
     const Integer docV = docManagement::calcVersion2Integer(docAppVersion->text) / 100;
     const Integer appV = appBig / 100;

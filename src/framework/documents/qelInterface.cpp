@@ -24,7 +24,8 @@
 using generalUtils::MU;
 
 namespace {
-// The panel tabs of the menus layer reach their window's side bands and its layout through these.
+// The panel tabs of the menus layer reach their window's side bands and its layout through these: filled
+// when the first chrome is built (every kind of chrome answers the same way); a test's stand-in is kept.
 void fillMenuHooks() {
   if (!menuServices::getOptionalInternalPanel)
     menuServices::getOptionalInternalPanel = [](const Ref<uiEvent>& ev, Integer i) -> Ref<optionalPanelSlot> {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/initCentral.h"
 #include "canvas/uiBitmapLibrary.h"
 #include "canvas/uiCanvas.h"
 #include "foundation/debugWindow.h"
@@ -272,15 +271,15 @@ void adjustWindowLocDim(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<
 
 Ref<qelBoxWindow> getSplashWindow(bool isCredits) {
   auto box = make<qelBoxWindow>();
-  box->Init("", initCentral::splashPic, 29, 52, isCredits);
-  box->genPic = initCentral::generiquePic;
+  box->Init("", splashPic, 29, 52, isCredits);
+  box->genPic = generiquePic;
   initialLocAndDim(box, 404, 294);
   return box;
 }
 
 Ref<qelBoxWindow> getProgressWindow() {
   auto box = make<qelBoxWindow>();
-  box->Init("", initCentral::progressPic, 14, 23, false);
+  box->Init("", progressPic, 14, 23, false);
   initialLocAndDim(box, 372, 102);
   return box;
 }

@@ -12,6 +12,7 @@
 #include "store/pPoint.h"
 
 class MenuBar;
+class Picture;
 class bGraphics;
 class bRect;
 class bEContext;
@@ -53,6 +54,11 @@ inline bool PRIVtheSnapGridIsOn = true;
 // The one print job and the one printing-choices dialog, made on first use.
 inline Ref<printManager> thePrintMachine;
 inline Ref<dialogPrintPreview> printPreviewDialog;
+// The splash and credits pictures of the chosen language and the progress picture that the boxes show;
+// the start-up decodes them, nil until then.
+inline Ref<Picture> splashPic;
+inline Ref<Picture> generiquePic;
+inline Ref<Picture> progressPic;
 
 // Once at start-up, before any window is made.
 void init();

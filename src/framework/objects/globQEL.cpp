@@ -40,9 +40,8 @@ void toggleStyle(const Ref<uiEvent>& ev, Change change) {
 void init() {
   globStyleQuery = make<someParams>();
   initQELtranslationDict();
-  // A panel a higher layer gave already is kept.
-  if (!menuServices::newStylePanel)
-    menuServices::newStylePanel = []() -> Ref<optionalPanel> { return qelStylePanel::create(); };
+  // The style tab's panel while no higher layer gives its own.
+  menuServices::newBaseStylePanel = []() -> Ref<optionalPanel> { return qelStylePanel::create(); };
 }
 
 void initQELtranslationDict() {

@@ -48,7 +48,8 @@ namespace globTROV {
 
 // Registers the study layer's message keys in English and French.
 void initTROVtranslationDict();
-// Lends the menus layer the side-panel reach and the layout after a panel change.
+// Lends the layers below the question cards' drawing, the export header's story values and the test of
+// the study chrome.
 void initHooks();
 
 // --- Styles (globTROV_styles.cpp), set once at start-up by initTROVStyles, after the language, the

@@ -23,10 +23,6 @@
 namespace globTROV {
 
 void initHooks() {
-  menuServices::getOptionalInternalPanel = [](const Ref<uiEvent>& ev, Integer i) -> Ref<optionalPanelSlot> {
-    return getOptionalInternalPanel(ev, i);
-  };
-  menuServices::synchronizeScrollers = [](const Ref<uiEvent>& ev) { synchronizeScrollers(ev); };
   // Record fields drawn as question cards take their card from here.
   qelField::QAdrawFieldAsCard = QAdrawFieldAsCard;
   // The page views' export header reads the document's story values; the quiz marks ask for the study
