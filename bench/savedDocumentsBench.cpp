@@ -67,7 +67,7 @@
 #include "tools/qelToolUtils.h"
 #include "tools/rollOverDisplay.h"
 
-namespace {
+namespace savedDocumentsBench {
 constexpr int savedIndexes = 20;
 
 // Saves into the file named last; confirms the print dialog over the whole range; everything else no.
@@ -511,4 +511,4 @@ void savedDocumentsBenchRun() {
 }
 
 bench::Group savedDocumentsBenchGroup("savedDocuments", savedDocumentsBenchRun);
-}  // namespace
+}  // namespace savedDocumentsBench
