@@ -20,6 +20,7 @@
 #include "panels/SearchEngine.h"
 #include "panels/trovSearchPanel.h"
 #include "platform/Picture.h"
+#include "searchBenchSupport.h"
 #include "store/pClassID.h"
 #include "study/cards/trovRecordView.h"
 #include "study/document/globTROV.h"
@@ -54,43 +55,6 @@ void searchFill(const Ref<trovDocument>& d, int pages) {
       });
 }
 
-// Every text editor the pages' objects offer, labels included, in the engine's order.
-std::vector<Ref<uiTextEditor>> searchEditorsOf(const std::vector<Ref<qelView>>& pages) {
-  std::vector<Ref<uiTextEditor>> out;
-  for (const Ref<qelView>& page : pages) {
-    if (auto index = cast<trovGroupView>(page)) out.push_back(Ref<uiTextEditor>(index->myTitleEditor));
-    for (const Ref<uiSprite>& s : page->content->spList) {
-      auto o = cast<qelObject>(s);
-      if (!o) continue;
-      Ref<uiEditor> previous;
-      while (Ref<uiEditor> e = o->hasNextEditor(previous, true)) {
-        if (e == previous) break;
-        if (auto t = cast<uiTextEditor>(e)) out.push_back(t);
-        previous = e;
-      }
-    }
-  }
-  return out;
-}
-
-// The peer: each text built and scanned with QString::indexOf, the same context copied for each hit.
-size_t searchPeer(const std::vector<Ref<uiTextEditor>>& editors, const QString& find) {
-  size_t hits = 0;
-  for (const Ref<uiTextEditor>& e : editors) {
-    const QString t = QString::fromStdString(e->text());
-    qsizetype at = 0;
-    while ((at = t.indexOf(find, at, Qt::CaseInsensitive)) >= 0) {
-      const qsizetype start = std::max<qsizetype>(0, at - 5);
-      bench::keep(t.mid(start, at - start).toStdString());
-      bench::keep(t.mid(at, find.size()).toStdString());
-      bench::keep(t.mid(at + find.size(), 25).toStdString());
-      ++hits;
-      at += find.size();
-    }
-  }
-  return hits;
-}
-
 void searchBenchRun() {
   bench::initStudyLayer();
   Ref<Picture> viewPic = Picture::create(1920, 1080, 32);
@@ -108,7 +72,7 @@ void searchBenchRun() {
     auto engine = make<SearchEngine>(d);
     std::vector<Ref<qelView>> all;
     globTROV::fillViewList(d, nullptr, all, true, false);
-    const std::vector<Ref<uiTextEditor>> editors = searchEditorsOf(all);
+    const std::vector<Ref<uiTextEditor>> editors = bench::searchEditorsOf(all);
 
     auto whole = [&](const String& word) {
       std::vector<Ref<qelView>> list;
@@ -117,30 +81,30 @@ void searchBenchRun() {
     };
     bench::row("search the whole document, a word found on every page", size,
                bench::seconds([&] { whole("KIWI"); }), "QString::indexOf over the same texts",
-               bench::seconds([&] { bench::keep(searchPeer(editors, "KIWI")); }));
+               bench::seconds([&] { bench::keep(bench::searchPeer(editors, "KIWI")); }));
     if (engine->foundItems.size() != size_t(pages)) bench::keep(engine->foundItems.size());
     bench::row("search the whole document, a word found nowhere", size,
                bench::seconds([&] { whole("zebra"); }), "QString::indexOf over the same texts",
-               bench::seconds([&] { bench::keep(searchPeer(editors, "zebra")); }));
+               bench::seconds([&] { bench::keep(bench::searchPeer(editors, "zebra")); }));
 
     auto index =
         cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(3))->cocoonedView);
     std::vector<Ref<qelView>> inIndex;
     globTROV::fillViewList(d, index, inIndex, true, false);
-    const std::vector<Ref<uiTextEditor>> indexEditors = searchEditorsOf(inIndex);
+    const std::vector<Ref<uiTextEditor>> indexEditors = bench::searchEditorsOf(inIndex);
     bench::row("search one index", size, bench::seconds([&] {
                  std::vector<Ref<qelView>> list;
                  globTROV::fillViewList(d, index, list, true, false);
                  engine->search(ev, "kiwi", list, nullptr, nullptr, 0);
                }),
                "QString::indexOf over the same texts",
-               bench::seconds([&] { bench::keep(searchPeer(indexEditors, "kiwi")); }));
+               bench::seconds([&] { bench::keep(bench::searchPeer(indexEditors, "kiwi")); }));
     const std::vector<Ref<qelView>> onePage{inIndex.back()};
-    const std::vector<Ref<uiTextEditor>> pageEditors = searchEditorsOf(onePage);
+    const std::vector<Ref<uiTextEditor>> pageEditors = bench::searchEditorsOf(onePage);
     bench::row("search one page", size,
                bench::seconds([&] { engine->search(ev, "kiwi", onePage, nullptr, nullptr, 0); }, 5),
                "QString::indexOf over the same texts",
-               bench::seconds([&] { bench::keep(searchPeer(pageEditors, "kiwi")); }, 5));
+               bench::seconds([&] { bench::keep(bench::searchPeer(pageEditors, "kiwi")); }, 5));
 
     // The list of every hit, drawn in its panel in the right band below the toolbar.
     auto panel = qelStylePanel::create<trovSearchPanel>();

@@ -1,6 +1,8 @@
 #include "panels/SearchEngine.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "canvas/uiCanvas.h"
 #include "editing/bEContext.h"
@@ -20,6 +22,21 @@
 #include "study/records/qelStack.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
+
+namespace {
+// The object as a T, or nil. A whole document holds tens of thousands of pages, objects and editors of a
+// few kinds: each kind is tested once with a cast through its several bases, and the rest only look their
+// kind up (T is a plain base of every kind that is one, so the cast down is then exact).
+template <class T, class U>
+Ref<T> asKind(const Ref<U>& object) {
+  static std::unordered_map<std::type_index, bool> isOne;
+  if (!object) return nullptr;
+  const std::type_index kind(typeid(*object));
+  auto known = isOne.find(kind);
+  if (known == isOne.end()) known = isOne.emplace(kind, dynamic_cast<T*>(object.get()) != nullptr).first;
+  return known->second ? Ref<T>(std::static_pointer_cast<T>(object.shared())) : Ref<T>();
+}
+}  // namespace
 
 textPointer::textPointer() : editCtx(make<bEContext>()) {}
 
@@ -52,9 +69,9 @@ void SearchEngine::search(const Ref<uiEvent>& ev, const String& text, const std:
   }
   for (const Ref<qelView>& page : pages) {
     if (!page) continue;
-    if (Ref<trovLiDBview> list = cast<trovLiDBview>(page))
+    if (Ref<trovLiDBview> list = asKind<trovLiDBview>(page))
       searchLiDB(ev, list, text);
-    else if (Ref<trovGroupView> index = cast<trovGroupView>(page))
+    else if (Ref<trovGroupView> index = asKind<trovGroupView>(page))
       searchGroupView(ev, index, text, 0);
     else
       searchContent(ev, page, page->content, text, 0);
@@ -84,8 +101,10 @@ void SearchEngine::searchEditor(const Ref<qelView>& page, const Ref<uiSprite>& o
               whole.substr(f->byte(), end.byte() - f->byte()),
               whole.substr(end.byte(), after.byte() - end.byte()), recPage);
     foundItems.push_back(hit);
-    trace::put(" found-" + Str(Integer(foundItems.size()) - 1) + " '" + text +
-               "' at position :" + Str(f->position()));
+    // Only a console shows the line: a search with a hit on every page does not build it for nothing.
+    if (!trace::PUTTRACEOFF && trace::putplace)
+      trace::put(" found-" + Str(Integer(foundItems.size()) - 1) + " '" + text +
+                 "' at position :" + Str(f->position()));
     p = end;
   }
 }
@@ -101,7 +120,7 @@ void SearchEngine::searchContent(const Ref<uiEvent>& ev, const Ref<qelView>& pag
                                  const String& text, Integer recPage) {
   if (!list) return;
   for (Integer i = 0; i <= list->uBound(); ++i)
-    if (Ref<qelObject> o = list->getObj(i)) searchObject(ev, page, o, text, recPage, false);
+    if (Ref<qelObject> o = asKind<qelObject>(list->get(i))) searchObject(ev, page, o, text, recPage, false);
 }
 
 void SearchEngine::searchLiDB(const Ref<uiEvent>& ev, const Ref<trovLiDBview>& page, const String& text) {
@@ -124,7 +143,7 @@ void SearchEngine::searchObject(const Ref<uiEvent>&, const Ref<qelView>& page, c
   while (Ref<uiEditor> next = object->hasNextEditor(previous, true)) {
     // An object that offers the same editor again has no more to offer.
     if (next == previous) break;
-    if (Ref<uiTextEditor> editor = cast<uiTextEditor>(next))
+    if (Ref<uiTextEditor> editor = asKind<uiTextEditor>(next))
       searchEditor(page, noOwner ? nullptr : editor->resp.lock(), editor, text, recPage);
     previous = next;
   }

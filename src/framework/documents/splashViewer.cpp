@@ -4,6 +4,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "framework/documents/qelBoxWindow.h"
 #include "graphics/bGraphics.h"
+#include "platform/Clock.h"
 #include "platform/Strings.h"
 
 splashViewer::splashViewer(const Ref<uiCanvas>& canvas, const Ref<Picture>& picture, Integer x, Integer y)
@@ -21,6 +22,8 @@ void splashViewer::draw(const Ref<uiEvent>&, const Ref<bGraphics>& view, const R
   view->textSettings("times new roman", 16, false, false, false);
   view->setForeColor(textColor[0]);
   view->drawString(info, xProgress, h - yProgress, 0);
+  drawnInfo_ = info;
+  drawnInfoReachesEdge_ = xProgress + view->stringWidth(info, false) >= w;
   if (!littleTitle.empty()) {
     view->textSettings(16, false, false, false);
     view->setForeColor(textColor[2]);
@@ -48,6 +51,22 @@ bool splashViewer::keyDown(const Ref<uiEvent>&, const String& key) {
 
 void splashViewer::setText(const String& text) {
   info = text;
+  // A task that adds a dot a step (the open of many pages) would otherwise draw the box at every step,
+  // and a longer and longer line: dots added behind a line that already runs past the box's right edge
+  // change no pixel, and dots added within a frame of the last dot drawn show with the next one. A new
+  // message, a percentage and the first dot after a message are drawn at once.
+  const bool addsDots = !drawnInfo_.empty() && text.size() > drawnInfo_.size() &&
+                        text.compare(0, drawnInfo_.size(), drawnInfo_) == 0 &&
+                        text.find_first_not_of('.', drawnInfo_.size()) == String::npos;
+  if (addsDots) {
+    if (drawnInfoReachesEdge_) return;
+    const double now = Clock::Microseconds();
+    if (drawnByStep_ && now - stepDrawnAt_ < frameMicroseconds) return;
+    drawnByStep_ = true;
+    stepDrawnAt_ = now;
+  } else {
+    drawnByStep_ = false;
+  }
   // The platform paints the window synchronously: the text shows without the event loop.
   if (Ref<uiCanvas> canvas = cvs.lock()) canvas->drawRemote();
 }

@@ -27,7 +27,16 @@ class splashViewer : public uiSprite, public progressShowable {
 
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
-  // The progress text: drawn and shown now.
+  // The progress text: drawn and shown now, except dots that would not show (setText says which).
   void setText(const String& text) override;
   void clean();
+
+ private:
+  static constexpr double frameMicroseconds = 1e6 / 60;
+  // The message as last drawn, and whether it reached the box's right edge; whether that draw showed a
+  // step's dot, and when.
+  String drawnInfo_;
+  bool drawnInfoReachesEdge_ = false;
+  bool drawnByStep_ = false;
+  double stepDrawnAt_ = 0;
 };

@@ -135,6 +135,45 @@ TEST(Boxes, AProgressTaskShowsItsBoxRefusesToCloseItAndClosesItAtTheEnd) {
   other->hideAndSleep(true);
 }
 
+// A task that adds a dot a step (an open of many pages) draws its box for the dots that show: a dot a
+// frame at most, and none once the line runs past the right edge, so the steps' drawing does not grow
+// with the task. A new message, a percentage and the first dot after a message are drawn at once.
+TEST(Boxes, TheProgressBoxDrawsOnlyTheStepsThatShow) {
+  Pictures pictures;
+  testSupport::ManualClock clock(1e6);
+  auto box = winFactory::progressTaskBegins("Opening [work]", "Reading", false);
+  ASSERT_TRUE(box && box->myViewerProgress);
+  auto viewer = box->myViewerProgress;
+  auto redrawsFor = [&](int steps, double microsecondsAStep) {
+    progress::progressStart("Reading", -1);
+    const Integer before = box->splashCanvas->countOfRedraws;
+    for (int i = 0; i < steps; ++i) {
+      clock.set(Clock::Microseconds() + microsecondsAStep);
+      progress::progressRun(-1);
+    }
+    return box->splashCanvas->countOfRedraws - before;
+  };
+  // A frame a step: as many draws as dots fit in the box, 372 pixels wide, whatever the count of steps.
+  const Integer few = redrawsFor(1000, 20000);
+  const Integer many = redrawsFor(4000, 20000);
+  EXPECT_EQ(viewer->info, "Reading" + String(4000, '.'));
+  EXPECT_GT(few, 10);
+  EXPECT_LT(few, 372);
+  EXPECT_EQ(many, few);
+  // Steps faster than frames: the first dot after the message, then a dot a frame (5 steps of 4 ms).
+  EXPECT_EQ(redrawsFor(1000, 0), 1);
+  EXPECT_EQ(redrawsFor(40, 4000), 8);
+  // Another message after a long line, and a percentage, are drawn at once.
+  Integer paints = box->splashCanvas->countOfRedraws;
+  progress::progressStart("Writing", 100);
+  EXPECT_GT(box->splashCanvas->countOfRedraws, paints);
+  paints = box->splashCanvas->countOfRedraws;
+  progress::progressRun(40);
+  EXPECT_GT(box->splashCanvas->countOfRedraws, paints);
+  EXPECT_EQ(viewer->info, "Writing.........40%");
+  winFactory::progressTaskEnds(box);
+}
+
 TEST(Boxes, TheCreditsBoxTurnsToItsSecondPictureThenCloses) {
   Pictures pictures;
   struct Case {

@@ -1,0 +1,514 @@
+// Study documents and planners as the program itself makes and saves them: pages of every kind with their
+// texts, fields, boxes and links in 20 indexes, each page shown once in the window (so that the file holds
+// the page views' stored state a pupil's file holds), saved through the document's own save. Each file is
+// opened in its window, searched, saved after one change and printed into a PDF file. The peer of an open
+// is SQLite reading the same file's rows into memory; of a search, QString::indexOf over the same texts;
+// of a print, QPdfWriter drawing as many pages. Each file's size and record count are printed beside it.
+//
+// SAVED_BENCH_DIR names a folder that keeps the files (and reuses the ones already there), to open them
+// again under a profiler.
+#include <malloc.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "benchSupport.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "diagramBenchSupport.h"
+#include "faceLibraryBenchSupport.h"
+#include "foundation/bDate.h"
+#include "foundation/someParams.h"
+#include "framework/documents/documentPreferredType.h"
+#include "framework/documents/printManager.h"
+#include "framework/documents/qelDocWindow.h"
+#include "framework/documents/winFactory.h"
+#include "framework/objects/globNotes.h"
+#include "framework/objects/qelNote.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "graphics/textMetrics.h"
+#include "panels/SearchEngine.h"
+#include "panels/btnSearch.h"
+#include "planner/globAgenda.h"
+#include "planner/trovAgendaDocument.h"
+#include "planner/trovAgendaView.h"
+#include "platform/FileType.h"
+#include "platform/FolderItem.h"
+#include "platform/Modal.h"
+#include "platform/Printer.h"
+#include "scales/globScale.h"
+#include "scales/scalePages.h"
+#include "searchBenchSupport.h"
+#include "store/ddDepot.h"
+#include "store/pClassID.h"
+#include "study/cards/trovQAview.h"
+#include "study/cards/trovRecordView.h"
+#include "study/chrome/trovInterface.h"
+#include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovViewObject.h"
+#include "study/records/qelFldText.h"
+#include "studyTreeBenchSupport.h"
+#include "text/textPresenter.h"
+#include "tools/buttons/toolbarButtons.h"
+#include "tools/qelToolUtils.h"
+#include "tools/rollOverDisplay.h"
+
+namespace savedDocumentsBench {
+constexpr int savedIndexes = 20;
+
+// Saves into the file named last; confirms the print dialog over the whole range; everything else no.
+class savingAnswers : public ModalResponder {
+ public:
+  Ref<FolderItem> saveTo;
+  void msgBox(const String&, Integer, const String&) override {}
+  DialogButton messageDialog(const MessageDialogAsk&) override { return DialogButton::Cancel; }
+  Ref<FolderItem> openFile(const String&, const String&) override { return nullptr; }
+  Ref<FolderItem> saveFile(const String&, const String&, const String&) override { return saveTo; }
+  Ref<FolderItem> selectFolder(const String&) override { return nullptr; }
+  bool selectColor(const String&, Color, Color&) override { return false; }
+  bool printDialog(PrinterSetup& setup) override {
+    setup.FirstPage = 1;
+    setup.LastPage = 99999;
+    setup.Copies = 1;
+    return true;
+  }
+  bool pageSetupDialog(PrinterSetup&) override { return true; }
+};
+std::shared_ptr<savingAnswers> answers;
+
+double heapInUseMB() {
+  const struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks + m.hblkhd) / 1e6;
+}
+
+void settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void closeDocument(const Ref<qelDocument>& d) {
+  if (!d) return;
+  d->hasChanged = false;
+  if (Ref<qelDocWindow> w = d->theWindow()) w->Close();
+  settle();
+}
+
+// The file's rows as its reader meets them: record number, object, property and the value's bytes.
+struct fileRow {
+  int32_t no = 0, obj = 0, prp = 0;
+  std::string value;
+};
+std::vector<fileRow> rowsOfFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t at = 0;
+  auto int32 = [&] {
+    if (at + 4 > bytes.size()) {
+      at = bytes.size();
+      return int32_t(0);
+    }
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    at += 4;
+    return int32_t(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]));
+  };
+  std::vector<fileRow> rows;
+  if (bytes.empty()) return rows;
+  at = 1 + size_t(static_cast<unsigned char>(bytes[0]));
+  const int32_t names = int32();
+  for (int32_t i = 0; i < names && at < bytes.size(); ++i) {
+    at += 1 + size_t(static_cast<unsigned char>(bytes[at]));
+    int32();
+  }
+  while (at < bytes.size()) {
+    fileRow r;
+    r.no = int32();
+    r.obj = int32();
+    r.prp = int32();
+    const int32_t type = int32();
+    const int32_t v = int32();
+    if (type < 0) {
+      r.value.assign(reinterpret_cast<const char*>(&v), 4);
+    } else {
+      const size_t length = std::min(size_t(std::max(v, 0)), bytes.size() - at);
+      r.value = bytes.substr(at, length);
+      at += length;
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+// SQLite reading the same rows into memory from a database file of its own.
+double sqliteReadsRows(const std::string& path, const std::vector<fileRow>& rows) {
+  std::filesystem::remove(path);
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE r (no INTEGER, obj INTEGER, prp INTEGER, vlu BLOB)", nullptr, nullptr,
+               nullptr);
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* ins = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO r VALUES (?, ?, ?, ?)", -1, &ins, nullptr);
+  for (const fileRow& r : rows) {
+    sqlite3_bind_int(ins, 1, r.no);
+    sqlite3_bind_int(ins, 2, r.obj);
+    sqlite3_bind_int(ins, 3, r.prp);
+    sqlite3_bind_blob(ins, 4, r.value.data(), int(r.value.size()), SQLITE_TRANSIENT);
+    sqlite3_step(ins);
+    sqlite3_reset(ins);
+  }
+  sqlite3_finalize(ins);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  const double reading = bench::seconds([&] {
+    struct row {
+      int no, obj, prp;
+      std::string value;
+    };
+    std::vector<row> got;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT no, obj, prp, vlu FROM r", -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+      got.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1), sqlite3_column_int(s, 2),
+                     std::string(static_cast<const char*>(sqlite3_column_blob(s, 3)),
+                                 size_t(sqlite3_column_bytes(s, 3)))});
+    sqlite3_finalize(s);
+    bench::keep(got);
+  });
+  sqlite3_close(db);
+  return reading;
+}
+
+// "size (KB, records)" of a saved file.
+std::string fileFigures(const std::string& path, size_t records) {
+  const auto bytes = std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0;
+  return std::to_string((bytes + 512) / 1024) + " KB, " + std::to_string(records) + " records";
+}
+
+void fillTexts(const Ref<trovRecordView>& card, int n, size_t fieldsWanted) {
+  std::vector<Ref<qelFldText>> fields;
+  for (const Ref<uiSprite>& s : card->content->spList)
+    if (auto f = cast<qelFldText>(s)) fields.push_back(f);
+  while (fields.size() < fieldsWanted) {
+    fields.push_back(card->addCreateNewField());
+    card->content->add(fields.back());
+  }
+  const std::string number = std::to_string(n);
+  const char* texts[] = {"The river runs past the old mill and the bridge of stone",
+                         "A pupil writes what she learnt about the kiwi and its forest home today",
+                         "Dates, names and places to remember before the test on Friday morning"};
+  for (size_t i = 0; i < fields.size(); ++i)
+    fields[i]->setValue(i == 0 ? "Card number " + number : String(texts[(i - 1) % 3]) + ", " + number);
+}
+
+// A note with two lines of text at (x, y) on the page.
+void addNote(const Ref<qelView>& page, int n) {
+  Ref<qelNote> note = qelNote::create(page);
+  page->newIDforObject(note);
+  page->contentObjectInsert(note, -1);
+  note->prepareNew(60, 420);
+  Ref<textPresenter> t = note->myEditor->src;
+  t->paste(1, t->length(), "Note of page " + std::to_string(n) + "\rRead again before the kiwi test",
+           globNotes::sty);
+  note->myEditor->recalcIntern();
+}
+
+// The page's own content for its kind: card fields, question and answers, boxes joined by links.
+void fillPage(const Ref<trovViewObject>& o, int n) {
+  Ref<qelView> page = o->cocoonedView;
+  if (!page) return;
+  if (auto card = cast<trovRecordView>(page)) {
+    fillTexts(card, n, isA<trovQAview>(card) ? 2 : 4);
+  } else if (auto diagram = cast<trovTopoView>(page)) {
+    std::vector<Ref<trovBox>> boxes = bench::diagramBoxes(diagram, 3);
+    bench::diagramJoin(diagram, boxes[0], boxes[1]);
+    bench::diagramJoin(diagram, boxes[1], boxes[2]);
+  }
+  addNote(page, n);
+}
+
+const char* pageKinds[] = {"dIRC", "dIQA", "dlDG", "dlSH", "dlSN", "dlSZ"};
+
+struct madeFile {
+  std::string path;
+  size_t records = 0;
+};
+
+size_t recordsOf(const Ref<ddDepot>& store) {
+  size_t live = 0;
+  for (size_t i = 1; i < store->_dead.size(); ++i)
+    if (!store->_dead[i] && store->_no[i] > 0) ++live;
+  return live;
+}
+
+// A study document of that many content pages of every kind in 20 indexes, each page shown once in the
+// window, saved with the document's own save into the file.
+madeFile makeStudyFile(const std::string& path, int pages) {
+  madeFile out{path, 0};
+  if (std::filesystem::exists(path)) {
+    if (Ref<trovDocument> d = trovDocument::open(make<FolderItem>(path), nullptr, String())) {
+      out.records = recordsOf(d->depot);
+      closeDocument(d);
+    }
+    return out;
+  }
+  Ref<trovDocument> d = trovDocument::createNew(1, nullptr, String(), String());
+  std::vector<Ref<trovGroupView>> subs;
+  for (int i = 0; i < savedIndexes; ++i) {
+    auto o = trovViewObject::create(make<pClassID>("anyv"), d->AllGroupView->groupClassID);
+    o->prepareCreation(d->nextNumber("anyv"));
+    d->AllGroupView->contentObjectInsert(o, -1);
+    subs.push_back(cast<trovGroupView>(o->cocoonedView));
+  }
+  for (int p = 0; p < pages; ++p) {
+    const String kind = pageKinds[size_t(p) % std::size(pageKinds)];
+    auto o = trovViewObject::create(make<pClassID>(kind), d->AllGroupView->groupClassID);
+    o->prepareCreation(d->nextNumber(kind));
+    subs[size_t(p % savedIndexes)]->contentObjectInsert(o, -1);
+    fillPage(o, p + 1);
+  }
+  std::vector<Ref<qelView>> shown;
+  globTROV::fillViewList(d, nullptr, shown, true, false);
+  Ref<uiCanvas> canvas = d->theCanvas();
+  for (const Ref<qelView>& page : shown) {
+    d->viewActivate(page->pID(), nullptr, nullptr, nullptr);
+    canvas->deliverPaint();
+  }
+  answers->saveTo = make<FolderItem>(path);
+  d->saveAs();
+  answers->saveTo = nullptr;
+  out.records = recordsOf(d->depot);
+  closeDocument(d);
+  return out;
+}
+
+// The peer of the print: as many pages of a frame, a few boxes and two lines of text.
+void peerPrint(const std::string& path, size_t pages) {
+  QPdfWriter writer(QString::fromStdString(path));
+  writer.setResolution(96);
+  QPainter painter(&writer);
+  painter.setFont(QFont("Sans", 12));
+  for (size_t p = 0; p < pages; ++p) {
+    if (p > 0) writer.newPage();
+    painter.fillRect(QRectF(12, 12, 700, 960), Qt::white);
+    painter.drawRect(QRectF(12, 12, 700, 960));
+    for (int b = 0; b < 3; ++b) {
+      painter.fillRect(QRectF(40 + 160 * b, 40, 140, 60), QColor(255, 250, 200));
+      painter.drawRect(QRectF(40 + 160 * b, 40, 140, 60));
+      painter.drawText(QPointF(48 + 160 * b, 64), QString("Box %1").arg(b));
+    }
+    painter.drawText(QPointF(60, 440), QString("Note of page %1").arg(p + 1));
+    painter.drawText(QPointF(60, 460), QString("Read again before the kiwi test"));
+  }
+}
+
+void setUp() {
+  bench::initStudyLayer();
+  bench::loadFaceLibrary();
+  winFactory::ROzoneMetrics = make<textMetrics>();
+  winFactory::ROzoneMetrics->set("", "Serif", 24, true, true);
+  winFactory::ROtoptoolMetrics = make<textMetrics>();
+  winFactory::ROtoptoolMetrics->set("", "Serif", 16, true, false);
+  globTROV::initHooks();
+  // The window chrome, tools and toolbar of the program's study documents, with the search tab.
+  winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
+  winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
+  winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
+  qelToolUtils::initHooks();
+  qelToolUtils::initNoteTool();
+  qelToolUtils::initTheTools();
+  toolbarButtons::initHooks();
+  trovInterface::initMaker();
+  btnSearch::initMaker();
+  scalePages::init();
+  globNotes::initGlobNotes();
+  globTROV::initTROVStyles();
+  globScale::initGlobScale();
+  globAgenda::initGlobAgenda();
+  documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+  documentPreferredType[1] = make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3");
+  trovAgendaView::today = [] { return make<bDate>(10, 9, 2008); };
+  trovAgendaView::askSettings = [](const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&,
+                                   const String&) {
+    return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
+                                                           Variant("DATEEND"), Variant(end)});
+  };
+  answers = std::make_shared<savingAnswers>();
+  Modal::setResponder(answers);
+}
+
+std::string keptFolder(const QTemporaryDir& dir) {
+  const char* kept = getenv("SAVED_BENCH_DIR");
+  if (!kept) return dir.path().toStdString();
+  std::filesystem::create_directories(kept);
+  return kept;
+}
+
+// Best of three opens, each document closed outside the time.
+template <class Open>
+double timeOpens(const Open& open) {
+  double best = 1e300;
+  for (int run = 0; run < (bench::smoke() ? 1 : 3); ++run) {
+    Ref<qelDocument> d;
+    best = std::min(best, bench::seconds([&] { d = open(); }, 1));
+    closeDocument(d);
+  }
+  return best;
+}
+
+void studyRows(const std::string& folder, int pages, const std::string& only) {
+  const std::string size = std::to_string(pages) + " pg.";
+  const std::string path = folder + "/saved" + std::to_string(pages) + ".vyx";
+  const madeFile made = makeStudyFile(path, pages);
+  const std::string figures = fileFigures(path, made.records);
+  std::printf("   saved study document of %d pages: %s\n", pages, figures.c_str());
+  const std::vector<fileRow> rows = rowsOfFile(path);
+  const double peerOpen = sqliteReadsRows(path + ".sqlite", rows);
+  auto file = make<FolderItem>(path);
+  if (only.starts_with("open")) {
+    closeDocument(trovDocument::open(file, nullptr, String()));
+    return;
+  }
+  bench::row("open a program-saved study document", size,
+             timeOpens([&] { return Ref<qelDocument>(trovDocument::open(file, nullptr, String())); }),
+             "SQLite reads its rows", peerOpen);
+
+  // What the open keeps, beyond what an empty document keeps.
+  const double empty0 = heapInUseMB();
+  Ref<trovDocument> blank = trovDocument::createNew(2, nullptr, String(), String());
+  const double emptyMB = heapInUseMB() - empty0;
+  closeDocument(blank);
+  blank = nullptr;
+  const double before = heapInUseMB();
+  Ref<trovDocument> d = trovDocument::open(file, nullptr, String());
+  const double kept = heapInUseMB() - before - emptyMB;
+  const double fileMB = double(std::filesystem::file_size(path)) / 1e6;
+  bench::memoryRow("heap kept by the open, beyond an empty document", size, kept, "10 x the file's size",
+                   10 * fileMB);
+
+  // Search: the whole document, for a word on every page and a word found nowhere.
+  Ref<uiCanvas> canvas = d->theCanvas();
+  auto ev = make<uiEvent>(canvas);
+  auto engine = make<SearchEngine>(d);
+  std::vector<Ref<qelView>> all;
+  globTROV::fillViewList(d, nullptr, all, true, false);
+  const std::vector<Ref<uiTextEditor>> editors = bench::searchEditorsOf(all);
+  auto whole = [&](const String& word) {
+    std::vector<Ref<qelView>> list;
+    globTROV::fillViewList(d, nullptr, list, true, false);
+    engine->search(ev, word, list, nullptr, nullptr, 0);
+  };
+  bench::row("search a program-saved document, word on every page", size,
+             bench::seconds([&] { whole("KIWI"); }), "QString::indexOf over the same texts",
+             bench::seconds([&] { bench::keep(bench::searchPeer(editors, "KIWI")); }));
+  if (engine->foundItems.size() < size_t(pages)) bench::fail("the search missed pages");
+  bench::row("search a program-saved document, word nowhere", size, bench::seconds([&] { whole("zebra"); }),
+             "QString::indexOf over the same texts",
+             bench::seconds([&] { bench::keep(bench::searchPeer(editors, "zebra")); }));
+
+  // Save after one change: a card's first field written again, then the document's own save.
+  int change = 0;
+  Ref<qelFldText> field;
+  for (const Ref<qelView>& page : all)
+    if (auto card = cast<trovRecordView>(page))
+      for (const Ref<uiSprite>& s : card->content->spList)
+        if (!field) field = cast<qelFldText>(s);
+  const double saving = bench::seconds([&] {
+    if (field) field->setValue("Changed card " + std::to_string(++change));
+    d->hasChanged = true;
+    bench::keep(d->save());
+  });
+  bench::row("save a program-saved document after one change", size, saving, "250 ms", 0.250);
+  std::printf("   after the saves: %s\n", fileFigures(path, recordsOf(d->depot)).c_str());
+
+  // Print every page, indexes included, one page a sheet.
+  d->printerSettings = PrinterSetup::withValues(96, 96, 720, 960, 816, 1056, -48, -48);
+  auto views = make<viewArray>();
+  views->views = all;
+  auto choices = make<someParams>();
+  choices->setValue("views", Ref<Object>(views));
+  choices->setValue("nCols", 1);
+  choices->setValue("nLines", 1);
+  choices->setValue("margBetween", 18);
+  const std::string ours = folder + "/ours" + std::to_string(pages) + ".pdf";
+  const std::string theirs = folder + "/peer" + std::to_string(pages) + ".pdf";
+  Printer::usePdfPrinter(ours);
+  auto job = make<printManager>();
+  job->paperSetupOnce(nullptr, d);
+  const double printing = bench::seconds([&] { job->print(nullptr, d, choices); }, bench::smoke() ? 1 : 2);
+  Printer::usePdfPrinter("");
+  bench::row("print a program-saved document into a PDF", size + "+" + std::to_string(all.size() - pages),
+             printing, "QPdfWriter, as many pages",
+             bench::seconds([&] { peerPrint(theirs, all.size()); }, 2));
+  closeDocument(d);
+}
+
+// A planner of that many school works over a year, saved with its own save.
+madeFile makePlannerFile(const std::string& path, int works) {
+  madeFile out{path, 0};
+  if (!std::filesystem::exists(path)) {
+    Ref<trovAgendaDocument> p = trovAgendaDocument::createNew(3);
+    if (!p || !p->agendaView) return out;
+    Ref<uiCanvas> canvas = p->theCanvas();
+    if (!canvas->eventDraw) canvas->snapEventDraw();
+    for (int i = 0; i < works; ++i) {
+      auto start = make<bDate>(1, 9, 2008);
+      start->nextDay(i % 280);
+      Ref<bDate> due = start->clone();
+      due->nextDay(3 + i % 9);
+      p->agendaView->placeNewProject(canvas->eventDraw, start, due, nullptr,
+                                     "Work " + std::to_string(i + 1) + "|A|a;b;c|0", i % 3);
+    }
+    canvas->deliverPaint();
+    answers->saveTo = make<FolderItem>(path);
+    p->saveAs();
+    answers->saveTo = nullptr;
+    closeDocument(p);
+  }
+  if (Ref<trovAgendaDocument> p = trovAgendaDocument::open(make<FolderItem>(path))) {
+    out.records = recordsOf(p->depot);
+    closeDocument(p);
+  }
+  return out;
+}
+
+void plannerRows(const std::string& folder, int works) {
+  const std::string size = std::to_string(works) + " works";
+  const std::string path = folder + "/saved" + std::to_string(works) + ".agda";
+  const madeFile made = makePlannerFile(path, works);
+  std::printf("   saved planner of %d works: %s\n", works, fileFigures(path, made.records).c_str());
+  const double peerOpen = sqliteReadsRows(path + ".sqlite", rowsOfFile(path));
+  auto file = make<FolderItem>(path);
+  bench::row("open a program-saved planner", size,
+             timeOpens([&] { return Ref<qelDocument>(trovAgendaDocument::open(file)); }),
+             "SQLite reads its rows", peerOpen);
+}
+
+void savedDocumentsBenchRun() {
+  setUp();
+  QTemporaryDir dir;
+  const std::string folder = keptFolder(dir);
+  // SAVED_BENCH_ONLY=open10000 (or print1000, planner4000...) runs one case alone, for a profiler.
+  const std::string only = getenv("SAVED_BENCH_ONLY") ? getenv("SAVED_BENCH_ONLY") : "";
+  for (int pages : bench::smoke() ? std::vector<int>{60} : std::vector<int>{1000, 10000})
+    if (only.empty() || (only.ends_with(std::to_string(pages)) && !only.starts_with("planner")))
+      studyRows(folder, pages, only);
+  for (int works : bench::smoke() ? std::vector<int>{20} : std::vector<int>{400, 4000})
+    if (only.empty() || only == "planner" + std::to_string(works)) plannerRows(folder, works);
+  Modal::setResponder(nullptr);
+}
+
+bench::Group savedDocumentsBenchGroup("savedDocuments", savedDocumentsBenchRun);
+}  // namespace savedDocumentsBench
