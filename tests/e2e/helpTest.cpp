@@ -7,6 +7,7 @@
 #include "help/btnHelperBoy.h"
 #include "help/bulleBoy.h"
 #include "platform/Opener.h"
+#include "support/testSupport.h"
 
 using appSession::Edition;
 using appSession::Session;
