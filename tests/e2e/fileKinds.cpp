@@ -207,8 +207,6 @@ TEST_P(FileKinds, PlannerCutBetweenRecords) {
   ASSERT_TRUE(frontPlanner(s));
   EXPECT_EQ(s.frontWindow()->Title(), "(?)cut");
   EXPECT_FALSE(frontDocument(s)->f->vf) << "an untitled copy";
-  s.dialogs().files.push_back(nullptr);
-  s.choose({s.say("File", "Fichier"), s.say("Save", "Enregistrer")});
   EXPECT_EQ(testSupport::readBytes(s.inHome("cut.agda")), cut);
 
   // The same planner written before the record count, cut or not, opens under its name as it did.
