@@ -280,8 +280,20 @@ ddDepot::RecordCount ddDepot::takeRecordCount() {
     const bool whole = number && count <= INT_MAX && int64_t(rowCount()) - 1 >= count;
     answer = whole ? RecordCount::whole : RecordCount::recordsMissing;
   }
-  for (Integer r : rowsOf(object->no))
-    if (!isDead(r)) directDelete(r);
+  bool taken = false;
+  for (Integer r : rowsOf(object->no)) {
+    if (isDead(r)) continue;
+    directDelete(r);
+    taken = true;
+  }
+  // The count's number is above the others: without it, the numbers go on from the records', as they
+  // would for the file read without the count, so that a document saved again is written the same.
+  if (taken) {
+    Integer highest = 0;
+    for (size_t r = 1; r < _no.size(); ++r)
+      if (!_dead[r] && _no[r] > highest) highest = _no[r];
+    nextNO = highest;
+  }
   return answer;
 }
 

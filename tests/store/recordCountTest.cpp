@@ -124,6 +124,10 @@ TEST_F(RecordCount, ADocumentsFileBeginsWithItsCountWhichAnyReaderReadsAsARecord
   EXPECT_EQ(load(doc, "doc.dd", true), 2 + 2 * 4 + 5 * 4);
   EXPECT_EQ(rows(doc).size(), 3u);
   EXPECT_EQ(rows(doc), rows(countedExampleStore()));
+  // Numbers go on from the records' own, and the document saved again is written the same.
+  EXPECT_EQ(doc->nextNO, 4);
+  EXPECT_GT(save(doc, "again.dd", true), 0);
+  EXPECT_EQ(hex(testSupport::readBytes(item("again.dd"))), countedFileHex);
 }
 
 TEST_F(RecordCount, ReopenedAndSavedAgainADocumentHoldsOneCount) {
