@@ -264,6 +264,8 @@ bool saveTo(const Ref<trovDocument>& doc, const Ref<FolderItem>& file, Integer f
   Ref<FileType> type = documentPreferredType[size_t(fileKind)];
   auto f = make<qelFile>(type);
   if (!f->open(file, doc->depot)) return false;
+  // What ships is written as the store holds it, without the record count of the pupils' documents.
+  f->ddf->countsRecords = false;
   Ref<qelFile> was = doc->f;
   doc->f = f;
   const bool written = doc->saveFile();

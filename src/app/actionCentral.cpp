@@ -1,6 +1,7 @@
 #include "app/actionCentral.h"
 
 #include "foundation/bDate.h"
+#include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
@@ -38,6 +39,16 @@ Ref<trovDocument> knowledgeBaseCopy(Integer number, const Ref<bDate>& dueDate) {
 }  // namespace
 
 Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& file, Integer kind) {
+  if (file && kind <= 1) {
+    // What the file holds tells its kind, whatever its name or the command that opens it; a file of
+    // neither kind opens nothing, or its first save would write a document over it.
+    const Integer held = globTROV::documentKindHeld(file);
+    if (held == -1) {
+      trace::msgReadError(file, generalUtils::theApplicationLanguage, trace::ReadCause::notADocument);
+      return nullptr;
+    }
+    if (held >= 0) kind = held;
+  }
   if (kind < 0)
     kind = file ? (globTROV::isFileOfDocumentKind(file, 1) ? 1 : 0) : (besideTheProgram("a1.ok") ? 1 : 0);
   if (kind == 0) {

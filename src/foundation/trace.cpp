@@ -139,4 +139,27 @@ void msgReadError(const Ref<FolderItem>& file, Integer language, const String& c
   showFileError(file, language, code, false);
 }
 
+void msgReadError(const Ref<FolderItem>& file, Integer language, ReadCause cause) {
+  const bool english = language == 0;
+  const String name = file ? file->Name() : String();
+  const String quoted = "\"" + name + "\"";
+  String why;
+  switch (cause) {
+    case ReadCause::notADocument:
+      why = quoted + (english ? " is not a study document or planner."
+                              : " n'est ni un document d'étude ni un agenda.");
+      break;
+    case ReadCause::folder:
+      why = quoted + (english ? " is a folder." : " est un dossier.");
+      break;
+    case ReadCause::missing:
+      why = english ? "The file no longer exists." : "Le fichier n'existe plus.";
+      break;
+  }
+  const String& eol = EndOfLine();
+  MsgBox((english ? "Impossible to read file [" : "Impossible de lire le fichier [") + name + "]" + eol +
+         eol + why + eol +
+         (english ? "Please choose another file..." : "Veuillez choisir un autre fichier..."));
+}
+
 }  // namespace trace

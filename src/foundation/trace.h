@@ -28,6 +28,10 @@ void beepOK();
 void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code);
 void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code, Integer cause);
 void msgReadError(const Ref<FolderItem>& file, Integer language, const String& code);
+// Why a file could not be read, where the program knows it; the box then names that cause instead of
+// access restrictions.
+enum class ReadCause { notADocument, folder, missing };
+void msgReadError(const Ref<FolderItem>& file, Integer language, ReadCause cause);
 }  // namespace trace
 
 // The debug console's command line.

@@ -3,9 +3,11 @@
 #include <string_view>
 
 #include "foundation/bDate.h"
+#include "foundation/dialogUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/undo/undos.h"
@@ -15,6 +17,7 @@
 #include "planner/trovSchoolwork.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
+#include "platform/Strings.h"
 #include "platform/Window.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
@@ -33,9 +36,43 @@ Ref<kbCatalog> catalogOf(const Ref<trovSchoolwork>& work) {
   return planner ? planner->knowledgeBases() : nullptr;
 }
 
-// A file a planner names is opened only when it is an existing plain file of the study type.
+// A file a planner names is opened only when it is an existing plain file holding a study document (of
+// the study type, when what it holds does not tell).
 bool isOpenableStudyFile(const Ref<FolderItem>& file) {
-  return file && file->Exists() && file->IsPlainFile() && isFileOfDocumentKind(file, 0);
+  if (!file || !file->Exists() || !file->IsPlainFile()) return false;
+  const Integer held = documentKindHeld(file);
+  return held == 0 || (held == -2 && isFileOfDocumentKind(file, 0));
+}
+
+enum class MovedAnswer { found, makeNew, cancelled };
+
+// The work's document is neither where the planner saw it last nor beside the planner: the pupil is told
+// before a new document takes its place, and may look for it. A study document found so becomes the
+// work's, and the planner will keep its new place.
+MovedAnswer askForMovedDocument(const Ref<trovSchoolwork>& work, const String& savedPath) {
+  using generalUtils::MU;
+  const Integer answer =
+      dialogUtils::queryDialog(MU("swMoved1"), MU("swMoved2") + savedPath + EndOfLine() + MU("swMoved3"),
+                               MU("swMovedFind"), MU("B annul"), MU("swMovedNew"));
+  if (answer == 2) return MovedAnswer::makeNew;
+  if (answer != 1) return MovedAnswer::cancelled;
+  // The dialog starts where the document was, or as near as still exists.
+  Ref<FolderItem> start = savedPath.empty() || savedPath[0] != '/' ? nullptr : GetFolderItem(savedPath);
+  while (start && !start->IsFolder()) start = start->Parent();
+  Ref<FileType> type = documentPreferredType[0];
+  Ref<FolderItem> chosen =
+      Modal::responder().openFileIn(start, MU("swMovedWhere"), type ? type->Extensions : String());
+  if (!chosen) return MovedAnswer::cancelled;
+  if (!isOpenableStudyFile(chosen)) {
+    trace::msgReadError(chosen, generalUtils::theApplicationLanguage, trace::ReadCause::notADocument);
+    return MovedAnswer::cancelled;
+  }
+  if (auto page = cast<trovAgendaView>(work->myAgenda.lock()))
+    page->trackSWfile(work, chosen);
+  else
+    work->projectFile = chosen;
+  trace::put("<askForMovedDocument> " + savedPath + " is now " + chosen->AbsolutePath());
+  return MovedAnswer::found;
 }
 
 // The text after the last separator; false when the text holds none.
@@ -170,7 +207,9 @@ Ref<FolderItem> swLocateFileAdaptively(const Ref<uiEvent>& ev, const String& sav
 
 void swShowProjectFile(const Ref<uiEvent>& ev, const Ref<trovSchoolwork>& work) {
   if (!work) return;
-  // A file found again is stored and the search starts over; each source is found at most once.
+  // A file found again is stored and the search starts over; each source is found at most once, and the
+  // pupil is asked at most once for a document that moved.
+  bool askedForMoved = false;
   for (int pass = 0; pass < 3; ++pass) {
     if (Ref<Window> w = swFindWindow(work)) {
       w->Show();
@@ -186,6 +225,12 @@ void swShowProjectFile(const Ref<uiEvent>& ev, const Ref<trovSchoolwork>& work) 
       if (Ref<FolderItem> f = swLocateFileAdaptively(ev, projectPath)) {
         work->projectFile = f;
         continue;
+      }
+      if (!askedForMoved) {
+        askedForMoved = true;
+        const MovedAnswer moved = askForMovedDocument(work, projectPath);
+        if (moved == MovedAnswer::cancelled) return;
+        if (moved == MovedAnswer::found) continue;
       }
     }
     if (work->templateFile) {

@@ -516,3 +516,38 @@ bool BinaryStream::Close() {
   closed_ = true;
   return ok;
 }
+
+Ref<BinaryStream> BinaryStream::OpenHead(const Ref<FolderItem>& file, int64_t bytes) {
+  if (!file) return nullptr;
+  const String& path = file->AbsolutePath();
+  Integer err = 0;
+  struct stat st;
+  // The same guards as a whole read: no device, no pipe, no waiting.
+  int fd = -1;
+  if (::stat(path.c_str(), &st) != 0) {
+    err = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    err = notAPlainFile(st);
+  } else if ((fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) < 0) {
+    err = errno;
+  } else if (::fstat(fd, &st) != 0) {
+    err = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    err = notAPlainFile(st);
+  }
+  auto s = make<BinaryStream>();
+  if (err == 0) {
+    s->data_.resize(size_t(std::clamp<int64_t>(bytes, 0, int64_t(st.st_size))));
+    size_t got = 0;
+    while (got < s->data_.size()) {
+      ssize_t n = readSome(fd, s->data_.data() + got, s->data_.size() - got, err);
+      if (n <= 0) break;
+      got += size_t(n);
+    }
+    s->data_.resize(got);
+  }
+  if (fd >= 0) ::close(fd);
+  gLastOpenError = file->lastError_ = err;
+  if (err != 0) return nullptr;
+  return s;
+}

@@ -16,6 +16,9 @@ class BinaryStream : public Object {
   // Nil when the file cannot be read or is no plain file: a folder, a device, a pipe (LastErrorCode tells
   // why). Open never empties the file.
   static Ref<BinaryStream> Open(const Ref<FolderItem>& file, bool readWrite = false);
+  // The first bytes of a plain file, at most that many (the whole of a shorter file), read-only: a look at
+  // what a file holds without reading all of it. Nil as Open gives nil.
+  static Ref<BinaryStream> OpenHead(const Ref<FolderItem>& file, int64_t bytes);
   // An empty stream that replaces the file at Close. Nil when the folder cannot take the file.
   static Ref<BinaryStream> Create(const Ref<FolderItem>& file);
   // A stream over bytes in memory (no file).

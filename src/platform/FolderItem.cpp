@@ -271,6 +271,12 @@ bool FolderItem::IsReadable() const {
   return ::access(path_.c_str(), R_OK) == 0;
 }
 
+bool FolderItem::IsMissing() const {
+  struct stat st;
+  if (::stat(path_.c_str(), &st) == 0) return false;
+  return errno == ENOENT || errno == ENOTDIR;
+}
+
 bool FolderItem::IsWriteable() const {
   if (Exists()) return ::access(path_.c_str(), W_OK) == 0;
   auto p = Parent();

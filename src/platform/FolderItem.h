@@ -41,6 +41,8 @@ class FolderItem : public Object {
   // A plain file, links followed: neither a folder nor a device, a pipe or a socket.
   bool IsPlainFile() const;
   bool IsReadable() const;
+  // Nothing is at the path (or a folder on the way is gone); false when the path only cannot be reached.
+  bool IsMissing() const;
   // For a missing file: whether its folder is writeable.
   bool IsWriteable() const;
   int64_t Length() const;

@@ -116,8 +116,9 @@ class ddDepot : public Object {
 
   // --- The store file
   // Writes the whole store and closes the stream: the count of writes, 0 when the file could not be
-  // written (the old file is then left whole).
-  Integer fileWriteBin(const Ref<BinaryFile>& file);
+  // written (the old file is then left whole). With the record count, the count record (below) is the
+  // first record written, and no other record of its object is written.
+  Integer fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount = false);
   // Replaces the store's content with the file's and closes the stream: the count of reads; 1 for a file
   // that is not a store file (the store is then left as it was); -1 for a damaged or truncated frame (a
   // record head or a length running past the file), whose records read whole before it stay in the store.
@@ -127,6 +128,16 @@ class ddDepot : public Object {
   Ref<ddID> fileReadUniqID(Integer number, const String& name);
   Ref<ddID> fileReadColumnReference(Integer number);
   static constexpr const char* magic = "TULMEKddFile 0.3";
+  // The record count of a study document or planner: an ordinary record of an object and a property of
+  // its own, first in the file, whose value (its decimal digits as plain text) is the number of records
+  // after it. A file cut between two records is then told from a whole one.
+  static constexpr const char* recordCountObject = "RECORD_COUNT";
+  static constexpr const char* recordCountProperty = "RECORDS_AFTER";
+  enum class RecordCount { none, whole, recordsMissing };
+  // Right after a read: takes every record of the count's object out of the store again and tells
+  // whether the first record read was the count, and whether at least as many records followed it as it
+  // says (a count that is no number counts as records missing).
+  RecordCount takeRecordCount();
 
   // --- Extraction and developer dumps
   Ref<Dictionary> extractObjectsIntoDictionary(const String& name);

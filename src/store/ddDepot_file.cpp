@@ -53,9 +53,20 @@ bool atRangeEnd(Integer number) {
 }
 }  // namespace
 
-Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file) {
+Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount) {
   if (file->opened != 2) return 0;
   double deadline = Microseconds() + progressEvery;
+  // The count's identifiers go into the name table with the others; a record of its object that the
+  // store holds (read by a reader that keeps it) is left out, so that the file holds one count.
+  Ref<ddID> countObject;
+  Ref<ddID> countProperty;
+  Integer recordsAfterCount = 0;
+  if (withRecordCount) {
+    countObject = asIDsystemNamed(recordCountObject);
+    countProperty = asIDsystemNamed(recordCountProperty);
+    for (size_t r = 1; r < _no.size(); ++r)
+      if (_no[r] > deletedNO && !_dead[r] && _obj[r] != countObject) ++recordsAfterCount;
+  }
   file->writeToken(magic, 1);
   file->writeNumber(nm2id->Count(), 4);
   for (Integer i = 0; i < nm2id->Count(); ++i) {
@@ -65,6 +76,14 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file) {
   }
   const Ref<BinaryStream> bs = file->bs;
   const Ref<ddDepot> self = selfRef(this);
+  if (countObject) {
+    // A number of its own, above every record's, and a plain value that every reader takes as text.
+    file->writeNumber(std::min(nextNO, INT_MAX - 2) + 1, 4);
+    file->writeNumber(countObject->no, 4);
+    file->writeNumber(countProperty->no, 4);
+    file->writeNumber(0, 4);
+    file->writeToken(Str(recordsAfterCount), 4);
+  }
   progress::theProgressToReach = double(rowCount());
   for (Integer i = 1; i <= rowCount(); ++i) {
     size_t r = size_t(i);
@@ -73,6 +92,7 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file) {
       deadline = Microseconds() + progressEvery;
     }
     if (_no[r] <= deletedNO || _dead[r]) continue;
+    if (countObject && _obj[r] == countObject) continue;
     file->writeNumber(_no[r], 4);
     // Only a damaged file leaves a live row without an identifier; 0 reads back as "none".
     file->writeNumber(_obj[r] ? _obj[r]->no : 0, 4);
@@ -241,6 +261,40 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     _vlu.back() = std::move(value);
   }
   return done(file->reads);
+}
+
+ddDepot::RecordCount ddDepot::takeRecordCount() {
+  const Ref<ddID> object = toID(Variant(String("\xE2\x80\xA2") + recordCountObject));
+  if (!object) return RecordCount::none;
+  RecordCount answer = RecordCount::none;
+  const Ref<ddID> property = toID(Variant(String("\xE2\x80\xA2") + recordCountProperty));
+  if (rowCount() >= 1 && !_dead[1] && _obj[1] == object && property && _prp[1] == property) {
+    // Digits only, and no more than a count of records can be.
+    const String text = _vlu[1].stringValue();
+    int64_t count = 0;
+    bool number = !text.empty() && text.size() <= 10;
+    for (char c : text) {
+      if (c < '0' || c > '9') number = false;
+      if (number) count = count * 10 + (c - '0');
+    }
+    const bool whole = number && count <= INT_MAX && int64_t(rowCount()) - 1 >= count;
+    answer = whole ? RecordCount::whole : RecordCount::recordsMissing;
+  }
+  bool taken = false;
+  for (Integer r : rowsOf(object->no)) {
+    if (isDead(r)) continue;
+    directDelete(r);
+    taken = true;
+  }
+  // The count's number is above the others: without it, the numbers go on from the records', as they
+  // would for the file read without the count, so that a document saved again is written the same.
+  if (taken) {
+    Integer highest = 0;
+    for (size_t r = 1; r < _no.size(); ++r)
+      if (!_dead[r] && _no[r] > highest) highest = _no[r];
+    nextNO = highest;
+  }
+  return answer;
 }
 
 void ddDepot::noteNumberRead(Integer number) {

@@ -2,6 +2,7 @@
 
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
+#include "platform/BinaryStream.h"
 #include "platform/Clock.h"
 #include "platform/Strings.h"
 
@@ -30,6 +31,11 @@ Integer ddFile::read() {
   if (!binfile->openRead(folderFile)) return 0;
   Integer count = depot->fileReadBin(binfile);
   trace::put("[R] file read() in " + seconds(start) + " sec.");
+  // A file cut between two records reads without a fault: only the count tells.
+  if (countsRecords && count != 1 && depot->takeRecordCount() == ddDepot::RecordCount::recordsMissing) {
+    trace::put("[R] records missing after the record count: the file was cut short");
+    count = -1;
+  }
   return count;
 }
 
@@ -42,7 +48,7 @@ Integer ddFile::write() {
     trace::put("    " + folderFile->AbsolutePath());
     return 0;
   }
-  Integer count = depot->fileWriteBin(binfile);
+  Integer count = depot->fileWriteBin(binfile, countsRecords);
   if (count == 0) {
     trace::put("[a] fileWrite() FAILED");
   } else {
@@ -50,6 +56,44 @@ Integer ddFile::write() {
   }
   trace::put("    " + folderFile->AbsolutePath());
   return count;
+}
+
+ddFile::Head ddFile::readNames(const Ref<FolderItem>& file, std::vector<String>& names) {
+  names.clear();
+  // Name tables are small beside the records: a first look at the head mostly finds the whole table.
+  for (int64_t look = 65536;; look *= 8) {
+    Ref<BinaryStream> head = BinaryStream::OpenHead(file, look);
+    if (!head) return Head::notAStore;
+    const String& bytes = head->bytes();
+    const bool wholeFile = int64_t(bytes.size()) < look;
+    const String magic = ddDepot::magic;
+    if (bytes.size() < 1 + magic.size()) return wholeFile ? Head::notAStore : Head::cut;
+    if (uint8_t(bytes[0]) != magic.size() || !sameText(bytes.substr(1, magic.size()), magic))
+      return Head::notAStore;
+    size_t at = 1 + magic.size();
+    auto number = [&](size_t from) {
+      auto b = [&](size_t k) { return uint32_t(uint8_t(bytes[from + k])); };
+      return Integer((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
+    };
+    bool complete = false;
+    if (bytes.size() - at >= 4) {
+      const Integer count = number(at);
+      if (count < 0) return Head::cut;
+      at += 4;
+      Integer i = 0;
+      for (; i < count; ++i) {
+        if (at >= bytes.size()) break;
+        const size_t length = uint8_t(bytes[at]);
+        if (bytes.size() - at < 1 + length + 4) break;
+        names.push_back(bytes.substr(at + 1, length));
+        at += 1 + length + 4;
+      }
+      complete = i == count;
+    }
+    if (complete) return Head::names;
+    names.clear();
+    if (wholeFile) return Head::cut;
+  }
 }
 
 void ddFile::cleanUp() {

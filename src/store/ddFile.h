@@ -18,12 +18,21 @@ class ddFile : public Object {
   String fileExt;
   String tempFileName;
   Ref<FolderItem> oldFile;  // always nil: no save makes a backup copy
+  // A study document's or planner's file: written with its record count first; reading takes the count
+  // out again and answers -1, as for a damaged file, when records are missing after it.
+  bool countsRecords = false;
 
   // An empty file type or extension keeps the previous one; the extension is ".dd" when none was given.
   bool linkDirect(const Ref<FolderItem>& file, const String& type, const String& ext);
-  // 0 without a file or when it cannot be opened; otherwise the store reader's answer.
+  // 0 without a file or when it cannot be opened; otherwise the store reader's answer (-1 for a damaged
+  // file, 1 for one that is not a store file).
   Integer read();
   // 0 without a file or when it cannot be written; otherwise the count of writes.
   Integer write();
   void cleanUp();
+
+  // What a file holds, told from its head alone: not a store file (or unreadable), a store file whose
+  // name table runs past its end, or a store file whose names are given (every named identifier it holds).
+  enum class Head { notAStore, cut, names };
+  static Head readNames(const Ref<FolderItem>& file, std::vector<String>& names);
 };

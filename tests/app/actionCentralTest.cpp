@@ -21,6 +21,8 @@
 #include "platform/Screen.h"
 #include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
+#include "store/ddFile.h"
+#include "store/ddStuff.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovProjectView.h"
@@ -119,8 +121,20 @@ TEST_F(ShellDocuments, ANewDocumentIsAStudyDocumentInItsWindowAndQuitsAfterTheSa
 
 TEST_F(ShellDocuments, TheKindComesFromTheFileOrTheMarkerAndOnlyAStudyDocumentAsksTheDialog) {
   Ref<FolderItem> study = studyFile(rootItem(), "essay.vyx", "Essay");
-  Ref<FolderItem> planner = rootItem()->Child("week.agda");
-  testSupport::writeBytes(planner, "");
+  Ref<FolderItem> studyAsPlanner = studyFile(rootItem(), "essay.agda", "Essay");
+  // A planner's store as far as its kind shows: the root record naming the planner's page.
+  auto plannerFile = [&](const String& name) {
+    auto store = make<ddDepot>();
+    auto root = make<ddStuff>();
+    root->setGather(store->asIDsystem("TROV_DOCUMENT"));
+    root->asIDat("TROV_AGENDA_VIEW");
+    auto f = make<ddFile>(store);
+    f->linkDirect(rootItem()->Child(name), "", "");
+    EXPECT_GT(f->write(), 0);
+    return rootItem()->Child(name);
+  };
+  Ref<FolderItem> planner = plannerFile("week.agda");
+  Ref<FolderItem> plannerAsStudy = plannerFile("week.vyx");
   newDocuments.answers = {Variant()};
   struct Case {
     const char* label;
@@ -135,6 +149,10 @@ TEST_F(ShellDocuments, TheKindComesFromTheFileOrTheMarkerAndOnlyAStudyDocumentAs
       {"study file, kind -1", study, -1, false, true, 0},
       {"planner file, kind -1", planner, -1, false, false, 0, true},
       {"planner file as a study document", study, 0, true, true, 0},
+      // What the file holds tells, whatever its name and the kind asked for.
+      {"study file named as a planner, kind 1", studyAsPlanner, 1, false, true, 0},
+      {"study file named as a planner, kind -1", studyAsPlanner, -1, false, true, 0},
+      {"planner file named as a study document, kind 0", plannerAsStudy, 0, false, false, 0, true},
       {"no file, kind -1: the dialog", nullptr, -1, false, false, 1},
       {"no file, kind -1 with a1.ok: a planner", nullptr, -1, true, false, 0, true},
       {"kind 2", nullptr, 2, false, false, 0},

@@ -173,6 +173,8 @@ TEST_F(SchoolworkDocuments, APlannersPathOpensOnlyAPlainStudyDocument) {
     auto w = work();
     w->projectFilePathSaved->text = path;
     const Integer before = blankDocuments;
+    // The pupil is told the document was not found and chooses a new one.
+    dialogs->answer(generalUtils::MU("swMovedNew"));
     globTROV::swShowProjectFile(ev, w);
     EXPECT_EQ(blankDocuments, before + 1);
     EXPECT_FALSE(w->projectFile);
@@ -249,7 +251,12 @@ TEST_F(SchoolworkDocuments, TheSourcesOfAWorkAreTriedInTurn) {
   auto w2 = work();
   w2->projectFilePathSaved->text = "Disk:Planner:Projects:Missing.vyx";
   w2->templateFilePathSaved->text = "Disk:Planner:Projects:Report.vyx";
+  // Asked once whether to look for the missing document, though its path is tried twice.
+  dialogs->answer(generalUtils::MU("swMovedNew"));
+  dialogs->asked.clear();
   globTROV::swShowProjectFile(ev, w2);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].kind, "messageDialog");
   ASSERT_TRUE(w2->templateFile);
   EXPECT_EQ(w2->templateFile->AbsolutePath(), root + "/moved/Projects/Report.vyx");
   EXPECT_FALSE(w2->projectFile);
@@ -262,6 +269,44 @@ TEST_F(SchoolworkDocuments, TheSourcesOfAWorkAreTriedInTurn) {
   ASSERT_TRUE(blankDue);
   EXPECT_EQ(blankDue->longDate(true), w3->dateEnd->longDate(true));
   EXPECT_EQ(w3->liveWindow.lock(), Ref<Window>(docManagement::documentList.back()->theWindow()));
+}
+
+TEST_F(SchoolworkDocuments, AMovedDocumentLookedForMustBeAStudyDocumentAndOneFoundBesideIsNotAskedFor) {
+  Ref<FolderItem> essay = studyFile("elsewhere", "work.agda");  // a study document whatever its name
+  Ref<FolderItem> text = folder("elsewhere")->Child("notes.vyx");
+  testSupport::writeBytes(text, "my notes");
+  Ref<uiEvent> ev = plannerIn("moved");
+  // Chosen, a file that is no study document opens nothing and says why; the work stays as it was.
+  auto w = work();
+  w->projectFilePathSaved->text = root + "/gone/Essay.vyx";
+  dialogs->asked.clear();
+  dialogs->answer(generalUtils::MU("swMovedFind"));
+  dialogs->files = {text};
+  globTROV::swShowProjectFile(ev, w);
+  ASSERT_EQ(dialogs->asked.size(), 3u);
+  EXPECT_EQ(dialogs->asked[1].kind, "openFile");
+  EXPECT_EQ(dialogs->asked[2].kind, "msgBox");
+  EXPECT_NE(dialogs->asked[2].message.find("is not a study document or planner"), String::npos);
+  EXPECT_FALSE(w->projectFile);
+  EXPECT_TRUE(docManagement::documentList.empty());
+  EXPECT_EQ(blankDocuments, 0);
+  // A study document opens and becomes the work's.
+  dialogs->asked.clear();
+  dialogs->answer(generalUtils::MU("swMovedFind"));
+  dialogs->files = {essay};
+  globTROV::swShowProjectFile(ev, w);
+  ASSERT_TRUE(w->projectFile);
+  EXPECT_EQ(w->projectFile->AbsolutePath(), essay->AbsolutePath());
+  ASSERT_EQ(docManagement::documentList.size(), 1u);
+  EXPECT_EQ(pathOf(docManagement::documentList[0]), essay->AbsolutePath());
+  // Found beside the planner, the document opens without a question.
+  studyFile("moved/Projects", "Essay.vyx");
+  auto w2 = work();
+  w2->projectFilePathSaved->text = "Disk:Planner:Projects:Essay.vyx";
+  dialogs->asked.clear();
+  globTROV::swShowProjectFile(ev, w2);
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_EQ(pathOf(docManagement::documentList.back()), root + "/moved/Projects/Essay.vyx");
 }
 
 TEST_F(SchoolworkDocuments, ASubjectItemOpensItsKnowledgeBaseOrSaysTheTemplateIsMissing) {

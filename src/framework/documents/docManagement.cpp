@@ -100,9 +100,23 @@ void documentOpenSelectFile(Integer kind) {
 
 Ref<qelDocument> docGetOpen(const Ref<FolderItem>& file, Integer kind) {
   if (!file) return nullptr;
-  // A device or a pipe would be read without end, or wait for ever: only a plain file is a document.
-  if (!file->IsPlainFile() || !file->IsReadable()) {
-    trace::msgReadError(file, generalUtils::theApplicationLanguage, "ZQLA-101");
+  // A device or a pipe would be read without end, or wait for ever: only a plain file is a document. The
+  // box names the cause where it is known; what is left is a matter of access.
+  const Integer language = generalUtils::theApplicationLanguage;
+  if (file->IsMissing()) {
+    trace::msgReadError(file, language, trace::ReadCause::missing);
+    return nullptr;
+  }
+  if (file->IsFolder()) {
+    trace::msgReadError(file, language, trace::ReadCause::folder);
+    return nullptr;
+  }
+  if (!file->IsReadable()) {
+    trace::msgReadError(file, language, "ZQLA-101");
+    return nullptr;
+  }
+  if (!file->IsPlainFile()) {
+    trace::msgReadError(file, language, trace::ReadCause::notADocument);
     return nullptr;
   }
   Ref<qelDocument> doc = newApplicationDocument ? newApplicationDocument(0, file, kind) : nullptr;

@@ -53,8 +53,9 @@ Ref<qelDocument> docGetNew(Integer kind);
 void documentOpen(const Ref<FolderItem>& file, Integer kind);
 // The open dialog of the kind's file type (0 or 1).
 void documentOpenSelectFile(Integer kind);
-// The document of an opened file, registered and added to the recent files; nil when the file is not
-// readable (the read error "ZQLA-101" is shown) or its loading was refused.
+// The document of an opened file, registered and added to the recent files; nil when the file cannot be
+// read (the read error box says why: missing, a folder, not a document, else access with "ZQLA-101") or
+// its loading was refused.
 Ref<qelDocument> docGetOpen(const Ref<FolderItem>& file, Integer kind);
 
 // --- the list

@@ -81,14 +81,19 @@ bool qelDocument::acceptRead(const Ref<FolderItem>& file, Integer answer) {
   // A file that is not a store file, or that cannot be opened, opens nothing: a document opened empty
   // under the file's name would overwrite the file at its first save.
   if (answer == 0 || answer == 1) {
-    if (answer == 1) trace::msgReadError(file, generalUtils::theApplicationLanguage, "ZQLA-101");
+    // Not a store file at all (an empty file, a text): that is what the pupil is told.
+    if (answer == 1)
+      trace::msgReadError(file, generalUtils::theApplicationLanguage, trace::ReadCause::notADocument);
     return false;
   }
   if (answer == -1) {
     // A damaged file: what was read opens as an untitled copy, so that the original is never overwritten
     // with part of itself.
     trace::msgReadError(file, generalUtils::theApplicationLanguage, "ZQLA-101");
-    if (depot->rowCount() <= 0) return false;
+    // Nothing read whole (a record count taken out leaves its row dead): nothing to open.
+    bool anyRecord = false;
+    for (Integer r = 1; r <= depot->rowCount() && !anyRecord; ++r) anyRecord = !depot->isDead(r);
+    if (!anyRecord) return false;
     openAsTemplate = true;
   }
   return true;

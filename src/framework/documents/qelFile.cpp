@@ -2,12 +2,23 @@
 
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/documentPreferredType.h"
+#include "platform/Strings.h"
+
+namespace {
+bool isKindOf(const Ref<FileType>& type, size_t kind) {
+  const Ref<FileType>& kindType = documentPreferredType[kind];
+  return kindType && sameText(type->Name, kindType->Name);
+}
+}  // namespace
 
 qelFile::qelFile(const Ref<FileType>& type) : docFileType(type) {}
 
 bool qelFile::bind(const Ref<FolderItem>& file, const Ref<ddDepot>& store) {
   vf = file;
   ddf = make<ddFile>(store);
+  // Study documents and planners carry their record count; the other store files are written without.
+  ddf->countsRecords = docFileType && (isKindOf(docFileType, 0) || isKindOf(docFileType, 1));
   String typeName = docFileType ? docFileType->Name : String();
   String ext = docFileType ? docFileType->Extensions : String();
   if (ddf->linkDirect(vf, typeName, ext)) return true;

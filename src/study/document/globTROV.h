@@ -307,6 +307,10 @@ String getProjectDescription(const String& name);
 // Whether the file (never a folder) is of the type of the document kind (0 study document, 1 planner):
 // by its registered type, else by the kind's extension.
 bool isFileOfDocumentKind(const Ref<FolderItem>& file, Integer kind);
+// The kind of document a file holds, told from its store whatever its name: 0 a study document, 1 a
+// planner, -1 neither (no plain file, not a store file, or a store of another kind), -2 when the store
+// does not tell (its names cut short, or the pages of both kinds).
+Integer documentKindHeld(const Ref<FolderItem>& file);
 // "KB.vyx" (French "BdeC.vyx") of the application folder, nil when it is not there.
 Ref<FolderItem> getKnowledgeBaseTemplateFile();
 // The file name without its extension and without an ordering prefix ending in "-" within its first

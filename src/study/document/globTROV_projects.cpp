@@ -9,6 +9,7 @@
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
 #include "platform/Strings.h"
+#include "store/ddFile.h"
 #include "store/utf8textfile.h"
 #include "study/document/globTROV.h"
 
@@ -24,6 +25,29 @@ bool isFileOfDocumentKind(const Ref<FolderItem>& f, Integer kind) {
   const String fileName = f->Name();
   return !ext.empty() && fileName.size() > ext.size() &&
          sameText(fileName.substr(fileName.size() - ext.size()), ext);
+}
+
+Integer documentKindHeld(const Ref<FolderItem>& f) {
+  std::vector<String> names;
+  switch (ddFile::readNames(f, names)) {
+    case ddFile::Head::notAStore:
+      return -1;
+    case ddFile::Head::cut:
+      return -2;
+    case ddFile::Head::names:
+      break;
+  }
+  // The root record and the fixed pages each kind binds in it, by their names in the store.
+  const String mark = "\xE2\x80\xA2";
+  bool root = false, study = false, planner = false;
+  for (const String& name : names) {
+    root = root || sameText(name, mark + "TROV_DOCUMENT");
+    study = study || sameText(name, mark + "TROV_ALL_VIEW");
+    planner = planner || sameText(name, mark + "TROV_AGENDA_VIEW");
+  }
+  if (!root || (!study && !planner)) return -1;
+  if (study && planner) return -2;
+  return planner ? 1 : 0;
 }
 
 String cleanUpName(const String& name) {

@@ -297,6 +297,14 @@ std::span<const Row> rows() {
       {"KB07", "Physical Education", "Éducation physique"},
       {"KB08", "Moral and Religious Education", "Morale et religion"},
       {"KB10", "Arts", "Arts"},
+      // A planner's work whose document is no longer where the planner saw it last.
+      {"swMoved1", "The document of this work was not found.", "Le document de ce travail est introuvable."},
+      {"swMoved2", "Its last known place: ", "Son dernier emplacement connu : "},
+      {"swMoved3", "Look for it, or make a new document in its place?",
+       "Voulez-vous le chercher, ou créer un nouveau document à sa place?"},
+      {"swMovedFind", "Look for It...", "Le chercher..."},
+      {"swMovedNew", "New Document", "Nouveau document"},
+      {"swMovedWhere", "Where is the document of this work?", "Où est le document de ce travail?"},
   };
   return table;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/documents/docManagement.h"
 #include "framework/documents/docManagementSupport.h"
@@ -116,18 +117,33 @@ TEST_F(DocRegistry, AFileThatCannotBeReadShowsTheReadErrorAndRegistersNothing) {
   ASSERT_EQ(::mkfifo(path("pipe.vyx").c_str(), 0644), 0);
   // A device or a pipe is never read: the first would be read without end, opening the second waits for
   // a writer. /dev/null comes first, as it would open at once.
-  const std::vector<Ref<FolderItem>> files = {
-      item("missing.vyx"),           item("folder.vyx"),
-      make<FolderItem>("/dev/null"), item("pipe.vyx"),
-      make<FolderItem>("/dev/zero"), make<FolderItem>("/dev/urandom")};
-  for (const Ref<FolderItem>& file : files) {
+  // The box names the cause the program knows.
+  const String notADocument = " is not a study document or planner.";
+  const std::vector<std::pair<Ref<FolderItem>, String>> files = {
+      {item("missing.vyx"), "The file no longer exists."},
+      {item("folder.vyx"), "\"folder.vyx\" is a folder."},
+      {make<FolderItem>("/dev/null"), "\"null\"" + notADocument},
+      {item("pipe.vyx"), "\"pipe.vyx\"" + notADocument},
+      {make<FolderItem>("/dev/zero"), "\"zero\"" + notADocument},
+      {make<FolderItem>("/dev/urandom"), "\"urandom\"" + notADocument}};
+  for (const auto& [file, cause] : files) {
     SCOPED_TRACE(file->AbsolutePath());
     dialogs->asked.clear();
     EXPECT_EQ(docManagement::docGetOpen(file, 0), nullptr);
     ASSERT_EQ(dialogs->asked.size(), 1u);
-    EXPECT_NE(dialogs->asked[0].message.find("ZQLA-101"), String::npos) << dialogs->asked[0].message;
+    EXPECT_NE(dialogs->asked[0].message.find(cause), String::npos) << dialogs->asked[0].message;
     EXPECT_NE(dialogs->asked[0].message.find(file->Name()), String::npos);
     ASSERT_TRUE(asked.empty()) << "no document was made for it";
+  }
+  // Where the cause is access, the box says so as it did (root reads every file: nothing to see then).
+  testSupport::writeBytes(item("locked.vyx"), "");
+  ::chmod(path("locked.vyx").c_str(), 0);
+  if (::access(path("locked.vyx").c_str(), R_OK) != 0) {
+    dialogs->asked.clear();
+    EXPECT_EQ(docManagement::docGetOpen(item("locked.vyx"), 0), nullptr);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_NE(dialogs->asked[0].message.find("access restrictions"), String::npos);
+    EXPECT_NE(dialogs->asked[0].message.find("ZQLA-101"), String::npos);
   }
   EXPECT_TRUE(docManagement::documentList.empty());
   EXPECT_TRUE(docManagement::recentList.empty());

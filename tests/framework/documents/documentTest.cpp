@@ -476,6 +476,90 @@ TEST_F(Documents, AnUnreadableFileOpensNothingAndADamagedOneOpensAsACopy) {
   EXPECT_EQ(fileBytes(path("damaged.vyx")), bytes);
 }
 
+TEST_F(Documents, ADocumentCutBetweenTwoRecordsOpensAsACopyAndOneWithoutItsCountAsBefore) {
+  // Where each record of a store file begins, then its end.
+  auto recordStarts = [](const String& bytes) {
+    auto number = [&](size_t at) {
+      auto b = [&](size_t k) { return uint32_t(uint8_t(bytes[at + k])); };
+      return int32_t((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
+    };
+    size_t at = 17;
+    const int32_t names = number(at);
+    at += 4;
+    for (int32_t i = 0; i < names; ++i) at += 1 + uint8_t(bytes[at]) + 4;
+    std::vector<size_t> starts;
+    while (at < bytes.size()) {
+      starts.push_back(at);
+      const int32_t t = number(at + 12);
+      at += 20 + (t == -1 || t == -2 ? 0 : size_t(number(at + 16)));
+    }
+    starts.push_back(bytes.size());
+    return starts;
+  };
+  auto d = newDocument();
+  d->getMeThisID("FIRST_PAGE");
+  dialogs->files.push_back(item("whole.vyx"));
+  ASSERT_TRUE(d->saveAs());
+  const std::vector<String> written = records(d->depot);
+  d->privWin->CloseForQuit();
+  const String whole = fileBytes(path("whole.vyx"));
+  const std::vector<size_t> starts = recordStarts(whole);
+  ASSERT_GT(starts.size(), 4u);
+
+  // Opened whole, and saved again, it holds one count and the records it had.
+  dialogs->asked.clear();
+  auto again = open("whole.vyx");
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_EQ(again->privWin->Title(), "whole");
+  EXPECT_EQ(records(again->depot), written);
+  again->setChanged(true);
+  ASSERT_TRUE(again->save());
+  again->privWin->CloseForQuit();
+  EXPECT_EQ(recordStarts(fileBytes(path("whole.vyx"))).size(), starts.size());
+
+  // Cut right after the count: the read error, and nothing to open.
+  putBytes(path("cut.vyx"), whole.substr(0, starts[1]));
+  dialogs->asked.clear();
+  EXPECT_FALSE(open("cut.vyx"));
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [cut.vyx]"), String::npos);
+  // Cut between two records: the read error, an untitled copy of what is left, the file untouched.
+  for (size_t kept : {size_t(2), starts.size() / 2, starts.size() - 2}) {
+    SCOPED_TRACE(kept);
+    const String cut = whole.substr(0, starts[kept]);
+    putBytes(path("cut.vyx"), cut);
+    dialogs->asked.clear();
+    auto c = open("cut.vyx");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [cut.vyx]"), String::npos);
+    EXPECT_EQ(c->privWin->Title(), "(?)cut");
+    EXPECT_FALSE(c->f->vf);
+    c->setChanged(true);
+    dialogs->files.push_back(nullptr);
+    EXPECT_FALSE(c->save());
+    c->setChanged(false);
+    c->privWin->CloseForQuit();
+    EXPECT_EQ(fileBytes(path("cut.vyx")), cut);
+  }
+
+  // Written without the count (before it was written), whole or cut where a record ends: opened as before.
+  writeStamped("old.vyx", "1.2.3");
+  const String old = fileBytes(path("old.vyx"));
+  putBytes(path("oldcut.vyx"), old.substr(0, recordStarts(old)[2]));
+  for (const char* name : {"old", "oldcut"}) {
+    SCOPED_TRACE(name);
+    dialogs->asked.clear();
+    auto o = open(String(name) + ".vyx");
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_EQ(o->privWin->Title(), name);
+    EXPECT_TRUE(o->f->vf);
+    o->privWin->CloseForQuit();
+  }
+}
+
 TEST_F(Documents, TheFileTakesItsNameFromTheFileAndBindsOnlyAFile) {
   auto file = make<qelFile>(documentPreferredType[0]);
   EXPECT_FALSE(file->open(Ref<FolderItem>(), nullptr));

@@ -1,0 +1,236 @@
+// The record count that study documents and planners carry as their first record: written as an ordinary
+// record of its own object and property, read as one by any reader, taken out again by the documents'
+// reader, which tells a file cut between two records from a whole one; and the look at a file's head that
+// tells what a store file holds without reading it whole.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "hexBytes.h"
+#include "platform/Strings.h"
+#include "store/ddFile.h"
+#include "store/pClassID.h"
+#include "storeTestSupport.h"
+#include "support/testSupport.h"
+
+namespace {
+const String countMark = "\xE2\x80\xA2";
+
+// The store of the format's worked example: •A (-1), •B (-2), anonymous -3 and -4; records 1, 3 and 4.
+Ref<ddDepot> countedExampleStore() {
+  auto d = make<ddDepot>();
+  auto A = d->asIDsystem("A");
+  auto B = d->asIDsystem("B");
+  auto o3 = d->asIDsystem();
+  auto o4 = d->asIDsystem();
+  d->directAdd(o3, A, make<pClassID>("dlDG"));
+  d->directAdd(o3, A, "deleted");
+  d->directDelete(2);
+  d->directAdd(o3, B, o4);
+  d->directAdd(o4, A, "abc");
+  return d;
+}
+
+const String countMagicHex = "10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33";
+const String countNamesHex =
+    "04 E2 80 A2 41 FF FF FF FF "
+    "04 E2 80 A2 42 FF FF FF FE";
+const String countRecordsHex =
+    "00 00 00 01 FF FF FF FD FF FF FF FF "
+    "00 00 00 05 00 00 00 04 64 6C 44 47 "
+    "00 00 00 03 FF FF FF FD FF FF FF FE "
+    "FF FF FF FF FF FF FF FC "
+    "00 00 00 04 FF FF FF FC FF FF FF FF "
+    "00 00 00 00 00 00 00 03 61 62 63";
+// The count's two names come after the store's own, with the next system numbers (-5 and -6); the count
+// record is numbered after the highest record (5) and holds the text "3".
+const String countedFileHex = countMagicHex + " 00 00 00 04 " + countNamesHex +
+                              " 0F E2 80 A2 52 45 43 4F 52 44 5F 43 4F 55 4E 54 FF FF FF FB"
+                              " 10 E2 80 A2 52 45 43 4F 52 44 53 5F 41 46 54 45 52 FF FF FF FA"
+                              " 00 00 00 05 FF FF FF FB FF FF FF FA 00 00 00 00 00 00 00 01 33 " +
+                              countRecordsHex;
+
+// Where each record of a store file begins, and the end of the file: the frames walked as the format lays
+// them out (an identifier or a record reference inline, every other code followed by its length).
+std::vector<size_t> countedRecordStarts(const String& bytes) {
+  auto number = [&](size_t at) {
+    auto b = [&](size_t k) { return uint32_t(uint8_t(bytes[at + k])); };
+    return int32_t((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
+  };
+  size_t at = 17;
+  const int32_t names = number(at);
+  at += 4;
+  for (int32_t i = 0; i < names; ++i) at += 1 + uint8_t(bytes[at]) + 4;
+  std::vector<size_t> starts;
+  while (at < bytes.size()) {
+    starts.push_back(at);
+    const int32_t t = number(at + 12);
+    at += 20 + (t == -1 || t == -2 ? 0 : size_t(number(at + 16)));
+  }
+  starts.push_back(bytes.size());
+  return starts;
+}
+
+class RecordCount : public FolderTest {
+ protected:
+  storeTest::ResponderGuard responder;
+  Ref<FolderItem> item(const String& name) const { return make<FolderItem>(root + "/" + name); }
+  Integer save(const Ref<ddDepot>& d, const String& name, bool counted) {
+    auto f = make<ddFile>(d);
+    f->linkDirect(item(name), "", "");
+    f->countsRecords = counted;
+    return f->write();
+  }
+  Integer load(const Ref<ddDepot>& d, const String& name, bool counted) {
+    auto f = make<ddFile>(d);
+    f->linkDirect(item(name), "", "");
+    f->countsRecords = counted;
+    return f->read();
+  }
+  // The live rows as "record number: object name or number = value".
+  static std::vector<String> rows(const Ref<ddDepot>& d) {
+    std::vector<String> out;
+    for (Integer r = 1; r <= d->rowCount(); ++r) {
+      if (d->isDead(r)) continue;
+      Ref<ddID> o = d->getO(r);
+      out.push_back(Str(d->getN(r)) + ": " + (o->nm.empty() ? Str(o->no) : o->nm) + " = " +
+                    d->getV(r).stringValue());
+    }
+    return out;
+  }
+};
+}  // namespace
+
+TEST_F(RecordCount, ADocumentsFileBeginsWithItsCountWhichAnyReaderReadsAsARecord) {
+  // Without the count, the format's bytes as they were.
+  ASSERT_GT(save(countedExampleStore(), "plain.dd", false), 0);
+  EXPECT_EQ(hex(testSupport::readBytes(item("plain.dd"))),
+            countMagicHex + " 00 00 00 02 " + countNamesHex + " " + countRecordsHex);
+  // With it: two more names and one more record, first of the record section.
+  EXPECT_EQ(save(countedExampleStore(), "doc.dd", true), 2 + 2 * 4 + 5 * 4);
+  EXPECT_EQ(hex(testSupport::readBytes(item("doc.dd"))), countedFileHex);
+
+  // A reader of the format takes it as an ordinary record.
+  auto plain = make<ddDepot>();
+  EXPECT_EQ(load(plain, "doc.dd", false), 2 + 2 * 4 + 5 * 4);
+  ASSERT_EQ(plain->rowCount(), 4);
+  EXPECT_EQ(plain->getO(1)->nm, countMark + ddDepot::recordCountObject);
+  EXPECT_EQ(plain->getP(1)->nm, countMark + ddDepot::recordCountProperty);
+  EXPECT_EQ(plain->getV(1).stringValue(), "3");
+  EXPECT_EQ(plain->getN(2), 1);
+
+  // The documents' reader takes it out again: the store holds what was written.
+  auto doc = make<ddDepot>();
+  EXPECT_EQ(load(doc, "doc.dd", true), 2 + 2 * 4 + 5 * 4);
+  EXPECT_EQ(rows(doc).size(), 3u);
+  EXPECT_EQ(rows(doc), rows(countedExampleStore()));
+  // Numbers go on from the records' own, and the document saved again is written the same.
+  EXPECT_EQ(doc->nextNO, 4);
+  EXPECT_GT(save(doc, "again.dd", true), 0);
+  EXPECT_EQ(hex(testSupport::readBytes(item("again.dd"))), countedFileHex);
+}
+
+TEST_F(RecordCount, ReopenedAndSavedAgainADocumentHoldsOneCount) {
+  ASSERT_GT(save(countedExampleStore(), "doc.dd", true), 0);
+  // Through the documents' reader, and through a reader that keeps the count as a record of its store.
+  for (bool countedRead : {true, false}) {
+    SCOPED_TRACE(countedRead);
+    auto d = make<ddDepot>();
+    ASSERT_GT(load(d, "doc.dd", countedRead), 0);
+    d->directAdd(d->asIDsystem(), d->asIDsystem("A"), "more");
+    ASSERT_GT(save(d, "again.dd", true), 0);
+    ASSERT_GT(save(d, "again.dd", true), 0);
+    auto check = make<ddDepot>();
+    ASSERT_GT(load(check, "again.dd", false), 0);
+    std::vector<String> counts;
+    for (const String& row : rows(check))
+      if (row.find(ddDepot::recordCountObject) != String::npos) counts.push_back(row);
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(rows(check).front(), counts.front());
+    EXPECT_EQ(check->getV(1).stringValue(), "4");
+    EXPECT_EQ(check->rowCount(), 5);
+  }
+}
+
+TEST_F(RecordCount, AFileCutBetweenTwoRecordsReadsAsDamagedOnlyWithItsCount) {
+  ASSERT_GT(save(countedExampleStore(), "doc.dd", true), 0);
+  const String whole = testSupport::readBytes(item("doc.dd"));
+  const std::vector<size_t> starts = countedRecordStarts(whole);
+  ASSERT_EQ(starts.size(), 5u);  // the count, three records, the end
+  for (size_t kept = 1; kept <= 4; ++kept) {
+    SCOPED_TRACE(kept);
+    testSupport::writeBytes(item("cut.dd"), whole.substr(0, starts[kept]));
+    auto d = make<ddDepot>();
+    const Integer answer = load(d, "cut.dd", true);
+    if (kept == 4) {
+      EXPECT_GT(answer, 1);
+    } else {
+      EXPECT_EQ(answer, -1);
+    }
+    // What was read stays, without the count.
+    EXPECT_EQ(rows(d).size(), kept - 1);
+  }
+  // A file without the count cut the same way reads as a short whole file, as it always did.
+  ASSERT_GT(save(countedExampleStore(), "plain.dd", false), 0);
+  const String plain = testSupport::readBytes(item("plain.dd"));
+  testSupport::writeBytes(item("cut.dd"), plain.substr(0, countedRecordStarts(plain)[2]));
+  auto d = make<ddDepot>();
+  EXPECT_GT(load(d, "cut.dd", true), 1);
+  EXPECT_EQ(rows(d).size(), 2u);
+}
+
+TEST_F(RecordCount, ACountThatIsNoNumberOrSaysMoreThanFollowsIsDamage) {
+  ASSERT_GT(save(countedExampleStore(), "doc.dd", true), 0);
+  const String whole = testSupport::readBytes(item("doc.dd"));
+  const size_t value = countedRecordStarts(whole)[0] + 16;  // the count's length, then its text "3"
+  struct Case {
+    String text;
+    bool damaged;
+  };
+  const Case cases[] = {{"3", false}, {"2", false}, {"0", false}, {"4", true},
+                        {"x", true},  {"-1", true}, {"", true},   {"99999999999", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    String bytes = whole.substr(0, value);
+    const uint32_t n = uint32_t(c.text.size());
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += char((n >> shift) & 0xFF);
+    bytes += c.text + whole.substr(value + 5);
+    testSupport::writeBytes(item("edited.dd"), bytes);
+    auto d = make<ddDepot>();
+    const Integer answer = load(d, "edited.dd", true);
+    EXPECT_EQ(answer == -1, c.damaged) << answer;
+    EXPECT_EQ(rows(d).size(), 3u);
+  }
+}
+
+TEST_F(RecordCount, TheHeadOfAFileTellsWhetherItIsAStoreAndItsNames) {
+  std::vector<String> names;
+  // Not store files, none of them read without end.
+  testSupport::writeBytes(item("text.vyx"), "These are my notes.\n");
+  testSupport::writeBytes(item("empty.vyx"), "");
+  ASSERT_EQ(::mkdir((root + "/folder.vyx").c_str(), 0755), 0);
+  for (const String& path : {root + "/text.vyx", root + "/empty.vyx", root + "/folder.vyx",
+                             String("/dev/zero"), root + "/missing.vyx"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(ddFile::readNames(make<FolderItem>(path), names), ddFile::Head::notAStore);
+    EXPECT_TRUE(names.empty());
+  }
+  ASSERT_GT(save(countedExampleStore(), "doc.dd", true), 0);
+  ASSERT_EQ(ddFile::readNames(item("doc.dd"), names), ddFile::Head::names);
+  EXPECT_EQ(names,
+            (std::vector<String>{countMark + "A", countMark + "B", countMark + ddDepot::recordCountObject,
+                                 countMark + ddDepot::recordCountProperty}));
+  // A name table running past the file's end: a damaged store, whose kind is not told.
+  const String whole = testSupport::readBytes(item("doc.dd"));
+  testSupport::writeBytes(item("cut.dd"), whole.substr(0, 30));
+  EXPECT_EQ(ddFile::readNames(item("cut.dd"), names), ddFile::Head::cut);
+  EXPECT_TRUE(names.empty());
+  // A table larger than a first look at the head is read whole all the same.
+  auto big = make<ddDepot>();
+  for (Integer i = 0; i < 4000; ++i) big->asIDsystem("a property of some length, number " + Str(i));
+  ASSERT_GT(save(big, "big.dd", false), 0);
+  ASSERT_GT(item("big.dd")->Length(), 65536 * 2);
+  ASSERT_EQ(ddFile::readNames(item("big.dd"), names), ddFile::Head::names);
+  ASSERT_EQ(names.size(), 4000u);
+  EXPECT_EQ(names.back(), countMark + "a property of some length, number 3999");
+}
