@@ -78,6 +78,9 @@ bool noneOfKind(uiDriver::Driver& d) {
 }
 
 // The bands of rows inside the box that show the colour, top first, each as wide as the colour runs.
+// The colour the help bubbles draw their links in.
+inline const Color kHelpLink(0x4444FF);
+
 inline std::vector<uiDriver::Box> bandsOf(uiDriver::Driver& d, const uiDriver::Box& box, Color colour) {
   std::vector<uiDriver::Box> bands;
   bool open = false;

@@ -25,8 +25,7 @@ using appSession::Session;
 namespace {
 class HelpPages : public ::testing::TestWithParam<Edition> {};
 
-// The links of the advice pages and the colour of a page's title.
-const Color kLink(0x4444FF);
+// The colour of a page's title.
 Color titleColour() {
   return mathAndGraphics::HSB(213, 90, 65);
 }
@@ -59,12 +58,12 @@ std::vector<std::pair<Integer, Integer>> linksShown(uiDriver::Driver& d) {
   const uiDriver::Found f = d.byKind<bulleBoy>();
   if (!f) return out;
   const uiDriver::Box text{f.bounds.x + 14, f.bounds.y + 28, f.bounds.w - 24, f.bounds.h - 28};
-  for (const uiDriver::Box& band : e2e::bandsOf(d, text, kLink)) {
+  for (const uiDriver::Box& band : e2e::bandsOf(d, text, e2e::kHelpLink)) {
     // The underline is the band's fullest row: its runs of link colour are the links of the line.
     Integer fullest = band.y, most = -1;
     for (Integer y = band.y; y < band.bottom(); ++y) {
       Integer n = 0;
-      for (Integer x = band.x; x < band.right(); ++x) n += d.pixel(x, y).value == kLink.value;
+      for (Integer x = band.x; x < band.right(); ++x) n += d.pixel(x, y).value == e2e::kHelpLink.value;
       if (n > most) most = n, fullest = y;
     }
     Integer start = -1, last = -100;
@@ -72,7 +71,7 @@ std::vector<std::pair<Integer, Integer>> linksShown(uiDriver::Driver& d) {
       if (start >= 0) out.push_back({(start + last) / 2, band.y + band.h / 2});
     };
     for (Integer x = band.x; x < band.right(); ++x) {
-      if (d.pixel(x, fullest).value != kLink.value) continue;
+      if (d.pixel(x, fullest).value != e2e::kHelpLink.value) continue;
       if (x - last > 4) {
         close();
         start = x;
