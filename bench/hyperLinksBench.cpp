@@ -42,6 +42,7 @@ void duplicationRows(const Ref<textStyle>& style);
 
 void hyperLinksBenchRun() {
   Hyper::initHyper();
+  Hyper::wire();
   const int paragraphs = 1000;
   auto style = make<textStyle>();
   style->set("Verdana", 14, false, false, false, Color(0));
@@ -158,6 +159,7 @@ void hyperLinksBenchRun() {
 void duplicationRows(const Ref<textStyle>& style) {
   bench::initStudyLayer();
   Hyper::initHyper();
+  Hyper::wire();
   // The outermost resolve of each command, timed on its own.
   double rewriting = 0;
   size_t gathered = 0;

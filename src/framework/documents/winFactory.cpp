@@ -157,7 +157,7 @@ void init() {
   decorationDimension = make<bPoint>(0, 22);
 }
 
-void initHooks() {
+void wire() {
   trace::addCommand("windim", [](const std::vector<String>& words) {
     if (words.size() != 3) return;
     auto w = frontDocWindow();

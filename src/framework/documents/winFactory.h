@@ -56,8 +56,9 @@ inline Ref<dialogPrintPreview> printPreviewDialog;
 
 // Once at start-up, before any window is made.
 void init();
-// Start-up: adds the debug console's command "windim width height", which sizes the front document window.
-void initHooks();
+// The framework floor's wiring: adds the debug console's command "windim width height", which sizes the
+// front document window.
+void wire();
 
 // --- document windows
 // The open document windows; the list keeps them until they close, or until the application ends: they

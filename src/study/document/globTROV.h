@@ -48,8 +48,9 @@ namespace globTROV {
 
 // Registers the study layer's message keys in English and French.
 void initTROVtranslationDict();
-// Lends the menus layer the side-panel reach and the layout after a panel change.
-void initHooks();
+// The study document floor's wiring: lends the menus layer the side-panel reach and the layout after a panel
+// change, the record fields their question cards and the page views the story values of the export header.
+void wire();
 
 // --- Styles (globTROV_styles.cpp), set once at start-up by initTROVStyles, after the language, the
 // writing font and the translation tables; nothing changes them afterwards.
