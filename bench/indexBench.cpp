@@ -121,7 +121,7 @@ void indexBenchRun() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
   globTROV::initTROVStyles();
-  diagramPages::wire();
+  diagramPages::lendPages();
   cardPages::wire();
   for (int pages : bench::sizes({1000, 10000})) {
     const std::string size = std::to_string(pages) + " pages";

@@ -92,7 +92,7 @@ void setUp() {
   chromeButtons::newBtnForTool = qelToolUtils::newBtnForTool;
   qelToolUtils::initNoteTool();
   qelToolUtils::initTheTools();
-  toolbarButtons::wire();
+  toolbarButtons::lendChromeButtons();
   documentPreferredType[1] = make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3");
   trovAgendaView::today = [] { return make<bDate>(10, 9, 2008); };
 }

@@ -34,7 +34,7 @@ inline void initStudyLayer() {
   globLiDB::initGlobLiDB();
   globPlix::initGlobPlixStyles();
   cardPages::wire();
-  diagramPages::wire();
+  diagramPages::lendPages();
 }
 
 // Fills the top index with `indexes` indexes and `pages` pages of the kind, each index taking the next page

@@ -12,7 +12,7 @@
 
 namespace diagramPages {
 
-void wire() {
+void lendPages() {
   globTROV::registerTROVviewKind(
       "dlDG", [](const Ref<ddID>& id, const Ref<pClassID>&, const Ref<pClassID>&, const String&) {
         return Ref<trovView>(trovTopoView::create(id));
@@ -22,6 +22,10 @@ void wire() {
     Ref<trovLink> link = cast<trovLink>(object);
     return link ? link->centeringOntoWhat(from, false) : nullptr;
   };
+}
+
+void wire() {
+  lendPages();
   // The diagram toolbar's buttons "link+", "box+" and "linkbox+" ask for their tools when a toolbar is made.
   struct Button {
     const char* code;

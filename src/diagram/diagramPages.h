@@ -4,4 +4,7 @@
 
 namespace diagramPages {
 void wire();
+// The part of the wiring that the pages need, without the toolbar's buttons: the diagram kind and the centre
+// tool's aim.
+void lendPages();
 }  // namespace diagramPages

@@ -35,7 +35,7 @@ class PrintChoices : public dialogTest::DialogFixture {
     globQEL::init();
     globQEL::globStyleQuery = query;
     cardPages::wire();
-    diagramPages::wire();
+    diagramPages::lendPages();
     scalePages::wire();
     doc = qelDocument::createWindowless<studyPagesTest::testStudyDocument>(Integer(1));
     window = qelDocWindow::create();

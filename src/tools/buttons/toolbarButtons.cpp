@@ -52,7 +52,7 @@ Ref<uiButton> chromeButton(const String& code, const Ref<rollOverDisplayAble>& t
 }
 }  // namespace
 
-void wire() {
+void lendChromeButtons() {
   chromeButtons::newBtnForTool = qelToolUtils::newBtnForTool;
   chromeButtons::newButton = chromeButton;
   trovGroupView::makeQuickButton = [](const String& command) -> Ref<uiButton> {
@@ -62,6 +62,10 @@ void wire() {
     return make<btnInsertImage>(nullptr, "tool", "ico INSERTIMAGE", false, false, nullptr, tips,
                                 generalUtils::MU("ro +image"));
   });
+}
+
+void wire() {
+  lendChromeButtons();
   // The tool buttons of the page families' shared rows; the tool of each is read when the row is made.
   struct Code {
     const char* code;

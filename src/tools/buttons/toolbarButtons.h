@@ -15,4 +15,7 @@ void setInactive(uiButton& b, const Ref<uiEvent>& ev, bool off);
 // The tools floor's wiring: hands the chrome's and the page rows' button makers, and the index pages'
 // quick-button maker, the buttons and tool buttons of this folder.
 void wire();
+// The part of the wiring that the window chromes and the index pages need, without the shared rows' tool
+// buttons ("TEXT", "SELECT", "note+" and the separator "!").
+void lendChromeButtons();
 }  // namespace toolbarButtons

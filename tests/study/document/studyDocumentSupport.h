@@ -152,9 +152,9 @@ class StudyDocuments : public FolderTest {
     chromeButtons::newBtnForTool = qelToolUtils::newBtnForTool;
     qelToolUtils::initNoteTool();
     qelToolUtils::initTheTools();
-    toolbarButtons::wire();
+    toolbarButtons::lendChromeButtons();
     cardPages::wire();
-    diagramPages::wire();
+    diagramPages::lendPages();
     scalePages::wire();
   }
   void TearDown() override {

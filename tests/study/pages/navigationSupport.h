@@ -97,7 +97,7 @@ class Navigation : public workPageTest::WorkPages {
     WorkPages::SetUp();
     bSerialFactory::create();
     cardPages::wire();
-    diagramPages::wire();
+    diagramPages::lendPages();
     scalePages::wire();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;

@@ -86,7 +86,7 @@ class StudyPages : public FolderTest {
     bSerialFactory::create();
     globTROV::initTROVtranslationDict();
     cardPages::wire();
-    diagramPages::wire();
+    diagramPages::lendPages();
     scalePages::wire();
     doc = qelDocument::createWindowless<testStudyDocument>(Integer(1));
     doc->undoMem = make<undoStack>(24);

@@ -59,7 +59,7 @@ class QuickNewPages : public studyPagesTest::StudyPages {
   void SetUp() override {
     StudyPages::SetUp();
     globTROV::initTROVStyles();
-    toolbarButtons::wire();
+    toolbarButtons::lendChromeButtons();
     window->setSize(1000, 700);
     canvas->setBounds(0, 0, 1000, 700);
     Ref<trovGroupView> top = newTop();
