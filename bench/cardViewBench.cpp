@@ -21,6 +21,7 @@
 #include "study/records/qelRecord.h"
 #include "study/records/qelStack.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
+#include "workshop/workshopWiring.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ Ref<plixLiDBView> cardView(const Ref<qelDocument>& doc, int records) {
 
 void cardViewBenchRun() {
   bench::initRecordValues();
-  plixDecoratorIndex::initMaker();
+  workshopWiring::wire();
   const double frame = 0.016;
   bench::fullHDSurfaces surfaces(960, 400);
   const Ref<bGraphics>& g = surfaces.g;

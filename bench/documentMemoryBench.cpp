@@ -63,7 +63,7 @@ void documentMemoryBenchRun() {
   winFactory::ROzoneMetrics->set("", "Serif", 24, true, true);
   winFactory::ROtoptoolMetrics = make<textMetrics>();
   winFactory::ROtoptoolMetrics->set("", "Serif", 16, true, false);
-  globTROV::initHooks();
+  globTROV::wire();
   documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   documentPreferredType[1] = make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3");
   trovAgendaView::today = [] { return make<bDate>(10, 9, 2008); };

@@ -49,7 +49,7 @@ class panelDocument : public qelDocument, public trovNavigationHost {
 void folderPanelBenchRun() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
-  diagramPages::init();
+  diagramPages::lendPages();
   for (int pages : bench::sizes({1000, 10000})) {
     auto doc = qelDocument::createWindowless<panelDocument>(Integer(1));
     doc->top = trovGroupView::create(doc->depot->asIDsystem(), make<pClassID>("anyv"));

@@ -42,6 +42,7 @@ void duplicationRows(const Ref<textStyle>& style);
 
 void hyperLinksBenchRun() {
   Hyper::initHyper();
+  Hyper::wire();
   // The smoke run takes every path with a tenth of the text, the moves and the clicks.
   const bool smoke = bench::smoke();
   const int paragraphs = smoke ? 100 : 1000;
@@ -161,6 +162,7 @@ void hyperLinksBenchRun() {
 void duplicationRows(const Ref<textStyle>& style) {
   bench::initStudyLayer();
   Hyper::initHyper();
+  Hyper::wire();
   // The outermost resolve of each command, timed on its own.
   double rewriting = 0;
   size_t gathered = 0;

@@ -121,8 +121,8 @@ void indexBenchRun() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
   globTROV::initTROVStyles();
-  diagramPages::init();
-  cardPages::init();
+  diagramPages::lendPages();
+  cardPages::wire();
   for (int pages : bench::sizes({1000, 10000})) {
     const std::string size = std::to_string(pages) + " pages";
     Ref<quietIndex> index = makeIndex(pages);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/actionCommands.h"
+#include "app/initCentral.h"
 #include "benchSupport.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/undoContext.h"
@@ -43,6 +44,7 @@ void menusBenchRun() {
   globNotes::initGlobNotes();
   qelToolUtils::initNoteTool();
   actionCentral::initMenus(0);
+  initCentral::wire();
 
   auto doc = qelDocument::createWindowless<benchMenusDocument>(Integer(1));
   doc->undoMem = make<undoStack>(HISTORY);

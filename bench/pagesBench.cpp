@@ -61,7 +61,7 @@ Ref<trovGroupView> openTree(const String& path, Integer topNo) {
 void pagesBenchRun() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
-  diagramPages::init();
+  diagramPages::lendPages();
   QTemporaryDir dir;
   for (int pages : bench::sizes({1000, 10000})) {
     const String path = dir.path().toStdString() + "/pages" + std::to_string(pages) + ".vyx";

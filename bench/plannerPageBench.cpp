@@ -81,7 +81,7 @@ void setUp() {
   winFactory::ROtoptoolMetrics = make<textMetrics>();
   winFactory::ROtoptoolMetrics->set("", "Serif", 16, true, false);
   globTROV::initTROVtranslationDict();
-  globTROV::initHooks();
+  globTROV::wire();
   // The works' palette, pictures and text styles, as the program sets them at its start.
   globTROV::initTROVStyles();
   globScale::initGlobScale();
@@ -92,7 +92,7 @@ void setUp() {
   chromeButtons::newBtnForTool = qelToolUtils::newBtnForTool;
   qelToolUtils::initNoteTool();
   qelToolUtils::initTheTools();
-  toolbarButtons::initHooks();
+  toolbarButtons::lendChromeButtons();
   documentPreferredType[1] = make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3");
   trovAgendaView::today = [] { return make<bDate>(10, 9, 2008); };
 }

@@ -92,7 +92,7 @@ void printBenchRun() {
   globQEL::init();
   globNotes::initGlobNotes();
   globTROV::initTROVtranslationDict();
-  diagramPages::init();
+  diagramPages::lendPages();
   Modal::setResponder(std::make_shared<confirmingPrinter>());
   QTemporaryDir dir;
   // PRINT_BENCH_KEEP names a folder that keeps the PDF files, to look at them.

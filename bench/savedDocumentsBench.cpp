@@ -40,7 +40,7 @@
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/textMetrics.h"
 #include "panels/SearchEngine.h"
-#include "panels/btnSearch.h"
+#include "panels/trovStylePanel.h"
 #include "planner/globAgenda.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
@@ -321,18 +321,18 @@ void setUp() {
   winFactory::ROzoneMetrics->set("", "Serif", 24, true, true);
   winFactory::ROtoptoolMetrics = make<textMetrics>();
   winFactory::ROtoptoolMetrics->set("", "Serif", 16, true, false);
-  globTROV::initHooks();
+  globTROV::wire();
   // The window chrome, tools and toolbar of the program's study documents, with the search tab.
   winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
   winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
   winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
-  qelToolUtils::initHooks();
+  qelToolUtils::initTipDisplays();
   qelToolUtils::initNoteTool();
   qelToolUtils::initTheTools();
-  toolbarButtons::initHooks();
-  trovInterface::initMaker();
-  btnSearch::initMaker();
-  scalePages::init();
+  toolbarButtons::wire();
+  trovInterface::wire();
+  trovStylePanel::wire();
+  scalePages::wire();
   globNotes::initGlobNotes();
   globTROV::initTROVStyles();
   globScale::initGlobScale();

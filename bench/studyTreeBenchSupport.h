@@ -33,8 +33,8 @@ inline void initStudyLayer() {
   globChars::initGlobChars();
   globLiDB::initGlobLiDB();
   globPlix::initGlobPlixStyles();
-  cardPages::init();
-  diagramPages::init();
+  cardPages::wire();
+  diagramPages::lendPages();
 }
 
 // Fills the top index with `indexes` indexes and `pages` pages of the kind, each index taking the next page

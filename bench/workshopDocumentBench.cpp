@@ -31,6 +31,7 @@
 #include "study/records/qelStack.h"
 #include "text/textPresenter.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
+#include "workshop/workshopWiring.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class importBenchDocument : public plixDocument {
 
 void workshopDocumentBenchRun() {
   bench::initRecordValues();
-  plixDecoratorIndex::initMaker();
+  workshopWiring::wire();
   auto canvas = make<uiCanvas>();
   auto ev = make<uiEvent>(canvas);
   auto body = make<textStyle>();

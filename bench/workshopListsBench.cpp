@@ -20,6 +20,7 @@
 #include "study/records/qelStack.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
 #include "workshop/lists/plixWPview.h"
+#include "workshop/workshopWiring.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ Ref<plixWPview> processPage(const Ref<qelDocument>& doc, int records) {
 
 void workshopListsBenchRun() {
   bench::initRecordValues();
-  plixDecoratorIndex::initMaker();
+  workshopWiring::wire();
   const double frame = 0.016;
   bench::fullHDSurfaces surfaces(960, 300);
   const Ref<bGraphics>& g = surfaces.g;

@@ -66,6 +66,7 @@ layerOf() {
 declare -A allowed
 while read -r file header _; do
   [[ -z "$file" || "$file" == \#* || "$file" == hook ]] && continue
+  [[ "$file" == maker || "$file" == value || "$file" == wired ]] && continue  # the wiring's lines, below
   allowed["$file $header"]=1
 done < scripts/layer-links.txt
 
@@ -185,4 +186,94 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' 'tests/*.cpp' '
   }
   exit($bad ? 1 : 0);
   ' || bad=1
+# --- Wiring. A floor gives the floors below it its hooks, its makers and its start-up values in one file, the
+# one of its folder that defines `wire()`; start-up calls the floors' wire() in their order. A hook (as above),
+# a maker table's registration (listed "maker <header> <qualified name>") or a start-up value (listed "value
+# <header> <qualified name>") set in src/ by a floor above its declaration is set there only, and listed as
+# "wired <wiring file> <qualified name>". Tests set stand-ins after wiring and are not looked at. Where a hook
+# has setters on two floors above it, the lower one writes its default and is left alone.
+git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
+  RANKS="$ranks" perl -e '
+  use strict; use warnings;
+  my %rank = map { split /=/ } split " ", $ENV{RANKS};
+  sub layer { my ($p) = @_; $p =~ s{^src/}{}; my @d = split m{/}, $p;
+              return $d[0] eq "study" && @d > 2 ? "study/$d[1]" : $d[0]; }
+  my (%text, %includes, @files, $bad);
+  while (my $f = <STDIN>) { chomp $f; next unless -f $f; push @files, $f;
+    local $/; open my $h, "<", $f or next; $text{$f} = <$h>;
+    $includes{$f}{$1} = 1 while $text{$f} =~ /^\s*#\s*include\s*"([^"]+)"/mg; }
+  # The wiring file of each floor.
+  my %wiring;
+  for my $f (grep { /\.cpp$/ } @files) {
+    next unless $text{$f} =~ /^void\s+(?:\w+::)?wire\(\)\s*\{/m;
+    my $l = layer($f);
+    if ($wiring{$l}) { print "$f: a second wiring file of $l, beside $wiring{$l}\n"; $bad = 1; next; }
+    $wiring{$l} = $f;
+  }
+  # What is wired: hooks found in the headers, makers and values listed.
+  my (@items, %listed);
+  for my $f (grep { m{^src/.*\.h$} } @files) {
+    my $t = $text{$f};
+    while ($t =~ /^[ \t]*(static\s+)?inline\s+std::function\s*<(?:[^<>]|<(?:[^<>]|<(?:[^<>]|<[^<>]*>)*>)*>)*>\s*(\w+)\s*[;={]/mg) {
+      my ($static, $name, $at) = ($1, $2, $-[0]);
+      my $before = substr($t, 0, $at); my $qual = "";
+      my $pattern = $static ? qr/^(?:class|struct)\s+(\w+)[^;]*$/m : qr/^namespace\s+(\w+)\s*\{/m;
+      $qual = $1 while $before =~ /$pattern/g;
+      push @items, { kind => "hook", header => $f, qual => $qual, name => $name };
+    }
+  }
+  open my $links, "<", "scripts/layer-links.txt" or die;
+  while (<$links>) {
+    if (/^(maker|value)\s+(\S+)\s+(\w+)::(\w+)/) {
+      my ($kind, $hdr, $qual, $name) = ($1, $2, $3, $4);
+      if (!-f "src/$hdr" || $text{"src/$hdr"} !~ /\b\Q$name\E\b/) {
+        print "scripts/layer-links.txt:$.: src/$hdr declares no ${qual}::$name; remove the line\n"; $bad = 1; next;
+      }
+      push @items, { kind => $kind, header => "src/$hdr", qual => $qual, name => $name };
+    } elsif (/^wired\s+(\S+)\s+(\S+)/) {
+      $listed{"$1 $2"} = $.;
+    }
+  }
+  my %set;
+  for my $d (@items) {
+    my ($qual, $name) = ($d->{qual}, $d->{name});
+    my $own = layer($d->{header});
+    (my $hdr = $d->{header}) =~ s{^src/}{};
+    (my $stem = $d->{header}) =~ s/\.h$//;
+    my $what = $d->{kind} eq "maker" ? qr/\b\Q$qual\E::\Q$name\E\b\s*(?:\(|\.add\b)/
+             : qr/\b\Q$qual\E::\Q$name\E\s*(?:\[[^\]]*\]\s*)?=(?!=)/;
+    my %by;
+    for my $f (@files) {
+      next if $f eq $d->{header};
+      my $l = layer($f);
+      next unless defined $rank{$l} && defined $rank{$own} && $rank{$l} > $rank{$own};
+      my $near = $d->{kind} eq "hook" && ($includes{$f}{$hdr} || $f =~ /^\Q$stem\E(_\w+)?\.cpp$/);
+      next unless $text{$f} =~ $what || ($near && $text{$f} =~ /^[ \t]*\Q$name\E\s*=(?!=)/m);
+      $by{$l}{$f} = 1;
+    }
+    my @floors = sort { $rank{$a} <=> $rank{$b} } keys %by;
+    shift @floors if $d->{kind} eq "hook" && @floors == 2;
+    for my $l (@floors) {
+      for my $f (sort keys %{ $by{$l} }) {
+        if (($wiring{$l} // "") ne $f) {
+          print "$f: sets $d->{kind} ${qual}::$name of $hdr outside the wiring file of $l",
+                ($wiring{$l} ? " ($wiring{$l})" : " (which has none)"), "\n";
+          $bad = 1; next;
+        }
+        $set{"$f ${qual}::$name"} = 1;
+        next if $listed{"$f ${qual}::$name"};
+        print "$f: wires ${qual}::$name of $hdr without its line (list it in scripts/layer-links.txt as \"wired $f ${qual}::$name\")\n";
+        $bad = 1;
+      }
+    }
+  }
+  for my $key (sort keys %listed) {
+    next if $set{$key};
+    my ($f, $n) = split " ", $key;
+    print "scripts/layer-links.txt:$listed{$key}: $f no longer wires $n; remove the line\n";
+    $bad = 1;
+  }
+  exit($bad ? 1 : 0);
+  ' || bad=1
+# --- End of the wiring.
 exit $bad

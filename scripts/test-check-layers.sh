@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check on a scratch tree of a few files: it passes on a sound tree and fails, naming the cause,
 # on an unlisted upward include, a stale listed include, a file outside every floor, a hook set from above
-# without its line, a listed setter that no longer sets its hook, and a hook that nothing sets.
+# without its line, a listed setter that no longer sets its hook, a hook that nothing sets, and wiring done
+# outside the wiring file of its floor or without its line.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 scratch=$(mktemp -d)
@@ -43,7 +44,7 @@ EOF
   cat >src/app/high.cpp <<'EOF'
 #include "app/high.h"
 #include "foundation/low.h"
-void start() {
+void wire() {
   low::lent = [] {};
 }
 EOF
@@ -51,6 +52,7 @@ EOF
   cat >scripts/layer-links.txt <<'EOF'
 # scratch
 hook foundation/low.h  lent  app  the start-up lends it
+wired src/app/high.cpp  low::lent
 EOF
 }
 
@@ -87,5 +89,43 @@ sound
 printf '#pragma once\n#include <QString>\n' >src/app/qt.h
 expect fail "a Qt header outside the platform" "only src/platform includes Qt headers"
 rm src/app/qt.h
+
+# The wiring: hooks, listed maker tables and listed start-up values are set from above only in the wiring
+# file of the setting floor, each with its line.
+sound
+printf '#include "foundation/low.h"\nvoid later() {\n  low::lent = [] {};\n}\n' >src/app/other.cpp
+expect fail "a hook set from above outside the wiring file" "src/app/other.cpp: sets hook low::lent of foundation/low.h outside the wiring file of app (src/app/high.cpp)"
+rm src/app/other.cpp
+
+sound
+sed -i '/^wired/d' scripts/layer-links.txt
+expect fail "a wiring file's hook without its line" "src/app/high.cpp: wires low::lent of foundation/low.h without its line"
+
+sound
+echo 'wired src/app/high.cpp  low::gone' >>scripts/layer-links.txt
+expect fail "a listed wiring that is gone" "src/app/high.cpp no longer wires low::gone"
+
+sound
+sed -i 's/^inline std::function<void()> lent;/&\nvoid registerThing(int code);\ninline int startValue = 0;/' src/foundation/low.h
+printf 'maker foundation/low.h  low::registerThing\nvalue foundation/low.h  low::startValue\n' >>scripts/layer-links.txt
+printf '#include "foundation/low.h"\nvoid later() {\n  low::registerThing(1);\n  low::startValue = 2;\n}\n' >src/app/other.cpp
+expect fail "a maker row added outside the wiring file" "sets maker low::registerThing of foundation/low.h outside the wiring file of app"
+expect fail "a start-up value set outside the wiring file" "sets value low::startValue of foundation/low.h outside the wiring file of app"
+cat src/app/other.cpp | sed 's/later/wire/' >>src/app/high.cpp
+rm src/app/other.cpp
+sed -i 's/^void wire() {$/void lend() {/; 0,/^void lend() {$/s//void wire() {/' src/app/high.cpp
+printf 'wired src/app/high.cpp  low::registerThing\nwired src/app/high.cpp  low::startValue\n' >>scripts/layer-links.txt
+expect pass "a maker row and a start-up value set in the wiring file, with their lines"
+
+sound
+printf 'void wire() {}\n' >src/app/second.cpp
+expect fail "two wiring files on one floor" "src/app/second.cpp: a second wiring file of app, beside src/app/high.cpp"
+rm src/app/second.cpp
+
+sound
+mkdir -p tests/app
+printf '#include "foundation/low.h"\nvoid standIn() {\n  low::lent = [] {};\n}\n' >tests/app/standIn.cpp
+expect pass "a test that puts a stand-in in through the hook"
+rm -r tests
 
 exit $(( failures > 0 ))

@@ -51,18 +51,6 @@ bool contentPage(const Ref<uiCanvas>& canvas) {
 
 void initMenus(Integer language) {
   MenuBar::setApplicationBar(menuBars::forLanguage(language));
-  MenuBar::onEnableMenuItems = [] {
-    if (docManagement::duringApplicationQuitting) return;
-    menuManagement::menuChild(menuManagement::menuChild(MenuBar::applicationBar(), "HelpMenu"),
-                              "AppleAboutMe")
-        ->Enabled = true;
-    enableAllMenuItems();
-  };
-  toolbarActions::editClipboard = actionEditClipboard;
-  toolbarActions::importImageAndPaste = actionImportImageAndPaste;
-  toolbarActions::printNow = [](const Ref<uiEvent>& ev) {
-    if (Ref<qelDocument> doc = undos::getDocument(ev)) doc->print();
-  };
 }
 
 bool actionCentralizedMenus(const Ref<MenuItem>& item) {

@@ -29,15 +29,16 @@
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/documentPreferredType.h"
+#include "framework/documents/menuManagement.h"
 #include "framework/documents/qelBoxWindow.h"
+#include "framework/documents/qelDocument.h"
 #include "framework/documents/splashViewer.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globNotes.h"
 #include "framework/objects/globQEL.h"
+#include "framework/undo/undos.h"
 #include "help/Hyper.h"
-#include "help/btnHelperBoy.h"
 #include "help/globBulle.h"
-#include "panels/btnSearch.h"
 #include "panels/trovStylePanel.h"
 #include "planner/globAgenda.h"
 #include "planner/globTROV_planner.h"
@@ -61,24 +62,13 @@
 #include "study/records/globLiDB.h"
 #include "study/records/globPlix.h"
 #include "tools/buttons/authoringKeys.h"
+#include "tools/buttons/toolbarActions.h"
+#include "tools/buttons/toolbarButtons.h"
 #include "tools/qelToolUtils.h"
-#include "workshop/booklet/plixDecoratorIndex.h"
-#include "workshop/booklet/plixLiDBnavigView.h"
 #include "workshop/draw/globPlan.h"
-#include "workshop/draw/hazDialog.h"
-#include "workshop/lists/plixCharView.h"
-#include "workshop/lists/plixPlanView.h"
-#include "workshop/lists/plixProjView.h"
-#include "workshop/lists/plixTargetSprite.h"
-#include "workshop/lists/plixVocaView.h"
-#include "workshop/lists/plixWPview.h"
 #include "workshop/lists/toolElasPlanner.h"
-#include "workshop/manuscript/btnPlixSections.h"
-#include "workshop/manuscript/btnRemoteRef.h"
-#include "workshop/manuscript/plixEditView.h"
 #include "workshop/manuscript/toolElasticker.h"
-// The booklet layout page.
-#include "workshop/booklet/plixLayoutView.h"
+#include "workshop/workshopWiring.h"
 
 namespace initCentral {
 
@@ -101,53 +91,55 @@ Ref<Picture> resourcePicture(Integer id) {
 }  // namespace
 
 void initPlugIns() {
-  // The lower layers' hooks first: a console or a snapshot may come at any time from here on.
-  ui::initHooks();
-  uiEditUtils::initHooks();
-  winFactory::initHooks();
-  globTROV::initHooks();
-  dialogServices::initHooks();
-  // The workshop lends the target marker's, the index decorator's, the checklist page's and the found-place
-  // button's makers, the page kinds above the page factory theirs, before any shared value or page is made.
-  plixTargetSprite::initMaker();
-  plixDecoratorIndex::initMaker();
-  plixWPview::initMaker();
-  // The character, place, prop, vocabulary and hint pages' makers.
-  plixCharView::initMaker();
-  plixVocaView::initMaker();
-  btnRemoteRef::initMaker();
-  // The story project card's maker, and the jumps to its fields through the workshop document.
-  plixProjView::initMaker();
-  cardPages::init();
-  diagramPages::init();
-  scalePages::init();
-  // The study document's chrome, then its search tab, which comes with its panel.
-  trovInterface::initMaker();
-  btnSearch::initMaker();
-  // The manuscript page's maker, and its elastickers lent to the plan page.
-  plixEditView::initMaker();
-  // The style tab shows the study layer's style panel, which the diagram page and the quiz marks know.
-  trovStylePanel::initHooks();
+  // Each floor lends the floors below it what they reach of it, lowest first, before any start-up step: a
+  // console or a snapshot may come at any time from here on.
+  ui::wire();
+  uiEditUtils::wire();
+  winFactory::wire();
+  globTROV::wire();
+  toolbarButtons::wire();
+  dialogServices::wire();
+  trovInterface::wire();
+  workshopWiring::wire();
+  diagramPages::wire();
+  scalePages::wire();
+  cardPages::wire();
+  trovStylePanel::wire();
+  Hyper::wire();
+  wire();
+  // The application's own plug-in points and file types.
+  menuBars::bringOtherWindowToFront = globTROV::bringOtherWindowToFront;
+  FileTypes::init();
+  App::enableAllMenuItems = actionCentral::enableAllMenuItems;
+  checkWebUpdate = globVersionUp::initCheckWebUpdate;
+}
+
+void wire() {
   // The authoring menu's keys are the study layer's.
   authoringKeys::studyHandler = globTROV::keyDownSpecial;
   docManagement::newApplicationDocument = actionCentral::newApplicationDocument;
   globTROV::newEmptyStudyDocument = [](Integer number, const Ref<bDate>& dueDate, const String& name) {
     return Ref<qelDocument>(actionCentral::newEmptyDocument(number, dueDate, name));
   };
-  menuBars::bringOtherWindowToFront = globTROV::bringOtherWindowToFront;
-  FileTypes::init();
-  App::enableAllMenuItems = actionCentral::enableAllMenuItems;
-  checkWebUpdate = globVersionUp::initCheckWebUpdate;
-  // The magic-hat button opens the random-draw dialog as the dialog takes over the canvas; the workshop
-  // document's zone bar tabs, list-group tabs and random-draw dialog come from the workshop.
-  hazDialog::initHooks();
-  hazDialog::initMaker();
-  btnPlixSections::initMaker();
-  plixLiDBnavigView::initMaker();
-  // The story plan's maker, for the workshop document's linking.
-  plixPlanView::initMaker();
-  // The booklet layout page's maker under "zon9".
-  plixLayoutView::initMaker();
+  // The menus are enabled by the application object's event, which enables About first; a menu bar shown
+  // without the application object is enabled by the commands alone.
+  MenuBar::onEnableMenuItems = [] {
+    if (auto* app = dynamic_cast<App*>(Application::instance())) {
+      app->enableMenuItems();
+      return;
+    }
+    if (docManagement::duringApplicationQuitting) return;
+    menuManagement::menuChild(menuManagement::menuChild(MenuBar::applicationBar(), "HelpMenu"),
+                              "AppleAboutMe")
+        ->Enabled = true;
+    actionCentral::enableAllMenuItems();
+  };
+  // The toolbar's edit, picture and print buttons run the menus' commands.
+  toolbarActions::editClipboard = actionCentral::actionEditClipboard;
+  toolbarActions::importImageAndPaste = actionCentral::actionImportImageAndPaste;
+  toolbarActions::printNow = [](const Ref<uiEvent>& ev) {
+    if (Ref<qelDocument> doc = undos::getDocument(ev)) doc->print();
+  };
 }
 
 bool initApplication() {
@@ -161,7 +153,7 @@ bool initApplication() {
   generalUtils::initFontAndSizeMenus();
   winFactory::init();
   // The tip displays and the tool buttons' maker need the interface fonts just chosen.
-  qelToolUtils::initHooks();
+  qelToolUtils::initTipDisplays();
   initSpecificTools();
 
   globVersionUp::initUpdateCheck();
@@ -295,10 +287,6 @@ Integer checkLang() {
 void initMenubarApplicationSpecific(Integer language) {
   const Integer chosen = language == 1 ? 1 : 0;
   actionCentral::initMenus(chosen);
-  // The menus are enabled by the application object's event, which enables About first.
-  MenuBar::onEnableMenuItems = [] {
-    if (Application* app = Application::instance()) app->enableMenuItems();
-  };
 }
 
 void initSpecificTools() {
@@ -325,7 +313,6 @@ void initVeryApplicationSpecific() {
   progress::progressRun(-1);
   globPlix::initGlobPlixStyles();
   globBulle::initBulleLibrary();
-  globBulle::initAssistant();
   globQEL::initPaintPersistent();
   globTROV::initTROVStyles();
   // The scale pages' and the planner's shared values, on the study styles' fonts.

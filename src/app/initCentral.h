@@ -34,8 +34,12 @@ inline std::function<void()> checkWebUpdate;
 
 // --- the start-up sequence
 // The plug-in points of the layers: the hooks each layer lends the ones below it and the makers of pages
-// and sprites that lower layers create. The program's entry calls it once before the event loop.
+// and sprites that lower layers create: every floor's wiring in the floors' order, then the application's own
+// plug-in points. The program's entry calls it once before the event loop.
 void initPlugIns();
+// The application floor's wiring: the commands behind the authoring keys, the toolbar's buttons and the menu
+// bar's enabling, and the shell's documents.
+void wire();
 // The whole start-up, once, from the application's Open. False when the program must quit (the picture
 // library is missing: the quit has been asked already).
 bool initApplication();

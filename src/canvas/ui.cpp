@@ -18,7 +18,7 @@ void mouse2world(const Ref<bPoint>& pt, const Ref<bGContext>& ctx) {
   pt->y = (pt->y - ctx->sy) / ctx->z;
 }
 
-void initHooks() {
+void wire() {
   trace::toggleBufferFinder = [] {
     DEBUG_DONTPAINT_BUFFER = !DEBUG_DONTPAINT_BUFFER;
     DEBUG_PAINT_FINDER = DEBUG_DONTPAINT_BUFFER;

@@ -18,7 +18,8 @@ inline bool DEBUG_PAINT_FINDER = false;
 void mouse2world(const Ref<uiEvent>& ev, const Ref<bGContext>& ctx);
 void mouse2world(const Ref<bPoint>& pt, const Ref<bGContext>& ctx);
 
-// Start-up: lends the foundation what it needs of the canvas, the debug console's painting switch and the
-// rest of an event's canvas while the picture chooser is open. Calling it again changes nothing.
-void initHooks();
+// The canvas floor's wiring: lends the foundation what it needs of the canvas, the debug console's painting
+// switch and the rest of an event's canvas while the picture chooser is open. Calling it again changes
+// nothing.
+void wire();
 }  // namespace ui

@@ -38,21 +38,6 @@ Ref<toolBoxItem> theLinkBoxItemCreator() {
 }
 
 void init() {
-  struct Button {
-    const char* code;
-    const char* picture;
-    const char* tip;
-    Ref<uiSprite> (*tool)();
-  };
-  static const Button buttons[] = {
-      {"link+", "mode ADDLNK", "ro +link", [] { return Ref<uiSprite>(theLinkItemCreator()); }},
-      {"box+", "ico ADDBOX", "ro +box", [] { return Ref<uiSprite>(theBoxItemCreator()); }},
-      {"linkbox+", "ico ADDLINKBOX", "ro +boxlink", [] { return Ref<uiSprite>(theLinkBoxItemCreator()); }},
-  };
-  for (const Button& b : buttons)
-    globTROV::registerSharedButton(b.code, [b](const Ref<rollOverDisplayAble>& rollOver) -> Ref<uiSprite> {
-      return qelToolUtils::newBtnForTool(b.picture, b.tool(), rollOver, generalUtils::MU(b.tip));
-    });
   trovBoxStyle::theLinkTool = Ref<uiSprite>(theLinkItemCreator());
   // The page keeps the link tool's target marks only while that tool is current.
   trovTopoView::theLinkTool = [] { return Ref<uiSprite>(theLinkItemCreator()); };

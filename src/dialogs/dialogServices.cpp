@@ -11,7 +11,7 @@
 
 namespace dialogServices {
 
-void initHooks() {
+void wire() {
   globTROV::makeNewProjectDialog = [] { return Ref<Object>(dialogNewProject::create()); };
   globTROV::makeNewPageDialog = [] { return Ref<Object>(dialogNewPage::create()); };
   globTROV::fillProjectChoices = [](const Ref<Object>& dialog,

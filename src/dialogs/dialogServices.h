@@ -5,5 +5,5 @@
 namespace dialogServices {
 // Lends the study layer the makers of the date-range, planner-settings, new-document and new-page dialogs,
 // the way to ask one, and the reading of the project templates' description cache.
-void initHooks();
+void wire();
 }  // namespace dialogServices

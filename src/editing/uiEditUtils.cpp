@@ -14,7 +14,7 @@ namespace {
 Ref<bClipboard> clipboard;
 }  // namespace
 
-void initHooks() {
+void wire() {
   picFileUtils::pictureToClipboard = [](const Ref<Picture>& pic) {
     Ref<bClipboard> clip = theClipboard();
     clip->open();

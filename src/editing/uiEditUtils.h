@@ -11,8 +11,8 @@ namespace uiEditUtils {
 // (before the application object exists), and released when the application ends. The shell ties the
 // application's foreground state to applicationActivation and applicationDeactivation.
 Ref<bClipboard> theClipboard();
-// Start-up: lends the foundation's clipboard snapshot the application clipboard.
-void initHooks();
+// The editing floor's wiring: lends the foundation's clipboard snapshot the application clipboard.
+void wire();
 
 // The application came to the foreground: the system clipboard is read on the second canvas frame.
 void applicationActivation();

@@ -15,6 +15,7 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/undo/undos.h"
 #include "framework/view/qelView.h"
+#include "help/btnHelperBoy.h"
 #include "help/hyperHelperSprite.h"
 #include "help/pHyperPresenter.h"
 #include "help/undoHyperCheck.h"
@@ -24,6 +25,7 @@
 #include "platform/Strings.h"
 #include "store/ddFIleUtils.h"
 #include "study/document/globTROV.h"
+#include "study/document/plixDocument.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
@@ -169,6 +171,10 @@ void initHyper() {
                       "Ce lien n'a pas été ouvert : un lien n'ouvre que des pages web, des adresses "
                       "électroniques, des documents du programme et des fichiers qui ne sont pas des "
                       "programmes.");
+  if (!documentOpener) documentOpener = docManagement::documentOpen;
+}
+
+void wire() {
   hyperString::normalColor = hyperlinkNormalColor;
   hyperString::cloneTracker = hyperTrackingLinkClone;
   uiTextEditor::linkZonesDrawer = [](const Ref<uiEvent>& ev, const Ref<hyperHelper>& list,
@@ -178,7 +184,21 @@ void initHyper() {
   trovViewObject::cloneTracker = hyperTrackingViewClone;
   trovGroupView::cloneTrackingBegin = hyperTrackingBegin;
   trovGroupView::cloneTrackingResolve = hyperTrackingResolve;
-  if (!documentOpener) documentOpener = docManagement::documentOpen;
+  // Documents make their assistant through this floor, and their help requests reach it.
+  qelDocument::helperBoyMaker = [](Integer lift) -> Ref<uiButton> { return btnHelperBoy::create(lift); };
+  plixDocument::startTalking = [](const Ref<qelDocument>& doc, const Ref<uiEvent>& ev, const String& code) {
+    auto boy = doc ? cast<btnHelperBoy>(doc->helperBoy) : nullptr;
+    if (!boy) return;
+    Ref<uiEvent> event = ev && ev->stage.lock() ? ev : nullptr;
+    if (!event) {
+      // A menu command comes without a canvas event: the document's own canvas gives one.
+      Ref<uiCanvas> canvas = doc->theCanvas();
+      if (!canvas) return;
+      if (!canvas->eventDraw) canvas->snapEventDraw();
+      event = canvas->eventDraw;
+    }
+    if (event) boy->startTalking(event, code);
+  };
 }
 
 void hyperAction(const Ref<uiEvent>& ev, const Ref<hyperString>& run, const Ref<hyperHelperSprite>& spy) {

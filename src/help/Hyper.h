@@ -47,6 +47,9 @@ inline std::function<void(const Ref<FolderItem>&, Integer)> documentOpener;
 // Registers the stored help pages' type, gives the text engine and the editors the link spy, the link
 // colour and the copy tracker, the index pages and page objects their tracking, and empties the tables.
 void initHyper();
+// The help floor's wiring: the text engine and the editors get the link spy, the link colour and the copy
+// tracker, the index pages and page objects their tracking, and documents their assistant.
+void wire();
 // A completed click on a link run (nil: nothing); the spy becomes the responder of a check-box undo.
 void hyperAction(const Ref<uiEvent>& ev, const Ref<hyperString>& run, const Ref<hyperHelperSprite>& spy);
 // Empty boxes all ticked; else ticked boxes all emptied; else a ticked box put in front.

@@ -129,22 +129,3 @@ void btnHelperBoy::stopTalking(const Ref<uiEvent>& ev) {
   talking = false;
   if (globBulle::DEBOG_EDIT_BULLES) globBulle::showEditor(false);
 }
-
-namespace globBulle {
-void initAssistant() {
-  qelDocument::helperBoyMaker = [](Integer lift) -> Ref<uiButton> { return btnHelperBoy::create(lift); };
-  plixDocument::startTalking = [](const Ref<qelDocument>& doc, const Ref<uiEvent>& ev, const String& code) {
-    auto boy = doc ? cast<btnHelperBoy>(doc->helperBoy) : nullptr;
-    if (!boy) return;
-    Ref<uiEvent> event = ev && ev->stage.lock() ? ev : nullptr;
-    if (!event) {
-      // A menu command comes without a canvas event: the document's own canvas gives one.
-      Ref<uiCanvas> canvas = doc->theCanvas();
-      if (!canvas) return;
-      if (!canvas->eventDraw) canvas->snapEventDraw();
-      event = canvas->eventDraw;
-    }
-    if (event) boy->startTalking(event, code);
-  };
-}
-}  // namespace globBulle

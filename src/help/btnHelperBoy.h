@@ -33,8 +33,3 @@ class btnHelperBoy : public btnTool {
   // An empty code opens the page that fits the page shown; while open, turns the bubble to the page.
   virtual void startTalking(const Ref<uiEvent>& ev, const String& code);
 };
-
-namespace globBulle {
-// Start-up: documents make their assistant through this layer, and their help requests reach it.
-void initAssistant();
-}  // namespace globBulle

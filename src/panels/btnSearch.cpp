@@ -14,9 +14,3 @@ Ref<btnSearch> btnSearch::create(const Ref<rollOverDisplayAble>& rollover) {
   tab->constructorFinish(225, 3, nullptr, "TOPTOOLTAB");
   return tab;
 }
-
-void btnSearch::initMaker() {
-  trovInterface::newSearchTab = [](const Ref<rollOverDisplayAble>& tips) -> Ref<btnToolOfPanel> {
-    return create(tips);
-  };
-}

@@ -12,6 +12,4 @@ class btnSearch : public btnToolOfPanel {
   // Fields only: create builds the tab with its panel.
   btnSearch();
   static Ref<btnSearch> create(const Ref<rollOverDisplayAble>& rollover);
-  // Lends the study chrome this tab's maker.
-  static void initMaker();
 };

@@ -10,6 +10,7 @@
 #include "framework/objects/qelObject.h"
 #include "framework/view/qelView.h"
 #include "menus/menuServices.h"
+#include "panels/btnSearch.h"
 #include "panels/trovImageStylePanel.h"
 #include "panels/trovPaintStylePanel.h"
 #include "panels/trovRecordStylePanel.h"
@@ -19,6 +20,7 @@
 #include "scales/trovScaleView.h"
 #include "study/cards/trovQAview.h"
 #include "study/cards/trovRecordView.h"
+#include "study/chrome/trovInterface.h"
 #include "study/document/globTROV.h"
 #include "study/pages/trovLiDBview.h"
 
@@ -106,11 +108,14 @@ void trovStylePanel::initMenuFont() {
   if (textPanel) textPanel->initMenuFont();
 }
 
-void trovStylePanel::initHooks() {
+void trovStylePanel::wire() {
   menuServices::newStylePanel = []() -> Ref<optionalPanel> {
     return qelStylePanel::create<trovStylePanel>();
   };
   auto isOurs = [](const Ref<optionalPanel>& panel) { return isA<trovStylePanel>(panel); };
   trovTopoView::isStylePanel = isOurs;
   globTROV::isStylePanel = isOurs;
+  trovInterface::newSearchTab = [](const Ref<rollOverDisplayAble>& tips) -> Ref<btnToolOfPanel> {
+    return btnSearch::create(tips);
+  };
 }

@@ -31,6 +31,7 @@ class trovStylePanel : public qelStylePanel, public fontMenuABLE {
   void initMenuFont() override;
   virtual void updatePrepareWorkings(const Ref<uiEvent>& ev);
 
-  // Start-up: the style tab makes this panel, and the diagram page and the quiz marks recognise it.
-  static void initHooks();
+  // The panels floor's wiring: the style tab makes this panel, and the diagram page and the quiz marks
+  // recognise it; the study toolbar's search tab comes with its panel.
+  static void wire();
 };

@@ -16,7 +16,7 @@ globTROV::TROVviewMaker maker() {
 }
 }  // namespace
 
-void init() {
+void wire() {
   globTROV::registerTROVviewKind("dlSN", maker<trovNumericView>());
   globTROV::registerTROVviewKind("dlSH", maker<trovTimeView>());
   globTROV::registerTROVviewKind("dlSZ", maker<trovSegmentView>());

@@ -1,6 +1,6 @@
 #pragma once
-// Start-up of the scale pages: registers the makers of the three scale kinds with the page factory.
+// The scale floor's wiring: registers the makers of the three scale kinds with the page factory.
 
 namespace scalePages {
-void init();
+void wire();
 }  // namespace scalePages

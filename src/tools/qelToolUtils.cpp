@@ -76,32 +76,10 @@ Ref<btnTool> newBtnForTool(const String& pictureName, const Ref<uiSprite>& tool,
   return b;
 }
 
-void initHooks() {
+void initTipDisplays() {
   winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
   winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
   winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
-  chromeButtons::newBtnForTool = newBtnForTool;
-  toolbarButtons::initHooks();
-  // The tool buttons of the page families' shared rows; the tool of each is read when the row is made.
-  struct Code {
-    const char* code;
-    const char* picture;
-    const char* tip;
-    Ref<uiSprite> (*tool)();
-  };
-  static const Code codes[] = {
-      {"TEXT", "mode TEXT", "ro text", [] { return theTools::theToolEditing; }},
-      {"SELECT", "mode SELECT", "ro select", [] { return theTools::theToolSelecting; }},
-      {"note+", "ico ADDNOTEdrab", "ro note", [] { return theToolNotetaking; }},
-  };
-  for (const Code& c : codes) {
-    globTROV::registerSharedButton(c.code, [c](const Ref<rollOverDisplayAble>& rollOver) -> Ref<uiSprite> {
-      return newBtnForTool(c.picture, c.tool(), rollOver, generalUtils::MU(c.tip));
-    });
-  }
-  globTROV::registerSharedButton("!", [](const Ref<rollOverDisplayAble>&) -> Ref<uiSprite> {
-    return make<btnSeparTool>(globTROV::globSEPARTOOLheight, 0);
-  });
 }
 
 Ref<qelView> pageViewOf(const Ref<uiEvent>& ev) {

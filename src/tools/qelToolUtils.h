@@ -36,9 +36,8 @@ void initTheTools();
 // Makes and registers the note tool under "n" (a start-up step that comes before initTheTools); a second
 // call changes nothing.
 void initNoteTool();
-// The three tip displays every window shares, in the styles the window factory chose; the chrome's tool
-// buttons and the shared page buttons from then on are made here. After winFactory::init.
-void initHooks();
+// The three tip displays every window shares, in the styles the window factory chose. After winFactory::init.
+void initTipDisplays();
 
 // A tool button for a registered tool, reporting to the shared tool changer; nil (after a trace) for a
 // tool that is not registered. tip is already translated.

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include "app/initCentral.h"
 #include "app/menuCommandsFixture.h"
 #include "canvas/undoContext.h"
 
@@ -386,6 +387,7 @@ TEST_F(MenuCommands, SaveAsOntoTheFileOfAnotherOpenDocumentIsRefusedAndBothStayA
 TEST_F(MenuCommands, TheFrenchQuitBringsTheWindowsForwardThenQuits) {
   Restore<Integer> french{generalUtils::theApplicationLanguage, 1};
   actionCentral::initMenus(1);
+  initCentral::wire();
   std::vector<String> steps;
   Restore<std::function<void()>> bring{menuBars::bringOtherWindowToFront, [&] { steps.push_back("bring"); }};
   Restore<std::function<void()>> quit{QuitMenuItem::quitRequest, [&] { steps.push_back("quit"); }};
@@ -472,6 +474,7 @@ TEST_F(MenuCommands, TheEnglishAndFrenchBarsOfAStudyWindowWithTheEditMenuOpen) {
   for (Integer lang : {0, 1}) {
     Restore<Integer> inLanguage{generalUtils::theApplicationLanguage, lang};
     actionCentral::initMenus(lang);
+    initCentral::wire();
     Ref<qelDocument> doc = newDocument();
     Ref<qelDocWindow> window = doc->theWindow();
     window->Show();

@@ -5,6 +5,7 @@
 
 #include "app/actionCentral.h"
 #include "app/actionCommands.h"
+#include "app/initCentral.h"
 #include "app/newDocumentAnswers.h"
 #include "app/trovMenuBars.h"
 #include "canvas/uiCanvas.h"
@@ -56,6 +57,7 @@ class MenuCommands : public FolderTest {
     bSerialFactory::create();
     globQEL::init();
     actionCentral::initMenus(0);
+    initCentral::wire();
   }
   void TearDown() override {
     closeEveryDocument();

@@ -3,6 +3,7 @@
 
 #include "canvas/btnTool.h"
 #include "canvas/uiList.h"
+#include "diagram/diagramPages.h"
 #include "diagram/toolLinkSupport.h"
 #include "foundation/generalUtils.h"
 #include "study/document/globTROV.h"
@@ -48,6 +49,7 @@ TEST_F(DiagramToolSet, EachToolIsMadeOnceAndRegisteredWithItsKey) {
 
 TEST_F(DiagramToolSet, TheDiagramToolbarsButtonsStandForTheirTools) {
   globToolTopo::init();
+  diagramPages::wire();
   EXPECT_EQ(trovBoxStyle::theLinkTool.lock(), Ref<uiSprite>(globToolTopo::theLinkItemCreator()));
   ASSERT_TRUE(trovTopoView::theLinkTool);
   EXPECT_EQ(trovTopoView::theLinkTool(), Ref<uiSprite>(globToolTopo::theLinkItemCreator()));

@@ -19,7 +19,7 @@ class CentreOnLinks : public toolTest::DiagramTools {
 
   void SetUp() override {
     DiagramTools::SetUp();
-    diagramPages::init();
+    diagramPages::lendPages();
   }
   // The middle of the page area, in page units at the present scroll.
   Ref<bPoint> middle() {

@@ -5,6 +5,7 @@
 
 #include "canvas/btnJumbo.h"
 #include "canvas/btnRadioCheck.h"
+#include "diagram/diagramPages.h"
 #include "dialogs/dialogPrintPreview.h"
 #include "dialogs/dialogSupport.h"
 #include "framework/documents/printManager.h"
@@ -33,9 +34,9 @@ class PrintChoices : public dialogTest::DialogFixture {
     Ref<someParams> query = globQEL::globStyleQuery;
     globQEL::init();
     globQEL::globStyleQuery = query;
-    cardPages::init();
-    diagramPages::init();
-    scalePages::init();
+    cardPages::wire();
+    diagramPages::lendPages();
+    scalePages::wire();
     doc = qelDocument::createWindowless<studyPagesTest::testStudyDocument>(Integer(1));
     window = qelDocWindow::create();
     window->setSize(400, 300);

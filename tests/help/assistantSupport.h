@@ -15,6 +15,7 @@
 #include "foundation/bRect.h"
 #include "foundation/filePDF.h"
 #include "foundation/trace.h"
+#include "help/Hyper.h"
 #include "help/btnHelperBoy.h"
 #include "help/bulleBoy.h"
 #include "help/globBulle.h"
@@ -79,7 +80,7 @@ class Assistant : public plannerDocumentTest::PlannerDocuments {
     PlannerDocuments::SetUp();
     links.emplace();
     globBulle::initBulleLibrary();
-    globBulle::initAssistant();
+    Hyper::wire();
     Beep::resetCount();
   }
   void TearDown() override {

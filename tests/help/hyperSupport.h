@@ -24,6 +24,7 @@ class LinkLayer {
       opened.emplace_back(file ? file->AbsolutePath() : String(), kind);
     };
     Hyper::initHyper();
+    Hyper::wire();
     Beep::resetCount();
   }
   // The documents handed to the program, with their kind (0 study document, 1 planner).

@@ -48,7 +48,7 @@ class StylePanelLook : public studyDocumentTest::StudyDocuments {
   void SetUp() override {
     StudyDocuments::SetUp();
     globElastikers::initGlobElastickers();
-    trovStylePanel::initHooks();
+    trovStylePanel::wire();
     d = newDocument();
   }
   // A new page of the kind in the first index, shown in the window.

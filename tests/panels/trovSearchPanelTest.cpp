@@ -20,6 +20,7 @@
 #include "menus/resultListBox.h"
 #include "panels/btnSearch.h"
 #include "panels/panelsSupport.h"
+#include "panels/trovStylePanel.h"
 #include "platform/MenuBar.h"
 #include "platform/Picture.h"
 #include "scales/trovScaleItem.h"
@@ -43,7 +44,7 @@ class SearchPanelTest : public panelsTest::SearchDocument {
   Ref<trovSearchPanel> panel;
 
   void SetUp() override {
-    btnSearch::initMaker();
+    trovStylePanel::wire();
     SearchDocument::SetUp();
     chrome = cast<trovInterface>(d->winInterface);
     ASSERT_TRUE(chrome);

@@ -19,6 +19,7 @@
 #include "panels/trovImageStylePanel.h"
 #include "panels/trovPaintStylePanel.h"
 #include "panels/trovRecordStylePanel.h"
+#include "panels/trovStylePanel.h"
 #include "panels/trovTextStylePanel.h"
 #include "panels/trovTopoStylePanel.h"
 #include "planner/trovAgendaInterface.h"
@@ -221,7 +222,7 @@ TEST_F(StyleSide, HostileStylesRefreshAndApplyWithoutHarm) {
 
 TEST_F(StyleSide, StartUpMakesTheStyleTabShowThisPanelAndTheDiagramAndMarksKnowIt) {
   stylePanelsTest::styleHooksKept hooks;
-  trovStylePanel::initHooks();
+  trovStylePanel::wire();
   Ref<optionalPanel> made = menuServices::makeStylePanel();
   EXPECT_TRUE(isA<trovStylePanel>(made));
   ASSERT_TRUE(trovTopoView::isStylePanel && globTROV::isStylePanel);
@@ -252,7 +253,7 @@ class StyleTab : public studyDocumentTest::StudyDocuments {
   void SetUp() override {
     StudyDocuments::SetUp();
     globElastikers::initGlobElastickers();
-    trovStylePanel::initHooks();
+    trovStylePanel::wire();
     d = newDocument();
     canvas = d->theCanvas();
     ev = eventOf(d);

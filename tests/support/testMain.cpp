@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
   // Nor opens a file browser or a web page.
   Opener::startRecording();
   // The hooks that the layers lend the ones below them at the program's start-up.
-  ui::initHooks();
-  uiEditUtils::initHooks();
-  winFactory::initHooks();
-  globTROV::initHooks();
-  dialogServices::initHooks();
-  trovInterface::initMaker();
+  ui::wire();
+  uiEditUtils::wire();
+  winFactory::wire();
+  globTROV::wire();
+  dialogServices::wire();
+  trovInterface::wire();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

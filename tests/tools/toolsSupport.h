@@ -37,6 +37,7 @@
 #include "support/testSupport.h"
 #include "support/toolRegistryKept.h"
 #include "support/uiDriver.h"
+#include "tools/buttons/toolbarButtons.h"
 #include "tools/qelToolUtils.h"
 
 namespace toolsTest {
@@ -117,7 +118,8 @@ class Tools : public ::testing::Test {
     winFactory::ROzoneMetrics->set("", "Serif", 24, true, true);
     winFactory::ROtoptoolMetrics = make<textMetrics>();
     winFactory::ROtoptoolMetrics->set("", "Serif", 16, true, false);
-    qelToolUtils::initHooks();
+    qelToolUtils::initTipDisplays();
+    toolbarButtons::wire();
     qelToolUtils::initNoteTool();
     qelToolUtils::initTheTools();
 

@@ -25,6 +25,7 @@
 #include "study/records/qelRecord.h"
 #include "study/records/qelStack.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
+#include "workshop/workshopWiring.h"
 
 namespace workshopTest {
 
@@ -69,7 +70,7 @@ class Lists : public ::testing::Test {
     globChars::initGlobChars();
     globLiDB::initGlobLiDB();
     globPlix::initGlobPlixStyles();
-    plixDecoratorIndex::initMaker();
+    workshopWiring::wire();
     doc = qelDocument::createWindowless<wsDocument>(Integer(1));
   }
   void TearDown() override { winFactory::releaseAll(); }

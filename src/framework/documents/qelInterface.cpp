@@ -24,22 +24,6 @@
 using generalUtils::MU;
 
 namespace {
-// The panel tabs of the menus layer reach their window's side bands and its layout through these: filled
-// when the first chrome is built (every kind of chrome answers the same way); a test's stand-in is kept.
-void fillMenuHooks() {
-  if (!menuServices::getOptionalInternalPanel)
-    menuServices::getOptionalInternalPanel = [](const Ref<uiEvent>& ev, Integer i) -> Ref<optionalPanelSlot> {
-      Ref<qelInterface> chrome = qelInterface::of(ev);
-      if (!chrome || i < 0 || i > 3) return nullptr;
-      return chrome->optionalPanels[size_t(i)];
-    };
-  if (!menuServices::synchronizeScrollers)
-    menuServices::synchronizeScrollers = [](const Ref<uiEvent>& ev) {
-      Ref<qelInterface> chrome = qelInterface::of(ev);
-      Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
-      if (chrome && canvas) chrome->synchronizeScrollers(cast<qelView>(canvas->theWorld), false);
-    };
-}
 
 void add(const Ref<btnGroup>& group, const Ref<uiButton>& b) {
   if (b) group->addButton(b, true);
@@ -114,7 +98,7 @@ Ref<qelInterface> qelInterface::of(const Ref<uiEvent>& ev) {
 }
 
 void qelInterface::init(Integer zoneHeight) {
-  fillMenuHooks();
+  winFactory::lendMenuHooks();
   if (!ctx) ctx = make<bGContext>();
   customBtnDict = make<Dictionary>();
   createToolbarPanel();

@@ -14,8 +14,12 @@
 #include "framework/documents/qelBoxWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/qelInterface.h"
+#include "framework/objects/qelStylePanel.h"
+#include "framework/view/qelView.h"
 #include "graphics/gridSystem.h"
 #include "graphics/textMetrics.h"
+#include "menus/menuServices.h"
+#include "menus/optionalPanel.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/MenuBar.h"
@@ -156,7 +160,28 @@ void init() {
   decorationDimension = make<bPoint>(0, 22);
 }
 
-void initHooks() {
+// The panel tabs of the menus layer reach their window's side bands and its layout through these: filled
+// when the first chrome is built (every kind of chrome answers the same way); a test's stand-in is kept.
+void lendMenuHooks() {
+  if (!menuServices::getOptionalInternalPanel)
+    menuServices::getOptionalInternalPanel = [](const Ref<uiEvent>& ev, Integer i) -> Ref<optionalPanelSlot> {
+      Ref<qelInterface> chrome = qelInterface::of(ev);
+      if (!chrome || i < 0 || i > 3) return nullptr;
+      return chrome->optionalPanels[size_t(i)];
+    };
+  if (!menuServices::synchronizeScrollers)
+    menuServices::synchronizeScrollers = [](const Ref<uiEvent>& ev) {
+      Ref<qelInterface> chrome = qelInterface::of(ev);
+      Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
+      if (chrome && canvas) chrome->synchronizeScrollers(cast<qelView>(canvas->theWorld), false);
+    };
+}
+
+void lendBaseStylePanel() {
+  menuServices::newBaseStylePanel = []() -> Ref<optionalPanel> { return qelStylePanel::create(); };
+}
+
+void wire() {
   trace::addCommand("windim", [](const std::vector<String>& words) {
     if (words.size() != 3) return;
     auto w = frontDocWindow();

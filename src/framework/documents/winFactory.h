@@ -62,8 +62,14 @@ inline Ref<Picture> progressPic;
 
 // Once at start-up, before any window is made.
 void init();
-// Start-up: adds the debug console's command "windim width height", which sizes the front document window.
-void initHooks();
+// The framework floor's wiring: adds the debug console's command "windim width height", which sizes the
+// front document window.
+void wire();
+// The panel tabs of the menus layer reach their window's side bands and layout through these hooks, filled
+// when the first chrome is built; a test's stand-in is kept.
+void lendMenuHooks();
+// The style tab's panel while no higher layer gives its own.
+void lendBaseStylePanel();
 
 // --- document windows
 // The open document windows; the list keeps them until they close, or until the application ends: they

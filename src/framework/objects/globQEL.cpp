@@ -5,6 +5,7 @@
 #include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
+#include "framework/documents/winFactory.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
 #include "framework/objects/qelStylePanel.h"
@@ -40,8 +41,7 @@ void toggleStyle(const Ref<uiEvent>& ev, Change change) {
 void init() {
   globStyleQuery = make<someParams>();
   initQELtranslationDict();
-  // The style tab's panel while no higher layer gives its own.
-  menuServices::newBaseStylePanel = []() -> Ref<optionalPanel> { return qelStylePanel::create(); };
+  winFactory::lendBaseStylePanel();
 }
 
 void initQELtranslationDict() {

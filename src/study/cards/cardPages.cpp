@@ -9,7 +9,7 @@
 
 namespace cardPages {
 
-void init() {
+void wire() {
   globTROV::registerTROVviewKind(
       "dIRC", [](const Ref<ddID>& id, const Ref<pClassID>& kind, const Ref<pClassID>&, const String& label) {
         return Ref<trovView>(trovRecordView::create(id, kind ? kind->k4 : String(), label));

@@ -3,5 +3,5 @@
 // factory, and tells the study layer which page is the quiz page.
 
 namespace cardPages {
-void init();
+void wire();
 }  // namespace cardPages

@@ -61,7 +61,7 @@ void add(const Ref<btnGroupSensible>& group, const Ref<uiButton>& b, bool option
 
 }  // namespace
 
-void trovInterface::initMaker() {
+void trovInterface::wire() {
   trovDocument::chromeMakers.add("study", []() -> Ref<qelInterface> { return make<trovInterface>(); });
 }
 

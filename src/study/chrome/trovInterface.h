@@ -24,8 +24,8 @@ class qelDocument;
 
 class trovInterface : public qelInterface, public panelTabsABLE, public trovChromeABLE {
  public:
-  // Lends the study document its chrome's maker.
-  static void initMaker();
+  // The study chrome's wiring: lends the study document its chrome's maker.
+  static void wire();
 
   // The minimum canvas width at which the toolbar shows its optional buttons.
   static constexpr Integer narrowWidth = 1000;

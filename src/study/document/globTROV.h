@@ -48,9 +48,9 @@ namespace globTROV {
 
 // Registers the study layer's message keys in English and French.
 void initTROVtranslationDict();
-// Lends the layers below the question cards' drawing, the export header's story values and the test of
-// the study chrome.
-void initHooks();
+// The study document floor's wiring: lends the record fields their question cards and the page views the
+// story values of the export header, and the test of the study chrome.
+void wire();
 
 // --- Styles (globTROV_styles.cpp), set once at start-up by initTROVStyles, after the language, the
 // writing font and the translation tables; nothing changes them afterwards.

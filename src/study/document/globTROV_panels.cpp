@@ -13,6 +13,7 @@
 #include "framework/documents/qelInterface.h"
 #include "framework/objects/qelBitmapObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/plixView.h"
 #include "framework/view/qelView.h"
 #include "graphics/textMetrics.h"
 #include "menus/menuServices.h"
@@ -22,12 +23,16 @@
 
 namespace globTROV {
 
-void initHooks() {
+void wire() {
   // Record fields drawn as question cards take their card from here.
   qelField::QAdrawFieldAsCard = QAdrawFieldAsCard;
   // The page views' export header reads the document's story values; the quiz marks ask for the study
   // window's chrome.
-  plixDocument::initHooks();
+  plixView::storyInfo = [](const Ref<qelDocument>& doc, const String& tag, bool placeholder) -> Variant {
+    auto story = cast<plixDocument>(doc);
+    if (!story) return Variant();
+    return Variant(story->storyInfo(tag, placeholder));
+  };
   isStudyChrome = [](const Ref<uiSprite>& chrome) { return isA<trovChromeABLE>(chrome); };
 }
 

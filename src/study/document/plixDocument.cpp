@@ -204,11 +204,3 @@ void plixDocument::enableCustomMenus(const Ref<qelDocWindow>& window) {
     set("FormatMenu", name, manuscript);
   for (const char* name : {"helpAskTip", "helpAskPDFlist", "helpAskIndex"}) set("HelpMenu", name, true);
 }
-
-void plixDocument::initHooks() {
-  plixView::storyInfo = [](const Ref<qelDocument>& doc, const String& tag, bool placeholder) -> Variant {
-    auto story = cast<plixDocument>(doc);
-    if (!story) return Variant();
-    return Variant(story->storyInfo(tag, placeholder));
-  };
-}

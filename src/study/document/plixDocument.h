@@ -140,10 +140,6 @@ class plixDocument : public qelDocument, public hazardable {
   // The assistant of the help layer, lent at start-up: shows the help code for the event.
   static inline std::function<void(const Ref<qelDocument>&, const Ref<uiEvent>&, const String&)> startTalking;
 
-  // The page views' text-export header reads the story values of the event's document from here. At
-  // start-up.
-  static void initHooks();
-
  protected:
   plixDocument() = default;
 

@@ -31,10 +31,6 @@ Ref<btnQuickNewPages> btnQuickNewPages::create(const String& command) {
   return b;
 }
 
-void btnQuickNewPages::initMaker() {
-  trovGroupView::makeQuickButton = [](const String& command) -> Ref<uiButton> { return create(command); };
-}
-
 void btnQuickNewPages::place(Integer n, Color colour, Integer x, Integer y) {
   if (!loc) loc = make<bPoint>();
   loc->x = x;

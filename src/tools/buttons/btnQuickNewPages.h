@@ -16,8 +16,6 @@ class btnQuickNewPages : public uiButton, public menuPopupTriggable, public quic
   // 68 by 68 at (0, 0), sending the command; the "dlSH" button gets its timeline menu button while that
   // menu offers a kind.
   static Ref<btnQuickNewPages> create(const String& command);
-  // Lends the index pages the maker of their quick buttons.
-  static void initMaker();
 
   // The outline drawn when the picture is missing.
   Color bgCol;

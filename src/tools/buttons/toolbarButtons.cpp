@@ -1,5 +1,7 @@
 #include "tools/buttons/toolbarButtons.h"
 
+#include "canvas/btnSeparTool.h"
+#include "canvas/theTools.h"
 #include "canvas/uiButton.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -7,6 +9,7 @@
 #include "framework/documents/qelInterface.h"
 #include "platform/Strings.h"
 #include "study/document/globTROV.h"
+#include "study/pages/trovGroupView.h"
 #include "tools/buttons/btn3choices.h"
 #include "tools/buttons/btnCentering.h"
 #include "tools/buttons/btnCutCopyPasteDup.h"
@@ -15,6 +18,7 @@
 #include "tools/buttons/btnQuickNewPages.h"
 #include "tools/buttons/btnUndoRedo.h"
 #include "tools/buttons/btnZoomscale.h"
+#include "tools/qelToolUtils.h"
 
 namespace toolbarButtons {
 
@@ -48,12 +52,39 @@ Ref<uiButton> chromeButton(const String& code, const Ref<rollOverDisplayAble>& t
 }
 }  // namespace
 
-void initHooks() {
+void lendChromeButtons() {
+  chromeButtons::newBtnForTool = qelToolUtils::newBtnForTool;
   chromeButtons::newButton = chromeButton;
-  btnQuickNewPages::initMaker();
+  trovGroupView::makeQuickButton = [](const String& command) -> Ref<uiButton> {
+    return btnQuickNewPages::create(command);
+  };
   globTROV::registerSharedButton("image+", [](const Ref<rollOverDisplayAble>& tips) -> Ref<uiSprite> {
     return make<btnInsertImage>(nullptr, "tool", "ico INSERTIMAGE", false, false, nullptr, tips,
                                 generalUtils::MU("ro +image"));
+  });
+}
+
+void wire() {
+  lendChromeButtons();
+  // The tool buttons of the page families' shared rows; the tool of each is read when the row is made.
+  struct Code {
+    const char* code;
+    const char* picture;
+    const char* tip;
+    Ref<uiSprite> (*tool)();
+  };
+  static const Code codes[] = {
+      {"TEXT", "mode TEXT", "ro text", [] { return theTools::theToolEditing; }},
+      {"SELECT", "mode SELECT", "ro select", [] { return theTools::theToolSelecting; }},
+      {"note+", "ico ADDNOTEdrab", "ro note", [] { return qelToolUtils::theToolNotetaking; }},
+  };
+  for (const Code& c : codes) {
+    globTROV::registerSharedButton(c.code, [c](const Ref<rollOverDisplayAble>& rollOver) -> Ref<uiSprite> {
+      return qelToolUtils::newBtnForTool(c.picture, c.tool(), rollOver, generalUtils::MU(c.tip));
+    });
+  }
+  globTROV::registerSharedButton("!", [](const Ref<rollOverDisplayAble>&) -> Ref<uiSprite> {
+    return make<btnSeparTool>(globTROV::globSEPARTOOLheight, 0);
   });
 }
 

@@ -12,7 +12,10 @@ namespace toolbarButtons {
 bool dialogShown(const Ref<uiEvent>& ev);
 // Stores the state and asks for a redraw only when it changes, so an unchanged button costs nothing.
 void setInactive(uiButton& b, const Ref<uiEvent>& ev, bool off);
-// Hands the chrome's and the page rows' button makers, and the index pages' quick-button maker, the
-// buttons of this folder. At start-up, after the tools.
-void initHooks();
+// The tools floor's wiring: hands the chrome's and the page rows' button makers, and the index pages'
+// quick-button maker, the buttons and tool buttons of this folder.
+void wire();
+// The part of the wiring that the window chromes and the index pages need, without the shared rows' tool
+// buttons ("TEXT", "SELECT", "note+" and the separator "!").
+void lendChromeButtons();
 }  // namespace toolbarButtons

@@ -39,16 +39,6 @@ void plixDecoratorIndex::Constructor(const Ref<plixLiDBView>& view, const Ref<bR
   lineH = 22;
 }
 
-void plixDecoratorIndex::initMaker() {
-  plixLiDBView::indexDecorators().add(
-      plixLiDBView::indexDecoratorCode,
-      [](const Ref<plixLiDBView>& view, const Ref<bRect>& room, const std::vector<String>& headers,
-         const std::vector<Integer>& widths, Integer colFlexible,
-         const String& headerSorted) -> Ref<plixDecoratorPlain> {
-        return create(view, room, headers, widths, colFlexible, headerSorted);
-      });
-}
-
 void plixDecoratorIndex::arrangeClasser(const Ref<qelList>& records) {
   myLister->empty();
   if (!records) return;

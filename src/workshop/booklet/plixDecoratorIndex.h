@@ -44,9 +44,6 @@ class plixDecoratorIndex : public plixDecoratorColumn {
   void drawGroup(const Ref<plixDecoGrouper>& group, const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                  const Ref<bGraphics>& finder) override;
 
-  // Start-up: the card view makes its index decorator through this maker.
-  static void initMaker();
-
  protected:
   double leastRowHeight() override { return lineH; }
   bool placesCells() override { return false; }

@@ -57,11 +57,6 @@ Ref<plixLayoutView> plixLayoutView::create(const Ref<ddID>& id) {
   return v;
 }
 
-void plixLayoutView::initMaker() {
-  workshopPages::registerPage("zon9", [](const Ref<ddID>& id) -> Ref<qelView> { return create(id); });
-  plixDocument::isLayoutPage = [](const Ref<qelView>& v) { return bool(cast<plixLayoutView>(v)); };
-}
-
 void plixLayoutView::constructLayout() {
   backgroundColor = globPlix::tableColor;
   autoCentered = true;

@@ -209,9 +209,6 @@ class plixLayoutView : public plixView {
   virtual void printCovers(const Ref<uiEvent>& ev, const Ref<bGraphics>& g);
   void printPages(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) override;
 
-  // Start-up: the workshop document's linking makes the page through the maker under "zon9".
-  static void initMaker();
-
  private:
   void constructLayout();
 };

@@ -37,10 +37,6 @@ void plixLiDBnavigView::mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>& release
     doc->viewActivate(swapView, nullptr, nullptr, nullptr);
 }
 
-void plixLiDBnavigView::initMaker() {
-  workshopPages::registerGroupTabs(addGroupTabs);
-}
-
 void plixLiDBnavigView::addGroupTabs(const std::vector<Ref<plixLiDBView>>& pages,
                                      const std::vector<String>& labelKeys) {
   std::vector<Ref<plixLiDBnavigView>> tabs;

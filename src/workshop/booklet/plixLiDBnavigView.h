@@ -26,6 +26,4 @@ class plixLiDBnavigView : public plixLiDBnavigator {
   // Gives every page of the group one tab per page, in group order, each labelled with the text of the
   // key of the same position.
   static void addGroupTabs(const std::vector<Ref<plixLiDBView>>& pages, const std::vector<String>& labelKeys);
-  // Lends the workshop document addGroupTabs for its groups of list pages.
-  static void initMaker();
 };

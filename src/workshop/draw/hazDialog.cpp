@@ -37,12 +37,6 @@ Ref<hazDialog> hazDialog::create(const Ref<hazardable>& owner) {
   return dialog;
 }
 
-void hazDialog::initHooks() {
-  btnMagicHat::showDialog = [](const Ref<Object>& dialog, const Ref<uiEvent>& ev) {
-    if (Ref<hazDialog> d = cast<hazDialog>(dialog)) d->screenGrabControl(ev);
-  };
-}
-
 void hazDialog::Constructor(const Ref<hazardable>& owner) {
   myMaster = owner;
   voileNoir = make<hazBackground>(selfRef(this));

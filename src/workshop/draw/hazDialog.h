@@ -35,10 +35,6 @@ class hazDialog : public uiSprite, public focusABLE {
   // The workshop document's dialog: its twelve decks in three rows under three section headers, a place
   // the deck table lacks left as an empty entry.
   static Ref<hazDialog> createForWorkshop(const Ref<hazardable>& owner);
-  // Lends the workshop document that maker.
-  static void initMaker();
-  // Lends the magic-hat button the opening of a document's dialog.
-  static void initHooks();
 
   // Decks, and nil entries that leave an empty row.
   std::vector<Ref<hazBucket>> choices;

@@ -22,11 +22,6 @@ Ref<hazDeck> hazDeckAt(size_t index) {
 
 }  // namespace
 
-void hazDialog::initMaker() {
-  workshopPages::registerRandomDraw(
-      [](const Ref<hazardable>& owner) -> Ref<Object> { return createForWorkshop(owner); });
-}
-
 Ref<hazDialog> hazDialog::createForWorkshop(const Ref<hazardable>& owner) {
   Ref<hazDialog> dialog = create(owner);
   const Ref<Picture> five = uiBitmapLibrary::getAppBmpPicture("card4five");

@@ -25,14 +25,6 @@ Ref<plixCharView> plixCharView::create(const Ref<ddID>& id) {
   return createInGroup<plixCharView>(id, "zon3a");
 }
 
-void plixCharView::initMaker() {
-  workshopPages::registerPage("zon3a", [](const Ref<ddID>& id) -> Ref<qelView> { return create(id); });
-  workshopPages::registerPage("zon3b",
-                              [](const Ref<ddID>& id) -> Ref<qelView> { return plixPlaceView::create(id); });
-  workshopPages::registerPage("zon3c",
-                              [](const Ref<ddID>& id) -> Ref<qelView> { return plixPropView::create(id); });
-}
-
 void plixCharView::ConstructorInitPaper() {
   colSecondaire = generalUtils::MU("z3 rol");
   // One paper for the three kinds, whichever is made first; later pages hold the same rectangle.

@@ -23,10 +23,6 @@ class plixCharView : public plixLiDBView {
   void ConstructorInitPaper() override;
   void ConstructorInitNavigators() override {}
 
-  // Start-up: the workshop document's linking makes the three pages through the makers registered
-  // under their view codes "zon3a", "zon3b" and "zon3c".
-  static void initMaker();
-
  protected:
   // The group's constructor arguments with the page's header key.
   template <class V>

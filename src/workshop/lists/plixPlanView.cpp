@@ -34,10 +34,6 @@ Ref<plixPlanView> plixPlanView::create(const Ref<ddID>& id) {
   return page;
 }
 
-void plixPlanView::initMaker() {
-  workshopPages::registerPage("zon2", [](const Ref<ddID>& id) -> Ref<qelView> { return create(id); });
-}
-
 void plixPlanView::loadContent() {
   backgroundColor = globPlix::tableColor;
   thePlan = nullptr;

@@ -21,8 +21,6 @@ class plixPlanView : public plixView {
  public:
   // A page on the record the identifier names, its content loaded.
   static Ref<plixPlanView> create(const Ref<ddID>& id);
-  // Lends the workshop document's linking the plan page's maker, under "zon2". At start-up.
-  static void initMaker();
 
   Ref<plixPlan> thePlan;
   // The plan-order keys, ascending: the item's whole x plus its content index over decimals2int.

@@ -73,25 +73,6 @@ Ref<plixProjView> plixProjView::create(const Ref<ddID>& id) {
   return createLiDB<plixProjView>(id, "", "", "zon1", generalUtils::MU("zon1"));
 }
 
-void plixProjView::initMaker() {
-  workshopPages::registerPage("zon1", [](const Ref<ddID>& id) -> Ref<qelView> { return create(id); });
-  globPlix::projectPageOf = [](const Ref<qelDocument>& d, globPlix::projectPage& page) {
-    auto doc = cast<plixDocument>(d);
-    Ref<plixLiDBView> card = doc ? doc->titleView : nullptr;
-    if (!card) return false;
-    page.position = doc->viewID2index(card->pID());
-    page.view = card;
-    page.targetField = doc->theTargetField;
-    page.activate = [doc, card](const Ref<uiEvent>& ev, Integer position) {
-      card->beforeFirstDrawAction(ev);
-      doc->viewOnlyActivate(ev, position, -999);
-    };
-    page.showRecord = [card](Integer record) { card->showRecord(record); };
-    page.findField = [card](const String& label) { return card->findField(label); };
-    return true;
-  };
-}
-
 void plixProjView::ConstructorInitDecorators() {
   recDecorator = plixDecoratorPlain::create(selfRef(this), paperZone, 80);
 }

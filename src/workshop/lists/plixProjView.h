@@ -30,8 +30,4 @@ class plixProjView : public plixLiDBView {
   virtual void addNewRecord(const Ref<uiEvent>&) {}
   // The document of the event's window takes the first field labelled "tplMire" as its target field.
   virtual void findSourceOfTarget(const Ref<uiEvent>& ev);
-
-  // Start-up: the workshop document's linking makes the page through the maker registered under "zon1",
-  // and the jumps to the card's fields reach it through the document.
-  static void initMaker();
 };

@@ -17,7 +17,3 @@ void plixTargetSprite::mouseUp(const Ref<uiEvent>& evClick, const Ref<uiEvent>& 
   if (!evClick || !evNow || !evNow->sp || evNow->sp != evClick->sp) return;
   globPlix::goToTargetField(evNow);
 }
-
-void plixTargetSprite::initMaker() {
-  globPlix::targetSpriteMaker = [] { return Ref<uiSprite>(make<plixTargetSprite>()); };
-}

@@ -13,7 +13,4 @@ class plixTargetSprite : public uiSprite {
   void mouseEnter(const Ref<uiEvent>& ev) override;
   // Opens the target field when the release falls on the sprite the press fell on.
   void mouseUp(const Ref<uiEvent>& evClick, const Ref<uiEvent>& evNow) override;
-
-  // Start-up: lends the shared values' initialiser the maker of the one marker. Called before it runs.
-  static void initMaker();
 };

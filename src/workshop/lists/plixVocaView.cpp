@@ -22,12 +22,6 @@ Ref<plixVocaView> plixVocaView::create(const Ref<ddID>& id) {
   return createLiDB<plixVocaView>(id, MU("z4newlb"), MU("z3newno"), "zon4", MU("zon4a"));
 }
 
-void plixVocaView::initMaker() {
-  workshopPages::registerPage("zon4a", [](const Ref<ddID>& id) -> Ref<qelView> { return create(id); });
-  workshopPages::registerPage("zon4b",
-                              [](const Ref<ddID>& id) -> Ref<qelView> { return plixHintView::create(id); });
-}
-
 std::vector<plixVocaView::head> plixVocaView::readHeads(const String& list, size_t counts) {
   std::vector<head> out;
   for (const String& entry : Split(list, ",")) {

@@ -35,10 +35,6 @@ class plixVocaView : public plixLiDBView {
   // Appends a card of the title and variant lines to the stack, without undo.
   virtual void loadDefaultRecord(const String& title, const String& text);
 
-  // Start-up: the workshop document's linking makes the vocabulary and hint pages through the makers
-  // registered under their view codes "zon4a" and "zon4b".
-  static void initMaker();
-
  protected:
   // A copy of the template's first record with these values given by label, stored and appended.
   void appendDefaultRecord(const std::vector<std::pair<String, String>>& values);

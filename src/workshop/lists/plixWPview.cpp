@@ -34,10 +34,6 @@ Ref<plixWPview> plixWPview::create(const Ref<ddID>& id) {
   return createLiDB<plixWPview>(id, "", "", "zon6", generalUtils::MU("zon6"));
 }
 
-void plixWPview::initMaker() {
-  workshopPages::registerPage("zon6", [](const Ref<ddID>& id) -> Ref<qelView> { return create(id); });
-}
-
 void plixWPview::ConstructorInitPaper() {
   headerSpace = 64;
   paperZone = make<bRect>(-700 / 2, -400 / 2 - 64 / 2, 700, 400);

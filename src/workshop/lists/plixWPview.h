@@ -47,9 +47,6 @@ class plixWPview : public plixLiDBView, public menuPopupTriggable {
                    const Ref<menuPopupable>& item) override;
   bool popupShow(const Ref<uiEvent>& ev, double x, double y) override;
 
-  // Start-up: the workshop document's linking makes the page through the maker registered under "zon6".
-  static void initMaker();
-
   // Appends a task of that step and text to the stack, without undo or redraw.
   virtual void loadDefaultRecord(Integer step, const String& text);
 };

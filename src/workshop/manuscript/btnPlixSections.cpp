@@ -15,22 +15,6 @@ Ref<qelInterface> sectionsChrome(const Ref<qelDocument>& document) {
 }
 }  // namespace
 
-void btnPlixSections::initMaker() {
-  workshopPages::registerSectionTab("page",
-                                    [](const Ref<qelDocument>& doc, const String& code,
-                                       const std::vector<Integer>& ids, const String& label) -> Ref<btnTool> {
-                                      return make<btnPlixSections>(doc, code, ids.empty() ? 0 : ids[0],
-                                                                   label);
-                                    });
-  workshopPages::registerSectionTab("group",
-                                    [](const Ref<qelDocument>& doc, const String& code,
-                                       const std::vector<Integer>& ids, const String& label) -> Ref<btnTool> {
-                                      auto id = [&](size_t i) { return i < ids.size() ? ids[i] : 0; };
-                                      return make<btnPlixSectionsGRP>(doc, code, "LIDB", id(0), id(1), id(2),
-                                                                      label);
-                                    });
-}
-
 btnPlixSections::btnPlixSections(const Ref<qelDocument>& document, const String& code,
                                  const String& shadowCode, Integer viewID, const String& label)
     : btnViewNavigator(sectionsChrome(document), code, shadowCode, label) {

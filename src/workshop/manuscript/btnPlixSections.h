@@ -9,9 +9,6 @@ class qelDocument;
 
 class btnPlixSections : public btnViewNavigator {
  public:
-  // Lends the workshop document its zone bar's tabs: "page" this one, "group" the group tab.
-  static void initMaker();
-
   // Pictures "zone " + code, "halo " + code, "shadow " + shadowCode; the page's identifier (0 none yet).
   btnPlixSections(const Ref<qelDocument>& document, const String& code, const String& shadowCode,
                   Integer viewID, const String& label);

@@ -17,8 +17,4 @@ class btnRemoteRef : public btnLiCircle {
   bool ownerless = true;
 
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
-
-  // Start-up: a text field's search of the manuscript reads the manuscript and makes its found-place
-  // buttons through these.
-  static void initMaker();
 };

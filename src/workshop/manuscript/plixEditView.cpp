@@ -67,30 +67,6 @@ Ref<plixEditView> plixEditView::create(const Ref<ddID>& id) {
   return v;
 }
 
-void plixEditView::initMaker() {
-  workshopPages::registerPage("zon5", [](const Ref<ddID>& id) -> Ref<qelView> { return create(id); });
-  plixDocument::isManuscriptPage = [](const Ref<qelView>& v) { return bool(cast<plixEditView>(v)); };
-  plixDocument::isManuscriptEditor = [](const Ref<Object>& o) {
-    Ref<qelTextObjectPart> part = cast<qelTextObjectPart>(o);
-    return part && bool(cast<plixPage>(part->resp.lock()));
-  };
-  plixPlanView::manuscriptTabs = [](const Ref<qelView>& manuscript) {
-    std::vector<plixPlanView::manuscriptTab> tabs;
-    Ref<plixEditView> v = cast<plixEditView>(manuscript);
-    if (!v || !v->elasLIST || !v->thePage) return tabs;
-    for (const Ref<uiSprite>& sp : v->elasLIST->spList)
-      if (Ref<plixElasticker> e = cast<plixElasticker>(sp))
-        tabs.push_back({e->elastiPlanID ? e->elastiPlanID->no : 0, v->thePage->myEditor, e->attach});
-    return tabs;
-  };
-  plixPlanView::manuscriptGoTo = [](const Ref<uiEvent>& ev, const Ref<qelView>& manuscript,
-                                    Integer position) {
-    Ref<plixEditView> v = cast<plixEditView>(manuscript);
-    if (!v || !v->elasLIST) return;
-    if (Ref<plixElasticker> e = cast<plixElasticker>(v->elasLIST->get(position))) e->movePage(ev);
-  };
-}
-
 Ref<qelObject> plixEditView::newAnyObject(const Ref<pClassID>& code) {
   if (code && sameText(code->k4, "mPAG")) return plixPage::create(selfRef(this));
   if (code && sameText(code->k4, "mELS")) return plixElasticker::create(selfRef(this));

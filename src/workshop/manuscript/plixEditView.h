@@ -105,8 +105,4 @@ class plixEditView : public plixView, public menuPopupTriggable {
   void placeElastickers();
   void sortNotes();
   Integer noteK(Integer k) const;
-
-  // Start-up: the workshop document's linking makes the page through the maker under "zon5", and the plan
-  // page reads the elastickers through its hooks.
-  static void initMaker();
 };

@@ -140,7 +140,7 @@ class StudyDocuments : public FolderTest {
     winFactory::ROtoptoolMetrics = make<textMetrics>();
     winFactory::ROtoptoolMetrics->set("", "Serif", 16, true, false);
     globTROV::initTROVtranslationDict();
-    globTROV::initHooks();
+    globTROV::wire();
     globChars::initGlobChars();
     globLiDB::initGlobLiDB();
     globPlix::initGlobPlixStyles();
@@ -152,10 +152,10 @@ class StudyDocuments : public FolderTest {
     chromeButtons::newBtnForTool = qelToolUtils::newBtnForTool;
     qelToolUtils::initNoteTool();
     qelToolUtils::initTheTools();
-    toolbarButtons::initHooks();
-    cardPages::init();
-    diagramPages::init();
-    scalePages::init();
+    toolbarButtons::lendChromeButtons();
+    cardPages::wire();
+    diagramPages::lendPages();
+    scalePages::wire();
   }
   void TearDown() override {
     for (const Ref<trovDocument>& d : made) {

@@ -48,6 +48,7 @@
 #include "workshop/lists/plixWPview.h"
 #include "workshop/manuscript/btnPlixSections.h"
 #include "workshop/manuscript/plixEditView.h"
+#include "workshop/workshopWiring.h"
 
 namespace workshopDocumentTest {
 
@@ -137,17 +138,8 @@ class Workshops : public listsTest::ListPages {
     globElastikers::initGlobElastickers();
     globNotes::initGlobNotes();
     globPlan::initGlobPlan();
-    plixWPview::initMaker();
-    plixProjView::initMaker();
-    plixPlanView::initMaker();
-    plixCharView::initMaker();
-    plixVocaView::initMaker();
-    plixEditView::initMaker();
-    plixLayoutView::initMaker();
-    btnPlixSections::initMaker();
-    plixLiDBnavigView::initMaker();
-    hazDialog::initMaker();
-    plixDocument::initHooks();
+    workshopWiring::wire();
+    globTROV::wire();
   }
   void TearDown() override {
     open.clear();

@@ -96,9 +96,9 @@ class Navigation : public workPageTest::WorkPages {
   void SetUp() override {
     WorkPages::SetUp();
     bSerialFactory::create();
-    cardPages::init();
-    diagramPages::init();
-    scalePages::init();
+    cardPages::wire();
+    diagramPages::lendPages();
+    scalePages::wire();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     nav = qelDocument::createWindowless<navDocument>(Integer(1));

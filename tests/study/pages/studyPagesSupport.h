@@ -85,9 +85,9 @@ class StudyPages : public FolderTest {
     globQEL::globStyleQuery = query;
     bSerialFactory::create();
     globTROV::initTROVtranslationDict();
-    cardPages::init();
-    diagramPages::init();
-    scalePages::init();
+    cardPages::wire();
+    diagramPages::lendPages();
+    scalePages::wire();
     doc = qelDocument::createWindowless<testStudyDocument>(Integer(1));
     doc->undoMem = make<undoStack>(24);
     window = qelDocWindow::create();

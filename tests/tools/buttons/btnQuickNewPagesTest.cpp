@@ -26,6 +26,7 @@
 #include "support/builtFaceLibrary.h"
 #include "support/uiDriver.h"
 #include "tools/buttons/btnQuickNewPages.h"
+#include "tools/buttons/toolbarButtons.h"
 
 namespace {
 using testSupport::Restore;
@@ -58,7 +59,7 @@ class QuickNewPages : public studyPagesTest::StudyPages {
   void SetUp() override {
     StudyPages::SetUp();
     globTROV::initTROVStyles();
-    btnQuickNewPages::initMaker();
+    toolbarButtons::lendChromeButtons();
     window->setSize(1000, 700);
     canvas->setBounds(0, 0, 1000, 700);
     Ref<trovGroupView> top = newTop();

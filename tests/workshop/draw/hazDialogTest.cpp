@@ -9,6 +9,7 @@
 #include "support/testSupport.h"
 #include "workshop/draw/btnMagicHat.h"
 #include "workshop/draw/hazSupport.h"
+#include "workshop/workshopWiring.h"
 
 using namespace hazTest;
 
@@ -266,7 +267,7 @@ TEST_F(Draws, LookTheIndexOfTwelveDecksAndThreeDealtCards) {
 
 TEST_F(Draws, TheMagicHatsHookOpensTheDialogAndNothingElse) {
   testSupport::Restore<decltype(btnMagicHat::showDialog)> hook{btnMagicHat::showDialog, nullptr};
-  hazDialog::initHooks();
+  workshopWiring::wire();
   ASSERT_TRUE(btnMagicHat::showDialog);
   btnMagicHat::showDialog(make<Object>(), ev);
   EXPECT_FALSE(canvas->theDialog);

@@ -28,6 +28,7 @@
 #include "support/testSupport.h"
 #include "tools/qelToolUtils.h"
 #include "workshop/booklet/plixDecoratorIndex.h"
+#include "workshop/workshopWiring.h"
 
 namespace listsTest {
 
@@ -100,7 +101,7 @@ class ListPages : public recordsTest::Fields {
   void SetUp() override {
     Fields::SetUp();
     // The index pages are the workshop's tables.
-    plixDecoratorIndex::initMaker();
+    workshopWiring::wire();
     desk = std::make_unique<Desk>(2);
   }
   void TearDown() override {

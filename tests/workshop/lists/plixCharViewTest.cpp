@@ -20,6 +20,7 @@
 #include "workshop/lists/plixPlaceView.h"
 #include "workshop/lists/plixPropView.h"
 #include "workshop/workshopSupport.h"
+#include "workshop/workshopWiring.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ TEST_F(ListPages, PagesOfTheGroupInOneWindowShareOneToolbarAndASecondWindowMakes
 }
 
 TEST_F(ListPages, TheWorkshopDocumentMakesEachPageOfTheGroupByItsViewCode) {
-  plixCharView::initMaker();
+  workshopWiring::wire();
   for (const groupKind& kind : groupKinds()) {
     Ref<plixCharView> page =
         cast<plixCharView>(workshopPages::newPage(kind.code, desk->doc->depot->asIDsystem()));

@@ -12,12 +12,13 @@
 #include "support/testSupport.h"
 #include "workshop/lists/plixTargetSprite.h"
 #include "workshop/lists/projSupport.h"
+#include "workshop/workshopWiring.h"
 
 TEST(PlixTargetSprite, TheStartUpMakesOneMarkerThatJumpsOnAReleaseOverItself) {
   testSupport::Restore<std::function<Ref<uiSprite>()>> maker{globPlix::targetSpriteMaker};
   testSupport::Restore<std::function<bool(const Ref<qelDocument>&, globPlix::projectPage&)>> lent{
       globPlix::projectPageOf};
-  plixTargetSprite::initMaker();
+  workshopWiring::wire();
   globPlix::initGlobPlix();
   auto marker = cast<plixTargetSprite>(globPlix::theTargetSprite);
   ASSERT_TRUE(marker);
@@ -49,7 +50,7 @@ class TargetMarker : public projTest::ProjectCard {
 
   void SetUp() override {
     ProjectCard::SetUp();
-    plixTargetSprite::initMaker();
+    workshopWiring::wire();
     globPlix::initGlobPlix();
   }
   // A press on the band of that window, released over what is given (the marker itself: a click).

@@ -10,6 +10,7 @@
 #include "workshop/lists/listsSupport.h"
 #include "workshop/lists/plixHintView.h"
 #include "workshop/lists/plixVocaView.h"
+#include "workshop/workshopWiring.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(ListPages, TheVocabularyAndHintPagesShareOnePaperAndEachKindOneTemplate) 
 }
 
 TEST_F(ListPages, TheWorkshopDocumentMakesTheVocabularyAndHintPagesByTheirViewCodes) {
-  plixVocaView::initMaker();
+  workshopWiring::wire();
   auto words = cast<plixVocaView>(workshopPages::newPage("zon4a", desk->doc->depot->asIDsystem()));
   auto hints = cast<plixHintView>(workshopPages::newPage("zon4b", desk->doc->depot->asIDsystem()));
   ASSERT_TRUE(words);

@@ -22,6 +22,7 @@
 #include "framework/view/pageSupport.h"
 #include "framework/view/plixView.h"
 #include "platform/FileType.h"
+#include "study/document/globTROV.h"
 #include "study/document/plixDocument.h"
 #include "study/pages/globTemplates.h"
 #include "study/records/globChars.h"
@@ -32,6 +33,7 @@
 #include "study/records/qelStack.h"
 #include "support/testSupport.h"
 #include "workshop/lists/plixProjView.h"
+#include "workshop/workshopWiring.h"
 
 namespace projTest {
 
@@ -102,8 +104,8 @@ class ProjectCard : public pageTest::Pages {
     globChars::initGlobChars();
     globLiDB::initGlobLiDB();
     globPlix::initGlobPlixStyles();
-    plixProjView::initMaker();
-    plixDocument::initHooks();
+    workshopWiring::wire();
+    globTROV::wire();
     one = std::make_unique<cardWindow>(1);
   }
   void TearDown() override {

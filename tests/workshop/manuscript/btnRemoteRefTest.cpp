@@ -11,6 +11,7 @@
 #include "workshop/manuscript/btnRemoteRef.h"
 #include "workshop/manuscript/editSupport.h"
 #include "workshop/manuscript/sectionsSupport.h"
+#include "workshop/workshopWiring.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(SavedPlaces, APlaceWithoutItsPageOrEditorGoesNowhere) {
 
 TEST_F(SavedPlaces, TheFieldSearchMakesItsButtonsThroughTheWorkshopsMaker) {
   testSupport::Restore<decltype(qelFldText::foundPlaceButton)> keep{qelFldText::foundPlaceButton};
-  btnRemoteRef::initMaker();
+  workshopWiring::wire();
   ASSERT_TRUE(qelFldText::foundPlaceButton);
   Ref<qelFldText> field = qelFldText::create();
   Ref<btnLiCircle> made = qelFldText::foundPlaceButton(ev, field, nullptr, 1, 3);
@@ -88,7 +89,7 @@ class FoundPlaces : public editTest::Edit {
   testSupport::Restore<decltype(qelFldText::manuscriptOf)> keepText{qelFldText::manuscriptOf};
   void SetUp() override {
     Edit::SetUp();
-    btnRemoteRef::initMaker();
+    workshopWiring::wire();
     // The jump shows the page in the document's own window.
     workshop->setTheWindow(window);
     workshop->views.push_back(edit);

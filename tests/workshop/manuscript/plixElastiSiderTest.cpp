@@ -14,6 +14,7 @@
 #include "workshop/lists/plixElastiPlan.h"
 #include "workshop/lists/plixPlanView.h"
 #include "workshop/manuscript/editSupport.h"
+#include "workshop/workshopWiring.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ class MarginTabs : public editTest::Edit {
   void SetUp() override {
     Edit::SetUp();
     globPlan::initGlobPlan();
-    plixEditView::initMaker();
+    workshopWiring::wire();
     auto ctx = make<bGContext>();
     ctx->sx = 600;
     ctx->sy = 100;
