@@ -1,5 +1,6 @@
 #include "diagram/diagramPages.h"
 
+#include "canvas/btnTool.h"
 #include "diagram/globToolTopo.h"
 #include "diagram/toolBoxItem.h"
 #include "diagram/toolLink.h"
