@@ -15,7 +15,7 @@ using appSession::Session;
 namespace {
 class Help : public ::testing::TestWithParam<Edition> {};
 // The links of the advice pages.
-const Color kLink(0x4444FF);
+const Color kAdviceLink(0x4444FF);
 }  // namespace
 
 TEST_P(Help, Session) {
@@ -34,7 +34,7 @@ TEST_P(Help, Session) {
   const String index = uiDriver::textsOf(bubble.sprite).help;
   EXPECT_FALSE(index.empty());
   // The index lists its topics as links, one a line.
-  const auto links = e2e::bandsOf(d, bubble.bounds, kLink);
+  const auto links = e2e::bandsOf(d, bubble.bounds, kAdviceLink);
   ASSERT_GE(links.size(), 6u);
   const uiDriver::Box heading{bubble.bounds.x + 10, bubble.bounds.y + 25, bubble.bounds.w - 20, 25};
   const auto before = d.probe(heading).colours;
