@@ -93,6 +93,17 @@ void ModalLoop::run() {
   if (before && before->isVisible()) before->activateWindow();
 }
 
+void ModalLoop::runPendingFor(const Ref<Window>& window) {
+  if (!QCoreApplication::instance()) return;
+  std::unique_ptr<InputGate> gate;
+  if (window) {
+    gate = std::make_unique<InputGate>(Native::widget(*window));
+    QCoreApplication::instance()->installEventFilter(gate.get());
+  }
+  QCoreApplication::processEvents();
+  if (gate) QCoreApplication::instance()->removeEventFilter(gate.get());
+}
+
 void ModalLoop::done() {
   finished_ = true;
   if (impl_->loop) impl_->loop->quit();

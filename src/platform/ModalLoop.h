@@ -18,6 +18,10 @@ class ModalLoop {
   ModalLoop(const ModalLoop&) = delete;
   ModalLoop& operator=(const ModalLoop&) = delete;
 
+  // One pass of the pending events, input reaching that window only: a long task that the pupil may stop
+  // from a box lets the box's clicks and keys in between two of its steps.
+  static void runPendingFor(const Ref<Window>& window);
+
   // Returns at once when done() was already called.
   void run();
   void done();

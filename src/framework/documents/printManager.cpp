@@ -4,13 +4,66 @@
 #include <cmath>
 
 #include "canvas/printUtils.h"
+#include "foundation/generalUtils.h"
+#include "foundation/progress.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
+#include "framework/documents/qelBoxWindow.h"
 #include "framework/documents/qelDocument.h"
+#include "framework/documents/winFactory.h"
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
+#include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "platform/ModalLoop.h"
 #include "platform/Strings.h"
+
+using generalUtils::MU;
+
+namespace {
+// The progress of a print run: nothing while the run is short; once it has lasted a second, a box with
+// the pages printed out of the pages asked and a Cancel button (Escape too). Between two pages the box
+// takes its clicks and keys, and nothing else gets any.
+class printProgress {
+ public:
+  printProgress(const String& name, Integer pagesAsked)
+      : name_(name), asked_(pagesAsked), startedAt_(Clock::Microseconds()) {}
+  ~printProgress() {
+    if (box_) winFactory::progressTaskEnds(box_);
+  }
+  printProgress(const printProgress&) = delete;
+  printProgress& operator=(const printProgress&) = delete;
+
+  void pageDone() {
+    ++done_;
+    if (printManager::pagePrintedHook) printManager::pagePrintedHook(done_);
+    const double now = Clock::Microseconds();
+    if (!box_) {
+      if (now - startedAt_ < showAfter || done_ >= asked_) return;
+      box_ = winFactory::progressTaskBegins(MU("printing") + name_ + "]", text(), false);
+      box_->offerCancel();
+      shownAt_ = now;
+    } else if (now - shownAt_ >= frame || done_ >= asked_) {
+      // A count a frame is all the eye reads; a box drawn at every page of a long run slows it.
+      progress::progressStart(text(), -1);
+      shownAt_ = now;
+    }
+    ModalLoop::runPendingFor(box_);
+  }
+  bool cancelled() const { return box_ && box_->cancelAsked(); }
+
+ private:
+  static constexpr double showAfter = 1e6;
+  static constexpr double frame = 1e6 / 30;
+  String text() const { return MU("printedPages") + Str(done_) + MU("printedOf") + Str(asked_); }
+  String name_;
+  Integer asked_ = 0;
+  Integer done_ = 0;
+  double startedAt_ = 0;
+  double shownAt_ = 0;
+  Ref<qelBoxWindow> box_;
+};
+}  // namespace
 
 printManager::printManager()
     : paper(make<paperInfo>()), jobViews(make<viewArray>()), jobArea(make<bRect>(0, 0, 0, 0)) {}
@@ -81,7 +134,8 @@ void printManager::print(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc, co
   Ref<bGraphics> surface = printPrepareGraphics(printer, ratio, sheets);
   bool printed = false;
   if (printVerification(surface, doc->printerSettings)) printed = printAll(ev, doc, surface, true);
-  // A job that prints no sheet leaves no empty sheet behind either.
+  // A job that prints no sheet leaves no empty sheet behind either, and one the pupil stopped leaves no
+  // part of the document that could pass for all of it.
   if (!printed) printer->CancelJob();
 }
 
@@ -127,15 +181,22 @@ bool printManager::printAll(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc,
   if (!surface || !doc || !doc->printerSettings) return false;
   const Ref<PrinterSetup> asked = doc->printerSettings;
   surface->forPrinting = forPrinting;
+  const Integer copies = std::max<Integer>(1, asked->Copies);
+  const Integer first = std::max<Integer>(surface->printCurpage, asked->FirstPage);
+  const Integer last = std::min(surface->printTotpages, asked->LastPage);
+  printProgress shown(asked->DocumentName, std::max<Integer>(0, last - first + 1) * copies);
   bool printed = false;
   for (;;) {
     const Integer n = surface->printCurpage;
     if (n >= asked->FirstPage) {
-      for (Integer copy = 0; copy < std::max<Integer>(1, asked->Copies); ++copy) {
+      for (Integer copy = 0; copy < copies; ++copy) {
+        // Stopped by the pupil: the pages printed so far are no print of the document.
+        if (shown.cancelled()) return false;
         surface->openPage();
         printThisSheet(ev, surface);
         surface->closePage();
         printed = true;
+        shown.pageDone();
       }
     }
     if (n >= surface->printTotpages || n >= asked->LastPage) break;

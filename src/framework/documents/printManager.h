@@ -4,6 +4,7 @@
 // an inch) and prints a list of page views, each scaled to fit its cell of a grid of up to 8 x 8 cells
 // per sheet. A sheet carries nothing but its cells: no header, no footer, no page number.
 
+#include <functional>
 #include <vector>
 
 #include "foundation/bGContext.h"
@@ -27,6 +28,10 @@ class viewArray : public Object {
 class printManager : public Object {
  public:
   printManager();
+
+  // Tests: told of each page printed, with the pages printed so far, before the run looks at the clock (a
+  // test moves its clock on there instead of printing slowly).
+  static inline std::function<void(Integer pagesDone)> pagePrintedHook;
 
   // The paper of the document last set up or printed, in world units.
   Ref<paperInfo> paper;
@@ -67,8 +72,9 @@ class printManager : public Object {
   virtual Integer printPrepareJob(const Ref<someParams>& params);
   // The print dialog over the document's printer settings; nil without them or when cancelled.
   virtual Ref<Graphics> printDialogGetGraphics(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc);
-  // The sheets within the print dialog's range, each repeated for its copies before the next one.
-  // Answers whether a sheet was printed.
+  // The sheets within the print dialog's range, each repeated for its copies before the next one; a run
+  // that lasts shows its progress in a box whose Cancel stops it between two pages. Answers whether the
+  // job is whole: false when no sheet was printed or the pupil cancelled.
   virtual bool printAll(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc, const Ref<bGraphics>& surface,
                         bool forPrinting);
 };

@@ -1,7 +1,9 @@
 #include "framework/documents/qelBoxWindow.h"
 
+#include "canvas/btnText.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiLayer.h"
+#include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/winFactory.h"
 #include "platform/ModalLoop.h"
@@ -123,6 +125,24 @@ void qelBoxWindow::toggleGenerique() {
     return;
   }
   hideAndSleep(true);
+}
+
+void qelBoxWindow::offerCancel() {
+  if (!myViewerProgress || !world_ || myViewerProgress->cancelOffered) return;
+  myViewerProgress->cancelOffered = true;
+  auto cancel = make<btnText>(myViewerProgress, generalUtils::MU("B annul"), 0, nullptr, "wtxtred");
+  cancel->doThisPlease = "cancel";
+  // At the right, between the title along the top and the progress line along the bottom.
+  cancel->moveTo(splashCanvas->Width() - myViewerProgress->xProgress - cancel->delta(0),
+                 splashCanvas->Height() / 2);
+  // In front of the viewer, which keeps its own place.
+  world_->setSpriteVisible(2, cancel);
+  splashCanvas->SetFocus();
+  splashCanvas->drawRemote();
+}
+
+bool qelBoxWindow::cancelAsked() const {
+  return myViewerProgress && myViewerProgress->cancelAsked;
 }
 
 bool qelBoxWindow::eventCancelClose(bool appQuitting) {

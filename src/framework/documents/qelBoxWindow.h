@@ -26,6 +26,10 @@ class qelBoxWindow : public Window {
   // False, changing nothing, while the task runs.
   virtual bool hideAndSleep(bool doCloseIt);
   virtual void toggleGenerique();
+  // For a task the pupil may stop: a Cancel button at the box's right, and Escape, which the box now
+  // takes; cancelAsked tells whether the pupil used either.
+  virtual void offerCancel();
+  bool cancelAsked() const;
 
  protected:
   bool eventCancelClose(bool appQuitting) override;

@@ -41,12 +41,20 @@ bool splashViewer::keyDown(const Ref<uiEvent>&, const String& key) {
   Ref<uiCanvas> canvas = cvs.lock();
   auto box = canvas ? cast<qelBoxWindow>(canvas->ParentWindowOfControl()) : nullptr;
   if (!box) return false;
+  if (cancelOffered && key == "\x1B") {
+    cancelAsked = true;
+    return true;
+  }
   if (key == " ") {
     box->toggleGenerique();
   } else {
     box->hideAndSleep(true);
   }
   return true;
+}
+
+void splashViewer::action(const Ref<uiEvent>&, const Ref<uiSprite>&, const Variant& command) {
+  if (cancelOffered && command.isString() && Uppercase(command.stringValue()) == "CANCEL") cancelAsked = true;
 }
 
 void splashViewer::setText(const String& text) {

@@ -24,9 +24,15 @@ class splashViewer : public uiSprite, public progressShowable {
   Integer xProgress = 0;
   std::array<Color, 3> textColor;  // message, version text, small title
   bool isDoneWith = false;         // the box may be closed
+  // A task that the pupil may stop offers it (the box's Cancel button and Escape); the task asks, between
+  // two of its steps, whether the pupil did.
+  bool cancelOffered = false;
+  bool cancelAsked = false;
 
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
+  // The Cancel button's click.
+  void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
   // The progress text: drawn and shown now, except dots that would not show (setText says which).
   void setText(const String& text) override;
   void clean();

@@ -41,10 +41,11 @@ const std::vector<String> frameworkKeys = {
     "undoObj?", "undoObCut", "undoObDup", "undoObPas", "undoObCle", "undoObDrag", "undoCut", "undoPas",
     "undoDel", "undoSty", "undoRep", "undoTyp", "undoImaEdit", "undoImaCut", "undoImaPas", "undoImaDel",
     "undoNewFld", "undoNewRec", "undoNewNot", "undoLayoutInfo", "undoLayout", "undoLayout2",
-    "undoLayoutImage", "INDEX", "prZon", "prPg", "prOf", "prTooMany1", "prTooMany2", "tplLABEL", "tplVALUE",
-    "ro text", "ro select", "ro rec", "ro fld", "ro note", "ro undo", "ro redo", "ro cut", "ro copy",
-    "ro paste", "ro del", "ro print", "ro param", "ro nav", "ro cent", "ro zoom", "ro textstyle", "bNew",
-    "bOpen", "bClose", "bQuit", "bRevert", "bCancel", "bSave", "BOITUN",
+    "undoLayoutImage", "INDEX", "prZon", "prPg", "prOf", "printing", "printedPages", "printedOf",
+    "prTooMany1", "prTooMany2", "tplLABEL", "tplVALUE", "ro text", "ro select", "ro rec", "ro fld", "ro note",
+    "ro undo", "ro redo", "ro cut", "ro copy", "ro paste", "ro del", "ro print", "ro param", "ro nav",
+    "ro cent", "ro zoom", "ro textstyle", "bNew", "bOpen", "bClose", "bQuit", "bRevert", "bCancel", "bSave",
+    "BOITUN",
     // The two buttons of the newer-version question.
     "Continuer", "Annuler",
     // The workshop's target band label, random-draw tip and missing-decks message.
@@ -84,8 +85,9 @@ TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
   // 126 keys of which "init02" twice, the two buttons, the band, tip and message, the workshop's 32, its
   // list pages' 5, its story plan's 7, its manuscript styles' 29, the random draw's 17, the
   // elastickers' 3, the booklet's controls' 15, its covers' and printing's 6 and the manuscript
-  // toolbar's 3, and the 4 of the question before writing over a file changed on the disk.
-  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u + 7u + 29u + 17u + 3u + 15u + 6u + 3u + 4u);
+  // toolbar's 3, the 4 of the question before writing over a file changed on the disk, and the print
+  // progress's 3.
+  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u + 7u + 29u + 17u + 3u + 15u + 6u + 3u + 4u + 3u);
   for (const String& key : frameworkKeys) {
     SCOPED_TRACE(key);
     for (Integer language : {0, 1}) {
