@@ -16,6 +16,7 @@
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovSchoolwork.h"
 #include "store/ddFile.h"
+#include "store/recordStarts.h"
 #include "study/document/trovDocument.h"
 #include "support/testSupport.h"
 
@@ -32,26 +33,6 @@ using e2e::worksOf;
 Ref<qelDocument> frontDocument(Session& s) {
   Ref<qelDocWindow> w = s.frontWindow();
   return w ? w->theDocument.lock() : nullptr;
-}
-
-// Where each record of a store file begins, then the file's end.
-std::vector<size_t> kindsRecordStarts(const String& bytes) {
-  auto number = [&](size_t at) {
-    auto b = [&](size_t k) { return uint32_t(uint8_t(bytes[at + k])); };
-    return int32_t((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
-  };
-  size_t at = 17;
-  const int32_t names = number(at);
-  at += 4;
-  for (int32_t i = 0; i < names; ++i) at += 1 + uint8_t(bytes[at]) + 4;
-  std::vector<size_t> starts;
-  while (at < bytes.size()) {
-    starts.push_back(at);
-    const int32_t t = number(at + 12);
-    at += 20 + (t == -1 || t == -2 ? 0 : size_t(number(at + 16)));
-  }
-  starts.push_back(bytes.size());
-  return starts;
 }
 
 // A new planner with two works, their settings accepted as proposed.
@@ -189,7 +170,7 @@ TEST_P(FileKinds, PlannerCutBetweenRecords) {
   newPlannerWithTwoWorks(s);
   saveUnderAndLeave(s, "year.agda", "kept.agda");
   const String whole = testSupport::readBytes(s.inHome("year.agda"));
-  const std::vector<size_t> starts = kindsRecordStarts(whole);
+  const std::vector<size_t> starts = storeBytes::recordStarts(whole);
   ASSERT_GT(starts.size(), 10u);
 
   // Cut where a record ends, as a copy cut short: the read error, then an untitled copy; the file stays.
@@ -218,7 +199,7 @@ TEST_P(FileKinds, PlannerCutBetweenRecords) {
   auto writer = make<ddFile>(store);
   writer->linkDirect(s.inHome("old.agda"), "", "");
   ASSERT_GT(writer->write(), 0);
-  ASSERT_EQ(kindsRecordStarts(testSupport::readBytes(s.inHome("old.agda"))).size(), starts.size() - 1);
+  ASSERT_EQ(storeBytes::recordStarts(testSupport::readBytes(s.inHome("old.agda"))).size(), starts.size() - 1);
   asked = openWith(s, openPlanner, s.inHome("old.agda"));
   EXPECT_TRUE(asked.empty());
   ASSERT_TRUE(frontPlanner(s));

@@ -10,6 +10,7 @@
 #include "platform/Strings.h"
 #include "store/ddFile.h"
 #include "store/pClassID.h"
+#include "store/recordStarts.h"
 #include "storeTestSupport.h"
 #include "support/testSupport.h"
 
@@ -49,27 +50,6 @@ const String countedFileHex = countMagicHex + " 00 00 00 04 " + countNamesHex +
                               " 10 E2 80 A2 52 45 43 4F 52 44 53 5F 41 46 54 45 52 FF FF FF FA"
                               " 00 00 00 05 FF FF FF FB FF FF FF FA 00 00 00 00 00 00 00 01 33 " +
                               countRecordsHex;
-
-// Where each record of a store file begins, and the end of the file: the frames walked as the format lays
-// them out (an identifier or a record reference inline, every other code followed by its length).
-std::vector<size_t> countedRecordStarts(const String& bytes) {
-  auto number = [&](size_t at) {
-    auto b = [&](size_t k) { return uint32_t(uint8_t(bytes[at + k])); };
-    return int32_t((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
-  };
-  size_t at = 17;
-  const int32_t names = number(at);
-  at += 4;
-  for (int32_t i = 0; i < names; ++i) at += 1 + uint8_t(bytes[at]) + 4;
-  std::vector<size_t> starts;
-  while (at < bytes.size()) {
-    starts.push_back(at);
-    const int32_t t = number(at + 12);
-    at += 20 + (t == -1 || t == -2 ? 0 : size_t(number(at + 16)));
-  }
-  starts.push_back(bytes.size());
-  return starts;
-}
 
 class RecordCount : public FolderTest {
  protected:
@@ -155,7 +135,7 @@ TEST_F(RecordCount, ReopenedAndSavedAgainADocumentHoldsOneCount) {
 TEST_F(RecordCount, AFileCutBetweenTwoRecordsReadsAsDamagedOnlyWithItsCount) {
   ASSERT_GT(save(countedExampleStore(), "doc.dd", true), 0);
   const String whole = testSupport::readBytes(item("doc.dd"));
-  const std::vector<size_t> starts = countedRecordStarts(whole);
+  const std::vector<size_t> starts = storeBytes::recordStarts(whole);
   ASSERT_EQ(starts.size(), 5u);  // the count, three records, the end
   for (size_t kept = 1; kept <= 4; ++kept) {
     SCOPED_TRACE(kept);
@@ -173,7 +153,7 @@ TEST_F(RecordCount, AFileCutBetweenTwoRecordsReadsAsDamagedOnlyWithItsCount) {
   // A file without the count cut the same way reads as a short whole file, as it always did.
   ASSERT_GT(save(countedExampleStore(), "plain.dd", false), 0);
   const String plain = testSupport::readBytes(item("plain.dd"));
-  testSupport::writeBytes(item("cut.dd"), plain.substr(0, countedRecordStarts(plain)[2]));
+  testSupport::writeBytes(item("cut.dd"), plain.substr(0, storeBytes::recordStarts(plain)[2]));
   auto d = make<ddDepot>();
   EXPECT_GT(load(d, "cut.dd", true), 1);
   EXPECT_EQ(rows(d).size(), 2u);
@@ -182,7 +162,7 @@ TEST_F(RecordCount, AFileCutBetweenTwoRecordsReadsAsDamagedOnlyWithItsCount) {
 TEST_F(RecordCount, ACountThatIsNoNumberOrSaysMoreThanFollowsIsDamage) {
   ASSERT_GT(save(countedExampleStore(), "doc.dd", true), 0);
   const String whole = testSupport::readBytes(item("doc.dd"));
-  const size_t value = countedRecordStarts(whole)[0] + 16;  // the count's length, then its text "3"
+  const size_t value = storeBytes::recordStarts(whole)[0] + 16;  // the count's length, then its text "3"
   struct Case {
     String text;
     bool damaged;

@@ -25,6 +25,7 @@
 #include "platform/Strings.h"
 #include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
+#include "store/recordStarts.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -477,25 +478,6 @@ TEST_F(Documents, AnUnreadableFileOpensNothingAndADamagedOneOpensAsACopy) {
 }
 
 TEST_F(Documents, ADocumentCutBetweenTwoRecordsOpensAsACopyAndOneWithoutItsCountAsBefore) {
-  // Where each record of a store file begins, then its end.
-  auto recordStarts = [](const String& bytes) {
-    auto number = [&](size_t at) {
-      auto b = [&](size_t k) { return uint32_t(uint8_t(bytes[at + k])); };
-      return int32_t((b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3));
-    };
-    size_t at = 17;
-    const int32_t names = number(at);
-    at += 4;
-    for (int32_t i = 0; i < names; ++i) at += 1 + uint8_t(bytes[at]) + 4;
-    std::vector<size_t> starts;
-    while (at < bytes.size()) {
-      starts.push_back(at);
-      const int32_t t = number(at + 12);
-      at += 20 + (t == -1 || t == -2 ? 0 : size_t(number(at + 16)));
-    }
-    starts.push_back(bytes.size());
-    return starts;
-  };
   auto d = newDocument();
   d->getMeThisID("FIRST_PAGE");
   dialogs->files.push_back(item("whole.vyx"));
@@ -503,7 +485,7 @@ TEST_F(Documents, ADocumentCutBetweenTwoRecordsOpensAsACopyAndOneWithoutItsCount
   const std::vector<String> written = records(d->depot);
   d->privWin->CloseForQuit();
   const String whole = fileBytes(path("whole.vyx"));
-  const std::vector<size_t> starts = recordStarts(whole);
+  const std::vector<size_t> starts = storeBytes::recordStarts(whole);
   ASSERT_GT(starts.size(), 4u);
 
   // Opened whole, and saved again, it holds one count and the records it had.
@@ -516,7 +498,7 @@ TEST_F(Documents, ADocumentCutBetweenTwoRecordsOpensAsACopyAndOneWithoutItsCount
   again->setChanged(true);
   ASSERT_TRUE(again->save());
   again->privWin->CloseForQuit();
-  EXPECT_EQ(recordStarts(fileBytes(path("whole.vyx"))).size(), starts.size());
+  EXPECT_EQ(storeBytes::recordStarts(fileBytes(path("whole.vyx"))).size(), starts.size());
 
   // Cut right after the count: the read error, and nothing to open.
   putBytes(path("cut.vyx"), whole.substr(0, starts[1]));
@@ -547,7 +529,7 @@ TEST_F(Documents, ADocumentCutBetweenTwoRecordsOpensAsACopyAndOneWithoutItsCount
   // Written without the count (before it was written), whole or cut where a record ends: opened as before.
   writeStamped("old.vyx", "1.2.3");
   const String old = fileBytes(path("old.vyx"));
-  putBytes(path("oldcut.vyx"), old.substr(0, recordStarts(old)[2]));
+  putBytes(path("oldcut.vyx"), old.substr(0, storeBytes::recordStarts(old)[2]));
   for (const char* name : {"old", "oldcut"}) {
     SCOPED_TRACE(name);
     dialogs->asked.clear();
