@@ -17,21 +17,6 @@
 namespace {
 const String countMark = "\xE2\x80\xA2";
 
-// The store of the format's worked example: •A (-1), •B (-2), anonymous -3 and -4; records 1, 3 and 4.
-Ref<ddDepot> countedExampleStore() {
-  auto d = make<ddDepot>();
-  auto A = d->asIDsystem("A");
-  auto B = d->asIDsystem("B");
-  auto o3 = d->asIDsystem();
-  auto o4 = d->asIDsystem();
-  d->directAdd(o3, A, make<pClassID>("dlDG"));
-  d->directAdd(o3, A, "deleted");
-  d->directDelete(2);
-  d->directAdd(o3, B, o4);
-  d->directAdd(o4, A, "abc");
-  return d;
-}
-
 const String countMagicHex = "10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33";
 const String countNamesHex =
     "04 E2 80 A2 41 FF FF FF FF "
@@ -83,11 +68,11 @@ class RecordCount : public FolderTest {
 
 TEST_F(RecordCount, ADocumentsFileBeginsWithItsCountWhichAnyReaderReadsAsARecord) {
   // Without the count, the format's bytes as they were.
-  ASSERT_GT(save(countedExampleStore(), "plain.dd", false), 0);
+  ASSERT_GT(save(storeTest::workedStore(), "plain.dd", false), 0);
   EXPECT_EQ(hex(testSupport::readBytes(item("plain.dd"))),
             countMagicHex + " 00 00 00 02 " + countNamesHex + " " + countRecordsHex);
   // With it: two more names and one more record, first of the record section.
-  EXPECT_EQ(save(countedExampleStore(), "doc.dd", true), 2 + 2 * 4 + 5 * 4);
+  EXPECT_EQ(save(storeTest::workedStore(), "doc.dd", true), 2 + 2 * 4 + 5 * 4);
   EXPECT_EQ(hex(testSupport::readBytes(item("doc.dd"))), countedFileHex);
 
   // A reader of the format takes it as an ordinary record.
@@ -103,7 +88,7 @@ TEST_F(RecordCount, ADocumentsFileBeginsWithItsCountWhichAnyReaderReadsAsARecord
   auto doc = make<ddDepot>();
   EXPECT_EQ(load(doc, "doc.dd", true), 2 + 2 * 4 + 5 * 4);
   EXPECT_EQ(rows(doc).size(), 3u);
-  EXPECT_EQ(rows(doc), rows(countedExampleStore()));
+  EXPECT_EQ(rows(doc), rows(storeTest::workedStore()));
   // Numbers go on from the records' own, and the document saved again is written the same.
   EXPECT_EQ(doc->nextNO, 4);
   EXPECT_GT(save(doc, "again.dd", true), 0);
@@ -111,7 +96,7 @@ TEST_F(RecordCount, ADocumentsFileBeginsWithItsCountWhichAnyReaderReadsAsARecord
 }
 
 TEST_F(RecordCount, ReopenedAndSavedAgainADocumentHoldsOneCount) {
-  ASSERT_GT(save(countedExampleStore(), "doc.dd", true), 0);
+  ASSERT_GT(save(storeTest::workedStore(), "doc.dd", true), 0);
   // Through the documents' reader, and through a reader that keeps the count as a record of its store.
   for (bool countedRead : {true, false}) {
     SCOPED_TRACE(countedRead);
@@ -133,7 +118,7 @@ TEST_F(RecordCount, ReopenedAndSavedAgainADocumentHoldsOneCount) {
 }
 
 TEST_F(RecordCount, AFileCutBetweenTwoRecordsReadsAsDamagedOnlyWithItsCount) {
-  ASSERT_GT(save(countedExampleStore(), "doc.dd", true), 0);
+  ASSERT_GT(save(storeTest::workedStore(), "doc.dd", true), 0);
   const String whole = testSupport::readBytes(item("doc.dd"));
   const std::vector<size_t> starts = storeBytes::recordStarts(whole);
   ASSERT_EQ(starts.size(), 5u);  // the count, three records, the end
@@ -151,7 +136,7 @@ TEST_F(RecordCount, AFileCutBetweenTwoRecordsReadsAsDamagedOnlyWithItsCount) {
     EXPECT_EQ(rows(d).size(), kept - 1);
   }
   // A file without the count cut the same way reads as a short whole file, as it always did.
-  ASSERT_GT(save(countedExampleStore(), "plain.dd", false), 0);
+  ASSERT_GT(save(storeTest::workedStore(), "plain.dd", false), 0);
   const String plain = testSupport::readBytes(item("plain.dd"));
   testSupport::writeBytes(item("cut.dd"), plain.substr(0, storeBytes::recordStarts(plain)[2]));
   auto d = make<ddDepot>();
@@ -160,7 +145,7 @@ TEST_F(RecordCount, AFileCutBetweenTwoRecordsReadsAsDamagedOnlyWithItsCount) {
 }
 
 TEST_F(RecordCount, ACountThatIsNoNumberOrSaysMoreThanFollowsIsDamage) {
-  ASSERT_GT(save(countedExampleStore(), "doc.dd", true), 0);
+  ASSERT_GT(save(storeTest::workedStore(), "doc.dd", true), 0);
   const String whole = testSupport::readBytes(item("doc.dd"));
   const size_t value = storeBytes::recordStarts(whole)[0] + 16;  // the count's length, then its text "3"
   struct Case {
@@ -195,7 +180,7 @@ TEST_F(RecordCount, TheHeadOfAFileTellsWhetherItIsAStoreAndItsNames) {
     EXPECT_EQ(ddFile::readNames(make<FolderItem>(path), names), ddFile::Head::notAStore);
     EXPECT_TRUE(names.empty());
   }
-  ASSERT_GT(save(countedExampleStore(), "doc.dd", true), 0);
+  ASSERT_GT(save(storeTest::workedStore(), "doc.dd", true), 0);
   ASSERT_EQ(ddFile::readNames(item("doc.dd"), names), ddFile::Head::names);
   EXPECT_EQ(names,
             (std::vector<String>{countMark + "A", countMark + "B", countMark + ddDepot::recordCountObject,

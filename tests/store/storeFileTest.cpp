@@ -44,19 +44,7 @@ const String workedExample =
     "00 00 00 04 FF FF FF FC FF FF FF FF "
     "00 00 00 00 00 00 00 03 61 62 63";
 
-Ref<ddDepot> workedStore() {
-  auto d = make<ddDepot>();
-  auto A = d->asIDsystem("A");
-  auto B = d->asIDsystem("B");
-  auto o3 = d->asIDsystem();
-  auto o4 = d->asIDsystem();
-  d->directAdd(o3, A, make<pClassID>("dlDG"));
-  d->directAdd(o3, A, "deleted");
-  d->directDelete(2);
-  d->directAdd(o3, B, o4);
-  d->directAdd(o4, A, "abc");
-  return d;
-}
+using storeTest::workedStore;
 
 String fileBytes(const String& path) {
   std::ifstream in(path, std::ios::binary);

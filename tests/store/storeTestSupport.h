@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "foundation/progress.h"
+#include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
+#include "store/pClassID.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -25,4 +27,19 @@ struct ResponderGuard {
   ResponderGuard() { Modal::setResponder(responder); }
   ~ResponderGuard() { Modal::setResponder(std::make_shared<ScriptedResponder>()); }
 };
+
+// The store of the format's worked example: •A (-1), •B (-2), anonymous -3 and -4; records 1, 3 and 4.
+inline Ref<ddDepot> workedStore() {
+  auto d = make<ddDepot>();
+  auto A = d->asIDsystem("A");
+  auto B = d->asIDsystem("B");
+  auto o3 = d->asIDsystem();
+  auto o4 = d->asIDsystem();
+  d->directAdd(o3, A, make<pClassID>("dlDG"));
+  d->directAdd(o3, A, "deleted");
+  d->directDelete(2);
+  d->directAdd(o3, B, o4);
+  d->directAdd(o4, A, "abc");
+  return d;
+}
 }  // namespace storeTest
