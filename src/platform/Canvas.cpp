@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include <QDeadlineTimer>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -7,9 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -296,6 +299,21 @@ Ref<::Graphics> Canvas::Graphics() {
   ensureScreen();
   if (impl_->w) impl_->w->update();
   return impl_->screen ? impl_->screen->Graphics() : nullptr;
+}
+
+void Canvas::paintNow() {
+  QWidget* w = impl_->w;
+  if (!w || !w->isVisible() || !QCoreApplication::instance()) return;
+  // Painting reaches the screen only once the window has been exposed, which the event loop hears.
+  QWindow* window = w->window()->windowHandle();
+  const QDeadlineTimer deadline(250);
+  while (window && !window->isExposed() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+    if (!window->isExposed()) QThread::msleep(1);
+    if (!impl_->w) return;
+  }
+  w->repaint();
 }
 
 Ref<Picture> Canvas::ScreenPicture() const {

@@ -45,6 +45,10 @@ class Canvas : public Control {
   bool LastRefreshErased() const;
   // Drawing outside the paint event: it goes into the screen picture and shows at the next paint.
   Ref<::Graphics> Graphics();
+  // Puts the screen picture on the screen at once, for a box that shows the steps of a long task which
+  // keeps the event loop from running. A window just shown is first let through the window system's own
+  // events (no input, timer or socket) until it is on the screen, for at most a quarter of a second.
+  void paintNow();
   // The screen picture (what the window shows of the canvas); nil before the first paint or Graphics.
   Ref<Picture> ScreenPicture() const;
   bool Opened() const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "canvas/btnTool.h"
 #include "canvas/uiCanvas.h"
 #include "dialogs/btnBigCHoice.h"
 #include "dialogs/dialogNewPage.h"

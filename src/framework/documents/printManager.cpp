@@ -40,8 +40,7 @@ class printProgress {
     const double now = Clock::Microseconds();
     if (!box_) {
       if (now - startedAt_ < showAfter || done_ >= asked_) return;
-      box_ = winFactory::progressTaskBegins(MU("printing") + name_ + "]", text(), false);
-      box_->offerCancel();
+      box_ = winFactory::progressTaskBegins(MU("printing") + name_ + "]", text(), false, true);
       shownAt_ = now;
     } else if (now - shownAt_ >= frame || done_ >= asked_) {
       // A count a frame is all the eye reads; a box drawn at every page of a long run slows it.

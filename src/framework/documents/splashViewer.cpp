@@ -75,8 +75,12 @@ void splashViewer::setText(const String& text) {
   } else {
     drawnByStep_ = false;
   }
-  // The platform paints the window synchronously: the text shows without the event loop.
-  if (Ref<uiCanvas> canvas = cvs.lock()) canvas->drawRemote();
+  // The task holds the event loop: the box is put on the screen now, or it would show only once the task
+  // is over.
+  if (Ref<uiCanvas> canvas = cvs.lock()) {
+    canvas->drawRemote();
+    canvas->paintNow();
+  }
 }
 
 void splashViewer::clean() {

@@ -317,11 +317,14 @@ void initialLocAndDim(const Ref<Window>& w, Integer width, Integer height) {
   updatePosition(w, make<bPoint>(x, y));
 }
 
-Ref<qelBoxWindow> progressTaskBegins(const String& title, const String& message, bool useSplash) {
+Ref<qelBoxWindow> progressTaskBegins(const String& title, const String& message, bool useSplash,
+                                     bool withCancel) {
   Ref<qelBoxWindow> box = useSplash ? getSplashWindow(false) : getProgressWindow();
   progress::progressInit(box->myViewerProgress);
   box->showAndWake(false);
   box->myViewerProgress->littleTitle = title;
+  // Before the message puts the box on the screen, which lets the window system's events in.
+  if (withCancel) box->offerCancel();
   progress::progressStart(message, -1);
   return box;
 }

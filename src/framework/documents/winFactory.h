@@ -109,7 +109,9 @@ void initialLocAndDim(const Ref<Window>& w, Integer width, Integer height);
 
 // A long task shows its title and messages in a box of its own (the splash box during start-up); the
 // caller keeps the box and hands it back when the task ends. Ending with nil only stops the display.
-Ref<qelBoxWindow> progressTaskBegins(const String& title, const String& message, bool useSplash);
+// withCancel: the box offers its Cancel button from its first showing.
+Ref<qelBoxWindow> progressTaskBegins(const String& title, const String& message, bool useSplash,
+                                     bool withCancel = false);
 void progressTaskEnds(const Ref<qelBoxWindow>& box);
 
 // --- small questions
