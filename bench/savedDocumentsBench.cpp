@@ -152,6 +152,24 @@ std::vector<fileRow> rowsOfFile(const std::string& path) {
   return rows;
 }
 
+struct sqliteRow {
+  int no, obj, prp;
+  std::string value;
+};
+
+// Every row of the database, read into memory.
+std::vector<sqliteRow> sqliteRowsOf(sqlite3* db) {
+  std::vector<sqliteRow> got;
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT no, obj, prp, vlu FROM r", -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW)
+    got.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1), sqlite3_column_int(s, 2),
+                   std::string(static_cast<const char*>(sqlite3_column_blob(s, 3)),
+                               size_t(sqlite3_column_bytes(s, 3)))});
+  sqlite3_finalize(s);
+  return got;
+}
+
 // SQLite reading the same rows into memory from a database file of its own.
 double sqliteReadsRows(const std::string& path, const std::vector<fileRow>& rows) {
   std::filesystem::remove(path);
@@ -172,21 +190,7 @@ double sqliteReadsRows(const std::string& path, const std::vector<fileRow>& rows
   }
   sqlite3_finalize(ins);
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  const double reading = bench::seconds([&] {
-    struct row {
-      int no, obj, prp;
-      std::string value;
-    };
-    std::vector<row> got;
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT no, obj, prp, vlu FROM r", -1, &s, nullptr);
-    while (sqlite3_step(s) == SQLITE_ROW)
-      got.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1), sqlite3_column_int(s, 2),
-                     std::string(static_cast<const char*>(sqlite3_column_blob(s, 3)),
-                                 size_t(sqlite3_column_bytes(s, 3)))});
-    sqlite3_finalize(s);
-    bench::keep(got);
-  });
+  const double reading = bench::seconds([&] { bench::keep(sqliteRowsOf(db)); });
   sqlite3_close(db);
   return reading;
 }
@@ -368,6 +372,50 @@ double timeOpens(const Open& open) {
   return best;
 }
 
+// The pupil's first open of a file is in a program just started, whose heap has not been used yet: the
+// same open (and SQLite's reading of the rows) in a process of its own, this program started again with
+// SAVED_BENCH_CHILD naming what it times. Its time comes back as a line "child-seconds <t>".
+const char* const childVariable = "SAVED_BENCH_CHILD";
+
+double inNewProcess(const std::string& what) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  auto quoted = [](const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+  };
+  const std::string command =
+      quoted(self) + (bench::smoke() ? " --smoke" : "") + " --file=savedDocumentsBench 2>/dev/null";
+  setenv(childVariable, what.c_str(), 1);
+  FILE* child = popen(command.c_str(), "r");
+  unsetenv(childVariable);
+  if (!child) return 0;
+  double seconds = 0;
+  char line[512];
+  while (std::fgets(line, sizeof line, child)) std::sscanf(line, "child-seconds %lf", &seconds);
+  if (pclose(child) != 0 || seconds <= 0) bench::fail("the open in a new process failed: " + what);
+  return seconds;
+}
+
+// What the child process times: "open <file>" or "sqlite <database file>".
+void childRun(const std::string& what) {
+  const std::string path = what.substr(what.find(' ') + 1);
+  double seconds = 0;
+  if (what.starts_with("open ")) {
+    auto file = make<FolderItem>(path);
+    Ref<qelDocument> d;
+    seconds = bench::seconds([&] { d = trovDocument::open(file, nullptr, String()); }, 1);
+    if (!d) return;
+    closeDocument(d);
+  } else {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return;
+    seconds = bench::seconds([&] { bench::keep(sqliteRowsOf(db)); }, 1);
+    sqlite3_close(db);
+  }
+  std::printf("child-seconds %.6f\n", seconds);
+}
+
 void studyRows(const std::string& folder, int pages, const std::string& only) {
   const std::string size = std::to_string(pages) + " pg.";
   const std::string path = folder + "/saved" + std::to_string(pages) + ".vyx";
@@ -384,6 +432,8 @@ void studyRows(const std::string& folder, int pages, const std::string& only) {
   bench::row("open a program-saved study document", size,
              timeOpens([&] { return Ref<qelDocument>(trovDocument::open(file, nullptr, String())); }),
              "SQLite reads its rows", peerOpen);
+  bench::row("first open in a program just started", size, inNewProcess("open " + path),
+             "SQLite reads its rows, just started", inNewProcess("sqlite " + path + ".sqlite"));
 
   // What the open keeps, beyond what an empty document keeps.
   const double empty0 = heapInUseMB();
@@ -498,6 +548,11 @@ void plannerRows(const std::string& folder, int works) {
 
 void savedDocumentsBenchRun() {
   setUp();
+  if (const char* child = getenv(childVariable)) {
+    childRun(child);
+    Modal::setResponder(nullptr);
+    return;
+  }
   QTemporaryDir dir;
   const std::string folder = keptFolder(dir);
   // SAVED_BENCH_ONLY=open10000 (or print1000, planner4000...) runs one case alone, for a profiler.
