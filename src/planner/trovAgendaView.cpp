@@ -68,7 +68,7 @@ Ref<trovAgendaView> trovAgendaView::create(const Ref<ddID>& id, const Ref<kbCata
 }
 
 Ref<bDate> trovAgendaView::readToday() const {
-  Ref<bDate> d = today ? today() : nullptr;
+  Ref<bDate> d = questions->today();
   return d ? d : globTROV::giveMeToday();
 }
 

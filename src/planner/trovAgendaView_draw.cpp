@@ -9,7 +9,6 @@
 #include "planner/dayViewInfo.h"
 #include "planner/globAgenda.h"
 #include "planner/trovCalendar.h"
-#include "planner/trovSchoolwork.h"
 #include "platform/Graphics.h"
 #include "platform/KeptDrawing.h"
 
@@ -67,17 +66,8 @@ void trovAgendaView::drawPrepareSpecialDays() {
     for (Integer i = 0; i <= content->uBound(); ++i) {
       Ref<qelObject> obj = content->getObj(i);
       Integer d = 0;
-      Integer code = 0;
-      if (workStatus) {
-        code = workStatus(obj, t, d);
-        if (code < 0) continue;
-      } else {
-        auto w = cast<trovSchoolwork>(obj);
-        if (!w) continue;
-        d = w->dateEndIndex;
-        code = globAgenda::getSchwkColorCode(w, t, d);
-        w->stateTotal = code + 4;
-      }
+      const Integer code = questions->workStatus(obj, t, d);
+      if (code < 0) continue;
       due.push_back(d);
       due.push_back(code);
     }

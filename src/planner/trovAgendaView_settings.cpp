@@ -4,11 +4,9 @@
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
 #include "menus/menuAnchor.h"
-#include "planner/globTROV_planner.h"
 #include "planner/kbCatalog.h"
 #include "planner/trovSchoolwork.h"
 #include "platform/Strings.h"
-#include "study/document/globTROV.h"
 
 using generalUtils::MU;
 
@@ -25,9 +23,7 @@ Ref<someParams> trovAgendaView::askForCalendarSettings() {
   begin->becomes(dateBegin);
   Ref<bDate> end = make<bDate>();
   end->becomes(dateEnd);
-  Ref<someParams> answer = askSettings ? askSettings(begin, end, knowledgeBases, MU("AgendaSettings"))
-                                       : globTROV::askUserDialogAgendaSettings(begin, end, knowledgeBases,
-                                                                               MU("AgendaSettings"), nullptr);
+  Ref<someParams> answer = questions->askSettings(begin, end, knowledgeBases, MU("AgendaSettings"));
   dateBegin->parseLimits(nullptr, nullptr);
   dateEnd->parseLimits(nullptr, nullptr);
   return answer;

@@ -10,7 +10,6 @@
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
 #include "graphics/textMetrics.h"
-#include "planner/globTROV_planner.h"
 #include "planner/trovCalendar.h"
 #include "planner/trovSchoolwork.h"
 #include "study/document/globTROV.h"
@@ -21,8 +20,7 @@ using generalUtils::MU;
 
 Ref<someParams> trovAgendaView::askDateInterval(const Ref<bDate>& begin, const Ref<bDate>& end,
                                                 const String& title) {
-  return askDateRange ? askDateRange(begin, end, title)
-                      : globTROV::askUserDialogDateInterval(begin, end, title, nullptr);
+  return questions->askDateRange(begin, end, title);
 }
 
 void trovAgendaView::insertNewSchoolwork(const Ref<uiEvent>& ev, const String& name,
@@ -61,7 +59,7 @@ void trovAgendaView::askNewWork(const Ref<uiEvent>& ev, const Ref<bDate>& start,
   auto bag = make<someParams>();
   bag->setValue(Variant("DATEBEGIN"), Variant(start));
   bag->setValue(Variant("DATEEND"), Variant(due));
-  const Variant reply = askNewProject ? askNewProject(bag) : globTROV::TPLIBdialogNewProjectShow(bag);
+  const Variant reply = questions->askNewProject(bag);
   start->parseLimits(nullptr, nullptr);
   due->parseLimits(nullptr, nullptr);
   Ref<someParams> answer = reply.objectAs<someParams>();
