@@ -1,3 +1,5 @@
+// The planner page made on its record: the dates read and written as its record's texts, a new
+// planner's settings asked, and the objects it makes and places.
 #include "planner/trovAgendaView.h"
 
 #include <cmath>
@@ -71,8 +73,6 @@ Ref<bDate> trovAgendaView::readToday() const {
   Ref<bDate> d = questions->today();
   return d ? d : globTROV::giveMeToday();
 }
-
-// --- loading and saving
 
 void trovAgendaView::loadContent() {
   bool hasBegin = false;

@@ -1,3 +1,5 @@
+// The planner page drawn: the strip and the works over it, a frame painted again only where it changed,
+// and the due-date marks of the days.
 #include "planner/trovAgendaView.h"
 
 #include <algorithm>
@@ -11,8 +13,6 @@
 #include "planner/trovCalendar.h"
 #include "platform/Graphics.h"
 #include "platform/KeptDrawing.h"
-
-// --- drawing
 
 void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                  const Ref<bGraphics>& finder) {

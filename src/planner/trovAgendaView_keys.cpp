@@ -1,11 +1,10 @@
+// The planner page's keys and the commands of its toolbar.
 #include "planner/trovAgendaView.h"
 
 #include "foundation/trace.h"
 #include "planner/dayViewInfo.h"
 #include "planner/trovMonthNavigPanel.h"
 #include "platform/Strings.h"
-
-// --- keys and commands
 
 bool trovAgendaView::keyDown(const Ref<uiEvent>& ev, const String& key) {
   const Integer code = key.empty() ? 0 : Asc(key);

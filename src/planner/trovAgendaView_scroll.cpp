@@ -1,3 +1,5 @@
+// The planner page's days and places: day indexes of dates, the free height for a work, zoom, scrolling
+// and the day cursor with today.
 #include "planner/trovAgendaView.h"
 
 #include <algorithm>
@@ -12,8 +14,6 @@
 #include "planner/trovSchoolwork.h"
 
 using generalUtils::MU;
-
-// --- geometry
 
 Integer trovAgendaView::daysFromBegin(const Ref<bDate>& d) {
   if (!d || !monthBegin) return 0;

@@ -1,3 +1,5 @@
+// The planner settings: the dialog on the page's dates and subject names, the date limits it allows and
+// an answer applied to the page.
 #include "planner/trovAgendaView.h"
 
 #include "foundation/bDate.h"
@@ -9,8 +11,6 @@
 #include "platform/Strings.h"
 
 using generalUtils::MU;
-
-// --- settings
 
 void trovAgendaView::changeCalendarSettings(const Ref<uiEvent>& ev) {
   Ref<someParams> answer = askForCalendarSettings();

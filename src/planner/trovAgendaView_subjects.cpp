@@ -1,3 +1,5 @@
+// The planner's subjects: their menu, names and colours, and the study documents the subjects and the
+// works opened, followed when their files move.
 #include "planner/trovAgendaView.h"
 
 #include "canvas/theTools.h"
@@ -12,8 +14,6 @@
 #include "platform/Strings.h"
 
 using generalUtils::MU;
-
-// --- subjects
 
 bool trovAgendaView::popupShow(const Ref<uiEvent>& ev, double x, double y) {
   if (!menuKB) return false;

@@ -1,3 +1,5 @@
+// The school works of the planner page: made from the dialogs, their dates changed, always selected
+// alone, kept off the clipboard, and realigned when the dates change.
 #include "planner/trovAgendaView.h"
 
 #include <cmath>
@@ -15,8 +17,6 @@
 #include "study/document/globTROV.h"
 
 using generalUtils::MU;
-
-// --- school works
 
 Ref<someParams> trovAgendaView::askDateInterval(const Ref<bDate>& begin, const Ref<bDate>& end,
                                                 const String& title) {
