@@ -17,6 +17,7 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/winFactory.h"
 #include "graphics/textMetrics.h"
+#include "planner/agendaQuestions.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "platform/FileType.h"
@@ -26,6 +27,12 @@
 #include "studyTreeBenchSupport.h"
 
 namespace {
+
+// The planners' day.
+class benchDay final : public agendaAnswers {
+ public:
+  Ref<bDate> today() override { return make<bDate>(10, 9, 2008); }
+};
 
 double heapInUseMB() {
   return double(mallinfo2().uordblks) / 1e6;
@@ -66,7 +73,7 @@ void documentMemoryBenchRun() {
   globTROV::wire();
   documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   documentPreferredType[1] = make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3");
-  trovAgendaView::today = [] { return make<bDate>(10, 9, 2008); };
+  agendaQuestions::given() = std::make_shared<benchDay>();
   const std::string seeds = ZIB_FUZZ_SEEDS;
   cycles("study document", seeds + "/studyDocumentFuzz/everyKind.vyx",
          [](const Ref<FolderItem>& f) { return Ref<qelDocument>(trovDocument::open(f, nullptr, String())); });

@@ -44,6 +44,7 @@
 #include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
 #include "graphics/textMetrics.h"
+#include "planner/agendaQuestions.h"
 #include "planner/dayViewInfo.h"
 #include "planner/globAgenda.h"
 #include "planner/kbCatalog.h"
@@ -68,6 +69,20 @@
 #include "tools/rollOverDisplay.h"
 
 namespace {
+
+// The planners' day, and the settings each planner of the bench takes.
+class benchPlannerAnswers final : public agendaAnswers {
+ public:
+  std::function<Ref<someParams>(const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&, const String&)>
+      settings;
+  Ref<bDate> today() override { return make<bDate>(10, 9, 2008); }
+  Ref<someParams> askSettings(const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>& catalog,
+                              const String& title) override {
+    return settings ? settings(begin, end, catalog, title)
+                    : agendaAnswers::askSettings(begin, end, catalog, title);
+  }
+};
+const std::shared_ptr<benchPlannerAnswers> plannerAnswers = std::make_shared<benchPlannerAnswers>();
 
 void setUp() {
   Ref<someParams> query = globQEL::globStyleQuery;
@@ -94,7 +109,7 @@ void setUp() {
   qelToolUtils::initTheTools();
   toolbarButtons::lendChromeButtons();
   documentPreferredType[1] = make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3");
-  trovAgendaView::today = [] { return make<bDate>(10, 9, 2008); };
+  agendaQuestions::given() = plannerAnswers;
 }
 
 // PLANNER_WORKS=400 in the environment runs that size alone, for a profiler.
@@ -112,8 +127,8 @@ struct benchPlannerPage {
   std::vector<Ref<trovSchoolwork>> works;
 
   benchPlannerPage(Integer years, Integer count) {
-    trovAgendaView::askSettings = [years](const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
-                                          const String&) {
+    plannerAnswers->settings = [years](const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
+                                       const String&) {
       return make<someParams>(
           std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(make<bDate>(1, 9, 2008)),
                                          Variant("DATEEND"), Variant(make<bDate>(30, 6, 2008 + years))});
@@ -514,8 +529,8 @@ void worksEditing() {
     auto names = make<kbCatalog>();
     names->copyNames(p.page->knowledgeBases);
     Integer renames = 0;
-    trovAgendaView::askSettings = [&](const Ref<bDate>& b, const Ref<bDate>& e, const Ref<kbCatalog>&,
-                                      const String&) {
+    plannerAnswers->settings = [&](const Ref<bDate>& b, const Ref<bDate>& e, const Ref<kbCatalog>&,
+                                   const String&) {
       names->kbNAME[3] = "Latin " + Str(++renames);
       return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(b),
                                                              Variant("DATEEND"), Variant(e),

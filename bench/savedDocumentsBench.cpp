@@ -41,6 +41,7 @@
 #include "graphics/textMetrics.h"
 #include "panels/SearchEngine.h"
 #include "panels/trovStylePanel.h"
+#include "planner/agendaQuestions.h"
 #include "planner/globAgenda.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
@@ -69,6 +70,17 @@
 
 namespace savedDocumentsBench {
 constexpr int savedIndexes = 20;
+
+// The bench's own day; a planner without dates takes the dates it proposes.
+class benchPlannerAnswers final : public agendaAnswers {
+ public:
+  Ref<bDate> today() override { return make<bDate>(10, 9, 2008); }
+  Ref<someParams> askSettings(const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&,
+                              const String&) override {
+    return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
+                                                           Variant("DATEEND"), Variant(end)});
+  }
+};
 
 // Saves into the file named last; confirms the print dialog over the whole range; everything else no.
 class savingAnswers : public ModalResponder {
@@ -343,12 +355,7 @@ void setUp() {
   globAgenda::initGlobAgenda();
   documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   documentPreferredType[1] = make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3");
-  trovAgendaView::today = [] { return make<bDate>(10, 9, 2008); };
-  trovAgendaView::askSettings = [](const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&,
-                                   const String&) {
-    return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
-                                                           Variant("DATEEND"), Variant(end)});
-  };
+  agendaQuestions::given() = std::make_shared<benchPlannerAnswers>();
   answers = std::make_shared<savingAnswers>();
   Modal::setResponder(answers);
 }

@@ -21,6 +21,7 @@
 #include "help/btnHelperBoy.h"
 #include "help/bulleBoy.h"
 #include "help/globBulle.h"
+#include "planner/agendaQuestions.h"
 #include "planner/trovAgendaView.h"
 #include "platform/Modal.h"
 #include "platform/Screen.h"
@@ -65,6 +66,16 @@ class Answers : public ModalResponder {
 };
 std::shared_ptr<Answers> answers;
 
+// A planner without dates takes the dates it proposes.
+class proposedDates final : public agendaAnswers {
+ public:
+  Ref<someParams> askSettings(const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&,
+                              const String&) override {
+    return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
+                                                           Variant("DATEEND"), Variant(end)});
+  }
+};
+
 void closeWindows();
 
 void writeFile(const String& path, const uint8_t* data, size_t size) {
@@ -99,11 +110,7 @@ void start(int* argc, char*** argv) {
   initCentral::initMenubarApplicationSpecific(1);
   // No network, and a planner without dates takes the dates it proposes.
   initCentral::checkWebUpdate = [] {};
-  trovAgendaView::askSettings = [](const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&,
-                                   const String&) {
-    return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
-                                                           Variant("DATEEND"), Variant(end)});
-  };
+  agendaQuestions::given() = std::make_shared<proposedDates>();
   app->eventOpen();
   trace::PUTTRACEOFF = true;
   // The documents are closed while everything they use is still there; then the process ends without the

@@ -7,13 +7,13 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "framework/view/propABLE.h"
 #include "menus/menuPopupTriggable.h"
+#include "planner/agendaQuestions.h"
 #include "planner/agendaServices.h"
 #include "planner/dayPresentable.h"
 #include "study/document/trovDocument.h"
@@ -43,16 +43,8 @@ class trovAgendaView : public trovView,
   static Ref<trovAgendaView> create(const Ref<ddID>& id, const Ref<kbCatalog>& catalog,
                                     const Ref<menuAnchor>& kbMenu);
 
-  // Today as the page reads it; the tests set their own clock.
-  static inline std::function<Ref<bDate>()> today;
-  // The settings dialog; replaced by the tests.
-  static inline std::function<Ref<someParams>(const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
-                                              const String&)>
-      askSettings;
-  // The new-project and date-range dialogs; replaced by the tests.
-  static inline std::function<Variant(const Ref<someParams>&)> askNewProject;
-  static inline std::function<Ref<someParams>(const Ref<bDate>&, const Ref<bDate>&, const String&)>
-      askDateRange;
+  // What the page asks beyond itself (today, its dialogs, a work's state): the answers given when it is made.
+  std::shared_ptr<agendaQuestions> questions = agendaQuestions::given();
 
   Integer curZoomLogique = 2;
   Ref<trovMonthNavigPanel> theNavigCalendar;
@@ -152,8 +144,6 @@ class trovAgendaView : public trovView,
   virtual void drawPrepareSpecialDays();
   // The marks as the last drawing prepared them: each day with the codes of its marks.
   void describeDueDates(std::vector<int64_t>& out) const;
-  // The state code of a work: its own rule, lent so that a test can stand in for a work's status.
-  static inline std::function<Integer(const Ref<qelObject>&, Integer today, Integer& dueDay)> workStatus;
 
   // --- Subjects and the study documents it opened
   void popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>& menu,

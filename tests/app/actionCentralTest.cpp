@@ -16,6 +16,7 @@
 #include "framework/documents/menuManagement.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globQEL.h"
+#include "planner/plannerAnswers.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "platform/Screen.h"
@@ -109,9 +110,10 @@ TEST_F(ShellDocuments, ANewDocumentIsAStudyDocumentInItsWindowAndQuitsAfterTheSa
   EXPECT_EQ(actionCentral::newApplicationDocument(5, nullptr, 2), nullptr);
   // Kind 1 is a planner; its settings question cancelled, it gets no window.
   {
-    Restore<decltype(trovAgendaView::askSettings)> cancel{
-        trovAgendaView::askSettings, [](const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
-                                        const String&) { return Ref<someParams>(); }};
+    plannerAnswers::Given cancel{
+        {.askSettings = [](const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&, const String&) {
+          return Ref<someParams>();
+        }}};
     Ref<qelDocument> planner = actionCentral::newApplicationDocument(5, nullptr, 1);
     ASSERT_TRUE(cast<trovAgendaDocument>(planner));
     EXPECT_TRUE(planner->errorReadingDoc);
@@ -159,9 +161,8 @@ TEST_F(ShellDocuments, TheKindComesFromTheFileOrTheMarkerAndOnlyAStudyDocumentAs
       {"kind 7 with a file", study, 7, false, false, 0},
   };
   // A new planner's settings question is answered with Cancel.
-  Restore<decltype(trovAgendaView::askSettings)> cancel{
-      trovAgendaView::askSettings, [](const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
-                                      const String&) { return Ref<someParams>(); }};
+  plannerAnswers::Given cancel{{.askSettings = [](const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
+                                                  const String&) { return Ref<someParams>(); }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     if (c.marker) testSupport::writeBytes(appFolder()->Child("a1.ok"), "");

@@ -27,6 +27,7 @@
 #include "graphics/bGraphics.h"
 #include "menus/btnToolOfPanel.h"
 #include "planner/kbCatalog.h"
+#include "planner/plannerAnswers.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "planner/trovSchoolwork.h"
@@ -143,18 +144,16 @@ TEST_F(MenuCommands, NewDocumentWithOnlyStudyDocumentsMakesAnUntitledOne) {
 TEST_F(MenuCommands, NewDocumentWithAPlannerOpenAddsASchoolWorkToThePlanner) {
   Restore<Ref<FileType>> plannerType{documentPreferredType[1],
                                      make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3")};
-  Restore<decltype(trovAgendaView::askSettings)> settings{
-      trovAgendaView::askSettings,
-      [](const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&, const String&) {
-        return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
-                                                               Variant("DATEEND"), Variant(end)});
-      }};
+  plannerAnswers::Given settings{{.askSettings = [](const Ref<bDate>& begin, const Ref<bDate>& end,
+                                                    const Ref<kbCatalog>&, const String&) {
+    return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
+                                                           Variant("DATEEND"), Variant(end)});
+  }}};
   Integer asked = 0;
-  Restore<decltype(trovAgendaView::askNewProject)> project{trovAgendaView::askNewProject,
-                                                           [&asked](const Ref<someParams>& bag) {
-                                                             ++asked;
-                                                             return Variant(bag);
-                                                           }};
+  plannerAnswers::Given project{{.askNewProject = [&asked](const Ref<someParams>& bag) {
+    ++asked;
+    return Variant(bag);
+  }}};
   Ref<qelDocument> study = newDocument();
   auto planner = cast<trovAgendaDocument>(docManagement::docGetNew(1));
   ASSERT_TRUE(planner && planner->theWindow());

@@ -28,6 +28,7 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
+#include "planner/plannerAnswers.h"
 #include "planner/trovAgendaView.h"
 #include "platform/Dictionary.h"
 #include "platform/Screen.h"
@@ -97,9 +98,10 @@ class StartUpTest : public FolderTest {
   Ref<MenuBar> savedBar = MenuBar::applicationBar();
   ScriptedDialogs dialogs;
   // A new planner's settings question is answered Cancel instead of waiting on a canvas dialog.
-  Keep<decltype(trovAgendaView::askSettings)> plannerSettings{
-      trovAgendaView::askSettings, [](const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&,
-                                      const String&) { return Ref<someParams>(); }};
+  plannerAnswers::Given plannerSettings{
+      {.askSettings = [](const Ref<bDate>&, const Ref<bDate>&, const Ref<kbCatalog>&, const String&) {
+        return Ref<someParams>();
+      }}};
   std::unique_ptr<App> app;
   std::vector<MadeDocument> made;
   // Declared after the application: initPlugIns lends the real dialog's hooks, which these replace.

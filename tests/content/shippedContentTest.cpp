@@ -18,6 +18,7 @@
 #include "content/guideBook.h"
 #include "foundation/filePDF.h"
 #include "framework/objects/qelList.h"
+#include "planner/plannerAnswers.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "planner/trovSchoolwork.h"
@@ -252,12 +253,11 @@ TEST_P(BothEditions, EveryCacheKeyNamesAProjectAndItsStepsComeOutOfThePlannersFo
     EXPECT_EQ(named, 1u) << key;
   }
   // The planner's school year is taken as proposed.
-  Keep<decltype(trovAgendaView::askSettings)> settings{
-      trovAgendaView::askSettings,
-      [](const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&, const String&) {
-        return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
-                                                               Variant("DATEEND"), Variant(end)});
-      }};
+  plannerAnswers::Given settings{{.askSettings = [](const Ref<bDate>& begin, const Ref<bDate>& end,
+                                                    const Ref<kbCatalog>&, const String&) {
+    return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
+                                                           Variant("DATEEND"), Variant(end)});
+  }}};
   Ref<trovAgendaDocument> planner = trovAgendaDocument::createNew(77);
   ASSERT_TRUE(planner && planner->agendaView);
   Ref<trovAgendaView> view = planner->agendaView;

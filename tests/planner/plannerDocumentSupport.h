@@ -11,6 +11,7 @@
 #include "foundation/someParams.h"
 #include "framework/documents/qelFile.h"
 #include "planner/kbCatalog.h"
+#include "planner/plannerAnswers.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "study/document/studyDocumentSupport.h"
@@ -25,7 +26,7 @@ class PlannerDocuments : public studyDocumentTest::StudyDocuments {
                                      make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3")};
   // 10 September 2008 unless a test sets another day.
   Ref<bDate> now = make<bDate>(10, 9, 2008);
-  Restore<decltype(trovAgendaView::today)> clock{trovAgendaView::today, [this] { return now->clone(); }};
+  plannerAnswers::Given clock{{.today = [this] { return now->clone(); }}};
   // The settings question: the proposed dates accepted, unless a test answers otherwise.
   Integer asked = 0;
   std::function<Ref<someParams>(const Ref<bDate>&, const Ref<bDate>&)> answer = [](const Ref<bDate>& begin,
@@ -33,12 +34,11 @@ class PlannerDocuments : public studyDocumentTest::StudyDocuments {
     return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),
                                                            Variant("DATEEND"), Variant(end)});
   };
-  Restore<decltype(trovAgendaView::askSettings)> settings{
-      trovAgendaView::askSettings,
-      [this](const Ref<bDate>& begin, const Ref<bDate>& end, const Ref<kbCatalog>&, const String&) {
-        ++asked;
-        return answer(begin, end);
-      }};
+  plannerAnswers::Given settings{{.askSettings = [this](const Ref<bDate>& begin, const Ref<bDate>& end,
+                                                        const Ref<kbCatalog>&, const String&) {
+    ++asked;
+    return answer(begin, end);
+  }}};
   std::vector<Ref<trovAgendaDocument>> planners;
 
   void TearDown() override {

@@ -153,13 +153,13 @@ TEST_F(PlannerPageTest, WorksDueOnOneDayAreGatheredForTheirMarks) {
     works.push_back(make<qelObject>());
     v->content->addBlindly(works.back());
   }
-  Restore<decltype(trovAgendaView::workStatus)> status{
-      trovAgendaView::workStatus, [&](const Ref<qelObject>& obj, Integer, Integer& dueDay) {
-        const size_t at = size_t(std::find(works.begin(), works.end(), obj) - works.begin());
-        const Integer d = at < due.size() ? due[at] : -1;
-        dueDay = d;
-        return d < 0 ? Integer(-1) : Integer(2);
-      }};
+  plannerAnswers::Given status{v, {.workStatus = [&](const Ref<qelObject>& obj, Integer, Integer& dueDay) {
+                                 const size_t at =
+                                     size_t(std::find(works.begin(), works.end(), obj) - works.begin());
+                                 const Integer d = at < due.size() ? due[at] : -1;
+                                 dueDay = d;
+                                 return d < 0 ? Integer(-1) : Integer(2);
+                               }}};
   v->drawPrepareSpecialDays();
   auto marks = v->dayWithDueDates->Lookup(Variant(Integer(12)), Variant()).objectAs<bPolygon>();
   ASSERT_TRUE(marks);
@@ -186,14 +186,14 @@ TEST_F(PlannerPageTest, TheDueDateMarksAreMadeAgainOnlyWhenWhatTheyShowChanged) 
     works.push_back(make<qelObject>());
     v->content->addBlindly(works.back());
   }
-  Restore<decltype(trovAgendaView::workStatus)> status{
-      trovAgendaView::workStatus, [&](const Ref<qelObject>& obj, Integer today, Integer& dueDay) {
+  plannerAnswers::Given status{
+      v, {.workStatus = [&](const Ref<qelObject>& obj, Integer today, Integer& dueDay) {
         const size_t at = size_t(std::find(works.begin(), works.end(), obj) - works.begin());
         if (at >= due.size() || due[at] < 0) return Integer(-1);
         dueDay = due[at];
         // Overdue works show another mark.
         return due[at] < today ? Integer(0) : code[at];
-      }};
+      }}};
   auto described = [&] {
     std::vector<int64_t> out;
     v->describeDueDates(out);

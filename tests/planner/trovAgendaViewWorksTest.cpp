@@ -64,25 +64,24 @@ class PlannerWorks : public PlannerDocuments {
   String projectName;
   Ref<FolderItem> templateFile;
 
-  Restore<decltype(trovAgendaView::askNewProject)> newProject{
-      trovAgendaView::askNewProject, [this](const Ref<someParams>& bag) -> Variant {
-        auto b = bag->Lookup(Variant("DATEBEGIN"), Variant()).objectAs<bDate>();
-        auto e = bag->Lookup(Variant("DATEEND"), Variant()).objectAs<bDate>();
-        record("", b, e);
-        if (cancel) return Variant();
-        apply(b, e);
-        if (!projectName.empty()) bag->setValue(Variant("projectName"), Variant(projectName));
-        if (templateFile) bag->setValue(Variant("templateFile"), Variant(templateFile));
-        return Variant(bag);
-      }};
-  Restore<decltype(trovAgendaView::askDateRange)> dateRange{
-      trovAgendaView::askDateRange, [this](const Ref<bDate>& b, const Ref<bDate>& e, const String& title) {
+  plannerAnswers::Given newProject{{.askNewProject = [this](const Ref<someParams>& bag) -> Variant {
+    auto b = bag->Lookup(Variant("DATEBEGIN"), Variant()).objectAs<bDate>();
+    auto e = bag->Lookup(Variant("DATEEND"), Variant()).objectAs<bDate>();
+    record("", b, e);
+    if (cancel) return Variant();
+    apply(b, e);
+    if (!projectName.empty()) bag->setValue(Variant("projectName"), Variant(projectName));
+    if (templateFile) bag->setValue(Variant("templateFile"), Variant(templateFile));
+    return Variant(bag);
+  }}};
+  plannerAnswers::Given dateRange{
+      {.askDateRange = [this](const Ref<bDate>& b, const Ref<bDate>& e, const String& title) {
         record(title, b, e);
         if (cancel) return Ref<someParams>();
         apply(b, e);
         return make<someParams>(
             std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(b), Variant("DATEEND"), Variant(e)});
-      }};
+      }}};
 
   void SetUp() override {
     PlannerDocuments::SetUp();
