@@ -48,8 +48,8 @@ namespace globTROV {
 
 // Registers the study layer's message keys in English and French.
 void initTROVtranslationDict();
-// The study document floor's wiring: lends the record fields their question cards and the page views the
-// story values of the export header, and the test of the study chrome.
+// The study document floor's wiring: lends the record fields their question cards, the page views the
+// story values of the export header, the list pages the shared buttons, and the test of the study chrome.
 void wire();
 
 // --- Styles (globTROV_styles.cpp), set once at start-up by initTROVStyles, after the language, the
