@@ -190,8 +190,8 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' 'tests/*.cpp' '
 # one of its folder that defines `wire()`; start-up calls the floors' wire() in their order. A hook (as above),
 # a maker table's registration (listed "maker <header> <qualified name>") or a start-up value (listed "value
 # <header> <qualified name>") set in src/ by a floor above its declaration is set there only, and listed as
-# "wired <wiring file> <qualified name>". Tests set stand-ins after wiring and are not looked at. Where a hook
-# has setters on two floors above it, the lower one writes its default and is left alone.
+# "wired <wiring file> <qualified name>"; a value outside every namespace is listed by its bare name. Tests
+# set stand-ins after wiring and are not looked at.
 git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
   RANKS="$ranks" perl -e '
   use strict; use warnings;
@@ -224,10 +224,11 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
   }
   open my $links, "<", "scripts/layer-links.txt" or die;
   while (<$links>) {
-    if (/^(maker|value)\s+(\S+)\s+(\w+)::(\w+)/) {
-      my ($kind, $hdr, $qual, $name) = ($1, $2, $3, $4);
+    if (/^(maker|value)\s+(\S+)\s+(?:(\w+)::)?(\w+)\s/) {
+      my ($kind, $hdr, $qual, $name) = ($1, $2, $3 // "", $4);
+      my $full = $qual ne "" ? "${qual}::$name" : $name;
       if (!-f "src/$hdr" || $text{"src/$hdr"} !~ /\b\Q$name\E\b/) {
-        print "scripts/layer-links.txt:$.: src/$hdr declares no ${qual}::$name; remove the line\n"; $bad = 1; next;
+        print "scripts/layer-links.txt:$.: src/$hdr declares no $full; remove the line\n"; $bad = 1; next;
       }
       push @items, { kind => $kind, header => "src/$hdr", qual => $qual, name => $name };
     } elsif (/^wired\s+(\S+)\s+(\S+)/) {
@@ -237,11 +238,14 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
   my %set;
   for my $d (@items) {
     my ($qual, $name) = ($d->{qual}, $d->{name});
+    my $full = $qual ne "" ? "${qual}::$name" : $name;
     my $own = layer($d->{header});
     (my $hdr = $d->{header}) =~ s{^src/}{};
     (my $stem = $d->{header}) =~ s/\.h$//;
-    my $what = $d->{kind} eq "maker" ? qr/\b\Q$qual\E::\Q$name\E\b\s*(?:\(|\.add\b)/
-             : qr/\b\Q$qual\E::\Q$name\E\s*(?:\[[^\]]*\]\s*)?=(?!=)/;
+    # A value outside every namespace is named bare, or with a leading "::".
+    my $named = $qual ne "" ? qr/\b\Q$qual\E::\Q$name\E/ : qr/(?<![\w.>:])(?:::)?\Q$name\E/;
+    my $what = $d->{kind} eq "maker" ? qr/$named\b\s*(?:\(|\.add\b)/
+             : qr/$named\s*(?:\[[^\]]*\]\s*)?=(?!=)/;
     my %by;
     for my $f (@files) {
       next if $f eq $d->{header};
@@ -251,18 +255,16 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
       next unless $text{$f} =~ $what || ($near && $text{$f} =~ /^[ \t]*\Q$name\E\s*=(?!=)/m);
       $by{$l}{$f} = 1;
     }
-    my @floors = sort { $rank{$a} <=> $rank{$b} } keys %by;
-    shift @floors if $d->{kind} eq "hook" && @floors == 2;
-    for my $l (@floors) {
+    for my $l (sort { $rank{$a} <=> $rank{$b} } keys %by) {
       for my $f (sort keys %{ $by{$l} }) {
         if (($wiring{$l} // "") ne $f) {
-          print "$f: sets $d->{kind} ${qual}::$name of $hdr outside the wiring file of $l",
+          print "$f: sets $d->{kind} $full of $hdr outside the wiring file of $l",
                 ($wiring{$l} ? " ($wiring{$l})" : " (which has none)"), "\n";
           $bad = 1; next;
         }
-        $set{"$f ${qual}::$name"} = 1;
-        next if $listed{"$f ${qual}::$name"};
-        print "$f: wires ${qual}::$name of $hdr without its line (list it in scripts/layer-links.txt as \"wired $f ${qual}::$name\")\n";
+        $set{"$f $full"} = 1;
+        next if $listed{"$f $full"};
+        print "$f: wires $full of $hdr without its line (list it in scripts/layer-links.txt as \"wired $f $full\")\n";
         $bad = 1;
       }
     }

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Counts the include loops between folders of src/: groups of folders (as scripts/check-layers.sh ranks them:
-# the top folder, or study/<subfolder>) in which each folder reaches every other through includes. Prints
-# each loop with its folders and the upward includes (scripts/layer-links.txt) that close it, then the count.
+# Counts the include loops between the floors of src/: groups of floors (as scripts/check-layers.sh lists
+# them; a floor is its folders, the top folder or study/<subfolder>) in which each floor reaches every other
+# through includes. Folders of one floor may include each other (the check lets them): they count as one.
+# Prints each loop with its floors and the upward includes (scripts/layer-links.txt) that close it, then
+# the count.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The floors' folders, one floor a line, comma-separated.
+floors=$(sed -n "/^floors=\$(cat <<'EOF'/,/^EOF/p" scripts/check-layers.sh | sed '1d;$d' | awk '{print $1}')
+
 git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
   xargs grep -H -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z]+/' /dev/null |
-  perl -e '
+  FLOORS="$floors" perl -e '
   use strict; use warnings;
-  sub folder { my @d = split m{/}, $_[0]; return $d[0] eq "study" && @d > 2 ? "study/$d[1]" : $d[0]; }
+  my %floorOf;
+  for my $floor (split /\n/, $ENV{FLOORS}) { $floorOf{$_} = $floor for split /,/, $floor; }
+  sub folder { my @d = split m{/}, $_[0]; my $f = $d[0] eq "study" && @d > 2 ? "study/$d[1]" : $d[0];
+               return $floorOf{$f} // $f; }
   my (%edges, %via, %nodes);
   while (<STDIN>) {
     next unless m{^src/([^:]+):\s*#\s*include\s*"([^"]+)"};
@@ -41,7 +49,7 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
   while (<$links>) { $listed{"$1 $2"} = 1 if /^(src\/\S+)\s+(\S+)/; }
   for my $g (@groups) {
     my %in = map { $_ => 1 } @$g;
-    print "loop of ", scalar(@$g), " folders: @$g\n";
+    print "loop of ", scalar(@$g), " floors: @$g\n";
     for my $from (@$g) {
       for my $to (sort keys %{ $edges{$from} || {} }) {
         next unless $in{$to};
@@ -52,5 +60,5 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
       }
     }
   }
-  print scalar(@groups), " include loops between folders\n";
+  print scalar(@groups), " include loops between floors\n";
   '

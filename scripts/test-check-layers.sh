@@ -2,7 +2,8 @@
 # The layer check on a scratch tree of a few files: it passes on a sound tree and fails, naming the cause,
 # on an unlisted upward include, a stale listed include, a file outside every floor, a hook set from above
 # without its line, a listed setter that no longer sets its hook, a hook that nothing sets, and wiring done
-# outside the wiring file of its floor or without its line.
+# outside the wiring file of its floor or without its line (hooks, maker rows and start-up values, those
+# outside every namespace too, and each setter of a hook that two floors set).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 scratch=$(mktemp -d)
@@ -116,6 +117,30 @@ rm src/app/other.cpp
 sed -i 's/^void wire() {$/void lend() {/; 0,/^void lend() {$/s//void wire() {/' src/app/high.cpp
 printf 'wired src/app/high.cpp  low::registerThing\nwired src/app/high.cpp  low::startValue\n' >>scripts/layer-links.txt
 expect pass "a maker row and a start-up value set in the wiring file, with their lines"
+
+# A value outside every namespace, listed by its bare name, set through an element.
+sound
+printf '#pragma once\ninline int startTable[3];\n' >src/foundation/table.h
+echo 'value foundation/table.h  startTable' >>scripts/layer-links.txt
+printf '#include "foundation/table.h"\nvoid later() {\n  startTable[1] = 2;\n}\n' >src/app/other.cpp
+expect fail "a bare start-up value set outside the wiring file" "src/app/other.cpp: sets value startTable of foundation/table.h outside the wiring file of app"
+rm src/app/other.cpp
+printf '#include "foundation/table.h"\nvoid fill() {\n  ::startTable[0] = 1;\n}\n' >>src/app/high.cpp
+expect fail "a bare start-up value in the wiring file without its line" "wires startTable of foundation/table.h without its line"
+echo 'wired src/app/high.cpp  startTable' >>scripts/layer-links.txt
+expect pass "a bare start-up value set in the wiring file, with its line"
+rm src/foundation/table.h
+
+# A hook that two floors above it set: each sets it in its own wiring file, none is left unchecked.
+sound
+mkdir -p src/canvas
+printf '#include "foundation/low.h"\nvoid lendToo() {\n  low::lent = [] {};\n}\n' >src/canvas/mid.cpp
+echo 'hook foundation/low.h  lent  canvas  the canvas lends it first' >>scripts/layer-links.txt
+expect fail "the lower of two setters outside its wiring file" "src/canvas/mid.cpp: sets hook low::lent of foundation/low.h outside the wiring file of canvas (which has none)"
+sed -i 's/^void lendToo() {$/void wire() {/' src/canvas/mid.cpp
+echo 'wired src/canvas/mid.cpp  low::lent' >>scripts/layer-links.txt
+expect pass "two setters of a hook, each in its floor's wiring file"
+rm -r src/canvas
 
 sound
 printf 'void wire() {}\n' >src/app/second.cpp

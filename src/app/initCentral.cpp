@@ -212,7 +212,7 @@ void computeVersion() {
   const Integer major = Application::MajorVersion(), minor = Application::MinorVersion(),
                 bug = Application::BugVersion();
   generalUtils::theApplicationVersion = Str(major) + "." + Str(minor) + "." + Str(bug);
-  globVersionUp::appVersionBigInt = docManagement::calcVersion2Integer(major, minor, bug);
+  docManagement::appVersionBigInt = docManagement::calcVersion2Integer(major, minor, bug);
   const String shortVersion = theApplicationShortVersion();
   theApplicationReleaseCode =
       shortVersion.size() > 4 ? shortVersion.substr(shortVersion.size() - 4) : shortVersion;
@@ -270,9 +270,9 @@ Integer checkLang() {
   if (!desktop.empty()) language = Lowercase(Left(desktop, 2)) == "fr" ? 1 : 0;
   if (markerExists("EN.ok")) language = 0;
   if (markerExists("FR.ok")) language = 1;
-  progressPic = resourcePicture(173);
-  splashPic = resourcePicture(language == 0 ? 169 : 171);
-  generiquePic = resourcePicture(language == 0 ? 170 : 172);
+  winFactory::progressPic = resourcePicture(173);
+  winFactory::splashPic = resourcePicture(language == 0 ? 169 : 171);
+  winFactory::generiquePic = resourcePicture(language == 0 ? 170 : 172);
   generalUtils::theApplicationLanguage = language;
   // Before any window shows, Qt's own dialogs take the edition's language, and the file dialogs name the
   // document types in it.

@@ -161,8 +161,7 @@ void dialogPrintPreview::updatePanel(const Ref<uiEvent>&) {
 void dialogPrintPreview::actionSpecific(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const String&) {
   if (!sender) return;
   if (sender == btnPageSetup) {
-    if (!winFactory::thePrintMachine) winFactory::thePrintMachine = make<printManager>();
-    if (!winFactory::thePrintMachine->paperSetup(ev, doc)) return;
+    if (!winFactory::printMachine()->paperSetup(ev, doc)) return;
   } else if (sender != chkIndex) {
     auto it = std::find(radioWhichPages.begin(), radioWhichPages.end(), sender);
     if (it == radioWhichPages.end()) return;

@@ -3,9 +3,11 @@
 #include "dialogs/dialogControler.h"
 #include "dialogs/dialogNewPage.h"
 #include "dialogs/dialogNewProject.h"
+#include "dialogs/dialogPrintPreview.h"
 #include "dialogs/ductionary.h"
 #include "dialogs/viewTemplateChoices.h"
 #include "foundation/someParams.h"
+#include "framework/documents/winFactory.h"
 #include "platform/FolderItem.h"
 #include "study/document/globTROV.h"
 
@@ -35,6 +37,11 @@ void wire() {
     if (!d) return bag;
     d->retitle(title);
     return d->askUser(ev, bag);
+  };
+  // The print command asks its choices in one dialog, made the first time and kept for every document.
+  winFactory::askPrintingChoices = [](const Ref<uiEvent>& ev, const Ref<someParams>& bag) -> Ref<someParams> {
+    if (!winFactory::printPreviewDialog) winFactory::printPreviewDialog = dialogPrintPreview::create();
+    return winFactory::printPreviewDialog->askUser(ev, bag);
   };
 }
 

@@ -8,19 +8,13 @@
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/qelInterface.h"
-#include "framework/documents/winFactory.h"
 #include "framework/view/qelView.h"
 #include "study/document/globTROV.h"
 #include "tools/buttons/toolbarButtons.h"
 #include "tools/delegateToolChanger.h"
-#include "tools/rollOverDisplay.h"
 #include "tools/toolCenter.h"
 #include "tools/toolClick.h"
 #include "tools/toolNotetaker.h"
-#include "tools/toolPan.h"
-#include "tools/toolSelect.h"
-#include "tools/toolTextedit.h"
-#include "tools/toolZoom.h"
 
 namespace qelToolUtils {
 
@@ -32,10 +26,7 @@ void initTheTools() {
   doneOnce = true;
   delegateChanger = make<delegateToolChanger>();
   theToolNULL = make<toolClick>();
-  theTools::theToolSelecting = make<toolSelect>();
-  theTools::theToolEditing = make<toolTextedit>();
-  theTools::theToolPanning = make<toolPan>();
-  theTools::theToolZooming = make<toolZoom>();
+  toolbarButtons::makeSharedTools();
   theToolCentering = make<toolCenter>();
   theToolClicking = make<toolClick>();
   theToolLinking = make<toolClick>();
@@ -77,9 +68,7 @@ Ref<btnTool> newBtnForTool(const String& pictureName, const Ref<uiSprite>& tool,
 }
 
 void initTipDisplays() {
-  winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
-  winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
-  winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
+  toolbarButtons::makeTipDisplays();
 }
 
 Ref<qelView> pageViewOf(const Ref<uiEvent>& ev) {

@@ -9,6 +9,7 @@
 #include "store/pTextLocator.h"
 #include "study/document/plixDocument.h"
 #include "study/document/workshopPages.h"
+#include "study/records/globLiDB.h"
 #include "study/records/globPlix.h"
 #include "study/records/plixLiDBView.h"
 #include "study/records/qelFldText.h"
@@ -165,6 +166,28 @@ void wire() {
   workshopPages::registerPage("zon2", page<plixPlanView>());
   workshopPages::registerPage("zon9", page<plixLayoutView>());
   plixDocument::isLayoutPage = [](const Ref<qelView>& v) { return bool(cast<plixLayoutView>(v)); };
+}
+
+Ref<bRect> sharedCharPaper(const std::function<Ref<bRect>()>& firstPaper) {
+  if (!globLiDB::charPaperZone) globLiDB::charPaperZone = firstPaper();
+  return globLiDB::charPaperZone;
+}
+
+Ref<bRect> sharedVocaPaper(const std::function<Ref<bRect>()>& firstPaper) {
+  if (!globLiDB::vocaPaperZone) globLiDB::vocaPaperZone = firstPaper();
+  return globLiDB::vocaPaperZone;
+}
+
+void onFirstCharDraw(const std::function<void()>& prepare) {
+  if (globLiDB::charViewInitedOnce) return;
+  prepare();
+  globLiDB::charViewInitedOnce = true;
+}
+
+void onFirstVocaDraw(const std::function<void()>& prepare) {
+  if (globLiDB::vocaViewInitedOnce) return;
+  prepare();
+  globLiDB::vocaViewInitedOnce = true;
 }
 
 }  // namespace workshopWiring

@@ -384,8 +384,7 @@ void qelDocument::paperSetup() {
     return;
   }
   canvas->snapEventDraw();
-  if (!winFactory::thePrintMachine) winFactory::thePrintMachine = make<printManager>();
-  if (!winFactory::thePrintMachine->paperSetup(canvas->eventDraw, selfRef(this))) trace::beepError();
+  if (!winFactory::printMachine()->paperSetup(canvas->eventDraw, selfRef(this))) trace::beepError();
 }
 
 void qelDocument::print() {

@@ -3,6 +3,7 @@
 // values that every window shares (fonts, selection colours, tip displays, the snap guides, the print job).
 // It also draws the selection and edition halos, so that every kind of object marks itself alike.
 
+#include <functional>
 #include <vector>
 
 #include "foundation/bPoint.h"
@@ -51,9 +52,12 @@ inline Ref<gridSystem> theSnapSystem;
 // no window yet.
 inline Ref<bPoint> decorationDimension = make<bPoint>(0, 22);
 inline bool PRIVtheSnapGridIsOn = true;
-// The one print job and the one printing-choices dialog, made on first use.
+// The one print job and the one printing-choices dialog, made on first use: the job by printMachine, the
+// dialog by the dialogs' askPrintingChoices.
 inline Ref<printManager> thePrintMachine;
 inline Ref<dialogPrintPreview> printPreviewDialog;
+// Asks the printing choices with the bag of the print command; the answer (nil: nothing is printed).
+inline std::function<Ref<someParams>(const Ref<uiEvent>&, const Ref<someParams>&)> askPrintingChoices;
 // The splash and credits pictures of the chosen language and the progress picture that the boxes show;
 // the start-up decodes them, nil until then.
 inline Ref<Picture> splashPic;
@@ -142,6 +146,8 @@ void drawTextEditorCompletly(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                              Integer findMargin, Color haloColor);
 
 // --- printing (winFactory_print.cpp)
+// The one print job, made on first use.
+Ref<printManager> printMachine();
 // Makes sure the document has a page setup, asks the pupil's printing choices and prints them.
 void printPreviewDialogShow(const Ref<uiEvent>& ev, const Ref<qelDocument>& doc);
 // Between the dialog's choices and the document's stored print-settings text: they keep nothing yet.

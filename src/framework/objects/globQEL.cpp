@@ -29,14 +29,18 @@ template <class Change>
 void toggleStyle(const Ref<uiEvent>& ev, Change change) {
   Ref<qelView> view = viewOf(ev);
   if (!view) return;
-  if (!globStyleQuery) globStyleQuery = make<someParams>();
-  globStyleQuery->Clear();
+  styleQuery()->Clear();
   Ref<someParams> answer = view->styleExtract(ev, globStyleQuery);
   if (answer) globStyleQuery = answer;
   change(*globStyleQuery);
   view->styleApply(ev, globStyleQuery);
 }
 }  // namespace
+
+Ref<someParams> styleQuery() {
+  if (!globStyleQuery) globStyleQuery = make<someParams>();
+  return globStyleQuery;
+}
 
 void init() {
   globStyleQuery = make<someParams>();

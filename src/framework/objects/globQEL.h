@@ -16,6 +16,8 @@ class uiEvent;
 namespace globQEL {
 // The bag the style toggles fill from the page view and apply back; made by init.
 inline Ref<someParams> globStyleQuery;
+// That bag, made when init has not run.
+Ref<someParams> styleQuery();
 // The type code of stored paint styles, set when the code is registered.
 inline Integer TYP_paintStyle = 0;
 

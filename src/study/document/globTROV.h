@@ -48,9 +48,12 @@ namespace globTROV {
 
 // Registers the study layer's message keys in English and French.
 void initTROVtranslationDict();
-// The study document floor's wiring: lends the record fields their question cards and the page views the
-// story values of the export header, and the test of the study chrome.
+// The study document floor's wiring: lends the record fields their question cards, the page views the
+// story values of the export header, the list pages the shared buttons, and the test of the study chrome.
 void wire();
+// Record fields draw their own decorations from now on, instead of the card decorator drawing behind them;
+// a step of initTROVStyles.
+void letFieldsStyleThemselves();
 
 // --- Styles (globTROV_styles.cpp), set once at start-up by initTROVStyles, after the language, the
 // writing font and the translation tables; nothing changes them afterwards.

@@ -19,6 +19,8 @@
 #include "menus/menuServices.h"
 #include "study/document/plixDocument.h"
 #include "study/pages/trovChromeABLE.h"
+#include "study/records/globLiDB.h"
+#include "study/records/plixLiDBView.h"
 #include "study/records/qelField.h"
 
 namespace globTROV {
@@ -34,6 +36,12 @@ void wire() {
     return Variant(story->storyInfo(tag, placeholder));
   };
   isStudyChrome = [](const Ref<uiSprite>& chrome) { return isA<trovChromeABLE>(chrome); };
+  // The list pages' note button comes from the shared button registry.
+  plixLiDBView::addSharedButtons = createSharedButton;
+}
+
+void letFieldsStyleThemselves() {
+  globLiDB::fieldsAreStylingThemselves = true;
 }
 
 Ref<optionalInternalPanel> getOptionalInternalPanel(const Ref<uiEvent>& ev, Integer index) {

@@ -5,7 +5,6 @@
 #include "graphics/bPalette.h"
 #include "graphics/textMetrics.h"
 #include "platform/Dictionary.h"
-#include "study/records/globLiDB.h"
 
 namespace globTROV {
 
@@ -32,8 +31,7 @@ void initTROVStyles() {
   for (const auto& d : descriptions) viewDescription->setValue(String(d[0]), generalUtils::MU(d[1]));
 
   HilitePanelColor = HSB(60, 40, 100);
-  // Record fields draw their own decorations instead of the card decorator drawing behind them.
-  globLiDB::fieldsAreStylingThemselves = true;
+  letFieldsStyleThemselves();
 }
 
 }  // namespace globTROV

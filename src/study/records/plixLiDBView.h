@@ -22,6 +22,8 @@ class qelField;
 class qelFldText;
 class qelRecord;
 class qelStack;
+class rollOverDisplayAble;
+class uiList;
 
 class plixLiDBView : public plixView, public plixLiDBViewABLE {
  public:
@@ -45,6 +47,11 @@ class plixLiDBView : public plixView, public plixLiDBViewABLE {
       const std::vector<Integer>& cols, Integer n, const String& text)>;
   static makerTable<indexDecoratorMaker>& indexDecorators();
   static constexpr const char* indexDecoratorCode = "plixDecoratorIndex";
+  // Appends the shared buttons of the codes to a button list; the study document's button registry lends it,
+  // and the list pages take their note button from there.
+  static inline std::function<void(const Ref<uiList>& list, const String& codes,
+                                   const Ref<rollOverDisplayAble>& rollOver)>
+      addSharedButtons;
 
   // --- Fields (declaration order of the data model)
   Ref<bRect> paperZone;

@@ -8,7 +8,6 @@
 #include "framework/objects/qelList.h"
 #include "graphics/bGraphics.h"
 #include "platform/Wait.h"
-#include "study/document/globTROV.h"
 #include "study/records/LiDB.h"
 #include "study/records/LiDBcolorPalette.h"
 #include "study/records/plixLiDBView.h"
@@ -92,7 +91,7 @@ bool plixLiDBView::createMyButtons(const Ref<uiEvent>& ev) {
     }
   auto list = make<uiList>();
   // The note button comes from the shared registry, where the tools lend its maker.
-  globTROV::createSharedButton(list, "note+", winFactory::ROtoptoolDisplay);
+  if (addSharedButtons) addSharedButtons(list, "note+", winFactory::ROtoptoolDisplay);
   auto newButton = [&](const String& picture, const String& tip) {
     auto b = make<btnTool>(nullptr, "tool", picture, false, false, nullptr, winFactory::ROtoptoolDisplay,
                            generalUtils::MU(tip));

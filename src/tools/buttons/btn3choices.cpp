@@ -118,8 +118,7 @@ bool btnBoldItalicUnderline::updateChecks(const Ref<someParams>& style) {
 void btnBoldItalicUnderline::action(const Ref<uiEvent>& ev, const Ref<uiSprite>&, const Variant&) {
   Ref<qelView> page = pageView(ev);
   if (!page) return;
-  if (!globQEL::globStyleQuery) globQEL::globStyleQuery = make<someParams>();
-  Ref<someParams> bag = globQEL::globStyleQuery;
+  Ref<someParams> bag = globQEL::styleQuery();
   bag->Clear();
   static const char* const keys[] = {"bold", "italic", "underline"};
   const size_t part = size_t(rendu);

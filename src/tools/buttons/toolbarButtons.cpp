@@ -7,6 +7,7 @@
 #include "canvas/uiEvent.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/qelInterface.h"
+#include "framework/documents/winFactory.h"
 #include "platform/Strings.h"
 #include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
@@ -19,6 +20,11 @@
 #include "tools/buttons/btnUndoRedo.h"
 #include "tools/buttons/btnZoomscale.h"
 #include "tools/qelToolUtils.h"
+#include "tools/rollOverDisplay.h"
+#include "tools/toolPan.h"
+#include "tools/toolSelect.h"
+#include "tools/toolTextedit.h"
+#include "tools/toolZoom.h"
 
 namespace toolbarButtons {
 
@@ -86,6 +92,19 @@ void wire() {
   globTROV::registerSharedButton("!", [](const Ref<rollOverDisplayAble>&) -> Ref<uiSprite> {
     return make<btnSeparTool>(globTROV::globSEPARTOOLheight, 0);
   });
+}
+
+void makeSharedTools() {
+  theTools::theToolSelecting = make<toolSelect>();
+  theTools::theToolEditing = make<toolTextedit>();
+  theTools::theToolPanning = make<toolPan>();
+  theTools::theToolZooming = make<toolZoom>();
+}
+
+void makeTipDisplays() {
+  winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
+  winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
+  winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
 }
 
 }  // namespace toolbarButtons

@@ -18,4 +18,10 @@ void wire();
 // The part of the wiring that the window chromes and the index pages need, without the shared rows' tool
 // buttons ("TEXT", "SELECT", "note+" and the separator "!").
 void lendChromeButtons();
+// Makes the select, text, pan and zoom tools that the canvas layer names; a step of
+// qelToolUtils::initTheTools.
+void makeSharedTools();
+// Makes the three tip displays that every window shares, in the styles the window factory chose; the
+// step of qelToolUtils::initTipDisplays.
+void makeTipDisplays();
 }  // namespace toolbarButtons

@@ -12,7 +12,6 @@
 #include "platform/Strings.h"
 #include "study/document/workshopPages.h"
 #include "study/pages/globTemplates.h"
-#include "study/records/globLiDB.h"
 #include "study/records/qelFldImage.h"
 #include "study/records/qelFldText.h"
 #include "study/records/qelRecord.h"
@@ -20,6 +19,7 @@
 #include "workshop/draw/btnMagicHat.h"
 #include "workshop/lists/plixPlaceView.h"
 #include "workshop/lists/plixPropView.h"
+#include "workshop/workshopWiring.h"
 
 Ref<plixCharView> plixCharView::create(const Ref<ddID>& id) {
   return createInGroup<plixCharView>(id, "zon3a");
@@ -28,12 +28,10 @@ Ref<plixCharView> plixCharView::create(const Ref<ddID>& id) {
 void plixCharView::ConstructorInitPaper() {
   colSecondaire = generalUtils::MU("z3 rol");
   // One paper for the three kinds, whichever is made first; later pages hold the same rectangle.
-  if (!globLiDB::charPaperZone) {
+  paperZone = workshopWiring::sharedCharPaper([this] {
     plixLiDBView::ConstructorInitPaper();
-    globLiDB::charPaperZone = paperZone;
-  } else {
-    paperZone = globLiDB::charPaperZone;
-  }
+    return paperZone;
+  });
 }
 
 void plixCharView::initTemplate() {
@@ -68,9 +66,7 @@ void plixCharView::takeTemplate(std::vector<Ref<qelRecord>>& shared, const std::
 }
 
 void plixCharView::beforeFirstDraw(const Ref<uiEvent>& ev) {
-  if (globLiDB::charViewInitedOnce) return;
-  plixLiDBView::beforeFirstDraw(ev);
-  globLiDB::charViewInitedOnce = true;
+  workshopWiring::onFirstCharDraw([&] { plixLiDBView::beforeFirstDraw(ev); });
 }
 
 Ref<uiSprite> plixCharView::newMagicHat(const Ref<rollOverDisplayAble>& display) {

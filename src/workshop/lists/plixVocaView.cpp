@@ -9,12 +9,12 @@
 #include "platform/Wait.h"
 #include "study/document/workshopPages.h"
 #include "study/pages/globTemplates.h"
-#include "study/records/globLiDB.h"
 #include "study/records/globPlix.h"
 #include "study/records/qelFldText.h"
 #include "study/records/qelRecord.h"
 #include "study/records/qelStack.h"
 #include "workshop/lists/plixHintView.h"
+#include "workshop/workshopWiring.h"
 
 using generalUtils::MU;
 
@@ -53,12 +53,10 @@ String plixVocaView::headLines(const String& key, Integer n) {
 void plixVocaView::ConstructorInitPaper() {
   colSecondaire = MU("z4 varia");
   // One paper for the vocabulary and hint pages, whichever is made first.
-  if (!globLiDB::vocaPaperZone) {
+  paperZone = workshopWiring::sharedVocaPaper([this] {
     plixLiDBView::ConstructorInitPaper();
-    globLiDB::vocaPaperZone = paperZone;
-  } else {
-    paperZone = globLiDB::vocaPaperZone;
-  }
+    return paperZone;
+  });
 }
 
 void plixVocaView::takeTemplate(std::vector<Ref<qelRecord>>& shared, const std::vector<fieldRow>& rows) {
@@ -103,7 +101,5 @@ void plixVocaView::appendDefaultRecord(const std::vector<std::pair<String, Strin
 }
 
 void plixVocaView::beforeFirstDraw(const Ref<uiEvent>& ev) {
-  if (globLiDB::vocaViewInitedOnce) return;
-  plixLiDBView::beforeFirstDraw(ev);
-  globLiDB::vocaViewInitedOnce = true;
+  workshopWiring::onFirstVocaDraw([&] { plixLiDBView::beforeFirstDraw(ev); });
 }
