@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "foundation/bBitmap.h"
 #include "foundation/bShape.h"
@@ -16,6 +17,72 @@ constexpr Color kBlack{0x000000};
 
 Integer truncated(double v) {
   return toInteger(v);
+}
+
+// A printed sheet keeps every stroke and fill as it is sent, so a pixel outline costs one stroke per
+// pixel step. The two helpers below send the same pixels in fewer strokes and points; they serve only
+// printing, where the sheet keeps the shapes rather than their pixels.
+
+// The strokes of one polyline for a sheet: consecutive level (or upright) strokes along one line become
+// one, as the pen positions they cover are the span between the outermost ends; then the level and
+// upright strokes go first and the slanted ones after them, so that these reach the printer as one
+// batch. All the strokes are of one pen and one colour, so their order changes nothing on the sheet.
+void mergeStrokesForSheet(std::vector<Integer>& segments) {
+  thread_local std::vector<Integer> straight, slanted;
+  straight.clear();
+  slanted.clear();
+  bool extending = false;
+  for (size_t i = 0; i + 3 < segments.size(); i += 4) {
+    const Integer x1 = segments[i], y1 = segments[i + 1], x2 = segments[i + 2], y2 = segments[i + 3];
+    if (x1 != x2 && y1 != y2) {
+      slanted.insert(slanted.end(), {x1, y1, x2, y2});
+      extending = false;
+      continue;
+    }
+    if (extending) {
+      Integer* run = &straight[straight.size() - 4];
+      const bool level = run[1] == run[3] && y1 == y2 && y1 == run[1];
+      const bool upright = run[0] == run[2] && x1 == x2 && x1 == run[0];
+      if (level || upright) {
+        // The run and this stroke share an end, so together they cover one unbroken span.
+        const Integer lowX = std::min({run[0], run[2], x1, x2}), highX = std::max({run[0], run[2], x1, x2});
+        const Integer lowY = std::min({run[1], run[3], y1, y2}), highY = std::max({run[1], run[3], y1, y2});
+        run[0] = lowX;
+        run[1] = lowY;
+        run[2] = highX;
+        run[3] = highY;
+        continue;
+      }
+    }
+    straight.insert(straight.end(), {x1, y1, x2, y2});
+    extending = true;
+  }
+  segments.assign(straight.begin(), straight.end());
+  segments.insert(segments.end(), slanted.begin(), slanted.end());
+}
+
+// The corners of a pixel polygon for a sheet (index 0 unused, then x, y pairs) without the points that lie
+// on the straight edge between their neighbours: the same area with fewer points. The first and last
+// points stay, and so does every point far off any sheet, where the platform pulls points in.
+const std::vector<Integer>& cornersForSheet(const std::vector<Integer>& points) {
+  thread_local std::vector<Integer> kept;
+  kept.assign(1, 0);
+  constexpr Integer near = 1 << 20;
+  auto far = [](Integer v) { return v > near || v < -near; };
+  const size_t n = points.size() < 1 ? 0 : (points.size() - 1) / 2;
+  for (size_t k = 0; k < n; ++k) {
+    const Integer x = points[1 + 2 * k], y = points[2 + 2 * k];
+    if (k > 0 && k + 1 < n && kept.size() >= 3) {
+      const Integer ax = kept[kept.size() - 2], ay = kept[kept.size() - 1];
+      const Integer cx = points[3 + 2 * k], cy = points[4 + 2 * k];
+      const int64_t ux = int64_t(x) - ax, uy = int64_t(y) - ay, vx = int64_t(cx) - x, vy = int64_t(cy) - y;
+      const bool between = ux * vy == uy * vx && ux * vx + uy * vy > 0;
+      if (between && !far(x) && !far(y) && !far(ax) && !far(ay) && !far(cx) && !far(cy)) continue;
+    }
+    kept.push_back(x);
+    kept.push_back(y);
+  }
+  return kept;
 }
 }  // namespace
 
@@ -433,13 +500,14 @@ void bGraphics::drawPolygonDirect(const std::vector<Integer>& points, bool usePa
   segments.clear();
   for (size_t i = 1; i + 3 < points.size(); i += 2)
     for (size_t k = i; k < i + 4; ++k) segments.push_back(shifted(points[k]));
+  if (forPrinting) mergeStrokesForSheet(segments);
   g->DrawLines(segments);
   restoreThinLine();
 }
 
 void bGraphics::fillPolygonDirect(const std::vector<Integer>& points) {
   if (!g || !fillRule()) return;
-  g->FillPolygon(points);
+  g->FillPolygon(forPrinting ? cornersForSheet(points) : points);
 }
 
 void bGraphics::drawPolygon(const std::vector<double>& pts, double stamp) {

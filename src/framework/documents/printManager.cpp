@@ -22,8 +22,8 @@ using generalUtils::MU;
 
 namespace {
 // The progress of a print run: nothing while the run is short; once it has lasted a second, a box with
-// the pages printed out of the pages asked and a Cancel button (Escape too). Between two pages the box
-// takes its clicks and keys, and nothing else gets any.
+// the pages printed out of the pages asked and a Cancel button (Escape too). Between two pages, once a
+// frame, the box takes its clicks and keys, and nothing else gets any.
 class printProgress {
  public:
   printProgress(const String& name, Integer pagesAsked)
@@ -46,6 +46,10 @@ class printProgress {
       // A count a frame is all the eye reads; a box drawn at every page of a long run slows it.
       progress::progressStart(text(), -1);
       shownAt_ = now;
+    } else {
+      // The box takes its clicks and keys once a frame too: soon enough for a Cancel, and a run of
+      // short pages does not stop at each one to look for events.
+      return;
     }
     ModalLoop::runPendingFor(box_);
   }
