@@ -46,7 +46,6 @@ class MenuCommands : public FolderTest {
   Restore<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument,
                                               actionCentral::newApplicationDocument};
   Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  Restore<std::function<void()>> enabling{MenuBar::onEnableMenuItems};
   Ref<MenuBar> savedBar = MenuBar::applicationBar();
   ScriptedDialogs dialogs;
   // File > New asks the new-document dialog: the blank document unless a test queues another answer.

@@ -70,7 +70,6 @@ class UpdateCheckTest : public FolderTest {
   testSupport::Restore<Ref<FolderItem>> flag{globVersionUp::fileFlagNoWebCheck, nullptr};
   testSupport::Restore<String> recentNo{globVersionUp::recentVersionNo, ""};
   testSupport::Restore<std::vector<String>> recentDescr{globVersionUp::recentVersionDescr, {}};
-  testSupport::Restore<std::function<void()>> quit{globVersionUp::quitApplication};
   testSupport::Restore<bool> quitting{docManagement::duringApplicationQuitting, false};
   // These tests stand for a build that names its update host.
   testSupport::Restore<bool> setUp{globVersionUp::checkSetUp, true};

@@ -75,9 +75,6 @@ class ShippedContent : public StartUpTest {
   Keep<Ref<ddDepot>> libraryStore{globTROV::PRIVtemplateStore, nullptr};
   Keep<Ref<Object>> projectDialog{globTROV::newProjectDialog, nullptr};
   Keep<decltype(globTROV::projectDescDictionary)> descriptions{globTROV::projectDescDictionary, nullptr};
-  Keep<decltype(globTROV::askDialog)> asking{globTROV::askDialog};
-  Keep<std::function<Ref<Object>()>> dialogMaker{globTROV::makeNewProjectDialog};
-  Keep<decltype(globTROV::fillProjectChoices)> filling{globTROV::fillProjectChoices};
   Integer language = 0;
 
   // The program started in the edition, beside the content the build wrote.

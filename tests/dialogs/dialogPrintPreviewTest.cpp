@@ -5,7 +5,6 @@
 
 #include "canvas/btnJumbo.h"
 #include "canvas/btnRadioCheck.h"
-#include "diagram/diagramPages.h"
 #include "dialogs/dialogPrintPreview.h"
 #include "dialogs/dialogSupport.h"
 #include "framework/documents/printManager.h"
@@ -15,6 +14,7 @@
 #include "study/pages/studyPagesSupport.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
+#include "support/wiring.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ class PrintChoices : public dialogTest::DialogFixture {
     Ref<someParams> query = globQEL::globStyleQuery;
     globQEL::init();
     globQEL::globStyleQuery = query;
-    cardPages::wire();
-    diagramPages::lendPages();
-    scalePages::wire();
+    testSupport::wireUpTo("cardPages");
     doc = qelDocument::createWindowless<studyPagesTest::testStudyDocument>(Integer(1));
     window = qelDocWindow::create();
     window->setSize(400, 300);

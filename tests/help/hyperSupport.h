@@ -31,13 +31,7 @@ class LinkLayer {
   std::vector<std::pair<String, Integer>> opened;
 
  private:
-  testSupport::Restore<decltype(uiTextEditor::linkZonesDrawer)> drawer_{uiTextEditor::linkZonesDrawer};
-  testSupport::Restore<decltype(hyperString::cloneTracker)> tracker_{hyperString::cloneTracker};
-  testSupport::Restore<Color> colour_{hyperString::normalColor};
-  testSupport::Restore<decltype(trovViewObject::cloneTracker)> pages_{trovViewObject::cloneTracker};
-  testSupport::Restore<decltype(trovGroupView::cloneTrackingBegin)> begin_{trovGroupView::cloneTrackingBegin};
-  testSupport::Restore<decltype(trovGroupView::cloneTrackingResolve)> resolve_{
-      trovGroupView::cloneTrackingResolve};
+  // The recorder reaches this guard: it goes with it. The rest the harness puts back.
   testSupport::Restore<decltype(Hyper::documentOpener)> opener_{Hyper::documentOpener};
   testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories_{ddFIleUtils::ddSerialFactories};
 };

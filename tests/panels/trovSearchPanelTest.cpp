@@ -38,7 +38,6 @@ using panelsTest::shown;
 
 class SearchPanelTest : public panelsTest::SearchDocument {
  protected:
-  testSupport::Restore<decltype(trovInterface::newSearchTab)> searchTabMaker{trovInterface::newSearchTab};
   Ref<trovInterface> chrome;
   Ref<btnToolOfPanel> tab;
   Ref<trovSearchPanel> panel;

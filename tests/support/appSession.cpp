@@ -64,7 +64,7 @@ struct Session::Kept {
   template <class T>
   using Keep = testSupport::Restore<T>;
   Keep<Application::VersionInfo> version{Application::version()};
-  // No session asks the web whether a newer version exists (the start-up values hold its hook).
+  // The start-up values; the hooks it wires, the update check's among them, the harness puts back.
   testSupport::StartUpKept startUpValues;
   Keep<Integer> language{generalUtils::theApplicationLanguage};
   // The dialogs and the pages' shared templates are made in the language of their first use.

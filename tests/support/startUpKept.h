@@ -1,15 +1,15 @@
 #pragma once
 // The values of the program that its start-up sets, from the loaded library to the store's factories, kept
 // for a test's life and put back after it, so that a test program may start the program more than once.
+// What the floors' wiring sets (hooks, maker tables, start-up values) the harness puts back after each test
+// (support/wiring.h).
 
 #include <array>
 #include <functional>
 #include <vector>
 
-#include "app/App.h"
 #include "app/globVersionUp.h"
 #include "app/initCentral.h"
-#include "app/trovMenuBars.h"
 #include "canvas/theTools.h"
 #include "canvas/uiTimer.h"
 #include "diagram/globToolTopo.h"
@@ -22,13 +22,10 @@
 #include "framework/documents/docManagement.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocument.h"
-#include "planner/globTROV_planner.h"
 #include "platform/Dictionary.h"
-#include "platform/MenuBar.h"
 #include "platform/Picture.h"
 #include "store/ddFIleUtils.h"
 #include "study/document/globTROV.h"
-#include "study/document/plixDocument.h"
 #include "study/records/globPlix.h"
 #include "support/testSupport.h"
 #include "tools/qelToolUtils.h"
@@ -44,9 +41,6 @@ struct StartUpKept {
   Keep<Ref<Picture>> credits{initCentral::generiquePic};
   Keep<Ref<Picture>> progressPicture{initCentral::progressPic};
   Keep<bool> webOnce{initCentral::didOnceInitCheckWebUpdate, false};
-  Keep<std::function<void()>> barEnabler{MenuBar::onEnableMenuItems};
-  Keep<std::function<void()>> webCheck{initCentral::checkWebUpdate};
-  Keep<std::function<void()>> enabler{App::enableAllMenuItems};
   Keep<Ref<Dictionary>> library{generalUtils::appLibrary};
   Keep<Ref<Dictionary>> tables{generalUtils::dict2dictLang};
   Keep<bool> projector{generalUtils::usedWithAProjector, false};
@@ -62,7 +56,6 @@ struct StartUpKept {
   Keep<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
   Keep<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
   Keep<Integer> numbers{docManagement::nextNumber, 0};
-  Keep<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument};
   Keep<std::array<Ref<FileType>, 3>> preferred{documentPreferredType, {}};
   Keep<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
   Keep<std::vector<String>> toolAccel{theTools::toolAccel, {String()}};
@@ -78,11 +71,6 @@ struct StartUpKept {
   Keep<Color> tableColor{globPlix::tableColor};
   // Made in the edition's language at its first use.
   Keep<Ref<menuAnchor>> timelinesMenu{globTROV::PRIVmenu3timelines, nullptr};
-  Keep<std::function<void()>> quitFront{menuBars::bringOtherWindowToFront};
-  // The assistant that start-up lends to the documents.
-  Keep<decltype(qelDocument::helperBoyMaker)> assistantMaker{qelDocument::helperBoyMaker};
-  Keep<decltype(plixDocument::startTalking)> assistantTalks{plixDocument::startTalking};
-  Keep<decltype(globTROV::newEmptyStudyDocument)> workDocument{globTROV::newEmptyStudyDocument};
   Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
 };
 

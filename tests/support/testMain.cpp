@@ -5,17 +5,12 @@
 
 #include <cstdlib>
 
-#include "canvas/ui.h"
-#include "dialogs/dialogServices.h"
-#include "editing/uiEditUtils.h"
-#include "framework/documents/winFactory.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Opener.h"
-#include "study/chrome/trovInterface.h"
-#include "study/document/globTROV.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
+#include "support/wiring.h"
 
 // On a desktop the toolkit talks to the session bus, whose library keeps a buffer for the life of the
 // process; the leak checker is told to leave it alone.
@@ -30,6 +25,18 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __asan_default_options() {
   return "intercept_tls_get_addr=0";
 }
+
+namespace {
+// Puts the wiring back as the program's entry left it after each test.
+class WiringPutBack : public ::testing::EmptyTestEventListener {
+ public:
+  explicit WiringPutBack(const testSupport::WiredKept& kept) : kept_(kept) {}
+  void OnTestEnd(const ::testing::TestInfo&) override { kept_.putBack(); }
+
+ private:
+  const testSupport::WiredKept& kept_;
+};
+}  // namespace
 
 int main(int argc, char** argv) {
   // A developer watches the program's sessions on the X display E2E_DISPLAY names.
@@ -48,13 +55,11 @@ int main(int argc, char** argv) {
   Modal::setResponder(std::make_shared<ScriptedResponder>());
   // Nor opens a file browser or a web page.
   Opener::startRecording();
-  // The hooks that the layers lend the ones below them at the program's start-up.
-  ui::wire();
-  uiEditUtils::wire();
-  winFactory::wire();
-  globTROV::wire();
-  dialogServices::wire();
-  trovInterface::wire();
+  // The floors' wiring that every test shares (a test wires more for itself); what it leaves is put back
+  // after each test, whatever the test wired or set.
+  testSupport::wireFloors({"ui", "uiEditUtils", "winFactory", "globTROV", "dialogServices", "trovInterface"});
+  testSupport::WiredKept wired;
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new WiringPutBack(wired));
   return RUN_ALL_TESTS();
 }

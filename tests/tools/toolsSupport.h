@@ -82,8 +82,6 @@ class Tools : public ::testing::Test {
   testSupport::ToolRegistryKept registry;
   testSupport::Restore<Integer> currentTool{theTools::currentTool, 0};
   testSupport::Restore<Ref<uiSprite>> noting{qelToolUtils::theToolNotetaking, nullptr};
-  testSupport::Restore<decltype(chromeButtons::newBtnForTool)> toolMaker{chromeButtons::newBtnForTool};
-  testSupport::Restore<decltype(chromeButtons::newButton)> buttonMaker{chromeButtons::newButton, nullptr};
   testSupport::Restore<Ref<textMetrics>> zoneMetrics{winFactory::ROzoneMetrics};
   testSupport::Restore<Ref<textMetrics>> toolMetrics{winFactory::ROtoptoolMetrics};
   testSupport::Restore<Ref<rollOverDisplayAble>> zoneTips{winFactory::ROzoneDisplay};

@@ -59,7 +59,6 @@ class Registry : public FolderTest {
   testSupport::Restore<Integer> numbers{docManagement::nextNumber, 0};
   testSupport::Restore<Ref<FolderItem>> pending{docManagement::selectedFolderItem, nullptr};
   testSupport::Restore<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
-  testSupport::Restore<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument};
   testSupport::Restore<bool> quitting{docManagement::duringApplicationQuitting, false};
   testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   ScriptedDialogs dialogs;

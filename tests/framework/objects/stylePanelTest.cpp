@@ -71,8 +71,6 @@ class countingPanel : public qelStylePanel {
 
 class StylePanel : public Desk {
  protected:
-  // The framework's start-up fills the style tab's hook: each test leaves it as it found it.
-  testSupport::Restore<decltype(menuServices::newStylePanel)> hook{menuServices::newStylePanel};
   Ref<countingPanel> panel;
 
   void SetUp() override {

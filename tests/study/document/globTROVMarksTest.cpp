@@ -41,7 +41,11 @@ class Link : public menuPopupTriggable {
 }  // namespace
 
 namespace {
-class RelationWords : public chromeTest::Chrome {};
+// The menu is made in the language of its first use: each test makes it afresh.
+class RelationWords : public chromeTest::Chrome {
+ protected:
+  Restore<Ref<menuAnchor>> made{globTROV::PRIVrelationWordMenu, nullptr};
+};
 }  // namespace
 
 TEST_F(RelationWords, OneMenuOfTwentyFourWordsInEightGroups) {

@@ -12,7 +12,6 @@
 #include "canvas/theTools.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "diagram/diagramPages.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/documentPreferredType.h"
@@ -27,13 +26,11 @@
 #include "menus/menuServices.h"
 #include "platform/FileType.h"
 #include "platform/Screen.h"
-#include "scales/scalePages.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddStuff.h"
-#include "study/cards/cardPages.h"
 #include "study/chrome/trovInterface.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
@@ -45,7 +42,8 @@
 #include "support/builtFaceLibrary.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
-#include "tools/buttons/toolbarButtons.h"
+#include "support/toolRegistryKept.h"
+#include "support/wiring.h"
 #include "tools/qelToolUtils.h"
 #include "tools/rollOverDisplay.h"
 
@@ -83,24 +81,9 @@ class StudyDocuments : public FolderTest {
   Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   Restore<bool> snapSwitch{qelView::snapGridSwitch, false};
-  Restore<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
-  Restore<std::vector<String>> toolKeys{theTools::toolAccel, {String()}};
+  testSupport::ToolRegistryKept tools;
   Restore<Integer> currentTool{theTools::currentTool, 0};
-  Restore<Integer> parkedTool{theTools::tempBackup, 0};
-  Restore<Ref<uiSprite>> editing{theTools::theToolEditing, nullptr};
-  Restore<Ref<uiSprite>> selecting{theTools::theToolSelecting, nullptr};
-  Restore<Ref<uiSprite>> panning{theTools::theToolPanning, nullptr};
-  Restore<Ref<uiSprite>> zooming{theTools::theToolZooming, nullptr};
-  Restore<bool> done{qelToolUtils::doneOnce, false};
-  Restore<Ref<delegateToolChanger>> changer{qelToolUtils::delegateChanger, nullptr};
-  Restore<Ref<toolClick>> nullTool{qelToolUtils::theToolNULL, nullptr};
-  Restore<Ref<toolCenter>> centring{qelToolUtils::theToolCentering, nullptr};
-  Restore<Ref<toolClick>> clicking{qelToolUtils::theToolClicking, nullptr};
-  Restore<Ref<toolClick>> linking{qelToolUtils::theToolLinking, nullptr};
-  Restore<Ref<toolClick>> spacing{qelToolUtils::theToolSpacing, nullptr};
   Restore<Ref<uiSprite>> noting{qelToolUtils::theToolNotetaking, nullptr};
-  Restore<decltype(chromeButtons::newBtnForTool)> toolMaker{chromeButtons::newBtnForTool};
-  Restore<decltype(chromeButtons::newButton)> buttonMaker{chromeButtons::newButton, nullptr};
   Restore<Ref<textMetrics>> zoneMetrics{winFactory::ROzoneMetrics};
   Restore<Ref<textMetrics>> toolMetrics{winFactory::ROtoptoolMetrics};
   Restore<Ref<rollOverDisplayAble>> zoneTips{winFactory::ROzoneDisplay};
@@ -109,10 +92,6 @@ class StudyDocuments : public FolderTest {
   Restore<decltype(menuServices::getOptionalInternalPanel)> slotHook{menuServices::getOptionalInternalPanel,
                                                                      nullptr};
   Restore<decltype(menuServices::synchronizeScrollers)> syncHook{menuServices::synchronizeScrollers, nullptr};
-  Restore<decltype(plixView::storyInfo)> story{plixView::storyInfo, nullptr};
-  Restore<decltype(globTROV::isStudyChrome)> studyChrome{globTROV::isStudyChrome, nullptr};
-  Restore<decltype(trovDocument::newQuizPage)> quizMaker{trovDocument::newQuizPage, nullptr};
-  Restore<decltype(trovDocument::quizViewIDfromName)> quizNames{trovDocument::quizViewIDfromName, nullptr};
   Restore<bool> authoring{globTROV::superEditorMode, false};
   Restore<Integer> separHeight{globTROV::globSEPARTOOLheight, 0};
   Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
@@ -140,22 +119,16 @@ class StudyDocuments : public FolderTest {
     winFactory::ROtoptoolMetrics = make<textMetrics>();
     winFactory::ROtoptoolMetrics->set("", "Serif", 16, true, false);
     globTROV::initTROVtranslationDict();
-    globTROV::wire();
     globChars::initGlobChars();
     globLiDB::initGlobLiDB();
     globPlix::initGlobPlixStyles();
-    // The tools' tip displays and buttons, but not their shared-row codes: those stay registered for the
-    // rest of the test program, whose shared-row tests expect them unknown.
+    // The tools' tip displays, the floors' wiring up to the page kinds, and the tools.
     winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
     winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
     winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
-    chromeButtons::newBtnForTool = qelToolUtils::newBtnForTool;
+    testSupport::wireUpTo("cardPages");
     qelToolUtils::initNoteTool();
     qelToolUtils::initTheTools();
-    toolbarButtons::lendChromeButtons();
-    cardPages::wire();
-    diagramPages::lendPages();
-    scalePages::wire();
   }
   void TearDown() override {
     for (const Ref<trovDocument>& d : made) {

@@ -115,8 +115,6 @@ class Workshops : public listsTest::ListPages {
  protected:
   Restore<std::vector<Ref<qelRecord>>> checklist{globTemplates::WPView, {}};
   Restore<std::vector<Ref<qelRecord>>> projects{globTemplates::projView, {}};
-  Restore<decltype(globPlix::projectPageOf)> pageOf{globPlix::projectPageOf};
-  Restore<decltype(plixView::storyInfo)> story{plixView::storyInfo};
   Restore<std::array<String, 5>> sectionNames{globPlan::sectionName};
   Restore<std::array<String, 5>> sectionPrefixes{globPlan::sectionPrefix};
   Restore<std::vector<Ref<Object>>> decks{globPlix::hazMachine, {}};
@@ -127,7 +125,6 @@ class Workshops : public listsTest::ListPages {
   Restore<Integer> appLanguage{generalUtils::theApplicationLanguage, 0};
   // The pictures the pages fetch from the library on first use.
   Restore<decltype(globTROV::PRIVicobigGroupView)> bigIcons{globTROV::PRIVicobigGroupView};
-  Restore<decltype(plixDocument::isLayoutPage)> layoutHook{plixDocument::isLayoutPage};
   std::vector<std::unique_ptr<Opened>> open;
 
   void SetUp() override {

@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "canvas/uiCanvas.h"
-#include "diagram/diagramPages.h"
 #include "foundation/generalUtils.h"
 #include "framework/view/qelView.h"
 #include "platform/FolderItem.h"
-#include "scales/scalePages.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/pClassID.h"
-#include "study/cards/cardPages.h"
 #include "study/cards/trovGameMasterView.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovNavigationHost.h"
@@ -25,6 +22,7 @@
 #include "study/pages/trovViewObject.h"
 #include "study/pages/workPageSupport.h"
 #include "support/builtFaceLibrary.h"
+#include "support/wiring.h"
 #include "tools/buttons/btnNavGroupView.h"
 
 namespace navigationTest {
@@ -96,9 +94,7 @@ class Navigation : public workPageTest::WorkPages {
   void SetUp() override {
     WorkPages::SetUp();
     bSerialFactory::create();
-    cardPages::wire();
-    diagramPages::lendPages();
-    scalePages::wire();
+    testSupport::wireUpTo("cardPages");
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     nav = qelDocument::createWindowless<navDocument>(Integer(1));

@@ -10,7 +10,6 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
-#include "diagram/diagramPages.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocWindow.h"
@@ -21,18 +20,17 @@
 #include "framework/objects/qelList.h"
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
-#include "scales/scalePages.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/pClassID.h"
 #include "store/pPlainString.h"
-#include "study/cards/cardPages.h"
 #include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovView.h"
 #include "study/pages/trovViewObject.h"
 #include "support/testSupport.h"
+#include "support/wiring.h"
 
 namespace studyPagesTest {
 
@@ -85,9 +83,7 @@ class StudyPages : public FolderTest {
     globQEL::globStyleQuery = query;
     bSerialFactory::create();
     globTROV::initTROVtranslationDict();
-    cardPages::wire();
-    diagramPages::lendPages();
-    scalePages::wire();
+    testSupport::wireUpTo("cardPages");
     doc = qelDocument::createWindowless<testStudyDocument>(Integer(1));
     doc->undoMem = make<undoStack>(24);
     window = qelDocWindow::create();

@@ -15,7 +15,6 @@
 #include "workshop/workshopWiring.h"
 
 TEST(PlixTargetSprite, TheStartUpMakesOneMarkerThatJumpsOnAReleaseOverItself) {
-  testSupport::Restore<std::function<Ref<uiSprite>()>> maker{globPlix::targetSpriteMaker};
   testSupport::Restore<std::function<bool(const Ref<qelDocument>&, globPlix::projectPage&)>> lent{
       globPlix::projectPageOf};
   workshopWiring::wire();
@@ -45,7 +44,6 @@ namespace {
 
 class TargetMarker : public projTest::ProjectCard {
  protected:
-  testSupport::Restore<std::function<Ref<uiSprite>()>> maker{globPlix::targetSpriteMaker};
   testSupport::Restore<Ref<uiSprite>> marker{globPlix::theTargetSprite};
 
   void SetUp() override {

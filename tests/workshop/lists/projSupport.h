@@ -95,8 +95,6 @@ class ProjectCard : public pageTest::Pages {
   testSupport::Restore<bool> styling{globLiDB::fieldsAreStylingThemselves, true};
   testSupport::Restore<bool> unlock{generalUtils::APPfullUnlockEdit, false};
   testSupport::Restore<std::vector<Ref<qelRecord>>> shared{globTemplates::projView, {}};
-  testSupport::Restore<decltype(globPlix::projectPageOf)> pageOf{globPlix::projectPageOf};
-  testSupport::Restore<decltype(plixView::storyInfo)> story{plixView::storyInfo};
   std::unique_ptr<cardWindow> one;
 
   void SetUp() override {

@@ -70,7 +70,6 @@ TEST_F(SavedPlaces, APlaceWithoutItsPageOrEditorGoesNowhere) {
 }
 
 TEST_F(SavedPlaces, TheFieldSearchMakesItsButtonsThroughTheWorkshopsMaker) {
-  testSupport::Restore<decltype(qelFldText::foundPlaceButton)> keep{qelFldText::foundPlaceButton};
   workshopWiring::wire();
   ASSERT_TRUE(qelFldText::foundPlaceButton);
   Ref<qelFldText> field = qelFldText::create();
@@ -85,8 +84,6 @@ TEST_F(SavedPlaces, TheFieldSearchMakesItsButtonsThroughTheWorkshopsMaker) {
 // The field's search over a real manuscript page of a workshop document.
 class FoundPlaces : public editTest::Edit {
  protected:
-  testSupport::Restore<decltype(qelFldText::foundPlaceButton)> keepMaker{qelFldText::foundPlaceButton};
-  testSupport::Restore<decltype(qelFldText::manuscriptOf)> keepText{qelFldText::manuscriptOf};
   void SetUp() override {
     Edit::SetUp();
     workshopWiring::wire();

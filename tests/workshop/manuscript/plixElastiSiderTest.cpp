@@ -49,8 +49,6 @@ class MarginTabs : public editTest::Edit {
       plixPlanView::manuscriptTabs};
   testSupport::Restore<std::function<void(const Ref<uiEvent>&, const Ref<qelView>&, Integer)>> goTo{
       plixPlanView::manuscriptGoTo};
-  testSupport::Restore<std::function<bool(const Ref<qelView>&)>> isPage{plixDocument::isManuscriptPage};
-  testSupport::Restore<std::function<bool(const Ref<Object>&)>> isEditor{plixDocument::isManuscriptEditor};
   Ref<plixPlanView> plan;
   Ref<Picture> shown = Picture::create(1200, 900, 32);
   Ref<Picture> found = Picture::create(1200, 900, 32);
