@@ -297,9 +297,14 @@ void textPresenter::dropLines() {
     for (const Ref<textString>& run : p->tString)
       if (run) run->releaseKeptWidths();
   }
-  for (size_t i = 0; i < parLayout_.size() && i < parOf_.size(); ++i)
-    parLayout_[i] = parOf_[i] ? parOf_[i]->presenterData.objectAs<paragPresenter>().get() : nullptr;
-  // The index lends no layout until the lines are made again.
+  // The index keeps only its paragraphs, to know them again; the rest of it is made again with the lines.
+  std::vector<paragPresenter*>().swap(parLayout_);
+  std::vector<Integer>().swap(parLen_);
+  std::vector<double>().swap(parH_);
+  std::vector<double>().swap(parWU_);
+  std::vector<Integer>().swap(parTop_);
+  lenSum_ = sumTree();
+  topSum_ = sumTree();
   needIndex_ = true;
   linesReleased_ = true;
 }
@@ -442,7 +447,9 @@ bool textPresenter::layoutStands() const {
   const paragObj* lastLaidOut = pCalculator ? pCalculator->pgo.get() : nullptr;
   for (size_t i = 0; i < chops.size(); ++i) {
     const Ref<paragObj>& p = chops[i];
-    if (!p || p.get() != parOf_[i] || p->dirtyAt > 0 || presenterOf(p).get() != parLayout_[i]) return false;
+    if (!p || p.get() != parOf_[i] || p->dirtyAt > 0) return false;
+    // Let go, no paragraph holds lines: one that kept them is shared with another text.
+    if (linesReleased_ ? bool(presenterOf(p)) : presenterOf(p).get() != parLayout_[i]) return false;
     if (p.shared().use_count() > (p.get() == lastLaidOut ? 2 : 1)) return false;
   }
   return true;

@@ -88,9 +88,9 @@ TEST_F(StudyDocumentOpenLines, TheLinesHeldAfterAnOpenDoNotGrowWithThePages) {
   ASSERT_TRUE(few && many);
   const storedLines a = linesOf(few->depot);
   const storedLines b = linesOf(many->depot);
-  // Four times the cards: more than three times the texts, and no more of them laid out.
-  EXPECT_GT(b.texts, 3 * a.texts);
-  EXPECT_GT(b.paragraphs, 3 * a.paragraphs);
+  // Thirty cards more, each with its fields' texts: no more of them laid out.
+  EXPECT_GE(b.texts, a.texts + 30 * 2);
+  EXPECT_GE(b.paragraphs, a.paragraphs + 30 * 2);
   EXPECT_EQ(b.laidOut, a.laidOut);
   EXPECT_LT(a.laidOut, a.paragraphs);
 }
