@@ -280,16 +280,20 @@ void textPresenter::recalcAfter(bool force) {
 }
 
 void textPresenter::releaseLines() {
-  if (!chops.empty()) dropLines();
+  dropLines();
 }
 
 void textPresenter::dropLines() {
-  if (chops.empty()) {
-    linesReleased_ = false;
-    return;
-  }
   // The calculator holds the paragraph it laid out last.
   pCalculator = nullptr;
+  needIndex_ = true;
+  linesReleased_ = true;
+  if (chops.empty()) {
+    // The empty paragraph that gives an empty text its height is made again with its layout.
+    emptyStyler = nullptr;
+    emptyParag = nullptr;
+    return;
+  }
   for (const Ref<paragObj>& p : chops) {
     // A paragraph another text also holds keeps its lines: that text's index may point at them.
     if (!p || p.shared().use_count() > 1) continue;
@@ -305,8 +309,6 @@ void textPresenter::dropLines() {
   std::vector<Integer>().swap(parTop_);
   lenSum_ = sumTree();
   topSum_ = sumTree();
-  needIndex_ = true;
-  linesReleased_ = true;
 }
 
 void textPresenter::keepLines() {
@@ -439,7 +441,8 @@ bool textPresenter::layoutStands() const {
       now.ctx != was.ctx || now.paragStyle != was.paragStyle || now.textStyle != was.textStyle ||
       windowLo_ >= 0 || shift_ != 0)
     return false;
-  if (chops.empty()) return parOf_.empty() && emptyStyler && !emptyStyler->lnWRAP.empty();
+  if (chops.empty())
+    return parOf_.empty() && (linesReleased_ || (emptyStyler && !emptyStyler->lnWRAP.empty()));
   // Every paragraph is the one laid out at its place, with that layout and no mark since, and held by no
   // other text that could have laid it out at another width (this text's calculator keeps the last one).
   // Lines let go keep the index's paragraphs (not their layouts): the figures stand for them.

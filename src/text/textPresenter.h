@@ -84,7 +84,7 @@ class textPresenter : public textObj {
   // Keeps the figures of the last layout (height, widths, first ascent) and lets go of the paragraphs'
   // lines and of the widths their runs kept, until the text is first drawn or hit-tested: that lays it out
   // again at the same settings. Layouts asked before then (a new width at binding) keep the figures only,
-  // so a text read from its store costs no lines while no page shows it. An empty text keeps its layout.
+  // so a text read from its store costs no lines (nor, empty, its empty paragraph) while no page shows it.
   void releaseLines();
   bool linesReleased() const { return linesReleased_; }
   // ---- drawing

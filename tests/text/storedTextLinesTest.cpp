@@ -146,14 +146,26 @@ TEST(StoredTextLines, ANewWidthBeforeTheTextIsShownGivesTheFiguresOfThatWidth) {
   EXPECT_EQ(linesHeld(read), 0u);
 }
 
-TEST(StoredTextLines, AnEmptyTextReadKeepsItsLayout) {
+TEST(StoredTextLines, AnEmptyTextReadKeepsItsFiguresAndLaysItsEmptyParagraphOutWhenShown) {
   layoutSurface s;
   auto empty = make<pTextPresenter>();
-  empty->defaultTextStyle = sized(12);
+  empty->defaultTextStyle = sized(14);
   empty->recalcAfter(true);
   Ref<pTextPresenter> read = readBack(empty);
-  EXPECT_FALSE(read->linesReleased());
+  EXPECT_TRUE(read->linesReleased());
+  EXPECT_FALSE(read->emptyStyler);
   EXPECT_EQ(read->height, empty->height);
+  EXPECT_EQ(read->firstAscent, empty->firstAscent);
+  const size_t before = paragPresenter::layoutsMade;
+  read->recalcWrapOrWidthUnlessLaidOut(false);
+  EXPECT_EQ(paragPresenter::layoutsMade, before);
+  // The caret's place in it, as in the empty text laid out anew.
+  Ref<textLocator> placed = make<textLocator>(), anew = make<textLocator>();
+  read->char2Loc(1, placed);
+  EXPECT_FALSE(read->linesReleased());
+  empty->char2Loc(1, anew);
+  EXPECT_EQ(placed->y, anew->y);
+  EXPECT_EQ(placed->h, anew->h);
   expectLikeLaidOutAnew(read, s);
 }
 
