@@ -61,4 +61,6 @@ void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
   simplify();
   recalcAfter(false);
   if (!whole_ && record >= 0) kept_.keep(stream, start, encoded(store), settingsBytes);
+  // Its owner binds it by its figures; its lines are made when a page first shows it.
+  releaseLines();
 }

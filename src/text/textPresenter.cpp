@@ -162,6 +162,9 @@ bool textPresenter::recalcWindow() {
 // ---- layout
 
 void textPresenter::recalcAfter(bool force) {
+  // Lines let go: no paragraph holds a layout the index could lend, so each one is laid out for its
+  // figures and let go again below.
+  if (linesReleased_) needIndex_ = true;
   if (ctx) lastZ = ctx->z;
   // Taken before the width below follows the minimum: it is the width the paragraphs are laid out at.
   laidOutWith_ = currentSettings();
@@ -273,9 +276,51 @@ void textPresenter::recalcAfter(bool force) {
   shift_ = 0;
   width = wrap ? std::max(widthMinimum, width) : std::max(widthMinimum, biggestWidth);
   needRedraw = true;
+  if (linesReleased_) dropLines();
+}
+
+void textPresenter::releaseLines() {
+  dropLines();
+}
+
+void textPresenter::dropLines() {
+  // The calculator holds the paragraph it laid out last.
+  pCalculator = nullptr;
+  needIndex_ = true;
+  linesReleased_ = true;
+  if (chops.empty()) {
+    // The empty paragraph that gives an empty text its height is made again with its layout.
+    emptyStyler = nullptr;
+    emptyParag = nullptr;
+    return;
+  }
+  for (const Ref<paragObj>& p : chops) {
+    // A paragraph another text also holds keeps its lines: that text's index may point at them.
+    if (!p || p.shared().use_count() > 1) continue;
+    p->presenterData = Variant();
+    for (const Ref<textString>& run : p->tString)
+      if (run) run->releaseKeptWidths();
+  }
+  // The index keeps only its paragraphs, to know them again; the rest of it is made again with the lines.
+  std::vector<paragPresenter*>().swap(parLayout_);
+  std::vector<Integer>().swap(parLen_);
+  std::vector<double>().swap(parH_);
+  std::vector<double>().swap(parWU_);
+  std::vector<Integer>().swap(parTop_);
+  lenSum_ = sumTree();
+  topSum_ = sumTree();
+}
+
+void textPresenter::keepLines() {
+  if (!linesReleased_) return;
+  linesReleased_ = false;
+  needIndex_ = true;
+  recalcAfter(false);
 }
 
 Integer textPresenter::editAt(Integer position) {
+  // An edited text keeps its lines: each edit then lays out only what it changed.
+  keepLines();
   // The calculator holds the paragraph it laid out last; the text's position index would take that
   // paragraph for one shared with another text, and walk every paragraph after the edit.
   if (pCalculator) pCalculator->pgo = nullptr;
@@ -294,6 +339,10 @@ void textPresenter::editDone(Integer at, size_t countBefore) {
 }
 
 void textPresenter::ensureLayout() {
+  if (linesReleased_) {
+    keepLines();
+    return;
+  }
   if (chops.empty()) {
     if (!emptyStyler || emptyStyler->lnWRAP.empty()) recalcAfter(false);
     return;
@@ -392,14 +441,18 @@ bool textPresenter::layoutStands() const {
       now.ctx != was.ctx || now.paragStyle != was.paragStyle || now.textStyle != was.textStyle ||
       windowLo_ >= 0 || shift_ != 0)
     return false;
-  if (chops.empty()) return parOf_.empty() && emptyStyler && !emptyStyler->lnWRAP.empty();
+  if (chops.empty())
+    return parOf_.empty() && (linesReleased_ || (emptyStyler && !emptyStyler->lnWRAP.empty()));
   // Every paragraph is the one laid out at its place, with that layout and no mark since, and held by no
   // other text that could have laid it out at another width (this text's calculator keeps the last one).
-  if (needIndex_ || parOf_.size() != chops.size()) return false;
+  // Lines let go keep the index's paragraphs (not their layouts): the figures stand for them.
+  if ((needIndex_ && !linesReleased_) || parOf_.size() != chops.size()) return false;
   const paragObj* lastLaidOut = pCalculator ? pCalculator->pgo.get() : nullptr;
   for (size_t i = 0; i < chops.size(); ++i) {
     const Ref<paragObj>& p = chops[i];
-    if (!p || p.get() != parOf_[i] || p->dirtyAt > 0 || presenterOf(p).get() != parLayout_[i]) return false;
+    if (!p || p.get() != parOf_[i] || p->dirtyAt > 0) return false;
+    // Let go, no paragraph holds lines: one that kept them is shared with another text.
+    if (linesReleased_ ? bool(presenterOf(p)) : presenterOf(p).get() != parLayout_[i]) return false;
     if (p.shared().use_count() > (p.get() == lastLaidOut ? 2 : 1)) return false;
   }
   return true;

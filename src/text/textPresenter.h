@@ -81,6 +81,12 @@ class textPresenter : public textObj {
   void recalcWrapOrWidthUnlessLaidOut(bool changed);
   // Whether the last layout holds for the text as it stands.
   bool layoutStands() const;
+  // Keeps the figures of the last layout (height, widths, first ascent) and lets go of the paragraphs'
+  // lines and of the widths their runs kept, until the text is first drawn or hit-tested: that lays it out
+  // again at the same settings. Layouts asked before then (a new width at binding) keep the figures only,
+  // so a text read from its store costs no lines (nor, empty, its empty paragraph) while no page shows it.
+  void releaseLines();
+  bool linesReleased() const { return linesReleased_; }
   // ---- drawing
   virtual void drawSelection(const Ref<bGraphics>& g, double x, double y, Color c, const Ref<textLocator>& a,
                              const Ref<textLocator>& b);
@@ -135,6 +141,10 @@ class textPresenter : public textObj {
  protected:
   // Lays the text out when some paragraph has no layout or is marked (a copy, a direct model edit).
   void ensureLayout();
+  // The lines let go by releaseLines, made again and kept from now on.
+  void keepLines();
+  bool linesReleased_ = false;
+  void dropLines();
   // The index of the last layout is in step with the paragraphs: nothing changed since it was stamped
   // (the global change count, the paragraph list's size and storage) and the ends match. A direct model
   // edit, or one of another text, makes it rescan.

@@ -90,6 +90,7 @@ void textPresenter::drawInto(const Ref<bGraphics>& g, double x, double y, double
     loc->inactive = false;
     return;
   }
+  keepLines();
   Ref<textPresenter> self = selfRef(this);
   loc->h = 0;
   loc->inactive = false;

@@ -100,6 +100,8 @@ class textString : public Object {
   // measureSlice answers. False, appending nothing, when the run's widths are not kept so on g.
   bool slicePixels(const Ref<bGraphics>& g, Integer from, Integer count, std::vector<Integer>& out,
                    double& zoom);
+  // Lets go of the widths kept from the last measure; the next layout or drawing measures again.
+  void releaseKeptWidths() { dropWidths(); }
 
  protected:
   // The byte where the character of 0-based index i starts (the end for i at or past the length).

@@ -249,6 +249,10 @@ TEST(StoredStyledText, RunsJoinedOnReadingAreLaidOutJoined) {
   auto read = as<pTextPresenter>(readAs(13, written(plain)));
   ASSERT_TRUE(read);
   ASSERT_EQ(shape(read), "abcdef");
+  // Its figures come from the layout made on reading; its lines are made when first asked for.
+  const double widthOnReading = read->biggestWidth;
+  read->char2Loc(1, make<textLocator>());
+  EXPECT_EQ(read->biggestWidth, widthOnReading);
   Ref<paragPresenter> lines = textPresenter::presenterOf(read->chops[0]);
   ASSERT_TRUE(lines);
   // Every segment names a run of the paragraph, and the segments hold all six characters.
