@@ -53,41 +53,67 @@ class BinaryStream : public Object {
   // Up to n bytes read as text in the encoding, converted to text in memory.
   String Read(int64_t n, TextEncoding encoding);
 
-  void WriteInt8(int8_t v);
-  void WriteUInt8(uint8_t v);
-  void WriteInt16(int16_t v);
-  void WriteUInt16(uint16_t v);
-  void WriteInt32(int32_t v);
-  void WriteUInt32(uint32_t v);
-  void WriteInt64(int64_t v);
+  // A store file is written a number at a time, millions of them: a number that fits in the room already
+  // there is written in place, without a call.
+  void WriteInt8(int8_t v) { putNumber<1>(uint8_t(v)); }
+  void WriteUInt8(uint8_t v) { putNumber<1>(v); }
+  void WriteInt16(int16_t v) { putNumber<2>(uint16_t(v)); }
+  void WriteUInt16(uint16_t v) { putNumber<2>(v); }
+  void WriteInt32(int32_t v) { putNumber<4>(uint32_t(v)); }
+  void WriteUInt32(uint32_t v) { putNumber<4>(v); }
+  void WriteInt64(int64_t v) { putNumber<8>(uint64_t(v)); }
   void WriteDouble(double v);
-  void WriteBoolean(bool v);
+  void WriteBoolean(bool v) { putNumber<1>(v ? 1 : 0); }
   void Write(std::string_view bytes);
 
   int64_t Position() const { return pos_; }
   void setPosition(int64_t p);
-  int64_t Length() const { return int64_t(data_.size()); }
+  int64_t Length() const { return int64_t(end_); }
   // Cuts (or extends with zeros) the stream.
   void setLength(int64_t n);
-  bool isEOF() const { return eof_ || pos_ >= int64_t(data_.size()); }
-  int64_t remaining() const { return pos_ >= int64_t(data_.size()) ? 0 : int64_t(data_.size()) - pos_; }
+  bool isEOF() const { return eof_ || pos_ >= int64_t(end_); }
+  int64_t remaining() const { return pos_ >= int64_t(end_) ? 0 : int64_t(end_) - pos_; }
 
   // Writes the bytes to the file when anything was written, and closes; false (and LastErrorCode) when
   // the file could not be written.
   bool Close();
   Integer LastErrorCode() const { return lastError_; }
-  const String& bytes() const { return data_; }
+  // The stream's bytes, exactly its length.
+  const String& bytes() const;
 
  private:
+  template <size_t n>
+  void putNumber(uint64_t v) {
+    if (size_t(pos_) + n <= room_) {
+      char* at = data_.data() + pos_;
+      if (LittleEndian) {
+        for (size_t i = 0; i < n; ++i) at[i] = char(uint8_t(v >> (8 * i)));
+      } else {
+        for (size_t i = 0; i < n; ++i) at[i] = char(uint8_t(v >> (8 * (n - 1 - i))));
+      }
+      pos_ += int64_t(n);
+      if (size_t(pos_) > end_) end_ = size_t(pos_);
+      dirty_ = true;
+    } else {
+      putBig(v, n);
+    }
+  }
   void put(const void* p, size_t n);
   void growFor(size_t size);
   bool get(void* p, size_t n);
   uint64_t getBig(size_t n);
   void putBig(uint64_t v, size_t n);
   bool commit();
+  // The stream's bytes are the first end_ of data_; a stream being written keeps zeros after them, room
+  // that the next writes fill in place. room_ is how far writes may go in place: 0 when the stream takes
+  // no writes.
+  void contentIs(size_t length);
+  void updateRoom() { room_ = writeable_ && !closed_ ? data_.size() : 0; }
 
   Ref<FolderItem> file_;
-  String data_;
+  mutable String data_;
+  size_t end_ = 0;
+  mutable size_t room_ = 0;
   int64_t pos_ = 0;
   bool eof_ = false;
   bool writeable_ = false;

@@ -1,5 +1,9 @@
 #include "store/ddID.h"
 
+#include <cstddef>
+#include <typeinfo>
+#include <vector>
+
 #include "platform/Strings.h"
 #include "store/ddDepot.h"
 
@@ -37,6 +41,28 @@ String ddID::textForm() const {
   return "<" + Str(no) + ":" + nm + ">";
 }
 
+ddSerializable* storedValueOf(Object* object) {
+  if (!object) return nullptr;
+  // A handful of value classes in all: a short list, searched from the start.
+  struct Placed {
+    const std::type_info* type;
+    bool isValue;
+    std::ptrdiff_t offset;  // from the object to its stored value
+  };
+  static std::vector<Placed> classes;
+  const std::type_info* type = &typeid(*object);
+  char* at = reinterpret_cast<char*>(object);
+  for (const Placed& c : classes)
+    if (c.type == type) return c.isValue ? reinterpret_cast<ddSerializable*>(at + c.offset) : nullptr;
+  ddSerializable* value = dynamic_cast<ddSerializable*>(object);
+  classes.push_back({type, value != nullptr, value ? reinterpret_cast<char*>(value) - at : 0});
+  return value;
+}
+
 Ref<ddSerializable> asSerializable(const Variant& v) {
-  return cast<ddSerializable>(v.objectValue());
+  Ref<Object> object = v.objectValue();
+  ddSerializable* value = storedValueOf(object.get());
+  if (!value) return Ref<ddSerializable>();
+  // The same object, seen as its stored value.
+  return Ref<ddSerializable>(std::shared_ptr<ddSerializable>(object.shared(), value));
 }
