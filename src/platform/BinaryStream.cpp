@@ -402,6 +402,16 @@ void BinaryStream::growFor(size_t size) {
   updateRoom();
 }
 
+void BinaryStream::reserve(int64_t bytes) {
+  if (!writeable_ || closed_ || bytes <= 0 || size_t(bytes) <= data_.capacity()) return;
+  String bigger;
+  bigger.reserve(size_t(bytes));
+  preferLargePages(bigger.data(), bigger.capacity(), BlockFill::some);
+  bigger.append(data_);
+  data_.swap(bigger);
+  updateRoom();
+}
+
 bool BinaryStream::get(void* p, size_t n) {
   if (pos_ < 0 || pos_ > int64_t(end_) || int64_t(n) > int64_t(end_) - pos_) {
     std::memset(p, 0, n);

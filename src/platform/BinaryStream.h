@@ -5,8 +5,11 @@
 // exception unwinding through a half-done export) writes nothing: the old file stays as it was. Reads past
 // the end give 0 (or the bytes that remain) and set EOF, never throwing.
 
+#include <bit>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 
 #include "platform/Encodings.h"
 #include "platform/FolderItem.h"
@@ -74,6 +77,10 @@ class BinaryStream : public Object {
   bool isEOF() const { return eof_ || pos_ >= int64_t(end_); }
   int64_t remaining() const { return pos_ >= int64_t(end_) ? 0 : int64_t(end_) - pos_; }
 
+  // Room reserved for that many bytes in all: a writer that knows about how much it will write (a file
+  // saved again) spares the copies of a growing stream, and the memory that two copies hold at once.
+  void reserve(int64_t bytes);
+
   // Writes the bytes to the file when anything was written, and closes; false (and LastErrorCode) when
   // the file could not be written.
   bool Close();
@@ -85,11 +92,18 @@ class BinaryStream : public Object {
   template <size_t n>
   void putNumber(uint64_t v) {
     if (size_t(pos_) + n <= room_) {
-      char* at = data_.data() + pos_;
-      if (LittleEndian) {
-        for (size_t i = 0; i < n; ++i) at[i] = char(uint8_t(v >> (8 * i)));
+      // The bytes in the stream's order, stored at once.
+      if constexpr (n == 1) {
+        data_[size_t(pos_)] = char(uint8_t(v));
       } else {
-        for (size_t i = 0; i < n; ++i) at[i] = char(uint8_t(v >> (8 * (n - 1 - i))));
+        using Word = std::conditional_t<n == 2, uint16_t, std::conditional_t<n == 4, uint32_t, uint64_t>>;
+        Word w = Word(v);
+        if constexpr (std::endian::native == std::endian::little) {
+          if (!LittleEndian) w = byteSwapped(w);
+        } else {
+          if (LittleEndian) w = byteSwapped(w);
+        }
+        std::memcpy(data_.data() + pos_, &w, n);
       }
       pos_ += int64_t(n);
       if (size_t(pos_) > end_) end_ = size_t(pos_);
@@ -98,6 +112,9 @@ class BinaryStream : public Object {
       putBig(v, n);
     }
   }
+  static uint16_t byteSwapped(uint16_t w) { return __builtin_bswap16(w); }
+  static uint32_t byteSwapped(uint32_t w) { return __builtin_bswap32(w); }
+  static uint64_t byteSwapped(uint64_t w) { return __builtin_bswap64(w); }
   void put(const void* p, size_t n);
   void growFor(size_t size);
   bool get(void* p, size_t n);
