@@ -397,8 +397,10 @@ void BinaryStream::growFor(size_t size) {
     bigger.append(data_, 0, end_);
     data_.swap(bigger);
   }
-  // The room doubles too, within what is reserved: zeroing it costs each byte once or twice.
-  data_.resize(std::min(data_.capacity(), std::max({size, 2 * data_.size(), size_t(64)})));
+  // The room grows a page at a time within what is reserved: each byte is zeroed once, and a look at the
+  // bytes now and then while writing (which drops the room) costs a page each time, not the stream.
+  constexpr size_t roomStep = 4096;
+  data_.resize(std::min(data_.capacity(), std::max(size, data_.size() + roomStep)));
   updateRoom();
 }
 

@@ -6,7 +6,9 @@
 #include "platform/BinaryStream.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
+#include "store/ddFile.h"
 #include "storedValueSupport.h"
+#include "support/testSupport.h"
 
 namespace {
 using storedValues::fileOf;
@@ -26,6 +28,20 @@ struct Counted : Object, ddSerializable {
     ++writes;
     into = s.get();
     s->WriteInt32(tag);
+  }
+  Integer serializeVALUE() override { return 0; }
+};
+
+// A value that notes where the bytes gathered so far stand in memory.
+struct Watching : Object, ddSerializable {
+  std::vector<const char*>* seen;
+  explicit Watching(std::vector<const char*>* s) : seen(s) {}
+  String serializeDUMP() override { return String(); }
+  Integer serializTYP() override { return 60; }
+  void serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>&) override {}
+  void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& s) override {
+    s->Write(String(100, 'w'));
+    if (seen) seen->push_back(s->bytes().data());
   }
   Integer serializeVALUE() override { return 0; }
 };
@@ -80,7 +96,9 @@ TEST(StoreWriter, WritesEachLiveValueOnceStraightIntoTheFilesStream) {
     const bool live = (i + 1) % 3 != 0;
     EXPECT_EQ(values[i]->writes, live ? 1 : 0);
     // No stream of its own that would be copied into the file's afterwards.
-    if (live) EXPECT_EQ(values[i]->into, out.get());
+    if (live) {
+      EXPECT_EQ(values[i]->into, out.get());
+    }
   }
   // Each payload once, in the order of the records.
   std::vector<Integer> liveTags;
@@ -126,4 +144,32 @@ TEST(StoreWriter, WritesEveryValueWhateverItsClassAndWhereItsValueStandsInTheObj
     EXPECT_EQ(back->getT(row), cases[i].code);
     EXPECT_EQ(back->getV(row).stringValue(), cases[i].bytes);
   }
+}
+
+class StoreWriterFile : public FolderTest {};
+
+TEST_F(StoreWriterFile, SavingAFileAgainGathersItsBytesWithoutMovingThem) {
+  // A store of about 1.2 MB, saved once, then saved again with a record more: the second save takes its
+  // room at once from the file's length, so the bytes gathered are never copied to a larger block (which
+  // holds two copies of the file in memory at once).
+  std::vector<const char*> seen;
+  auto d = make<ddDepot>();
+  auto obj = d->asIDsystem("O");
+  auto prp = d->asIDsystem("P");
+  std::vector<Ref<Watching>> values;
+  for (int i = 0; i < 10000; ++i) {
+    values.push_back(make<Watching>(nullptr));
+    d->directAdd(obj, prp, values.back());
+  }
+  auto file = make<ddFile>(d);
+  file->linkDirect(make<FolderItem>(root + "/doc.dd"), "", "");
+  ASSERT_GT(file->write(), 0);
+  for (const Ref<Watching>& v : values) v->seen = &seen;
+  d->directAdd(obj, prp, make<Watching>(&seen));
+  ASSERT_GT(file->write(), 0);
+  ASSERT_EQ(seen.size(), values.size() + 1);
+  size_t moves = 0;
+  for (size_t i = 1; i < seen.size(); ++i)
+    if (seen[i] != seen[i - 1]) ++moves;
+  EXPECT_EQ(moves, 0u);
 }
