@@ -436,11 +436,15 @@ void studyRows(const std::string& folder, int pages, const std::string& only) {
     closeDocument(trovDocument::open(file, nullptr, String()));
     return;
   }
-  bench::row("open a program-saved study document", size,
-             timeOpens([&] { return Ref<qelDocument>(trovDocument::open(file, nullptr, String())); }),
-             "SQLite reads its rows", peerOpen);
-  bench::row("first open in a program just started", size, inNewProcess("open " + path),
-             "SQLite reads its rows, just started", inNewProcess("sqlite " + path + ".sqlite"));
+  // SAVED_BENCH_ONLY=save10000 times the save alone: the document is opened once, untimed.
+  const bool saveOnly = only.starts_with("save");
+  if (!saveOnly) {
+    bench::row("open a program-saved study document", size,
+               timeOpens([&] { return Ref<qelDocument>(trovDocument::open(file, nullptr, String())); }),
+               "SQLite reads its rows", peerOpen);
+    bench::row("first open in a program just started", size, inNewProcess("open " + path),
+               "SQLite reads its rows, just started", inNewProcess("sqlite " + path + ".sqlite"));
+  }
 
   // What the open keeps, beyond what an empty document keeps.
   const double empty0 = heapInUseMB();
@@ -467,13 +471,15 @@ void studyRows(const std::string& folder, int pages, const std::string& only) {
     globTROV::fillViewList(d, nullptr, list, true, false);
     engine->search(ev, word, list, nullptr, nullptr, 0);
   };
-  bench::row("search a program-saved document, word on every page", size,
-             bench::seconds([&] { whole("KIWI"); }), "QString::indexOf over the same texts",
-             bench::seconds([&] { bench::keep(bench::searchPeer(editors, "KIWI")); }));
-  if (engine->foundItems.size() < size_t(pages)) bench::fail("the search missed pages");
-  bench::row("search a program-saved document, word nowhere", size, bench::seconds([&] { whole("zebra"); }),
-             "QString::indexOf over the same texts",
-             bench::seconds([&] { bench::keep(bench::searchPeer(editors, "zebra")); }));
+  if (!saveOnly) {
+    bench::row("search a program-saved document, word on every page", size,
+               bench::seconds([&] { whole("KIWI"); }), "QString::indexOf over the same texts",
+               bench::seconds([&] { bench::keep(bench::searchPeer(editors, "KIWI")); }));
+    if (engine->foundItems.size() < size_t(pages)) bench::fail("the search missed pages");
+    bench::row("search a program-saved document, word nowhere", size, bench::seconds([&] { whole("zebra"); }),
+               "QString::indexOf over the same texts",
+               bench::seconds([&] { bench::keep(bench::searchPeer(editors, "zebra")); }));
+  }
 
   // Save after one change: a card's first field written again, then the document's own save.
   int change = 0;
@@ -489,6 +495,10 @@ void studyRows(const std::string& folder, int pages, const std::string& only) {
   });
   bench::row("save a program-saved document after one change", size, saving, "250 ms", 0.250);
   std::printf("   after the saves: %s\n", fileFigures(path, recordsOf(d->depot)).c_str());
+  if (saveOnly) {
+    closeDocument(d);
+    return;
+  }
 
   // Print every page, indexes included, one page a sheet.
   d->printerSettings = PrinterSetup::withValues(96, 96, 720, 960, 816, 1056, -48, -48);

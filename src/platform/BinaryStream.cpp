@@ -301,6 +301,7 @@ Ref<BinaryStream> BinaryStream::Open(const Ref<FolderItem>& file, bool readWrite
   file->seen_ = seen;
   s->file_ = file;
   s->writeable_ = readWrite;
+  s->contentIs(s->data_.size());
   return s;
 }
 
@@ -327,6 +328,7 @@ Ref<BinaryStream> BinaryStream::fromBytes(String bytes, bool writeable) {
   auto s = make<BinaryStream>();
   s->data_ = std::move(bytes);
   s->writeable_ = writeable;
+  s->contentIs(s->data_.size());
   return s;
 }
 
@@ -340,6 +342,21 @@ void BinaryStream::reuseFor(std::string_view bytes) {
   dirty_ = false;
   closed_ = false;
   lastError_ = 0;
+  contentIs(data_.size());
+}
+
+void BinaryStream::contentIs(size_t length) {
+  end_ = length;
+  updateRoom();
+}
+
+const String& BinaryStream::bytes() const {
+  // The room after the content goes: what a caller gets is the content alone.
+  if (data_.size() != end_) {
+    data_.resize(end_);
+    room_ = std::min(room_, end_);
+  }
+  return data_;
 }
 
 // Only Close commits: what a stream holds when it is dropped unclosed is discarded.
@@ -353,38 +370,54 @@ void BinaryStream::setPosition(int64_t p) {
 void BinaryStream::setLength(int64_t n) {
   if (!writeable_) return;
   if (n < 0) n = 0;
-  data_.resize(size_t(n));
+  // Cut bytes go with the room, so that the room holds zeros only; a longer stream reads zeros after its
+  // old end.
+  if (size_t(n) <= end_ || size_t(n) > data_.size()) data_.resize(size_t(n));
+  contentIs(size_t(n));
   dirty_ = true;
 }
 
 void BinaryStream::put(const void* p, size_t n) {
   if (!writeable_ || closed_) return;
   size_t at = size_t(pos_);
-  if (at + n > data_.capacity()) growFor(at + n);
-  if (at + n <= data_.size()) {
-    std::memcpy(&data_[at], p, n);
-  } else {
-    // Past the end: a gap before the bytes reads as zeros.
-    data_.resize(at);
-    data_.append(static_cast<const char*>(p), n);
-  }
+  // Past the end: a gap before the bytes reads as zeros, which the room holds.
+  if (at + n > data_.size()) growFor(at + n);
+  if (n > 0) std::memcpy(data_.data() + at, p, n);
   pos_ += int64_t(n);
+  if (size_t(pos_) > end_) end_ = size_t(pos_);
   dirty_ = true;
 }
 
 void BinaryStream::growFor(size_t size) {
   // Doubled each time, and into large pages once it is large: a whole file written number by number.
+  if (size > data_.capacity()) {
+    String bigger;
+    bigger.reserve(std::max(size, 2 * data_.capacity()));
+    preferLargePages(bigger.data(), bigger.capacity(), BlockFill::some);
+    bigger.append(data_, 0, end_);
+    data_.swap(bigger);
+  }
+  // The room grows a page at a time within what is reserved: each byte is zeroed once, and a look at the
+  // bytes now and then while writing (which drops the room) costs a page each time, not the stream.
+  constexpr size_t roomStep = 4096;
+  data_.resize(std::min(data_.capacity(), std::max(size, data_.size() + roomStep)));
+  updateRoom();
+}
+
+void BinaryStream::reserve(int64_t bytes) {
+  if (!writeable_ || closed_ || bytes <= 0 || size_t(bytes) <= data_.capacity()) return;
   String bigger;
-  bigger.reserve(std::max(size, 2 * data_.capacity()));
+  bigger.reserve(size_t(bytes));
   preferLargePages(bigger.data(), bigger.capacity(), BlockFill::some);
   bigger.append(data_);
   data_.swap(bigger);
+  updateRoom();
 }
 
 bool BinaryStream::get(void* p, size_t n) {
-  if (pos_ < 0 || pos_ > int64_t(data_.size()) || int64_t(n) > int64_t(data_.size()) - pos_) {
+  if (pos_ < 0 || pos_ > int64_t(end_) || int64_t(n) > int64_t(end_) - pos_) {
     std::memset(p, 0, n);
-    pos_ = int64_t(data_.size());
+    pos_ = int64_t(end_);
     eof_ = true;
     return false;
   }
@@ -397,7 +430,7 @@ uint64_t BinaryStream::getBig(size_t n) {
   // Stored values are read a number at a time: the bytes are taken where they stand when they are there.
   unsigned char b[8] = {};
   const unsigned char* at = b;
-  if (pos_ >= 0 && pos_ <= int64_t(data_.size()) && int64_t(n) <= int64_t(data_.size()) - pos_) {
+  if (pos_ >= 0 && pos_ <= int64_t(end_) && int64_t(n) <= int64_t(end_) - pos_) {
     at = reinterpret_cast<const unsigned char*>(data_.data()) + pos_;
     pos_ += int64_t(n);
   } else {
@@ -470,42 +503,26 @@ String BinaryStream::Read(int64_t n, TextEncoding encoding) {
   return Encodings::decode(Read(n), encoding);
 }
 
-void BinaryStream::WriteInt8(int8_t v) {
-  putBig(uint8_t(v), 1);
-}
-void BinaryStream::WriteUInt8(uint8_t v) {
-  putBig(v, 1);
-}
-void BinaryStream::WriteInt16(int16_t v) {
-  putBig(uint16_t(v), 2);
-}
-void BinaryStream::WriteUInt16(uint16_t v) {
-  putBig(v, 2);
-}
-void BinaryStream::WriteInt32(int32_t v) {
-  putBig(uint32_t(v), 4);
-}
-void BinaryStream::WriteUInt32(uint32_t v) {
-  putBig(v, 4);
-}
-void BinaryStream::WriteInt64(int64_t v) {
-  putBig(uint64_t(v), 8);
-}
 void BinaryStream::WriteDouble(double d) {
   uint64_t v;
   std::memcpy(&v, &d, 8);
-  putBig(v, 8);
-}
-void BinaryStream::WriteBoolean(bool v) {
-  putBig(v ? 1 : 0, 1);
+  putNumber<8>(v);
 }
 void BinaryStream::Write(std::string_view bytes) {
-  put(bytes.data(), bytes.size());
+  const size_t n = bytes.size();
+  if (size_t(pos_) + n <= room_) {
+    if (n > 0) std::memcpy(data_.data() + pos_, bytes.data(), n);
+    pos_ += int64_t(n);
+    if (size_t(pos_) > end_) end_ = size_t(pos_);
+    dirty_ = true;
+  } else {
+    put(bytes.data(), n);
+  }
 }
 
 bool BinaryStream::commit() {
   if (!dirty_ || !file_ || closed_) return lastError_ == 0;
-  lastError_ = saveWhole(file_, data_);
+  lastError_ = saveWhole(file_, std::string_view(data_.data(), end_));
   if (lastError_ == 0) dirty_ = false;
   return lastError_ == 0;
 }
@@ -514,6 +531,7 @@ bool BinaryStream::Close() {
   if (closed_) return lastError_ == 0;
   bool ok = commit();
   closed_ = true;
+  updateRoom();
   return ok;
 }
 
@@ -545,6 +563,7 @@ Ref<BinaryStream> BinaryStream::OpenHead(const Ref<FolderItem>& file, int64_t by
       got += size_t(n);
     }
     s->data_.resize(got);
+    s->contentIs(got);
   }
   if (fd >= 0) ::close(fd);
   gLastOpenError = file->lastError_ = err;

@@ -54,6 +54,11 @@ bool BinaryFile::openWrite(const Ref<FolderItem>& file) {
     return false;
   }
   bs = BinaryStream::fromBytes(String());
+  // A file saved again is mostly about as long as before: its room is taken at once, a little beyond.
+  if (file->Exists()) {
+    const int64_t before = file->Length();
+    bs->reserve(before + before / 16);
+  }
   opened = 2;
   return true;
 }

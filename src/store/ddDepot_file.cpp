@@ -54,7 +54,7 @@ bool atRangeEnd(Integer number) {
 }  // namespace
 
 Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount) {
-  if (file->opened != 2) return 0;
+  if (file->opened != 2 || !file->bs) return 0;
   double deadline = Microseconds() + progressEvery;
   // The count's identifiers go into the name table with the others; a record of its object that the
   // store holds (read by a reader that keeps it) is left out, so that the file holds one count.
@@ -93,29 +93,32 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount)
     }
     if (_no[r] <= deletedNO || _dead[r]) continue;
     if (countObject && _obj[r] == countObject) continue;
-    file->writeNumber(_no[r], 4);
+    // The record's head goes to the stream directly, counted as the token stream's writes: the calls
+    // through the token stream cost more than the rest of a small record.
+    bs->WriteInt32(_no[r]);
     // Only a damaged file leaves a live row without an identifier; 0 reads back as "none".
-    file->writeNumber(_obj[r] ? _obj[r]->no : 0, 4);
-    file->writeNumber(_prp[r] ? _prp[r]->no : 0, 4);
+    bs->WriteInt32(_obj[r] ? _obj[r]->no : 0);
+    bs->WriteInt32(_prp[r] ? _prp[r]->no : 0);
+    file->writes += 3;
     const Variant& value = _vlu[r];
-    if (auto s = asSerializable(value)) {
+    // Held while it writes itself: its owner, told first, may change the records.
+    const Ref<Object> held = value.objectValue();
+    if (ddSerializable* s = storedValueOf(held.get())) {
       Integer t = s->serializTYP();
-      file->writeNumber(t, 4);
-      if (bs) {
-        if (t < 0) {
-          bs->WriteInt32(s->serializeVALUE());
-        } else {
-          int64_t p0 = bs->Position();
-          bs->WriteInt32(0);
-          int64_t p1 = bs->Position();
-          s->serializeWRITE(self, bs);
-          int64_t p2 = bs->Position();
-          bs->setPosition(p0);
-          bs->WriteInt32(Integer(p2 - p1));
-          bs->setPosition(p2);
-        }
+      bs->WriteInt32(t);
+      if (t < 0) {
+        bs->WriteInt32(s->serializeVALUE());
+      } else {
+        int64_t p0 = bs->Position();
+        bs->WriteInt32(0);
+        int64_t p1 = bs->Position();
+        s->serializeWRITE(self, bs);
+        int64_t p2 = bs->Position();
+        bs->setPosition(p0);
+        bs->WriteInt32(Integer(p2 - p1));
+        bs->setPosition(p2);
       }
-      file->writes += 1;
+      file->writes += 2;
     } else {
       // The row's code tells how its bytes were read. It is kept for raw bytes read under a code that is
       // read as text, and for the missing identifier (code -1 with no value, which reads back as no value);

@@ -1,5 +1,10 @@
 #include "store/ddID.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+
 #include "platform/Strings.h"
 #include "store/ddDepot.h"
 
@@ -37,6 +42,46 @@ String ddID::textForm() const {
   return "<" + Str(no) + ":" + nm + ">";
 }
 
+namespace {
+// Where the stored value stands in an object of a class, by the address of the class's type: a handful of
+// classes in all, each found in a step or two. A class that is no stored value is remembered too.
+struct StoredValuePlace {
+  const std::type_info* type = nullptr;
+  bool isValue = false;
+  std::ptrdiff_t offset = 0;  // from the object to its stored value
+};
+constexpr size_t storedValueSlots = 64;
+// Beyond this many classes they are cast each time, so that a slot is always found free.
+constexpr size_t storedValueClassesAtMost = 48;
+std::array<StoredValuePlace, storedValueSlots> storedValuePlaces;
+size_t storedValueClasses = 0;
+
+size_t storedValueSlot(const std::type_info* type) {
+  return size_t((uint64_t(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >> 58);
+}
+}  // namespace
+
+ddSerializable* storedValueOf(Object* object) {
+  if (!object) return nullptr;
+  const std::type_info* type = &typeid(*object);
+  char* at = reinterpret_cast<char*>(object);
+  size_t slot = storedValueSlot(type);
+  for (; storedValuePlaces[slot].type; slot = (slot + 1) % storedValueSlots) {
+    const StoredValuePlace& p = storedValuePlaces[slot];
+    if (p.type == type) return p.isValue ? reinterpret_cast<ddSerializable*>(at + p.offset) : nullptr;
+  }
+  ddSerializable* value = dynamic_cast<ddSerializable*>(object);
+  if (storedValueClasses < storedValueClassesAtMost) {
+    storedValuePlaces[slot] = {type, value != nullptr, value ? reinterpret_cast<char*>(value) - at : 0};
+    ++storedValueClasses;
+  }
+  return value;
+}
+
 Ref<ddSerializable> asSerializable(const Variant& v) {
-  return cast<ddSerializable>(v.objectValue());
+  Ref<Object> object = v.objectValue();
+  ddSerializable* value = storedValueOf(object.get());
+  if (!value) return Ref<ddSerializable>();
+  // The same object, seen as its stored value.
+  return Ref<ddSerializable>(std::shared_ptr<ddSerializable>(object.shared(), value));
 }

@@ -32,6 +32,10 @@ class ddSerialNoticable {
 
 // The stored value a variant holds, or nil.
 Ref<ddSerializable> asSerializable(const Variant& v);
+// The stored value that an object is, or nil (also for nil). A cast across the bases of a value's class
+// costs hundreds of steps and the store file's writer asks it of every record: where the stored value
+// sits is remembered for each class met.
+ddSerializable* storedValueOf(Object* object);
 
 // A new stored value seen both as a stored value and as the object a record holds. The store file's reader
 // makes one per record: a factory that knows the value's class hands both over without a cast.

@@ -182,8 +182,13 @@ bool readParagObj(const Ref<ddDepot>& depot, const Ref<BinaryStream>& stream, co
 
 void writeTextString(const Ref<ddDepot>& depot, const Ref<BinaryStream>& stream, const Ref<textString>& run,
                      Integer version, bool links) {
-  auto link = cast<hyperString>(run);
-  binaryUtils::writeUTF8(stream, links && link ? link->hData() : run->tData());
+  // Asked of every run: the cast on the pointer alone spares the reference counts, and a plain run's
+  // text is written where it stands, not copied first.
+  const auto* link = links ? dynamic_cast<const hyperString*>(run.get()) : nullptr;
+  if (link)
+    binaryUtils::writeUTF8(stream, link->hData());
+  else
+    binaryUtils::writeUTF8(stream, run->tData());
   stream->WriteBoolean(bool(run->tStyle));
   if (run->tStyle) writeTextStyle(depot, stream, run->tStyle, version);
 }

@@ -83,10 +83,13 @@ class StudyDocumentOpenLines : public StudyDocuments {
 };
 
 TEST_F(StudyDocumentOpenLines, TheLinesHeldAfterAnOpenDoNotGrowWithThePages) {
+  // Each counted as its open leaves it: a later open's progress box lets the windows already open paint
+  // their shown page, whose texts are then laid out.
   auto few = openDocument(savedCards(10));
-  auto many = openDocument(savedCards(40));
-  ASSERT_TRUE(few && many);
+  ASSERT_TRUE(few);
   const storedLines a = linesOf(few->depot);
+  auto many = openDocument(savedCards(40));
+  ASSERT_TRUE(many);
   const storedLines b = linesOf(many->depot);
   // Thirty cards more, each with its fields' texts: no more of them laid out.
   EXPECT_GE(b.texts, a.texts + 30 * 2);
