@@ -38,8 +38,9 @@ check-desktop:
 format: deps
 	@clang-format -i $(SOURCES)
 
+# In parallel: on two cores one clang-format over every file holds the start of `make test` up.
 check-format: deps
-	@clang-format --dry-run --Werror $(SOURCES)
+	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 64 clang-format --dry-run --Werror
 
 # Includes follow the layer order (scripts/layer-links.txt lists the upward neighbour services).
 check-layers:
