@@ -21,9 +21,10 @@ extern "C" const char* __lsan_default_suppressions() {
 // The address checker's hook on dynamic thread-local storage can take a heap block for a header of an old C
 // library when it happens to lie at one offset in its page, and the leak checker then reads a range that
 // does not exist and dies at exit after every test passed. The tests load no library whose thread-local
-// storage alone holds memory, so the hook is left off.
+// storage alone holds memory, so the hook is left off. The tests' own undefined-behaviour checks trap
+// (tests/CMakeLists.txt): the checker's handler tells where.
 extern "C" const char* __asan_default_options() {
-  return "intercept_tls_get_addr=0";
+  return "intercept_tls_get_addr=0:handle_sigill=1";
 }
 
 namespace {
