@@ -343,7 +343,7 @@ double Graphics::DevicePixelRatio() const {
 // The painter steps of a Graphics, kept out of its header (no Qt type there).
 struct GraphicsPainter {
   // The target's painter with the settings' hints and plain composition; every operation sets the pen
-  // it draws with itself (fills take their colour directly). An operation whose every edge lies on the
+  // it draws with itself (fills their colour, see fillBox). An operation whose every edge lies on the
   // pixel grid (whole-pixel rectangles, pictures at their own size) asks for gridAligned: smoothing
   // changes none of its pixels on a picture at one device pixel per pixel, and the painter fills such a
   // shape whole rows at a time without it, instead of one span per row.
