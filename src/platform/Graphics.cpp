@@ -343,7 +343,7 @@ double Graphics::DevicePixelRatio() const {
 // The painter steps of a Graphics, kept out of its header (no Qt type there).
 struct GraphicsPainter {
   // The target's painter with the settings' hints and plain composition; every operation sets the pen
-  // it draws with itself (fills take their colour directly). An operation whose every edge lies on the
+  // it draws with itself (fills their colour, see fillBox). An operation whose every edge lies on the
   // pixel grid (whole-pixel rectangles, pictures at their own size) asks for gridAligned: smoothing
   // changes none of its pixels on a picture at one device pixel per pixel, and the painter fills such a
   // shape whole rows at a time without it, instead of one span per row.
@@ -366,6 +366,38 @@ void solidPen(QPainter* p, const QColor& c) {
   const QPen& now = p->pen();
   if (now.style() == Qt::SolidLine && now.color() == c && now == QPen(c)) return;
   p->setPen(c);
+}
+
+// A printer's engine writes every change of pen or brush into the page, and a fill of a colour of its own
+// sets both and puts them back: a page of many fills in a few colours would restate them at each one.
+// There a fill paints with the brush the painter holds and no pen, each changed only when it differs.
+// The raster engine keeps no such state: it fills with the colour directly.
+bool writesState(QPainter* p) {
+  return p->paintEngine() && p->paintEngine()->type() != QPaintEngine::Raster;
+}
+
+void fillingWith(QPainter* p, const QColor& c) {
+  if (p->pen().style() != Qt::NoPen) p->setPen(Qt::NoPen);
+  const QBrush& now = p->brush();
+  if (now.style() != Qt::SolidPattern || now.color() != c || !now.transform().isIdentity()) p->setBrush(c);
+}
+
+void fillBox(QPainter* p, const QRect& r, const QColor& c) {
+  if (!writesState(p)) {
+    p->fillRect(r, c);
+    return;
+  }
+  fillingWith(p, c);
+  p->drawRect(r);
+}
+
+void fillShape(QPainter* p, const QPainterPath& path, const QColor& c) {
+  if (!writesState(p)) {
+    p->fillPath(path, c);
+    return;
+  }
+  fillingWith(p, c);
+  p->drawPath(path);
 }
 }  // namespace
 
@@ -691,6 +723,10 @@ struct ShapedText::Glyphs {
   String text;
   Integer font = 0;
   Qt::LayoutDirection direction = Qt::LeftToRight;
+  // False while the text was only drawn as a string, not laid out: on a printed page a text is laid out
+  // once it has been drawn a few times at the same font (see DrawShaped), the times counted here.
+  bool laidOut = true;
+  mutable int drawnAsString = 0;
   // False for a text that a line lays out otherwise than a drawn string (tabs and other controls, line
   // separators, objects): it is drawn as a string every time.
   bool kept = false;
@@ -743,10 +779,12 @@ class RecentShapes {
   size_t held_ = 0;
 };
 
-// Only pixels are drawn from kept glyphs: a printed or exported page keeps its text as text. Kept
-// glyphs would draw an underline of their own length, which can differ from the string's by a pixel.
+// Kept glyphs draw on pictures and on printed pages, where the engine writes the same glyphs at the same
+// places, as text, whether they come shaped or not. Kept glyphs would draw an underline of their own
+// length, which can differ from the string's by a pixel.
 bool drawsKeptGlyphs(QPainter* p, const QFont& font) {
-  return p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster && !font.underline() &&
+  const QPaintEngine* e = p->paintEngine();
+  return e && (e->type() == QPaintEngine::Raster || e->type() == QPaintEngine::Pdf) && !font.underline() &&
          !font.strikeOut() && !font.overline();
 }
 }  // namespace
@@ -767,7 +805,7 @@ void Graphics::DrawShaped(const String& text, Integer x, Integer y, ShapedText& 
   auto shape = [&](Qt::LayoutDirection direction) {
     const Integer id = c.advances->id;
     const ShapedText::Glyphs* k = shaped.glyphs_.get();
-    if (k && k->font == id && k->direction == direction && k->text == text) return;
+    if (k && k->laidOut && k->font == id && k->direction == direction && k->text == text) return;
     auto made = std::make_shared<ShapedText::Glyphs>();
     made->text = text;
     made->font = id;
@@ -813,6 +851,29 @@ void Graphics::DrawShaped(const String& text, Integer x, Integer y, ShapedText& 
     p->drawText(QPoint(x, y), QString::fromStdString(text));
     return;
   }
+  // A printed page draws most of its texts once, or twice when it is printed again, and drawing a
+  // string costs less than making a layout and drawing its glyphs: a text is laid out the third time it
+  // is drawn at the same font (a label on every page), and its glyphs are drawn from then on.
+  if (p->paintEngine()->type() != QPaintEngine::Raster) {
+    constexpr int laidOutAt = 3;
+    const ShapedText::Glyphs* k = shaped.glyphs_.get();
+    const bool same =
+        k && k->font == c.advances->id && k->direction == p->layoutDirection() && k->text == text;
+    if (!same || (!k->laidOut && ++k->drawnAsString < laidOutAt)) {
+      if (!same) {
+        auto seen = std::make_shared<ShapedText::Glyphs>();
+        seen->text = text;
+        seen->font = c.advances->id;
+        seen->direction = p->layoutDirection();
+        seen->laidOut = false;
+        seen->drawnAsString = 1;
+        shaped.glyphs_ = seen;
+      }
+      p->setFont(c.font);
+      p->drawText(QPoint(x, y), QString::fromStdString(text));
+      return;
+    }
+  }
   shape(p->layoutDirection());
   const ShapedText::Glyphs* k = shaped.glyphs_.get();
   if (!k->kept) {
@@ -834,9 +895,10 @@ void GraphicsPainter::penLine(const Graphics& g, QPainter* p, Integer x1, Intege
   if (pw <= 0 || ph <= 0) return;
   if (x1 == x2 || y1 == y2) {
     begin(g, true);
-    p->fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                      QPoint(std::max(x1, x2) + pw - 1, std::max(y1, y2) + ph - 1)),
-                qcolor(g.foreColor_));
+    fillBox(p,
+            QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                  QPoint(std::max(x1, x2) + pw - 1, std::max(y1, y2) + ph - 1)),
+            qcolor(g.foreColor_));
     return;
   }
   begin(g);
@@ -873,7 +935,7 @@ void GraphicsPainter::penLine(const Graphics& g, QPainter* p, Integer x1, Intege
   QPainterPath path;
   path.addPolygon(shape);
   path.closeSubpath();
-  p->fillPath(path, qcolor(g.foreColor_));
+  fillShape(p, path, qcolor(g.foreColor_));
 }
 
 void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
@@ -938,10 +1000,10 @@ void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
   if (!p) return;
   Integer pw = std::min(penWidth_, w), ph = std::min(penHeight_, h);
   QColor c = qcolor(foreColor_);
-  p->fillRect(QRect(x, y, w, ph), c);
-  p->fillRect(QRect(x, y + h - ph, w, ph), c);
-  p->fillRect(QRect(x, y, pw, h), c);
-  p->fillRect(QRect(x + w - pw, y, pw, h), c);
+  fillBox(p, QRect(x, y, w, ph), c);
+  fillBox(p, QRect(x, y + h - ph, w, ph), c);
+  fillBox(p, QRect(x, y, pw, h), c);
+  fillBox(p, QRect(x + w - pw, y, pw, h), c);
 }
 
 void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
@@ -950,7 +1012,7 @@ void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
   if (recordBox(*this, DrawOp::Fill, false, {x, y, w, h})) return;
   const bool known = target_->fillsKnown;
   if (QPainter* p = GraphicsPainter::begin(*this, true)) {
-    p->fillRect(QRect(x, y, w, h), qcolor(foreColor_));
+    fillBox(p, QRect(x, y, w, h), qcolor(foreColor_));
     noteFill(*target_, known, x, y, w, h, foreColor_.value);
   }
 }
@@ -980,7 +1042,7 @@ void Graphics::DrawRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
   if (iw > 0 && ih > 0)
     inner.addRoundedRect(QRectF(x + penWidth_, y + penHeight_, iw, ih), std::max(0.0, rx - penWidth_),
                          std::max(0.0, ry - penHeight_));
-  p->fillPath(outlineBand(outer, inner), qcolor(foreColor_));
+  fillShape(p, outlineBand(outer, inner), qcolor(foreColor_));
 }
 
 void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer ovalWidth,
@@ -992,7 +1054,7 @@ void Graphics::FillRoundRect(Integer x, Integer y, Integer w, Integer h, Integer
   if (!p) return;
   QPainterPath path;
   path.addRoundedRect(QRectF(x, y, w, h), std::abs(ovalWidth) / 2.0, std::abs(ovalHeight) / 2.0);
-  p->fillPath(path, qcolor(foreColor_));
+  fillShape(p, path, qcolor(foreColor_));
 }
 
 void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
@@ -1006,7 +1068,7 @@ void Graphics::DrawOval(Integer x, Integer y, Integer w, Integer h) {
   QPainterPath inner;
   double iw = w - 2.0 * penWidth_, ih = h - 2.0 * penHeight_;
   if (iw > 0 && ih > 0) inner.addEllipse(QRectF(x + penWidth_, y + penHeight_, iw, ih));
-  p->fillPath(outlineBand(outer, inner), qcolor(foreColor_));
+  fillShape(p, outlineBand(outer, inner), qcolor(foreColor_));
 }
 
 void Graphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
@@ -1017,7 +1079,7 @@ void Graphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   if (!p) return;
   QPainterPath path;
   path.addEllipse(QRectF(x, y, w, h));
-  p->fillPath(path, qcolor(foreColor_));
+  fillShape(p, path, qcolor(foreColor_));
 }
 
 void Graphics::DrawPolygon(const std::vector<Integer>& points) {
@@ -1060,7 +1122,7 @@ void Graphics::FillPolygon(const std::vector<Integer>& points) {
   path.addPolygon(QPolygonF(poly));
   path.closeSubpath();
   path.setFillRule(Qt::OddEvenFill);
-  p->fillPath(path, qcolor(foreColor_));
+  fillShape(p, path, qcolor(foreColor_));
 }
 
 void Graphics::ClearRect(Integer x, Integer y, Integer w, Integer h) {
