@@ -42,7 +42,7 @@ class TextSlices {
 };
 
 // A text shaped once, at the font it was last drawn in, so that drawing it again with DrawShaped does not
-// shape it anew. Empty until first drawn; copies share the shaped glyphs.
+// shape it anew (on a printed page from its third drawing). Empty until first drawn; copies share glyphs.
 class ShapedText {
  public:
   ShapedText();
