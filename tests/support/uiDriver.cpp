@@ -236,9 +236,21 @@ const Driver::Scan& Driver::scan() {
   // of the run is looked up once.
   uint32_t runColour = uint32_t(kWhite);
   size_t runIndex = 0;
-  for (Integer y = 1; y < finder->Height(); ++y)
-    for (Integer x = 1; x < finder->Width(); ++x) {
-      const uint32_t c = rgbAt(pixels, x, y);
+  // The picture's size and its rows are looked up once a row, not once a pixel: a session scans the
+  // finder after every redraw.
+  const Integer width = finder->Width(), height = finder->Height();
+  const Integer imageWidth = pixels.width(), imageHeight = pixels.height();
+  const QImage::Format format = pixels.format();
+  const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                      format == QImage::Format_ARGB32_Premultiplied;
+  const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
+  for (Integer y = 1; y < height; ++y) {
+    const QRgb* line =
+        direct && y < imageHeight ? reinterpret_cast<const QRgb*>(pixels.constScanLine(int(y))) : nullptr;
+    for (Integer x = 1; x < width; ++x) {
+      // As rgbAt reads it.
+      const bool plain = line && x < imageWidth && (!premultiplied || qAlpha(line[x]) == 255);
+      const uint32_t c = plain ? uint32_t(line[x]) & 0xFFFFFFu : rgbAt(pixels, x, y);
       if (c == uint32_t(kWhite)) continue;
       if (c != runColour) {
         auto [it, isNew] = byColour.try_emplace(c, extents.size());
@@ -254,6 +266,7 @@ const Driver::Scan& Driver::scan() {
       e.w = std::max(e.w, x);
       e.h = std::max(e.h, y);
     }
+  }
   std::vector<std::pair<size_t, uint32_t>> order;
   for (const auto& [c, i] : byColour) order.push_back({i, c});
   std::sort(order.begin(), order.end());
