@@ -374,10 +374,18 @@ TEST_F(DiagramGrowth, APasteOrADuplicateLaysOutEachCopiedBoxOnceWhereItGoes) {
 TEST_F(DiagramGrowth, OpeningAPageGrowsWithIt) {
   Ref<ddDepot> store;
   Integer number = 0;
+  // Opening reads the store and leaves it as it was: each size's store is written once and opened in
+  // every round.
+  std::map<int, std::pair<Ref<ddDepot>, Integer>> stored;
   auto prepare = [&](int n) {
-    page(n);
-    number = topo->privID->no;
-    store = storedValues::storeOf(storedValues::fileOf(doc->depot));
+    auto& [kept, keptNumber] = stored[n];
+    if (!kept) {
+      page(n);
+      keptNumber = topo->privID->no;
+      kept = storedValues::storeOf(storedValues::fileOf(doc->depot));
+    }
+    store = kept;
+    number = keptNumber;
   };
   auto job = [&](int n) {
     Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
