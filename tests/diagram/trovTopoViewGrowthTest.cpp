@@ -207,10 +207,18 @@ class DiagramGrowth : public linkTest::Links {
 }  // namespace
 
 TEST_F(DiagramGrowth, CopyingAndPastingEveryBoxAndLinkGrowsWithThePage) {
+  // The size of the page copied. Before a timing of the same size the last paste is undone, which gives
+  // back the page as it was copied, instead of building and copying the page again.
+  int copied = 0;
   auto prepare = [&](int n) {
+    if (copied == n) {
+      undos::doUndo(ev);
+      if (topo->content->uBound() == 2 * n - 1) return;
+    }
     page(n);
     topo->selectAll(ev);
     topo->clipCopy(ev, clip);
+    copied = n;
   };
   auto job = [&](int n) {
     topo->clipPaste(ev, clip);
@@ -428,11 +436,20 @@ TEST_F(DiagramGrowth, ALineSizeOnTheWholeSelectionAndItsUndoGrowWithIt) {
     std::function<void(int)> prepare;
     std::function<void(int)> job;
   };
+  // The size of the page built. Before a timing of the same size the last job is taken back (the style
+  // undone, the undone style given again), instead of building the page again.
+  int built = 0;
   const std::vector<Case> cases = {
       {"the style",
        [&](int n) {
+         if (built == n) {
+           undos::doUndo(ev);
+           topo->selectAll(ev);
+           if (boxes.back()->paintInfo->lineSize != 4.0) return;
+         }
          page(n);
          topo->selectAll(ev);
+         built = n;
        },
        [&](int) {
          topo->styleApply(ev, bag);
@@ -440,9 +457,15 @@ TEST_F(DiagramGrowth, ALineSizeOnTheWholeSelectionAndItsUndoGrowWithIt) {
        }},
       {"its undo",
        [&](int n) {
+         if (built == n) {
+           topo->selectAll(ev);
+           topo->styleApply(ev, bag);
+           if (boxes.back()->paintInfo->lineSize == 4.0) return;
+         }
          page(n);
          topo->selectAll(ev);
          topo->styleApply(ev, bag);
+         built = n;
        },
        [&](int) {
          undos::doUndo(ev);
@@ -451,6 +474,7 @@ TEST_F(DiagramGrowth, ALineSizeOnTheWholeSelectionAndItsUndoGrowWithIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    built = 0;
     EXPECT_TRUE(testSupport::growsLessThan(10.0, c.job, 100, c.prepare));
   }
 }
