@@ -130,7 +130,9 @@ void pasteIntoAnEditor() {
   canvas->deliverOpen();
   QCoreApplication::processEvents();
   const double width = 400;
-  for (size_t bytes : bench::sizes({size_t(256) << 10, size_t(512) << 10, size_t(1) << 20})) {
+  // The smoke run pastes an eighth of the smallest text: the same paste and layout of many lines.
+  const size_t smallest = bench::smoke() ? size_t(32) << 10 : size_t(256) << 10;
+  for (size_t bytes : bench::sizes({smallest, size_t(512) << 10, size_t(1) << 20})) {
     const String text = plainLines(bytes);
     size_t lines = 0;
     for (char c : text) lines += c == '\r';

@@ -82,7 +82,10 @@ void workshopListsBenchRun() {
   for (const char* kind : {"index page", "writing-process table"}) {
     const bool index = std::string(kind) == "index page";
     double at1000 = 0, cold1000 = 0;
-    for (int records : bench::sizes({1000, 100, 10000})) {
+    // The size the others are set beside, and the one redrawn; the smoke run takes every path with a
+    // tenth of it.
+    const int reference = bench::smoke() ? 100 : 1000;
+    for (int records : bench::sizes({reference, 100, 10000})) {
       const std::string size = std::to_string(records) + " rec.";
       auto doc = qelDocument::createWindowless<listsBenchDocument>(Integer(1));
       Ref<plixLiDBView> view = index ? indexPage(doc, records) : Ref<plixLiDBView>(processPage(doc, records));
@@ -94,11 +97,11 @@ void workshopListsBenchRun() {
         view->needDecoration = true;
         view->redecorateNow();
       });
-      if (records == 1000) at1000 = arrange, cold1000 = cold;
+      if (records == reference) at1000 = arrange, cold1000 = cold;
       bench::row(std::string("arrange the ") + kind, size, arrange, "arrange of 1,000 rec.", at1000);
       bench::row(std::string("arrange the ") + kind + ", caches cold", size, cold, "the same of 1,000 rec.",
                  cold1000);
-      if (records == 1000)
+      if (records == reference)
         bench::row(std::string("full redraw of the ") + kind + " at 1920 x 1080", size,
                    bench::seconds([&] { view->stkDecorator->draw(nullptr, g, finder); }), "the 16 ms frame",
                    frame);

@@ -207,10 +207,18 @@ class DiagramGrowth : public linkTest::Links {
 }  // namespace
 
 TEST_F(DiagramGrowth, CopyingAndPastingEveryBoxAndLinkGrowsWithThePage) {
+  // The size of the page copied. Before a timing of the same size the last paste is undone, which gives
+  // back the page as it was copied, instead of building and copying the page again.
+  int copied = 0;
   auto prepare = [&](int n) {
+    if (copied == n) {
+      undos::doUndo(ev);
+      if (topo->content->uBound() == 2 * n - 1) return;
+    }
     page(n);
     topo->selectAll(ev);
     topo->clipCopy(ev, clip);
+    copied = n;
   };
   auto job = [&](int n) {
     topo->clipPaste(ev, clip);
@@ -374,10 +382,18 @@ TEST_F(DiagramGrowth, APasteOrADuplicateLaysOutEachCopiedBoxOnceWhereItGoes) {
 TEST_F(DiagramGrowth, OpeningAPageGrowsWithIt) {
   Ref<ddDepot> store;
   Integer number = 0;
+  // Opening reads the store and leaves it as it was: each size's store is written once and opened in
+  // every round.
+  std::map<int, std::pair<Ref<ddDepot>, Integer>> stored;
   auto prepare = [&](int n) {
-    page(n);
-    number = topo->privID->no;
-    store = storedValues::storeOf(storedValues::fileOf(doc->depot));
+    auto& [kept, keptNumber] = stored[n];
+    if (!kept) {
+      page(n);
+      keptNumber = topo->privID->no;
+      kept = storedValues::storeOf(storedValues::fileOf(doc->depot));
+    }
+    store = kept;
+    number = keptNumber;
   };
   auto job = [&](int n) {
     Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
@@ -420,11 +436,20 @@ TEST_F(DiagramGrowth, ALineSizeOnTheWholeSelectionAndItsUndoGrowWithIt) {
     std::function<void(int)> prepare;
     std::function<void(int)> job;
   };
+  // The size of the page built. Before a timing of the same size the last job is taken back (the style
+  // undone, the undone style given again), instead of building the page again.
+  int built = 0;
   const std::vector<Case> cases = {
       {"the style",
        [&](int n) {
+         if (built == n) {
+           undos::doUndo(ev);
+           topo->selectAll(ev);
+           if (boxes.back()->paintInfo->lineSize != 4.0) return;
+         }
          page(n);
          topo->selectAll(ev);
+         built = n;
        },
        [&](int) {
          topo->styleApply(ev, bag);
@@ -432,9 +457,15 @@ TEST_F(DiagramGrowth, ALineSizeOnTheWholeSelectionAndItsUndoGrowWithIt) {
        }},
       {"its undo",
        [&](int n) {
+         if (built == n) {
+           topo->selectAll(ev);
+           topo->styleApply(ev, bag);
+           if (boxes.back()->paintInfo->lineSize == 4.0) return;
+         }
          page(n);
          topo->selectAll(ev);
          topo->styleApply(ev, bag);
+         built = n;
        },
        [&](int) {
          undos::doUndo(ev);
@@ -443,6 +474,7 @@ TEST_F(DiagramGrowth, ALineSizeOnTheWholeSelectionAndItsUndoGrowWithIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    built = 0;
     EXPECT_TRUE(testSupport::growsLessThan(10.0, c.job, 100, c.prepare));
   }
 }

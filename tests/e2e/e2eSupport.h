@@ -84,10 +84,11 @@ inline const Color kHelpLink(0x4444FF);
 inline std::vector<uiDriver::Box> bandsOf(uiDriver::Driver& d, const uiDriver::Box& box, Color colour) {
   std::vector<uiDriver::Box> bands;
   bool open = false;
+  const uiDriver::Pixels shown = d.pixels(box);
   for (Integer y = box.y; y < box.bottom(); ++y) {
     Integer left = box.right(), right = box.x - 1;
     for (Integer x = box.x; x < box.right(); ++x)
-      if (d.pixel(x, y).value == colour.value) {
+      if (shown.at(x, y).value == colour.value) {
         left = std::min(left, x);
         right = std::max(right, x);
       }
@@ -111,9 +112,10 @@ inline std::vector<uiDriver::Box> inkBands(uiDriver::Driver& d, const uiDriver::
   const Color ground = d.probe(box).dominant();
   std::vector<uiDriver::Box> bands;
   bool open = false;
+  const uiDriver::Pixels shown = d.pixels(box);
   for (Integer y = box.y; y < box.bottom(); ++y) {
     bool ink = false;
-    for (Integer x = box.x; x < box.right() && !ink; ++x) ink = d.pixel(x, y).value != ground.value;
+    for (Integer x = box.x; x < box.right() && !ink; ++x) ink = shown.at(x, y).value != ground.value;
     if (!ink) {
       open = false;
       continue;

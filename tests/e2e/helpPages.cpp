@@ -58,12 +58,13 @@ std::vector<std::pair<Integer, Integer>> linksShown(uiDriver::Driver& d) {
   const uiDriver::Found f = d.byKind<bulleBoy>();
   if (!f) return out;
   const uiDriver::Box text{f.bounds.x + 14, f.bounds.y + 28, f.bounds.w - 24, f.bounds.h - 28};
+  const uiDriver::Pixels shown = d.pixels(text);
   for (const uiDriver::Box& band : e2e::bandsOf(d, text, e2e::kHelpLink)) {
     // The underline is the band's fullest row: its runs of link colour are the links of the line.
     Integer fullest = band.y, most = -1;
     for (Integer y = band.y; y < band.bottom(); ++y) {
       Integer n = 0;
-      for (Integer x = band.x; x < band.right(); ++x) n += d.pixel(x, y).value == e2e::kHelpLink.value;
+      for (Integer x = band.x; x < band.right(); ++x) n += shown.at(x, y).value == e2e::kHelpLink.value;
       if (n > most) most = n, fullest = y;
     }
     Integer start = -1, last = -100;
@@ -71,7 +72,7 @@ std::vector<std::pair<Integer, Integer>> linksShown(uiDriver::Driver& d) {
       if (start >= 0) out.push_back({(start + last) / 2, band.y + band.h / 2});
     };
     for (Integer x = band.x; x < band.right(); ++x) {
-      if (d.pixel(x, fullest).value != e2e::kHelpLink.value) continue;
+      if (shown.at(x, fullest).value != e2e::kHelpLink.value) continue;
       if (x - last > 4) {
         close();
         start = x;

@@ -30,10 +30,7 @@ void newPlanner(Session& s) {
 
 // The colours of the box, a row after the other.
 std::vector<uint32_t> pixelsOf(uiDriver::Driver& d, const uiDriver::Box& box) {
-  std::vector<uint32_t> out;
-  for (Integer y = box.y; y < box.bottom(); ++y)
-    for (Integer x = box.x; x < box.right(); ++x) out.push_back(d.pixel(x, y).value);
-  return out;
+  return d.pixels(box).values;
 }
 
 // Where the box shows something other than its ground, a row after the other.
@@ -257,9 +254,10 @@ TEST_P(PlannerSurface, MonthNamesAtTheStripsRightEdgeShowWholeOrNotAtAll) {
             .dominant()
             .value;
     Integer cut = 0, near = 0;
+    const uiDriver::Pixels shown = d.pixels({edge - 150, top, 151, bottom - top});
     for (Integer y = top; y < bottom; ++y) {
-      cut += d.pixel(edge, y).value != ground ? 1 : 0;
-      for (Integer x = edge - 150; x < edge; ++x) near += d.pixel(x, y).value != ground ? 1 : 0;
+      cut += shown.at(edge, y).value != ground ? 1 : 0;
+      for (Integer x = edge - 150; x < edge; ++x) near += shown.at(x, y).value != ground ? 1 : 0;
     }
     if (cut > 0) s.look("surface-names-cut-" + edition);
     EXPECT_EQ(cut, 0);

@@ -43,9 +43,10 @@ bool framesUntil(uiDriver::Driver& d, const std::function<bool()>& shows) {
 std::set<std::pair<Integer, Integer>> shapeOf(uiDriver::Driver& d, const uiDriver::Box& box, Color colour) {
   std::vector<std::pair<Integer, Integer>> at;
   Integer left = box.right(), top = box.bottom();
+  const uiDriver::Pixels shown = d.pixels(box);
   for (Integer y = box.y; y < box.bottom(); ++y)
     for (Integer x = box.x; x < box.right(); ++x)
-      if (d.pixel(x, y).value == colour.value) {
+      if (shown.at(x, y).value == colour.value) {
         at.push_back({x, y});
         left = std::min(left, x);
         top = std::min(top, y);

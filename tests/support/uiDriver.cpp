@@ -233,27 +233,48 @@ const Driver::Scan& Driver::scan() {
   std::unordered_map<uint32_t, size_t> byColour;
   std::vector<Box> extents;
   // Row 0 and column 0 never find a sprite. A sprite's pixels come in runs along a row: the colour
-  // of the run is looked up once.
-  uint32_t runColour = uint32_t(kWhite);
-  size_t runIndex = 0;
-  for (Integer y = 1; y < finder->Height(); ++y)
-    for (Integer x = 1; x < finder->Width(); ++x) {
-      const uint32_t c = rgbAt(pixels, x, y);
-      if (c == uint32_t(kWhite)) continue;
-      if (c != runColour) {
-        auto [it, isNew] = byColour.try_emplace(c, extents.size());
-        runColour = c;
-        runIndex = it->second;
-        if (isNew) {
-          extents.push_back({x, y, x, y});
-          continue;
-        }
-      }
-      Box& e = extents[runIndex];  // x, y: least; w, h: greatest (made a size below)
-      e.x = std::min(e.x, x);
-      e.w = std::max(e.w, x);
-      e.h = std::max(e.h, y);
+  // of the run is looked up once, and its extent widened once. The picture's size and its rows are looked
+  // up once a row, not once a pixel: a session scans the finder after every redraw.
+  const Integer width = finder->Width(), height = finder->Height();
+  const Integer imageWidth = pixels.width(), imageHeight = pixels.height();
+  const QImage::Format format = pixels.format();
+  const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                      format == QImage::Format_ARGB32_Premultiplied;
+  const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
+  std::vector<uint32_t> row(size_t(std::max<Integer>(width, 0)) + 1);
+  uint32_t* const colours = row.data();
+  for (Integer y = 1; y < height; ++y) {
+    // The row as rgbAt reads it.
+    const QRgb* line =
+        direct && y < imageHeight ? reinterpret_cast<const QRgb*>(pixels.constScanLine(int(y))) : nullptr;
+    const Integer plainEnd = line ? std::min(width, imageWidth) : 1;
+    for (Integer x = 1; x < plainEnd; ++x) {
+      const uint32_t p = line[x];
+      colours[x] = premultiplied && (p >> 24) != 255 ? rgbAt(pixels, x, y) : p & 0xFFFFFFu;
     }
+    for (Integer x = plainEnd; x < width; ++x) colours[x] = rgbAt(pixels, x, y);
+    colours[width] = uint32_t(kWhite) + 1;  // ends the last run
+    Integer x = 1;
+    while (x < width) {
+      const uint32_t c = colours[x];
+      if (c == uint32_t(kWhite)) {
+        ++x;
+        continue;
+      }
+      const Integer first = x;
+      while (colours[x + 1] == c) ++x;
+      auto [it, isNew] = byColour.try_emplace(c, extents.size());
+      if (isNew) {
+        extents.push_back({first, y, x, y});
+      } else {
+        Box& e = extents[it->second];  // x, y: least; w, h: greatest (made a size below)
+        if (first < e.x) e.x = first;
+        if (x > e.w) e.w = x;
+        e.h = y;
+      }
+      ++x;
+    }
+  }
   std::vector<std::pair<size_t, uint32_t>> order;
   for (const auto& [c, i] : byColour) order.push_back({i, c});
   std::sort(order.begin(), order.end());
@@ -315,8 +336,23 @@ Box Driver::boundsOf(const Ref<uiSprite>& sprite) {
 }
 
 Color Driver::pixel(Integer x, Integer y) const {
-  const double r = canvas_->viewRatio();
-  return Color(rgbAt(Native::image(*canvas_->bufferView), Integer(x * r), Integer(y * r)));
+  // The picture looked up once: its ratio is its image's.
+  const QImage& image = Native::image(*canvas_->bufferView);
+  const double r = image.devicePixelRatio();
+  return Color(rgbAt(image, Integer(x * r), Integer(y * r)));
+}
+
+Pixels Driver::pixels(const Box& box) const {
+  Pixels out;
+  out.box = box;
+  if (box.empty()) return out;
+  out.values.resize(size_t(box.w * box.h));
+  const QImage& image = Native::image(*canvas_->bufferView);
+  const double r = image.devicePixelRatio();
+  uint32_t* value = out.values.data();
+  for (Integer y = box.y; y < box.bottom(); ++y)
+    for (Integer x = box.x; x < box.right(); ++x) *value++ = rgbAt(image, Integer(x * r), Integer(y * r));
+  return out;
 }
 
 Probe Driver::probe(const Box& box) const {
@@ -326,13 +362,26 @@ Probe Driver::probe(const Box& box) const {
   if (!view) return p;
   const double r = canvas_->viewRatio();
   const QImage& pixels = Native::image(*view);
-  for (Integer y = box.y; y < box.bottom(); ++y)
+  const Integer width = pixels.width(), height = pixels.height();
+  // A colour's pixels come in runs along a row: counted once a run.
+  for (Integer y = box.y; y < box.bottom(); ++y) {
+    const Integer vy = Integer(y * r);
+    uint32_t runColour = 0;
+    Integer run = 0;
     for (Integer x = box.x; x < box.right(); ++x) {
-      const Integer vx = Integer(x * r), vy = Integer(y * r);
-      if (vx < 0 || vy < 0 || vx >= pixels.width() || vy >= pixels.height()) continue;
+      const Integer vx = Integer(x * r);
+      if (vx < 0 || vy < 0 || vx >= width || vy >= height) continue;
       ++p.pixels;
-      ++p.colours[rgbAt(pixels, vx, vy)];
+      const uint32_t c = rgbAt(pixels, vx, vy);
+      if (run > 0 && c != runColour) {
+        p.colours[runColour] += run;
+        run = 0;
+      }
+      runColour = c;
+      ++run;
     }
+    if (run > 0) p.colours[runColour] += run;
+  }
   return p;
 }
 
@@ -347,9 +396,10 @@ Box Driver::inkIn(const Box& area) const {
   if (p.pixels == 0) return {};
   const Color ground = p.dominant();
   Integer left = area.right(), top = area.bottom(), right = area.x - 1, bottom = area.y - 1;
+  const Pixels shown = pixels(area);
   for (Integer y = area.y; y < area.bottom(); ++y)
     for (Integer x = area.x; x < area.right(); ++x) {
-      if (x < 0 || y < 0 || pixel(x, y).value == ground.value) continue;
+      if (x < 0 || y < 0 || shown.at(x, y).value == ground.value) continue;
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);

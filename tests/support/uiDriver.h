@@ -95,6 +95,18 @@ struct Probe {
   Color dominant() const;
 };
 
+// The colours the view shows inside a box, read at once as pixel() reads each: for a test that walks a
+// box pixel by pixel, which through pixel() looks the view picture up at every pixel.
+struct Pixels {
+  Box box;
+  // Row by row; black outside the view picture, as pixel() reads it.
+  std::vector<uint32_t> values;
+  // A point outside the box reads black.
+  Color at(Integer x, Integer y) const {
+    return Color(box.contains(x, y) ? values[size_t((y - box.y) * box.w + (x - box.x))] : 0u);
+  }
+};
+
 // How the mouse and the keys reach the canvas: its entry points, or Qt's events to its widget.
 enum class Through { Canvas, Qt };
 
@@ -153,6 +165,7 @@ class Driver {
   Box inkIn(const Box& area) const;
   // The colour the view shows at a canvas point.
   Color pixel(Integer x, Integer y) const;
+  Pixels pixels(const Box& box) const;
   Probe probe(const Box& box) const;
   Probe probe(const Found& f) const { return probe(f.bounds); }
 
