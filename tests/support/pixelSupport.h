@@ -1,12 +1,16 @@
 #pragma once
 // Small helpers for pixel tests: sets of pixels, boxes and bounds, and which pixels a drawing inked.
 
+#include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/internal/Native.h"
 
 using PixelSet = std::set<std::pair<int, int>>;
 
@@ -30,12 +34,32 @@ inline bool onlyInkAndWhite(Graphics& g) {
   return true;
 }
 
-// The pixels where two pictures of one size differ.
+// The pixels where two pictures of one size differ, read as Graphics.Pixel reads them (the colour without
+// its alpha, none outside the picture), a row at a time: asking for each pixel is most of a redraw test's
+// time under the address checker.
 inline Integer differingPixels(const Ref<Picture>& a, const Ref<Picture>& b) {
+  const QImage& ia = Native::image(*a);
+  const QImage& ib = Native::image(*b);
+  const auto rowOf = [](const QImage& i, Integer y, std::vector<uint32_t>& row) {
+    std::fill(row.begin(), row.end(), 0u);
+    if (y >= i.height()) return;
+    const Integer w = std::min<Integer>(Integer(row.size()), i.width());
+    if (i.format() == QImage::Format_RGB32 || i.format() == QImage::Format_ARGB32) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(i.constScanLine(int(y)));
+      for (Integer x = 0; x < w; ++x) row[size_t(x)] = uint32_t(line[x]) & 0xFFFFFFu;
+    } else {
+      for (Integer x = 0; x < w; ++x) row[size_t(x)] = uint32_t(i.pixel(int(x), int(y))) & 0xFFFFFFu;
+    }
+  };
+  const Integer width = a->Width(), height = a->Height();
+  std::vector<uint32_t> rowA(size_t(std::max<Integer>(width, 0))), rowB(rowA.size());
   Integer n = 0;
-  for (Integer y = 0; y < a->Height(); ++y)
-    for (Integer x = 0; x < a->Width(); ++x)
-      if (a->Graphics()->Pixel(x, y) != b->Graphics()->Pixel(x, y)) ++n;
+  for (Integer y = 0; y < height; ++y) {
+    rowOf(ia, y, rowA);
+    rowOf(ib, y, rowB);
+    for (size_t x = 0; x < rowA.size(); ++x)
+      if (rowA[x] != rowB[x]) ++n;
+  }
   return n;
 }
 
