@@ -305,6 +305,8 @@ void textPresenter::dropLines() {
   pCalculator = nullptr;
   needIndex_ = true;
   linesReleased_ = true;
+  // The index keeps only its paragraphs, to know them again; its figures are made again with the lines.
+  figures_.reset();
   if (chops.empty()) {
     // The empty paragraph that gives an empty text its height is made again with its layout.
     emptyStyler = nullptr;
@@ -318,8 +320,6 @@ void textPresenter::dropLines() {
     for (const Ref<textString>& run : p->tString)
       if (run) run->releaseKeptWidths();
   }
-  // The index keeps only its paragraphs, to know them again; its figures are made again with the lines.
-  figures_.reset();
 }
 
 void textPresenter::keepLines() {

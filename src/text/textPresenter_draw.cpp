@@ -2,6 +2,7 @@
 // the caret.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/textUtils.h"
 #include "graphics/bGraphics.h"
@@ -40,7 +41,7 @@ size_t firstInSight(const bGraphics& g, const sumTree& tops, double x, double y,
 
 void textPresenter::draw(const Ref<bGraphics>& g, double x, double y, double widthLimit) {
   ensureLayout();
-  layoutFigures& fig = figures();
+  const layoutFigures& fig = std::as_const(*this).figures();
   textUtils::presenterWasChapter = false;
   if (!hyperSpy)
     hyperSpy = make<hyperHelper>();

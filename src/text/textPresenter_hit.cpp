@@ -1,6 +1,7 @@
 // Hit testing over the whole text: the paragraph under a place or holding a position, handed to its
 // layout; the batch placing of sorted locators; the caret's move by one wrap line.
 #include <algorithm>
+#include <utility>
 
 #include "foundation/trace.h"
 #include "platform/Strings.h"
@@ -11,7 +12,7 @@
 
 void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) {
   ensureIndex();
-  layoutFigures& fig = figures();
+  const layoutFigures& fig = std::as_const(*this).figures();
   Ref<textPresenter> self = selfRef(this);
   if (chops.empty()) {
     prepareEmpty();
@@ -60,7 +61,7 @@ Integer textPresenter::clampPosition(Integer ch) const {
 
 void textPresenter::char2Loc(Integer ch, const Ref<textLocator>& loc) {
   ensureIndex();
-  layoutFigures& fig = figures();
+  const layoutFigures& fig = std::as_const(*this).figures();
   Ref<textPresenter> self = selfRef(this);
   // A position from outside may lie anywhere: the locator keeps the one it is placed at.
   ch = clampPosition(ch);
@@ -117,7 +118,7 @@ void textPresenter::char2Loc(const std::vector<Ref<textLocator>>& locs) {
   }
   if (j >= locs.size()) return;
   ensureLayout();
-  layoutFigures& fig = figures();
+  const layoutFigures& fig = std::as_const(*this).figures();
   Ref<textPresenter> self = selfRef(this);
   for (size_t k = j; k < locs.size(); ++k)
     if (locs[k] && locs[k]->pleaseRefresh > 0) locs[k]->ch = clampPosition(locs[k]->ch);

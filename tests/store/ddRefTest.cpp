@@ -113,7 +113,7 @@ TEST(RecordCursor, MarkDeadAndAlive) {
   // A second store among the marked entries stops the marking there.
   Store t;
   auto mixed = make<ddRef>();
-  mixed->dd = {s.d, t.d, s.d};
+  for (const Ref<ddDepot>& store : {s.d, t.d, s.d}) mixed->dd.push_back(store);
   mixed->subset = {a, t.add("t"), b};
   mixed->markDead(true);
   EXPECT_TRUE(s.d->isDead(a));
@@ -173,6 +173,7 @@ TEST(RecordCursor, EntriesFromSeveralStoresEachReadTheirOwnStoreThroughInsertsAn
   // Emptied, it takes a new first store.
   r->populate(two.d, two.add("f2"), 6);
   EXPECT_EQ(r->dd.front(), two.d);
+  r->rewind();
   EXPECT_FALSE(r->noMore());
   EXPECT_EQ(r->vlu().stringValue(), "f2");
 }

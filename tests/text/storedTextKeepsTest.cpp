@@ -13,9 +13,10 @@
 
 using namespace layoutTest;
 
+namespace storedTextKeepsTest {
 namespace {
 
-Ref<pTextPresenter> readBack(const Ref<pTextPresenter>& t) {
+Ref<pTextPresenter> readAgain(const Ref<pTextPresenter>& t) {
   auto out = BinaryStream::fromBytes(String());
   t->serializeWRITE(nullptr, out);
   auto read = make<pTextPresenter>();
@@ -23,7 +24,7 @@ Ref<pTextPresenter> readBack(const Ref<pTextPresenter>& t) {
   return read;
 }
 
-Ref<pTextPresenter> storedText(const String& content, double width) {
+Ref<pTextPresenter> storedWith(const String& content, double width) {
   auto t = make<pTextPresenter>();
   t->defaultTextStyle = sized(12);
   t->wrap = true;
@@ -35,7 +36,7 @@ Ref<pTextPresenter> storedText(const String& content, double width) {
 
 // What its owner asks of a text it binds: its length, the paragraph of each place, a least width, and
 // the layout at the width it was stored with.
-void bind(const Ref<textPresenter>& t) {
+void bindAsItsOwner(const Ref<textPresenter>& t) {
   for (Integer at = 0; at <= t->length() + 2; ++at) {
     Integer offset = at;
     t->findChop(offset);
@@ -44,15 +45,15 @@ void bind(const Ref<textPresenter>& t) {
   t->recalcWrapOrWidthUnlessLaidOut(false);
 }
 
-const char* const contents[] = {"", "one short field", "a title\rand its line",
-                                "first\r\rthird after an empty one\rfourth"};
+const char* const storedContents[] = {"", "one short field", "a title\rand its line",
+                                      "first\r\rthird after an empty one\rfourth"};
 
 TEST(StoredTextKeeps, ATextReadAndBoundHoldsNoLayoutFiguresNorPositionIndex) {
   layoutSurface s;
-  for (const char* content : contents) {
+  for (const char* content : storedContents) {
     SCOPED_TRACE(content);
-    Ref<pTextPresenter> read = readBack(storedText(content, 90));
-    bind(read);
+    Ref<pTextPresenter> read = readAgain(storedWith(content, 90));
+    bindAsItsOwner(read);
     EXPECT_FALSE(read->holdsLayoutFigures());
     EXPECT_FALSE(read->holdsPositionIndex());
     // A new width before it is shown gives new figures, and still keeps none of the layout.
@@ -69,13 +70,13 @@ TEST(StoredTextKeeps, ATextReadAndBoundHoldsNoLayoutFiguresNorPositionIndex) {
 TEST(StoredTextKeeps, ATextLaidOutAndLetGoKeepsWhatOneNeverLaidOutKeeps) {
   // The same text read twice: one drawn and hit tested, then let go; the other never shown.
   layoutSurface s;
-  Ref<pTextPresenter> stored = storedText("words that wrap at the width\rsecond one", 60);
-  Ref<pTextPresenter> shown = readBack(stored), never = readBack(stored);
+  Ref<pTextPresenter> stored = storedWith("words that wrap at the width\rsecond one", 60);
+  Ref<pTextPresenter> shown = readAgain(stored), never = readAgain(stored);
   shown->draw(s.surface, 0, 0, 0);
   shown->char2Loc(5, make<textLocator>());
   shown->releaseLines();
-  bind(shown);
-  bind(never);
+  bindAsItsOwner(shown);
+  bindAsItsOwner(never);
   EXPECT_EQ(shown->holdsLayoutFigures(), never->holdsLayoutFigures());
   EXPECT_EQ(shown->height, never->height);
   EXPECT_EQ(shown->biggestWidth, never->biggestWidth);
@@ -104,3 +105,4 @@ TEST(StoredTextKeeps, AShortTextWithoutIndexFindsEveryPlaceAsTheIndexDoes) {
 }
 
 }  // namespace
+}  // namespace storedTextKeepsTest
