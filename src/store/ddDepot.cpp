@@ -23,12 +23,36 @@ ddDepot::ddDepot() : nm2id(make<Dictionary>()), id2nm(make<Dictionary>()) {
 
 // --- The columns and their index
 
+void ddValueColumn::set(size_t row, Variant value) {
+  if (value.isObject()) {
+    objects_[row] = value.objectValue();
+    if (!others_.empty()) others_.erase(row);
+    return;
+  }
+  objects_[row] = nullptr;
+  if (value.isNil())
+    others_.erase(row);
+  else
+    others_.insert_or_assign(row, std::move(value));
+}
+
+void ddValueColumn::pop_back() {
+  if (objects_.empty()) return;
+  if (!others_.empty()) others_.erase(objects_.size() - 1);
+  objects_.pop_back();
+}
+
+void ddValueColumn::reset(size_t rows) {
+  objects_.assign(rows, nullptr);
+  others_.clear();
+}
+
 void ddDepot::resetRows() {
   rowPropertiesStamp_ += 1;
   _no.assign(1, 0);
   _obj.assign(1, Ref<ddID>());
   _prp.assign(1, Ref<ddID>());
-  _vlu.assign(1, Variant());
+  _vlu.reset(1);
   _typ.assign(1, 0);
   _chg.assign(1, 0);
   _dead.assign(1, false);
@@ -48,7 +72,7 @@ void ddDepot::reserveRows(size_t rows, BlockFill fill) {
   reserve(_no);
   reserve(_obj);
   reserve(_prp);
-  reserve(_vlu);
+  reserve(_vlu.objects());
   reserve(_typ);
   reserve(_chg);
   _dead.reserve(rows);
@@ -350,7 +374,7 @@ bool ddDepot::directUpdate(Integer index, const Ref<ddID>& obj, const Ref<ddID>&
     _prp[size_t(index)] = prp;
     rowPropertiesStamp_ += 1;
   }
-  if (!value.isNil()) _vlu[size_t(index)] = value;
+  if (!value.isNil()) _vlu.set(size_t(index), value);
   _dead[size_t(index)] = false;
   indexRow(index_, index);
   lastCHANGED = ddUtils::markChg();
@@ -360,7 +384,7 @@ bool ddDepot::directUpdate(Integer index, const Ref<ddID>& obj, const Ref<ddID>&
 
 void ddDepot::setV(Integer index, const Variant& value) {
   if (!liveRange(index)) return;
-  _vlu[size_t(index)] = value;
+  _vlu.set(size_t(index), value);
   // A value change is a record change: the store's latest stamp follows it, so whoever compares lastMrk
   // sees it.
   lastCHANGED = ddUtils::markChg();
@@ -377,7 +401,7 @@ bool ddDepot::directDelete(Integer index) {
   _obj[i] = Ref<ddID>();
   _prp[i] = Ref<ddID>();
   rowPropertiesStamp_ += 1;
-  _vlu[i] = Variant();
+  _vlu.set(i, Variant());
   _typ[i] = 0;
   lastCHANGED = ddUtils::markChg();
   _chg[i] = lastCHANGED;

@@ -19,6 +19,33 @@
 class ddRef;
 class BinaryFile;
 
+// The value of each row. Nearly every row holds an object (the values read from a file are), kept as its
+// reference alone: a row holding anything else keeps its value in a table by row. Read by value.
+class ddValueColumn {
+ public:
+  Variant operator[](size_t row) const {
+    if (const Ref<Object>& object = objects_[row]) return Variant(object);
+    if (others_.empty()) return Variant();
+    const auto it = others_.find(row);
+    return it == others_.end() ? Variant() : it->second;
+  }
+  size_t size() const { return objects_.size(); }
+  void set(size_t row, Variant value);
+  void push_back(Variant value) {
+    objects_.emplace_back();
+    set(objects_.size() - 1, std::move(value));
+  }
+  void pop_back();
+  // Rows with no value.
+  void reset(size_t rows);
+  // The references, one a row: reserved ahead of a file's rows.
+  std::vector<Ref<Object>>& objects() { return objects_; }
+
+ private:
+  std::vector<Ref<Object>> objects_;
+  std::unordered_map<size_t, Variant> others_;
+};
+
 class ddDepot : public Object {
  public:
   ddDepot();
@@ -30,7 +57,7 @@ class ddDepot : public Object {
   std::vector<Integer> _no;  // record number of each row; -999 once deleted
   std::vector<Ref<ddID>> _obj;
   std::vector<Ref<ddID>> _prp;
-  std::vector<Variant> _vlu;
+  ddValueColumn _vlu;
   std::vector<Integer> _typ;  // 0 for rows made at run time, the file's code for a loaded row
   Integer nextID = 0;         // highest user identifier number issued
   std::vector<Integer> _chg;  // change stamp of each row

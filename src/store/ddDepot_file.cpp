@@ -261,7 +261,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
       made.value->serializeREAD(self, v, payload);
       value = Variant(made.object);
     }
-    _vlu.back() = std::move(value);
+    _vlu.set(_vlu.size() - 1, std::move(value));
   }
   return done(file->reads);
 }

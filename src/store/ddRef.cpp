@@ -1,6 +1,36 @@
 #include "store/ddRef.h"
 
+#include <algorithm>
+
 #include "foundation/trace.h"
+
+void ddStoreList::clear() {
+  one_ = nullptr;
+  each_.reset();
+  count_ = 0;
+}
+
+void ddStoreList::insert(size_t at, const Ref<ddDepot>& store) {
+  at = std::min(at, count_);
+  if (!each_) {
+    if (count_ == 0) one_ = store;
+    if (store == one_) {
+      ++count_;
+      return;
+    }
+    // A second store: from now on each entry names its own.
+    each_ = std::make_unique<std::vector<Ref<ddDepot>>>(count_, one_);
+    one_ = nullptr;
+  }
+  each_->insert(each_->begin() + std::ptrdiff_t(at), store);
+  ++count_;
+}
+
+void ddStoreList::erase(size_t at) {
+  if (at >= count_) return;
+  if (each_) each_->erase(each_->begin() + std::ptrdiff_t(at));
+  if (--count_ == 0) clear();
+}
 
 String ddRef::obj() {
   if (!atEntry()) return String();
@@ -47,13 +77,12 @@ void ddRef::populate(const Ref<ddDepot>& store, Integer index, Integer stamp) {
   if (!store) return;
   if (subset.empty()) {
     // Most lists are a bag's few records: room for them at once rather than one growth each.
-    dd.reserve(4);
     subset.reserve(4);
     dd.push_back(store);
     subset.push_back(index);
   } else {
     size_t at = size_t(std::min(others, count()));
-    dd.insert(dd.begin() + long(at), store);
+    dd.insert(at, store);
     subset.insert(subset.begin() + long(at), index);
   }
   lastUpdate = stamp;
@@ -69,7 +98,7 @@ bool ddRef::recordDelete(Integer position) {
   if (position < 0 || position >= count()) return false;
   if (!dd[size_t(position)]->directDelete(subset[size_t(position)])) return false;
   if (position < others) others = std::max(0, others - 1);
-  dd.erase(dd.begin() + position);
+  dd.erase(size_t(position));
   subset.erase(subset.begin() + position);
   return true;
 }

@@ -165,7 +165,6 @@ void ddStuff::gather() {
   // every row and the growth of the list one entry at a time; the table of their properties with them.
   size_t rows = 0;
   store->eachRowNewestFirst(owner->no, [&rows](Integer) { ++rows; });
-  dd.reserve(rows);
   subset.reserve(rows);
   entryProps_.clear();
   entryProps_.reserve(rows);
@@ -202,11 +201,8 @@ void ddStuff::populate(const Ref<ddID>& object, Integer index, Integer stamp) {
     others += 1;
   }
   // Room for a bag's few records at once, as in ddRef::populate.
-  if (dd.empty()) {
-    dd.reserve(4);
-    subset.reserve(4);
-  }
-  dd.insert(dd.begin() + long(at), store);
+  if (dd.empty()) subset.reserve(4);
+  dd.insert(at, store);
   subset.insert(subset.begin() + long(at), index);
   lastUpdate = stamp;
   noteEntryAdded(at);

@@ -34,8 +34,8 @@ String pTextPresenter::encoded(const Ref<ddDepot>& store) {
 }
 
 void pTextPresenter::serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryStream>& stream) {
-  if (kept_.held()) {
-    if (!kept_.write(stream, encoded(store))) writeVersion = 101;
+  if (kept_ && kept_->held()) {
+    if (!kept_->write(stream, encoded(store))) writeVersion = 101;
     return;
   }
   // A version the codec does not know has nothing to write its text with: the text goes as 101.
@@ -60,7 +60,10 @@ void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
   // Runs are merged before the layout, whose segments name them by their places.
   simplify();
   recalcAfter(false);
-  if (!whole_ && record >= 0) kept_.keep(stream, start, encoded(store), settingsBytes);
+  if (!whole_ && record >= 0) {
+    if (!kept_) kept_ = std::make_unique<textSerializUtils::keptPayload>();
+    kept_->keep(stream, start, encoded(store), settingsBytes);
+  }
   // Its owner binds it by its figures; its lines are made when a page first shows it.
   releaseLines();
 }

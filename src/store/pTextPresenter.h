@@ -7,6 +7,8 @@
 // writes them back as they came; once edited it is written as version 101. A new wrap or width alone (its
 // owner's layout) is not an edit.
 
+#include <memory>
+
 #include "store/ddReadChecked.h"
 #include "store/ddSerializable.h"
 #include "store/textSerializUtils.h"
@@ -38,5 +40,6 @@ class pTextPresenter : public textPresenter, public ddSerializable, public ddRea
   // Version 101 and the text in the codec.
   String encoded(const Ref<ddDepot>& store);
   bool whole_ = true;
-  textSerializUtils::keptPayload kept_;
+  // Only a payload read in part has bytes to keep.
+  std::unique_ptr<textSerializUtils::keptPayload> kept_;
 };

@@ -11,6 +11,7 @@
 // character styles are shared by reference; paragraph styles are copied. The paragraph separator in
 // plain strings is CR.
 
+#include <memory>
 #include <vector>
 
 #include "foundation/someParams.h"
@@ -128,6 +129,8 @@ class textObj : public Object {
   void contentChanged() const;
   // True when the index gives what a walk over every paragraph gives (for tests).
   bool indexMatchesWalk() const;
+  // Whether the text holds a position index: a text of a few paragraphs has none until it is edited.
+  bool holdsPositionIndex() const { return bool(index_); }
 
  protected:
   // An edit of the text by its own operations: the index is brought up to date for the paragraphs the
@@ -172,7 +175,12 @@ class textObj : public Object {
     bool trusted = true;
     size_t touchedFrom = 0, touchedTo = 0;
   };
-  mutable positionIndex index_;
+  // Made at the first question that needs it: a text of a few paragraphs is walked instead until it
+  // is edited, so the many short texts of a document read from its store cost no index.
+  mutable std::unique_ptr<positionIndex> index_;
+  static constexpr size_t walkedParagraphs = 4;
+  bool walked() const { return !index_ && chops.size() <= walkedParagraphs; }
+  positionIndex& indexData() const;
   // The index, current for the paragraphs as they are now.
   const positionIndex& currentIndex() const;
   void rebuildIndex() const;

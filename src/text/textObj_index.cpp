@@ -20,19 +20,26 @@ bool heldOnce(const Ref<paragObj>& p) {
 }
 }  // namespace
 
+textObj::positionIndex& textObj::indexData() const {
+  if (!index_) index_ = std::make_unique<positionIndex>();
+  return *index_;
+}
+
 bool textObj::indexCurrent() const {
-  const positionIndex& x = index_;
+  if (!index_) return false;
+  const positionIndex& x = *index_;
   return x.valid && x.stamp == textChangeCount && x.data == static_cast<const void*>(chops.data()) &&
          x.size == chops.size() && x.lengths.size() == chops.size();
 }
 
 void textObj::contentChanged() const {
-  index_.valid = false;
-  if (index_.depth > 0) index_.trusted = false;
+  if (!index_) return;
+  index_->valid = false;
+  if (index_->depth > 0) index_->trusted = false;
 }
 
 void textObj::rebuildIndex() const {
-  positionIndex& x = index_;
+  positionIndex& x = indexData();
   x.lengths.resize(chops.size());
   for (size_t i = 0; i < chops.size(); ++i) x.lengths[i] = chops[i] ? chops[i]->length() : 0;
   x.treeStale = true;
@@ -44,7 +51,7 @@ void textObj::rebuildIndex() const {
 }
 
 void textObj::syncIndex() const {
-  positionIndex& x = index_;
+  positionIndex& x = indexData();
   bool finishing = x.depth == 0;
   bool ok = x.trusted && x.valid && x.lengths.size() == chops.size();
   for (size_t k = x.touchedFrom; ok && k < x.touchedTo; ++k) ok = heldOnce(chops[k]);
@@ -68,7 +75,7 @@ void textObj::syncIndex() const {
 }
 
 const textObj::positionIndex& textObj::currentIndex() const {
-  positionIndex& x = index_;
+  positionIndex& x = indexData();
   if (x.depth > 0)
     syncIndex();
   else if (!indexCurrent())
@@ -81,6 +88,11 @@ const textObj::positionIndex& textObj::currentIndex() const {
 }
 
 int64_t textObj::startOf(size_t i) const {
+  if (walked()) {
+    int64_t sum = 0;
+    for (size_t k = 0; k < i && k < chops.size(); ++k) sum += chops[k] ? chops[k]->length() : 0;
+    return sum;
+  }
   return currentIndex().tree.sum(i);
 }
 
@@ -92,6 +104,18 @@ Integer textObj::findChop(Integer& position) const {
   if (chops.empty()) {
     position = -1;
     return -1;
+  }
+  if (walked()) {
+    // As the index answers: the first paragraph whose end reaches the position, else the last one.
+    int64_t before = 0;
+    size_t k = 0;
+    for (; k + 1 < chops.size(); ++k) {
+      const Integer L = chops[k] ? chops[k]->length() : 0;
+      if (double(before + L) >= double(position)) break;
+      before += L;
+    }
+    position = Integer(int64_t(position) - before);
+    return Integer(k);
   }
   const positionIndex& x = currentIndex();
   size_t n = x.lengths.size();
@@ -141,7 +165,7 @@ bool textObj::indexMatchesWalk() const {
 }
 
 textObj::editScope::editScope(const textObj& t) : t_(t) {
-  positionIndex& x = t_.index_;
+  positionIndex& x = t_.indexData();
   if (x.depth++ > 0) return;
   x.trusted = true;
   x.touchedFrom = x.touchedTo = 0;
@@ -149,7 +173,7 @@ textObj::editScope::editScope(const textObj& t) : t_(t) {
 }
 
 textObj::editScope::~editScope() {
-  positionIndex& x = t_.index_;
+  positionIndex& x = t_.indexData();
   // An edit broken off by an exception may have changed more than it reported.
   if (std::uncaught_exceptions() > 0) x.trusted = false;
   if (--x.depth > 0) return;
@@ -157,7 +181,7 @@ textObj::editScope::~editScope() {
 }
 
 void textObj::indexReplaced(size_t at, size_t removed, size_t inserted) {
-  positionIndex& x = index_;
+  positionIndex& x = indexData();
   if (x.depth == 0 || !x.trusted || at > x.lengths.size()) {
     contentChanged();
     return;
@@ -183,6 +207,6 @@ void textObj::indexReplaced(size_t at, size_t removed, size_t inserted) {
 }
 
 void textObj::indexMutating(size_t at) {
-  positionIndex& x = index_;
+  positionIndex& x = indexData();
   if (x.depth > 0 && at < chops.size() && !heldOnce(chops[at])) x.trusted = false;
 }

@@ -24,52 +24,67 @@ bool wholeHeight(double h) {
 }
 }  // namespace
 
+textPresenter::layoutFigures& textPresenter::figures() {
+  if (!figures_) figures_ = std::make_unique<layoutFigures>();
+  return *figures_;
+}
+
+const textPresenter::layoutFigures& textPresenter::figures() const {
+  static const layoutFigures none;
+  return figures_ ? *figures_ : none;
+}
+
 Integer textPresenter::topOf(size_t i) const {
-  if (topsBySum_) return Integer(topSum_.sum(i));
-  return i < parTop_.size() ? parTop_[i] : 0;
+  const layoutFigures& fig = figures();
+  if (fig.topsBySum) return Integer(fig.topSum.sum(i));
+  return i < fig.parTop.size() ? fig.parTop[i] : 0;
 }
 
 size_t textPresenter::paragraphBelow(double y) const {
-  if (topsBySum_) return topSum_.countBelow(y);
-  if (parTop_.empty()) return 0;
-  return size_t(std::lower_bound(parTop_.begin() + 1, parTop_.end(), y,
+  const layoutFigures& fig = figures();
+  if (fig.topsBySum) return fig.topSum.countBelow(y);
+  if (fig.parTop.empty()) return 0;
+  return size_t(std::lower_bound(fig.parTop.begin() + 1, fig.parTop.end(), y,
                                  [](Integer bottom, double v) { return bottom < v; }) -
-                (parTop_.begin() + 1));
+                (fig.parTop.begin() + 1));
 }
 
 size_t textPresenter::paragraphEndingAt(Integer position) const {
-  return lenSum_.countBelow(double(position));
+  const layoutFigures& fig = figures();
+  return fig.lenSum.countBelow(double(position));
 }
 
 void textPresenter::finishIndex() {
+  layoutFigures& fig = figures();
   // The trees are built from the entries in place: no copy of them is made at each layout.
-  lenSum_.build(parLen_);
-  topsBySum_ = std::all_of(parH_.begin(), parH_.end(), wholeHeight);
-  heightSum_ = 0;
-  if (topsBySum_) {
-    for (double h : parH_) heightSum_ += int64_t(h);
-    topsBySum_ = heightSum_ <= 2147483647;
-    if (topsBySum_) {
+  fig.lenSum.build(fig.parLen);
+  fig.topsBySum = std::all_of(fig.parH.begin(), fig.parH.end(), wholeHeight);
+  fig.heightSum = 0;
+  if (fig.topsBySum) {
+    for (double h : fig.parH) fig.heightSum += int64_t(h);
+    fig.topsBySum = fig.heightSum <= 2147483647;
+    if (fig.topsBySum) {
       // Whole heights: each entry is its height as a whole number.
-      topSum_.build(parH_);
-      parTop_.clear();
+      fig.topSum.build(fig.parH);
+      fig.parTop.clear();
       return;
     }
   }
   // Heights with fractions: the tops are cut to whole units one after the other, as they always were.
-  parTop_.clear();
-  parTop_.reserve(parH_.size() + 1);
+  fig.parTop.clear();
+  fig.parTop.reserve(fig.parH.size() + 1);
   Integer top = 0;
-  for (double h : parH_) {
-    parTop_.push_back(top);
+  for (double h : fig.parH) {
+    fig.parTop.push_back(top);
     top = toInteger(top + h);
   }
-  parTop_.push_back(top);
+  fig.parTop.push_back(top);
 }
 
 bool textPresenter::recalcWindow() {
+  layoutFigures& fig = figures();
   const size_t n = chops.size();
-  if (windowLo_ < 0 || needIndex_ || !topsBySum_ || n == 0 || !stampCurrent()) return false;
+  if (windowLo_ < 0 || needIndex_ || !fig.topsBySum || n == 0 || !stampCurrent()) return false;
   if (Integer(parOf_.size()) + shift_ != Integer(n)) return false;
   const size_t lo = size_t(std::min<Integer>(windowLo_, Integer(n) - 1));
   const size_t hi = size_t(std::min<Integer>(windowHi_, Integer(n) - 1));
@@ -115,11 +130,11 @@ bool textPresenter::recalcWindow() {
   double widestOld = 0;
   int64_t hOld = 0, hNew = 0;
   for (size_t j = lo; j < size_t(oldEnd); ++j) {
-    widestOld = std::max(widestOld, parWU_[j]);
-    hOld += int64_t(parH_[j]);
+    widestOld = std::max(widestOld, fig.parWU[j]);
+    hOld += int64_t(fig.parH[j]);
   }
   for (double h : hs) hNew += int64_t(h);
-  if (heightSum_ - hOld + hNew > 2147483647) {
+  if (fig.heightSum - hOld + hNew > 2147483647) {
     needIndex_ = true;
     return false;
   }
@@ -127,15 +142,15 @@ bool textPresenter::recalcWindow() {
     // As many paragraphs as before: the sums take the differences.
     for (size_t k = 0; k < count; ++k) {
       const size_t i = lo + k;
-      lenSum_.add(i, int64_t(lens[k]) - parLen_[i]);
-      topSum_.add(i, int64_t(hs[k]) - int64_t(parH_[i]));
+      fig.lenSum.add(i, int64_t(lens[k]) - fig.parLen[i]);
+      fig.topSum.add(i, int64_t(hs[k]) - int64_t(fig.parH[i]));
       parOf_[i] = of[k];
-      parLayout_[i] = layouts[k];
-      parLen_[i] = lens[k];
-      parH_[i] = hs[k];
-      parWU_[i] = wus[k];
+      fig.parLayout[i] = layouts[k];
+      fig.parLen[i] = lens[k];
+      fig.parH[i] = hs[k];
+      fig.parWU[i] = wus[k];
     }
-    heightSum_ += hNew - hOld;
+    fig.heightSum += hNew - hOld;
   } else {
     // Paragraphs came or went: the lists move (as the text's own list did) and the sums are made again.
     auto splice = [&](auto& list, const auto& fresh) {
@@ -143,18 +158,18 @@ bool textPresenter::recalcWindow() {
       list.insert(list.begin() + std::ptrdiff_t(lo), fresh.begin(), fresh.end());
     };
     splice(parOf_, of);
-    splice(parLayout_, layouts);
-    splice(parLen_, lens);
-    splice(parH_, hs);
-    splice(parWU_, wus);
+    splice(fig.parLayout, layouts);
+    splice(fig.parLen, lens);
+    splice(fig.parH, hs);
+    splice(fig.parWU, wus);
     finishIndex();
   }
   // The widest paragraph: only a narrowed widest one makes the widths be looked at again.
-  if (widestNew >= widest_) {
-    widest_ = widestNew;
-  } else if (widestOld >= widest_) {
-    widest_ = 0;
-    for (double wu : parWU_) widest_ = std::max(widest_, wu);
+  if (widestNew >= fig.widest) {
+    fig.widest = widestNew;
+  } else if (widestOld >= fig.widest) {
+    fig.widest = 0;
+    for (double wu : fig.parWU) fig.widest = std::max(fig.widest, wu);
   }
   return true;
 }
@@ -178,18 +193,20 @@ void textPresenter::recalcAfter(bool force) {
   if (chops.empty()) {
     needIndex_ = true;
     parOf_.clear();
+    figures_.reset();
     prepareEmpty();
     emptyStyler->recalc(self, emptyParag);
     height = emptyStyler->height;
     if (!emptyStyler->lnASC.empty()) firstAscent = emptyStyler->lnASC[0];
   } else {
+    layoutFigures& fig = figures();
     Profiler::start(1, "textPresenter.recalcAfter()");
     if (!force && recalcWindow()) {
       // Only the edit's window was laid out; the rest of the index stands, moved by the sums.
       stampIndex();
-      height = double(heightSum_);
-      biggestWidth = widest_;
-      if (!parLayout_.front()->lnASC.empty()) firstAscent = parLayout_.front()->lnASC[0];
+      height = double(fig.heightSum);
+      biggestWidth = fig.widest;
+      if (!fig.parLayout.front()->lnASC.empty()) firstAscent = fig.parLayout.front()->lnASC[0];
     } else {
       double total = 0;
       Integer work = 0;
@@ -231,10 +248,10 @@ void textPresenter::recalcAfter(bool force) {
         Integer len;
         double h, wu;
         if (known) {
-          pp = parLayout_[j];
-          len = parLen_[j];
-          h = parH_[j];
-          wu = parWU_[j];
+          pp = fig.parLayout[j];
+          len = fig.parLen[j];
+          h = fig.parH[j];
+          wu = fig.parWU[j];
           ++j;
         } else {
           Ref<paragPresenter> layout = presenterOf(p);
@@ -259,12 +276,12 @@ void textPresenter::recalcAfter(bool force) {
       }
       if (!layouts.empty() && !layouts[0]->lnASC.empty()) firstAscent = layouts[0]->lnASC[0];
       parOf_ = std::move(of);
-      parLayout_ = std::move(layouts);
-      parLen_ = std::move(lens);
-      parH_ = std::move(hs);
-      parWU_ = std::move(wus);
+      fig.parLayout = std::move(layouts);
+      fig.parLen = std::move(lens);
+      fig.parH = std::move(hs);
+      fig.parWU = std::move(wus);
       finishIndex();
-      widest_ = biggestWidth;
+      fig.widest = biggestWidth;
       needIndex_ = false;
       stampIndex();
       height = total;
@@ -288,6 +305,8 @@ void textPresenter::dropLines() {
   pCalculator = nullptr;
   needIndex_ = true;
   linesReleased_ = true;
+  // The index keeps only its paragraphs, to know them again; its figures are made again with the lines.
+  figures_.reset();
   if (chops.empty()) {
     // The empty paragraph that gives an empty text its height is made again with its layout.
     emptyStyler = nullptr;
@@ -301,14 +320,6 @@ void textPresenter::dropLines() {
     for (const Ref<textString>& run : p->tString)
       if (run) run->releaseKeptWidths();
   }
-  // The index keeps only its paragraphs, to know them again; the rest of it is made again with the lines.
-  std::vector<paragPresenter*>().swap(parLayout_);
-  std::vector<Integer>().swap(parLen_);
-  std::vector<double>().swap(parH_);
-  std::vector<double>().swap(parWU_);
-  std::vector<Integer>().swap(parTop_);
-  lenSum_ = sumTree();
-  topSum_ = sumTree();
 }
 
 void textPresenter::keepLines() {
@@ -435,6 +446,7 @@ textPresenter::layoutSettings textPresenter::currentSettings() const {
 }
 
 bool textPresenter::layoutStands() const {
+  const layoutFigures& fig = figures();
   const layoutSettings now = currentSettings();
   const layoutSettings& was = laidOutWith_;
   if (!was.valid || now.wrap != was.wrap || now.width != was.width || now.zoom != was.zoom ||
@@ -452,7 +464,7 @@ bool textPresenter::layoutStands() const {
     const Ref<paragObj>& p = chops[i];
     if (!p || p.get() != parOf_[i] || p->dirtyAt > 0) return false;
     // Let go, no paragraph holds lines: one that kept them is shared with another text.
-    if (linesReleased_ ? bool(presenterOf(p)) : presenterOf(p).get() != parLayout_[i]) return false;
+    if (linesReleased_ ? bool(presenterOf(p)) : presenterOf(p).get() != fig.parLayout[i]) return false;
     if (p.shared().use_count() > (p.get() == lastLaidOut ? 2 : 1)) return false;
   }
   return true;
@@ -629,15 +641,16 @@ bool sameTextLayout(const textStyle* a, const textStyle* b) {
 }  // namespace
 
 bool textPresenter::takeLayoutOf(const textPresenter& s) {
+  layoutFigures& fig = figures();
   const size_t n = chops.size();
-  if (n == 0 || n != s.chops.size() || s.parLayout_.size() != n) return false;
+  if (n == 0 || n != s.chops.size() || s.figures().parLayout.size() != n) return false;
   if (!sameParagLayout(defaultParagStyle.get(), s.defaultParagStyle.get()) ||
       !sameTextLayout(defaultTextStyle.get(), s.defaultTextStyle.get()))
     return false;
   for (size_t i = 0; i < n; ++i) {
     const paragObj* from = s.chops[i].get();
     const paragObj* to = chops[i].get();
-    if (!from || !to || !s.parLayout_[i] || from->tString.size() != to->tString.size() ||
+    if (!from || !to || !s.figures().parLayout[i] || from->tString.size() != to->tString.size() ||
         !sameParagLayout(to->pStyle.get(), from->pStyle.get()))
       return false;
     // The runs are clones sharing their styles: only their styles' objects need be the same.
@@ -649,23 +662,23 @@ bool textPresenter::takeLayoutOf(const textPresenter& s) {
   std::vector<paragPresenter*> layouts(n);
   for (size_t i = 0; i < n; ++i) {
     auto layout = make<paragPresenter>();
-    layout->takeLinesOf(*s.parLayout_[i]);
+    layout->takeLinesOf(*s.figures().parLayout[i]);
     chops[i]->presenterData = Variant(layout);
     chops[i]->dirtyAt = 0;
     of[i] = chops[i].get();
     layouts[i] = layout.get();
   }
   parOf_ = std::move(of);
-  parLayout_ = std::move(layouts);
-  parLen_ = s.parLen_;
-  parH_ = s.parH_;
-  parWU_ = s.parWU_;
-  lenSum_ = s.lenSum_;
-  topSum_ = s.topSum_;
-  topsBySum_ = s.topsBySum_;
-  heightSum_ = s.heightSum_;
-  widest_ = s.widest_;
-  parTop_ = s.parTop_;
+  fig.parLayout = std::move(layouts);
+  fig.parLen = s.figures().parLen;
+  fig.parH = s.figures().parH;
+  fig.parWU = s.figures().parWU;
+  fig.lenSum = s.figures().lenSum;
+  fig.topSum = s.figures().topSum;
+  fig.topsBySum = s.figures().topsBySum;
+  fig.heightSum = s.figures().heightSum;
+  fig.widest = s.figures().widest;
+  fig.parTop = s.figures().parTop;
   needIndex_ = false;
   windowLo_ = windowHi_ = -1;
   shift_ = 0;

@@ -10,6 +10,7 @@
 // relative to the text's top-left corner, in world units.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "foundation/bGContext.h"
@@ -87,6 +88,9 @@ class textPresenter : public textObj {
   // so a text read from its store costs no lines (nor, empty, its empty paragraph) while no page shows it.
   void releaseLines();
   bool linesReleased() const { return linesReleased_; }
+  // Whether the text holds the per-paragraph figures of a layout: none until it is laid out for its
+  // lines, and none again once they are let go.
+  bool holdsLayoutFigures() const { return bool(figures_); }
   // ---- drawing
   virtual void drawSelection(const Ref<bGraphics>& g, double x, double y, Color c, const Ref<textLocator>& a,
                              const Ref<textLocator>& b);
@@ -157,24 +161,31 @@ class textPresenter : public textObj {
   void ensureIndex();
   void rebuildIndex();
 
-  // Per paragraph of the last layout: the paragraph, its layout, length, height and unwrapped width;
-  // the positions before each paragraph (a sum over the lengths), and the whole tops as hit testing
-  // counts them: a running sum of the heights cut to whole units, kept as a sum tree while every height
-  // is a whole number (then the cutting does not depend on the order), or else walked in parTop_.
+  // Per paragraph of the last layout: the paragraph (parOf_, kept while the lines are let go, to know
+  // them again), and in figures() its layout, length, height and unwrapped width; the positions before
+  // each paragraph (a sum over the lengths), and the whole tops as hit testing counts them: a running sum
+  // of the heights cut to whole units, kept as a sum tree while every height is a whole number (then the
+  // cutting does not depend on the order), or else walked in parTop. The figures are made by the first
+  // layout and go with the lines: a text read from its store and never shown costs none of them.
   std::vector<const paragObj*> parOf_;
-  std::vector<paragPresenter*> parLayout_;
-  std::vector<Integer> parLen_;
-  std::vector<double> parH_;
-  std::vector<double> parWU_;
-  sumTree lenSum_;
-  sumTree topSum_;
-  bool topsBySum_ = false;
-  int64_t heightSum_ = 0;
-  double widest_ = 0;
-  std::vector<Integer> parTop_;
+  struct layoutFigures {
+    std::vector<paragPresenter*> parLayout;
+    std::vector<Integer> parLen;
+    std::vector<double> parH;
+    std::vector<double> parWU;
+    sumTree lenSum;
+    sumTree topSum;
+    bool topsBySum = false;
+    int64_t heightSum = 0;
+    double widest = 0;
+    std::vector<Integer> parTop;
+  };
+  // The figures, made when first written; read before any layout, they are empty.
+  layoutFigures& figures();
+  const layoutFigures& figures() const;
   // Whole tops and starts, from whichever form holds them.
   Integer topOf(size_t i) const;
-  Integer startOf(size_t i) const { return Integer(lenSum_.sum(i)); }
+  Integer startOf(size_t i) const { return Integer(figures().lenSum.sum(i)); }
   // The paragraph whose bottom is the first at or below y, or that ends the first at or after a position
   // (the count when none does).
   size_t paragraphBelow(double y) const;
@@ -209,6 +220,11 @@ class textPresenter : public textObj {
   };
   layoutSettings laidOutWith_;
   layoutSettings currentSettings() const;
+
+ private:
+  std::unique_ptr<layoutFigures> figures_;
+
+ protected:
   // After becomes(s): s's paragraph layouts, copied onto this text's copies of its paragraphs, with the
   // index, when s's layout stands and the copy would be laid out the same; false when nothing was taken.
   bool takeLayoutOf(const textPresenter& s);

@@ -2,6 +2,7 @@
 // the caret.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/textUtils.h"
 #include "graphics/bGraphics.h"
@@ -40,6 +41,7 @@ size_t firstInSight(const bGraphics& g, const sumTree& tops, double x, double y,
 
 void textPresenter::draw(const Ref<bGraphics>& g, double x, double y, double widthLimit) {
   ensureLayout();
+  const layoutFigures& fig = std::as_const(*this).figures();
   textUtils::presenterWasChapter = false;
   if (!hyperSpy)
     hyperSpy = make<hyperHelper>();
@@ -47,14 +49,14 @@ void textPresenter::draw(const Ref<bGraphics>& g, double x, double y, double wid
     hyperSpy->clean();
   Ref<textPresenter> self = selfRef(this);
   const size_t n = chops.size();
-  if (width > 0 && indexFresh() && parLayout_.size() == n) {
+  if (width > 0 && indexFresh() && fig.parLayout.size() == n) {
     // A paragraph out of sight draws nothing: those above the view are passed by their heights and the
     // walk ends at the first one below it.
-    size_t i = topsBySum_ ? firstInSight(*g, topSum_, x, y, width) : 0;
-    double top = i == 0 ? y : y + double(topSum_.sum(i));
+    size_t i = fig.topsBySum ? firstInSight(*g, fig.topSum, x, y, width) : 0;
+    double top = i == 0 ? y : y + double(fig.topSum.sum(i));
     bool seen = false;
     for (; i < n; ++i) {
-      paragPresenter* pp = parLayout_[i];
+      paragPresenter* pp = fig.parLayout[i];
       if (!g->inView(x, top, width, pp->height)) {
         if (seen) break;
         top += pp->height;

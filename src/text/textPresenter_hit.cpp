@@ -1,6 +1,7 @@
 // Hit testing over the whole text: the paragraph under a place or holding a position, handed to its
 // layout; the batch placing of sorted locators; the caret's move by one wrap line.
 #include <algorithm>
+#include <utility>
 
 #include "foundation/trace.h"
 #include "platform/Strings.h"
@@ -11,6 +12,7 @@
 
 void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) {
   ensureIndex();
+  const layoutFigures& fig = std::as_const(*this).figures();
   Ref<textPresenter> self = selfRef(this);
   if (chops.empty()) {
     prepareEmpty();
@@ -23,7 +25,7 @@ void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) 
     const size_t n = chops.size();
     const size_t i = std::min(paragraphBelow(my), n - 1);
     if (i + 1 == n && my > topOf(n)) hx = width + 1;
-    parLayout_[i]->loc2char(self, chops[i], 0, topOf(i), hx, my, loc);
+    fig.parLayout[i]->loc2char(self, chops[i], 0, topOf(i), hx, my, loc);
     loc->src = self;
     loc->ch += startOf(i);
     loc->pgiNo = Integer(i);
@@ -59,6 +61,7 @@ Integer textPresenter::clampPosition(Integer ch) const {
 
 void textPresenter::char2Loc(Integer ch, const Ref<textLocator>& loc) {
   ensureIndex();
+  const layoutFigures& fig = std::as_const(*this).figures();
   Ref<textPresenter> self = selfRef(this);
   // A position from outside may lie anywhere: the locator keeps the one it is placed at.
   ch = clampPosition(ch);
@@ -74,12 +77,12 @@ void textPresenter::char2Loc(Integer ch, const Ref<textLocator>& loc) {
     // The first paragraph whose end reaches the position (the last one takes the rest); the search
     // gives its start on the way.
     int64_t start = 0;
-    size_t i = lenSum_.countBelow(double(rest), &start);
+    size_t i = fig.lenSum.countBelow(double(rest), &start);
     if (i > n - 1) {
       i = n - 1;
       start = startOf(i);
     }
-    parLayout_[i]->char2loc(self, chops[i], 0, topOf(i), rest - Integer(start), loc);
+    fig.parLayout[i]->char2loc(self, chops[i], 0, topOf(i), rest - Integer(start), loc);
     loc->src = self;
     loc->ch = ch;
     loc->pgiNo = Integer(i);
@@ -115,6 +118,7 @@ void textPresenter::char2Loc(const std::vector<Ref<textLocator>>& locs) {
   }
   if (j >= locs.size()) return;
   ensureLayout();
+  const layoutFigures& fig = std::as_const(*this).figures();
   Ref<textPresenter> self = selfRef(this);
   for (size_t k = j; k < locs.size(); ++k)
     if (locs[k] && locs[k]->pleaseRefresh > 0) locs[k]->ch = clampPosition(locs[k]->ch);
@@ -139,13 +143,13 @@ void textPresenter::char2Loc(const std::vector<Ref<textLocator>>& locs) {
   Integer top = 0;
   const size_t n = chops.size();
   // While the index is in step it holds every paragraph's layout and length: the walk reads them there.
-  const bool indexed = indexFresh() && parLayout_.size() == n;
+  const bool indexed = indexFresh() && fig.parLayout.size() == n;
   Ref<paragPresenter> looked;
   for (size_t i = 0; i < n && j < locs.size(); ++i) {
     const Ref<paragObj>& p = chops[i];
-    paragPresenter* pp = indexed ? parLayout_[i] : (looked = presenterOf(p)).get();
+    paragPresenter* pp = indexed ? fig.parLayout[i] : (looked = presenterOf(p)).get();
     if (!pp) continue;
-    const Integer L = indexed ? parLen_[i] : p->length();
+    const Integer L = indexed ? fig.parLen[i] : p->length();
     while (j < locs.size()) {
       const Ref<textLocator>& cur = locs[j];
       const Integer rest = cur->ch - base;

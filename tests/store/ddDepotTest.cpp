@@ -322,3 +322,44 @@ TEST(StoreRecords, SameValue) {
   };
   for (const auto& c : cases) EXPECT_EQ(d->sameV(c.row, c.value), c.same) << c.row;
 }
+
+TEST(StoreRecords, EveryKindOfValueReadsBackAsWrittenThroughChangesOfKind) {
+  // Rows mostly hold objects; the others hold numbers, colours, texts and raw bytes, and a row may change
+  // from one kind to another and back, be emptied or deleted.
+  auto d = make<ddDepot>();
+  auto obj = d->asIDsystem();
+  auto prp = d->asIDsystem("P");
+  auto code = make<pClassID>("dIRC");
+  const std::vector<Variant> values = {
+      Variant(true),   Variant(Integer(-7)),          Variant(2.5),  Variant(Color(0x123456)),
+      Variant("text"), Variant::rawBytes("\x01\x02"), Variant(code), Variant(obj)};
+  std::vector<Integer> rows;
+  for (const Variant& v : values) rows.push_back(d->directAdd(obj, prp, v));
+  auto expectRows = [&](const std::vector<Variant>& want) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const Variant got = d->getV(rows[i]);
+      EXPECT_EQ(got.kind(), want[i].kind()) << i;
+      EXPECT_EQ(got.isRaw(), want[i].isRaw()) << i;
+      EXPECT_TRUE(got == want[i]) << i;
+      EXPECT_TRUE(d->sameV(rows[i], want[i])) << i;
+    }
+  };
+  expectRows(values);
+  // Each row takes the value of the next one, of another kind.
+  std::vector<Variant> turned;
+  for (size_t i = 0; i < rows.size(); ++i) turned.push_back(values[(i + 1) % values.size()]);
+  for (size_t i = 0; i < rows.size(); ++i) d->setV(rows[i], turned[i]);
+  expectRows(turned);
+  for (size_t i = 0; i < rows.size(); ++i) d->setV(rows[i], values[i]);
+  expectRows(values);
+  EXPECT_EQ(d->getV(rows[6]).objectValue(), Ref<Object>(code));
+  // Deleted rows hold nothing, whatever they held.
+  for (Integer row : rows) EXPECT_TRUE(d->directDelete(row));
+  for (Integer row : rows) EXPECT_TRUE(d->getV(row).isNil());
+  // The rows renumbered and emptied hold nothing either; new rows hold what they are given.
+  d->directEmptyAll();
+  auto o2 = d->asIDsystem();
+  const Integer fresh = d->directAdd(o2, d->asIDsystem("Q"), 42);
+  EXPECT_EQ(d->getV(fresh), Variant(42));
+  EXPECT_EQ(d->rowCount(), 1);
+}

@@ -113,7 +113,7 @@ TEST(RecordCursor, MarkDeadAndAlive) {
   // A second store among the marked entries stops the marking there.
   Store t;
   auto mixed = make<ddRef>();
-  mixed->dd = {s.d, t.d, s.d};
+  for (const Ref<ddDepot>& store : {s.d, t.d, s.d}) mixed->dd.push_back(store);
   mixed->subset = {a, t.add("t"), b};
   mixed->markDead(true);
   EXPECT_TRUE(s.d->isDead(a));
@@ -138,4 +138,42 @@ TEST(RecordReference, ComparesByNumberAndChecksOnRead) {
   read->serializeREAD(s.d, 42, Ref<BinaryStream>());  // no such record: kept anyway
   EXPECT_EQ(read->rec, 42);
   EXPECT_EQ(read->dd.lock(), s.d);
+}
+
+TEST(RecordCursor, EntriesFromSeveralStoresEachReadTheirOwnStoreThroughInsertsAndDeletes) {
+  // A list starts with one store held for all its entries; a second store spreads it to each entry.
+  Store one, two;
+  auto r = make<ddRef>();
+  const Integer a = one.add("a1"), b = one.add("b1"), c = two.add("c2"), d = one.add("d1"), e = two.add("e2");
+  r->populate(one.d, a, 1);
+  r->populate(one.d, b, 2);
+  EXPECT_EQ(r->dd.size(), 2u);
+  EXPECT_EQ(r->dd[1], one.d);
+  r->others = 1;
+  r->populate(two.d, c, 3);  // after the list's own record
+  r->populate(one.d, d, 4);
+  r->populate(two.d, e, 5);
+  ASSERT_EQ(r->dd.size(), r->subset.size());
+  std::vector<String> values;
+  while (!r->noMore()) values.push_back(r->vlu().stringValue());
+  EXPECT_EQ(values, (std::vector<String>{"b1", "e2", "d1", "c2", "a1"}));
+  // Deleting an entry of each store leaves the others with theirs.
+  EXPECT_TRUE(r->recordDelete(1));
+  EXPECT_TRUE(r->recordDelete(1));
+  EXPECT_TRUE(one.d->isDead(d));
+  EXPECT_TRUE(two.d->isDead(e));
+  values.clear();
+  r->rewind();
+  while (!r->noMore()) values.push_back(r->vlu().stringValue());
+  EXPECT_EQ(values, (std::vector<String>{"b1", "c2", "a1"}));
+  EXPECT_EQ(r->dd[1], two.d);
+  EXPECT_EQ(r->dd[2], one.d);
+  while (r->count() > 0) EXPECT_TRUE(r->recordDelete(0));
+  EXPECT_TRUE(r->dd.empty());
+  // Emptied, it takes a new first store.
+  r->populate(two.d, two.add("f2"), 6);
+  EXPECT_EQ(r->dd.front(), two.d);
+  r->rewind();
+  EXPECT_FALSE(r->noMore());
+  EXPECT_EQ(r->vlu().stringValue(), "f2");
 }

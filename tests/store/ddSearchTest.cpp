@@ -86,7 +86,7 @@ TEST(StoreSearch, ScopeOrderDuplicatesAndStamps) {
   ThreeRecords s;
   auto scope = make<ddRef>();
   scope->subset = {3, 1, 3, 99, -4};
-  scope->dd = {s.d, s.d, s.d, s.d, s.d};
+  for (int i = 0; i < 5; ++i) scope->dd.push_back(s.d);
   auto result = make<ddRef>();
   EXPECT_EQ(s.d->search(scope, result, Variant(), 0, s.x, 0, Variant()), 3);
   EXPECT_EQ(indexes(result), (std::vector<Integer>{3, 1, 3}));

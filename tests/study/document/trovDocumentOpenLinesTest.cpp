@@ -20,9 +20,10 @@
 namespace studyDocumentTest {
 namespace {
 
-// The stored texts of a document, their paragraphs, and those of the paragraphs that hold lines.
+// The stored texts of a document, their paragraphs, those of the paragraphs that hold lines, and the texts
+// that hold the figures of a layout or a position index.
 struct storedLines {
-  size_t texts = 0, paragraphs = 0, laidOut = 0;
+  size_t texts = 0, paragraphs = 0, laidOut = 0, withFigures = 0, withIndex = 0;
 };
 
 storedLines linesOf(const Ref<ddDepot>& store) {
@@ -32,6 +33,8 @@ storedLines linesOf(const Ref<ddDepot>& store) {
     auto text = store->_vlu[i].objectAs<pTextPresenter>();
     if (!text) continue;
     ++out.texts;
+    if (text->holdsLayoutFigures()) ++out.withFigures;
+    if (text->holdsPositionIndex()) ++out.withIndex;
     for (const Ref<paragObj>& p : text->chops) {
       ++out.paragraphs;
       if (textPresenter::presenterOf(p)) ++out.laidOut;
@@ -96,6 +99,21 @@ TEST_F(StudyDocumentOpenLines, TheLinesHeldAfterAnOpenDoNotGrowWithThePages) {
   EXPECT_GE(b.paragraphs, a.paragraphs + 30 * 2);
   EXPECT_EQ(b.laidOut, a.laidOut);
   EXPECT_LT(a.laidOut, a.paragraphs);
+}
+
+TEST_F(StudyDocumentOpenLines, TheTextsHoldingLayoutFiguresOrAnIndexAfterAnOpenDoNotGrowWithThePages) {
+  // A text bound but never shown keeps what one never laid out keeps: no per-paragraph figures, and, a
+  // few paragraphs long, no position index.
+  auto few = openDocument(savedCards(10));
+  ASSERT_TRUE(few);
+  const storedLines a = linesOf(few->depot);
+  auto many = openDocument(savedCards(40));
+  ASSERT_TRUE(many);
+  const storedLines b = linesOf(many->depot);
+  EXPECT_GE(b.texts, a.texts + 30 * 2);
+  EXPECT_EQ(b.withFigures, a.withFigures);
+  EXPECT_EQ(b.withIndex, a.withIndex);
+  EXPECT_LT(a.withIndex, a.texts);
 }
 
 TEST_F(StudyDocumentOpenLines, ACardShownAfterTheOpenDrawsTheTextsItWasSavedWith) {
