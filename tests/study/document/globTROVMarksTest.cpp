@@ -104,6 +104,8 @@ class Marked : public qelObject {
 
 class QuizMarks : public chromeTest::Chrome {
  protected:
+  // The mark's picture as fetched by an earlier test from its own library goes for this one.
+  Restore<Ref<Picture>> markPicture{globTROV::PRIVdontQuestion, nullptr};
   Ref<optionalPanel> styles = make<optionalPanel>(0, 0, 10, 10);
   bool quizInFront = false;
 
