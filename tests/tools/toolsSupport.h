@@ -75,11 +75,6 @@ class Tools : public ::testing::Test {
   testSupport::Restore<bool> snapSwitch{qelView::snapGridSwitch, false};
   testSupport::ToolRegistryKept registry;
   testSupport::Restore<Integer> currentTool{theTools::currentTool, 0};
-  testSupport::Restore<Ref<textMetrics>> zoneMetrics{winFactory::ROzoneMetrics};
-  testSupport::Restore<Ref<textMetrics>> toolMetrics{winFactory::ROtoptoolMetrics};
-  testSupport::Restore<Integer> noteNumber{globNotes::numNote};
-  testSupport::Restore<Ref<someParams>> noteStyle{globNotes::sty};
-  testSupport::Restore<String> noteFont{globNotes::fontName};
 
   Ref<testToolDocument> doc;
   Ref<qelDocWindow> window;

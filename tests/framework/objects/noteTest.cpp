@@ -23,9 +23,6 @@ namespace {
 class Notes : public pageTest::Pages {
  protected:
   storedValues::Factories factories;
-  testSupport::Restore<Integer> counter{globNotes::numNote};
-  testSupport::Restore<Ref<someParams>> style{globNotes::sty};
-  testSupport::Restore<String> font{globNotes::fontName};
 
   void SetUp() override {
     Pages::SetUp();
@@ -407,9 +404,6 @@ class NotesOfADocument : public FolderTest {
   testSupport::Restore<Integer> numbers{docManagement::nextNumber, 0};
   testSupport::Restore<std::vector<Ref<uiSprite>>> tools{theTools::toolList};
   testSupport::Restore<Integer> currentTool{theTools::currentTool, 0};
-  testSupport::Restore<Integer> counter{globNotes::numNote};
-  testSupport::Restore<Ref<someParams>> style{globNotes::sty};
-  testSupport::Restore<String> font{globNotes::fontName};
   storedValues::Factories factories;
 
   NotesOfADocument() {

@@ -75,15 +75,10 @@ class StudyDocuments : public FolderTest {
   Restore<bool> snapSwitch{qelView::snapGridSwitch, false};
   testSupport::ToolRegistryKept tools;
   Restore<Integer> currentTool{theTools::currentTool, 0};
-  Restore<Ref<textMetrics>> zoneMetrics{winFactory::ROzoneMetrics};
-  Restore<Ref<textMetrics>> toolMetrics{winFactory::ROtoptoolMetrics};
   Restore<bool> authoring{globTROV::superEditorMode, false};
   Restore<Integer> separHeight{globTROV::globSEPARTOOLheight, 0};
   Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
   Restore<Integer> numbers{docManagement::nextNumber, 0};
-  Restore<Integer> noteNumber{globNotes::numNote};
-  Restore<Ref<someParams>> noteStyle{globNotes::sty};
-  Restore<String> noteFont{globNotes::fontName};
   Restore<std::vector<Ref<qelRecord>>> projectTemplate{globTemplates::workView, {}};
   ScriptedDialogs dialogs;
   std::vector<Ref<trovDocument>> made;

@@ -115,8 +115,6 @@ class Workshops : public listsTest::ListPages {
  protected:
   Restore<std::vector<Ref<qelRecord>>> checklist{globTemplates::WPView, {}};
   Restore<std::vector<Ref<qelRecord>>> projects{globTemplates::projView, {}};
-  Restore<std::array<String, 5>> sectionNames{globPlan::sectionName};
-  Restore<std::array<String, 5>> sectionPrefixes{globPlan::sectionPrefix};
   Restore<std::vector<Ref<Object>>> decks{globPlix::hazMachine, {}};
   // The pictures the pages fetch from the library on first use.
   Restore<decltype(globTROV::PRIVicobigGroupView)> bigIcons{globTROV::PRIVicobigGroupView};

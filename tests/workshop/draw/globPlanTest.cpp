@@ -13,7 +13,6 @@ namespace {
 
 class PlanSettings : public ::testing::Test {
  protected:
-  testSupport::Restore<std::array<String, 5>> names{globPlan::sectionName};
   void SetUp() override { globQEL::init(); }
   PlanSettings() { generalUtils::theApplicationLanguage = 0; }
 };

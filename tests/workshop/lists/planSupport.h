@@ -24,8 +24,6 @@ namespace planTest {
 
 class Plan : public recordsTest::Fields {
  protected:
-  testSupport::Restore<std::array<String, 5>> names{globPlan::sectionName};
-  testSupport::Restore<std::array<String, 5>> prefixes{globPlan::sectionPrefix};
   Ref<uiSprite> select = make<uiSprite>();
   Ref<uiSprite> text = make<uiSprite>();
   Ref<plixPlanView> page;

@@ -43,8 +43,6 @@ class countedSurface : public bGraphics {
 
 class MarginTabs : public editTest::Edit {
  protected:
-  testSupport::Restore<std::array<String, 5>> names{globPlan::sectionName};
-  testSupport::Restore<std::array<String, 5>> prefixes{globPlan::sectionPrefix};
   Ref<plixPlanView> plan;
   Ref<Picture> shown = Picture::create(1200, 900, 32);
   Ref<Picture> found = Picture::create(1200, 900, 32);
