@@ -383,7 +383,7 @@ TEST_F(MenuCommands, SaveAsOntoTheFileOfAnotherOpenDocumentIsRefusedAndBothStayA
 }
 
 TEST_F(MenuCommands, TheFrenchQuitBringsTheWindowsForwardThenQuits) {
-  generalUtils::theApplicationLanguage = 1;
+  Restore<Integer> french{generalUtils::theApplicationLanguage, 1};
   actionCentral::initMenus(1);
   initCentral::wire();
   std::vector<String> steps;

@@ -108,7 +108,7 @@ TEST_F(PictureUndo, EachChangeIsOneEntryNamedForItsKind) {
   EXPECT_EQ(shown(), none);
 
   // The record keeps the text of the language in use when it was made.
-  generalUtils::theApplicationLanguage = 1;
+  testSupport::Restore<Integer> french{generalUtils::theApplicationLanguage, 1};
   ASSERT_TRUE(part->clipPaste(ev, clip));
   EXPECT_EQ(undos::doUndoGetText(ev), "Coller l'image");
   ASSERT_TRUE(part->clipCut(ev, clip));

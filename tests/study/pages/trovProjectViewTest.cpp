@@ -254,7 +254,7 @@ TEST_F(WorkPage, TheHeaderFollowsTheDocumentsFlags) {
     EXPECT_TRUE(date->valueEditor()->dontChange);
     EXPECT_EQ(name->decorationCode, 0);
   }
-  generalUtils::theApplicationLanguage = 1;
+  testSupport::Restore<Integer> lang{generalUtils::theApplicationLanguage, 1};
   build(false, true);
   EXPECT_EQ(page->fieldDueDateOfProject->label(), "Date d'échéance");
   build(false, false);
