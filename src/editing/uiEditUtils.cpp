@@ -10,10 +10,6 @@
 
 namespace uiEditUtils {
 
-namespace {
-Ref<bClipboard> clipboard;
-}  // namespace
-
 void wire() {
   picFileUtils::pictureToClipboard = [](const Ref<Picture>& pic) {
     Ref<bClipboard> clip = theClipboard();
@@ -24,13 +20,13 @@ void wire() {
 }
 
 Ref<bClipboard> theClipboard() {
-  if (!clipboard) {
-    clipboard = make<bClipboard>();
-    clipboard->isApplicationClipboard = true;
+  if (!PRIVclipboard) {
+    PRIVclipboard = make<bClipboard>();
+    PRIVclipboard->isApplicationClipboard = true;
     // It may hold pictures: they go with the application, not after it.
-    if (Application* app = Application::instance()) app->atEnd([] { clipboard = nullptr; });
+    if (Application* app = Application::instance()) app->atEnd([] { PRIVclipboard = nullptr; });
   }
-  return clipboard;
+  return PRIVclipboard;
 }
 
 void applicationActivation() {
@@ -38,8 +34,8 @@ void applicationActivation() {
 }
 
 void applicationDeactivation() {
-  if (!clipboard) return;
-  if (clipboard->changedSinceExchange) clipboard->setSystemClipboard();
+  if (!PRIVclipboard) return;
+  if (PRIVclipboard->changedSinceExchange) PRIVclipboard->setSystemClipboard();
 }
 
 Ref<styleABLE> getRealEditorInEdition(const Ref<uiEvent>& ev) {

@@ -11,6 +11,8 @@ namespace uiEditUtils {
 // (before the application object exists), and released when the application ends. The shell ties the
 // application's foreground state to applicationActivation and applicationDeactivation.
 Ref<bClipboard> theClipboard();
+// That clipboard once made; nil until then and after the application that made it ends.
+inline Ref<bClipboard> PRIVclipboard;
 // The editing floor's wiring: lends the foundation's clipboard snapshot the application clipboard.
 void wire();
 

@@ -86,7 +86,7 @@ TEST_F(StartUpTest, AnUnhandledExceptionMarksTheQuitShowsTheStopBoxThenQuits) {
   int enabling = 0;
   App::enableAllMenuItems = [&] { ++enabling; };
   startUp();
-  testSupport::Restore<std::function<void(const String&)>> handler{Application::unhandledHandler, nullptr};
+  Application::unhandledHandler = nullptr;
   const std::runtime_error error("broken");
   Application::reportUnhandled("test", &error);
   EXPECT_TRUE(docManagement::duringApplicationQuitting);

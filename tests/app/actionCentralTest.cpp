@@ -35,15 +35,8 @@ using testSupport::Restore;
 namespace {
 class ShellDocuments : public FolderTest {
  protected:
-  Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  Restore<Ref<FileType>> studyType{documentPreferredType[0],
-                                   make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
   Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
   Restore<Integer> numbers{docManagement::nextNumber, 0};
-  Restore<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument,
-                                              actionCentral::newApplicationDocument};
-  Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   Restore<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
   Ref<MenuBar> savedBar = MenuBar::applicationBar();
   ScriptedDialogs dialogs;
@@ -60,6 +53,11 @@ class ShellDocuments : public FolderTest {
   }
   static String pathOf(const Ref<qelDocument>& d) {
     return d && d->f && d->f->vf ? d->f->vf->AbsolutePath() : String();
+  }
+  ShellDocuments() {
+    generalUtils::theApplicationLanguage = 0;
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+    docManagement::newApplicationDocument = actionCentral::newApplicationDocument;
   }
   void SetUp() override {
     FolderTest::SetUp();

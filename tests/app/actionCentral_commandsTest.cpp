@@ -142,8 +142,7 @@ TEST_F(MenuCommands, NewDocumentWithOnlyStudyDocumentsMakesAnUntitledOne) {
 }
 
 TEST_F(MenuCommands, NewDocumentWithAPlannerOpenAddsASchoolWorkToThePlanner) {
-  Restore<Ref<FileType>> plannerType{documentPreferredType[1],
-                                     make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3")};
+  documentPreferredType[1] = make<FileType>("agenda/vyx", ".agda", "QrA1", "Wrx3");
   plannerAnswers::Given settings{{.askSettings = [](const Ref<bDate>& begin, const Ref<bDate>& end,
                                                     const Ref<kbCatalog>&, const String&) {
     return make<someParams>(std::initializer_list<Variant>{Variant("DATEBEGIN"), Variant(begin),

@@ -53,8 +53,6 @@ class LibraryStart : public FolderTest {
     ASSERT_GT(store->fileWriteBin(file), 0);
   }
   Restore<bool> loaded{initCentral::libraryLoaded, false};
-  Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
-  Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   ScriptedDialogs dialogs;
 };
 }  // namespace
@@ -72,7 +70,7 @@ TEST_F(LibraryStart, ReadsThePicturesOfTheLibraryObject) {
 
 TEST_F(LibraryStart, AMissingOrDamagedFileStopsWithTheLibraryError) {
   generalUtils::MUdef("libError", " is not found.", " n'est plus accessible.");
-  Restore<Integer> english(generalUtils::theApplicationLanguage, 0);
+  generalUtils::theApplicationLanguage = 0;
   EXPECT_FALSE(initCentral::initLibrary("faceLib", "BMP"));
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->asked[0].message, "[faceLib.vPref] is not found.");

@@ -36,20 +36,18 @@ using testSupport::Restore;
 
 class MenuCommands : public FolderTest {
  protected:
-  Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  Restore<Ref<FileType>> studyType{documentPreferredType[0],
-                                   make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
   Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
   Restore<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
   Restore<Integer> numbers{docManagement::nextNumber, 0};
-  Restore<docManagement::DocumentMaker> maker{docManagement::newApplicationDocument,
-                                              actionCentral::newApplicationDocument};
-  Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   Ref<MenuBar> savedBar = MenuBar::applicationBar();
   ScriptedDialogs dialogs;
   // File > New asks the new-document dialog: the blank document unless a test queues another answer.
   NewDocumentAnswers newDocuments;
+  MenuCommands() {
+    generalUtils::theApplicationLanguage = 0;
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+    docManagement::newApplicationDocument = actionCentral::newApplicationDocument;
+  }
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});

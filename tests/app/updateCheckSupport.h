@@ -20,6 +20,10 @@
 
 class UpdateCheckTest : public FolderTest {
  protected:
+  UpdateCheckTest() {
+    generalUtils::theApplicationLanguage = 0;
+    generalUtils::theApplicationName = "Zib! Quarn";
+  }
   void SetUp() override {
     FolderTest::SetUp();
     for (const auto& m : globQEL::messageTable()) generalUtils::MUdef(m.key, m.english, m.french);
@@ -61,8 +65,6 @@ class UpdateCheckTest : public FolderTest {
   }
   Ref<FolderItem> marker() const { return generalUtils::myPreferencesFolder()->Child("autoupdate.not"); }
 
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<String> appName{generalUtils::theApplicationName, "Zib! Quarn"};
   testSupport::Restore<globVersionUp::RunningVersion> running{globVersionUp::running,
                                                               {1, 2, 3, "ZQLC-1.2.3"}};
   testSupport::Restore<Ref<versionChecker>> checker{globVersionUp::vChecker, nullptr};

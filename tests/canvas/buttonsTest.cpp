@@ -37,8 +37,6 @@ struct FreshTools {
   Restore<std::vector<String>> keys{theTools::toolAccel, {String()}};
   Restore<Integer> current{theTools::currentTool, 0};
   Restore<Integer> backup{theTools::tempBackup, 0};
-  Restore<Ref<uiSprite>> editing{theTools::theToolEditing};
-  Restore<Ref<uiSprite>> selecting{theTools::theToolSelecting};
 };
 }  // namespace
 

@@ -139,7 +139,7 @@ TEST(PictureLibrary, APictureTakesItsSharperFormFromTheLibrarysSecondObject) {
 
   TraceCapture traces;
   Ref<Dictionary> library = uiBitmapLibrary::libraryOf(store, "BMP");
-  testSupport::Restore<Ref<Dictionary>> kept{generalUtils::appLibrary, library};
+  generalUtils::appLibrary = library;
   EXPECT_EQ(library->Count(), Integer(std::size(cases)) + 1);
   for (const Case& c : cases) {
     Ref<Picture> pic = uiBitmapLibrary::getAppBmpPicture(c.name);

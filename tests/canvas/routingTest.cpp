@@ -104,7 +104,7 @@ TEST(Routing, AnObjectInTheFinderThatIsNotASpriteIsIgnoredWithATrace) {
   PageStage s;
   auto list = make<ListBox>();
   Restore<Ref<ListBox>> keep(trace::putplace, list);
-  Restore<bool> on(trace::PUTTRACEOFF, false);
+  trace::PUTTRACEOFF = false;
   struct Stranger : public Object, public CLKIDactivable {
     Color activeColor(bool) override { return Color(0x123456); }
   };

@@ -134,7 +134,7 @@ TEST(undoStack, LastChanceComesOnceWhileTheRecordIsActive) {
 }
 
 TEST(undoStack, AMergeIsOneStepUndoneNewestFirstAndRedoneOldestFirst) {
-  testSupport::Restore<Integer> english(generalUtils::theApplicationLanguage, 0);
+  generalUtils::theApplicationLanguage = 0;
   defineMessages();
   Fixture f;
   f.change(1, "keep");

@@ -14,9 +14,7 @@ namespace {
 
 class CentreOnLinks : public toolTest::DiagramTools {
  protected:
-  testSupport::Restore<decltype(toolCenter::linkFarEnd)> farEnd{toolCenter::linkFarEnd, nullptr};
-  testSupport::Restore<Ref<toolCenter>> centring{qelToolUtils::theToolCentering};
-
+  CentreOnLinks() { toolCenter::linkFarEnd = nullptr; }
   void SetUp() override {
     DiagramTools::SetUp();
     diagramPages::lendPages();

@@ -71,10 +71,10 @@ class DiagramTools : public topoTest::Diagrams {
   testSupport::Restore<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
   testSupport::Restore<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
   testSupport::Restore<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
-  testSupport::Restore<decltype(trovTopoView::theLinkTool)> pageLinkToolHook{trovTopoView::theLinkTool, {}};
   std::unique_ptr<uiDriver::Driver> driver;
   static constexpr Integer W = 900, H = 600;
 
+  DiagramTools() { trovTopoView::theLinkTool = {}; }
   void SetUp() override {
     Diagrams::SetUp();
     window->setSize(W, H);

@@ -320,8 +320,7 @@ TEST_F(TopoDrag, TheLinkToolsMarksStayWhileItIsCurrentAndGoAtTheNextDrawingAfter
   Ref<uiSprite> other = make<toolSelect>();
   theTools::registerTool(linkTool, "l");
   theTools::registerTool(other, "x");
-  testSupport::Restore<decltype(trovTopoView::theLinkTool)> hook{trovTopoView::theLinkTool,
-                                                                 [linkTool] { return linkTool; }};
+  trovTopoView::theLinkTool = [linkTool] { return linkTool; };
   Ref<trovBox> a = box(100, 100, "A");
   Ref<trovBox> b = box(300, 100, "B");
   Ref<Picture> pic = Picture::create(400, 300, 32);

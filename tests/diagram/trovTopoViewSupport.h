@@ -22,9 +22,9 @@ class Diagrams : public pageTest::Pages {
  protected:
   storedValues::Factories factories;
   testSupport::Restore<Ref<someParams>> elastikers{globElastikers::sty};
-  testSupport::Restore<decltype(trovTopoView::isStylePanel)> stylePanel{trovTopoView::isStylePanel, nullptr};
   Ref<trovTopoView> topo;
 
+  Diagrams() { trovTopoView::isStylePanel = nullptr; }
   void SetUp() override {
     Pages::SetUp();
     globTROV::initTROVtranslationDict();

@@ -36,6 +36,10 @@ class DialogFixture : public canvasTest::BuiltLibrary {
  protected:
   using Steps = std::function<void(uiDriver::Driver&)>;
 
+  DialogFixture() {
+    // The texts read in English.
+    generalUtils::theApplicationLanguage = 0;
+  }
   // Asks the dialog with the bag; the steps play the open window.
   Ref<someParams> ask(const Ref<dialogControler>& d, const Ref<uiEvent>& ev, const Ref<someParams>& bag,
                       const Steps& steps) {
@@ -88,8 +92,6 @@ class DialogFixture : public canvasTest::BuiltLibrary {
   }
   testSupport::Restore<double> loopLimit{ModalLoop::testLimitMilliseconds};
 
-  // The texts read in English.
-  testSupport::Restore<Integer> english{generalUtils::theApplicationLanguage, 0};
   // The dialog whose buttons the pressed looks report.
   Ref<dialogControler> watched;
   std::vector<PressedLook> looks;

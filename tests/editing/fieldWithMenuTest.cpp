@@ -40,7 +40,6 @@ struct ArrowLibrary {
     entry->pic = pic;
     generalUtils::appLibrary->setValue("popArrow", entry);
   }
-  testSupport::Restore<Ref<Dictionary>> keep{generalUtils::appLibrary};
   Ref<Picture> pic;
 };
 

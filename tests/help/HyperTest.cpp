@@ -43,12 +43,11 @@ namespace {
 
 class FollowingLinks : public FolderTest {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
   hyperTest::LinkLayer links;
   testSupport::RecordedOpener opener;
   ScriptedDialogs dialogs;
 
+  FollowingLinks() { generalUtils::theApplicationLanguage = 0; }
   void SetUp() override {
     FolderTest::SetUp();
     globQEL::initQELtranslationDict();

@@ -38,7 +38,6 @@ class MakingLinks : public StudyDocuments {
  protected:
   hyperTest::LinkLayer links;
   Restore<Ref<dialogHyperlink>> dialog{Hyper::theHyperlinkDialog, nullptr};
-  Restore<decltype(ModalLoop::testHook)> hook{ModalLoop::testHook, nullptr};
   Restore<double> limit{ModalLoop::testLimitMilliseconds, 5000};
   Ref<trovDocument> d;
   Ref<uiEvent> ev;
@@ -47,6 +46,7 @@ class MakingLinks : public StudyDocuments {
   Integer dialogsShown = 0;
   String presetText, presetDest;
 
+  MakingLinks() { ModalLoop::testHook = nullptr; }
   void SetUp() override {
     StudyDocuments::SetUp();
     d = newDocument();

@@ -63,19 +63,21 @@ struct LinkRow {
 
 class Assistant : public plannerDocumentTest::PlannerDocuments {
  protected:
-  Restore<decltype(qelDocument::helperBoyMaker)> maker_{qelDocument::helperBoyMaker, nullptr};
-  Restore<decltype(plixDocument::startTalking)> talk_{plixDocument::startTalking, nullptr};
   Restore<Ref<helpCatalog>> catalog_{globBulle::bullePages};
   Restore<Integer> width_{globBulle::bulleWidthAvailable};
   Restore<Ref<bBitmap>> background_{globBulle::bulleBackgroundImage};
   Restore<Ref<bBitmap>> buttons_{globBulle::bulleBtnIndexImage};
   Restore<std::vector<String>> codes_{globBulle::allCodes};
   Restore<bool> editing_{globBulle::DEBOG_EDIT_BULLES, false};
-  Restore<bool> traceOff_{trace::PUTTRACEOFF, true};
   Restore<bool> pdfFolder_{filePDF::APPhasFolderPDF};
   testSupport::RecordedOpener opener_;
   std::optional<hyperTest::LinkLayer> links;
 
+  Assistant() {
+    qelDocument::helperBoyMaker = nullptr;
+    plixDocument::startTalking = nullptr;
+    trace::PUTTRACEOFF = true;
+  }
   void SetUp() override {
     PlannerDocuments::SetUp();
     links.emplace();

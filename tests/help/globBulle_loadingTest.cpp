@@ -22,6 +22,7 @@ using testSupport::writeBytes;
 
 class HelpLoading : public FolderTest {
  protected:
+  HelpLoading() { generalUtils::theApplicationLanguage = 0; }
   void SetUp() override {
     FolderTest::SetUp();
     globTROV::initTROVtranslationDict();
@@ -35,7 +36,6 @@ class HelpLoading : public FolderTest {
   }
   HelpLibrary lib;
   ScriptedDialogs dialogs;
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
 };
 
 TEST_F(HelpLoading, EachEditionReadsItsOwnFileOnly) {

@@ -26,8 +26,8 @@ class HelpPageEditor : public Assistant {
  protected:
   Ref<trovDocument> d;
   Ref<uiEvent> ev;
-  testSupport::Restore<bool> tracing_{trace::PUTTRACEOFF, false};
 
+  HelpPageEditor() { trace::PUTTRACEOFF = false; }
   void SetUp() override {
     Assistant::SetUp();
     writeHelpFile(assistantTest::threePages);

@@ -33,7 +33,6 @@ class LinkLayer {
  private:
   // The recorder reaches this guard: it goes with it. The rest the harness puts back.
   testSupport::Restore<decltype(Hyper::documentOpener)> opener_{Hyper::documentOpener};
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories_{ddFIleUtils::ddSerialFactories};
 };
 
 // A link run with its zone (and second zone, for a run wrapped on two lines) set in world units.

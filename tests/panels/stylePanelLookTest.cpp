@@ -41,10 +41,12 @@ class StylePanelLook : public studyDocumentTest::StudyDocuments {
  protected:
   stylePanelsTest::styleHooksKept hooks;
   testSupport::Restore<Ref<someParams>> elastikers{globElastikers::sty};
-  // The pages' background as the program's start-up sets it.
-  testSupport::Restore<Color> table{globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100)};
   Ref<trovDocument> d;
 
+  StylePanelLook() {
+    // The pages' background as the program's start-up sets it.
+    globPlix::tableColor = mathAndGraphics::HSB(70, 10, 100);
+  }
   void SetUp() override {
     StudyDocuments::SetUp();
     globElastikers::initGlobElastickers();

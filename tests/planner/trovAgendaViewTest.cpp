@@ -139,7 +139,7 @@ TEST_F(PlannerPageTest, TheFirstDrawingShowsTodayFourth) {
 }
 
 TEST_F(PlannerPageTest, TheWeekStartKeyIsForTracingOnly) {
-  Restore<bool> off{trace::PUTTRACEOFF, true};
+  trace::PUTTRACEOFF = true;
   EXPECT_FALSE(v->keyDownAction(ev, 'm', "m"));
   trace::PUTTRACEOFF = false;
   EXPECT_TRUE(v->keyDownAction(ev, 'm', "m"));

@@ -109,13 +109,13 @@ class SchoolworkDrawing : public ::testing::Test {
  protected:
   storedValues::Factories factories;
   plannerTest::Language english{0};
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, testSupport::builtFaceLibrary()};
   Ref<plannerTest::PlannerPage> page = make<plannerTest::PlannerPage>();
   Ref<ddDepot> store = make<ddDepot>();
   Ref<Picture> pic = Picture::create(1400, 400, 32);
   Ref<Picture> finderPic = Picture::create(1400, 400, 32);
   Integer made = 0;
 
+  SchoolworkDrawing() { generalUtils::appLibrary = testSupport::builtFaceLibrary(); }
   void SetUp() override {
     ASSERT_TRUE(generalUtils::appLibrary);
     globScale::initGlobScale();

@@ -1,8 +1,8 @@
 #pragma once
-// The values of the program that its start-up sets, from the loaded library to the store's factories, kept
-// for a test's life and put back after it, so that a test program may start the program more than once.
-// What the floors' wiring sets (hooks, maker tables, start-up values) the harness puts back after each test
-// (support/wiring.h).
+// The values of the program that its start-up sets and the harness does not keep, from the loaded library's
+// flag to the documents' registry, kept for a test's life and put back after it, so that a test program may
+// start the program more than once. What the floors' wiring sets (hooks, maker tables, start-up values) the
+// harness puts back after each test (support/wiring.h).
 
 #include <array>
 #include <functional>
@@ -41,11 +41,7 @@ struct StartUpKept {
   Keep<Ref<Picture>> credits{initCentral::generiquePic};
   Keep<Ref<Picture>> progressPicture{initCentral::progressPic};
   Keep<bool> webOnce{initCentral::didOnceInitCheckWebUpdate, false};
-  Keep<Ref<Dictionary>> library{generalUtils::appLibrary};
-  Keep<Ref<Dictionary>> tables{generalUtils::dict2dictLang};
   Keep<bool> projector{generalUtils::usedWithAProjector, false};
-  Keep<String> appName{generalUtils::theApplicationName};
-  Keep<String> appVersion{generalUtils::theApplicationVersion};
   Keep<std::vector<String>> unknownKeys{generalUtils::unKnownMU, {}};
   Keep<bool> traceOff{trace::PUTTRACEOFF, true};
   Keep<Integer> bigVersion{globVersionUp::appVersionBigInt};
@@ -56,22 +52,14 @@ struct StartUpKept {
   Keep<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
   Keep<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
   Keep<Integer> numbers{docManagement::nextNumber, 0};
-  Keep<std::array<Ref<FileType>, 3>> preferred{documentPreferredType, {}};
   Keep<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
   Keep<std::vector<String>> toolAccel{theTools::toolAccel, {String()}};
-  Keep<bool> toolsDone{qelToolUtils::doneOnce, false};
-  Keep<Ref<uiSprite>> noteTool{qelToolUtils::theToolNotetaking, nullptr};
-  Keep<Ref<uiSprite>> elasticker{qelToolUtils::theToolElasticker, nullptr};
-  Keep<Ref<uiSprite>> planItem{qelToolUtils::theToolElasCreator, nullptr};
   Keep<Ref<toolBoxItem>> boxTool{globToolTopo::PRIVtheBoxCreator, nullptr};
   Keep<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
   Keep<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
   Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
-  Keep<std::function<Ref<uiSprite>()>> pageLinkToolHook{trovTopoView::theLinkTool, {}};
-  Keep<Color> tableColor{globPlix::tableColor};
   // Made in the edition's language at its first use.
   Keep<Ref<menuAnchor>> timelinesMenu{globTROV::PRIVmenu3timelines, nullptr};
-  Keep<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
 };
 
 }  // namespace testSupport

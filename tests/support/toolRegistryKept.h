@@ -1,6 +1,7 @@
 #pragma once
-// The tool registry and the standard tools as start-up leaves them, emptied for a test that makes them
-// afresh (qelToolUtils::initTheTools) and given back afterwards.
+// The tool registry and the standard tools emptied for a test that makes them afresh
+// (qelToolUtils::initTheTools): the registry is given back when this goes, the tools by the harness after
+// the test.
 
 #include <string>
 #include <vector>
@@ -18,17 +19,19 @@ struct ToolRegistryKept {
   Restore<std::vector<String>> toolKeys{theTools::toolAccel, {String()}};
   Restore<std::vector<Ref<uiSprite>>> toolRow{theTools::toolList, {nullptr}};
   Restore<Integer> parked{theTools::tempBackup, 0};
-  Restore<Ref<uiSprite>> editing{theTools::theToolEditing, nullptr};
-  Restore<Ref<uiSprite>> selecting{theTools::theToolSelecting, nullptr};
-  Restore<Ref<uiSprite>> panning{theTools::theToolPanning, nullptr};
-  Restore<Ref<uiSprite>> zooming{theTools::theToolZooming, nullptr};
-  Restore<bool> done{qelToolUtils::doneOnce, false};
-  Restore<Ref<delegateToolChanger>> changer{qelToolUtils::delegateChanger, nullptr};
-  Restore<Ref<toolClick>> nullTool{qelToolUtils::theToolNULL, nullptr};
-  Restore<Ref<toolCenter>> centring{qelToolUtils::theToolCentering, nullptr};
-  Restore<Ref<toolClick>> clicking{qelToolUtils::theToolClicking, nullptr};
-  Restore<Ref<toolClick>> linking{qelToolUtils::theToolLinking, nullptr};
-  Restore<Ref<toolClick>> spacing{qelToolUtils::theToolSpacing, nullptr};
+  ToolRegistryKept() {
+    theTools::theToolEditing = nullptr;
+    theTools::theToolSelecting = nullptr;
+    theTools::theToolPanning = nullptr;
+    theTools::theToolZooming = nullptr;
+    qelToolUtils::doneOnce = false;
+    qelToolUtils::delegateChanger = nullptr;
+    qelToolUtils::theToolNULL = nullptr;
+    qelToolUtils::theToolCentering = nullptr;
+    qelToolUtils::theToolClicking = nullptr;
+    qelToolUtils::theToolLinking = nullptr;
+    qelToolUtils::theToolSpacing = nullptr;
+  }
 };
 
 }  // namespace testSupport

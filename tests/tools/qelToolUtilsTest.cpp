@@ -21,13 +21,6 @@ using namespace toolsTest;
 TEST(ToolSetUp, TheRegistryHoldsTheNullToolThenTheStandardToolsUnderTheirKeysOnce) {
   testSupport::Restore<std::vector<Ref<uiSprite>>> list{theTools::toolList, {nullptr}};
   testSupport::Restore<std::vector<String>> keys{theTools::toolAccel, {String()}};
-  testSupport::Restore<Ref<uiSprite>> e{theTools::theToolEditing}, s{theTools::theToolSelecting},
-      p{theTools::theToolPanning}, z{theTools::theToolZooming};
-  testSupport::Restore<bool> done{qelToolUtils::doneOnce, false};
-  testSupport::Restore<Ref<toolClick>> n{qelToolUtils::theToolNULL}, c{qelToolUtils::theToolClicking},
-      l{qelToolUtils::theToolLinking}, sp{qelToolUtils::theToolSpacing};
-  testSupport::Restore<Ref<toolCenter>> centre{qelToolUtils::theToolCentering};
-  testSupport::Restore<Ref<delegateToolChanger>> changer{qelToolUtils::delegateChanger};
 
   qelToolUtils::initTheTools();
   const std::vector<String> expectedKeys = {"", "01s", "2t", "4b", "3l", "8", "ca", "x", "z", "v"};

@@ -72,28 +72,9 @@ class testToolDocument : public qelDocument {
 
 class Tools : public ::testing::Test {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
-                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   testSupport::Restore<bool> snapSwitch{qelView::snapGridSwitch, false};
   testSupport::ToolRegistryKept registry;
   testSupport::Restore<Integer> currentTool{theTools::currentTool, 0};
-  testSupport::Restore<Ref<uiSprite>> noting{qelToolUtils::theToolNotetaking, nullptr};
-  testSupport::Restore<Ref<textMetrics>> zoneMetrics{winFactory::ROzoneMetrics};
-  testSupport::Restore<Ref<textMetrics>> toolMetrics{winFactory::ROtoptoolMetrics};
-  testSupport::Restore<Ref<rollOverDisplayAble>> zoneTips{winFactory::ROzoneDisplay};
-  testSupport::Restore<Ref<rollOverDisplayAble>> topTips{winFactory::ROtoptoolDisplay};
-  testSupport::Restore<Ref<rollOverDisplayAble>> bottomTips{winFactory::RObottoolDisplay};
-  testSupport::Restore<decltype(menuServices::getOptionalInternalPanel)> slotHook{
-      menuServices::getOptionalInternalPanel, nullptr};
-  testSupport::Restore<decltype(menuServices::synchronizeScrollers)> syncHook{
-      menuServices::synchronizeScrollers, nullptr};
-  testSupport::Restore<Integer> noteNumber{globNotes::numNote};
-  testSupport::Restore<Ref<someParams>> noteStyle{globNotes::sty};
-  testSupport::Restore<String> noteFont{globNotes::fontName};
 
   Ref<testToolDocument> doc;
   Ref<qelDocWindow> window;
@@ -102,6 +83,13 @@ class Tools : public ::testing::Test {
   Ref<qelInterface> chrome;
   std::unique_ptr<uiDriver::Driver> driver;
   static constexpr Integer W = 900, H = 600;
+
+  Tools() {
+    generalUtils::theApplicationLanguage = 0;
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+    menuServices::getOptionalInternalPanel = nullptr;
+    menuServices::synchronizeScrollers = nullptr;
+  }
 
   // withChrome: the window's toolbar and zone bar over the page, with the tools' buttons and tips.
   void open(bool withChrome) {

@@ -103,8 +103,10 @@ Ref<menuAnchor> menuRelationWords();
 inline Ref<menuAnchor> PRIVrelationWordMenu;
 // The interface picture "popArrow"; nil, and asked again next time, while the library has none.
 Ref<Picture> menuPopArrow();
+inline Ref<Picture> PRIVpopArrow;
 // The interface picture "sic dontQuestionBig"; nil, and asked again next time, while the library has none.
 Ref<Picture> getDontQuestionPicture();
+inline Ref<Picture> PRIVdontQuestion;
 // Draws the quiz exclusion mark of the object at hand on the top-right corner of its editor frame, when
 // the study window's style panel is open and that object is left out of the quiz.
 void drawTheDontQuestionMarks(const Ref<uiEvent>& ev, const Ref<qelView>& view, const Ref<bGraphics>& g);

@@ -21,9 +21,6 @@
 namespace globTROV {
 
 namespace {
-Ref<Picture> PRIVpopArrow;
-Ref<Picture> PRIVdontQuestion;
-
 // Half a picture side in whole units, halves rounded up.
 double halfOf(Integer side) {
   return std::floor(double(side) / 2 + 0.5);

@@ -71,10 +71,6 @@ class frameOverNote : public qelObject, public resizABLE {
 
 class ChromeLook : public Chrome {
  protected:
-  testSupport::Restore<Integer> counter{globNotes::numNote};
-  testSupport::Restore<Ref<someParams>> style{globNotes::sty};
-  testSupport::Restore<String> font{globNotes::fontName};
-
   Ref<qelNote> note(const Ref<qelView>& page, double x, double y, const String& text, bool open) {
     Ref<qelNote> n = qelNote::create(page);
     page->contentObjectInsert(n, -1);

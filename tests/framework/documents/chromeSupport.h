@@ -54,23 +54,9 @@ struct Surfaces {
 
 class Chrome : public ::testing::Test {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   testSupport::Restore<std::vector<Ref<uiSprite>>> tools{theTools::toolList};
   testSupport::Restore<std::vector<String>> keys{theTools::toolAccel};
   testSupport::Restore<Integer> currentTool{theTools::currentTool, 0};
-  testSupport::Restore<Ref<uiSprite>> editing{theTools::theToolEditing, make<uiSprite>()};
-  testSupport::Restore<Ref<uiSprite>> selecting{theTools::theToolSelecting, make<uiSprite>()};
-  testSupport::Restore<Ref<uiSprite>> panning{theTools::theToolPanning, make<uiSprite>()};
-  testSupport::Restore<decltype(chromeButtons::newBtnForTool)> toolMaker{chromeButtons::newBtnForTool,
-                                                                         nullptr};
-  testSupport::Restore<decltype(chromeButtons::newButton)> buttonMaker{chromeButtons::newButton, nullptr};
-  testSupport::Restore<decltype(menuServices::getOptionalInternalPanel)> slotHook{
-      menuServices::getOptionalInternalPanel, nullptr};
-  testSupport::Restore<decltype(menuServices::synchronizeScrollers)> syncHook{
-      menuServices::synchronizeScrollers, nullptr};
   Ref<qelDocWindow> window;
   Ref<uiCanvas> canvas;
   Ref<ddDepot> depot;
@@ -79,6 +65,16 @@ class Chrome : public ::testing::Test {
   Ref<uiEvent> ev;
   static constexpr Integer W = 900, H = 600;
 
+  Chrome() {
+    generalUtils::theApplicationLanguage = 0;
+    theTools::theToolEditing = make<uiSprite>();
+    theTools::theToolSelecting = make<uiSprite>();
+    theTools::theToolPanning = make<uiSprite>();
+    chromeButtons::newBtnForTool = nullptr;
+    chromeButtons::newButton = nullptr;
+    menuServices::getOptionalInternalPanel = nullptr;
+    menuServices::synchronizeScrollers = nullptr;
+  }
   void SetUp() override {
     Ref<someParams> query = globQEL::globStyleQuery;
     globQEL::init();

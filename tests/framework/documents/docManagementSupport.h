@@ -49,18 +49,11 @@ inline std::vector<String> itemTexts(const Ref<MenuItem>& menu) {
 
 class Registry : public FolderTest {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<Ref<FileType>> studyType{documentPreferredType[0],
-                                                make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
-  testSupport::Restore<Ref<FileType>> plannerType{documentPreferredType[1],
-                                                  make<FileType>("document/agda", ".agda", "Agd1", "Wrx3")};
   testSupport::Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
   testSupport::Restore<Integer> numbers{docManagement::nextNumber, 0};
   testSupport::Restore<Ref<FolderItem>> pending{docManagement::selectedFolderItem, nullptr};
   testSupport::Restore<std::vector<Ref<FolderItem>>> recents{docManagement::recentList, {}};
   testSupport::Restore<bool> quitting{docManagement::duringApplicationQuitting, false};
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   ScriptedDialogs dialogs;
   Ref<MenuBar> savedBar;
   Ref<MenuBar> bar;
@@ -68,6 +61,11 @@ class Registry : public FolderTest {
   // The shell's new-document dialog is cancelled.
   bool cancelNew = false;
 
+  Registry() {
+    generalUtils::theApplicationLanguage = 0;
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+    documentPreferredType[1] = make<FileType>("document/agda", ".agda", "Agd1", "Wrx3");
+  }
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});

@@ -156,21 +156,20 @@ struct choicesAnswer {
 
 class DocWindows : public FolderTest {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<String> version{generalUtils::theApplicationVersion, "1.2.3"};
   testSupport::Restore<Integer> bigVersion{globVersionUp::appVersionBigInt, 10203};
-  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
-                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
   testSupport::Restore<bool> quitting{docManagement::duringApplicationQuitting, false};
   testSupport::Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   testSupport::Restore<Ref<printManager>> job{winFactory::thePrintMachine, nullptr};
-  testSupport::Restore<Ref<dialogPrintPreview>> choices{winFactory::printPreviewDialog, nullptr};
   testSupport::Restore<Ref<Picture>> progressPicture{initCentral::progressPic, Picture::create(372, 102)};
   ScriptedDialogs dialogs;
   TestScreens screens{{{0, 0, 1600, 1000}}};
 
+  DocWindows() {
+    generalUtils::theApplicationLanguage = 0;
+    generalUtils::theApplicationVersion = "1.2.3";
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+    winFactory::printPreviewDialog = nullptr;
+  }
   void SetUp() override {
     FolderTest::SetUp();
     bSerialFactory::create();
@@ -219,8 +218,8 @@ Place placeOf(const Ref<Window>& w) {
 }  // namespace
 
 TEST(WindowFactory, StartUpSetsColoursFontsTipStylesAndSnapGuides) {
-  testSupport::Restore<String> system{generalUtils::theFontSystem, ""};
-  testSupport::Restore<String> writing{generalUtils::theFontWriting, ""};
+  generalUtils::theFontSystem = "";
+  generalUtils::theFontWriting = "";
   testSupport::Restore<Ref<gridSystem>> snap{winFactory::theSnapSystem, nullptr};
   testSupport::Restore<Integer> drag{winFactory::margeDragOut, 0};
   winFactory::init();

@@ -53,17 +53,16 @@ class testDocument : public qelDocument {
 // marks put back afterwards.
 class Documents : public FolderTest {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<String> version{generalUtils::theApplicationVersion, "1.2.3"};
   testSupport::Restore<Integer> bigVersion{globVersionUp::appVersionBigInt, 10203};
-  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
-                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
   testSupport::Restore<bool> quitting{docManagement::duringApplicationQuitting, false};
   testSupport::Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   ScriptedDialogs dialogs;
 
+  Documents() {
+    generalUtils::theApplicationLanguage = 0;
+    generalUtils::theApplicationVersion = "1.2.3";
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+  }
   void SetUp() override {
     FolderTest::SetUp();
     // A screen where every window fits as stored.
@@ -782,7 +781,6 @@ TEST_F(Documents, AFailedSaveSaysWhyAndTheWindowStaysChangedWhileItSays) {
   ASSERT_TRUE(d);
   d->getMeThisID("MORE");
   d->setChanged(true);
-  testSupport::Restore<std::function<Integer(const String&)>> disk{BinaryStream::testWriteRefusal};
   struct Case {
     const char* what;
     String says;

@@ -11,6 +11,10 @@ using namespace registryTest;
 namespace {
 class Recents : public Registry {
  protected:
+  Recents() {
+    // The preferences folder is the named program's.
+    generalUtils::theApplicationName = "Zib! Quarn";
+  }
   Ref<FolderItem> prefsItem(const String& name) const {
     return generalUtils::myPreferencesFolder()->Child(name);
   }
@@ -33,8 +37,6 @@ class Recents : public Registry {
     for (const auto& f : docManagement::recentList) out.push_back(f->AbsolutePath());
     return out;
   }
-  // The preferences folder is the named program's.
-  testSupport::Restore<String> appName{generalUtils::theApplicationName, "Zib! Quarn"};
 };
 }  // namespace
 

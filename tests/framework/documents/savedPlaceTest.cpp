@@ -24,7 +24,6 @@ class twoPageDocument : public qelDocument {
 
 class SavedPlace : public ::testing::Test {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
   Ref<twoPageDocument> doc;
   Ref<qelDocWindow> window;
   Ref<uiCanvas> canvas;

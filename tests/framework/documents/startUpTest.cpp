@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Picture.h"
 #include "platform/Wait.h"
+#include "support/testSupport.h"
 
 namespace {
 struct ScopedApplication {
@@ -34,6 +35,8 @@ TEST(StartUp, DocumentWindowsAreReleasedBeforeTheApplicationEnds) {
 }
 
 TEST(StartUp, TheClipboardIsMadeWhenFirstAskedForAndGoesWithTheApplication) {
+  // The one an earlier test had made goes for this one.
+  testSupport::Restore<Ref<bClipboard>> none{uiEditUtils::PRIVclipboard, nullptr};
   WeakRef<bClipboard> watch;
   {
     ScopedApplication scoped;

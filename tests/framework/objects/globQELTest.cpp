@@ -19,8 +19,6 @@ using objectTest::thing;
 namespace {
 // Registers the framework layer's messages for the test; the tables and the language are put back after.
 struct Messages {
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage};
   testSupport::Restore<Ref<someParams>> query{globQEL::globStyleQuery};
   Messages() { globQEL::init(); }
   static String in(Integer language, const String& key) { return generalUtils::MU(key, language); }

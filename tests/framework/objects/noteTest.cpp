@@ -23,9 +23,6 @@ namespace {
 class Notes : public pageTest::Pages {
  protected:
   storedValues::Factories factories;
-  testSupport::Restore<Integer> counter{globNotes::numNote};
-  testSupport::Restore<Ref<someParams>> style{globNotes::sty};
-  testSupport::Restore<String> font{globNotes::fontName};
 
   void SetUp() override {
     Pages::SetUp();
@@ -363,7 +360,7 @@ TEST_F(Notes, AMinimisedNoteOpenedByAClickOnItsOpenerTakesWhatIsTypedIntoIt) {
 }
 
 TEST_F(Notes, WithoutASelectingToolThePointerOverTheFrameAndAPressOnItDoNothing) {
-  testSupport::Restore<Ref<uiSprite>> noTool{theTools::theToolSelecting, nullptr};
+  theTools::theToolSelecting = nullptr;
   testSupport::UnhandledReports failures;
   Ref<qelNote> note = place(150, 100);
   uiDriver::Driver driver(canvas);
@@ -403,19 +400,16 @@ class notePageDocument : public qelDocument {
 // A document of the shell with its window, its chrome and its one page, as File > New makes it.
 class NotesOfADocument : public FolderTest {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
-                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
   testSupport::Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
   testSupport::Restore<Integer> numbers{docManagement::nextNumber, 0};
   testSupport::Restore<std::vector<Ref<uiSprite>>> tools{theTools::toolList};
   testSupport::Restore<Integer> currentTool{theTools::currentTool, 0};
-  testSupport::Restore<Integer> counter{globNotes::numNote};
-  testSupport::Restore<Ref<someParams>> style{globNotes::sty};
-  testSupport::Restore<String> font{globNotes::fontName};
   storedValues::Factories factories;
 
+  NotesOfADocument() {
+    generalUtils::theApplicationLanguage = 0;
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+  }
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});

@@ -20,11 +20,10 @@ namespace {
 class Parts : public ::testing::Test {
  protected:
   storedValues::Factories factories;
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
   Ref<ddDepot> store = make<ddDepot>();
   Ref<objectTest::Thing> owner = objectTest::thing("owner");
 
+  Parts() { generalUtils::theApplicationLanguage = 0; }
   void SetUp() override {
     globTROV::initTROVtranslationDict();
     owner->setPID(store->asID("owner"));

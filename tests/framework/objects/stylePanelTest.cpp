@@ -384,7 +384,7 @@ TEST_F(StylePanel, ARuleStartsTheNextRowHigher) {
 }
 
 TEST_F(StylePanel, TheStyleTabGetsAStylePanel) {
-  testSupport::Restore<std::function<Ref<optionalPanel>()>> hook{menuServices::newStylePanel, nullptr};
+  menuServices::newStylePanel = nullptr;
   globQEL::init();
   EXPECT_TRUE(cast<qelStylePanel>(menuServices::makeStylePanel()));
   // One a higher layer gave is kept.

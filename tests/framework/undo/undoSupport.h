@@ -56,14 +56,8 @@ inline Ref<objectTest::Thing> placed(const String& name, double x, double y) {
 
 class Desk : public FolderTest {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<String> version{generalUtils::theApplicationVersion, "1.2.3"};
   testSupport::Restore<Integer> bigVersion{globVersionUp::appVersionBigInt, 10203};
-  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
-                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
   testSupport::Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   ScriptedDialogs dialogs;
 
   Ref<plainDocument> doc;
@@ -71,6 +65,11 @@ class Desk : public FolderTest {
   Ref<testView> view;
   Ref<uiEvent> ev;
 
+  Desk() {
+    generalUtils::theApplicationLanguage = 0;
+    generalUtils::theApplicationVersion = "1.2.3";
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+  }
   void SetUp() override {
     FolderTest::SetUp();
     bSerialFactory::create();

@@ -76,10 +76,6 @@ class testPageDocument : public qelDocument {};
 
 class Pages : public ::testing::Test {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
-                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
   testSupport::Restore<bool> snapSwitch{qelView::snapGridSwitch, false};
   testSupport::Restore<std::vector<Ref<uiSprite>>> tools{theTools::toolList};
   testSupport::Restore<Integer> currentTool{theTools::currentTool, 0};
@@ -89,6 +85,10 @@ class Pages : public ::testing::Test {
   Ref<qelView> view;
   Ref<uiEvent> ev;
 
+  Pages() {
+    generalUtils::theApplicationLanguage = 0;
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+  }
   void SetUp() override {
     Ref<someParams> query = globQEL::globStyleQuery;
     globQEL::init();

@@ -45,9 +45,10 @@ Integer leftOf(const Ref<btnTool>& b) {
 
 class PageLayer : public Chrome {
  protected:
-  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
-                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
-  testSupport::Restore<decltype(plixView::storyInfo)> story{plixView::storyInfo, nullptr};
+  PageLayer() {
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+    plixView::storyInfo = nullptr;
+  }
 
   template <class V = plixView>
   Ref<V> page() {

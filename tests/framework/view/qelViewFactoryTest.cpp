@@ -41,9 +41,6 @@ class copyingView : public qelView {
 class Factory : public Pages {
  protected:
   storedValues::Factories factories;
-  testSupport::Restore<Integer> counter{globNotes::numNote};
-  testSupport::Restore<Ref<someParams>> style{globNotes::sty};
-  testSupport::Restore<String> font{globNotes::fontName};
 
   void SetUp() override {
     Pages::SetUp();

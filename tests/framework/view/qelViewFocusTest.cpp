@@ -25,10 +25,12 @@ class PageFocus : public Pages {
  protected:
   Ref<uiSprite> select = make<uiSprite>();
   Ref<uiSprite> text = make<uiSprite>();
-  testSupport::Restore<Ref<uiSprite>> s{theTools::theToolSelecting, select};
-  testSupport::Restore<Ref<uiSprite>> t{theTools::theToolEditing, text};
   std::vector<Ref<uiTextEditor>> editors;
 
+  PageFocus() {
+    theTools::theToolSelecting = select;
+    theTools::theToolEditing = text;
+  }
   void SetUp() override {
     Pages::SetUp();
     for (const Ref<uiSprite>& tool : {select, text}) theTools::registerTool(tool, "");

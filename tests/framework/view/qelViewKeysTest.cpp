@@ -36,10 +36,12 @@ class PageKeys : public Pages {
   Ref<uiSprite> select = make<uiSprite>();
   Ref<uiSprite> text = make<uiSprite>();
   Ref<KeyTool> keyTool = make<KeyTool>();
-  testSupport::Restore<Ref<uiSprite>> s{theTools::theToolSelecting, select};
-  testSupport::Restore<Ref<uiSprite>> t{theTools::theToolEditing, text};
   std::vector<Ref<KeyedEditable>> editables;
 
+  PageKeys() {
+    theTools::theToolSelecting = select;
+    theTools::theToolEditing = text;
+  }
   void SetUp() override {
     Pages::SetUp();
     for (const Ref<uiSprite>& tool : {select, text, Ref<uiSprite>(keyTool)}) theTools::registerTool(tool, "");

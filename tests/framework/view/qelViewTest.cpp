@@ -180,7 +180,7 @@ TEST_F(Pages, EnteringReadsTheZoomStepOfTheStoredFactor) {
 TEST_F(Pages, EnteringGivesBackTheToolAndTheEditorOfTheLastVisit) {
   auto text = make<uiSprite>();
   auto select = make<uiSprite>();
-  testSupport::Restore<Ref<uiSprite>> editing{theTools::theToolEditing, text};
+  theTools::theToolEditing = text;
   theTools::registerTool(text, "t");
   theTools::registerTool(select, "s");
   view->viewEntering(ev);

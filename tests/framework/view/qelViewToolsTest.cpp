@@ -14,11 +14,13 @@ class PageTools : public Pages {
   Ref<uiSprite> hand = make<uiSprite>();
   Ref<uiSprite> zoom = make<uiSprite>();
   Ref<uiSprite> note = make<uiSprite>();
-  testSupport::Restore<Ref<uiSprite>> s{theTools::theToolSelecting, select};
-  testSupport::Restore<Ref<uiSprite>> t{theTools::theToolEditing, text};
-  testSupport::Restore<Ref<uiSprite>> h{theTools::theToolPanning, hand};
-  testSupport::Restore<Ref<uiSprite>> z{theTools::theToolZooming, zoom};
 
+  PageTools() {
+    theTools::theToolSelecting = select;
+    theTools::theToolEditing = text;
+    theTools::theToolPanning = hand;
+    theTools::theToolZooming = zoom;
+  }
   void SetUp() override {
     Pages::SetUp();
     for (auto tool : {select, text, hand, zoom, note}) theTools::registerTool(tool, "");

@@ -232,7 +232,7 @@ TEST_F(QuizDrawing, HoveringAnIndexLineShowsThePointingFinger) {
 }
 
 TEST_F(QuizDrawing, MissingPicturesFallBackToAPlainPanelAndThePageColour) {
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, make<Dictionary>()};
+  generalUtils::appLibrary = make<Dictionary>();
   auto page = trovGameMasterView::create(d->depot->asIDsystem());
   EXPECT_FALSE(page->myPanel->fond);
   EXPECT_EQ(page->myPanel->height, 100);

@@ -156,8 +156,7 @@ TEST_F(QAPages, ACardStoredBeyondTheIntegerRangeOpensAtTheRangesEndOnItsSide) {
 }
 
 TEST_F(QAPages, LookAQuestionAndItsAnswer) {
-  testSupport::Restore<decltype(qelField::QAdrawFieldAsCard)> drawing{qelField::QAdrawFieldAsCard,
-                                                                      globTROV::QAdrawFieldAsCard};
+  qelField::QAdrawFieldAsCard = globTROV::QAdrawFieldAsCard;
   auto fields = fieldsOf(page);
   fields[0]->setValue("What is the capital of France?");
   fields[1]->setValue("Paris, on the Seine");

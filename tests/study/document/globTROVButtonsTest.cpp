@@ -143,7 +143,7 @@ TEST(SharedButtons, TheSeparatorCodeUsesItsMakerAndTheRowsHeight) {
 }
 
 TEST(SharedButtons, TheTabBitmapAndTheInformationPicture) {
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, make<Dictionary>()};
+  generalUtils::appLibrary = make<Dictionary>();
   auto pic = Picture::create(6, 4, 32);
   auto entry = make<bBitmap>();
   entry->pic = pic;

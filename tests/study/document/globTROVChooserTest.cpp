@@ -54,11 +54,11 @@ class holdingDocument : public studyPagesTest::testStudyDocument, public globTRO
 class NewPageChoices : public studyPagesTest::StudyPages {
  protected:
   Restore<Ref<trovGroupView>> catalog{globTROV::variousViewLibrary, nullptr};
-  Restore<std::function<Ref<Object>()>> maker{globTROV::makeNewPageDialog, nullptr};
   Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
   Ref<holdingDocument> holder;
   Ref<scriptedNewPageDialog> dialog;
 
+  NewPageChoices() { globTROV::makeNewPageDialog = nullptr; }
   void SetUp() override {
     StudyPages::SetUp();
     globTROV::initTROVStyles();

@@ -250,7 +250,7 @@ TEST_F(PageKinds, BigIconsAndTheTimelinesMenu) {
                                                           std::vector<Ref<Picture>>(6)};
   // Without a picture library every icon is missing and asked again.
   for (Integer n : {-3, 0, 9}) EXPECT_FALSE(globTROV::getICOBIGforGroupView(n));
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, make<Dictionary>()};
+  generalUtils::appLibrary = make<Dictionary>();
   auto first = make<bBitmap>(), last = make<bBitmap>();
   first->pic = Picture::create(4, 4);
   last->pic = Picture::create(5, 5);

@@ -104,12 +104,16 @@ class Marked : public qelObject {
 
 class QuizMarks : public chromeTest::Chrome {
  protected:
-  Restore<decltype(globTROV::isQuizPage)> quiz{globTROV::isQuizPage, nullptr};
-  Restore<decltype(globTROV::isStudyChrome)> studyChrome{globTROV::isStudyChrome, nullptr};
-  Restore<decltype(globTROV::isStylePanel)> stylePanel{globTROV::isStylePanel, nullptr};
+  // The mark's picture as fetched by an earlier test from its own library goes for this one.
+  Restore<Ref<Picture>> markPicture{globTROV::PRIVdontQuestion, nullptr};
   Ref<optionalPanel> styles = make<optionalPanel>(0, 0, 10, 10);
   bool quizInFront = false;
 
+  QuizMarks() {
+    globTROV::isQuizPage = nullptr;
+    globTROV::isStudyChrome = nullptr;
+    globTROV::isStylePanel = nullptr;
+  }
   // What the study layers above will answer once they exist.
   void studyLayersPresent() {
     globTROV::isQuizPage = [this](const Ref<qelView>&) { return quizInFront; };

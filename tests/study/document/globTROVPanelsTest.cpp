@@ -154,9 +154,8 @@ TEST(PictureScaling, StyleKeysWithinEachModesBounds) {
 }
 
 TEST(PageTitles, BoundStyledAndGivenTheirPlaceholder) {
-  Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  Restore<String> font{generalUtils::theFontWriting, "Serif"};
+  generalUtils::theApplicationLanguage = 0;
+  generalUtils::theFontWriting = "Serif";
   generalUtils::MUdef("explicTitreDossier", "Index Name", "Nom de l'index");
   auto store = make<ddDepot>();
   auto stuff = make<ddStuff>();

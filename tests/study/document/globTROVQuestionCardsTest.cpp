@@ -32,10 +32,9 @@ class CardSurface : public bGraphics {
 
 class QuestionCards : public recordsTest::Fields {
  protected:
-  testSupport::Restore<decltype(qelField::QAdrawFieldAsCard)> hook{qelField::QAdrawFieldAsCard,
-                                                                   globTROV::QAdrawFieldAsCard};
   Ref<LiDBcolorPalette> colours = LiDB::newLiDBcolorPalette("dIQA");
 
+  QuestionCards() { qelField::QAdrawFieldAsCard = globTROV::QAdrawFieldAsCard; }
   void SetUp() override {
     Fields::SetUp();
     globTROV::initTROVtranslationDict();

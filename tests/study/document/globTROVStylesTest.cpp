@@ -13,16 +13,17 @@
 namespace {
 class StudyStyles : public ::testing::Test {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<String> font{generalUtils::theFontWriting, "Serif"};
   testSupport::Restore<Ref<textMetrics>> list{globTROV::trovStyleIndexList};
   testSupport::Restore<Ref<bPalette>> colours{globTROV::trovStyleIndexColors};
   testSupport::Restore<Ref<textStyle>> big{globTROV::trovWPBigTextDecoStyle};
   testSupport::Restore<Ref<Dictionary>> descriptions{globTROV::viewDescription};
   testSupport::Restore<Color> hilite{globTROV::HilitePanelColor, Color(0)};
-  testSupport::Restore<bool> fieldsStyled{globLiDB::fieldsAreStylingThemselves, false};
 
+  StudyStyles() {
+    generalUtils::theApplicationLanguage = 0;
+    generalUtils::theFontWriting = "Serif";
+    globLiDB::fieldsAreStylingThemselves = false;
+  }
   void start(Integer lang) {
     generalUtils::theApplicationLanguage = lang;
     globTROV::initTROVtranslationDict();

@@ -12,12 +12,11 @@ namespace {
 // Each test reads the study table alone, registered into fresh dictionaries.
 class globTROVTranslation : public ::testing::Test {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
   testSupport::Restore<std::vector<String>> missed{generalUtils::unKnownMU};
 
   void SetUp() override { globTROV::initTROVtranslationDict(); }
 
+  globTROVTranslation() { generalUtils::theApplicationLanguage = 0; }
   // The text of the key as the program reads it, in the language.
   static String textIn(Integer lang, const String& key) {
     generalUtils::theApplicationLanguage = lang;

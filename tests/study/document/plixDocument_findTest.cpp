@@ -45,10 +45,6 @@ class findDocument : public plixDocument {
 
 class PageFind : public ::testing::Test {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0],
-                                           make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
   Ref<findDocument> doc;
   Ref<qelDocWindow> window;
   Ref<uiCanvas> canvas;
@@ -56,6 +52,10 @@ class PageFind : public ::testing::Test {
   Ref<SearchLocator> cursor = make<SearchLocator>();
   Ref<SearchLocator> end = make<SearchLocator>();
 
+  PageFind() {
+    generalUtils::theApplicationLanguage = 0;
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+  }
   void SetUp() override {
     Ref<someParams> query = globQEL::globStyleQuery;
     globQEL::init();

@@ -78,12 +78,12 @@ struct importDesk : listsTest::DeskOf<importDocument> {
 
 class RecordImport : public listsTest::ListPages {
  protected:
-  Restore<Integer> appLanguage{generalUtils::theApplicationLanguage, 0};
   std::unique_ptr<importDesk> here;
   workshopDocumentTest::scratchFolder folder{"zibImport"};
   // The records of each page of the last other file written.
   std::vector<Integer> otherCounts;
 
+  RecordImport() { generalUtils::theApplicationLanguage = 0; }
   void SetUp() override {
     ListPages::SetUp();
     generalUtils::MUdef("tstExpl", "Explanation", "Explication");

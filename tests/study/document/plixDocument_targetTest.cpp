@@ -49,7 +49,6 @@ struct bandSurface : workshopTest::Surface {
 
 class TargetBand : public ::testing::Test {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
   testSupport::Restore<Ref<textMetrics>> metrics{globPlix::theTargetMetrics};
   testSupport::Restore<Ref<uiSprite>> marker{globPlix::theTargetSprite, make<uiSprite>()};
   Ref<bandDocument> doc;

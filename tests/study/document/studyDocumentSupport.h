@@ -72,38 +72,26 @@ class recordingWork : public Object, public schoolworkLiveABLE {
 
 class StudyDocuments : public FolderTest {
  protected:
-  Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  // Named as the started program is, so that its preferences folder can be had.
-  Restore<String> appName{generalUtils::theApplicationName, "Zib! Quarn"};
-  Restore<Ref<FileType>> type{documentPreferredType[0],
-                              make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3")};
-  Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   Restore<bool> snapSwitch{qelView::snapGridSwitch, false};
   testSupport::ToolRegistryKept tools;
   Restore<Integer> currentTool{theTools::currentTool, 0};
-  Restore<Ref<uiSprite>> noting{qelToolUtils::theToolNotetaking, nullptr};
-  Restore<Ref<textMetrics>> zoneMetrics{winFactory::ROzoneMetrics};
-  Restore<Ref<textMetrics>> toolMetrics{winFactory::ROtoptoolMetrics};
-  Restore<Ref<rollOverDisplayAble>> zoneTips{winFactory::ROzoneDisplay};
-  Restore<Ref<rollOverDisplayAble>> topTips{winFactory::ROtoptoolDisplay};
-  Restore<Ref<rollOverDisplayAble>> bottomTips{winFactory::RObottoolDisplay};
-  Restore<decltype(menuServices::getOptionalInternalPanel)> slotHook{menuServices::getOptionalInternalPanel,
-                                                                     nullptr};
-  Restore<decltype(menuServices::synchronizeScrollers)> syncHook{menuServices::synchronizeScrollers, nullptr};
   Restore<bool> authoring{globTROV::superEditorMode, false};
   Restore<Integer> separHeight{globTROV::globSEPARTOOLheight, 0};
   Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
   Restore<Integer> numbers{docManagement::nextNumber, 0};
-  Restore<Integer> noteNumber{globNotes::numNote};
-  Restore<Ref<someParams>> noteStyle{globNotes::sty};
-  Restore<String> noteFont{globNotes::fontName};
   Restore<std::vector<Ref<qelRecord>>> projectTemplate{globTemplates::workView, {}};
-  Restore<bool> styling{globLiDB::fieldsAreStylingThemselves, true};
   ScriptedDialogs dialogs;
   std::vector<Ref<trovDocument>> made;
 
+  StudyDocuments() {
+    generalUtils::theApplicationLanguage = 0;
+    // Named as the started program is, so that its preferences folder can be had.
+    generalUtils::theApplicationName = "Zib! Quarn";
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+    menuServices::getOptionalInternalPanel = nullptr;
+    menuServices::synchronizeScrollers = nullptr;
+    globLiDB::fieldsAreStylingThemselves = true;
+  }
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});

@@ -115,18 +115,16 @@ class Workshops : public listsTest::ListPages {
  protected:
   Restore<std::vector<Ref<qelRecord>>> checklist{globTemplates::WPView, {}};
   Restore<std::vector<Ref<qelRecord>>> projects{globTemplates::projView, {}};
-  Restore<std::array<String, 5>> sectionNames{globPlan::sectionName};
-  Restore<std::array<String, 5>> sectionPrefixes{globPlan::sectionPrefix};
   Restore<std::vector<Ref<Object>>> decks{globPlix::hazMachine, {}};
-  // The pages' table colour, as start-up sets it.
-  Restore<Color> paper{globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100)};
-  Restore<decltype(ddFIleUtils::ddSerialFactories)> serialFactories{ddFIleUtils::ddSerialFactories};
-  Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
-  Restore<Integer> appLanguage{generalUtils::theApplicationLanguage, 0};
   // The pictures the pages fetch from the library on first use.
   Restore<decltype(globTROV::PRIVicobigGroupView)> bigIcons{globTROV::PRIVicobigGroupView};
   std::vector<std::unique_ptr<Opened>> open;
 
+  Workshops() {
+    // The pages' table colour, as start-up sets it.
+    globPlix::tableColor = mathAndGraphics::HSB(70, 10, 100);
+    generalUtils::theApplicationLanguage = 0;
+  }
   void SetUp() override {
     ListPages::SetUp();
     bSerialFactory::create();

@@ -88,7 +88,6 @@ class navDocument : public workPageTest::workDocument, public trovNavigationHost
 
 class Navigation : public workPageTest::WorkPages {
  protected:
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   Ref<navDocument> nav;
 
   void SetUp() override {

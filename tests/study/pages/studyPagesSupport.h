@@ -68,14 +68,15 @@ inline Ref<ddDepot> openStore(const Ref<FolderItem>& file) {
 
 class StudyPages : public FolderTest {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<Ref<FileType>> type{documentPreferredType[0], studyType()};
   Ref<testStudyDocument> doc;
   Ref<qelDocWindow> window;
   Ref<uiCanvas> canvas;
   Ref<uiEvent> ev;
 
+  StudyPages() {
+    generalUtils::theApplicationLanguage = 0;
+    documentPreferredType[0] = studyType();
+  }
   void SetUp() override {
     FolderTest::SetUp();
     Ref<someParams> query = globQEL::globStyleQuery;

@@ -94,7 +94,6 @@ TEST(GlobPlix, TheSevenStylesHoldTheirEntriesAndCopiesStayApart) {
 }
 
 TEST(GlobPlix, TheWorkshopValuesAndTheOneTargetMarkerComeFromTheStartUp) {
-  testSupport::Restore<std::function<Ref<uiSprite>()>> maker{globPlix::targetSpriteMaker};
   Integer made = 0;
   globPlix::targetSpriteMaker = [&made] {
     ++made;
@@ -126,8 +125,6 @@ namespace {
 // A workshop-like document's project page, lent to the jumps, that records what they asked of it.
 class Jumps : public recordsTest::Fields {
  protected:
-  testSupport::Restore<std::function<bool(const Ref<qelDocument>&, globPlix::projectPage&)>> lent{
-      globPlix::projectPageOf};
   Ref<qelFldText> target, author;
   std::vector<String> asked;
 

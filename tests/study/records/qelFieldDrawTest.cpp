@@ -148,7 +148,7 @@ TEST_F(FieldDrawing, EachDecorationCodeDrawsItsBarOrFrameInTheHeaderColour) {
 }
 
 TEST_F(FieldDrawing, WithoutTheStudyStylesTheFieldDrawsNoDecoration) {
-  testSupport::Restore<bool> off{globLiDB::fieldsAreStylingThemselves, false};
+  globLiDB::fieldsAreStylingThemselves = false;
   Ref<Picture> pic;
   Ref<Recording> view = surface(1, pic);
   laidOut(3, 2)->draw(ev, view, nullptr);

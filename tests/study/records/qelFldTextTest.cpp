@@ -109,7 +109,7 @@ TEST(TextFieldSearch, ValuesAreFoundInOrderWithoutRegardToCaseUpToTheFirstEmptyO
 }
 
 TEST_F(TextFields, WithoutAManuscriptTheAutoSearchDoesNothingAndSaysSo) {
-  testSupport::Restore<bool> tracing{trace::PUTTRACEOFF, false};
+  trace::PUTTRACEOFF = false;
   Ref<qelFldText> field = newField("tplNom", "first, second");
   field->btnLittle.push_back(nullptr);
   field->startAutoSearch(ev);

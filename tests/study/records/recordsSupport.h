@@ -30,9 +30,9 @@ namespace recordsTest {
 class Fields : public pageTest::Pages {
  protected:
   storedValues::Factories factories;
-  testSupport::Restore<bool> styling{globLiDB::fieldsAreStylingThemselves, true};
   testSupport::Restore<bool> unlock{generalUtils::APPfullUnlockEdit, false};
 
+  Fields() { globLiDB::fieldsAreStylingThemselves = true; }
   void SetUp() override {
     Pages::SetUp();
     globChars::initGlobChars();

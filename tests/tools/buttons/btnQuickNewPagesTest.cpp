@@ -53,9 +53,9 @@ class notingAnchor : public menuAnchor {
 
 class QuickNewPages : public studyPagesTest::StudyPages {
  protected:
-  Restore<std::function<Ref<uiButton>(const String&)>> maker{trovGroupView::makeQuickButton, nullptr};
   Ref<commandedIndex> index;
 
+  QuickNewPages() { trovGroupView::makeQuickButton = nullptr; }
   void SetUp() override {
     StudyPages::SetUp();
     globTROV::initTROVStyles();
@@ -145,7 +145,7 @@ TEST_F(QuickNewPages, WithoutItsPictureAButtonDrawsItsOutlineAndStaysClickable) 
   finder->initIDALL();
   finder->use(finderPic, nullptr, finder);
   Restore<std::vector<Ref<Picture>>> icons{globTROV::PRIVicobigGroupView, std::vector<Ref<Picture>>(6)};
-  Restore<Ref<Dictionary>> lib{generalUtils::appLibrary, make<Dictionary>()};
+  generalUtils::appLibrary = make<Dictionary>();
   quick(2)->place(2, Color(0xFF0000), 10, 10);
   quick(2)->draw(ev, view, finder);
   EXPECT_EQ(pic->Graphics()->Pixel(10, 40), Color(0xFF0000));
@@ -161,8 +161,6 @@ TEST_F(QuickNewPages, WithoutItsPictureAButtonDrawsItsOutlineAndStaysClickable) 
 // An index page with the program's pictures: glyphs, check boxes and the quick buttons. The picture is
 // saved as index_page.png.
 TEST_F(QuickNewPages, AnIndexPageShowsItsQuickButtonsPictures) {
-  Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  Restore<Ref<Dictionary>> lib{generalUtils::appLibrary};
   Restore<std::vector<Ref<Picture>>> icons{globTROV::PRIVicobigGroupView, std::vector<Ref<Picture>>(6)};
   bSerialFactory::create();
   generalUtils::appLibrary = testSupport::builtFaceLibrary();

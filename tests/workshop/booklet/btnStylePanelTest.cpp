@@ -26,12 +26,12 @@ class stylePanelListener : public Object, public ActionnABLE {
 
 class StylePanel : public ::testing::Test {
  protected:
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, make<Dictionary>()};
   Ref<stylePanelListener> listener = make<stylePanelListener>();
   Ref<uiEvent> ev = make<uiEvent>(nullptr);
   Ref<bBitmap> top = layoutDrawTest::plainBitmap(228, 60, Color(0x3366CC));
   Ref<bBitmap> bot = layoutDrawTest::plainBitmap(100, 30, Color(0xCC6633));
 
+  StylePanel() { generalUtils::appLibrary = make<Dictionary>(); }
   Ref<btnStylePanel> make_(bool withPictures) {
     if (withPictures) {
       generalUtils::appLibrary->setValue("ico 5pagesTop", Variant(Ref<Object>(top)));

@@ -41,8 +41,6 @@ inline Ref<layoutInfo> letterPage(double width = 816, double height = 1056) {
 
 // The interface picture library the build wrote, in force while it lives (the front cover's logo).
 struct builtLibrary {
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   builtLibrary() {
     bSerialFactory::create();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();

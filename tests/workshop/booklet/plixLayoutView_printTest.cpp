@@ -55,8 +55,8 @@ class BookletPrint : public coverTest::BookletWithCard {
   std::shared_ptr<bookletPrintDialog> dialog = std::make_shared<bookletPrintDialog>();
   Ref<ListBox> traces = make<ListBox>();
   testSupport::Restore<Ref<ListBox>> keepTraces{trace::putplace, traces};
-  testSupport::Restore<bool> tracing{trace::PUTTRACEOFF, false};
 
+  BookletPrint() { trace::PUTTRACEOFF = false; }
   void SetUp() override {
     BookletWithCard::SetUp();
     pdf = testSupport::makeTempFolder("bookletPrint") + "/booklet.pdf";

@@ -22,8 +22,6 @@ namespace {
 // The booklet made with the interface pictures the build wrote, so that its controls have their sizes.
 class BookletScreens : public layoutDrawTest::LayoutDraw {
  protected:
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   Ref<layoutDrawTest::keepingGraphics> row;
 
   void SetUp() override {
@@ -241,8 +239,10 @@ TEST_F(BookletScreens, TheInformationLineEndsWhereTheNavigationGroupEnds) {
 
 class BookletLook : public BookletScreens {
  protected:
-  // The page's background as start-up sets it.
-  testSupport::Restore<Color> table{globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100)};
+  BookletLook() {
+    // The page's background as start-up sets it.
+    globPlix::tableColor = mathAndGraphics::HSB(70, 10, 100);
+  }
   void SetUp() override {
     BookletScreens::SetUp();
     canvas->setBounds(0, 0, 900, 560);

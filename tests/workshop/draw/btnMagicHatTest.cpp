@@ -18,10 +18,10 @@ namespace {
 class MagicHat : public projTest::ProjectCard {
  protected:
   testSupport::Restore<Ref<FolderItem>> folder{globPlix::hazardFolder, nullptr};
-  testSupport::Restore<decltype(btnMagicHat::showDialog)> shower{btnMagicHat::showDialog, nullptr};
   ScriptedDialogs dialogs;
   Ref<btnMagicHat> hat;
 
+  MagicHat() { btnMagicHat::showDialog = nullptr; }
   void SetUp() override {
     ProjectCard::SetUp();
     hat = make<btnMagicHat>(nullptr);

@@ -13,10 +13,8 @@ namespace {
 
 class PlanSettings : public ::testing::Test {
  protected:
-  testSupport::Restore<Ref<Dictionary>> tables{generalUtils::dict2dictLang, nullptr};
-  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage, 0};
-  testSupport::Restore<std::array<String, 5>> names{globPlan::sectionName};
   void SetUp() override { globQEL::init(); }
+  PlanSettings() { generalUtils::theApplicationLanguage = 0; }
 };
 
 TEST_F(PlanSettings, StartUpGivesAUsableGraphAndFiveDistinctZones) {

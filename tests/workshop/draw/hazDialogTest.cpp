@@ -201,8 +201,6 @@ Ref<Picture> hazLookCard(Integer w, Integer h) {
 }  // namespace
 
 TEST_F(Draws, LookTheIndexOfTwelveDecksAndThreeDealtCards) {
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   bSerialFactory::create();
   generalUtils::appLibrary = testSupport::builtFaceLibrary();
   ASSERT_TRUE(generalUtils::appLibrary);
@@ -266,7 +264,7 @@ TEST_F(Draws, LookTheIndexOfTwelveDecksAndThreeDealtCards) {
 }
 
 TEST_F(Draws, TheMagicHatsHookOpensTheDialogAndNothingElse) {
-  testSupport::Restore<decltype(btnMagicHat::showDialog)> hook{btnMagicHat::showDialog, nullptr};
+  btnMagicHat::showDialog = nullptr;
   workshopWiring::wire();
   ASSERT_TRUE(btnMagicHat::showDialog);
   btnMagicHat::showDialog(make<Object>(), ev);

@@ -256,9 +256,8 @@ TEST_F(Rewo, EmptySlotsShowNothingAndTakeNoClick) {
 }
 
 TEST_F(Rewo, LookOfAGroupWithAChosenWordAndAPointedOne) {
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   bSerialFactory::create();
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, testSupport::builtFaceLibrary()};
+  generalUtils::appLibrary = testSupport::builtFaceLibrary();
   ASSERT_TRUE(generalUtils::appLibrary);
   Ref<rewoDialog> drawn = rewoDialog::create(edit);
   edit->rewoMenu = drawn;

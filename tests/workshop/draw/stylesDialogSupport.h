@@ -28,8 +28,6 @@ namespace stylesTest {
 
 class StylesDialogs : public manuscriptTest::Manuscript {
  protected:
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   Ref<stylesDialog> dialog;
 
   void SetUp() override {

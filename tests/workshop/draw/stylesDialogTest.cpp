@@ -250,7 +250,6 @@ namespace {
 // The dialog as the manuscript edit view holds it, with the view's style button pressed.
 class stylesFromEditView : public editTest::Edit {
  protected:
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   void SetUp() override {
     Edit::SetUp();
     bSerialFactory::create();

@@ -90,14 +90,15 @@ class ListPages : public recordsTest::Fields {
   Restore<std::vector<Ref<qelRecord>>> props{globTemplates::propView, {}};
   Restore<std::vector<Ref<qelRecord>>> words{globTemplates::vocaView, {}};
   Restore<std::vector<Ref<qelRecord>>> hints{globTemplates::hintView, {}};
-  Restore<Ref<bRect>> charPaper{globLiDB::charPaperZone, nullptr};
-  Restore<bool> charOnce{globLiDB::charViewInitedOnce, false};
-  Restore<Ref<bRect>> vocaPaper{globLiDB::vocaPaperZone, nullptr};
-  Restore<bool> vocaOnce{globLiDB::vocaViewInitedOnce, false};
   Restore<String> lexicon{globPlix::theLexiqueHeads, ""};
-  Restore<Ref<uiSprite>> noting{qelToolUtils::theToolNotetaking, nullptr};
   std::unique_ptr<Desk> desk;
 
+  ListPages() {
+    globLiDB::charPaperZone = nullptr;
+    globLiDB::charViewInitedOnce = false;
+    globLiDB::vocaPaperZone = nullptr;
+    globLiDB::vocaViewInitedOnce = false;
+  }
   void SetUp() override {
     Fields::SetUp();
     // The index pages are the workshop's tables.

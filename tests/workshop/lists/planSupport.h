@@ -24,14 +24,14 @@ namespace planTest {
 
 class Plan : public recordsTest::Fields {
  protected:
-  testSupport::Restore<std::array<String, 5>> names{globPlan::sectionName};
-  testSupport::Restore<std::array<String, 5>> prefixes{globPlan::sectionPrefix};
   Ref<uiSprite> select = make<uiSprite>();
   Ref<uiSprite> text = make<uiSprite>();
-  testSupport::Restore<Ref<uiSprite>> selecting{theTools::theToolSelecting, select};
-  testSupport::Restore<Ref<uiSprite>> editing{theTools::theToolEditing, text};
   Ref<plixPlanView> page;
 
+  Plan() {
+    theTools::theToolSelecting = select;
+    theTools::theToolEditing = text;
+  }
   void SetUp() override {
     Fields::SetUp();
     theTools::registerTool(select, "");

@@ -210,7 +210,7 @@ namespace {
 
 TEST_F(PlanPage, LookSevenItemsOverTheFiveZones) {
   // The workshop page colour of start-up.
-  testSupport::Restore<Color> paper{globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100)};
+  globPlix::tableColor = mathAndGraphics::HSB(70, 10, 100);
   testSupport::Restore<Color> dark{globPlix::tableColorDK, mathAndGraphics::HSB(42, 18, 88)};
   testSupport::Restore<Integer> title{globPlix::tableTitleSize, 72};
   page->thePlan->myEditor[0]->src->becomesWith("A girl lives by the forest with her mother.", globPlan::sty);
@@ -243,8 +243,8 @@ namespace {
 TEST_F(PlanPage, TheToolbarOffersTheNoteToolThenThePlanItemTool) {
   auto note = make<uiSprite>();
   auto planItem = make<uiSprite>();
-  testSupport::Restore<Ref<uiSprite>> n{qelToolUtils::theToolNotetaking, note};
-  testSupport::Restore<Ref<uiSprite>> p{qelToolUtils::theToolElasCreator, planItem};
+  qelToolUtils::theToolNotetaking = note;
+  qelToolUtils::theToolElasCreator = planItem;
   theTools::registerTool(note, "n");
   theTools::registerTool(planItem, "p");
   EXPECT_TRUE(page->createMyButtons(ev));
@@ -291,10 +291,6 @@ class PlanTies : public PlanPage {
   Ref<qelView> manuscript;
   std::vector<Integer> pointedTo;
   std::vector<Integer> wentTo;
-  testSupport::Restore<std::function<std::vector<plixPlanView::manuscriptTab>(const Ref<qelView>&)>> tabs{
-      plixPlanView::manuscriptTabs};
-  testSupport::Restore<std::function<void(const Ref<uiEvent>&, const Ref<qelView>&, Integer)>> goTo{
-      plixPlanView::manuscriptGoTo};
 
   void SetUp() override {
     PlanPage::SetUp();

@@ -215,7 +215,7 @@ TEST_F(ProjectCard, TheCardsTemplateIsNotTheWorkManagementPages) {
 }
 
 TEST_F(ProjectCard, OneToolbarListServesTheCardsOfAWindowAndEachWindowMakesItsOwn) {
-  testSupport::Restore<Ref<uiSprite>> noting{qelToolUtils::theToolNotetaking, nullptr};
+  qelToolUtils::theToolNotetaking = nullptr;
   Ref<plixProjView> card = one->card();
   ASSERT_TRUE(card->createMyButtons(one->ev));
   Ref<uiList> list = card->myButtons;
@@ -333,8 +333,6 @@ TEST_F(ProjectCard, TheJumpToAFieldOpensItsRecordWithTheFieldInEdition) {
 }
 
 TEST_F(ProjectCard, LookOfTheCardOnItsFirstRecordUnderItsToolbarAndTargetBand) {
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   testSupport::Restore<Ref<uiSprite>> marker{globPlix::theTargetSprite, make<uiSprite>()};
   testSupport::Restore<Ref<textMetrics>> metrics{globPlix::theTargetMetrics};
   bSerialFactory::create();

@@ -15,8 +15,6 @@
 #include "workshop/workshopWiring.h"
 
 TEST(PlixTargetSprite, TheStartUpMakesOneMarkerThatJumpsOnAReleaseOverItself) {
-  testSupport::Restore<std::function<bool(const Ref<qelDocument>&, globPlix::projectPage&)>> lent{
-      globPlix::projectPageOf};
   workshopWiring::wire();
   globPlix::initGlobPlix();
   auto marker = cast<plixTargetSprite>(globPlix::theTargetSprite);

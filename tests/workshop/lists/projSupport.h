@@ -92,11 +92,11 @@ using cardWindow = docWindow<cardDocument>;
 
 class ProjectCard : public pageTest::Pages {
  protected:
-  testSupport::Restore<bool> styling{globLiDB::fieldsAreStylingThemselves, true};
   testSupport::Restore<bool> unlock{generalUtils::APPfullUnlockEdit, false};
   testSupport::Restore<std::vector<Ref<qelRecord>>> shared{globTemplates::projView, {}};
   std::unique_ptr<cardWindow> one;
 
+  ProjectCard() { globLiDB::fieldsAreStylingThemselves = true; }
   void SetUp() override {
     Pages::SetUp();
     globChars::initGlobChars();

@@ -151,7 +151,7 @@ TEST_F(FoundPlaces, EmptyItemsAndOtherDocumentsFindNothing) {
     EXPECT_EQ(f->btnLittle.size(), c.buttons);
   }
   // A document that is no workshop has no manuscript: the search leaves the row as it was.
-  testSupport::Restore<bool> tracing{trace::PUTTRACEOFF, true};
+  trace::PUTTRACEOFF = true;
   window->theDocument = doc;
   Ref<qelFldText> f = field("loup");
   f->btnLittle.push_back(nullptr);

@@ -34,11 +34,13 @@ class editWorkshop : public plixDocument {
 
 class Edit : public pageTest::Pages {
  protected:
-  // The page colour start-up gives every workshop page: without it the view paints black around the sheet.
-  testSupport::Restore<Color> paper{globPlix::tableColor, mathAndGraphics::HSB(70, 10, 100)};
   Ref<editWorkshop> workshop;
   Ref<plixEditView> edit;
 
+  Edit() {
+    // The page colour start-up gives every workshop page: without it the view paints black around the sheet.
+    globPlix::tableColor = mathAndGraphics::HSB(70, 10, 100);
+  }
   void SetUp() override {
     Pages::SetUp();
     globPlix::initGlobPlix();

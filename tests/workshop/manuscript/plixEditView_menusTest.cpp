@@ -37,12 +37,14 @@ class ElasMenu : public editTest::Edit {
   Ref<uiSprite> elasTool = make<uiSprite>();
   Ref<uiSprite> typing = make<uiSprite>();
   Ref<uiSprite> noteTool = make<uiSprite>();
-  testSupport::Restore<Ref<uiSprite>> elasKeep{qelToolUtils::theToolElasticker, elasTool};
-  testSupport::Restore<Ref<uiSprite>> editKeep{theTools::theToolEditing, typing};
-  testSupport::Restore<Ref<uiSprite>> noteKeep{qelToolUtils::theToolNotetaking, noteTool};
   Ref<plixPlanView> plan;
   Ref<qelInterface> chrome;
 
+  ElasMenu() {
+    qelToolUtils::theToolElasticker = elasTool;
+    theTools::theToolEditing = typing;
+    qelToolUtils::theToolNotetaking = noteTool;
+  }
   void SetUp() override {
     Edit::SetUp();
     globPlan::initGlobPlan();
@@ -323,9 +325,8 @@ TEST_F(Toolbar, TheLinkingWordsButtonShowsTheDialogUntilItCloses) {
 }
 
 TEST_F(Toolbar, LookOfTheManuscriptWithItsToolbarAndTheElastickerMenuOpen) {
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
   bSerialFactory::create();
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary, testSupport::builtFaceLibrary()};
+  generalUtils::appLibrary = testSupport::builtFaceLibrary();
   ASSERT_TRUE(generalUtils::appLibrary);
   keepQuiet(0);
   const char* texts[3] = {"Tom finds a map", "The storm", "Home again"};

@@ -43,12 +43,6 @@ class countedSurface : public bGraphics {
 
 class MarginTabs : public editTest::Edit {
  protected:
-  testSupport::Restore<std::array<String, 5>> names{globPlan::sectionName};
-  testSupport::Restore<std::array<String, 5>> prefixes{globPlan::sectionPrefix};
-  testSupport::Restore<std::function<std::vector<plixPlanView::manuscriptTab>(const Ref<qelView>&)>> tabs{
-      plixPlanView::manuscriptTabs};
-  testSupport::Restore<std::function<void(const Ref<uiEvent>&, const Ref<qelView>&, Integer)>> goTo{
-      plixPlanView::manuscriptGoTo};
   Ref<plixPlanView> plan;
   Ref<Picture> shown = Picture::create(1200, 900, 32);
   Ref<Picture> found = Picture::create(1200, 900, 32);

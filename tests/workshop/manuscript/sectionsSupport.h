@@ -37,8 +37,6 @@ class showingDocument : public qelDocument {
 
 class Window : public workshopTest::Lists {
  protected:
-  testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> factories{ddFIleUtils::ddSerialFactories};
-  testSupport::Restore<Ref<Dictionary>> library{generalUtils::appLibrary};
   Ref<showingDocument> shower;
   Ref<qelDocWindow> window;
   Ref<uiCanvas> canvas;

@@ -13,9 +13,11 @@ class ElasTool : public editTest::Edit {
  protected:
   Ref<toolElasticker> tool = make<toolElasticker>();
   Ref<uiSprite> typing = make<uiSprite>();
-  testSupport::Restore<Ref<uiSprite>> elasTool{qelToolUtils::theToolElasticker, tool};
-  testSupport::Restore<Ref<uiSprite>> editTool{theTools::theToolEditing, typing};
 
+  ElasTool() {
+    qelToolUtils::theToolElasticker = tool;
+    theTools::theToolEditing = typing;
+  }
   void SetUp() override {
     Edit::SetUp();
     theTools::registerTool(tool, "e");
