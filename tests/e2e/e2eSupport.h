@@ -28,6 +28,18 @@ inline std::string editionParamName(const ::testing::TestParamInfo<appSession::E
   return editionName(info.param);
 }
 
+// Opens the index of content pages and adds pages of one kind there ("dlDG" diagrams, "dIRC" record
+// cards ...) through its button, as a pupil clicks it, beside the pages a new document has.
+inline void addContentPages(appSession::Session& s, const char* kind, int count) {
+  auto& d = s.driver();
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  for (int i = 0; i < count; ++i) {
+    d.click(d.byCommand(kind));
+    s.runUntilIdle();
+  }
+}
+
 // An index's rows tell the title they show, and a text button its label, for the guard's life.
 class TextParts {
  public:

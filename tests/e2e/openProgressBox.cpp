@@ -38,13 +38,7 @@ class BoxPaints : public QObject {
 
 TEST_P(OpenProgressBox, ShowsOnTheScreenWhileTheDocumentOpens) {
   Session s(GetParam());
-  auto& d = s.driver();
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  for (int i = 0; i < 12; ++i) {
-    d.click(d.byCommand("dIRC"));
-    s.runUntilIdle();
-  }
+  e2e::addContentPages(s, "dIRC", 12);
   const String file = s.say("File", "Fichier");
   const String saved = s.home() + "/notes.vyx", other = s.home() + "/revision.vyx";
   s.dialogs().files.push_back(make<FolderItem>(saved));

@@ -46,13 +46,7 @@ class PrintProgressDocument {
  public:
   explicit PrintProgressDocument(Session& s) : s_(s) {
     // Three diagrams beside the pages a new document has: five sheets.
-    auto& d = s.driver();
-    d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-    s.runUntilIdle();
-    for (int i = 0; i < 3; ++i) {
-      d.click(d.byCommand("dlDG"));
-      s.runUntilIdle();
-    }
+    e2e::addContentPages(s, "dlDG", 3);
   }
   ~PrintProgressDocument() { printManager::pagePrintedHook = nullptr; }
   PrintProgressDocument(const PrintProgressDocument&) = delete;

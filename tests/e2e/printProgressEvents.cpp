@@ -31,13 +31,7 @@ bool printEventsBoxShown() {
 TEST_P(PrintProgressEvents, TheBoxTakesEventsOnceAFrameAndAfterTheLastPage) {
   Session s(GetParam());
   // Three diagrams beside the pages a new document has: five sheets.
-  auto& d = s.driver();
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  for (int i = 0; i < 3; ++i) {
-    d.click(d.byCommand("dlDG"));
-    s.runUntilIdle();
-  }
+  e2e::addContentPages(s, "dlDG", 3);
   // The first page lasts over a second, so that the box shows after it; each page after it lasts a
   // millisecond: pages 2, 3 and 4 end within the frame the box began, page 5 is the last.
   std::vector<Integer> lookedAfter;

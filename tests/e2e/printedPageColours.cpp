@@ -17,14 +17,8 @@ class PrintedPageColours : public ::testing::TestWithParam<Edition> {};
 
 TEST_P(PrintedPageColours, EveryPrintedPageStatesAFillColourOnlyWhenItChanges) {
   Session s(GetParam());
-  auto& d = s.driver();
   // Three diagrams beside the pages a new document has.
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  for (int i = 0; i < 3; ++i) {
-    d.click(d.byCommand("dlDG"));
-    s.runUntilIdle();
-  }
+  e2e::addContentPages(s, "dlDG", 3);
   Printer::usePdfPrinter(s.home() + "/all.pdf");
   // The first print asks for the page setup before the print dialog.
   s.dialogs().printAnswers = std::deque<bool>{true, true};
