@@ -83,17 +83,21 @@ class StudyDocumentOpenLines : public StudyDocuments {
       if (auto card = cast<trovRecordView>(page)) cards.push_back(card);
     return cards;
   }
+  // The texts of documents of 10 and of 40 cards, each counted as its open leaves it: a later open's
+  // progress box lets the windows already open paint their shown page, whose texts are then laid out.
+  void openTenAndForty(storedLines& a, storedLines& b) {
+    auto few = openDocument(savedCards(10));
+    ASSERT_TRUE(few);
+    a = linesOf(few->depot);
+    auto many = openDocument(savedCards(40));
+    ASSERT_TRUE(many);
+    b = linesOf(many->depot);
+  }
 };
 
 TEST_F(StudyDocumentOpenLines, TheLinesHeldAfterAnOpenDoNotGrowWithThePages) {
-  // Each counted as its open leaves it: a later open's progress box lets the windows already open paint
-  // their shown page, whose texts are then laid out.
-  auto few = openDocument(savedCards(10));
-  ASSERT_TRUE(few);
-  const storedLines a = linesOf(few->depot);
-  auto many = openDocument(savedCards(40));
-  ASSERT_TRUE(many);
-  const storedLines b = linesOf(many->depot);
+  storedLines a, b;
+  ASSERT_NO_FATAL_FAILURE(openTenAndForty(a, b));
   // Thirty cards more, each with its fields' texts: no more of them laid out.
   EXPECT_GE(b.texts, a.texts + 30 * 2);
   EXPECT_GE(b.paragraphs, a.paragraphs + 30 * 2);
@@ -104,12 +108,8 @@ TEST_F(StudyDocumentOpenLines, TheLinesHeldAfterAnOpenDoNotGrowWithThePages) {
 TEST_F(StudyDocumentOpenLines, TheTextsHoldingLayoutFiguresOrAnIndexAfterAnOpenDoNotGrowWithThePages) {
   // A text bound but never shown keeps what one never laid out keeps: no per-paragraph figures, and, a
   // few paragraphs long, no position index.
-  auto few = openDocument(savedCards(10));
-  ASSERT_TRUE(few);
-  const storedLines a = linesOf(few->depot);
-  auto many = openDocument(savedCards(40));
-  ASSERT_TRUE(many);
-  const storedLines b = linesOf(many->depot);
+  storedLines a, b;
+  ASSERT_NO_FATAL_FAILURE(openTenAndForty(a, b));
   EXPECT_GE(b.texts, a.texts + 30 * 2);
   EXPECT_EQ(b.withFigures, a.withFigures);
   EXPECT_EQ(b.withIndex, a.withIndex);
