@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Random.h"
 #include "platform/Strings.h"
 
 namespace mathAndGraphics {

@@ -6,9 +6,10 @@
 
 #include "foundation/bGContext.h"
 #include "foundation/bRect.h"
-#include "platform/Clock.h"
 #include "platform/Color.h"
 #include "platform/Picture.h"
+
+class Random;
 
 namespace mathAndGraphics {
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/Object.h"
-#include "platform/Random.h"
 
 namespace Clock {
 double Microseconds();

@@ -10,7 +10,7 @@
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
 #include "framework/undo/undos.h"
-#include "platform/Clock.h"
+#include "platform/Random.h"
 #include "platform/Wait.h"
 #include "study/cards/questContext.h"
 #include "study/document/globTROV.h"

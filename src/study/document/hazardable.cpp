@@ -1,7 +1,7 @@
 #include "study/document/hazardable.h"
 
-#include "platform/Clock.h"
 #include "platform/Picture.h"
+#include "platform/Random.h"
 
 String hazCard::text() const {
   String out;

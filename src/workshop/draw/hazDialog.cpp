@@ -12,8 +12,8 @@
 #include "foundation/mathAndGraphics.h"
 #include "framework/documents/qelInterface.h"
 #include "graphics/bGraphics.h"
-#include "platform/Clock.h"
 #include "platform/Picture.h"
+#include "platform/Random.h"
 #include "workshop/draw/btnMagicHat.h"
 #include "workshop/draw/hazBucket.h"
 

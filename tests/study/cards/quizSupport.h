@@ -13,7 +13,7 @@
 #include "diagram/trovTopoView.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
-#include "platform/Clock.h"
+#include "platform/Random.h"
 #include "study/cards/cardPagesSupport.h"
 #include "study/cards/questContext.h"
 #include "study/cards/trovGameMasterView.h"
