@@ -1,5 +1,7 @@
 #include "planner/trovMonthNavigPanel.h"
 
+#include <cmath>
+
 #include "canvas/btnFantom.h"
 #include "canvas/uiBitmapLibrary.h"
 #include "canvas/uiCanvas.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/LargeBlocks.h"
+#include "platform/StaleTemporaries.h"
 #include "platform/internal/FileStamps.h"
 
 namespace {

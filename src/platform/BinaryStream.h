@@ -6,7 +6,6 @@
 // the end give 0 (or the bytes that remain) and set EOF, never throwing.
 
 #include <bit>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <type_traits>
@@ -144,6 +143,3 @@ class BinaryStream : public Object {
 // the link stays, also when that file is still to be made. A success also removes the temporaries that
 // earlier writes of the file left when they stopped half way.
 Integer writeFileAtomically(const String& path, std::string_view bytes, FileStamp* written = nullptr);
-// Removes the temporaries that writes of the file left when they stopped half way, of those changed before
-// the moment: only the program's own, never one whose write still runs.
-void removeStaleTemporaries(const String& path, std::chrono::system_clock::time_point changedBefore);

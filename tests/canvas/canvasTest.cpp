@@ -11,6 +11,7 @@
 #include "foundation/someParams.h"
 #include "foundation/textStyle.h"
 #include "foundation/trace.h"
+#include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/ListBox.h"
 #include "support/scaledChild.h"

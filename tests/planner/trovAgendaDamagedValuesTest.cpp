@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/objects/qelTextObjectPart.h"
 #include "planner/plannerDocumentSupport.h"
 #include "planner/trovSchoolwork.h"

@@ -17,6 +17,7 @@
 
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
+#include "platform/StaleTemporaries.h"
 #include "platform/TextStream.h"
 #include "platform/Variant.h"
 #include "support/testSupport.h"

@@ -1,6 +1,8 @@
 // The zoom tool worked through the canvas: steps of one eighth between 0.5 and 2 around the release
 // point, Alt at the press for zooming out, the page's zoom steps left alone.
 
+#include <cmath>
+
 #include "tools/toolsSupport.h"
 
 using namespace toolsTest;

@@ -20,6 +20,7 @@
 #include "framework/documents/winFactory.h"
 #include "platform/BinaryStream.h"
 #include "platform/Modal.h"
+#include "platform/StaleTemporaries.h"
 #include "platform/Strings.h"
 
 using generalUtils::MU;

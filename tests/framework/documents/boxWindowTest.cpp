@@ -8,6 +8,7 @@
 #include "framework/documents/qelBoxWindow.h"
 #include "framework/documents/winFactory.h"
 #include "graphics/bGraphics.h"
+#include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "support/pixelSupport.h"
 #include "support/testSupport.h"

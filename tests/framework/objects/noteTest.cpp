@@ -1,6 +1,8 @@
 // Sticky notes placed on a page view: where they stand open and minimised, what the minimised box shows,
 // how they switch state, their numbering and copies, and what a saved and reopened document gives back.
 
+#include <cmath>
+
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/btnLiCircle.h"
 #include "canvas/uiCanvas.h"

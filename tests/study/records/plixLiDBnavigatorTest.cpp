@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "canvas/uiCanvas.h"
 #include "graphics/bGraphics.h"
 #include "recordsSupport.h"

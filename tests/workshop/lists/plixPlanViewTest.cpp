@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "canvas/btnTool.h"
 #include "store/storedValueSupport.h"
 #include "study/document/plixDocument.h"
