@@ -15,12 +15,10 @@
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/menuManagement.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "planner/plannerAnswers.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "platform/Screen.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddFile.h"
 #include "store/ddStuff.h"
@@ -62,8 +60,6 @@ class ShellDocuments : public FolderTest {
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});
-    bSerialFactory::create();
-    globQEL::init();
     globTROV::initTROVtranslationDict();
     MenuBar::setApplicationBar(menuBars::forLanguage(0));
   }

@@ -25,7 +25,6 @@
 #include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "store/BinaryFile.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/pBitmap.h"
@@ -39,10 +38,7 @@ using testSupport::Restore;
 namespace {
 class LibraryStart : public FolderTest {
  protected:
-  void SetUp() override {
-    FolderTest::SetUp();
-    bSerialFactory::create();
-  }
+  void SetUp() override { FolderTest::SetUp(); }
   void writeLibrary(const String& name) {
     auto store = make<ddDepot>();
     auto pic = make<pBitmap>();

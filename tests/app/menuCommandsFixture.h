@@ -18,11 +18,9 @@
 #include "framework/documents/menuManagement.h"
 #include "framework/documents/qelBoxWindow.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "framework/undo/undos.h"
 #include "platform/Screen.h"
 #include "scales/trovNumericView.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "study/cards/trovGameMasterView.h"
 #include "study/cards/trovQAview.h"
@@ -51,8 +49,6 @@ class MenuCommands : public FolderTest {
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});
-    bSerialFactory::create();
-    globQEL::init();
     actionCentral::initMenus(0);
     initCentral::wire();
   }

@@ -7,7 +7,6 @@
 #include "foundation/generalUtils.h"
 #include "platform/Dictionary.h"
 #include "store/BinaryFile.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
@@ -18,7 +17,6 @@ namespace canvasTest {
 class BuiltLibrary : public ::testing::Test {
  protected:
   void SetUp() override {
-    bSerialFactory::create();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
   }

@@ -31,9 +31,6 @@ class PrintChoices : public dialogTest::DialogFixture {
 
   void SetUp() override {
     DialogFixture::SetUp();
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
     testSupport::wireUpTo("cardPages");
     doc = qelDocument::createWindowless<studyPagesTest::testStudyDocument>(Integer(1));
     window = qelDocWindow::create();

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 
+#include "framework/objects/globQEL.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Opener.h"
+#include "store/bSerialFactory.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 #include "support/wiring.h"
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
   // The floors' wiring that every test shares (a test wires more for itself); what it leaves is put back
   // after each test, whatever the test wired or set.
   testSupport::wireFloors({"ui", "uiEditUtils", "winFactory", "globTROV", "dialogServices", "trovInterface"});
+  // And the start-up's steps that every test shares: the messages of both editions and the makers of the
+  // store's values.
+  globQEL::init();
+  bSerialFactory::create();
   testSupport::WiredKept wired;
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new WiringPutBack(wired));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/makerTable.h"
+#include "platform/Dictionary.h"
 #include "platform/Strings.h"
 
 namespace testSupport {
@@ -38,6 +39,9 @@ class WiredKept {
 
  private:
   void keepEach();
+  // A table that tests change in place, as the message tables that MUdef fills: its entries, and those of
+  // the tables it holds, are put back in the same objects, which the program may hold elsewhere too.
+  void keep(Ref<Dictionary>& where);
   template <class T>
   void keep(T& where) {
     // A maker table's function (its rows are kept with the tables) has nothing to copy.

@@ -22,7 +22,6 @@
 #include "framework/documents/qelInterface.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globNotes.h"
-#include "framework/objects/globQEL.h"
 #include "framework/objects/qelObject.h"
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
@@ -30,7 +29,6 @@
 #include "menus/menuServices.h"
 #include "platform/FileType.h"
 #include "store/BinaryFile.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
@@ -93,11 +91,7 @@ class Tools : public ::testing::Test {
 
   // withChrome: the window's toolbar and zone bar over the page, with the tools' buttons and tips.
   void open(bool withChrome) {
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
     globNotes::initGlobNotes();
-    bSerialFactory::create();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     winFactory::ROzoneMetrics = make<textMetrics>();

@@ -11,7 +11,6 @@
 #include "foundation/mathAndGraphics.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "framework/objects/qelList.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
@@ -66,7 +65,6 @@ class Lists : public ::testing::Test {
   Ref<wsDocument> doc;
 
   void SetUp() override {
-    globQEL::init();
     globChars::initGlobChars();
     globLiDB::initGlobLiDB();
     globPlix::initGlobPlixStyles();

@@ -13,14 +13,12 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelInterface.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
 #include "menus/menuServices.h"
 #include "platform/Dictionary.h"
 #include "platform/Picture.h"
 #include "store/BinaryFile.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
@@ -76,10 +74,6 @@ class Chrome : public ::testing::Test {
     menuServices::synchronizeScrollers = nullptr;
   }
   void SetUp() override {
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
-    bSerialFactory::create();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     for (const Ref<uiSprite>& t :

@@ -15,12 +15,10 @@
 #include "framework/documents/menuManagement.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "platform/FileType.h"
 #include "platform/MenuBar.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddFile.h"
 #include "store/ddStuff.h"
@@ -69,10 +67,6 @@ class Registry : public FolderTest {
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});
-    bSerialFactory::create();
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
     if (!FileType::named("document/agda")) FileType::Register(documentPreferredType[1]);
     if (!FileType::named("document/vyx")) FileType::Register(documentPreferredType[0]);
     savedBar = MenuBar::applicationBar();

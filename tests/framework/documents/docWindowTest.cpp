@@ -27,7 +27,6 @@
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/qelInterface.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "framework/objects/qelObject.h"
 #include "framework/undo/undoQEL.h"
 #include "graphics/gridSystem.h"
@@ -40,7 +39,6 @@
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
@@ -170,13 +168,7 @@ class DocWindows : public FolderTest {
     documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
     winFactory::printPreviewDialog = nullptr;
   }
-  void SetUp() override {
-    FolderTest::SetUp();
-    bSerialFactory::create();
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
-  }
+  void SetUp() override { FolderTest::SetUp(); }
   void TearDown() override {
     closeEveryDocument();
     FolderTest::TearDown();

@@ -19,11 +19,9 @@
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "platform/BinaryStream.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "store/recordStarts.h"
 #include "support/scriptedResponder.h"
@@ -67,10 +65,6 @@ class Documents : public FolderTest {
     FolderTest::SetUp();
     // A screen where every window fits as stored.
     Screen::setTestScreens({{0, 0, 1600, 1000}});
-    bSerialFactory::create();
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
   }
   void TearDown() override {
     closeEveryDocument();

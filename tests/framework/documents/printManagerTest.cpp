@@ -9,7 +9,6 @@
 #include "foundation/trace.h"
 #include "framework/documents/printManager.h"
 #include "framework/documents/qelDocument.h"
-#include "framework/objects/globQEL.h"
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
 #include "platform/Beep.h"
@@ -86,9 +85,6 @@ class PrintJob : public PdfPrinterTest {
 
   void SetUp() override {
     PdfPrinterTest::SetUp();
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
     Modal::setResponder(dialogs);
     doc = qelDocument::createWindowless<printedDocument>(Integer(1));
     // 96 dots an inch: world units are printer dots; the printable area is 960 x 1200.

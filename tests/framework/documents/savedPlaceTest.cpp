@@ -33,7 +33,6 @@ class SavedPlace : public ::testing::Test {
   std::vector<Ref<Card>> cards;
 
   void SetUp() override {
-    globQEL::init();
     doc = qelDocument::createWindowless<twoPageDocument>(Integer(1));
     doc->undoMem = make<undoStack>(24);
     window = qelDocWindow::create();

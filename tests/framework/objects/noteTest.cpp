@@ -415,9 +415,6 @@ class NotesOfADocument : public FolderTest {
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
     globNotes::initGlobNotes();
   }
   void TearDown() override {

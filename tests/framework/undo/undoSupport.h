@@ -12,11 +12,9 @@
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "framework/objects/objectSupport.h"
 #include "framework/undo/undos.h"
 #include "platform/FileType.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "study/document/globTROV.h"
 #include "support/scriptedResponder.h"
@@ -72,10 +70,6 @@ class Desk : public FolderTest {
   }
   void SetUp() override {
     FolderTest::SetUp();
-    bSerialFactory::create();
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
     globTROV::initTROVtranslationDict();
     doc = qelDocument::create<plainDocument>(1);
     ASSERT_TRUE(doc->theWindow());

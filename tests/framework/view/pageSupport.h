@@ -19,7 +19,6 @@
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "framework/objects/qelObject.h"
 #include "framework/view/qelView.h"
 #include "graphics/gridSystem.h"
@@ -90,9 +89,6 @@ class Pages : public ::testing::Test {
     documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   }
   void SetUp() override {
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
     doc = qelDocument::createWindowless<testPageDocument>(Integer(1));
     doc->undoMem = make<undoStack>(24);
     window = qelDocWindow::create();

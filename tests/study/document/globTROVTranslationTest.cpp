@@ -14,7 +14,10 @@ class globTROVTranslation : public ::testing::Test {
  protected:
   testSupport::Restore<std::vector<String>> missed{generalUtils::unKnownMU};
 
-  void SetUp() override { globTROV::initTROVtranslationDict(); }
+  void SetUp() override {
+    generalUtils::dict2dictLang = nullptr;
+    globTROV::initTROVtranslationDict();
+  }
 
   globTROVTranslation() { generalUtils::theApplicationLanguage = 0; }
   // The text of the key as the program reads it, in the language.

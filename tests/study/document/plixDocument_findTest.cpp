@@ -12,7 +12,6 @@
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
 #include "framework/view/pageSupport.h"
@@ -57,9 +56,6 @@ class PageFind : public ::testing::Test {
     documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   }
   void SetUp() override {
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
     doc = qelDocument::createWindowless<findDocument>(Integer(1));
     doc->undoMem = make<undoStack>(24);
     window = qelDocWindow::create();

@@ -8,7 +8,6 @@
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
 #include "framework/documents/qelInterface.h"
-#include "framework/objects/globQEL.h"
 #include "graphics/bGraphics.h"
 #include "graphics/textMetrics.h"
 #include "platform/Picture.h"
@@ -54,7 +53,6 @@ class TargetBand : public ::testing::Test {
   Ref<bandDocument> doc;
 
   void SetUp() override {
-    globQEL::init();
     globPlix::initGlobPlix();
     globPlix::theTargetSprite = make<uiSprite>();
     auto style = make<bandMetrics>();

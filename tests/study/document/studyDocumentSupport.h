@@ -20,14 +20,12 @@
 #include "framework/documents/qelInterface.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/globNotes.h"
-#include "framework/objects/globQEL.h"
 #include "framework/view/plixView.h"
 #include "graphics/textMetrics.h"
 #include "menus/menuServices.h"
 #include "platform/FileType.h"
 #include "platform/Screen.h"
 #include "store/BinaryFile.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddStuff.h"
@@ -95,11 +93,7 @@ class StudyDocuments : public FolderTest {
   void SetUp() override {
     FolderTest::SetUp();
     Screen::setTestScreens({{0, 0, 1600, 1000}});
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
     globNotes::initGlobNotes();
-    bSerialFactory::create();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     winFactory::ROzoneMetrics = make<textMetrics>();

@@ -27,7 +27,6 @@
 #include "framework/objects/globNotes.h"
 #include "framework/view/plixView.h"
 #include "platform/FolderItem.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "study/document/globTROV.h"
 #include "study/document/plixDocument.h"
@@ -127,7 +126,6 @@ class Workshops : public listsTest::ListPages {
   }
   void SetUp() override {
     ListPages::SetUp();
-    bSerialFactory::create();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     globPlix::initGlobPlix();
     globElastikers::initGlobElastickers();

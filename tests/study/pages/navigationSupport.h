@@ -12,7 +12,6 @@
 #include "framework/view/qelView.h"
 #include "platform/FolderItem.h"
 #include "store/BinaryFile.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/pClassID.h"
 #include "study/cards/trovGameMasterView.h"
@@ -92,7 +91,6 @@ class Navigation : public workPageTest::WorkPages {
 
   void SetUp() override {
     WorkPages::SetUp();
-    bSerialFactory::create();
     testSupport::wireUpTo("cardPages");
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;

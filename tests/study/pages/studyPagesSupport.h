@@ -16,11 +16,9 @@
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/qelFile.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/globQEL.h"
 #include "framework/objects/qelList.h"
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/pClassID.h"
@@ -79,10 +77,6 @@ class StudyPages : public FolderTest {
   }
   void SetUp() override {
     FolderTest::SetUp();
-    Ref<someParams> query = globQEL::globStyleQuery;
-    globQEL::init();
-    globQEL::globStyleQuery = query;
-    bSerialFactory::create();
     globTROV::initTROVtranslationDict();
     testSupport::wireUpTo("cardPages");
     doc = qelDocument::createWindowless<testStudyDocument>(Integer(1));

@@ -19,7 +19,6 @@
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "store/BinaryFile.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "study/pages/studyPagesSupport.h"
@@ -162,7 +161,6 @@ TEST_F(QuickNewPages, WithoutItsPictureAButtonDrawsItsOutlineAndStaysClickable) 
 // saved as index_page.png.
 TEST_F(QuickNewPages, AnIndexPageShowsItsQuickButtonsPictures) {
   Restore<std::vector<Ref<Picture>>> icons{globTROV::PRIVicobigGroupView, std::vector<Ref<Picture>>(6)};
-  bSerialFactory::create();
   generalUtils::appLibrary = testSupport::builtFaceLibrary();
   ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
   // The glyphs take their pictures from the library now there is one.

@@ -9,7 +9,6 @@
 #include "foundation/generalUtils.h"
 #include "foundation/layoutInfo.h"
 #include "platform/Dictionary.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
 #include "support/testSupport.h"
@@ -41,10 +40,7 @@ inline Ref<layoutInfo> letterPage(double width = 816, double height = 1056) {
 
 // The interface picture library the build wrote, in force while it lives (the front cover's logo).
 struct builtLibrary {
-  builtLibrary() {
-    bSerialFactory::create();
-    generalUtils::appLibrary = testSupport::builtFaceLibrary();
-  }
+  builtLibrary() { generalUtils::appLibrary = testSupport::builtFaceLibrary(); }
 };
 
 class BookletWithCard : public bookletTest::Booklet {

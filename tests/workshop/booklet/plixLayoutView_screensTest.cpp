@@ -9,7 +9,6 @@
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
 #include "platform/Beep.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "store/pBitmap.h"
 #include "study/records/globPlix.h"
@@ -26,7 +25,6 @@ class BookletScreens : public layoutDrawTest::LayoutDraw {
 
   void SetUp() override {
     LayoutDraw::SetUp();
-    bSerialFactory::create();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     booklet = newBooklet();

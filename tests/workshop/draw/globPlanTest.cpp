@@ -6,14 +6,12 @@
 
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
-#include "framework/objects/globQEL.h"
 #include "support/testSupport.h"
 
 namespace {
 
 class PlanSettings : public ::testing::Test {
  protected:
-  void SetUp() override { globQEL::init(); }
   PlanSettings() { generalUtils::theApplicationLanguage = 0; }
 };
 

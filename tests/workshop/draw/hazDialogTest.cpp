@@ -3,7 +3,6 @@
 
 #include "canvas/uiBitmapLibrary.h"
 #include "foundation/generalUtils.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
 #include "support/testSupport.h"
@@ -201,7 +200,6 @@ Ref<Picture> hazLookCard(Integer w, Integer h) {
 }  // namespace
 
 TEST_F(Draws, LookTheIndexOfTwelveDecksAndThreeDealtCards) {
-  bSerialFactory::create();
   generalUtils::appLibrary = testSupport::builtFaceLibrary();
   ASSERT_TRUE(generalUtils::appLibrary);
   canvas->setBounds(0, 0, 800, 560);

@@ -15,7 +15,6 @@
 #include "framework/documents/qelInterface.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
 #include "text/textObj.h"
@@ -256,7 +255,6 @@ TEST_F(Rewo, EmptySlotsShowNothingAndTakeNoClick) {
 }
 
 TEST_F(Rewo, LookOfAGroupWithAChosenWordAndAPointedOne) {
-  bSerialFactory::create();
   generalUtils::appLibrary = testSupport::builtFaceLibrary();
   ASSERT_TRUE(generalUtils::appLibrary);
   Ref<rewoDialog> drawn = rewoDialog::create(edit);

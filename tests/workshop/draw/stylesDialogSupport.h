@@ -16,7 +16,6 @@
 #include "menus/menuPopupText.h"
 #include "platform/FontList.h"
 #include "platform/Picture.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "store/pTextPresenter.h"
 #include "support/builtFaceLibrary.h"
@@ -32,7 +31,6 @@ class StylesDialogs : public manuscriptTest::Manuscript {
 
   void SetUp() override {
     Manuscript::SetUp();
-    bSerialFactory::create();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     FontList::setTestFonts({"Gamma Serif", "Alpha Sans", "Beta Mono"});

@@ -252,7 +252,6 @@ class stylesFromEditView : public editTest::Edit {
  protected:
   void SetUp() override {
     Edit::SetUp();
-    bSerialFactory::create();
     FontList::setTestFonts({"Gamma Serif", "Alpha Sans"});
     edit->btnStyles = make<btnMenuStyles>(page(), nullptr, nullptr);
   }

@@ -13,7 +13,6 @@
 #include "framework/objects/qelNote.h"
 #include "platform/Dictionary.h"
 #include "platform/Strings.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "store/pClassID.h"
 #include "study/document/workshopPages.h"
@@ -335,7 +334,6 @@ TEST_F(ProjectCard, TheJumpToAFieldOpensItsRecordWithTheFieldInEdition) {
 TEST_F(ProjectCard, LookOfTheCardOnItsFirstRecordUnderItsToolbarAndTargetBand) {
   testSupport::Restore<Ref<uiSprite>> marker{globPlix::theTargetSprite, make<uiSprite>()};
   testSupport::Restore<Ref<textMetrics>> metrics{globPlix::theTargetMetrics};
-  bSerialFactory::create();
   generalUtils::appLibrary = testSupport::builtFaceLibrary();
   ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
   globPlix::initGlobPlix();

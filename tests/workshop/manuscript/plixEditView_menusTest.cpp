@@ -14,7 +14,6 @@
 #include "menus/menuPopupSection.h"
 #include "menus/menuPopupText.h"
 #include "platform/Picture.h"
-#include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
@@ -325,7 +324,6 @@ TEST_F(Toolbar, TheLinkingWordsButtonShowsTheDialogUntilItCloses) {
 }
 
 TEST_F(Toolbar, LookOfTheManuscriptWithItsToolbarAndTheElastickerMenuOpen) {
-  bSerialFactory::create();
   generalUtils::appLibrary = testSupport::builtFaceLibrary();
   ASSERT_TRUE(generalUtils::appLibrary);
   keepQuiet(0);

@@ -13,7 +13,6 @@
 #include "framework/documents/qelInterface.h"
 #include "framework/documents/winFactory.h"
 #include "platform/Dictionary.h"
-#include "store/bSerialFactory.h"
 #include "store/ddFIleUtils.h"
 #include "support/builtFaceLibrary.h"
 #include "support/testSupport.h"
@@ -44,7 +43,6 @@ class Window : public workshopTest::Lists {
 
   void SetUp() override {
     Lists::SetUp();
-    bSerialFactory::create();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
     shower = qelDocument::createWindowless<showingDocument>(Integer(2));
