@@ -34,10 +34,6 @@ Integer ownYearLength(double year) {
 // Own arithmetic repeats its calendar every 400 years.
 constexpr Integer kDaysIn400Years = 146097;
 
-int64_t floorDiv(int64_t a, int64_t b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
 // Digits only, without a leading zero: the way the compact form writes a year.
 bool isPlainWholeNumber(const String& s) {
   if (s.empty()) return false;

@@ -5,10 +5,6 @@
 #include <ctime>
 
 namespace {
-int64_t floorDiv(int64_t a, int64_t b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
 void civilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
   z += 719468;
   const int64_t era = floorDiv(z, 146097);

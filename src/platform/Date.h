@@ -7,6 +7,11 @@
 
 #include "platform/Object.h"
 
+// a / b rounded toward minus infinity, as the day and era sums of the calendar need.
+inline int64_t floorDiv(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
 class Date : public Object {
  public:
   // Now, in local time.

@@ -20,11 +20,12 @@
 
 namespace {
 
-constexpr Integer kW = 500, kH = 320;
+constexpr Integer kWindowW = 500, kWindowH = 320;
 
 class WindowFrames : public topoTest::Drags {
  protected:
-  Ref<Picture> shown = Picture::create(kW, kH, 32), shownFinder = Picture::create(kW, kH, 32);
+  Ref<Picture> shown = Picture::create(kWindowW, kWindowH, 32),
+               shownFinder = Picture::create(kWindowW, kWindowH, 32);
   std::vector<Ref<trovBox>> boxes;
   std::vector<Ref<trovLink>> links;
   Ref<bClipboard> clip = make<bClipboard>();
@@ -82,7 +83,8 @@ class WindowFrames : public topoTest::Drags {
         every->spList = l->spList;
         l = every;
       }
-    Ref<Picture> all = Picture::create(kW, kH, 32), allFinder = Picture::create(kW, kH, 32);
+    Ref<Picture> all = Picture::create(kWindowW, kWindowH, 32),
+                 allFinder = Picture::create(kWindowW, kWindowH, 32);
     drawOn(all, allFinder, topo->ctx, true);
     layered->privLayer = layers;
     return differingPixels(shown, all) + differingPixels(shownFinder, allFinder);
@@ -178,7 +180,7 @@ TEST_F(WindowFrames, EachChangeShowsOnWindowAndFinderAsTheWholePageShowsThere) {
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
-    Ref<Picture> before = Picture::create(kW, kH, 32);
+    Ref<Picture> before = Picture::create(kWindowW, kWindowH, 32);
     before->Graphics()->DrawPicture(shown, 0, 0);
     c.make();
     EXPECT_EQ(drawAndCompare(), 0);
@@ -198,7 +200,7 @@ TEST_F(WindowFrames, ALinkEndDraggedOffTheWindowAndBackShowsAsTheWholePageShowsI
   for (const Ref<trovLink>& l : links)
     for (size_t e = 0; e < 2 && !link; ++e) {
       const double x = l->foot[e]->loc->x, y = l->foot[e]->loc->y;
-      if (x > pageX(60) && x < pageX(kW - 60) && y > pageY(40) && y < pageY(kH - 40)) {
+      if (x > pageX(60) && x < pageX(kWindowW - 60) && y > pageY(40) && y < pageY(kWindowH - 40)) {
         link = l;
         which = e;
       }
@@ -218,7 +220,7 @@ TEST_F(WindowFrames, ALinkEndDraggedOffTheWindowAndBackShowsAsTheWholePageShowsI
       {"off the window, over a box", boxes[59]->loc->x, boxes[59]->loc->y, boxes[59]},
       {"far off the window", pageX(-900), pageY(-500), nullptr},
       {"back over a box of the window", boxes[24]->loc->x, boxes[24]->loc->y, boxes[24]},
-      {"back on empty page", pageX(kW / 2.0), pageY(kH - 20), nullptr},
+      {"back on empty page", pageX(kWindowW / 2.0), pageY(kWindowH - 20), nullptr},
   };
   for (const Step& st : steps) {
     SCOPED_TRACE(st.what);
@@ -243,7 +245,8 @@ class WindowFramesGrowth : public topoTest::Drags {
       placed.push_back(box(60.0 + 150 * (i % 10), 40.0 + 90 * (i / 10), "B"));
     for (int i = 0; i + 1 < rows * 10; ++i)
       if (i % 10 != 9) joined(placed[size_t(i)], placed[size_t(i + 1)]);
-    Ref<Picture> pic = Picture::create(kW, kH, 32), find = Picture::create(kW, kH, 32);
+    Ref<Picture> pic = Picture::create(kWindowW, kWindowH, 32),
+                 find = Picture::create(kWindowW, kWindowH, 32);
     Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), topo->ctx);
     Ref<bGraphics> f = make<bGraphics>(find->Graphics(), topo->ctx);
     f->initIDALL();

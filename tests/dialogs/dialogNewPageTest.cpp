@@ -18,7 +18,7 @@ namespace {
 using pageChoices = globTROV::newPageDialogABLE::entries;
 
 // Stands for a page to copy: the dialog only hands it back.
-class standInPage : public Object {};
+class newPageStandIn : public Object {};
 
 class NewPageDialog : public dialogTest::DialogFixture {
  protected:
@@ -31,7 +31,7 @@ class NewPageDialog : public dialogTest::DialogFixture {
   static pageChoices pages(const String& prefix, Integer n) {
     pageChoices out;
     for (Integer i = 0; i < n; ++i)
-      out.emplace_back(Variant(Ref<Object>(make<standInPage>())), prefix + Str(i));
+      out.emplace_back(Variant(Ref<Object>(make<newPageStandIn>())), prefix + Str(i));
     return out;
   }
   static pageChoices kinds() {

@@ -21,6 +21,15 @@
 
 namespace e2e {
 
+// Frames pass on the test clock until what the pupil waits for shows, at most that many frames.
+inline bool framesUntil(uiDriver::Driver& d, const std::function<bool()>& shows, int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    if (shows()) return true;
+    d.wait(double(uiCanvas::framePeriod));
+  }
+  return shows();
+}
+
 inline String editionName(appSession::Edition e) {
   return e == appSession::Edition::French ? "French" : "English";
 }

@@ -88,14 +88,6 @@ void expectOpenedOnContent(const Ref<qelView>& page, const char* what) {
   }
 }
 
-bool framesUntil(uiDriver::Driver& d, const std::function<bool()>& shows) {
-  for (int frame = 0; frame < 40; ++frame) {
-    if (shows()) return true;
-    d.wait(double(uiCanvas::framePeriod));
-  }
-  return shows();
-}
-
 // The index row of the page of that kind, found by its page.
 template <class T>
 uiDriver::Found rowOf(uiDriver::Driver& d) {
@@ -174,10 +166,12 @@ TEST_P(PageOpensWhole, QuestionPageShowsBothCardsOrItsLeftEdge) {
   s.runUntilIdle();
   auto quiz = cast<trovGameMasterView>(frontPage(s));
   ASSERT_TRUE(quiz) << e2e::describe(d);
-  ASSERT_TRUE(framesUntil(d, [&] { return quiz->userIsFree && quiz->currentShow == "choix"; }));
+  ASSERT_TRUE(e2e::framesUntil(
+      d, [&] { return quiz->userIsFree && quiz->currentShow == "choix"; }, 40));
   d.wait(double(uiCanvas::framePeriod));
   d.key("Return");
-  ASSERT_TRUE(framesUntil(d, [&] { return quiz->userIsFree && quiz->currentShow == "question"; }))
+  ASSERT_TRUE(e2e::framesUntil(
+      d, [&] { return quiz->userIsFree && quiz->currentShow == "question"; }, 40))
       << quiz->currentShow;
   s.runUntilIdle();
   s.look("whole-question-quiz-" + edition);

@@ -22,7 +22,7 @@ namespace {
 class PlannerSurface : public ::testing::TestWithParam<Edition> {};
 
 // A new planner with the settings it proposes.
-void newPlanner(Session& s) {
+void startNewPlanner(Session& s) {
   s.playDialog([&](uiDriver::Driver& dialog) { dialog.click(dialog.byLabel("OK")); });
   ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("New Planner", "Nouvel agenda")}));
   ASSERT_TRUE(e2e::frontPlanner(s));
@@ -72,7 +72,7 @@ std::vector<uiDriver::Found> bars(uiDriver::Driver& d) {
 TEST_P(PlannerSurface, WheelScrollsTheWorksUnderTheRowOfDays) {
   Session s(GetParam());
   const String edition = e2e::editionName(GetParam());
-  newPlanner(s);
+  startNewPlanner(s);
   auto& d = s.driver();
   s.playDialog([&](uiDriver::Driver& dialog) { dialog.click(dialog.byLabel("OK")); });
   d.click(d.byTip(s.say("New Project", "Nouveau projet")));
@@ -125,7 +125,7 @@ TEST_P(PlannerSurface, WheelScrollsTheWorksUnderTheRowOfDays) {
 TEST_P(PlannerSurface, TodayLabelStandsClearOfTheZoomButtonsAtEveryWidth) {
   Session s(GetParam());
   const String edition = e2e::editionName(GetParam());
-  newPlanner(s);
+  startNewPlanner(s);
   QWidget* window = s.canvasWidget()->window();
   const auto chrome = cast<trovAgendaInterface>(s.frontWindow()->theCanvas()->theInterface);
   ASSERT_TRUE(chrome && chrome->btnAboutToday && chrome->btnAboutToday->bigText);
@@ -232,7 +232,7 @@ TEST_P(PlannerSurface, SubjectFieldAtRestShowsItsStart) {
 TEST_P(PlannerSurface, MonthNamesAtTheStripsRightEdgeShowWholeOrNotAtAll) {
   Session s(GetParam());
   const String edition = e2e::editionName(GetParam());
-  newPlanner(s);
+  startNewPlanner(s);
   auto& d = s.driver();
   const Ref<trovAgendaView> page = e2e::frontPlanner(s)->agendaView;
   const Ref<trovCalendar> strip = page->theBigCalendar;

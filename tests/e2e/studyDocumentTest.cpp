@@ -30,15 +30,6 @@ using appSession::Session;
 namespace {
 class StudyDocument : public ::testing::TestWithParam<Edition> {};
 
-// Frames pass on the test clock until what the pupil waits for shows, a second at the most.
-bool framesUntil(uiDriver::Driver& d, const std::function<bool()>& shows) {
-  for (int frame = 0; frame < 20; ++frame) {
-    if (shows()) return true;
-    d.wait(double(uiCanvas::framePeriod));
-  }
-  return shows();
-}
-
 // The pixels of exactly that colour inside the box, each as its place from the top left of all of them.
 std::set<std::pair<Integer, Integer>> shapeOf(uiDriver::Driver& d, const uiDriver::Box& box, Color colour) {
   std::vector<std::pair<Integer, Integer>> at;
@@ -122,7 +113,8 @@ void quiz(Session& s, const String& edition, Integer questionsInIndex) {
   // The choice: the one index of the document, ticked, and the field proposing all its questions.
   d.click(d.byTip(s.say("Testing", "Test sur le contenu")));
   s.runUntilIdle();
-  ASSERT_TRUE(framesUntil(d, [&] { return field() && !uiDriver::textsOf(field().sprite).text.empty(); }))
+  ASSERT_TRUE(e2e::framesUntil(
+      d, [&] { return field() && !uiDriver::textsOf(field().sprite).text.empty(); }, 20))
       << e2e::describe(d);
   s.look("study-quiz-choice-" + edition);
   size_t lines = 0;
@@ -139,7 +131,8 @@ void quiz(Session& s, const String& edition, Integer questionsInIndex) {
   for (int question = 0; question < 2; ++question) {
     SCOPED_TRACE(question);
     // The page of the question slides in with the answer covered in white inside a red frame.
-    ASSERT_TRUE(framesUntil(d, [&] { return field() && !colourBox(d, page, red).empty(); }))
+    ASSERT_TRUE(e2e::framesUntil(
+        d, [&] { return field() && !colourBox(d, page, red).empty(); }, 20))
         << e2e::describe(d);
     s.look("study-quiz-question-" + edition);
     const uiDriver::Box frame = colourBox(d, page, red);
@@ -158,7 +151,9 @@ void quiz(Session& s, const String& edition, Integer questionsInIndex) {
     else
       d.click(d.byLabel("OK"));
     // The answer shows inside the frame and the verdict buttons come.
-    ASSERT_TRUE(framesUntil(d, [&] { return bool(verdict(correct)); })) << e2e::describe(d);
+    ASSERT_TRUE(e2e::framesUntil(
+        d, [&] { return bool(verdict(correct)); }, 20))
+        << e2e::describe(d);
     s.look("study-quiz-answer-" + edition);
     EXPECT_FALSE(field());
     const uiDriver::Box shown = colourBox(d, page, red);
@@ -179,7 +174,9 @@ void quiz(Session& s, const String& edition, Integer questionsInIndex) {
   const Color score = mathAndGraphics::HSB(217, 90, 64);
   // It stands in the middle of the page.
   const uiDriver::Box middle{page.w / 4, page.h / 4, page.w / 2, page.h / 2};
-  ASSERT_TRUE(framesUntil(d, [&] { return e2e::bandsOf(d, middle, score).size() >= 5; })) << e2e::describe(d);
+  ASSERT_TRUE(e2e::framesUntil(
+      d, [&] { return e2e::bandsOf(d, middle, score).size() >= 5; }, 20))
+      << e2e::describe(d);
   s.look("study-quiz-score-" + edition);
   const auto bands = e2e::bandsOf(d, middle, score);
   // The rows stand 70 pixels apart, the first (without accents in either edition) on top; their counts

@@ -26,10 +26,11 @@ namespace {
 
 constexpr Color kWhite{0xFFFFFF};
 
-struct Canvas {
+struct PictureSurface {
   Ref<Picture> pic;
   Ref<Graphics> g;
-  explicit Canvas(Integer w = 30, Integer h = 30) : pic(Picture::create(w, h, 24)), g(pic->Graphics()) {
+  explicit PictureSurface(Integer w = 30, Integer h = 30)
+      : pic(Picture::create(w, h, 24)), g(pic->Graphics()) {
     g->setAntiAlias(false);
     g->setForeColor(kInk);
   }
@@ -54,10 +55,10 @@ TEST(Graphics, StartsWithTheFrameworkState) {
 }
 
 TEST(Graphics, FillRectCoversExactlyItsBox) {
-  Canvas c;
+  PictureSurface c;
   c.g->FillRect(3, 4, 5, 2);
   EXPECT_EQ(c.inked(), box(3, 4, 5, 2));
-  Canvas empty;
+  PictureSurface empty;
   empty.g->FillRect(3, 4, 0, 2);
   empty.g->FillRect(3, 4, 5, -1);
   EXPECT_TRUE(empty.inked().empty());
@@ -68,7 +69,7 @@ TEST(Graphics, DrawRectOutlineLiesInsideItsBox) {
     int pw, ph;
   };
   for (Case k : {Case{1, 1}, Case{3, 3}, Case{2, 1}}) {
-    Canvas c;
+    PictureSurface c;
     c.g->setPenWidth(k.pw);
     c.g->setPenHeight(k.ph);
     c.g->DrawRect(2, 3, 10, 8);
@@ -76,12 +77,12 @@ TEST(Graphics, DrawRectOutlineLiesInsideItsBox) {
         << "pen " << k.pw << " x " << k.ph;
   }
   // A pen wider than half the box fills it; pen 0 draws nothing.
-  Canvas thick;
+  PictureSurface thick;
   thick.g->setPenWidth(6);
   thick.g->setPenHeight(6);
   thick.g->DrawRect(1, 1, 5, 4);
   EXPECT_EQ(thick.inked(), box(1, 1, 5, 4));
-  Canvas none;
+  PictureSurface none;
   none.g->setPenWidth(0);
   none.g->DrawRect(1, 1, 5, 4);
   none.g->DrawLine(1, 1, 9, 9);
@@ -91,7 +92,7 @@ TEST(Graphics, DrawRectOutlineLiesInsideItsBox) {
 
 TEST(Graphics, LinesPaintRightOfAndBelowTheirPath) {
   // Horizontal and vertical lines include both ends; a pen of 3 adds two pixels right and below.
-  Canvas one;
+  PictureSurface one;
   one.g->DrawLine(2, 5, 8, 5);
   one.g->DrawLine(20, 2, 20, 6);
   EXPECT_EQ(one.inked(), [] {
@@ -100,14 +101,14 @@ TEST(Graphics, LinesPaintRightOfAndBelowTheirPath) {
     return s;
   }());
 
-  Canvas three;
+  PictureSurface three;
   three.g->setPenWidth(3);
   three.g->setPenHeight(3);
   three.g->DrawLine(8, 5, 2, 5);  // drawn backwards on purpose
   EXPECT_EQ(three.inked(), box(2, 5, 9, 3));
 
   // A single point paints the pen rectangle.
-  Canvas dot;
+  PictureSurface dot;
   dot.g->setPenWidth(2);
   dot.g->setPenHeight(3);
   dot.g->DrawLine(4, 4, 4, 4);
@@ -115,13 +116,13 @@ TEST(Graphics, LinesPaintRightOfAndBelowTheirPath) {
 }
 
 TEST(Graphics, DiagonalLinesWithPensOneAndThree) {
-  Canvas one;
+  PictureSurface one;
   one.g->DrawLine(1, 1, 6, 6);
   std::set<std::pair<int, int>> diagonal;
   for (int k = 1; k <= 6; ++k) diagonal.insert({k, k});
   EXPECT_EQ(one.inked(), diagonal);
 
-  Canvas three;
+  PictureSurface three;
   three.g->setPenWidth(3);
   three.g->setPenHeight(3);
   three.g->DrawLine(1, 1, 11, 11);
@@ -160,8 +161,8 @@ TEST(Graphics, ManyLinesInOneCallDrawWhatOneCallPerLineDraws) {
           y = ny;
           if (k % 6 == 5) x = coordinate(random), y = coordinate(random);
         }
-        Canvas apart(120, 120), together(120, 120);
-        for (Canvas* c : {&apart, &together}) {
+        PictureSurface apart(120, 120), together(120, 120);
+        for (PictureSurface* c : {&apart, &together}) {
           c->g->setAntiAlias(smooth);
           c->g->setPenWidth(pen);
           c->g->setPenHeight(pen);
@@ -180,7 +181,7 @@ TEST(Graphics, ManyLinesInOneCallDrawWhatOneCallPerLineDraws) {
 }
 
 TEST(Graphics, OvalsStayInsideTheirBox) {
-  Canvas fill;
+  PictureSurface fill;
   fill.g->FillOval(4, 2, 20, 10);
   auto inked = fill.inked();
   Bounds b = boundsOf(inked);
@@ -192,7 +193,7 @@ TEST(Graphics, OvalsStayInsideTheirBox) {
   for (auto corner : {std::pair{4, 2}, {23, 2}, {4, 11}, {23, 11}}) EXPECT_FALSE(inked.count(corner));
   EXPECT_TRUE(fill.onlyInkAndWhite());
 
-  Canvas ring;
+  PictureSurface ring;
   ring.g->setPenWidth(2);
   ring.g->setPenHeight(2);
   ring.g->DrawOval(4, 2, 20, 10);
@@ -208,7 +209,7 @@ TEST(Graphics, OvalsStayInsideTheirBox) {
 }
 
 TEST(Graphics, RoundRectsHaveCornersOfTheGivenDiameters) {
-  Canvas fill;
+  PictureSurface fill;
   fill.g->FillRoundRect(2, 2, 20, 16, 12, 12);
   auto inked = fill.inked();
   Bounds b = boundsOf(inked);
@@ -222,7 +223,7 @@ TEST(Graphics, RoundRectsHaveCornersOfTheGivenDiameters) {
   EXPECT_TRUE(inked.count({2, 10}));
   EXPECT_TRUE(fill.onlyInkAndWhite());
 
-  Canvas outline;
+  PictureSurface outline;
   outline.g->DrawRoundRect(2, 2, 20, 16, 12, 12);
   auto drawn = outline.inked();
   EXPECT_EQ(boundsOf(drawn).right, 21);
@@ -236,16 +237,16 @@ TEST(Graphics, RoundRectsHaveCornersOfTheGivenDiameters) {
 TEST(Graphics, PolygonsUseTheFrameworkArrayLayout) {
   // Element 0 carries no point.
   std::vector<Integer> square = {999, 2, 2, 10, 2, 10, 10, 2, 10};
-  Canvas fill;
+  PictureSurface fill;
   fill.g->FillPolygon(square);
   EXPECT_EQ(fill.inked(), box(2, 2, 8, 8));
 
   // The outline is closed, and a 1-pixel pen paints right of and below the path.
-  Canvas outline;
+  PictureSurface outline;
   outline.g->DrawPolygon(square);
   EXPECT_EQ(outline.inked(), minus(box(2, 2, 9, 9), box(3, 3, 7, 7)));
 
-  Canvas triangle;
+  PictureSurface triangle;
   triangle.g->FillPolygon({0, 0, 0, 20, 0, 0, 20});
   auto t = triangle.inked();
   EXPECT_TRUE(t.count({1, 1}));
@@ -254,7 +255,7 @@ TEST(Graphics, PolygonsUseTheFrameworkArrayLayout) {
   for (auto [x, y] : t) EXPECT_LE(x + y, 20);
 
   // Too few points: a fill needs three, an outline of one point is a dot.
-  Canvas few;
+  PictureSurface few;
   few.g->FillPolygon({0, 1, 1, 5, 5});
   few.g->FillPolygon({0});
   few.g->DrawPolygon({0});
@@ -264,7 +265,7 @@ TEST(Graphics, PolygonsUseTheFrameworkArrayLayout) {
 }
 
 TEST(Graphics, PixelsAndClearRect) {
-  Canvas c(10, 10);
+  PictureSurface c(10, 10);
   c.g->FillRect(0, 0, 10, 10);
   c.g->setPixel(3, 4, Color(0xFF0000));
   EXPECT_EQ(c.g->Pixel(3, 4), Color(0xFF0000));
@@ -279,12 +280,12 @@ TEST(Graphics, PixelsAndClearRect) {
 }
 
 TEST(Graphics, AntiAliasSwitchDecidesWhetherEdgesBlend) {
-  Canvas aliased;
+  PictureSurface aliased;
   aliased.g->DrawLine(0, 0, 29, 11);
   aliased.g->FillOval(3, 3, 17, 13);
   EXPECT_TRUE(aliased.onlyInkAndWhite());
 
-  Canvas smooth;
+  PictureSurface smooth;
   smooth.g->setAntiAlias(true);
   smooth.g->DrawLine(0, 0, 29, 11);
   smooth.g->FillOval(3, 3, 17, 13);
@@ -539,7 +540,7 @@ TEST(Graphics, AMaskedOrRecordedStretchedPictureDrawsWhatAPainterStretchingItDra
 }
 
 TEST(Graphics, TextMetricsAreWholePixelsThatScaleWithTheSize) {
-  Canvas c;
+  PictureSurface c;
   c.g->setTextSize(20);
   Integer ascent20 = c.g->TextAscent(), height20 = c.g->TextHeight();
   EXPECT_GT(ascent20, 0);
@@ -561,7 +562,7 @@ TEST(Graphics, TextMetricsAreWholePixelsThatScaleWithTheSize) {
 }
 
 TEST(Graphics, FontsThatAreMissingFallBackToTheDefaultFamily) {
-  Canvas c;
+  PictureSurface c;
   c.g->setTextSize(16);
   for (String name : {"System", "Verdana", "Times New Roman", "No Such Family Here", ""}) {
     c.g->setTextFont(name);
@@ -577,7 +578,7 @@ TEST(Graphics, FontsThatAreMissingFallBackToTheDefaultFamily) {
 TEST(Graphics, ASurfaceTurningThroughManyFontsMeasuresAsAFreshOne) {
   // A full window draws in some twenty fonts, each text again and again: every answer must be the one a
   // surface that never measured anything gives for that font and text.
-  Canvas c;
+  PictureSurface c;
   const char* families[] = {"Verdana", "Times New Roman"};
   const char* texts[] = {"Work 14", "31", "W", "Détails", "septembre", ""};
   for (int round = 0; round < 3; ++round)
@@ -587,7 +588,7 @@ TEST(Graphics, ASurfaceTurningThroughManyFontsMeasuresAsAFreshOne) {
           c.g->setTextFont(family);
           c.g->setTextSize(size);
           c.g->setBold(bold);
-          Canvas fresh;
+          PictureSurface fresh;
           fresh.g->setTextFont(family);
           fresh.g->setTextSize(size);
           fresh.g->setBold(bold);
@@ -598,7 +599,7 @@ TEST(Graphics, ASurfaceTurningThroughManyFontsMeasuresAsAFreshOne) {
 }
 
 TEST(Graphics, StringHeightWrapsAtTheWidthAndBreaksAtLineEnds) {
-  Canvas c;
+  PictureSurface c;
   c.g->setTextSize(14);
   Integer line = c.g->TextHeight();
   EXPECT_EQ(c.g->StringHeight("one line", 0), line);
@@ -613,7 +614,7 @@ TEST(Graphics, StringHeightWrapsAtTheWidthAndBreaksAtLineEnds) {
 }
 
 TEST(Graphics, DrawStringPutsTheBaselineAtY) {
-  Canvas c(200, 80);
+  PictureSurface c(200, 80);
   c.g->setTextSize(20);
   Integer ascent = c.g->TextAscent(), line = c.g->TextHeight();
   c.g->DrawString("HH", 10, 30);
@@ -628,7 +629,7 @@ TEST(Graphics, DrawStringPutsTheBaselineAtY) {
   EXPECT_TRUE(c.onlyInkAndWhite());
 
   // Wrapped, the second line's baseline is one line height lower.
-  Canvas w(200, 80);
+  PictureSurface w(200, 80);
   w.g->setTextSize(20);
   w.g->DrawString("HH HH", 10, 30, w.g->StringWidth("HH") + 4);
   Bounds wb = boundsOf(w.inked());
@@ -647,7 +648,7 @@ TEST(Fonts, ListsTheInstalledFamiliesFromZero) {
 
 TEST(Graphics, CoordinatesFarOutsideDrawSafely) {
   constexpr Integer big = 2147483647;
-  Canvas c;
+  PictureSurface c;
   c.g->setPenWidth(3);
   c.g->setPenHeight(3);
   c.g->DrawRect(big - 5, 0, big, 10);
@@ -678,7 +679,7 @@ int slicesDisagreeing(const Graphics& g, const String& text, const TextSlices& s
 }  // namespace
 
 TEST(Graphics, SlicesMeasureAsEachSliceAlone) {
-  Canvas c;
+  PictureSurface c;
   const String texts[] = {
       "Le petit chat « dort » sous l’été — où ? Tête-à-tête !",
       "AVATAR, Tr. Vœux: WAVE «Yo» P.J. «T» LT Te Ty Vo fi fl ffi office",
@@ -717,7 +718,7 @@ TEST(Graphics, SlicesMeasureAsEachSliceAlone) {
 }
 
 TEST(Graphics, SlicesRefuseTextsWhoseShapingReachesFurther) {
-  Canvas c;
+  PictureSurface c;
   c.g->setTextFont("Verdana");
   c.g->setTextSize(14);
   const String refused[] = {
@@ -747,8 +748,8 @@ TEST(Graphics, SlicesRefuseTextsWhoseShapingReachesFurther) {
   c.g->setBold(true);
   EXPECT_NE(c.g->FontIdentity(), id);
   c.g->setBold(false);
-  EXPECT_EQ(Canvas().g->FontIdentity() == id, false) << "another surface's default font";
-  Canvas other;
+  EXPECT_EQ(PictureSurface().g->FontIdentity() == id, false) << "another surface's default font";
+  PictureSurface other;
   other.g->setTextFont("Verdana");
   other.g->setTextSize(14);
   EXPECT_EQ(other.g->FontIdentity(), id);
@@ -803,7 +804,7 @@ TEST(Graphics, ShapedTextDrawsTheSamePixelsAsTheString) {
           g.setItalic(f.italic);
           g.setUnderline(f.underline);
         };
-        Canvas string(620, 50), shaped(620, 50);
+        PictureSurface string(620, 50), shaped(620, 50);
         set(*string.g);
         set(*shaped.g);
         string.g->DrawString(text, 7, 33);
@@ -838,7 +839,7 @@ TEST(Graphics, StringsDrawnAgainDrawAsQtDrawsThemThroughChangesOfFontAndText) {
       for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << round << " " << smooth << " " << s.size << " " << s.bold << " "
                                         << s.underline << " " << s.text);
-        Canvas c(300, 60);
+        PictureSurface c(300, 60);
         c.g->setAntiAlias(smooth);
         c.g->setForeColor(Color(0x2040A0));
         c.g->setTextFont("Verdana");
@@ -875,7 +876,7 @@ TEST(Graphics, StringsDrawnAgainDrawAsQtDrawsThemThroughChangesOfFontAndText) {
 }
 
 TEST(Graphics, ShapedTextIsShapedAgainForAnotherFontOrText) {
-  Canvas string(300, 40), shaped(300, 40);
+  PictureSurface string(300, 40), shaped(300, 40);
   ShapedText kept;
   struct Step {
     Integer size;
@@ -902,7 +903,7 @@ TEST(Graphics, ShapedTextIsShapedAgainForAnotherFontOrText) {
 TEST(Graphics, SlicesMeasuredAgainAnswerAsTheFirstTime) {
   // A text met again at a font is not shaped again to confirm its pairs: what it answers, exact or
   // refused, must stay what measuring it the first time answered, at each font apart.
-  Canvas c;
+  PictureSurface c;
   c.g->setTextFont("Verdana");
   const String texts[] = {"Le petit chat « dort » sous l’été", "AVATAR Tr. Vœux WAVE", "office fine ffi",
                           "naïve façon — « Ça va ? »", "e\xCC\x81t\xC3\xA9"};
