@@ -51,7 +51,7 @@ class ddDepot : public Object {
   ddDepot();
 
   // Every named identifier by name (case-blind), and by number every identifier but the unnamed system
-  // ones issued at run time (see issuedByNumber).
+  // ones (see issuedByNumber).
   Ref<Dictionary> nm2id;
   Ref<Dictionary> id2nm;
   std::vector<Integer> _no;  // record number of each row; -999 once deleted
@@ -249,9 +249,8 @@ class ddDepot : public Object {
   };
   std::optional<NumbersRead> numbersRead_;
   void noteNumberRead(Integer number);
-  // The unnamed system identifiers issued at run time, by number: every page object takes one, and an
-  // entry of the dictionary keyed by a Variant would cost each a node and a hash. Those read from a file
-  // stay in id2nm with the others.
+  // The unnamed system identifiers, issued at run time or read from a file, by number: every page object
+  // takes one, and an entry of the dictionary keyed by a Variant would cost each a node and a hash.
   ddNumberMap<Ref<ddID>> issuedByNumber_;
   // The identifiers met while a file is read, by number.
   std::optional<ddNumberMap<Ref<ddID>>> idsRead_;

@@ -338,7 +338,8 @@ Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {
     id = registeredID(number);
     if (id) return id;
     id = make<ddID>(selfRef(this), number);
-    id2nm->setValue(number, id);
+    bool added = false;
+    issuedByNumber_.get(number, added) = id;
   } else {
     id = nm2id->Lookup(nm, Variant()).objectAs<ddID>();
     if (id) return id;
@@ -356,7 +357,8 @@ Ref<ddID> ddDepot::fileReadColumnReference(Integer number) {
   if (auto id = registeredID(number)) return id;
   if (number >= 0 || atRangeEnd(number)) return Ref<ddID>();
   auto id = make<ddID>(selfRef(this), number);
-  id2nm->setValue(number, id);
+  bool added = false;
+  issuedByNumber_.get(number, added) = id;
   remember(number, id);
   if (number < nextSYSID) nextSYSID = number;
   return id;

@@ -102,3 +102,32 @@ TEST(StoreRowIdentifiers, EveryRowAnswersTheIdentifiersItWasGiven) {
   EXPECT_EQ(d->directAdd(foreign, r, 7), ddDepot::foreignID);
   EXPECT_EQ(d->rowCount(), 3);
 }
+
+// The unnamed objects of a file are found by their numbers as before, without an entry each in the
+// dictionary of identifiers by number (only the named ones are there), and the store writes back the
+// bytes it read.
+TEST(StoreRowIdentifiers, UnnamedIdentifiersReadFromAFileTakeNoDictionaryEntry) {
+  auto d = make<ddDepot>();
+  auto p = d->asIDsystem("P");
+  auto q = d->asID("q");
+  for (int i = 0; i < 200; ++i) {
+    auto object = d->asIDsystem();
+    d->directAdd(object, p, Variant(i));
+    d->directAdd(object, q, object);
+  }
+  const String bytes = rit::written(d);
+  auto read = make<ddDepot>();
+  rit::readInto(read, bytes);
+  ASSERT_EQ(read->rowCount(), 400);
+  EXPECT_EQ(read->id2nm->Count(), 2);
+  for (Integer row : {1, 199, 399}) {
+    const Ref<ddID> object = read->getO(row);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(read->toID(Variant(object->no)), object);
+    EXPECT_EQ(read->getV(row + 1).objectAs<ddID>(), object);
+    EXPECT_TRUE(read->isValidNo(object->no));
+    EXPECT_EQ(read->toNAME(object), "");
+  }
+  EXPECT_EQ(read->asIDsystem()->no, d->asIDsystem()->no);
+  EXPECT_EQ(rit::written(read), bytes);
+}
