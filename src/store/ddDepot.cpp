@@ -50,8 +50,9 @@ void ddValueColumn::reset(size_t rows) {
 void ddDepot::resetRows() {
   rowPropertiesStamp_ += 1;
   _no.assign(1, 0);
-  _obj.assign(1, Ref<ddID>());
-  _prp.assign(1, Ref<ddID>());
+  _obj.assign(1, 0);
+  _prp.assign(1, 0);
+  ids_.assign(1, Ref<ddID>());
   _vlu.reset(1);
   _typ.assign(1, 0);
   _chg.assign(1, 0);
@@ -80,12 +81,23 @@ void ddDepot::reserveRows(size_t rows, BlockFill fill) {
   reserve(index_.before);
 }
 
-void ddDepot::appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value, Integer typ, Integer chg) {
+uint32_t ddDepot::slotOf(const Ref<ddID>& id) {
+  if (!id) return 0;
+  ddID& named = *id;
+  if (named.rowSlot_ < ids_.size() && ids_[named.rowSlot_].get() == &named) return named.rowSlot_;
+  if (ids_.size() >= UINT32_MAX) throw std::length_error("ddDepot: too many identifiers");
+  named.rowSlot_ = uint32_t(ids_.size());
+  ids_.push_back(id);
+  return named.rowSlot_;
+}
+
+void ddDepot::appendRow(Integer no, const Ref<ddID>& obj, const Ref<ddID>& prp, Variant value, Integer typ,
+                        Integer chg) {
   // The columns double together, each on large pages where it can, rather than page by page.
   if (_no.size() == _no.capacity()) reserveRows(_no.size(), BlockFill::some);
   _no.push_back(no);
-  _obj.push_back(std::move(obj));
-  _prp.push_back(std::move(prp));
+  _obj.push_back(slotOf(obj));
+  _prp.push_back(slotOf(prp));
   _vlu.push_back(std::move(value));
   _typ.push_back(typ);
   _chg.push_back(chg);
@@ -114,12 +126,12 @@ void ddDepot::addNewest(Index& index, Integer row) const {
   size_t r = size_t(row);
   if (!index.hasNewest || !_obj[r] || !_prp[r] || _dead[r]) return;
   bool added = false;
-  Integer& newest = index.newest.get(pairKey(_obj[r]->no, _prp[r]->no), added);
+  Integer& newest = index.newest.get(pairKey(objAt(r)->no, prpAt(r)->no), added);
   if (added || newest < row) newest = row;
 }
 
 void ddDepot::indexRow(Index& index, Integer row) const {
-  const Ref<ddID>& obj = _obj[size_t(row)];
+  const Ref<ddID>& obj = objAt(size_t(row));
   if (!obj) return;
   bool added = false;
   Span& span = index.objects.get(obj->no, added);
@@ -151,13 +163,13 @@ void ddDepot::indexRow(Index& index, Integer row) const {
 void ddDepot::removeNewest(Integer row) {
   size_t r = size_t(row);
   if (!index_.hasNewest || !_obj[r] || !_prp[r] || _dead[r]) return;
-  Integer o = _obj[r]->no, p = _prp[r]->no;
+  Integer o = objAt(r)->no, p = prpAt(r)->no;
   Integer* newest = index_.newest.find(pairKey(o, p));
   if (!newest || *newest != row) return;
   // The next newest live row of the pair, among the object's rows.
   for (Integer c = index_.before[r]; c != 0; c = index_.before[size_t(c)]) {
     size_t i = size_t(c);
-    if (!_dead[i] && _prp[i] && _prp[i]->no == p) {
+    if (!_dead[i] && _prp[i] && prpAt(i)->no == p) {
       *newest = c;
       return;
     }
@@ -166,7 +178,7 @@ void ddDepot::removeNewest(Integer row) {
 }
 
 void ddDepot::unindexRow(Integer row) {
-  const Ref<ddID>& obj = _obj[size_t(row)];
+  const Ref<ddID>& obj = objAt(size_t(row));
   if (!obj) return;
   removeNewest(row);
   const Integer key = obj->no;
@@ -369,9 +381,9 @@ bool ddDepot::directUpdate(Integer index, const Ref<ddID>& obj, const Ref<ddID>&
   if (prp && !prp->belongsTo(this)) return false;
   if (!liveRange(index)) return false;
   unindexRow(index);
-  if (obj) _obj[size_t(index)] = obj;
+  if (obj) _obj[size_t(index)] = slotOf(obj);
   if (prp) {
-    _prp[size_t(index)] = prp;
+    _prp[size_t(index)] = slotOf(prp);
     rowPropertiesStamp_ += 1;
   }
   if (!value.isNil()) _vlu.set(size_t(index), value);
@@ -398,8 +410,8 @@ bool ddDepot::directDelete(Integer index) {
   unindexRow(index);
   _dead[i] = true;
   _no[i] = deletedNO;
-  _obj[i] = Ref<ddID>();
-  _prp[i] = Ref<ddID>();
+  _obj[i] = 0;
+  _prp[i] = 0;
   rowPropertiesStamp_ += 1;
   _vlu.set(i, Variant());
   _typ[i] = 0;
@@ -442,11 +454,11 @@ void ddDepot::directEmptyAll() {
 }
 
 Ref<ddID> ddDepot::getO(Integer index) const {
-  return validRow(index) ? _obj[size_t(index)] : Ref<ddID>();
+  return validRow(index) ? objAt(size_t(index)) : Ref<ddID>();
 }
 
 Ref<ddID> ddDepot::getP(Integer index) const {
-  return validRow(index) ? _prp[size_t(index)] : Ref<ddID>();
+  return validRow(index) ? prpAt(size_t(index)) : Ref<ddID>();
 }
 
 Variant ddDepot::getV(Integer index) const {

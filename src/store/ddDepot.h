@@ -51,12 +51,14 @@ class ddDepot : public Object {
   ddDepot();
 
   // Every named identifier by name (case-blind), and by number every identifier but the unnamed system
-  // ones issued at run time (see issuedByNumber).
+  // ones (see issuedByNumber).
   Ref<Dictionary> nm2id;
   Ref<Dictionary> id2nm;
   std::vector<Integer> _no;  // record number of each row; -999 once deleted
-  std::vector<Ref<ddID>> _obj;
-  std::vector<Ref<ddID>> _prp;
+  // The object and property of each row, as places in the table of identifiers (0: none): a row is then
+  // two small numbers rather than two shared pointers. Read them through getO and getP.
+  std::vector<uint32_t> _obj;
+  std::vector<uint32_t> _prp;
   ddValueColumn _vlu;
   std::vector<Integer> _typ;  // 0 for rows made at run time, the file's code for a loaded row
   Integer nextID = 0;         // highest user identifier number issued
@@ -102,7 +104,7 @@ class ddDepot : public Object {
   Ref<ddID> getP(Integer index) const;
   // The property of the row without a reference taken, nil outside the rows: bags compare it often.
   const ddID* propertyAt(Integer index) const {
-    return validRow(index) ? _prp[size_t(index)].get() : nullptr;
+    return validRow(index) ? ids_[_prp[size_t(index)]].get() : nullptr;
   }
   Variant getV(Integer index) const;
   Integer getN(Integer index) const;
@@ -194,9 +196,16 @@ class ddDepot : public Object {
   };
 
   bool validRow(Integer index) const { return index >= 0 && index <= rowCount(); }
+  // Every identifier a row has named since the rows were last emptied, each once; place 0 is none.
+  std::vector<Ref<ddID>> ids_;
+  const Ref<ddID>& objAt(size_t row) const { return ids_[_obj[row]]; }
+  const Ref<ddID>& prpAt(size_t row) const { return ids_[_prp[row]]; }
+  // The identifier's place in the table, given one the first time a row names it.
+  uint32_t slotOf(const Ref<ddID>& id);
   bool liveRange(Integer index) const { return index >= 1 && index <= rowCount(); }
   // The seven columns grow, shrink and empty only here, and the index with them.
-  void appendRow(Integer no, Ref<ddID> obj, Ref<ddID> prp, Variant value, Integer typ, Integer chg);
+  void appendRow(Integer no, const Ref<ddID>& obj, const Ref<ddID>& prp, Variant value, Integer typ,
+                 Integer chg);
   void dropLastRow();
   void resetRows();
   void reserveRows(size_t rows, BlockFill fill = BlockFill::whole);
@@ -240,9 +249,8 @@ class ddDepot : public Object {
   };
   std::optional<NumbersRead> numbersRead_;
   void noteNumberRead(Integer number);
-  // The unnamed system identifiers issued at run time, by number: every page object takes one, and an
-  // entry of the dictionary keyed by a Variant would cost each a node and a hash. Those read from a file
-  // stay in id2nm with the others.
+  // The unnamed system identifiers, issued at run time or read from a file, by number: every page object
+  // takes one, and an entry of the dictionary keyed by a Variant would cost each a node and a hash.
   ddNumberMap<Ref<ddID>> issuedByNumber_;
   // The identifiers met while a file is read, by number.
   std::optional<ddNumberMap<Ref<ddID>>> idsRead_;

@@ -65,7 +65,7 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount)
     countObject = asIDsystemNamed(recordCountObject);
     countProperty = asIDsystemNamed(recordCountProperty);
     for (size_t r = 1; r < _no.size(); ++r)
-      if (_no[r] > deletedNO && !_dead[r] && _obj[r] != countObject) ++recordsAfterCount;
+      if (_no[r] > deletedNO && !_dead[r] && objAt(r) != countObject) ++recordsAfterCount;
   }
   file->writeToken(magic, 1);
   file->writeNumber(nm2id->Count(), 4);
@@ -92,13 +92,13 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount)
       deadline = Microseconds() + progressEvery;
     }
     if (_no[r] <= deletedNO || _dead[r]) continue;
-    if (countObject && _obj[r] == countObject) continue;
+    if (countObject && objAt(r) == countObject) continue;
     // The record's head goes to the stream directly, counted as the token stream's writes: the calls
     // through the token stream cost more than the rest of a small record.
     bs->WriteInt32(_no[r]);
     // Only a damaged file leaves a live row without an identifier; 0 reads back as "none".
-    bs->WriteInt32(_obj[r] ? _obj[r]->no : 0);
-    bs->WriteInt32(_prp[r] ? _prp[r]->no : 0);
+    bs->WriteInt32(_obj[r] ? objAt(r)->no : 0);
+    bs->WriteInt32(_prp[r] ? prpAt(r)->no : 0);
     file->writes += 3;
     const Variant& value = _vlu[r];
     // Held while it writes itself: its owner, told first, may change the records.
@@ -226,12 +226,11 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     if (!created) {
       // A plain value, or a code without a factory: the bytes stay raw, with their code.
       bs->setPosition(bs->Position() + v);
-      appendRow(no, std::move(obj), std::move(prp),
-                Variant::rawBytes(data.substr(at + recordHead, size_t(v))), t, stamp);
+      appendRow(no, obj, prp, Variant::rawBytes(data.substr(at + recordHead, size_t(v))), t, stamp);
       continue;
     }
     // The row is registered before its value is read, so a reference to the record itself checks out.
-    appendRow(no, std::move(obj), std::move(prp), Variant(), t, stamp);
+    appendRow(no, obj, prp, Variant(), t, stamp);
     Variant value;
     if (t == -1) {
       Ref<ddID> id;
@@ -271,7 +270,7 @@ ddDepot::RecordCount ddDepot::takeRecordCount() {
   if (!object) return RecordCount::none;
   RecordCount answer = RecordCount::none;
   const Ref<ddID> property = toID(Variant(String("\xE2\x80\xA2") + recordCountProperty));
-  if (rowCount() >= 1 && !_dead[1] && _obj[1] == object && property && _prp[1] == property) {
+  if (rowCount() >= 1 && !_dead[1] && objAt(1) == object && property && prpAt(1) == property) {
     // Digits only, and no more than a count of records can be.
     const String text = _vlu[1].stringValue();
     int64_t count = 0;
@@ -339,7 +338,8 @@ Ref<ddID> ddDepot::fileReadUniqID(Integer number, const String& name) {
     id = registeredID(number);
     if (id) return id;
     id = make<ddID>(selfRef(this), number);
-    id2nm->setValue(number, id);
+    bool added = false;
+    issuedByNumber_.get(number, added) = id;
   } else {
     id = nm2id->Lookup(nm, Variant()).objectAs<ddID>();
     if (id) return id;
@@ -357,7 +357,8 @@ Ref<ddID> ddDepot::fileReadColumnReference(Integer number) {
   if (auto id = registeredID(number)) return id;
   if (number >= 0 || atRangeEnd(number)) return Ref<ddID>();
   auto id = make<ddID>(selfRef(this), number);
-  id2nm->setValue(number, id);
+  bool added = false;
+  issuedByNumber_.get(number, added) = id;
   remember(number, id);
   if (number < nextSYSID) nextSYSID = number;
   return id;

@@ -49,8 +49,8 @@ Integer ddDepot::search(const Ref<ddRef>& scope, const Ref<ddRef>& result, const
     return recorded && wanted->operator_compare(recorded) == 0;
   };
   auto matches = [&](Integer i) {
-    auto O = [&] { return sameID(_obj[size_t(i)], o); };
-    auto P = [&] { return sameID(_prp[size_t(i)], p); };
+    auto O = [&] { return sameID(objAt(size_t(i)), o); };
+    auto P = [&] { return sameID(prpAt(size_t(i)), p); };
     auto V = [&] { return sameV(i, vluPattern); };
     switch (test) {
       case Test::O:

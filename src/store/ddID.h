@@ -35,5 +35,9 @@ class ddID : public Object, public ddSerializable {
   std::optional<String> toText() const override { return textForm(); }
 
  private:
+  friend class ddDepot;
   String textForm() const;
+  // Its place in its store's table of the identifiers that rows name (0: none yet); the store checks it
+  // against the table, so a place left from a store emptied since is taken again.
+  uint32_t rowSlot_ = 0;
 };
