@@ -48,14 +48,7 @@ Ref<BinaryFile> readerOver(const String& bytes) {
   return file;
 }
 
-String written(const Ref<ddDepot>& d) {
-  auto file = make<BinaryFile>();
-  auto out = BinaryStream::fromBytes(String());
-  file->bs = out;
-  file->opened = 2;
-  d->fileWriteBin(file);
-  return out->bytes();
-}
+using storeTest::written;
 
 struct IndexedStore {
   Ref<ddDepot> d = make<ddDepot>();

@@ -3,21 +3,13 @@
 #include "platform/BinaryStream.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
+#include "storeTestSupport.h"
 
 namespace rowIdentifiersTest {
 const String bullet = "\xE2\x80\xA2";
 
 long holders(const Ref<ddID>& id) {
   return id.shared().use_count();
-}
-
-String written(const Ref<ddDepot>& d) {
-  auto file = make<BinaryFile>();
-  auto out = BinaryStream::fromBytes(String());
-  file->bs = out;
-  file->opened = 2;
-  d->fileWriteBin(file);
-  return out->bytes();
 }
 
 void readInto(const Ref<ddDepot>& d, const String& bytes) {
@@ -47,9 +39,9 @@ TEST(StoreRowIdentifiers, RowsAddNoHolderOfTheirIdentifiers) {
   auto small = make<ddDepot>();
   small->directAdd(small->asIDsystem(), small->asIDsystem("P"), "one");
   auto readSmall = make<ddDepot>();
-  rit::readInto(readSmall, rit::written(small));
+  rit::readInto(readSmall, storeTest::written(small));
   auto readBig = make<ddDepot>();
-  rit::readInto(readBig, rit::written(d));
+  rit::readInto(readBig, storeTest::written(d));
   ASSERT_EQ(readBig->rowCount(), 1001);
   EXPECT_EQ(rit::holders(readBig->getO(500)), rit::holders(readSmall->getO(1)));
   EXPECT_EQ(readBig->getO(500), readBig->getO(1));
@@ -115,7 +107,7 @@ TEST(StoreRowIdentifiers, UnnamedIdentifiersReadFromAFileTakeNoDictionaryEntry) 
     d->directAdd(object, p, Variant(i));
     d->directAdd(object, q, object);
   }
-  const String bytes = rit::written(d);
+  const String bytes = storeTest::written(d);
   auto read = make<ddDepot>();
   rit::readInto(read, bytes);
   ASSERT_EQ(read->rowCount(), 400);
@@ -129,5 +121,5 @@ TEST(StoreRowIdentifiers, UnnamedIdentifiersReadFromAFileTakeNoDictionaryEntry) 
     EXPECT_EQ(read->toNAME(object), "");
   }
   EXPECT_EQ(read->asIDsystem()->no, d->asIDsystem()->no);
-  EXPECT_EQ(rit::written(read), bytes);
+  EXPECT_EQ(storeTest::written(read), bytes);
 }

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "foundation/progress.h"
+#include "platform/BinaryStream.h"
+#include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/pClassID.h"
@@ -11,6 +13,16 @@
 #include "support/testSupport.h"
 
 namespace storeTest {
+// The bytes of the store written as a file.
+inline String written(const Ref<ddDepot>& d) {
+  auto file = make<BinaryFile>();
+  auto out = BinaryStream::fromBytes(String());
+  file->bs = out;
+  file->opened = 2;
+  d->fileWriteBin(file);
+  return out->bytes();
+}
+
 // Puts back the registry of stored-value factories as it was.
 struct FactoriesGuard : testSupport::Restore<decltype(ddFIleUtils::ddSerialFactories)> {
   FactoriesGuard() : Restore(ddFIleUtils::ddSerialFactories) {}
