@@ -65,12 +65,7 @@ struct Verbatim : Object, ddSerializable {
 };
 
 inline String fileOf(const Ref<ddDepot>& store) {
-  auto file = make<BinaryFile>();
-  auto out = BinaryStream::fromBytes(String());
-  file->bs = out;
-  file->opened = 2;
-  store->fileWriteBin(file);
-  return out->bytes();
+  return storeTest::written(store);
 }
 
 // The store read from the file's bytes, and what the reader answered.
