@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace testSupport {
 
@@ -14,6 +13,7 @@ const WiringFloor* floorNamed(const String& name) {
   auto f = std::find_if(floors.begin(), floors.end(), [&](const WiringFloor& w) { return name == w.name; });
   return f == floors.end() ? nullptr : &*f;
 }
+
 // A table's entries as they were, and those of the tables among its values.
 struct KeptTable {
   Ref<Dictionary> table;
@@ -64,11 +64,14 @@ void wireFloors(const std::vector<String>& floors) {
 }
 
 void WiredKept::keep(Ref<Dictionary>& where) {
-  auto kept = std::make_shared<const std::optional<KeptTable>>(where ? std::optional(keptTable(where))
-                                                                     : std::nullopt);
+  if (!where) {
+    putBack_.push_back([&where] { where = nullptr; });
+    return;
+  }
+  auto kept = std::make_shared<const KeptTable>(keptTable(where));
   putBack_.push_back([&where, kept] {
-    where = *kept ? (*kept)->table : Ref<Dictionary>();
-    if (*kept) putBackTable(**kept);
+    where = kept->table;
+    putBackTable(*kept);
   });
 }
 
