@@ -330,6 +330,101 @@ void peerPrint(const std::string& path, size_t pages) {
   }
 }
 
+// The second peer of the print: QPdfWriter drawing what each printed sheet shows, as the bench filled it,
+// with as many texts, frames and fills: a card's header, fields and tabs, a diagram's boxes and links,
+// every content page's note, and each index's list of its pages (an icon, a title and a date a row).
+void peerPrintSameContent(const std::string& path, int pages, int indexes) {
+  QPdfWriter writer(QString::fromStdString(path));
+  writer.setResolution(96);
+  QPainter painter(&writer);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QFont plain("Serif", 12), bold("Serif", 12, QFont::Bold);
+  const QColor ink(17, 17, 119), band(228, 228, 244), paper(248, 246, 252), yellow(255, 255, 210);
+  const QString date = "Lundi 28 d\u00e9cembre 2026";
+  const char* kinds[] = {"Record card", "Question card",   "Diagram",
+                         "Timeline",    "Numerical scale", "Segmented timeline"};
+  const char* texts[] = {"The river runs past the old mill and the bridge of stone",
+                         "A pupil writes what she learnt about the kiwi and its forest home today",
+                         "Dates, names and places to remember before the test on Friday morning"};
+  bool first = true;
+  auto sheet = [&] {
+    if (!first) writer.newPage();
+    first = false;
+  };
+  auto framed = [&](const QRectF& r, const QColor& fill) {
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(r, fill);
+    painter.setPen(ink);
+    painter.drawRect(r);
+  };
+  auto note = [&](int n, double x, double y) {
+    framed(QRectF(x, y, 260, 160), Qt::white);
+    painter.fillRect(QRectF(x + 2, y + 2, 256, 20), band);
+    painter.drawRect(QRectF(x + 6, y + 4, 14, 14));
+    painter.setFont(plain);
+    painter.drawText(QPointF(x + 10, y + 44), QString("Note of page %1").arg(n));
+    painter.drawText(QPointF(x + 10, y + 64), "Read again before the kiwi test");
+  };
+  auto index = [&](int entries) {
+    sheet();
+    painter.setFont(plain);
+    for (int e = 0; e < entries; ++e) {
+      const double y = 20 + e * (900.0 / std::max(entries, 20));
+      painter.fillRect(QRectF(20, y, 600, 16), yellow);
+      painter.setPen(ink);
+      painter.drawRect(QRectF(24, y + 3, 10, 10));
+      painter.drawText(QPointF(40, y + 13), QString("%1 %2").arg(kinds[e % 6]).arg(e + 1));
+      painter.drawText(QPointF(400, y + 13), date);
+    }
+  };
+  index(indexes);
+  for (int i = 0; i < indexes; ++i) index(pages / indexes);
+  for (int extra = 0; extra < 2; ++extra) index(0);
+  for (int p = 0; p < pages; ++p) {
+    sheet();
+    const int kind = p % 6, n = p + 1;
+    if (kind <= 1) {
+      painter.setPen(ink);
+      painter.setBrush(paper);
+      painter.drawRoundedRect(QRectF(20, 20, 680, 560), 12, 12);
+      painter.setBrush(Qt::NoBrush);
+      painter.fillRect(QRectF(22, 22, 676, 70), band);
+      painter.setFont(bold);
+      painter.drawText(QPointF(40, 62), "Fiche");
+      framed(QRectF(120, 44, 560, 30), Qt::white);
+      painter.drawText(QPointF(128, 64), QString("Card number %1").arg(n));
+      painter.setFont(plain);
+      for (int f = 0; f < (kind == 0 ? 3 : 1); ++f) {
+        framed(QRectF(40, 120 + f * 80, 640, 56), paper);
+        painter.drawText(QPointF(48, 140 + f * 80), QString("%1, %2").arg(texts[f]).arg(n));
+      }
+      for (int tab = 0; tab < 2; ++tab) {
+        const double x = 200 + tab * 220;
+        painter.drawLine(QPointF(x, 580), QPointF(x, 560));
+        painter.drawLine(QPointF(x, 560), QPointF(x + 30, 560));
+        painter.drawLine(QPointF(x + 30, 560), QPointF(x + 30, 580));
+      }
+      note(n, 360, 640);
+    } else if (kind == 2) {
+      painter.setFont(plain);
+      for (int b = 0; b < 3; ++b) {
+        framed(QRectF(40 + 240 * b, 40, 150, 40), Qt::white);
+        painter.drawText(QPointF(90 + 240 * b, 66), QString("Box %1").arg(b));
+        if (b < 2) {
+          painter.drawLine(QPointF(190 + 240 * b, 60), QPointF(280 + 240 * b, 60));
+          painter.setBrush(ink);
+          painter.drawPolygon(QPolygonF(
+              {QPointF(280 + 240 * b, 60), QPointF(268 + 240 * b, 54), QPointF(268 + 240 * b, 66)}));
+          painter.setBrush(Qt::NoBrush);
+        }
+      }
+      note(n, 60, 300);
+    } else {
+      note(n, 60, 300);
+    }
+  }
+}
+
 void setUp() {
   bench::initStudyLayer();
   bench::loadFaceLibrary();
@@ -516,9 +611,12 @@ void studyRows(const std::string& folder, int pages, const std::string& only) {
   job->paperSetupOnce(nullptr, d);
   const double printing = bench::seconds([&] { job->print(nullptr, d, choices); }, bench::smoke() ? 1 : 2);
   Printer::usePdfPrinter("");
-  bench::row("print a program-saved document into a PDF", size + "+" + std::to_string(all.size() - pages),
-             printing, "QPdfWriter, as many pages",
+  const std::string sheets = size + "+" + std::to_string(all.size() - pages);
+  bench::row("print a program-saved document into a PDF", sheets, printing, "QPdfWriter, as many pages",
              bench::seconds([&] { peerPrint(theirs, all.size()); }, 2));
+  const std::string same = folder + "/same" + std::to_string(pages) + ".pdf";
+  bench::row("print a program-saved document into a PDF", sheets, printing, "QPdfWriter, the same content",
+             bench::seconds([&] { peerPrintSameContent(same, pages, savedIndexes); }, 2));
   closeDocument(d);
 }
 
