@@ -310,11 +310,15 @@ madeFile makeStudyFile(const std::string& path, int pages) {
   return out;
 }
 
+// A pupil's printer: Qt's at its high resolution, A4 with its least margins (as the print dialog gives).
+constexpr int printerDpi = 1200;
+
 // The peer of the print: as many pages of a frame, a few boxes and two lines of text.
 void peerPrint(const std::string& path, size_t pages) {
   QPdfWriter writer(QString::fromStdString(path));
-  writer.setResolution(96);
+  writer.setResolution(printerDpi);
   QPainter painter(&writer);
+  painter.scale(printerDpi / 96.0, printerDpi / 96.0);
   painter.setFont(QFont("Sans", 12));
   for (size_t p = 0; p < pages; ++p) {
     if (p > 0) writer.newPage();
@@ -335,8 +339,9 @@ void peerPrint(const std::string& path, size_t pages) {
 // every content page's note, and each index's list of its pages (an icon, a title and a date a row).
 void peerPrintSameContent(const std::string& path, int pages, int indexes) {
   QPdfWriter writer(QString::fromStdString(path));
-  writer.setResolution(96);
+  writer.setResolution(printerDpi);
   QPainter painter(&writer);
+  painter.scale(printerDpi / 96.0, printerDpi / 96.0);
   painter.setRenderHint(QPainter::Antialiasing);
   const QFont plain("Serif", 12), bold("Serif", 12, QFont::Bold);
   const QColor ink(17, 17, 119), band(228, 228, 244), paper(248, 246, 252), yellow(255, 255, 210);
@@ -596,7 +601,7 @@ void studyRows(const std::string& folder, int pages, const std::string& only) {
   }
 
   // Print every page, indexes included, one page a sheet.
-  d->printerSettings = PrinterSetup::withValues(96, 96, 720, 960, 816, 1056, -48, -48);
+  d->printerSettings = PrinterSetup::withValues(printerDpi, printerDpi, 9587, 13697, 9921, 14031, -167, -167);
   auto views = make<viewArray>();
   views->views = all;
   auto choices = make<someParams>();

@@ -349,6 +349,8 @@ struct GraphicsPainter {
   // shape whole rows at a time without it, instead of one span per row.
   static QPainter* begin(const Graphics& g, bool gridAligned = false);
   static void penLine(const Graphics& g, QPainter* p, Integer x1, Integer y1, Integer x2, Integer y2);
+  // The area that stroke covers, slanted or not: the hull of the pen rectangles at both ends.
+  static QPolygonF penHull(const Graphics& g, Integer x1, Integer y1, Integer x2, Integer y2);
   // The shaping kept for a text drawn lately as one line at the current font and direction, or nil
   // when drawing it must not come from kept glyphs.
   static ShapedText* recentShaping(const Graphics& g, QPainter* p, const String& text);
@@ -911,6 +913,14 @@ void GraphicsPainter::penLine(const Graphics& g, QPainter* p, Integer x1, Intege
       p->drawLine(QPoint(x1, y1), QPoint(x2, y2));
     return;
   }
+  QPainterPath path;
+  path.addPolygon(penHull(g, x1, y1, x2, y2));
+  path.closeSubpath();
+  fillShape(p, path, qcolor(g.foreColor_));
+}
+
+QPolygonF GraphicsPainter::penHull(const Graphics& g, Integer x1, Integer y1, Integer x2, Integer y2) {
+  const Integer pw = g.penWidth_, ph = g.penHeight_;
   QPolygon h = hull({{x1, y1},
                      {x1 + pw, y1},
                      {x1, y1 + ph},
@@ -932,10 +942,7 @@ void GraphicsPainter::penLine(const Graphics& g, QPainter* p, Integer x1, Intege
       if (len > 0) v += d * (0.01 / len);
     }
   }
-  QPainterPath path;
-  path.addPolygon(shape);
-  path.closeSubpath();
-  fillShape(p, path, qcolor(g.foreColor_));
+  return shape;
 }
 
 void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
@@ -966,6 +973,20 @@ void Graphics::DrawLines(const std::vector<Integer>& segments) {
   const bool thin = penWidth_ == 1 && penHeight_ == 1;
   std::vector<QLineF> smooth;
   std::vector<QLine> sharp;
+  // A printer's engine writes every fill into the page with its own settings and every point of it, and
+  // at a printer's resolution a line one pixel wide on the screen is a wide pen: there the strokes of a
+  // wide pen go down together. A square pen strokes them as lines, one run of joined strokes after the
+  // other, centred on the pen's middle with square ends, which covers what the pen's square covers on
+  // its way (a slanted stroke a little thinner, below what a sheet shows); the strokes of any other pen,
+  // and strokes of no length, are filled once as one shape of their outlines (wound alike, so that where
+  // they overlap is filled).
+  const bool oneShape = !thin && writesState(p);
+  const bool asLines = oneShape && penWidth_ == penHeight_;
+  QPainterPath strokes, lines;
+  strokes.setFillRule(Qt::WindingFill);
+  const QPointF middle(penWidth_ / 2.0, penHeight_ / 2.0);
+  QPoint runEnd;
+  bool inRun = false;
   auto flush = [&] {
     if (smooth.empty() && sharp.empty()) return;
     // A level or upright stroke before may have left the painter unsmoothed.
@@ -986,10 +1007,33 @@ void Graphics::DrawLines(const std::vector<Integer>& segments) {
         sharp.emplace_back(QPoint(x1, y1), QPoint(x2, y2));
       continue;
     }
+    if (asLines && (x1 != x2 || y1 != y2)) {
+      if (!inRun || runEnd != QPoint(x1, y1)) lines.moveTo(QPointF(x1, y1) + middle);
+      lines.lineTo(QPointF(x2, y2) + middle);
+      runEnd = QPoint(x2, y2);
+      inRun = true;
+      continue;
+    }
+    if (oneShape) {
+      strokes.addPolygon(GraphicsPainter::penHull(*this, x1, y1, x2, y2));
+      strokes.closeSubpath();
+      continue;
+    }
     flush();
     GraphicsPainter::penLine(*this, p, x1, y1, x2, y2);
   }
   flush();
+  if (!strokes.isEmpty()) {
+    GraphicsPainter::begin(*this);
+    fillShape(p, strokes, qcolor(foreColor_));
+  }
+  if (!lines.isEmpty()) {
+    GraphicsPainter::begin(*this);
+    const QPen pen(qcolor(foreColor_), double(penWidth_), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    if (p->pen() != pen) p->setPen(pen);
+    if (p->brush().style() != Qt::NoBrush) p->setBrush(Qt::NoBrush);
+    p->drawPath(lines);
+  }
 }
 
 void Graphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {

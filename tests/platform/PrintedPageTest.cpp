@@ -130,3 +130,51 @@ TEST_F(PrintedPage, ATextDrawnAgainAndAgainPrintsTheGlyphsOfADrawnStringAtItsPla
     EXPECT_EQ(ourTexts, theirTexts);
   }
 }
+
+// At a printer's resolution a line of one screen pixel is a pen many dots wide. Each stroke of it filled
+// on its own wrote every stroke's outline and settings into the page: a card's rounded outline of a
+// hundred strokes made a hundred fills.
+TEST_F(PrintedPage, TheStrokesOfAWidePenGoDownTogether) {
+  // A run of joined strokes, level, slanted and upright, then one apart from them and one of no length.
+  const std::vector<Integer> segments = {10,  10, 100, 10,  100, 10,  110, 20,  110, 20,
+                                         110, 80, 200, 200, 260, 230, 300, 300, 300, 300};
+  {
+    Ref<Graphics> g = Printer::openPrinter(setup);
+    ASSERT_NE(g, nullptr);
+    g->setForeColor(red);
+    g->setPenWidth(12);
+    g->setPenHeight(12);
+    g->DrawLines(segments);
+    // A pen that is not square fills what it covers, as one shape.
+    g->setForeColor(blue);
+    g->setPenWidth(12);
+    g->setPenHeight(4);
+    g->DrawLines(segments);
+  }
+  const String page = onlyPage(pdf);
+  // The square pen: its strokes as lines through the middle of the pen, in one stroke of its width
+  // with square ends (which cover both ends of the pen's way); the runs part where strokes part.
+  EXPECT_NE(page.find("12 w 2 J"), String::npos) << page;
+  size_t strokes = 0;
+  for (const std::vector<String>& w : pdfContent::lines(page))
+    if (w.back() == "S") ++strokes;
+  EXPECT_EQ(strokes, 1u) << page;
+  const std::vector<String> path = {"16 16 m", "106 16 l", "116 26 l", "116 86 l", "206 206 m", "266 236 l"};
+  size_t at = 0;
+  for (const String& step : path) {
+    at = page.find(step, at);
+    EXPECT_NE(at, String::npos) << step << "\n" << page;
+    if (at == String::npos) return;
+  }
+  // The stroke of no length and the pen that is not square are filled: one shape each.
+  const pdfContent::Reading read = pdfContent::read(page);
+  ASSERT_EQ(read.fills.size(), 2u) << page;
+  EXPECT_EQ(read.fills[0].colour, "1 0 0");
+  EXPECT_EQ(read.fills[1].colour, "0 0 1");
+  // The rectangular pen's five strokes are five outlines of one shape (a level one is its pen's band).
+  size_t outlines = 0;
+  for (size_t i = read.fills[1].path.find(" m\n"); i != String::npos;
+       i = read.fills[1].path.find(" m\n", i + 1))
+    ++outlines;
+  EXPECT_EQ(outlines, 5u) << read.fills[1].path;
+}
