@@ -14,15 +14,26 @@
 #include "platform/internal/Native.h"
 
 namespace {
-// Drops user input aimed at any window but the dialog's.
+// Drops user input aimed at any window but the dialog's. A click on another window, which the window
+// manager has just brought to the front, brings the dialog back in front of it: a dialog left behind the
+// window it blocks would leave that window deaf with nothing to show why.
 class InputGate : public QObject {
  public:
   explicit InputGate(QWidget* allowed) : allowed_(allowed) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
       case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !allowed_ || w->window() == allowed_->window()) break;
+        QWidget* dialog = allowed_->window();
+        if (dialog->isVisible()) {
+          dialog->raise();
+          dialog->activateWindow();
+        }
+        return true;
+      }
       case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
       case QEvent::Wheel:
       case QEvent::KeyPress:

@@ -464,6 +464,40 @@ TEST(ModalLoop, TheWindowActiveBeforeTheDialogIsActiveAgainAfterIt) {
   front.window->Close();
 }
 
+// A click on the window a dialog blocks, which a window manager brings to the front, brings the dialog
+// back in front: left behind, the window would take no click and show nothing of why.
+TEST(ModalLoop, AClickOnTheWindowItBlocksBringsTheDialogToTheFront) {
+  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Placed document, dialogWindow;
+  document.window->Show();
+  dialogWindow.window->Show();
+  QWidget* documentWidget = Native::widget(*document.window);
+  QWidget* dialogWidget = Native::widget(*dialogWindow.window);
+  QWidget* activeAfterClick = nullptr;
+  ModalLoop::testHook = [&](ModalLoop& loop) {
+    dialogWidget->activateWindow();
+    QCoreApplication::processEvents();
+    // The window manager's part of the click: the document comes to the front and takes the focus.
+    documentWidget->raise();
+    documentWidget->activateWindow();
+    QCoreApplication::processEvents();
+    document.mouse(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    document.mouse(QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+    activeAfterClick = QApplication::activeWindow();
+    loop.done();
+  };
+  ModalLoop loop(dialogWindow.window);
+  loop.run();
+  ModalLoop::testHook = nullptr;
+  EXPECT_EQ(activeAfterClick, dialogWidget);
+  // The click itself reaches nothing in the document.
+  for (const String& e : document.canvas->events)
+    EXPECT_FALSE(e.starts_with("down") || e.starts_with("up")) << e;
+  dialogWindow.window->Close();
+  document.window->Close();
+}
+
 TEST(ModalLoop, TheTestHookPlaysTheDialogAndOtherWindowsGetNoInput) {
   Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
   Placed dialogWindow, other;
