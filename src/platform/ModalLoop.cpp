@@ -23,16 +23,7 @@ class InputGate : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick: {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || !allowed_ || w->window() == allowed_->window()) break;
-        QWidget* dialog = allowed_->window();
-        if (dialog->isVisible()) {
-          dialog->raise();
-          dialog->activateWindow();
-        }
-        return true;
-      }
+      case QEvent::MouseButtonDblClick:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseMove:
       case QEvent::Wheel:
@@ -43,8 +34,14 @@ class InputGate : public QObject {
       case QEvent::TouchUpdate:
       case QEvent::TouchEnd: {
         auto* w = qobject_cast<QWidget*>(o);
-        if (w && allowed_ && w->window() != allowed_->window()) return true;
-        break;
+        if (!w || !allowed_ || w->window() == allowed_->window()) break;
+        QWidget* dialog = allowed_->window();
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+            dialog->isVisible()) {
+          dialog->raise();
+          dialog->activateWindow();
+        }
+        return true;
       }
       default:
         break;
