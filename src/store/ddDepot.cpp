@@ -24,26 +24,27 @@ ddDepot::ddDepot() : nm2id(make<Dictionary>()), id2nm(make<Dictionary>()) {
 // --- The columns and their index
 
 void ddValueColumn::set(size_t row, Variant value) {
+  const bool other = !value.isObject() && !value.isNil();
+  if (inOthers_[row] && !other) others_.erase(row);
+  inOthers_[row] = other;
   if (value.isObject()) {
     objects_[row] = value.objectValue();
-    if (!others_.empty()) others_.erase(row);
     return;
   }
   objects_[row] = nullptr;
-  if (value.isNil())
-    others_.erase(row);
-  else
-    others_.insert_or_assign(row, std::move(value));
+  if (other) others_.insert_or_assign(row, std::move(value));
 }
 
 void ddValueColumn::pop_back() {
   if (objects_.empty()) return;
-  if (!others_.empty()) others_.erase(objects_.size() - 1);
+  if (inOthers_.back()) others_.erase(objects_.size() - 1);
+  inOthers_.pop_back();
   objects_.pop_back();
 }
 
 void ddValueColumn::reset(size_t rows) {
   objects_.assign(rows, nullptr);
+  inOthers_.assign(rows, false);
   others_.clear();
 }
 
@@ -491,7 +492,7 @@ Integer ddDepot::getRECORD(Integer number) const {
 bool ddDepot::isValidRecord(Integer number) const {
   if (number == 0) return false;
   if (numbersRead_) {
-    if (!numbersRead_->ascending) return numbersRead_->set.count(number) > 0;
+    if (!numbersRead_->ascending) return numbersRead_->has(number);
     return std::binary_search(_no.begin() + 1, _no.end(), number);
   }
   return getRECORD(number) >= 0;

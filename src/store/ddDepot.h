@@ -25,7 +25,7 @@ class ddValueColumn {
  public:
   Variant operator[](size_t row) const {
     if (const Ref<Object>& object = objects_[row]) return Variant(object);
-    if (others_.empty()) return Variant();
+    if (!inOthers_[row]) return Variant();
     const auto it = others_.find(row);
     return it == others_.end() ? Variant() : it->second;
   }
@@ -33,6 +33,7 @@ class ddValueColumn {
   void set(size_t row, Variant value);
   void push_back(Variant value) {
     objects_.emplace_back();
+    inOthers_.push_back(false);
     set(objects_.size() - 1, std::move(value));
   }
   void pop_back();
@@ -43,6 +44,9 @@ class ddValueColumn {
 
  private:
   std::vector<Ref<Object>> objects_;
+  // Whether a row's value is in others_: a store file's reader sets a value on every row it adds, and
+  // asking the map each time costs more than reading most records.
+  std::vector<bool> inOthers_;
   std::unordered_map<size_t, Variant> others_;
 };
 
@@ -245,8 +249,16 @@ class ddDepot : public Object {
     // fields have initializers for one that cannot be made empty, and the fuzz build fails.
     NumbersRead() : ascending(true) {}
     bool ascending;  // then the rows' own numbers serve, searched by halves
+    // Otherwise the numbers up to a bound the file's size sets are bits (a program-saved file numbers its
+    // records densely), and any other number is in the set: a set of every number costs a node and a
+    // hash each.
+    std::vector<bool> dense;
     std::unordered_set<Integer> set;
+    void insert(Integer number);
+    bool has(Integer number) const;
   };
+  // The bound of the bits, from the count of records the file announces.
+  size_t denseNumbersFor_ = 0;
   std::optional<NumbersRead> numbersRead_;
   void noteNumberRead(Integer number);
   // The unnamed system identifiers, issued at run time or read from a file, by number: every page object

@@ -186,7 +186,10 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     }
   }
 
-  if (bs->Position() < bs->Length()) reserveRows(recordsAhead(bs->bytes(), size_t(bs->Position())));
+  const size_t ahead = bs->Position() < bs->Length() ? recordsAhead(bs->bytes(), size_t(bs->Position())) : 0;
+  if (ahead > 0) reserveRows(ahead);
+  // Room for numbers a few times the count, as deletions and saves leave them.
+  denseNumbersFor_ = std::min<size_t>(size_t(highestRoomyNO), 8 * ahead + 4096);
   Ref<BinaryStream> payload;
   // The clock is asked every few records only: asking costs as much as reading a small record.
   for (Integer counted = 0; !file->eof(); ++counted) {
@@ -305,9 +308,22 @@ void ddDepot::noteNumberRead(Integer number) {
     // Files list their records in increasing number; only another order needs a set of its own.
     if (rowCount() == 0 || _no.back() < number) return;
     read.ascending = false;
-    read.set.insert(_no.begin() + 1, _no.end());
+    read.dense.assign(denseNumbersFor_, false);
+    for (size_t r = 1; r < _no.size(); ++r) read.insert(_no[r]);
   }
-  read.set.insert(number);
+  read.insert(number);
+}
+
+void ddDepot::NumbersRead::insert(Integer number) {
+  if (number >= 0 && size_t(number) < dense.size())
+    dense[size_t(number)] = true;
+  else
+    set.insert(number);
+}
+
+bool ddDepot::NumbersRead::has(Integer number) const {
+  if (number >= 0 && size_t(number) < dense.size()) return dense[size_t(number)];
+  return set.count(number) > 0;
 }
 
 Ref<ddID> ddDepot::registeredID(Integer number) {

@@ -696,6 +696,58 @@ TEST_F(StoreFile, ManyRecordReferencesReadInLinearTime) {
   EXPECT_FALSE(d->isValidRecord(4 * n + 1));
 }
 
+TEST_F(StoreFile, WhileAFileIsReadTheRecordsReadSoFarAreKnownInAnyOrder) {
+  // A value that asks the store, as it is read, which of the numbers its payload lists are records.
+  static std::vector<bool> answers;
+  struct Asking : Object, ddSerializable {
+    String serializeDUMP() override { return ""; }
+    Integer serializTYP() override { return 61; }
+    void serializeREAD(const Ref<ddDepot>& store, Integer, const Ref<BinaryStream>& stream) override {
+      while (stream->remaining() >= 4) answers.push_back(store->isValidRecord(stream->ReadInt32()));
+    }
+    void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>&) override {}
+    Integer serializeVALUE() override { return 0; }
+  };
+  struct Maker : Object, newInstanceCapable {
+    Variant newInstance(Integer) override { return make<Asking>(); }
+  };
+  storeTest::FactoriesGuard factories;
+  ddFIleUtils::ddRegisterSerialFactory(61, make<Maker>());
+  auto big = [](Integer n) {
+    String b(4, '\0');
+    for (int i = 3; i >= 0; --i, n >>= 8) b[size_t(i)] = char(n & 0xFF);
+    return b;
+  };
+  const String fields = unhex("FF FF FF FF FF FF FF FE");
+  auto plain = [&](Integer no) { return big(no) + fields + big(0) + big(1) + "x"; };
+  auto asking = [&](Integer no, const std::vector<Integer>& numbers) {
+    String payload;
+    for (Integer n : numbers) payload += big(n);
+    return big(no) + fields + big(61) + big(Integer(payload.size())) + payload;
+  };
+  const std::vector<Integer> asked = {5, 3, 9000000, 2, 4, 6, 0, -4};
+  struct Case {
+    const char* name;
+    std::vector<Integer> before;  // the plain records read before the asking one, numbered 2
+    std::vector<bool> expected;
+  };
+  const Case cases[] = {
+      {"in increasing order", {1}, {false, false, false, true, false, false, false, false}},
+      {"out of order, far apart", {5, 3, 9000000}, {true, true, true, true, false, false, false, false}},
+      {"out of order, one below zero", {5, -4, 3}, {true, true, false, true, false, false, false, true}},
+  };
+  for (const Case& c : cases) {
+    String bytes = unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00");
+    for (Integer no : c.before) bytes += plain(no);
+    bytes += asking(2, asked);
+    putBytes(path(), bytes);
+    answers.clear();
+    auto d = make<ddDepot>();
+    EXPECT_GT(load(d), 0) << c.name;
+    EXPECT_EQ(answers, c.expected) << c.name;
+  }
+}
+
 TEST_F(StoreFile, ProgressTotals) {
   storeTest::ProgressGuard guard;
   progress::theProgressToReach = 0;
