@@ -42,8 +42,8 @@ class ddStuff : public ddRef {
       const Variant stored = valueAt(i);
       if (!stored.isNil()) {
         const Ref<Object> object = stored.objectValue();
-        if (object && typeid(*object.get()) == typeid(T))
-          return Ref<T>(std::static_pointer_cast<T>(object.shared()));
+        const Object* held = object.get();
+        if (held && typeid(*held) == typeid(T)) return Ref<T>(std::static_pointer_cast<T>(object.shared()));
         if (Ref<T> value = cast<T>(object)) return value;
         if (wrongKind) *wrongKind = true;
       }

@@ -13,7 +13,8 @@ void qelListLayered::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
     Ref<uiList> l = privLayer[i];
     if (!l) continue;
     // A layer of another kind draws in its own way.
-    if (skipping && &typeid(*l) == &typeid(uiList))
+    const uiList& layer = *l;
+    if (skipping && typeid(layer) == typeid(uiList))
       l->drawSkipping(ev, view, finder, drawSkips, drawSkipsData);
     else
       l->draw(ev, view, finder);

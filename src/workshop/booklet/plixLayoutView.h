@@ -109,7 +109,7 @@ class plixLayoutView : public plixView {
   // A booklet page for "layP" in any case; nothing else.
   Ref<qelObject> newAnyObject(const Ref<pClassID>& code) override;
   // The page setup, then the paper metrics, page sizes and zoom steps.
-  virtual void paperSetup(const Ref<uiEvent>& ev);
+  void paperSetup(const Ref<uiEvent>& ev) override;
   virtual void initPages() {}
   // The last page index; -1 for none.
   virtual Integer pagesCount() const;
