@@ -24,28 +24,45 @@ ddDepot::ddDepot() : nm2id(make<Dictionary>()), id2nm(make<Dictionary>()) {
 // --- The columns and their index
 
 void ddValueColumn::set(size_t row, Variant value) {
-  const bool other = !value.isObject() && !value.isNil();
-  if (inOthers_[row] && !other) others_.erase(row);
-  inOthers_[row] = other;
+  uint32_t& slot = slots_[row];
   if (value.isObject()) {
     objects_[row] = value.objectValue();
-    return;
+  } else {
+    objects_[row] = nullptr;
+    if (!value.isNil()) {
+      if (slot == 0) {
+        if (freeSlots_.empty()) {
+          if (others_.size() >= UINT32_MAX) throw std::length_error("ddDepot: too many plain values");
+          slot = uint32_t(others_.size());
+          others_.emplace_back();
+        } else {
+          slot = freeSlots_.back();
+          freeSlots_.pop_back();
+        }
+      }
+      others_[slot] = std::move(value);
+      return;
+    }
   }
-  objects_[row] = nullptr;
-  if (other) others_.insert_or_assign(row, std::move(value));
+  if (slot != 0) {
+    others_[slot] = Variant();
+    freeSlots_.push_back(slot);
+    slot = 0;
+  }
 }
 
 void ddValueColumn::pop_back() {
   if (objects_.empty()) return;
-  if (inOthers_.back()) others_.erase(objects_.size() - 1);
-  inOthers_.pop_back();
+  set(objects_.size() - 1, Variant());
+  slots_.pop_back();
   objects_.pop_back();
 }
 
 void ddValueColumn::reset(size_t rows) {
   objects_.assign(rows, nullptr);
-  inOthers_.assign(rows, false);
-  others_.clear();
+  slots_.assign(rows, 0);
+  others_.assign(1, Variant());
+  freeSlots_.clear();
 }
 
 void ddDepot::resetRows() {
@@ -75,6 +92,7 @@ void ddDepot::reserveRows(size_t rows, BlockFill fill) {
   reserve(_obj);
   reserve(_prp);
   reserve(_vlu.objects());
+  reserve(_vlu.rowSlots());
   reserve(_typ);
   reserve(_chg);
   _dead.reserve(rows);

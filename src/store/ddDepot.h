@@ -20,34 +20,35 @@ class ddRef;
 class BinaryFile;
 
 // The value of each row. Nearly every row holds an object (the values read from a file are), kept as its
-// reference alone: a row holding anything else keeps its value in a table by row. Read by value.
+// reference alone: a row holding anything else keeps its value in a slot of its own, which the row names
+// (0: none). Read by value.
 class ddValueColumn {
  public:
   Variant operator[](size_t row) const {
     if (const Ref<Object>& object = objects_[row]) return Variant(object);
-    if (!inOthers_[row]) return Variant();
-    const auto it = others_.find(row);
-    return it == others_.end() ? Variant() : it->second;
+    const uint32_t slot = slots_[row];
+    return slot == 0 ? Variant() : others_[slot];
   }
   size_t size() const { return objects_.size(); }
   void set(size_t row, Variant value);
   void push_back(Variant value) {
     objects_.emplace_back();
-    inOthers_.push_back(false);
+    slots_.push_back(0);
     set(objects_.size() - 1, std::move(value));
   }
   void pop_back();
   // Rows with no value.
   void reset(size_t rows);
-  // The references, one a row: reserved ahead of a file's rows.
+  // The references and the slots, one a row: reserved ahead of a file's rows.
   std::vector<Ref<Object>>& objects() { return objects_; }
+  std::vector<uint32_t>& rowSlots() { return slots_; }
 
  private:
   std::vector<Ref<Object>> objects_;
-  // Whether a row's value is in others_: a store file's reader sets a value on every row it adds, and
-  // asking the map each time costs more than reading most records.
-  std::vector<bool> inOthers_;
-  std::unordered_map<size_t, Variant> others_;
+  std::vector<uint32_t> slots_;
+  // The values that are not objects; slot 0 stays empty. Slots let go of are taken again first.
+  std::vector<Variant> others_{Variant()};
+  std::vector<uint32_t> freeSlots_;
 };
 
 class ddDepot : public Object {
