@@ -78,6 +78,35 @@ String int32Bytes(Integer n) {
 }
 
 const String storeMagic = "\x10TULMEKddFile 0.3";
+
+// Registers a value code whose payload the test reads its own way; the test keeps the factories guarded.
+void registerReading(Integer code, std::function<void(const Ref<ddDepot>&, const Ref<BinaryStream>&)> read) {
+  struct Reading : Object, ddSerializable {
+    Integer code = 0;
+    std::function<void(const Ref<ddDepot>&, const Ref<BinaryStream>&)> read;
+    String serializeDUMP() override { return ""; }
+    Integer serializTYP() override { return code; }
+    void serializeREAD(const Ref<ddDepot>& store, Integer, const Ref<BinaryStream>& stream) override {
+      read(store, stream);
+    }
+    void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>&) override {}
+    Integer serializeVALUE() override { return 0; }
+  };
+  struct Maker : Object, newInstanceCapable {
+    Integer code = 0;
+    std::function<void(const Ref<ddDepot>&, const Ref<BinaryStream>&)> read;
+    Variant newInstance(Integer) override {
+      auto value = make<Reading>();
+      value->code = code;
+      value->read = read;
+      return value;
+    }
+  };
+  auto maker = make<Maker>();
+  maker->code = code;
+  maker->read = std::move(read);
+  ddFIleUtils::ddRegisterSerialFactory(code, maker);
+}
 }  // namespace
 
 class StoreFile : public FolderTest {
@@ -610,21 +639,11 @@ TEST_F(StoreFile, NegativeCodeWithAFactoryIsReadAsText) {
 }
 
 TEST_F(StoreFile, AValueThatFailsToReadLeavesTheStoreSound) {
-  struct Throwing : Object, ddSerializable {
-    String serializeDUMP() override { return ""; }
-    Integer serializTYP() override { return 60; }
-    void serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>&) override {
-      Ref<ddID> gone;
-      (void)gone->no;
-    }
-    void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>&) override {}
-    Integer serializeVALUE() override { return 0; }
-  };
-  struct Maker : Object, newInstanceCapable {
-    Variant newInstance(Integer) override { return make<Throwing>(); }
-  };
   storeTest::FactoriesGuard factories;
-  ddFIleUtils::ddRegisterSerialFactory(60, make<Maker>());
+  registerReading(60, [](const Ref<ddDepot>&, const Ref<BinaryStream>&) {
+    Ref<ddID> gone;
+    (void)gone->no;
+  });
   putBytes(path(), unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00 "
                          "00 00 00 01 FF FF FF FF FF FF FF FE 00 00 00 3C 00 00 00 00"));
   auto d = make<ddDepot>();
@@ -674,15 +693,10 @@ TEST_F(StoreFile, NumbersAtTheEndsOfTheRangeLeaveRoomForNewOnes) {
 TEST_F(StoreFile, ManyRecordReferencesReadInLinearTime) {
   // Each reference is checked against the records read so far; a file full of them must not take
   // quadratic time: four times the records, about four times the time.
-  auto big = [](Integer n) {
-    String b(4, '\0');
-    for (int i = 3; i >= 0; --i, n >>= 8) b[size_t(i)] = char(n & 0xFF);
-    return b;
-  };
   const String fields = unhex("FF FF FF FF FF FF FF FE FF FF FF FE");
   auto writeFile = [&](Integer count) {
     String bytes = unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 33 00 00 00 00");
-    for (Integer i = 1; i <= count; ++i) bytes += big(i) + fields + big(i);
+    for (Integer i = 1; i <= count; ++i) bytes += int32Bytes(i) + fields + int32Bytes(i);
     putBytes(path(), bytes);
   };
   auto d = make<ddDepot>();
@@ -698,32 +712,17 @@ TEST_F(StoreFile, ManyRecordReferencesReadInLinearTime) {
 
 TEST_F(StoreFile, WhileAFileIsReadTheRecordsReadSoFarAreKnownInAnyOrder) {
   // A value that asks the store, as it is read, which of the numbers its payload lists are records.
-  static std::vector<bool> answers;
-  struct Asking : Object, ddSerializable {
-    String serializeDUMP() override { return ""; }
-    Integer serializTYP() override { return 61; }
-    void serializeREAD(const Ref<ddDepot>& store, Integer, const Ref<BinaryStream>& stream) override {
-      while (stream->remaining() >= 4) answers.push_back(store->isValidRecord(stream->ReadInt32()));
-    }
-    void serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>&) override {}
-    Integer serializeVALUE() override { return 0; }
-  };
-  struct Maker : Object, newInstanceCapable {
-    Variant newInstance(Integer) override { return make<Asking>(); }
-  };
+  std::vector<bool> answers;
   storeTest::FactoriesGuard factories;
-  ddFIleUtils::ddRegisterSerialFactory(61, make<Maker>());
-  auto big = [](Integer n) {
-    String b(4, '\0');
-    for (int i = 3; i >= 0; --i, n >>= 8) b[size_t(i)] = char(n & 0xFF);
-    return b;
-  };
+  registerReading(61, [&](const Ref<ddDepot>& store, const Ref<BinaryStream>& stream) {
+    while (stream->remaining() >= 4) answers.push_back(store->isValidRecord(stream->ReadInt32()));
+  });
   const String fields = unhex("FF FF FF FF FF FF FF FE");
-  auto plain = [&](Integer no) { return big(no) + fields + big(0) + big(1) + "x"; };
+  auto plain = [&](Integer no) { return int32Bytes(no) + fields + int32Bytes(0) + int32Bytes(1) + "x"; };
   auto asking = [&](Integer no, const std::vector<Integer>& numbers) {
     String payload;
-    for (Integer n : numbers) payload += big(n);
-    return big(no) + fields + big(61) + big(Integer(payload.size())) + payload;
+    for (Integer n : numbers) payload += int32Bytes(n);
+    return int32Bytes(no) + fields + int32Bytes(61) + int32Bytes(Integer(payload.size())) + payload;
   };
   const std::vector<Integer> asked = {5, 3, 9000000, 2, 4, 6, 0, -4};
   struct Case {
