@@ -23,46 +23,64 @@ ddDepot::ddDepot() : nm2id(make<Dictionary>()), id2nm(make<Dictionary>()) {
 
 // --- The columns and their index
 
+Variant* ddValueColumn::orderedPlace(size_t row) {
+  const auto it =
+      std::lower_bound(inOrder_.begin(), inOrder_.end(), row,
+                       [](const std::pair<size_t, Variant>& entry, size_t r) { return entry.first < r; });
+  return it != inOrder_.end() && it->first == row ? &it->second : nullptr;
+}
+
+const Variant* ddValueColumn::findOther(size_t row) const {
+  if (const Variant* held = const_cast<ddValueColumn*>(this)->orderedPlace(row)) return held;
+  const auto it = others_.find(row);
+  return it == others_.end() ? nullptr : &it->second;
+}
+
 void ddValueColumn::set(size_t row, Variant value) {
-  uint32_t& slot = slots_[row];
-  if (value.isObject()) {
-    objects_[row] = value.objectValue();
-  } else {
-    objects_[row] = nullptr;
-    if (!value.isNil()) {
-      if (slot == 0) {
-        if (freeSlots_.empty()) {
-          if (others_.size() >= UINT32_MAX) throw std::length_error("ddDepot: too many plain values");
-          slot = uint32_t(others_.size());
-          others_.emplace_back();
-        } else {
-          slot = freeSlots_.back();
-          freeSlots_.pop_back();
-        }
-      }
-      others_[slot] = std::move(value);
+  const bool other = !value.isObject() && !value.isNil();
+  if (inOthers_[row]) {
+    Variant* place = orderedPlace(row);
+    if (other) {
+      objects_[row] = nullptr;
+      if (place)
+        *place = std::move(value);
+      else
+        others_.insert_or_assign(row, std::move(value));
       return;
     }
+    if (place)
+      *place = Variant();
+    else
+      others_.erase(row);
+    inOthers_[row] = false;
   }
-  if (slot != 0) {
-    others_[slot] = Variant();
-    freeSlots_.push_back(slot);
-    slot = 0;
+  objects_[row] = value.isObject() ? value.objectValue() : nullptr;
+  if (!other) return;
+  inOthers_[row] = true;
+  if (inOrder_.empty() || inOrder_.back().first < row) {
+    inOrder_.emplace_back(row, std::move(value));
+  } else if (Variant* place = orderedPlace(row)) {
+    // A place its row left empty.
+    *place = std::move(value);
+  } else {
+    others_.insert_or_assign(row, std::move(value));
   }
 }
 
 void ddValueColumn::pop_back() {
   if (objects_.empty()) return;
-  set(objects_.size() - 1, Variant());
-  slots_.pop_back();
+  const size_t row = objects_.size() - 1;
+  set(row, Variant());
+  if (!inOrder_.empty() && inOrder_.back().first == row) inOrder_.pop_back();
+  inOthers_.pop_back();
   objects_.pop_back();
 }
 
 void ddValueColumn::reset(size_t rows) {
   objects_.assign(rows, nullptr);
-  slots_.assign(rows, 0);
-  others_.assign(1, Variant());
-  freeSlots_.clear();
+  inOthers_.assign(rows, false);
+  inOrder_.clear();
+  others_.clear();
 }
 
 void ddDepot::resetRows() {
@@ -92,7 +110,6 @@ void ddDepot::reserveRows(size_t rows, BlockFill fill) {
   reserve(_obj);
   reserve(_prp);
   reserve(_vlu.objects());
-  reserve(_vlu.rowSlots());
   reserve(_typ);
   reserve(_chg);
   _dead.reserve(rows);

@@ -20,35 +20,41 @@ class ddRef;
 class BinaryFile;
 
 // The value of each row. Nearly every row holds an object (the values read from a file are), kept as its
-// reference alone: a row holding anything else keeps its value in a slot of its own, which the row names
-// (0: none). Read by value.
+// reference alone; a bit tells the rows that hold anything else. Those values are kept in the order of their
+// rows as rows are added (a file's reader adds a few thousand), searched by halves; one set later on an
+// earlier row goes in a table by row. Read by value.
 class ddValueColumn {
  public:
   Variant operator[](size_t row) const {
     if (const Ref<Object>& object = objects_[row]) return Variant(object);
-    const uint32_t slot = slots_[row];
-    return slot == 0 ? Variant() : others_[slot];
+    if (!inOthers_[row]) return Variant();
+    const Variant* held = findOther(row);
+    return held ? *held : Variant();
   }
   size_t size() const { return objects_.size(); }
   void set(size_t row, Variant value);
   void push_back(Variant value) {
     objects_.emplace_back();
-    slots_.push_back(0);
+    inOthers_.push_back(false);
     set(objects_.size() - 1, std::move(value));
   }
   void pop_back();
   // Rows with no value.
   void reset(size_t rows);
-  // The references and the slots, one a row: reserved ahead of a file's rows.
+  // Lets go of the room the values in row order grew into (a file's reader calls it once it is done).
+  void fitPlainValues() { inOrder_.shrink_to_fit(); }
+  // The references, one a row: reserved ahead of a file's rows.
   std::vector<Ref<Object>>& objects() { return objects_; }
-  std::vector<uint32_t>& rowSlots() { return slots_; }
 
  private:
   std::vector<Ref<Object>> objects_;
-  std::vector<uint32_t> slots_;
-  // The values that are not objects; slot 0 stays empty. Slots let go of are taken again first.
-  std::vector<Variant> others_{Variant()};
-  std::vector<uint32_t> freeSlots_;
+  std::vector<bool> inOthers_;
+  // A row is in one of the two at most; a row that no longer holds such a value keeps its place in
+  // inOrder_ with nothing in it, taken again when it does.
+  std::vector<std::pair<size_t, Variant>> inOrder_;
+  std::unordered_map<size_t, Variant> others_;
+  const Variant* findOther(size_t row) const;
+  Variant* orderedPlace(size_t row);
 };
 
 class ddDepot : public Object {

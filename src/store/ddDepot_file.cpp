@@ -167,6 +167,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
       trace::put("ddDepot: record numbers up to " + Str(nextNO) + " read, the records are numbered again");
       renumberRecords();
     }
+    _vlu.fitPlainValues();
     file->close();
     return answer;
   };

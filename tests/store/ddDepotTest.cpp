@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "store/ddDepot.h"
 #include "store/ddIndiRef.h"
 #include "store/ddLibraRef.h"
@@ -321,6 +323,49 @@ TEST(StoreRecords, SameValue) {
       {rInt, "1", false},
   };
   for (const auto& c : cases) EXPECT_EQ(d->sameV(c.row, c.value), c.same) << c.row;
+}
+
+TEST(StoreRecords, ValuesSetInAnyOrderReadBackAsTheLastOneWritten) {
+  // Rows are given numbers, texts, objects and nothing, in a shuffled order and again, also rows before
+  // the last one holding a plain value; every row reads back what was written last.
+  auto d = make<ddDepot>();
+  auto obj = d->asIDsystem();
+  auto prp = d->asIDsystem("P");
+  std::mt19937 random(7);
+  std::vector<Integer> rows;
+  std::vector<Variant> model;
+  auto valueFor = [&](unsigned pick, int n) {
+    switch (pick % 4) {
+      case 0:
+        return Variant(Integer(n));
+      case 1:
+        return Variant("text " + std::to_string(n));
+      case 2:
+        return Variant(make<pClassID>("k" + std::to_string(100 + n % 900)));
+      default:
+        return Variant();
+    }
+  };
+  for (int i = 0; i < 300; ++i) {
+    model.push_back(valueFor(random(), i));
+    rows.push_back(d->directAdd(obj, prp, model.back()));
+  }
+  auto expectModel = [&](const char* when) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const Variant got = d->getV(rows[i]);
+      ASSERT_EQ(got.kind(), model[i].kind()) << when << " row " << i;
+      ASSERT_TRUE(got == model[i]) << when << " row " << i;
+    }
+  };
+  expectModel("added");
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < 2000; ++k) {
+      const size_t i = random() % rows.size();
+      model[i] = valueFor(random(), 1000 * (round + 1) + k);
+      d->setV(rows[i], model[i]);
+    }
+    expectModel("changed");
+  }
 }
 
 TEST(StoreRecords, EveryKindOfValueReadsBackAsWrittenThroughChangesOfKind) {
