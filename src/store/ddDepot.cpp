@@ -15,6 +15,14 @@ uint64_t pairKey(Integer objectNo, Integer propertyNo) {
   return (uint64_t(uint32_t(objectNo)) << 32) | uint32_t(propertyNo);
 }
 
+// The value of the row among values kept in the order of their rows, or nil.
+template <class Entries>
+auto placeOf(Entries& entries, size_t row) -> decltype(&entries.begin()->second) {
+  const auto it = std::lower_bound(entries.begin(), entries.end(), row,
+                                   [](const auto& entry, size_t r) { return entry.first < r; });
+  return it != entries.end() && it->first == row ? &it->second : nullptr;
+}
+
 }  // namespace
 
 ddDepot::ddDepot() : nm2id(make<Dictionary>()), id2nm(make<Dictionary>()) {
@@ -24,14 +32,11 @@ ddDepot::ddDepot() : nm2id(make<Dictionary>()), id2nm(make<Dictionary>()) {
 // --- The columns and their index
 
 Variant* ddValueColumn::orderedPlace(size_t row) {
-  const auto it =
-      std::lower_bound(inOrder_.begin(), inOrder_.end(), row,
-                       [](const std::pair<size_t, Variant>& entry, size_t r) { return entry.first < r; });
-  return it != inOrder_.end() && it->first == row ? &it->second : nullptr;
+  return placeOf(inOrder_, row);
 }
 
 const Variant* ddValueColumn::findOther(size_t row) const {
-  if (const Variant* held = const_cast<ddValueColumn*>(this)->orderedPlace(row)) return held;
+  if (const Variant* held = placeOf(inOrder_, row)) return held;
   const auto it = others_.find(row);
   return it == others_.end() ? nullptr : &it->second;
 }

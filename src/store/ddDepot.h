@@ -264,7 +264,7 @@ class ddDepot : public Object {
     void insert(Integer number);
     bool has(Integer number) const;
   };
-  // The bound of the bits, from the count of records the file announces.
+  // The bound of the bits, from the count of records ahead in the file being read.
   size_t denseNumbersFor_ = 0;
   std::optional<NumbersRead> numbersRead_;
   void noteNumberRead(Integer number);
