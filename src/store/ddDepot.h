@@ -254,8 +254,10 @@ class ddDepot : public Object {
   struct NumbersRead {
     // A constructor of its own: while the store's class is being defined, clang takes a member type whose
     // fields have initializers for one that cannot be made empty, and the fuzz build fails.
-    NumbersRead() : ascending(true) {}
+    NumbersRead() : ascending(true), denseBound(0) {}
     bool ascending;  // then the rows' own numbers serve, searched by halves
+    // The bound of the bits, from the count of records ahead in the file.
+    size_t denseBound;
     // Otherwise the numbers up to a bound the file's size sets are bits (a program-saved file numbers its
     // records densely), and any other number is in the set: a set of every number costs a node and a
     // hash each.
@@ -264,8 +266,6 @@ class ddDepot : public Object {
     void insert(Integer number);
     bool has(Integer number) const;
   };
-  // The bound of the bits, from the count of records ahead in the file being read.
-  size_t denseNumbersFor_ = 0;
   std::optional<NumbersRead> numbersRead_;
   void noteNumberRead(Integer number);
   // The unnamed system identifiers, issued at run time or read from a file, by number: every page object

@@ -190,7 +190,7 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   const size_t ahead = bs->Position() < bs->Length() ? recordsAhead(bs->bytes(), size_t(bs->Position())) : 0;
   if (ahead > 0) reserveRows(ahead);
   // Room for numbers a few times the count, as deletions and saves leave them.
-  denseNumbersFor_ = std::min<size_t>(size_t(highestRoomyNO), 8 * ahead + 4096);
+  numbersRead_->denseBound = std::min<size_t>(size_t(highestRoomyNO), 8 * ahead + 4096);
   Ref<BinaryStream> payload;
   // The clock is asked every few records only: asking costs as much as reading a small record.
   for (Integer counted = 0; !file->eof(); ++counted) {
@@ -309,7 +309,7 @@ void ddDepot::noteNumberRead(Integer number) {
     // Files list their records in increasing number; only another order needs a set of its own.
     if (rowCount() == 0 || _no.back() < number) return;
     read.ascending = false;
-    read.dense.assign(denseNumbersFor_, false);
+    read.dense.assign(read.denseBound, false);
     for (size_t r = 1; r < _no.size(); ++r) read.insert(_no[r]);
   }
   read.insert(number);
