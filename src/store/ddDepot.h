@@ -167,6 +167,11 @@ class ddDepot : public Object {
   Integer fileReadBin(const Ref<BinaryFile>& file);
   Ref<ddID> fileReadUniqID(Integer number, const String& name);
   Ref<ddID> fileReadColumnReference(Integer number);
+  // While a file is read, a value that nothing changes in place once read (the style of a text's
+  // paragraph or run) is one object for equal bytes of its kind: a document repeats a few styles
+  // thousands of times. The first object read with those bytes is answered; outside a reading, made.
+  enum class ReadShare { paragraphStyle, runStyle };
+  Ref<Object> sharedWhileReading(ReadShare kind, std::string_view bytes, const Ref<Object>& made);
   static constexpr const char* magic = "TULMEKddFile 0.3";
   // The record count of a study document or planner: an ordinary record of an object and a property of
   // its own, first in the file, whose value (its decimal digits as plain text) is the number of records
@@ -267,6 +272,9 @@ class ddDepot : public Object {
     bool has(Integer number) const;
   };
   std::optional<NumbersRead> numbersRead_;
+  // The values read once for many, by kind and then bytes.
+  std::array<std::optional<std::unordered_map<String, Ref<Object>, TextHash, std::equal_to<>>>, 2>
+      sharedRead_;
   void noteNumberRead(Integer number);
   // The unnamed system identifiers, issued at run time or read from a file, by number: every page object
   // takes one, and an entry of the dictionary keyed by a Variant would cost each a node and a hash.

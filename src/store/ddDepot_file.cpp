@@ -154,11 +154,13 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
   // the rows once per reference, and the identifiers met by number; dropped however the reading ends.
   numbersRead_.emplace();
   idsRead_.emplace();
+  for (auto& shared : sharedRead_) shared.emplace();
   struct DropReadState {
     ddDepot& store;
     ~DropReadState() {
       store.numbersRead_.reset();
       store.idsRead_.reset();
+      for (auto& shared : store.sharedRead_) shared.reset();
     }
   } dropReadState{*this};
   auto done = [&](Integer answer) {
@@ -379,4 +381,12 @@ Ref<ddID> ddDepot::fileReadColumnReference(Integer number) {
   remember(number, id);
   if (number < nextSYSID) nextSYSID = number;
   return id;
+}
+
+Ref<Object> ddDepot::sharedWhileReading(ReadShare kind, std::string_view bytes, const Ref<Object>& made) {
+  auto& shared = sharedRead_[size_t(kind)];
+  if (!shared || !made) return made;
+  if (auto at = shared->find(bytes); at != shared->end()) return at->second;
+  shared->emplace(String(bytes), made);
+  return made;
 }

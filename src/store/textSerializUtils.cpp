@@ -74,6 +74,19 @@ int64_t countFrom(const Ref<BinaryStream>& s, Integer last, int64_t least) {
   return count * least > s->remaining() ? -1 : count;
 }
 
+// A style read whole from a file is the reading's one object for its bytes: equal bytes are equal
+// styles, and a text's paragraphs and runs replace their styles rather than change them.
+template <class Style>
+void shareRead(const Ref<ddDepot>& depot, ddDepot::ReadShare kind, const Ref<BinaryStream>& s, int64_t start,
+               Ref<Style>& style) {
+  if (!depot) return;
+  const std::string_view all = s->bytes();
+  const int64_t end = s->Position();
+  if (start < 0 || end <= start || size_t(end) > all.size()) return;
+  const std::string_view bytes = all.substr(size_t(start), size_t(end - start));
+  if (Ref<Style> one = cast<Style>(depot->sharedWhileReading(kind, bytes, style))) style = one;
+}
+
 // The run as read, or the link run it encodes.
 Ref<textString> asLinkWhenEncoded(const Ref<textString>& run) {
   if (run->tData().empty() || run->tData()[0] != '\0') return run;
@@ -174,8 +187,10 @@ bool readParagObj(const Ref<ddDepot>& depot, const Ref<BinaryStream>& stream, co
   bool styled = false;
   if (!readFlag(stream, styled)) return false;
   if (styled) {
+    const int64_t start = stream->Position();
     paragraph->pStyle = make<paragStyle>();
     if (!readParagStyle(depot, stream, paragraph->pStyle, version)) return false;
+    shareRead(depot, ddDepot::ReadShare::paragraphStyle, stream, start, paragraph->pStyle);
   }
   return true;
 }
@@ -201,8 +216,12 @@ bool readTextString(const Ref<ddDepot>& depot, const Ref<BinaryStream>& stream, 
   bool styled = false;
   if (!readFlag(stream, styled)) return false;
   if (styled) {
+    const int64_t start = stream->Position();
     run->tStyle = make<textStyle>();
     if (!readTextStyle(depot, stream, run->tStyle, version)) return false;
+    // A style carrying a value of its own (a link's) keeps it to itself.
+    if (run->tStyle->tSpecial.isNil())
+      shareRead(depot, ddDepot::ReadShare::runStyle, stream, start, run->tStyle);
   }
   return true;
 }

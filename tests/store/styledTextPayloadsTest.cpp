@@ -338,3 +338,66 @@ TEST(StoredStyledText, ReadingGrowsWithTheText) {
   };
   EXPECT_TRUE(testSupport::growsLessThan(10.0, read, 300, build));
 }
+
+TEST(StoredStyledText, EqualStylesReadFromAFileAreOneObjectThatAnEditOfOneTextLeavesToTheOthers) {
+  Factories factories;
+  // Three texts alike but for the third run's attached value, each with default styles of its own.
+  auto textLike = [](bool attached) {
+    auto style = styled("Verdana", 12, false, 0);
+    if (attached) style->tSpecial = make<pPoint>(3, 4);
+    auto t = textOf({paragraph({run("Le chat", style)}, paragraphStyle(0))});
+    // Wrapped at a width: an unwrapped text takes its layout's width, and the file would change.
+    t->wrap = true;
+    t->width = 200;
+    t->defaultParagStyle = paragraphStyle(0);
+    t->defaultTextStyle = styled("Verdana", 12, false, 0);
+    return t;
+  };
+  auto store = make<ddDepot>();
+  auto object = store->asIDsystem();
+  for (bool attached : {false, false, true})
+    store->directAdd(object, store->asIDsystem("T"), textLike(attached));
+  const String bytes = fileOf(store);
+  Integer answer = 0;
+  auto read = storeOf(bytes, &answer);
+  ASSERT_GT(answer, 0);
+  std::vector<Ref<pTextPresenter>> texts;
+  for (Integer row = 1; row <= read->rowCount(); ++row)
+    if (auto t = read->getV(row).objectAs<pTextPresenter>()) texts.push_back(t);
+  ASSERT_EQ(texts.size(), 3u);
+  auto runStyle = [](const Ref<pTextPresenter>& t) { return t->chops[0]->tString[0]->tStyle; };
+  auto paragraphStyleOf = [](const Ref<pTextPresenter>& t) { return t->chops[0]->pStyle; };
+
+  EXPECT_EQ(runStyle(texts[0]).get(), runStyle(texts[1]).get());
+  EXPECT_EQ(paragraphStyleOf(texts[0]).get(), paragraphStyleOf(texts[1]).get());
+  EXPECT_EQ(paragraphStyleOf(texts[0]).get(), paragraphStyleOf(texts[2]).get());
+  // A style with a value attached keeps it to itself, and the default styles, changed in place by a
+  // text's own style, stay each text's own.
+  EXPECT_NE(runStyle(texts[2]).get(), runStyle(texts[0]).get());
+  EXPECT_NE(texts[0]->defaultTextStyle.get(), texts[1]->defaultTextStyle.get());
+  EXPECT_NE(texts[0]->defaultParagStyle.get(), texts[1]->defaultParagStyle.get());
+  // Written again, the file is the same bytes.
+  EXPECT_EQ(fileOf(read), bytes);
+
+  // A style given to part or all of one text, characters or paragraph, changes no other.
+  const Integer length = texts[0]->length();
+  texts[0]->pasteStyle(1, 3, make<someParams>(std::vector<Variant>{"bold", true}));
+  texts[0]->pasteStyle(0, length, make<someParams>(std::vector<Variant>{"size", 30, "dxLeft", 40}));
+  texts[0]->becomesStyle(make<someParams>(std::vector<Variant>{"italic", true, "dyLine", 9}));
+  for (const auto& other : {texts[1], texts[2]}) {
+    EXPECT_FALSE(runStyle(other)->tBold);
+    EXPECT_FALSE(runStyle(other)->tItalic);
+    EXPECT_EQ(runStyle(other)->tSize, 12);
+    EXPECT_EQ(paragraphStyleOf(other)->dxLeft, 2.5);
+    EXPECT_EQ(paragraphStyleOf(other)->dyLine, 6.5);
+    EXPECT_EQ(other->defaultParagStyle->dyLine, 6.5);
+  }
+  EXPECT_EQ(runStyle(texts[0])->tSize, 30);
+  EXPECT_TRUE(texts[0]->chops[0]->tString[0]->tStyle->tBold);
+
+  // Values read outside a file are each their own.
+  auto a = as<pTextPresenter>(readAs(13, written(textLike(false))));
+  auto b = as<pTextPresenter>(readAs(13, written(textLike(false))));
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(runStyle(a).get(), runStyle(b).get());
+}
