@@ -131,6 +131,13 @@ void textStyle::becomes(const Ref<textStyle>& other, const Ref<someParams>& rest
   tSpecial = other->tSpecial;
 }
 
+Ref<textStyle> textStyle::wholeCopy() const {
+  auto copy = make<textStyle>();
+  copy->copyStyle(selfRef(this));
+  copy->ID = ID;
+  return copy;
+}
+
 Ref<textStyle> textStyle::restrict(const Ref<textStyle>& reference, const Ref<someParams>& restrictions) {
   Ref<textStyle> self = selfRef(this);
   if (!reference || !restrictions) return self;

@@ -58,6 +58,9 @@ class textStyle : public Object {
   // This style with its locked attributes taken from the reference: this very object when nothing is
   // locked, the reference itself under "ALL", otherwise a new style. Neither input is changed.
   virtual Ref<textStyle> restrict(const Ref<textStyle>& reference, const Ref<someParams>& restrictions);
+  // A copy of everything, the identifier too, which a copy made from a style leaves: what is changed in
+  // place of a style that other runs or texts may hold.
+  Ref<textStyle> wholeCopy() const;
   // Writes the six attribute keys into the bag; nil does nothing.
   virtual void intoSomeParams(const Ref<someParams>& bag) const;
 

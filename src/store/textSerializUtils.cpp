@@ -142,8 +142,10 @@ bool readAll_v100(const Ref<textPresenter>& text, const Ref<ddDepot>& depot, Int
   }
   if (!readFlag(stream, flag)) return false;
   if (flag) {
+    const int64_t start = stream->Position();
     t.defaultParagStyle = make<paragStyle>();
     if (!readParagStyle(depot, stream, t.defaultParagStyle, version)) return false;
+    shareRead(depot, ddDepot::ReadShare::paragraphStyle, stream, start, t.defaultParagStyle);
   }
   if (!readFlag(stream, flag)) return false;
   if (flag) {

@@ -87,6 +87,14 @@ void paragStyle::becomes(const Ref<paragStyle>& p, const Ref<someParams>& restri
   tabsI.assign(p->tabsI.begin(), p->tabsI.end());
 }
 
+Ref<paragStyle> paragStyle::wholeCopy() const {
+  auto copy = make<paragStyle>();
+  copy->copyFrom(*this);
+  copy->pageFeed = pageFeed;
+  copy->ID = ID;
+  return copy;
+}
+
 Ref<paragStyle> paragStyle::restrict(const Ref<paragStyle>& p, const Ref<someParams>& restrictions) {
   Ref<paragStyle> self = selfRef(this);
   if (!p || !restrictions) return self;

@@ -42,6 +42,9 @@ class paragStyle : public Object {
   // This style with the locked fields taken from p: this very object when nothing is locked (or an
   // argument is nil), p itself under "ALL", otherwise a new style. The receiver is never changed.
   virtual Ref<paragStyle> restrict(const Ref<paragStyle>& p, const Ref<someParams>& restrictions);
+  // A copy of everything, the page feed and identifier too, which a copy made from a style leaves: what
+  // is changed in place of a style that other paragraphs or texts may hold.
+  Ref<paragStyle> wholeCopy() const;
   // The six spacings as Doubles, "align" as an Integer and "name" after checkName; nil does nothing.
   virtual void intoSomeParams(const Ref<someParams>& bag) const;
   // The six spacings, align limited to 1..3, and the page feed.

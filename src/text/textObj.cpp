@@ -133,9 +133,12 @@ void textObj::dump(const String&) {
 
 void textObj::defaultStyle(const Ref<paragStyle>& p, const Ref<textStyle>& t,
                            const Ref<someParams>& restrictions) {
+  // A new paragraph style rather than a change of the one held, which a text read from a file may share
+  // with other texts (paragraphs take copies of it).
   if (p) {
-    if (!defaultParagStyle) defaultParagStyle = make<paragStyle>();
-    defaultParagStyle->becomes(p);
+    Ref<paragStyle> mine = defaultParagStyle ? defaultParagStyle->wholeCopy() : make<paragStyle>();
+    mine->becomes(p);
+    defaultParagStyle = mine;
   }
   if (t) {
     if (!defaultTextStyle) defaultTextStyle = make<textStyle>();
@@ -156,8 +159,16 @@ void textObj::defaultStyleLikeFirstChar() {
 
 void textObj::becomesStyle(const Ref<someParams>& style) {
   if (!style) return;
-  defaultParagStyle = textUtils::someParams2paragStyle(style, styleRestrictions, nullptr, defaultParagStyle);
+  defaultParagStyleTakes(style, styleRestrictions);
   defaultTextStyle = textUtils::someParams2textStyle(style, styleRestrictions, nullptr, defaultTextStyle);
+}
+
+void textObj::defaultParagStyleTakes(const Ref<someParams>& style, const Ref<someParams>& restrictions) {
+  // Written into a copy, as into the style itself before, when the bag has any of its keys: a text read
+  // from a file may share its default paragraph style with other texts.
+  Ref<paragStyle> into = defaultParagStyle;
+  if (into && textUtils::holdsParagKeys(*style)) into = into->wholeCopy();
+  defaultParagStyle = textUtils::someParams2paragStyle(style, restrictions, nullptr, into);
 }
 
 void textObj::becomesWith(const String& text, const Ref<someParams>& style) {

@@ -133,6 +133,9 @@ class textObj : public Object {
   bool holdsPositionIndex() const { return bool(index_); }
 
  protected:
+  // The default paragraph style with what the bag gives it and the restrictions leave (see
+  // textUtils::someParams2paragStyle); the style held is not changed.
+  void defaultParagStyleTakes(const Ref<someParams>& style, const Ref<someParams>& restrictions);
   // An edit of the text by its own operations: the index is brought up to date for the paragraphs the
   // edit reports instead of being rebuilt. Edits nest; the outermost one finishes the update.
   class editScope {

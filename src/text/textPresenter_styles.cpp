@@ -18,7 +18,7 @@ void textPresenter::pasteStyle(Integer start, Integer length, const Ref<somePara
   if (len == 0) {
     // A style given to characters changes them whatever the text's restrictions and style lock; an empty
     // text has no characters yet, so its default styles take the style as its first characters would.
-    defaultParagStyle = textUtils::someParams2paragStyle(style, nullptr, nullptr, defaultParagStyle);
+    defaultParagStyleTakes(style, nullptr);
     defaultTextStyle = textUtils::someParams2textStyle(style, nullptr, nullptr, defaultTextStyle);
   } else if (start < 1 && length >= len) {
     wholeStyle(0, -1, -1, style);

@@ -371,11 +371,11 @@ TEST(StoredStyledText, EqualStylesReadFromAFileAreOneObjectThatAnEditOfOneTextLe
   EXPECT_EQ(runStyle(texts[0]).get(), runStyle(texts[1]).get());
   EXPECT_EQ(paragraphStyleOf(texts[0]).get(), paragraphStyleOf(texts[1]).get());
   EXPECT_EQ(paragraphStyleOf(texts[0]).get(), paragraphStyleOf(texts[2]).get());
-  // A style with a value attached keeps it to itself, and the default styles, changed in place by a
-  // text's own style, stay each text's own.
+  EXPECT_EQ(texts[0]->defaultParagStyle.get(), paragraphStyleOf(texts[1]).get());
+  // A style with a value attached keeps it to itself, and the default text style, which the runs made
+  // from it follow when it changes, stays each text's own.
   EXPECT_NE(runStyle(texts[2]).get(), runStyle(texts[0]).get());
   EXPECT_NE(texts[0]->defaultTextStyle.get(), texts[1]->defaultTextStyle.get());
-  EXPECT_NE(texts[0]->defaultParagStyle.get(), texts[1]->defaultParagStyle.get());
   // Written again, the file is the same bytes.
   EXPECT_EQ(fileOf(read), bytes);
 
@@ -393,6 +393,8 @@ TEST(StoredStyledText, EqualStylesReadFromAFileAreOneObjectThatAnEditOfOneTextLe
     EXPECT_EQ(other->defaultParagStyle->dyLine, 6.5);
   }
   EXPECT_EQ(runStyle(texts[0])->tSize, 30);
+  EXPECT_EQ(texts[0]->defaultParagStyle->dyLine, 9);
+  EXPECT_TRUE(texts[0]->defaultParagStyle->pageFeed);
   EXPECT_TRUE(texts[0]->chops[0]->tString[0]->tStyle->tBold);
 
   // Values read outside a file are each their own.

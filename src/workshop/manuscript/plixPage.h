@@ -7,6 +7,8 @@
 // cannot be selected: a click anywhere on the sheet goes to its text part.
 
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "framework/objects/qelObject.h"
@@ -78,9 +80,14 @@ class plixPage : public qelObject {
   // A changed set of three bags (body text, excerpt, chapter) installed and the manuscript re-styled;
   // any other count is ignored.
   virtual void allStylesChanged(const Ref<uiEvent>& ev, const std::vector<Ref<someParams>>& bags);
-  // Re-styles one text from the bags; the style objects already changed are kept in the two lists.
-  virtual void allStylesChangedApply(const Ref<textPresenter>& text, std::vector<Ref<paragStyle>>& seenParag,
-                                     std::vector<Ref<textStyle>>& seenText);
+  // Each style a change of the set replaced, by the one it was (kept alive) and its new one.
+  template <class Style>
+  using restyledStyles = std::map<const Style*, std::pair<Ref<Style>, Ref<Style>>>;
+  // Re-styles one text from the bags. Styles are given new ones, not changed in place: texts read from
+  // a file share their equal styles. A style already replaced keeps its first replacement, kept in the
+  // two tables.
+  virtual void allStylesChangedApply(const Ref<textPresenter>& text, restyledStyles<paragStyle>& seenParag,
+                                     restyledStyles<textStyle>& seenText);
 
  protected:
   // The view's scroll step for the text part; true when it scrolled.

@@ -33,10 +33,6 @@ Ref<someParams> manuStyleBag(const Ref<paragStyle>& p, const Ref<textStyle>& t) 
   return bag;
 }
 
-bool manuIsSeen(const auto& list, const auto& style) {
-  return std::find(list.begin(), list.end(), style) != list.end();
-}
-
 }  // namespace
 
 Ref<menuAnchor> plixPage::buildStyleMenu(const Ref<menuPopupTriggable>& client) {
@@ -132,8 +128,8 @@ void plixPage::allStylesChanged(const Ref<uiEvent>& ev, const std::vector<Ref<so
   for (const char* key : {"bold", "italic", "underline"}) styles[0]->Remove(key);
   Ref<textPresenter> text = myEditor->src;
   if (text) text->becomesStyle(styles[0]);
-  std::vector<Ref<paragStyle>> seenParag;
-  std::vector<Ref<textStyle>> seenText;
+  restyledStyles<paragStyle> seenParag;
+  restyledStyles<textStyle> seenText;
   if (styleSaver) allStylesChangedApply(styleSaver, seenParag, seenText);
   if (text) {
     allStylesChangedApply(text, seenParag, seenText);
@@ -147,23 +143,26 @@ void plixPage::allStylesChanged(const Ref<uiEvent>& ev, const std::vector<Ref<so
   if (Ref<qelDocument> doc = undos::getDocument(ev)) doc->setChanged(true);
 }
 
-void plixPage::allStylesChangedApply(const Ref<textPresenter>& text, std::vector<Ref<paragStyle>>& seenParag,
-                                     std::vector<Ref<textStyle>>& seenText) {
+void plixPage::allStylesChangedApply(const Ref<textPresenter>& text, restyledStyles<paragStyle>& seenParag,
+                                     restyledStyles<textStyle>& seenText) {
   if (!text) return;
   for (const Ref<paragObj>& chop : text->chops) {
-    if (!chop) continue;
+    if (!chop || !chop->pStyle) continue;
     const Ref<paragStyle> p = chop->pStyle;
-    if (!p || manuIsSeen(seenParag, p)) continue;
-    seenParag.push_back(p);
     const String name = Lowercase(p->name);
     const Integer k = name == "chapitre" ? 2 : name == "extrait" ? 1 : name == "texte" ? 0 : -1;
     if (k < 0) continue;
-    textUtils::someParams2paragStyle(styles[size_t(k)], nullptr, nullptr, p);
+    auto& parag = seenParag[p.get()];
+    if (!parag.first)
+      parag = {p, textUtils::someParams2paragStyle(styles[size_t(k)], nullptr, nullptr, p->wholeCopy())};
+    chop->pStyle = parag.second;
     for (const Ref<textString>& run : chop->tString) {
       const Ref<textStyle> t = run ? run->tStyle : nullptr;
-      if (!t || manuIsSeen(seenText, t)) continue;
-      seenText.push_back(t);
-      textUtils::someParams2textStyle(styles[size_t(k)], nullptr, nullptr, t);
+      if (!t) continue;
+      auto& character = seenText[t.get()];
+      if (!character.first)
+        character = {t, textUtils::someParams2textStyle(styles[size_t(k)], nullptr, nullptr, t->wholeCopy())};
+      run->pasteStyle(character.second);
     }
     // The paragraph is laid out again with its new measures.
     chop->dirtyAt = 1;

@@ -288,3 +288,34 @@ TEST_F(ManuscriptStyles, TheStyleMenuOffersTheThreeStylesThePageBreakAndTheDialo
   EXPECT_DOUBLE_EQ(tops[3] - tops[2], step + 8);
   EXPECT_DOUBLE_EQ(tops[4] - tops[3], step + 8);
 }
+
+TEST_F(ManuscriptStyles, StylesSharedLikeThoseOfAReadFileAreReplacedInThisTextAlone) {
+  // A file read back gives equal styles one object, in this text and in any other.
+  write("first\rsecond\rthird");
+  for (Integer p : {0, 1, 2}) name(p, "chapitre");
+  text()->chops[1]->pStyle = text()->chops[0]->pStyle;
+  text()->chops[2]->tString[0]->tStyle = runStyle(0);
+  text()->chops[0]->pStyle->ID = 4;
+  text()->chops[0]->pStyle->pageFeed = true;
+  runStyle(0)->ID = 6;
+  auto other = make<pTextPresenter>();
+  other->addQuick("elsewhere", text()->chops[0]->pStyle, runStyle(0));
+  other->chops[0]->pStyle = text()->chops[0]->pStyle;
+  const String otherBefore = other->chops[0]->pStyle->toStr() + other->chops[0]->tString[0]->tStyle->toStr();
+  std::vector<Ref<someParams>> bags = answer();
+  bags[2]->setValue("size", Integer(40));
+  bags[2]->setValue("align", Integer(3));
+  page->allStylesChanged(ev, bags);
+  for (Integer p : {0, 1, 2}) {
+    EXPECT_EQ(runStyle(p)->tSize, 40) << p;
+    EXPECT_EQ(text()->chops[size_t(p)]->pStyle->align, 3) << p;
+  }
+  // What the bags do not hold stays: the identifiers stored with the styles, the page feed.
+  EXPECT_EQ(text()->chops[0]->pStyle->ID, 4);
+  EXPECT_TRUE(text()->chops[0]->pStyle->pageFeed);
+  EXPECT_EQ(runStyle(0)->ID, 6);
+  // Shared before, they stay shared with one another.
+  EXPECT_EQ(text()->chops[0]->pStyle.get(), text()->chops[1]->pStyle.get());
+  EXPECT_EQ(runStyle(0).get(), runStyle(2).get());
+  EXPECT_EQ(other->chops[0]->pStyle->toStr() + other->chops[0]->tString[0]->tStyle->toStr(), otherBefore);
+}
