@@ -168,9 +168,10 @@ class ddDepot : public Object {
   Ref<ddID> fileReadUniqID(Integer number, const String& name);
   Ref<ddID> fileReadColumnReference(Integer number);
   // While a file is read, a value that nothing changes in place once read (the style of a text's
-  // paragraph or run) is one object for equal bytes of its kind: a document repeats a few styles
-  // thousands of times. The first object read with those bytes is answered; outside a reading, made.
-  enum class ReadShare { paragraphStyle, runStyle };
+  // paragraph or run, an object's class code) is one object for equal bytes of its kind: a document
+  // repeats a few of them thousands of times. The first object read with those bytes is answered;
+  // outside a reading, made.
+  enum class ReadShare { paragraphStyle, runStyle, classCode };
   Ref<Object> sharedWhileReading(ReadShare kind, std::string_view bytes, const Ref<Object>& made);
   static constexpr const char* magic = "TULMEKddFile 0.3";
   // The record count of a study document or planner: an ordinary record of an object and a property of
@@ -273,7 +274,7 @@ class ddDepot : public Object {
   };
   std::optional<NumbersRead> numbersRead_;
   // The values read once for many, by kind and then bytes.
-  std::array<std::optional<std::unordered_map<String, Ref<Object>, TextHash, std::equal_to<>>>, 2>
+  std::array<std::optional<std::unordered_map<String, Ref<Object>, TextHash, std::equal_to<>>>, 3>
       sharedRead_;
   void noteNumberRead(Integer number);
   // The unnamed system identifiers, issued at run time or read from a file, by number: every page object

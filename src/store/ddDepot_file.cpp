@@ -14,6 +14,7 @@ namespace {
 constexpr Integer recordHead = 5 * 4;  // number, object, property, type code, inline value or length
 constexpr Integer nameEntryMin = 1 + 4;
 constexpr double progressEvery = 500000;  // microseconds
+constexpr Integer codeOfClass = 5;        // an object's class code, always the store's own kind
 
 // Whether the reader takes what follows a type code as a long token (a plain text or a payload kept raw):
 // code 0, the negative codes other than the identifier and the record reference, and every code without
@@ -264,7 +265,8 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
       else
         payload = BinaryStream::fromBytes(String(bytes), false);
       made.value->serializeREAD(self, v, payload);
-      value = Variant(made.object);
+      value = Variant(t == codeOfClass ? sharedWhileReading(ReadShare::classCode, bytes, made.object)
+                                       : made.object);
     }
     _vlu.set(_vlu.size() - 1, std::move(value));
   }

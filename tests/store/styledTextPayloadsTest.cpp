@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "store/pClassID.h"
 #include "store/pParagStyle.h"
 #include "store/pPoint.h"
 #include "store/pTextLocator.h"
@@ -402,4 +403,25 @@ TEST(StoredStyledText, EqualStylesReadFromAFileAreOneObjectThatAnEditOfOneTextLe
   auto b = as<pTextPresenter>(readAs(13, written(textLike(false))));
   ASSERT_TRUE(a && b);
   EXPECT_NE(runStyle(a).get(), runStyle(b).get());
+}
+
+TEST(StoreFileReading, ObjectsOfOneClassShareTheClassCodeReadForThem) {
+  auto store = make<ddDepot>();
+  auto classOf = store->asIDsystem("CLASS");
+  std::vector<Ref<ddID>> objects;
+  for (const char* code : {"vNOT", "TBOX", "vNOT", "vNOT"}) {
+    objects.push_back(store->asIDsystem());
+    store->directAdd(objects.back(), classOf, make<pClassID>(code));
+  }
+  const String bytes = fileOf(store);
+  auto read = storeOf(bytes);
+  std::vector<Ref<pClassID>> codes;
+  for (Integer row = 1; row <= read->rowCount(); ++row)
+    if (auto c = read->getV(row).objectAs<pClassID>()) codes.push_back(c);
+  ASSERT_EQ(codes.size(), 4u);
+  EXPECT_EQ(codes[0].get(), codes[2].get());
+  EXPECT_EQ(codes[0].get(), codes[3].get());
+  EXPECT_NE(codes[0].get(), codes[1].get());
+  EXPECT_EQ(codes[1]->k4, "TBOX");
+  EXPECT_EQ(fileOf(read), bytes);
 }
