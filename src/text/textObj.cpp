@@ -164,8 +164,8 @@ void textObj::becomesStyle(const Ref<someParams>& style) {
 }
 
 void textObj::defaultParagStyleTakes(const Ref<someParams>& style, const Ref<someParams>& restrictions) {
-  // Written into a copy, as into the style itself before, when the bag has any of its keys: a text read
-  // from a file may share its default paragraph style with other texts.
+  // A bag with any paragraph key writes into a whole copy: a text read from a file may share its default
+  // paragraph style with other texts.
   Ref<paragStyle> into = defaultParagStyle;
   if (into && textUtils::holdsParagKeys(*style)) into = into->wholeCopy();
   defaultParagStyle = textUtils::someParams2paragStyle(style, restrictions, nullptr, into);
