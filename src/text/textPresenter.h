@@ -28,19 +28,20 @@ class textPresenter : public textObj {
   textPresenter() = default;
   ~textPresenter() override = default;
 
-  bool wrap = false;
   double width = 0;
   double height = 0;
-  bool needRedraw = false;
   double firstAscent = 0;
   double biggestWidth = 0;
   // Position, removed length and inserted length of the last recorded change.
   std::array<Integer, 3> touchedCHARS{0, 0, 0};
+  // The flags side by side: each alone between wider fields would cost a text a word of padding.
+  bool wrap = false;
+  bool needRedraw = false;
+  bool debogRecalc = false;
   Ref<paragObj> emptyParag;
   Ref<paragPresenter> emptyStyler;
   Ref<bGContext> ctx;
   double lastZ = 0;
-  bool debogRecalc = false;
   Ref<paragCalculator> pCalculator;
   double widthMinimum = 0;
   Ref<hyperHelper> hyperSpy;
@@ -147,7 +148,6 @@ class textPresenter : public textObj {
   void ensureLayout();
   // The lines let go by releaseLines, made again and kept from now on.
   void keepLines();
-  bool linesReleased_ = false;
   void dropLines();
   // The index of the last layout is in step with the paragraphs: nothing changed since it was stamped
   // (the global change count, the paragraph list's size and storage) and the ends match. A direct model
@@ -195,7 +195,6 @@ class textPresenter : public textObj {
   bool recalcWindow();
   // The index's sums and the text's figures from the per-paragraph entries.
   void finishIndex();
-  bool needIndex_ = true;
   uint64_t stampCount_ = 0;
   const void* stampData_ = nullptr;
   size_t stampSize_ = 0;
@@ -204,6 +203,10 @@ class textPresenter : public textObj {
   Integer windowLo_ = -1;
   Integer windowHi_ = -1;
   Integer shift_ = 0;
+  // Beside the three numbers, where they cost no padding: the index is to be walked again; the lines
+  // were let go by releaseLines.
+  bool needIndex_ = true;
+  bool linesReleased_ = false;
   // Before an edit at a position: the paragraph that holds it in the index (-1 when the index is stale).
   Integer editAt(Integer position);
   // After it: the window for the next layout.
