@@ -67,7 +67,7 @@ Ref<quietIndex> makeIndex(int pages, Ref<trovGroupView>* topOut = nullptr) {
 
 void shuffle(const Ref<trovGroupView>& index) {
   std::mt19937 random(11);
-  std::shuffle(index->content->spList.begin(), index->content->spList.end(), random);
+  std::shuffle(index->content()->spList.begin(), index->content()->spList.end(), random);
 }
 
 class benchDocument : public qelDocument {};
@@ -92,15 +92,16 @@ void moveBench(int pages, const std::string& size) {
   auto ev = make<uiEvent>(canvas);
   std::vector<Ref<qelObject>> moving;
   for (int i = 0; i < pages; i += pages / 500)
-    moving.push_back(cast<qelObject>(index->content->spList[size_t(i)]));
+    moving.push_back(cast<qelObject>(index->content()->spList[size_t(i)]));
   bool moved = true;
   const double move = bench::seconds([&] {
-    moved = moved && index->actionTransfert(ev, moving, destination) && destination->content->uBound() == 499;
+    moved =
+        moved && index->actionTransfert(ev, moving, destination) && destination->content()->uBound() == 499;
     undos::doUndo(ev);
-    moved = moved && destination->content->uBound() < 0 && index->content->uBound() == pages - 1;
+    moved = moved && destination->content()->uBound() < 0 && index->content()->uBound() == pages - 1;
   });
   // The same lists changed by hand: the moved pages taken out of one vector and put back.
-  std::vector<Ref<uiSprite>> plain = index->content->spList, aside;
+  std::vector<Ref<uiSprite>> plain = index->content()->spList, aside;
   const double peer = bench::seconds([&] {
     std::unordered_set<const uiSprite*> taken;
     for (const auto& m : moving) taken.insert(m.get());
@@ -129,7 +130,7 @@ void indexBenchRun() {
 
     std::vector<String> titles;
     std::vector<double> dates;
-    for (const auto& s : index->content->spList) {
+    for (const auto& s : index->content()->spList) {
       auto o = cast<trovViewObject>(s);
       titles.push_back(o->rowTitle());
       const Ref<bDate>& d = o->cocoonedView->myDate;
@@ -186,7 +187,7 @@ void indexBenchRun() {
     });
     bench::row("index: redraw at 1920x1080", size, redraw, "one full-surface fill", fill);
 
-    auto row = cast<trovViewObject>(index->content->getObj(5));
+    auto row = cast<trovViewObject>(index->content()->getObj(5));
     const Integer px = Integer(row->bounds->x() + 300) + 960, py = Integer(row->bounds->y() + 10) + 540;
     Ref<CLKIDactivable> found;
     const double click =

@@ -80,8 +80,8 @@ void pagesBenchRun() {
     std::unordered_map<std::string, Ref<trovViewObject>> byName;
     std::unordered_map<Integer, Ref<trovViewObject>> byId;
     Integer lastId = 0;
-    for (const auto& s : top->content->spList)
-      for (const auto& p : cast<trovGroupView>(cast<trovViewObject>(s)->cocoonedView)->content->spList) {
+    for (const auto& s : top->content()->spList)
+      for (const auto& p : cast<trovGroupView>(cast<trovViewObject>(s)->cocoonedView)->content()->spList) {
         auto o = cast<trovViewObject>(p);
         byName[o->cocoonedView->myTitle()] = o;
         byId[o->insideID()] = o;

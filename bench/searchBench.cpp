@@ -41,11 +41,11 @@ void searchFill(const Ref<trovDocument>& d, int pages) {
         auto card = cast<trovRecordView>(o->cocoonedView);
         if (!card) return;
         std::vector<Ref<qelFldText>> fields;
-        for (const Ref<uiSprite>& s : card->content->spList)
+        for (const Ref<uiSprite>& s : card->content()->spList)
           if (auto f = cast<qelFldText>(s)) fields.push_back(f);
         while (fields.size() < 4) {
           fields.push_back(card->addCreateNewField());
-          card->content->add(fields.back());
+          card->content()->add(fields.back());
         }
         const std::string n = std::to_string(p);
         fields[0]->setValue("Card number " + n);
@@ -88,7 +88,7 @@ void searchBenchRun() {
                bench::seconds([&] { bench::keep(bench::searchPeer(editors, "zebra")); }));
 
     auto index =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(3))->cocoonedView);
+        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(3))->cocoonedView);
     std::vector<Ref<qelView>> inIndex;
     globTROV::fillViewList(d, index, inIndex, true, false);
     const std::vector<Ref<uiTextEditor>> indexEditors = bench::searchEditorsOf(inIndex);

@@ -70,12 +70,12 @@ void hint(const Ref<qelFldText>& f, const String& text) {
 }
 
 void fillCard(const Ref<trovRecordView>& page, const contentBook::Card& card, int language) {
-  std::vector<Ref<qelFldText>> fields = textFields(page->content);
+  std::vector<Ref<qelFldText>> fields = textFields(page->content());
   // A new card holds its title field and one more; the template's other fields follow.
   while (fields.size() < card.fields.size() + 1) {
     Ref<qelFldText> f = page->addCreateNewField();
     page->newIDforObject(f);
-    page->content->add(f);
+    page->content()->add(f);
     fields.push_back(f);
   }
   fields[0]->setLabel(card.title.label.in(language));
@@ -92,10 +92,10 @@ void fillCard(const Ref<trovRecordView>& page, const contentBook::Card& card, in
 }
 
 void fillQuestions(const Ref<trovQAview>& page, const contentBook::Questions& q, int language) {
-  std::vector<Ref<qelFldText>> cards = textFields(page->content);
+  std::vector<Ref<qelFldText>> cards = textFields(page->content());
   while (cards.size() < q.answers.size() + 1) {
     Ref<qelFldText> f = page->addCreateNewFieldQA("R");
-    page->content->add(f);
+    page->content()->add(f);
     f->decorationCode = 0;
     globTROV::QArecalcCard(f);
     cards.push_back(f);
@@ -125,7 +125,7 @@ void fillDiagram(const Ref<trovTopoView>& page, const contentBook::Diagram& d, i
   for (const contentBook::Box& spec : d.boxes) {
     Ref<trovBox> box = trovBox::create(page, "rect");
     page->newIDforObject(box);
-    page->content->add(box);
+    page->content()->add(box);
     if (spec.shape != "rect") box->changeBoxStyle(spec.shape);
     // The text first: the box takes its size from it, then its place.
     String text = spec.text.in(language);
@@ -148,7 +148,7 @@ void fillDiagram(const Ref<trovTopoView>& page, const contentBook::Diagram& d, i
     l->footAttach(0, a);
     l->footAttach(1, b);
     l->recalcIntern(true);
-    page->content->add(l);
+    page->content()->add(l);
   }
 }
 }  // namespace
@@ -164,10 +164,10 @@ Ref<trovGroupView> addIndex(const Ref<trovGroupView>& index, const String& title
 
 Ref<trovGroupView> topIndex(const Ref<trovDocument>& doc, const String& title) {
   // A new document holds one blank index: it takes the first name instead of staying empty.
-  for (const Ref<uiSprite>& s : doc->AllGroupView->content->spList) {
+  for (const Ref<uiSprite>& s : doc->AllGroupView->content()->spList) {
     Ref<trovViewObject> o = cast<trovViewObject>(s);
     Ref<trovGroupView> index = o ? cast<trovGroupView>(o->cocoonedView) : nullptr;
-    if (index && index->content->spList.empty() && index->myTitleEditor &&
+    if (index && index->content()->spList.empty() && index->myTitleEditor &&
         index->myTitleEditor->text().empty()) {
       index->myTitleEditor->src->becomesWith(title, nullptr);
       return index;
@@ -242,7 +242,7 @@ Ref<Picture> pagePicture(const Ref<trovDocument>& doc, const Ref<qelView>& page,
   } else {
     for (Integer slot = 0; slot < 3; ++slot)
       if (Ref<uiSprite> sprite = page->spriteVisible(slot)) sprite->draw(ev, g, finder);
-    page->content->draw(ev, g, finder);
+    page->content()->draw(ev, g, finder);
   }
   if (page->ctx) page->ctx->becomes(kept);
   if (canvas) canvas->theWorld = was;

@@ -60,7 +60,7 @@ Ref<trovBox> toolBoxItem::placeNewBox(const Ref<uiEvent>& ev, const Ref<trovTopo
   if (!page) return nullptr;
   Ref<trovBox> box = trovBox::create(page, "rect");
   page->placeNewObject(ev, box);
-  if (page->content && page->content->uBound() == 0 && page->content->getObj(0) == Ref<qelObject>(box))
+  if (page->content() && page->content()->uBound() == 0 && page->content()->getObj(0) == Ref<qelObject>(box))
     page->boxTitleDefine(box);
   return box;
 }

@@ -65,7 +65,7 @@ void trovTopoView::toolSelectDragDuring(const Ref<uiEvent>& ev, const Ref<bPoint
   if (dragObjects->uBound() < 0) return;
   // Every link that is not dragged is laid out again, whether or not its boxes moved: the dragged ones
   // moved whole.
-  const std::vector<Ref<uiSprite>>& objects = content->spList;
+  const std::vector<Ref<uiSprite>>& objects = content()->spList;
   for (size_t i = 0; i < objects.size(); ++i)
     if (auto* link = dynamic_cast<trovLink*>(objects[i].get()); link && !link->flyAround)
       link->recalcIntern(false);
@@ -75,7 +75,7 @@ void trovTopoView::toolSelectDragDuring(const Ref<uiEvent>& ev, const Ref<bPoint
 void trovTopoView::showNewLinkPossibilities(const Ref<uiEvent>& ev) {
   Ref<trovBox> leader = topoDragLeader(ev);
   if (!leader) return;
-  const std::vector<Ref<uiSprite>>& objects = content->spList;
+  const std::vector<Ref<uiSprite>>& objects = content()->spList;
   for (size_t i = 0; i < objects.size(); ++i) {
     auto* link = dynamic_cast<trovLink*>(objects[i].get());
     if (!link) continue;
@@ -99,7 +99,7 @@ void trovTopoView::toolSelectDragEnd(const Ref<uiEvent>& ev) {
   if (!leader) return;
 
   std::unordered_set<const trovLink*> took[2];
-  const std::vector<Ref<uiSprite>> objects = content->spList;
+  const std::vector<Ref<uiSprite>> objects = content()->spList;
   for (const Ref<uiSprite>& s : objects) {
     Ref<trovLink> link = cast<trovLink>(s);
     if (!link) continue;
@@ -139,7 +139,7 @@ bool trovTopoView::toolDoubleClicEdit(const Ref<uiEvent>& ev) {
 Ref<trovBox> trovTopoView::placeNewBox(const Ref<uiEvent>& ev) {
   Ref<trovBox> box = trovBox::create(selfRef(this), "rect");
   placeNewObject(ev, box);
-  if (content->spList.size() == 1 && content->spList[0].get() == static_cast<uiSprite*>(box.get()))
+  if (content()->spList.size() == 1 && content()->spList[0].get() == static_cast<uiSprite*>(box.get()))
     boxTitleDefine(box);
   return box;
 }
@@ -157,7 +157,7 @@ void trovTopoView::selectionToFront(const Ref<qelList>& list) {
   }
   std::vector<Ref<trovLink>> joined;
   if (!boxesInList.empty())
-    for (const Ref<uiSprite>& s : content->spList) {
+    for (const Ref<uiSprite>& s : content()->spList) {
       Ref<trovLink> link = cast<trovLink>(s);
       if (!link || inList.count(s.get())) continue;
       if (boxesInList.count(link->linkedObjectRef[0].get()) ||
@@ -165,10 +165,10 @@ void trovTopoView::selectionToFront(const Ref<qelList>& list) {
         joined.push_back(link);
     }
   for (const Ref<uiSprite>& s : members)
-    if (Ref<trovBox> box = cast<trovBox>(s)) box->orderToFront(content);
+    if (Ref<trovBox> box = cast<trovBox>(s)) box->orderToFront(content());
   for (const Ref<uiSprite>& s : members)
-    if (Ref<trovLink> link = cast<trovLink>(s)) link->orderToFront(content);
-  for (const Ref<trovLink>& link : joined) link->orderToFront(content);
+    if (Ref<trovLink> link = cast<trovLink>(s)) link->orderToFront(content());
+  for (const Ref<trovLink>& link : joined) link->orderToFront(content());
 }
 
 void trovTopoView::drawHandles(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,

@@ -53,7 +53,7 @@ linkPlacement placementOf(const trovLink& link) {
 }  // namespace
 
 void trovTopoView::reasignTopoLinkObj() {
-  const std::vector<Ref<uiSprite>>& objects = content->spList;
+  const std::vector<Ref<uiSprite>>& objects = content()->spList;
   // Where each store number stands in the content, in content order (a damaged page may hold one number
   // twice).
   std::unordered_map<Integer, std::vector<size_t>> where;
@@ -128,7 +128,7 @@ void trovTopoView::adjustBoxLinkPos(const Ref<trovBox>& box, bool relink) {
     again = again || relink;
     return;
   }
-  const std::vector<Ref<uiSprite>> objects = content->spList;
+  const std::vector<Ref<uiSprite>> objects = content()->spList;
   for (const Ref<uiSprite>& s : objects)
     if (Ref<trovLink> link = cast<trovLink>(s))
       if (link->linkedObjectRef[0] == box || link->linkedObjectRef[1] == box) link->recalcIntern(relink);
@@ -150,7 +150,7 @@ void trovTopoView::withLinksRecalcAtEnd(const std::function<void()>& change) {
     change();
   }
   if (pending.empty()) return;
-  const std::vector<Ref<uiSprite>> objects = content->spList;
+  const std::vector<Ref<uiSprite>> objects = content()->spList;
   for (const Ref<uiSprite>& s : objects)
     if (Ref<trovLink> link = cast<trovLink>(s)) {
       bool touched = false, relink = false;
@@ -295,7 +295,7 @@ void trovTopoView::linkEndsFreeFrom(const std::vector<Ref<qelObject>>& removed) 
   if (gone.empty()) return;
   std::erase_if(removedBoxEnds_, [](const auto& entry) { return !entry.first.lock(); });
   std::unordered_map<const trovBox*, size_t> entryOf;
-  for (const Ref<uiSprite>& s : content->spList) {
+  for (const Ref<uiSprite>& s : content()->spList) {
     Ref<trovLink> link = cast<trovLink>(s);
     if (!link) continue;
     bool freed = false;
@@ -318,7 +318,7 @@ void trovTopoView::linkEndsFreeFrom(const std::vector<Ref<qelObject>>& removed) 
 void trovTopoView::linkEndsGiveBackTo(const std::vector<Ref<qelObject>>& inserted) {
   if (removedBoxEnds_.empty()) return;
   std::unordered_set<const uiSprite*> onPage;
-  for (const Ref<uiSprite>& s : content->spList) onPage.insert(s.get());
+  for (const Ref<uiSprite>& s : content()->spList) onPage.insert(s.get());
   for (const Ref<qelObject>& o : inserted) {
     Ref<trovBox> box = cast<trovBox>(o);
     if (!box) continue;
@@ -342,7 +342,7 @@ void trovTopoView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObje
   std::erase_if(dragLinkEnds_, [](const auto& entry) { return !entry.first.lock(); });
   // Only a free end can be taken by the drop of a box.
   std::vector<linkEndState> free;
-  for (const Ref<uiSprite>& s : content->spList)
+  for (const Ref<uiSprite>& s : content()->spList)
     if (Ref<trovLink> link = cast<trovLink>(s))
       for (Integer end = 0; end < 2; ++end)
         if (!link->linkedObjectRef[size_t(end)]) free.push_back(endStateOf(link, end));
@@ -361,7 +361,7 @@ Ref<undoDrag> trovTopoView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>&
 
   Ref<undoDrag> reverse = trovView::undoDRG(ev, record);
   for (const linkEndState& s : kept) endStatePut(s);
-  const std::vector<Ref<uiSprite>> objects = content->spList;
+  const std::vector<Ref<uiSprite>> objects = content()->spList;
   for (const Ref<uiSprite>& s : objects)
     if (Ref<trovLink> link = cast<trovLink>(s)) link->recalcIntern(false);
   if (reverse && !now.empty()) {

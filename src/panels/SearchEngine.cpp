@@ -74,7 +74,7 @@ void SearchEngine::search(const Ref<uiEvent>& ev, const String& text, const std:
     else if (Ref<trovGroupView> index = asKind<trovGroupView>(page))
       searchGroupView(ev, index, text, 0);
     else
-      searchContent(ev, page, page->content, text, 0);
+      searchContent(ev, page, page->content(), text, 0);
   }
 }
 
@@ -113,7 +113,7 @@ void SearchEngine::searchGroupView(const Ref<uiEvent>& ev, const Ref<trovGroupVi
                                    const String& text, Integer recPage) {
   if (!index) return;
   searchEditor(index, nullptr, index->myTitleEditor, text, recPage);
-  searchContent(ev, index, index->content, text, 0);
+  searchContent(ev, index, index->content(), text, 0);
 }
 
 void SearchEngine::searchContent(const Ref<uiEvent>& ev, const Ref<qelView>& page, const Ref<qelList>& list,

@@ -62,9 +62,9 @@ void trovAgendaView::drawPrepareSpecialDays() {
   std::vector<Integer>& due = dueDatesNow_;
   due.clear();
   const Integer t = dayCursor->todayIndex;
-  if (content)
-    for (Integer i = 0; i <= content->uBound(); ++i) {
-      Ref<qelObject> obj = content->getObj(i);
+  if (content())
+    for (Integer i = 0; i <= content()->uBound(); ++i) {
+      Ref<qelObject> obj = content()->getObj(i);
       Integer d = 0;
       const Integer code = questions->workStatus(obj, t, d);
       if (code < 0) continue;

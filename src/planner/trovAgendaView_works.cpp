@@ -194,9 +194,9 @@ bool trovAgendaView::clipDuplicate(const Ref<uiEvent>& ev) {
 }
 
 void trovAgendaView::synchroAllDates() {
-  if (!content) return;
-  for (Integer i = 0; i <= content->uBound(); ++i) {
-    auto w = cast<trovSchoolwork>(content->getObj(i));
+  if (!content()) return;
+  for (Integer i = 0; i <= content()->uBound(); ++i) {
+    auto w = cast<trovSchoolwork>(content()->getObj(i));
     if (!w) continue;
     w->synchroDates();
     w->synchKB();

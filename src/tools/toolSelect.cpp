@@ -126,7 +126,7 @@ void toolSelect::frameStep(const Ref<qelView>& page, const Ref<uiEvent>& over) {
   std::unordered_set<const uiSprite*> held;
   if (addSelect)
     for (const Ref<uiSprite>& s : page->selection->spList) held.insert(s.get());
-  const std::vector<Ref<uiSprite>>& objects = page->content->spList;
+  const std::vector<Ref<uiSprite>>& objects = page->content()->spList;
   for (size_t i = 0; i < objects.size(); ++i) {
     qelObject* o = dynamic_cast<qelObject*>(objects[i].get());
     if (o && o->isTouchedBy(selRect)) {

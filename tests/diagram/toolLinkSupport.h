@@ -101,13 +101,13 @@ class DiagramTools : public topoTest::Diagrams {
   }
   std::vector<Ref<trovBox>> boxes() const {
     std::vector<Ref<trovBox>> out;
-    for (const Ref<uiSprite>& s : topo->content->spList)
+    for (const Ref<uiSprite>& s : topo->content()->spList)
       if (Ref<trovBox> b = cast<trovBox>(s)) out.push_back(b);
     return out;
   }
   std::vector<Ref<trovLink>> links() const {
     std::vector<Ref<trovLink>> out;
-    for (const Ref<uiSprite>& s : topo->content->spList)
+    for (const Ref<uiSprite>& s : topo->content()->spList)
       if (Ref<trovLink> l = cast<trovLink>(s)) out.push_back(l);
     return out;
   }

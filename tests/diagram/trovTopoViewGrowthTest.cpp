@@ -169,7 +169,7 @@ class DiagramGrowth : public linkTest::Links {
   // A page of n boxes on a grid and n links, link i joining box i to box 7i + 1.
   void page(int n) {
     topo->selectClear(ev);
-    topo->content->removeAll();
+    topo->content()->removeAll();
     boxes.clear();
     for (int i = 0; i < n; ++i) {
       Ref<trovBox> b = place(160.0 * (i % 30), 110.0 * (i / 30));
@@ -183,7 +183,7 @@ class DiagramGrowth : public linkTest::Links {
   // The same page with links that count their re-placings.
   void countingPage(int n) {
     page(n);
-    const std::vector<Ref<uiSprite>> objects = topo->content->spList;
+    const std::vector<Ref<uiSprite>> objects = topo->content()->spList;
     for (const Ref<uiSprite>& s : objects)
       if (Ref<trovLink> plain = cast<trovLink>(s)) {
         auto l = make<growthCountingLink>();
@@ -199,7 +199,7 @@ class DiagramGrowth : public linkTest::Links {
   }
   Integer links() const {
     Integer count = 0;
-    for (const auto& s : topo->content->spList)
+    for (const auto& s : topo->content()->spList)
       if (cast<trovLink>(s)) ++count;
     return count;
   }
@@ -213,7 +213,7 @@ TEST_F(DiagramGrowth, CopyingAndPastingEveryBoxAndLinkGrowsWithThePage) {
   auto prepare = [&](int n) {
     if (copied == n) {
       undos::doUndo(ev);
-      if (topo->content->uBound() == 2 * n - 1) return;
+      if (topo->content()->uBound() == 2 * n - 1) return;
     }
     page(n);
     topo->selectAll(ev);
@@ -222,12 +222,12 @@ TEST_F(DiagramGrowth, CopyingAndPastingEveryBoxAndLinkGrowsWithThePage) {
   };
   auto job = [&](int n) {
     topo->clipPaste(ev, clip);
-    ASSERT_EQ(topo->content->uBound(), 4 * n - 1);
+    ASSERT_EQ(topo->content()->uBound(), 4 * n - 1);
   };
   // Linear is about 4; a search of the page per pasted object about 16.
   EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 200, prepare));
   // The pasted links hang on the pasted boxes.
-  const Ref<trovLink> pasted = cast<trovLink>(topo->content->spList.back());
+  const Ref<trovLink> pasted = cast<trovLink>(topo->content()->spList.back());
   ASSERT_TRUE(pasted);
   for (const Ref<trovBox>& end : pasted->linkedObjectRef) {
     ASSERT_TRUE(end);
@@ -264,13 +264,13 @@ TEST_F(DiagramGrowth, APasteOrADuplicatePlacesEachCopiedLinkOnceOnTheCopiesOfIts
       countingPage(n);
       topo->selectAll(ev);
       c.copies();
-      ASSERT_EQ(topo->content->uBound(), 4 * n - 1);
+      ASSERT_EQ(topo->content()->uBound(), 4 * n - 1);
       // Once each, not once when cloned, again when bound and again when moved.
       EXPECT_EQ(growthCountingLink::restDrawings, n);
       EXPECT_EQ(growthCountingLink::endPlacings, n);
       // Each copy lies on the copies of its boxes as a clone of its source placed as often lies on the
       // source's boxes (where the ends overlap, a placing may turn the link's axis).
-      const std::vector<Ref<uiSprite>> objects = topo->content->spList;
+      const std::vector<Ref<uiSprite>> objects = topo->content()->spList;
       for (size_t k = size_t(n); k < size_t(2 * n); ++k) {
         Ref<trovLink> copy = cast<trovLink>(objects[k + size_t(2 * n)]);
         Ref<trovLink> source = cast<trovLink>(cast<trovLink>(objects[k])->clone());
@@ -337,7 +337,7 @@ TEST_F(DiagramGrowth, APasteOrADuplicateLaysOutEachCopiedBoxOnceWhereItGoes) {
     for (int n : {10, 40}) {
       SCOPED_TRACE(n);
       topo->selectClear(ev);
-      topo->content->removeAll();
+      topo->content()->removeAll();
       std::vector<Ref<trovBox>> sources;
       for (int i = 0; i < n; ++i) {
         auto b = make<growthCountingBox>();
@@ -357,11 +357,11 @@ TEST_F(DiagramGrowth, APasteOrADuplicateLaysOutEachCopiedBoxOnceWhereItGoes) {
         topo->contentObjectInsert(join(sources[size_t(i)], sources[size_t((i * 3 + 1) % n)]), -1);
       topo->selectAll(ev);
       c.copies();
-      ASSERT_EQ(topo->content->uBound(), 4 * n - 1);
+      ASSERT_EQ(topo->content()->uBound(), 4 * n - 1);
       // Once each, not when cloned, again when bound and again when moved.
       EXPECT_EQ(growthCountingBox::layouts, n);
       Integer copies = 0;
-      for (const Ref<uiSprite>& s : topo->content->spList) {
+      for (const Ref<uiSprite>& s : topo->content()->spList) {
         Ref<trovBox> copy = cast<trovBox>(s);
         if (!copy || std::find(sources.begin(), sources.end(), copy) != sources.end()) continue;
         ++copies;
@@ -398,7 +398,7 @@ TEST_F(DiagramGrowth, OpeningAPageGrowsWithIt) {
   auto job = [&](int n) {
     Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
     ASSERT_TRUE(opened);
-    ASSERT_EQ(opened->content->uBound(), 2 * n - 1);
+    ASSERT_EQ(opened->content()->uBound(), 2 * n - 1);
   };
   EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 200, prepare));
 }
@@ -416,12 +416,12 @@ TEST_F(DiagramGrowth, OpeningAPageReplacesEachLinkAFewTimesWhateverItsSize) {
     growthCountingLink::restDrawings = 0;
     Ref<trovTopoView> opened = trovTopoView::create<growthCountingTopo>(store->toID(Variant(number)));
     ASSERT_TRUE(opened);
-    ASSERT_EQ(opened->content->uBound(), 2 * n - 1);
+    ASSERT_EQ(opened->content()->uBound(), 2 * n - 1);
     EXPECT_EQ(growthCountingLink::restDrawings, n);
     EXPECT_LE(growthCountingLink::endPlacings, 9 * n);
     // Every link hangs on its two boxes.
     Integer attached = 0;
-    for (const auto& s : opened->content->spList)
+    for (const auto& s : opened->content()->spList)
       if (auto l = cast<trovLink>(s))
         attached += Integer(bool(l->linkedObjectRef[0])) + bool(l->linkedObjectRef[1]);
     EXPECT_EQ(attached, 2 * n);
@@ -524,14 +524,14 @@ TEST_F(DiagramGrowth, OpeningAPageLaysOutEachBoxTextOnceAsItWasShown) {
     }
     Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
     ASSERT_TRUE(opened);
-    ASSERT_EQ(opened->content->uBound(), 2 * n - 1);
+    ASSERT_EQ(opened->content()->uBound(), 2 * n - 1);
     // Read at its stored width and wrapping, which the box keeps: its text is laid out once.
     EXPECT_EQ(growthCountingText::mostOfOneParagraph, 1);
     // The same text figures and box outlines as on the page that was stored.
     std::map<Integer, Ref<trovBox>> stored;
     for (const Ref<trovBox>& b : boxes) stored[b->privID->no] = b;
     Integer compared = 0;
-    for (const auto& s : opened->content->spList) {
+    for (const auto& s : opened->content()->spList) {
       Ref<trovBox> box = cast<trovBox>(s);
       if (!box) continue;
       Ref<growthCountingText> text = cast<growthCountingText>(box->myEditor->src);
@@ -571,7 +571,7 @@ TEST_F(DiagramGrowth, OpenedObjectsOwnTheirPaintStylesAndTheSharedDefaultNeverCh
   Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
   ASSERT_TRUE(opened);
   std::vector<Ref<qelObject>> objects;
-  for (const auto& s : opened->content->spList)
+  for (const auto& s : opened->content()->spList)
     if (auto o = cast<qelObject>(s)) objects.push_back(o);
   ASSERT_EQ(objects.size(), 12u);
   std::set<const paintStyle*> styles;
@@ -621,7 +621,7 @@ TEST_F(DiagramGrowth, OpeningAPageAllocatesInProportionToItAndMakesHandlesOnlyFo
   auto open = [&](int n) {
     page(n);
     Integer i = 0;
-    for (const auto& s : topo->content->spList)
+    for (const auto& s : topo->content()->spList)
       if (auto l = cast<trovLink>(s); l && i++ % 2) {
         l->linkStyleName->text = "curve";
         l->updateLineStyle();
@@ -634,7 +634,7 @@ TEST_F(DiagramGrowth, OpeningAPageAllocatesInProportionToItAndMakesHandlesOnlyFo
     o.allocations = growthAllocationsOf([&] { opened = trovTopoView::create(store->toID(Variant(number))); });
     EXPECT_TRUE(opened);
     if (!opened) return o;
-    for (const auto& s : opened->content->spList) {
+    for (const auto& s : opened->content()->spList) {
       if (auto b = cast<trovBox>(s)) {
         ++o.boxes;
         o.frames += Integer(bool(b->theResizer));

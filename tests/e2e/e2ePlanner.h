@@ -20,8 +20,8 @@ inline Ref<trovAgendaDocument> frontPlanner(appSession::Session& s) {
 // The planner's school works, in the order of its page's content.
 inline std::vector<Ref<trovSchoolwork>> worksOf(const Ref<trovAgendaDocument>& p) {
   std::vector<Ref<trovSchoolwork>> out;
-  for (Integer i = 0; p && i <= p->agendaView->content->uBound(); ++i)
-    if (auto w = cast<trovSchoolwork>(p->agendaView->content->getObj(i))) out.push_back(w);
+  for (Integer i = 0; p && i <= p->agendaView->content()->uBound(); ++i)
+    if (auto w = cast<trovSchoolwork>(p->agendaView->content()->getObj(i))) out.push_back(w);
   return out;
 }
 

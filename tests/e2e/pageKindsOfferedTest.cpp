@@ -128,10 +128,10 @@ TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferNoScaleKind) {
   const std::vector<String> onIndex = textsShown(d);
   for (const String& name : scaleNames()) EXPECT_FALSE(anyContains(onIndex, name)) << name;
   // The buttons offered still make their pages.
-  const size_t before = index->content->spList.size();
+  const size_t before = index->content()->spList.size();
   d.click(d.byCommand("dIQA"));
   s.runUntilIdle();
-  ASSERT_EQ(index->content->spList.size(), before + 1);
+  ASSERT_EQ(index->content()->spList.size(), before + 1);
 
   // The add-page dialog from the zone bar's new-page button, on its blank pages.
   s.playDialog([&](uiDriver::Driver& dialog) {
@@ -154,7 +154,7 @@ TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferNoScaleKind) {
   d.click(d.byTip(s.say("New page", "Nouvelle page")));
   s.runUntilIdle();
   EXPECT_EQ(s.dialogsPlayed(), 1);
-  EXPECT_EQ(index->content->spList.size(), before + 1);
+  EXPECT_EQ(index->content()->spList.size(), before + 1);
 }
 
 TEST_P(PageKindsOffered, ADocumentHoldingScalePagesOpensShowsThemAndKeepsTheirRecords) {
@@ -181,7 +181,7 @@ TEST_P(PageKindsOffered, ADocumentHoldingScalePagesOpensShowsThemAndKeepsTheirRe
   std::map<String, std::pair<Integer, std::vector<String>>> saved;
   {
     Ref<ddDepot> store = readStore(s.inHome(name + ".vyx"));
-    for (const auto& sprite : index->content->spList) {
+    for (const auto& sprite : index->content()->spList) {
       auto o = cast<trovViewObject>(sprite);
       const String kind = kindOf(o);
       if (!o || !o->cocoonedView || !isScaleOfKind(o->cocoonedView, kind) ||
@@ -219,7 +219,7 @@ TEST_P(PageKindsOffered, ADocumentHoldingScalePagesOpensShowsThemAndKeepsTheirRe
   for (const auto& [kind, record] : saved) {
     SCOPED_TRACE(kind);
     Ref<trovViewObject> row;
-    for (const auto& sprite : reopened->content->spList)
+    for (const auto& sprite : reopened->content()->spList)
       if (auto o = cast<trovViewObject>(sprite); o && o->insideID() == record.first) row = o;
     ASSERT_TRUE(row);
     EXPECT_TRUE(isScaleOfKind(row->cocoonedView, kind));

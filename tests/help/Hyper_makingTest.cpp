@@ -51,7 +51,7 @@ class MakingLinks : public StudyDocuments {
     StudyDocuments::SetUp();
     d = newDocument();
     auto sub =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(0))->cocoonedView);
+        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
     auto o = trovViewObject::create(make<pClassID>("dIRC"), sub->groupClassID);
     o->prepareCreation(d->nextNumber("dIRC"));
     sub->contentObjectInsert(o, -1);

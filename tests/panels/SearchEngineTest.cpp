@@ -219,7 +219,7 @@ TEST_F(SearchEngineJump, RefusesAnIndexOutsideTheHits) {
 
 TEST_F(SearchEngineJump, ADeletedPageBeepsAndTheCurrentPageStays) {
   d->viewActivate(d->AllGroupView->pID(), nullptr, nullptr, nullptr);
-  d->AllGroupView->content->spList.clear();
+  d->AllGroupView->content()->spList.clear();
   engine->focusOn(ev(), 0);
   EXPECT_EQ(Beep::count(), 1);
   EXPECT_EQ(d->currentView, Ref<qelView>(d->AllGroupView));
@@ -227,7 +227,7 @@ TEST_F(SearchEngineJump, ADeletedPageBeepsAndTheCurrentPageStays) {
 
 TEST_F(SearchEngineJump, ADeletedObjectBeepsOnceItsPageIsShown) {
   std::vector<Ref<trovBox>> boxes = boxesOf(page);
-  page->content->remove(boxes[0]);
+  page->content()->remove(boxes[0]);
   engine->focusOn(ev(), 0);
   EXPECT_EQ(Beep::count(), 1);
   EXPECT_EQ(d->currentView, Ref<qelView>(page));
@@ -286,7 +286,7 @@ TEST_F(SearchEngineWalk, HostileInputNeitherCrashesNorHangs) {
   EXPECT_EQ(engine->foundItems[0]->sBefore, "text ");
   // A page that left the document is still searched; the jump to it is refused.
   std::vector<Ref<qelView>> pages = allPages();
-  a->content->spList.clear();
+  a->content()->spList.clear();
   engine->search(ev(), "needle", pages, nullptr, nullptr, 0);
   ASSERT_EQ(engine->foundItems.size(), 1u);
   engine->focusOn(ev(), 0);

@@ -56,7 +56,7 @@ class StylePanelLook : public studyDocumentTest::StudyDocuments {
   // A new page of the kind in the first index, shown in the window.
   template <class V>
   Ref<V> shownPage(const String& kind) {
-    auto first = cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(0));
+    auto first = cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0));
     Ref<trovGroupView> index = first ? cast<trovGroupView>(first->cocoonedView) : nullptr;
     if (!index) return nullptr;
     auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
@@ -135,7 +135,7 @@ TEST_F(StylePanelLook, BesideADiagramAndBesideACard) {
 
   Ref<trovRecordView> card = shownPage<trovRecordView>("dIRC");
   ASSERT_TRUE(card);
-  for (const Ref<uiSprite>& s : card->content->spList)
+  for (const Ref<uiSprite>& s : card->content()->spList)
     if (Ref<qelField> f = cast<qelField>(s)) {
       card->selection->add(f);
       break;

@@ -325,7 +325,7 @@ TEST_F(StyleTab, TheTabOpensThisPanelAndTheMarkShowsOnlyWhileItIsOpen) {
   };
   auto note = qelNote::create(page);
   note->dontQuestion = true;
-  page->content->add(note);
+  page->content()->add(note);
   Ref<optionalPanel> otherPanel = make<optionalPanel>(0, 0, 10, 10);
   Ref<uiLayer> chrome = canvas->theInterface;
   const Case cases[] = {

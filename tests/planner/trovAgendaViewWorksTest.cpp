@@ -105,8 +105,8 @@ class PlannerWorks : public PlannerDocuments {
   }
   std::vector<Ref<trovSchoolwork>> works() const {
     std::vector<Ref<trovSchoolwork>> out;
-    for (Integer i = 0; i <= v->content->uBound(); ++i)
-      if (auto w = cast<trovSchoolwork>(v->content->getObj(i))) out.push_back(w);
+    for (Integer i = 0; i <= v->content()->uBound(); ++i)
+      if (auto w = cast<trovSchoolwork>(v->content()->getObj(i))) out.push_back(w);
     return out;
   }
   // A work over the given days, made as the page makes one, without a dialog.
@@ -132,7 +132,7 @@ Ref<trovSchoolwork> worksTestBox(const Ref<trovAgendaView>& v, double x, double 
   w->yTOP = yTop;
   w->currentWidth = width;
   w->hMAX = 84;
-  v->content->addBlindly(w);
+  v->content()->addBlindly(w);
   return w;
 }
 
@@ -148,12 +148,12 @@ TEST_F(PlannerWorks, ANewWorkStacksBelowTheWorksItOverlapsInOnePassByHeight) {
   EXPECT_DOUBLE_EQ(v->nextAvailableYpos(fresh), 92 + 84 + 8 + 8);
 
   // A work ending 12 units before the new one's widened start touches it and counts; 13 is free.
-  v->content->remove(first);
+  v->content()->remove(first);
   auto touching = worksTestBox(v, 0, 100, 92, 188);  // ends at 188, the new box starts at 188
   EXPECT_DOUBLE_EQ(v->nextAvailableYpos(fresh), 192);
   touching->currentWidth = 187;
   EXPECT_DOUBLE_EQ(v->nextAvailableYpos(fresh), 100);
-  v->content->remove(touching);
+  v->content()->remove(touching);
 
   // Each work is tested once in ascending height: after moving below a short work, a tall one above
   // it is not tested again. Here: a short one at the top, a tall one (hMAX 300) placed lower in content
@@ -374,7 +374,7 @@ TEST_F(PlannerWorks, AWorkIsSelectedAloneAndNeverReachesTheClipboard) {
   EXPECT_FALSE(v->clipDuplicate(ev));
   EXPECT_EQ(Beep::count(), 3);
   EXPECT_FALSE(clip->isSomethingAvailable());
-  EXPECT_EQ(v->content->uBound(), 1) << "the note stays";
+  EXPECT_EQ(v->content()->uBound(), 1) << "the note stays";
 
   v->selectAll(ev);
   EXPECT_EQ(Beep::count(), 4);

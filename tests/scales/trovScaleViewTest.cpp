@@ -52,7 +52,7 @@ TEST_F(StudyDocuments, TheThreeScaleKindsOpenAsEmptyScalePagesAndKeepTheirRecord
   Ref<trovDocument> d = newDocument();
   d->newPageDialog = dialog;
   Ref<trovGroupView> index =
-      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(0))->cocoonedView);
+      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
   ASSERT_TRUE(index);
   struct Case {
     const char* kind;
@@ -72,12 +72,12 @@ TEST_F(StudyDocuments, TheThreeScaleKindsOpenAsEmptyScalePagesAndKeepTheirRecord
     ASSERT_TRUE(page && page != Ref<qelView>(index));
     EXPECT_TRUE(isA<trovScaleView>(page));
     EXPECT_TRUE(c.isKind(page));
-    EXPECT_EQ(page->content->uBound(), -1);
+    EXPECT_EQ(page->content()->uBound(), -1);
     d->theCanvas()->deliverPaint();
   }
   Ref<FolderItem> file = saveAs(d, "scales.vyx");
   Ref<ddDepot> saved = readStore(file);
-  for (const auto& s : index->content->spList) {
+  for (const auto& s : index->content()->spList) {
     auto o = cast<trovViewObject>(s);
     if (o && isA<trovScaleView>(o->cocoonedView))
       records[o->cocoonedView->pID()] = scaleRecordRows(saved, o->cocoonedView->pID());
@@ -88,17 +88,17 @@ TEST_F(StudyDocuments, TheThreeScaleKindsOpenAsEmptyScalePagesAndKeepTheirRecord
   Ref<trovDocument> again = openDocument(file);
   ASSERT_TRUE(again && !again->errorReadingDoc);
   // The pages are found in the index as they were, without being shown (showing one centres it again).
-  Ref<trovGroupView> reopened =
-      cast<trovGroupView>(cast<trovViewObject>(again->AllGroupView->content->getObjBlindly(0))->cocoonedView);
+  Ref<trovGroupView> reopened = cast<trovGroupView>(
+      cast<trovViewObject>(again->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
   ASSERT_TRUE(reopened);
   Integer scales = 0;
-  for (const auto& s : reopened->content->spList) {
+  for (const auto& s : reopened->content()->spList) {
     auto o = cast<trovViewObject>(s);
     Ref<trovView> page = o ? o->cocoonedView : nullptr;
     if (!page || !records.count(page->pID())) continue;
     ++scales;
     EXPECT_TRUE(isA<trovScaleView>(page));
-    EXPECT_EQ(page->content->uBound(), -1);
+    EXPECT_EQ(page->content()->uBound(), -1);
   }
   EXPECT_EQ(scales, 3);
   again->setChanged(true);

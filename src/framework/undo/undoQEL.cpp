@@ -143,7 +143,7 @@ void undoQEL::clampPlace() {
       if (!home) continue;
       if (home.get() != lastHome) {
         auto [it, fresh] = onPage.try_emplace(home.get());
-        if (fresh) it->second = qelListIndex(home->content->spList);
+        if (fresh) it->second = qelListIndex(home->content()->spList);
         lastHome = home.get();
         lastObjects = &it->second;
       }

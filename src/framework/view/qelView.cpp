@@ -29,15 +29,15 @@
 #include "store/pPlainString.h"
 
 qelView::qelView()
-    : content(make<qelList>()),
-      selection(make<qelList>()),
+    : selection(make<qelList>()),
       dropRecipients(make<qelList>()),
       dragObjects(make<qelList>()),
       bounds(make<bRect>()),
       dragOutRect(make<bRect>(0, 0, 0, 0)),
       contentCloning(make<Dictionary>()),
-      dragOutRectStop(make<bRect>(0, 0, 0, 0)) {
-  spriteContent[1] = content;
+      dragOutRectStop(make<bRect>(0, 0, 0, 0)),
+      content_(make<qelList>()) {
+  spriteContent[1] = content_;
 }
 
 Ref<qelView> qelView::create(const Ref<ddID>& id) {
@@ -102,29 +102,38 @@ void qelView::construct(const Ref<ddID>& id) {
   contentID = idList("CONTENT");
   selectionID = idList("SELECTION");
 
-  content = isMultilayered ? make<qelListLayered>() : make<qelList>();
+  content_ = isMultilayered ? make<qelListLayered>() : make<qelList>();
   contentCloning = make<Dictionary>();
   selection = make<qelList>();
   dragObjects = make<qelList>();
   dropRecipients = make<qelList>();
 
+  setSpriteVisible(content_);
+  if (defersContent() && contentID->uBound() >= 0)
+    contentPending_ = true;
+  else
+    buildContent();
+}
+
+void qelView::buildContent() {
+  // Cleared first: the objects being built may ask for the content they join.
+  contentPending_ = false;
   loadContent();
   Ref<qelView> self = selfRef(this);
-  for (Integer i = 0; i <= content->uBound(); ++i) {
-    if (Ref<qelObject> o = content->getObj(i)) o->myView = self;
+  for (Integer i = 0; i <= content_->uBound(); ++i) {
+    if (Ref<qelObject> o = content_->getObj(i)) o->myView = self;
     Wait::backgroundYield();
   }
   loadSelection();
-  setSpriteVisible(content);
 }
 
 void qelView::loadSelection() {
-  if (content->uBound() < 0 || !selectionID || selectionID->uBound() < 0) return;
+  if (content()->uBound() < 0 || !selectionID || selectionID->uBound() < 0) return;
   Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
   // Identifier number to content object, so that a long selection costs what it holds.
   std::unordered_map<Integer, Ref<qelObject>> byNumber;
-  for (Integer i = 0; i <= content->uBound(); ++i) {
-    Ref<qelObject> o = content->getObj(i);
+  for (Integer i = 0; i <= content()->uBound(); ++i) {
+    Ref<qelObject> o = content()->getObj(i);
     if (o && o->privID && !byNumber.count(o->privID->no)) byNumber[o->privID->no] = o;
   }
   for (Integer i = 0; i <= selectionID->uBound(); ++i) {
@@ -142,9 +151,10 @@ void qelView::loadSelection() {
 }
 
 void qelView::prepareSerialize(const Ref<ddSerializable>& value) {
-  if (!value) return;
+  // Content never built is as it was read: its lists are written as they were.
+  if (!value || contentPending_) return;
   if (contentID && value.get() == static_cast<ddSerializable*>(contentID.get()))
-    globQEL::fillIDlist(contentID, content, false);
+    globQEL::fillIDlist(contentID, content(), false);
   else if (selectionID && value.get() == static_cast<ddSerializable*>(selectionID.get()))
     globQEL::fillIDlist(selectionID, selection, false);
 }
@@ -212,8 +222,8 @@ void qelView::recalcBounds() {
 
 void qelView::recalcBoundsInternal() {
   if (!bounds) bounds = make<bRect>();
-  for (Integer i = 0; i <= content->uBound(); ++i) {
-    if (Ref<qelObject> o = content->getObj(i)) {
+  for (Integer i = 0; i <= content()->uBound(); ++i) {
+    if (Ref<qelObject> o = content()->getObj(i)) {
       Ref<bRect> r = o->getBounds();
       if (r && !r->undefined()) bounds->addRect(r);
     }

@@ -82,8 +82,21 @@ class qelView : public uiLayer,
   // --- Fields (set up by construct, qelView.cpp)
   Ref<ddID> privID;
   Ref<ddStuff> stuff;
-  // The page's objects in drawing order: index 0 at the back.
-  Ref<qelList> content;
+  // The page's objects in drawing order: index 0 at the back. A page kind that defers its content builds
+  // it at the first call (the page drawn, searched, printed, changed): most pages of a big document are
+  // never shown in a session, and their objects would hold most of its memory.
+  const Ref<qelList>& content() {
+    if (contentPending_) buildContent();
+    return content_;
+  }
+  const Ref<qelList>& content() const { return const_cast<qelView*>(this)->content(); }
+  // Another list becomes the content, once what was to be built is built.
+  void setContent(const Ref<qelList>& list) {
+    content();
+    content_ = list;
+  }
+  // Whether the content is still to be built.
+  bool contentPending() const { return contentPending_; }
   Ref<ddArray> contentID;
   Ref<qelList> selection;
   Ref<ddArray> selectionID;
@@ -169,6 +182,8 @@ class qelView : public uiLayer,
   virtual void viewLeaving(const Ref<uiEvent>& ev);
   // Fills content from the stored identifiers; nothing in the base.
   virtual void loadContent() {}
+  // Whether construct leaves the content to its first use; no in the base.
+  virtual bool defersContent() const { return false; }
   virtual void loadSelection();
   void prepareSerialize(const Ref<ddSerializable>& value) override;
   // Gives the object this view and, when it has none or one of another store, an identifier of this
@@ -476,6 +491,10 @@ class qelView : public uiLayer,
   void construct(const Ref<ddID>& id);
 
  private:
+  Ref<qelList> content_;
+  bool contentPending_ = false;
+  // The content's objects from the stored identifiers, given this view, and the stored selection.
+  void buildContent();
   // The steps of styleApply, whose records it then joins into one.
   void styleApplyOnce(const Ref<uiEvent>& ev, const Ref<someParams>& style);
   // qelView.cpp.

@@ -116,7 +116,7 @@ bool qelView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& given) {
   const double cy = reference->y() + reference->h() / 2;
 
   Ref<undoInsert> record = insertRecord(ev, false);
-  const qelListIndex index(content->spList);
+  const qelListIndex index(content()->spList);
   for (const Ref<qelObject>& o : taken) record->append(o, index.find(o.get()));
   clip->open(pID(), copiedPage(), codeOfView(), ctx);
   clipPutClones(clip, taken, cx, cy);
@@ -203,7 +203,7 @@ bool qelView::clipClear(const Ref<uiEvent>& ev) {
   endEdition(ev);
   Ref<undoInsert> record = insertRecord(ev, false);
   std::vector<Ref<qelObject>> taken;
-  const qelListIndex index(content->spList);
+  const qelListIndex index(content()->spList);
   for (const Ref<qelObject>& o : clippable(selection)) {
     const Integer at = index.find(o.get());
     // An object of the selection that has left the page is not removed again.

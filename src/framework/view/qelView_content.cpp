@@ -50,7 +50,7 @@ void deselectAll(qelView& view) {
 void selectOnlyHeld(qelView& view, const std::vector<Ref<uiSprite>>& wanted) {
   deselectAll(view);
   if (wanted.empty()) return;
-  const qelListIndex page(view.content->spList);
+  const qelListIndex page(view.content()->spList);
   const Ref<qelList>& selection = view.selection;
   for (const Ref<uiSprite>& s : wanted) {
     auto* o = dynamic_cast<qelObject*>(s.get());
@@ -97,7 +97,7 @@ std::vector<Integer> placesAfterInsertingInTurn(size_t held, const std::vector<I
 // --- Selection
 
 bool qelView::isSomethingThere() {
-  return content->uBound() > -1;
+  return content()->uBound() > -1;
 }
 
 bool qelView::isSomethingSelected() {
@@ -108,7 +108,7 @@ Ref<qelObject> qelView::respConcerned(const Ref<qelObject>& obj) {
   // The climb stops on a container chain that loops back on itself.
   std::unordered_set<const qelObject*> seen;
   for (Ref<qelObject> o = obj; o && seen.insert(o.get()).second; o = o->container())
-    if (lastIndexOf(content, o.get()) >= 0) return o;
+    if (lastIndexOf(content(), o.get()) >= 0) return o;
   return nullptr;
 }
 
@@ -127,8 +127,8 @@ void qelView::selectTake(const Ref<qelObject>& r, bool held) {
 }
 
 void qelView::selectAddAlone(const Ref<qelObject>& obj) {
-  for (Integer i = 0; i <= content->uBound(); ++i) {
-    if (Ref<qelObject> o = content->getObj(i)) o->setSelected(false);
+  for (Integer i = 0; i <= content()->uBound(); ++i) {
+    if (Ref<qelObject> o = content()->getObj(i)) o->setSelected(false);
     Wait::backgroundYield();
   }
   Ref<qelObject> r = respConcerned(obj);
@@ -147,8 +147,8 @@ void qelView::selectAddAlone(const Ref<qelObject>& obj) {
 
 void qelView::selectAll(const Ref<uiEvent>& ev) {
   selectClear(ev);
-  for (Integer i = 0; i <= content->uBound(); ++i) {
-    Ref<qelObject> o = content->getObj(i);
+  for (Integer i = 0; i <= content()->uBound(); ++i) {
+    Ref<qelObject> o = content()->getObj(i);
     // An object of the content answers for itself.
     if (o && !o->dontSelect) {
       o->setSelected(true);
@@ -168,7 +168,7 @@ void qelView::selectClear(const Ref<uiEvent>&) {
 }
 
 void qelView::selectionToFront(const Ref<qelList>& list) {
-  content->orderToFront(list);
+  content()->orderToFront(list);
 }
 
 void qelView::selectRemove(const Ref<qelObject>& obj) {
@@ -197,7 +197,7 @@ Integer qelView::contentObjectInsert(const Ref<qelObject>& obj, Integer index) {
   // The content never holds an object twice: one inserted again moves to its new place. An object of
   // another page cannot be in this one, so copies coming from there skip the search.
   Ref<qelView> owner = obj->myView.lock();
-  if ((!owner || owner.get() == this) && lastIndexOf(content, obj.get()) >= 0) content->remove(obj);
+  if ((!owner || owner.get() == this) && lastIndexOf(content(), obj.get()) >= 0) content()->remove(obj);
   return contentObjectInsertNew(obj, index);
 }
 
@@ -205,10 +205,10 @@ Integer qelView::contentObjectInsertNew(const Ref<qelObject>& obj, Integer index
   if (!obj) return -1;
   Integer result = index;
   if (index < 0) {
-    content->addNew(obj);
-    result = content->uBound();
+    content()->addNew(obj);
+    result = content()->uBound();
   } else {
-    content->insert(index, obj);
+    content()->insert(index, obj);
   }
   // The object takes this view as its own here.
   newIDforObject(obj);
@@ -225,7 +225,7 @@ Integer qelView::contentObjectInsertThere(const Ref<qelObject>& obj, double x, d
 void qelView::contentObjectRemove(const Ref<qelObject>& obj) {
   if (!obj) return;
   contentObjectRemovePreProcessing(obj);
-  content->remove(obj);
+  content()->remove(obj);
 }
 
 void qelView::contentObjectRemoveMany(const std::vector<Ref<qelObject>>& objs) {
@@ -237,13 +237,13 @@ void qelView::contentObjectRemoveMany(const std::vector<Ref<qelObject>>& objs) {
     present.push_back(o);
     Wait::backgroundYield();
   }
-  content->removeMany(present);
+  content()->removeMany(present);
 }
 
 void qelView::contentObjectReorder(const Ref<qelObject>& obj, Integer index) {
   if (!obj) return;
-  content->remove(obj);
-  content->insert(index, obj);
+  content()->remove(obj);
+  content()->insert(index, obj);
   obj->myView = selfRef(this);
 }
 
@@ -266,7 +266,7 @@ void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   if (text.empty())
     text = objs.size() == 1 ? generalUtils::MU("undoAddOne") : countedText("undoAdd", objs.size(), "undoObj");
   Ref<undoInsert> record = insertRecord(ev, true);
-  if (noneHeld(content, objs)) {
+  if (noneHeld(content(), objs)) {
     // Objects the page does not hold yet, each once: appended without a search, and the last one that may
     // be selected is selected alone, as selecting each alone in turn leaves it.
     Ref<qelObject> chosen;
@@ -293,10 +293,10 @@ void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
 
 void qelView::actionRemove(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label) {
   // Removing what is not on the page changes nothing, so nothing is recorded.
-  if (!obj || lastIndexOf(content, obj.get()) < 0) return;
+  if (!obj || lastIndexOf(content(), obj.get()) < 0) return;
   const String text = label.empty() ? generalUtils::MU("undoRemOne") : label;
   Ref<undoInsert> record = insertRecord(ev, false);
-  record->append(obj, content->has(obj));
+  record->append(obj, content()->has(obj));
   contentObjectRemove(obj);
   record->undoDescription = text;
   undos::doAdd(ev, record);
@@ -310,7 +310,7 @@ void qelView::actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   std::vector<Ref<qelObject>> present;
   std::vector<Integer> positions;
   {
-    const qelListIndex index(content->spList);
+    const qelListIndex index(content()->spList);
     qelListIndex taken(objs.size());
     for (const Ref<qelObject>& o : objs) {
       Integer i = o ? index.find(o.get()) : -1;
@@ -350,13 +350,13 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
   winFactory::doViewActivate(ev, record);
   if (!record->wasInsertAction) {
     const size_t n = record->obj.size();
-    if (noneHeld(content, record->obj)) {
+    if (noneHeld(content(), record->obj)) {
       // Objects the page does not hold (a cut, a removal): they go where inserting them in turn at their
       // recorded indexes puts them, all in one pass over the page.
       std::vector<Integer> asked(n, -1);
       for (size_t i = 0; i < n && i < record->pos.size(); ++i) asked[i] = record->pos[i];
-      const std::vector<Integer> at = placesAfterInsertingInTurn(content->spList.size(), asked);
-      content->insertManyAt(record->obj, at);
+      const std::vector<Integer> at = placesAfterInsertingInTurn(content()->spList.size(), asked);
+      content()->insertManyAt(record->obj, at);
       inverse->obj.reserve(n);
       inverse->pos.reserve(n);
       for (size_t i = 0; i < n; ++i) {
@@ -381,7 +381,7 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
     std::vector<Ref<qelObject>> noted;
     std::vector<Integer> at;
     {
-      const qelListIndex index(content->spList);
+      const qelListIndex index(content()->spList);
       for (const Ref<qelObject>& o : record->obj) {
         Integer i = o ? index.find(o.get()) : -1;
         if (i >= 0) {

@@ -53,7 +53,7 @@ bool qelView::keyDown(const Ref<uiEvent>& ev, const String& key) {
     if (c == '.') {
       if (Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>()) store->dump();
     } else if (c == ':') {
-      content->dump("  ");
+      content()->dump("  ");
     } else if (Ref<qelObject> first = selection->getObj(0)) {
       first->dump("");
     }
@@ -138,7 +138,7 @@ bool qelView::keyDownUnmanaged(const Ref<uiEvent>& ev, const String& key, Intege
 }
 
 Ref<qelObject> qelView::getNextObject(const Ref<uiEvent>&, const Ref<qelObject>& obj) {
-  const std::vector<Ref<uiSprite>>& list = content->spList;
+  const std::vector<Ref<uiSprite>>& list = content()->spList;
   if (list.empty()) return nullptr;
   size_t next = 0;
   if (obj) {
@@ -146,7 +146,7 @@ Ref<qelObject> qelView::getNextObject(const Ref<uiEvent>&, const Ref<qelObject>&
     if (nextObjectHint_ < list.size() && list[nextObjectHint_].get() == obj.get())
       i = Integer(nextObjectHint_);
     else
-      i = content->has(obj);
+      i = content()->has(obj);
     if (list.size() == 1) return i == 0 ? Ref<qelObject>() : cast<qelObject>(list[0]);
     next = size_t(i + 1) < list.size() ? size_t(i + 1) : 0;
   }

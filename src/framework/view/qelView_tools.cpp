@@ -76,8 +76,8 @@ void qelView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& 
   cancelDrag->snapPrepare(-1);
   pickIndex = -1;
   dragIndex_.clear();
-  for (size_t i = 0; i < content->spList.size(); ++i)
-    dragIndex_.emplace(content->spList[i].get(), Integer(i));
+  for (size_t i = 0; i < content()->spList.size(); ++i)
+    dragIndex_.emplace(content()->spList[i].get(), Integer(i));
   const std::vector<Ref<uiSprite>> chosen = selection->spList;
   for (const Ref<uiSprite>& s : chosen) {
     auto o = cast<qelObject>(s);
@@ -111,7 +111,7 @@ void qelView::toolSelectDragAddObject(const Ref<uiEvent>&, const Ref<qelObject>&
   obj->flyAround = true;
   Integer at = -1;
   if (dragIndex_.empty()) {
-    at = content->has(obj);
+    at = content()->has(obj);
   } else if (auto found = dragIndex_.find(obj.get()); found != dragIndex_.end()) {
     at = found->second;
   }
@@ -138,8 +138,8 @@ void qelView::toolSelectPrepareGridlock(const Ref<qelObject>& obj, Integer pick,
       shared->isActive = false;
     }
   }
-  for (Integer i = 0; i <= content->uBound(); ++i) {
-    Ref<qelObject> o = content->getObj(i);
+  for (Integer i = 0; i <= content()->uBound(); ++i) {
+    Ref<qelObject> o = content()->getObj(i);
     if (o && !o->flyAround) {
       if (gather) o->addSnapPoints(shared);
       if (o->dropAcceptable(dragObjects)) dropRecipients->addBlindly(o);
@@ -230,7 +230,7 @@ Ref<undoDrag> qelView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& u) {
   r->snapPrepare(n);
   r->undoDescription = u->undoDescription;
   winFactory::doViewActivate(ev, u);
-  const qelListIndex index(content->spList);
+  const qelListIndex index(content()->spList);
   std::vector<Integer> order;
   for (Integer i = 0; i <= n; ++i) {
     const Ref<qelObject>& o = u->obj[size_t(i)];
@@ -249,7 +249,7 @@ Ref<undoDrag> qelView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& u) {
   for (Integer i : order) {
     const Ref<qelObject>& o = u->obj[size_t(i)];
     const Integer want = u->pos[size_t(i)];
-    if (want >= 0 && content->getBlindly(want) != Ref<uiSprite>(o)) contentObjectReorder(o, want);
+    if (want >= 0 && content()->getBlindly(want) != Ref<uiSprite>(o)) contentObjectReorder(o, want);
     Wait::backgroundYield();
   }
   return r;

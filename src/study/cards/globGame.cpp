@@ -25,8 +25,8 @@ void listOfIndexes(const Ref<uiEvent>& ev, std::vector<Ref<trovGroupView>>& list
   Ref<qelDocument> doc = ev ? undos::getDocument(ev) : Ref<qelDocument>();
   auto* pages = dynamic_cast<globTROV::studyPagesABLE*>(doc.get());
   Ref<trovGroupView> top = pages ? pages->studyContentIndex() : Ref<trovGroupView>();
-  if (!top || !top->content) return;
-  for (const Ref<uiSprite>& entry : top->content->spList) {
+  if (!top || !top->content()) return;
+  for (const Ref<uiSprite>& entry : top->content()->spList) {
     if (auto o = cast<trovViewObject>(entry))
       if (auto index = cast<trovGroupView>(o->cocoonedView)) list.push_back(index);
     Wait::backgroundYield();
@@ -54,15 +54,15 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
     const Ref<trovGroupView>& group = indexes[i];
     Integer pageCount = 0;
     Integer questionCount = 0;
-    if (group && group->content) {
-      for (const Ref<uiSprite>& entry : group->content->spList) {
+    if (group && group->content()) {
+      for (const Ref<uiSprite>& entry : group->content()->spList) {
         auto holder = cast<trovViewObject>(entry);
         // A page object that holds no page (a damaged record) is no page of the quiz.
         Ref<trovView> page = holder ? holder->cocoonedView : Ref<trovView>();
         if (!page) continue;
         ++pageCount;
-        if (page->content) {
-          for (const Ref<uiSprite>& s : page->content->spList) {
+        if (page->content()) {
+          for (const Ref<uiSprite>& s : page->content()->spList) {
             auto o = cast<qelObject>(s);
             if (Ref<uiTextEditor> ed = gameQuestionEditor(o)) {
               questions.push_back(make<questContext>(group, page, o, ed));

@@ -52,7 +52,7 @@ Ref<qelFldText> trovQAview::addCreateNewFieldQA(const String& tag) {
   card->dontDrag = false;
   card->dontShowLabel = true;
   card->asACard = true;
-  moveAndResizeQA(card, !content || content->spList.empty(), true);
+  moveAndResizeQA(card, !content() || content()->spList.empty(), true);
   card->dontClip = true;
   return card;
 }
@@ -71,8 +71,8 @@ void trovQAview::moveAndResizeQA(const Ref<qelField>& field, bool isFirst, bool 
 }
 
 void trovQAview::extraCareToConvertFieldsIntoCards(bool resetPlace) {
-  if (!content) return;
-  const std::vector<Ref<uiSprite>> objects = content->spList;
+  if (!content()) return;
+  const std::vector<Ref<uiSprite>> objects = content()->spList;
   for (size_t i = 0; i < objects.size(); ++i) {
     if (Ref<qelField> f = cast<qelField>(objects[i])) {
       f->dontDrag = false;
@@ -91,7 +91,7 @@ void trovQAview::extraCareToConvertFieldsIntoCards(bool resetPlace) {
 
 void trovQAview::loadDefaultContent() {
   trovView::loadDefaultContent();
-  if (!content || !content->spList.empty()) return;
+  if (!content() || !content()->spList.empty()) return;
   struct card {
     const char* tag;
     const char* hint;
@@ -99,7 +99,7 @@ void trovQAview::loadDefaultContent() {
   for (const card& c : cards) {
     Ref<qelFldText> f = addCreateNewFieldQA(c.tag);
     if (f->myValue) f->myValue->changeExplicText(generalUtils::MU(c.hint), 12, 1);
-    content->add(f);
+    content()->add(f);
     f->decorationCode = 0;
     globTROV::QArecalcCard(f);
   }
@@ -120,8 +120,8 @@ void trovQAview::contentCloneUpdate() {
 }
 
 String trovQAview::myInsideTitle() {
-  if (content)
-    for (const Ref<uiSprite>& s : content->spList) {
+  if (content())
+    for (const Ref<uiSprite>& s : content()->spList) {
       Ref<qelField> f = cast<qelField>(s);
       if (f && f->label() == "Q") {
         const String value = f->value();
@@ -147,8 +147,8 @@ void trovQAview::internalChange(const Ref<uiEvent>& ev, const Variant&) {
 void trovQAview::recalcBounds() {
   if (!bounds) bounds = make<bRect>();
   bounds->empty();
-  if (content)
-    for (const Ref<uiSprite>& s : content->spList) {
+  if (content())
+    for (const Ref<uiSprite>& s : content()->spList) {
       if (Ref<qelField> f = cast<qelField>(s)) {
         globTROV::QArecalcCard(f);
         if (f->selectBounds) bounds->addRect(f->selectBounds);

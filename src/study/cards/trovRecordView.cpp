@@ -164,15 +164,15 @@ void trovRecordView::addNewImgField(const Ref<uiEvent>& ev) {
 
 void trovRecordView::loadDefaultContent() {
   trovView::loadDefaultContent();
-  if (!content) return;
+  if (!content()) return;
   Integer texts = 0;
-  for (const Ref<uiSprite>& s : content->spList) {
+  for (const Ref<uiSprite>& s : content()->spList) {
     if (cast<qelFldText>(s)) ++texts;
     Wait::backgroundYield();
   }
   if (texts > 0) return;
-  content->add(addCreateNewField());
-  content->add(addCreateNewField());
+  content()->add(addCreateNewField());
+  content()->add(addCreateNewField());
   needDecoration = true;
 }
 
@@ -189,15 +189,15 @@ Ref<qelObject> trovRecordView::newAnyObject(const Ref<pClassID>& code) {
 }
 
 Ref<qelFldText> trovRecordView::findFirstField() {
-  if (!content) return nullptr;
-  for (const Ref<uiSprite>& s : content->spList)
+  if (!content()) return nullptr;
+  for (const Ref<uiSprite>& s : content()->spList)
     if (Ref<qelFldText> f = cast<qelFldText>(s)) return f;
   return nullptr;
 }
 
 Ref<qelField> trovRecordView::findField(const String& label) {
-  if (!content) return nullptr;
-  for (const Ref<uiSprite>& s : content->spList) {
+  if (!content()) return nullptr;
+  for (const Ref<uiSprite>& s : content()->spList) {
     Ref<qelField> f = cast<qelField>(s);
     if (f && f->isLabel(label)) return f;
     Wait::backgroundYield();
@@ -280,7 +280,7 @@ bool trovRecordView::keyDown(const Ref<uiEvent>& ev, const String& key) {
 }
 
 void trovRecordView::moveFld(const Ref<qelField>& field, Integer direction) {
-  fieldOrder::stepField(content, field, direction);
+  fieldOrder::stepField(content(), field, direction);
 }
 
 void trovRecordView::moveManyFld(const Ref<uiEvent>& ev, Integer direction) {
@@ -305,8 +305,8 @@ void trovRecordView::recalcBounds() {
 }
 
 void trovRecordView::recalcBoundsAroundPaper() {
-  if (!content || !bounds) return;
-  for (const Ref<uiSprite>& s : content->spList) {
+  if (!content() || !bounds) return;
+  for (const Ref<uiSprite>& s : content()->spList) {
     if (s && !cast<qelField>(s))
       if (Ref<bRect> b = s->getBounds()) bounds->addRect(b);
     Wait::backgroundYield();
@@ -358,8 +358,8 @@ String trovRecordView::myBetterTitle() {
 }
 
 void trovRecordView::translateContent(Integer fromLanguage, Integer toLanguage) {
-  if (!content) return;
-  for (const Ref<uiSprite>& s : content->spList) {
+  if (!content()) return;
+  for (const Ref<uiSprite>& s : content()->spList) {
     Ref<qelField> f = cast<qelField>(s);
     if (!f) continue;
     String key = f->myTag ? f->myTag->text : String();
@@ -423,8 +423,8 @@ String trovRecordView::exportAsTXT(const Ref<uiEvent>& ev) {
   const String& eol = EndOfLine();
   String s = makeExportTXTHeader(ev);
   progress::progressRun(-1);
-  if (content)
-    for (const Ref<uiSprite>& o : content->spList) {
+  if (content())
+    for (const Ref<uiSprite>& o : content()->spList) {
       if (Ref<qelFldText> f = cast<qelFldText>(o)) {
         // A field whose label the pupil left as it came shows its placeholder ("Field"): that is its label.
         String label = f->label();

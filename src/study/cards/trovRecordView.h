@@ -64,7 +64,7 @@ class trovRecordView : public trovView, public propABLE, public trovCardABLE {
   String myBetterTitle() override;
 
   // --- What the decorator reads
-  Ref<qelList> cardContent() override { return content; }
+  Ref<qelList> cardContent() override { return content(); }
   Integer cardHeaderSpace() override { return headerSpace; }
   Integer cardDecoCorrY() override { return decoCorrY; }
 

@@ -78,7 +78,7 @@ void drawTheDontQuestionMarks(const Ref<uiEvent>& ev, const Ref<qelView>& view, 
   if (!object || !editor) return;
   if (cast<qelNote>(object)) return;
   if (!object->dontQuestion) return;
-  if (!view->content || view->content->uBound() < 0) return;
+  if (!view->content() || view->content()->uBound() < 0) return;
   Ref<Picture> mark = getDontQuestionPicture();
   if (!mark) return;
   g->drawPicture(mark, editor->topX + editor->topW - halfOf(mark->Width()),

@@ -117,7 +117,7 @@ void trovGroupView::loadContent() {
                      " skipped");
         } else if (Ref<qelObject> obj = code ? newAnyObject(code) : Ref<qelObject>()) {
           obj->pSTUFF(bag);
-          content->addBlindly(obj);
+          content()->addBlindly(obj);
         }
       }
       Wait::backgroundYield();
@@ -139,11 +139,11 @@ Ref<qelObject> trovGroupView::newAnyObject(const Ref<pClassID>& kind) {
 
 void trovGroupView::contentPostProcessing(const std::vector<Ref<qelObject>>&, bool inserted) {
   if (!inserted) {
-    if (content->uBound() < 0) {
+    if (content()->uBound() < 0) {
       currentlyViewed = nullptr;
       trace::put("OUPS!............................................I am Empty! :-(");
     } else {
-      currentlyViewed = cast<trovViewObject>(content->getObj(content->uBound()));
+      currentlyViewed = cast<trovViewObject>(content()->getObj(content()->uBound()));
     }
   }
   recalcCatalog();
@@ -155,12 +155,12 @@ Ref<trovViewObject> trovGroupView::getSubViewToActivate() {
     trace::put("....donc, montrer par defaut la dernière view visitée");
     return currentlyViewed;
   }
-  if (content->uBound() < 0) {
+  if (content()->uBound() < 0) {
     trace::put("....Helas! je ne contient encore rien du tout!");
     return nullptr;
   }
-  for (Integer i = content->uBound(); i >= 0; --i)
-    if (auto o = cast<trovViewObject>(content->getObj(i))) {
+  for (Integer i = content()->uBound(); i >= 0; --i)
+    if (auto o = cast<trovViewObject>(content()->getObj(i))) {
       trace::put("....puisque currentlyViewed=nil, montrer plutot la dernière view du lot");
       currentlyViewed = o;
       return o;
@@ -177,11 +177,11 @@ void trovGroupView::tryToActivateViewBlindly(const Ref<uiEvent>& ev, const Ref<t
 }
 
 void trovGroupView::tryToActivateView(const Ref<uiEvent>& ev, Integer position) {
-  if (auto o = cast<trovViewObject>(content->getObjBlindly(position))) tryToActivateViewBlindly(ev, o);
+  if (auto o = cast<trovViewObject>(content()->getObjBlindly(position))) tryToActivateViewBlindly(ev, o);
 }
 
 void trovGroupView::tryToActivateView(const Ref<uiEvent>& ev, const Ref<trovViewObject>& pageObject) {
-  if (pageObject && content->has(pageObject) >= 0) tryToActivateViewBlindly(ev, pageObject);
+  if (pageObject && content()->has(pageObject) >= 0) tryToActivateViewBlindly(ev, pageObject);
 }
 
 void trovGroupView::tryToActivateView(const Ref<uiEvent>& ev) {
@@ -199,9 +199,9 @@ Ref<qelView> trovGroupView::selectActiveCocoonedAt(std::vector<Ref<trovGroupView
     path.push_back(selfRef(this));
     return selfRef(this);
   }
-  if (content->uBound() < 0 || depth >= maxIndexDepth) return nullptr;
+  if (content()->uBound() < 0 || depth >= maxIndexDepth) return nullptr;
   path.push_back(selfRef(this));
-  for (const auto& sprite : content->spList) {
+  for (const auto& sprite : content()->spList) {
     auto o = cast<trovViewObject>(sprite);
     if (!o) continue;
     if (auto index = indexOfObject(o)) {
@@ -225,7 +225,7 @@ Ref<trovViewObject> trovGroupView::findThisView(const String& name) {
 
 Ref<trovViewObject> trovGroupView::findThisViewAt(const String& name, Integer depth) {
   if (depth >= maxIndexDepth) return nullptr;
-  for (const auto& sprite : content->spList) {
+  for (const auto& sprite : content()->spList) {
     auto o = cast<trovViewObject>(sprite);
     if (!o || !o->cocoonedView) continue;
     if (auto index = indexOfObject(o)) {
@@ -247,7 +247,7 @@ Integer trovGroupView::viewIDfromNameAt(const bStringArray& path, size_t first, 
   if (first + 1 == path.seg.size()) return pID();
   if (depth >= maxIndexDepth) return 0;
   const String& second = path.seg[first + 1];
-  for (const auto& sprite : content->spList) {
+  for (const auto& sprite : content()->spList) {
     auto o = cast<trovViewObject>(sprite);
     if (!o || !o->cocoonedView) continue;
     if (auto index = indexOfObject(o)) {
@@ -262,9 +262,9 @@ Integer trovGroupView::viewIDfromNameAt(const bStringArray& path, size_t first, 
 
 Integer trovGroupView::indexOf(const Ref<trovView>& view) {
   if (view.get() == this) return -1;
-  if (content->uBound() < 0) return -999;
-  for (Integer i = 0; i <= content->uBound(); ++i) {
-    auto o = cast<trovViewObject>(content->getObj(i));
+  if (content()->uBound() < 0) return -999;
+  for (Integer i = 0; i <= content()->uBound(); ++i) {
+    auto o = cast<trovViewObject>(content()->getObj(i));
     if (o && view && o->cocoonedView == view) return i;
     Wait::backgroundYield();
   }
@@ -373,9 +373,9 @@ String trovGroupView::creationKey(const Ref<trovViewObject>& o) {
 }
 
 void trovGroupView::recalcCatalog() {
-  if (content->uBound() < 0) return;
+  if (content()->uBound() < 0) return;
   // One walk reads every page once: its age for the recent pages and its key for the order.
-  const size_t count = content->spList.size();
+  const size_t count = content()->spList.size();
   std::vector<uint32_t> pages;
   std::vector<std::pair<double, Integer>> age;
   std::vector<std::pair<double, uint32_t>> dateKeys;
@@ -390,7 +390,7 @@ void trovGroupView::recalcCatalog() {
   else
     textKeys.reserve(count);
   for (size_t i = 0; i < count; ++i) {
-    trovViewObject* o = asPageObject(content->spList[i].get());
+    trovViewObject* o = asPageObject(content()->spList[i].get());
     if (!o) continue;
     trovView* v = o->cocoonedView.get();
     const double date = dateOrder(v);
@@ -420,15 +420,15 @@ void trovGroupView::recalcCatalog() {
   std::partial_sort(newest.begin(), newest.begin() + kept, newest.end(),
                     [&](uint32_t a, uint32_t b) { return age[a] > age[b]; });
   for (size_t i = 0; i < 10; ++i) {
-    tenLastViewObj[i] = i < kept ? cast<trovViewObject>(content->spList[pages[newest[i]]]) : nullptr;
+    tenLastViewObj[i] = i < kept ? cast<trovViewObject>(content()->spList[pages[newest[i]]]) : nullptr;
     tenLastViewDate[i] = i < kept ? creationKey(tenLastViewObj[i]) : String();
   }
   // The content holds notes too: it keeps its order.
   if (pages.size() != count) return;
   if (byDate)
-    orderContent(content, dateKeys);
+    orderContent(content(), dateKeys);
   else
-    orderContent(content, textKeys);
+    orderContent(content(), textKeys);
 }
 
 void trovGroupView::drawIconSorted(const Ref<bGraphics>& g, Integer x, Integer y, Color colour) {
@@ -446,7 +446,7 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
                                 const Ref<bGraphics>& finder) {
   if (!view || indexColumnWidths.size() < 4 || indexColumnCode.size() < 4) return;
   const Integer W = width, H = height, R = indexLineHeight, h = R / 2;
-  std::vector<catalogRow> rows = pageRows(content);
+  std::vector<catalogRow> rows = pageRows(content());
   const Integer N = Integer(rows.size());
   const Integer F = indexColumnWidths[0] + indexColumnWidths[2] + indexColumnWidths[3];
   Integer T = W - 400;
@@ -613,8 +613,8 @@ void trovGroupView::drawNavigator(const Ref<uiEvent>&, const Ref<uiButton>& plac
   // A page retitled since the rows were last ordered would be counted at its old place, and at another
   // once the document is reopened and ordered again.
   recalcCatalog();
-  const Integer pos = (currentlyViewed ? content->has(currentlyViewed) : -1) + 1;
-  const Integer count = content->uBound() + 1;
+  const Integer pos = (currentlyViewed ? content()->has(currentlyViewed) : -1) + 1;
+  const Integer count = content()->uBound() + 1;
   const Color colour = mathAndGraphics::HSB(101, 20, 31);
   view->setForeColor(colour);
   view->textSettings(generalUtils::theFontWriting, navigatorTextSize(count), false, false, false);

@@ -73,8 +73,8 @@ void trovGroupView::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, 
   const std::vector<Ref<btnTool>>& nav = chrome->navButtons();
   for (size_t k = 0; k < nav.size(); ++k)
     if (nav[k] && static_cast<uiSprite*>(nav[k].get()) == sender.get()) slot = Integer(k);
-  const Integer cur = currentlyViewed ? content->has(currentlyViewed) : -1;
-  const Integer last = content->uBound();
+  const Integer cur = currentlyViewed ? content()->has(currentlyViewed) : -1;
+  const Integer last = content()->uBound();
   switch (slot) {
     case 0:
       if (last >= 0) tryToActivateView(ev, cur > 0 ? cur - 1 : last);
@@ -176,7 +176,7 @@ std::vector<Ref<qelObject>> objectsToMove(trovGroupView& index, const Ref<uiEven
       if (auto o = cast<trovViewObject>(sprite)) out.push_back(o);
       Wait::backgroundYield();
     }
-  } else if (index.currentlyViewed && index.content->has(index.currentlyViewed) >= 0) {
+  } else if (index.currentlyViewed && index.content()->has(index.currentlyViewed) >= 0) {
     out.push_back(index.currentlyViewed);
   }
   return out;
@@ -197,7 +197,7 @@ bool trovGroupView::holdsIndex(const Ref<trovGroupView>& other) {
 
 bool trovGroupView::holdsIndexAt(const trovGroupView* other, Integer depth) {
   if (depth >= maxIndexDepth) return false;
-  for (const auto& sprite : content->spList) {
+  for (const auto& sprite : content()->spList) {
     auto o = cast<trovViewObject>(sprite);
     Ref<trovGroupView> sub = o ? cast<trovGroupView>(o->cocoonedView) : nullptr;
     if (sub && (sub.get() == other || sub->holdsIndexAt(other, depth + 1))) return true;
@@ -217,7 +217,7 @@ bool trovGroupView::popupShow(const Ref<uiEvent>& ev, double x, double y) {
   const std::vector<Ref<qelObject>> moving = objectsToMove(*this, ev);
   if (std::any_of(moving.begin(), moving.end(), [](const Ref<qelObject>& o) { return indexOfPage(o); })) {
     std::unordered_map<Integer, Ref<trovGroupView>> byID;
-    for (const auto& sprite : doc->AllGroupView->content->spList)
+    for (const auto& sprite : doc->AllGroupView->content()->spList)
       if (Ref<trovGroupView> g = indexOfPage(cast<qelObject>(sprite))) byID.emplace(g->pID(), g);
     for (const auto& sprite : menu->items->spList) {
       auto item = cast<menuPopupText>(sprite);
@@ -258,7 +258,7 @@ bool trovGroupView::actionTransfert(const Ref<uiEvent>& ev, const std::vector<Re
   // to join the right two.
   std::vector<Ref<qelObject>> moving;
   {
-    const qelListIndex here(content->spList);
+    const qelListIndex here(content()->spList);
     qelListIndex taken(objects.size());
     for (const Ref<qelObject>& o : objects) {
       if (cast<trovViewObject>(o) && here.has(o.get()) && taken.add(o.get(), 0)) moving.push_back(o);

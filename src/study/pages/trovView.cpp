@@ -61,7 +61,7 @@ void trovView::loadContent() {
           obj->myView = self;
           obj->pSTUFF(bag);
           // Made just now, so the content is not searched for it.
-          content->addNew(obj);
+          content()->addNew(obj);
           built = true;
         }
       }

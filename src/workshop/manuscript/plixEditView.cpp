@@ -86,7 +86,7 @@ void plixEditView::loadContent() {
     thePage = plixPage::create(selfRef(this));
     thePage->prepareNew(0, 0);
     newIDforObject(thePage);
-    content->addBlindly(thePage);
+    content()->addBlindly(thePage);
   };
   Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
   if (!contentID || contentID->uBound() < 0 || !store) {
@@ -99,7 +99,7 @@ void plixEditView::loadContent() {
       if (!thePage) {
         thePage = p;
         p->pSTUFF(s.bag);
-        content->addBlindly(p);
+        content()->addBlindly(p);
       } else {
         keptIDs.push_back(s.id->no);
       }
@@ -122,7 +122,7 @@ void plixEditView::loadContent() {
       noteList->addBlindly(n);
     }
     obj->pSTUFF(bag);
-    content->addBlindly(obj);
+    content()->addBlindly(obj);
     Wait::backgroundYield();
   }
   // Ordered at once, so that a document opened and never shown answers its lookups and exports.

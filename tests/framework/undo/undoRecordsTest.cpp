@@ -24,7 +24,7 @@ class Records : public Desk {
     }
   }
   void selectAll() {
-    for (const Ref<uiSprite>& s : view->content->spList) {
+    for (const Ref<uiSprite>& s : view->content()->spList) {
       view->selection->add(s);
       cast<qelObject>(s)->setSelected(true);
     }
@@ -65,7 +65,7 @@ TEST_F(Records, ADragIsRecordedWhenItBeginsAndUndoneToItsPlace) {
 
   undos::doRedo(ev);
   EXPECT_EQ(at(a) + " " + at(b) + " " + at(c), "15,11 25,21 35,31");
-  EXPECT_EQ(view->content->has(a), 3);
+  EXPECT_EQ(view->content()->has(a), 3);
   EXPECT_EQ(undoItem(), "Undo Move 3 Object(s)");
 
   generalUtils::theApplicationLanguage = 1;
@@ -114,8 +114,8 @@ TEST_F(Records, APreparedDragRecordHoldsEmptyEntriesUntilSet) {
 
 TEST_F(Records, RemovalsKeepTheIndexesBeforeAnyObjectWent) {
   for (const char* n : {"a", "b", "c", "d", "e", "f"}) put(n);
-  auto c = cast<qelObject>(view->content->get(2));
-  auto f = cast<qelObject>(view->content->get(5));
+  auto c = cast<qelObject>(view->content()->get(2));
+  auto f = cast<qelObject>(view->content()->get(5));
   view->actionRemoveMany(ev, {c, f}, "");
   EXPECT_EQ(contentNames(), "abde");
   auto record = cast<undoInsert>(doc->undoMem->undoHistory.back());
@@ -358,7 +358,7 @@ TEST_F(Records, RecordsSharingOneSelectionReadItOnceHoweverManyThereAre) {
   // Counted: comparing the whole selection once per record reads n entries n times.
   auto work = [&](int n) {
     view->selection->removeAll();
-    view->content->removeAll();
+    view->content()->removeAll();
     for (int i = 0; i < n; ++i) view->contentObjectInsert(placed("o", 2.0 * i, 0), -1);
     selectAll();
     std::vector<Ref<undoStyle>> records;

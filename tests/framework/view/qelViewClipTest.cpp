@@ -150,9 +150,9 @@ TEST_F(PageClipboard, PastingPutsTheGroupAroundTheAnchorOfTheFreeArea) {
   view->ctx->sy = 0;
   // Free area 300 x 270: anchor ((150 - 100 + 40) / 1, (90 - 0 + 30) / 1) = (90, 120).
   EXPECT_TRUE(view->clipPaste(ev, clip));
-  ASSERT_EQ(view->content->uBound(), 3);
-  auto first = cast<Card>(view->content->getObj(2));
-  auto second = cast<Card>(view->content->getObj(3));
+  ASSERT_EQ(view->content()->uBound(), 3);
+  auto first = cast<Card>(view->content()->getObj(2));
+  auto second = cast<Card>(view->content()->getObj(3));
   EXPECT_EQ(first->loc->toStr(), make<bPoint>(50, 100)->toStr());
   EXPECT_EQ(second->loc->toStr(), make<bPoint>(110, 130)->toStr());
   EXPECT_TRUE(first->privID && first->privID->belongsTo(doc->depot.get()));
@@ -163,11 +163,11 @@ TEST_F(PageClipboard, PastingPutsTheGroupAroundTheAnchorOfTheFreeArea) {
   // A second paste at a scroll 100 pixels lower lands 100 world units further right, on its own.
   view->ctx->sx = 0;
   view->clipPaste(ev, clip);
-  EXPECT_EQ(view->content->getObj(4)->loc->toStr(), make<bPoint>(150, 100)->toStr());
+  EXPECT_EQ(view->content()->getObj(4)->loc->toStr(), make<bPoint>(150, 100)->toStr());
   EXPECT_EQ(namesOf(view->selection).size(), 2u);
   EXPECT_EQ(undos()->undoQuantity(), 1);
   undo();
-  EXPECT_EQ(view->content->uBound(), 3) << "undo removes exactly the last pasted clones";
+  EXPECT_EQ(view->content()->uBound(), 3) << "undo removes exactly the last pasted clones";
 }
 
 TEST_F(PageClipboard, APasteFromAnotherKindOfPageGoesToTheSpecialPasteOrBeeps) {
@@ -204,15 +204,15 @@ TEST_F(PageClipboard, DuplicatingShiftsBy32PixelsAtTheZoom) {
     double shift;
   };
   for (Case c : {Case{0.75, 32 / 0.75}, Case{4.0 / 3.0, 24}, Case{1, 32}}) {
-    view->content->removeAll();
+    view->content()->removeAll();
     view->selectClear(ev);
     auto a = card("A", 10.7, -3.2);
     view->contentObjectInsert(a, -1);
     view->selectAdd(a);
     view->ctx->z = c.z;
     view->clipDuplicate(ev);
-    ASSERT_EQ(view->content->uBound(), 1) << c.z;
-    auto copy = view->content->getObj(1);
+    ASSERT_EQ(view->content()->uBound(), 1) << c.z;
+    auto copy = view->content()->getObj(1);
     EXPECT_DOUBLE_EQ(copy->loc->x, 10 + c.shift) << c.z;
     EXPECT_DOUBLE_EQ(copy->loc->y, -3 + c.shift) << c.z;
     EXPECT_EQ(namesOf(view->selection), std::vector<String>{"A'"});
@@ -220,7 +220,7 @@ TEST_F(PageClipboard, DuplicatingShiftsBy32PixelsAtTheZoom) {
   }
   // Again: made from the first duplicate, now selected.
   view->clipDuplicate(ev);
-  EXPECT_DOUBLE_EQ(view->content->getObj(2)->loc->x, 42 + 32);
+  EXPECT_DOUBLE_EQ(view->content()->getObj(2)->loc->x, 42 + 32);
   EXPECT_TRUE(clip->cObj.empty()) << "the application clipboard is not involved";
 }
 
@@ -255,11 +255,11 @@ TEST_F(PageClipboard, EachPastedObjectIsBoundToARecordOfItsOwn) {
   view->clipCopy(ev, clip);
   ASSERT_TRUE(view->clipPaste(ev, clip));
   ASSERT_TRUE(view->clipPaste(ev, clip));
-  ASSERT_EQ(view->content->uBound(), 5);
+  ASSERT_EQ(view->content()->uBound(), 5);
   const Ref<ddDepot>& store = doc->depot;
   std::set<Integer> numbers;
   for (Integer i = 0; i <= 5; ++i) {
-    auto o = cast<Card>(view->content->getObj(i));
+    auto o = cast<Card>(view->content()->getObj(i));
     ASSERT_TRUE(o && o->privID && o->stuff) << i;
     EXPECT_TRUE(numbers.insert(o->privID->no).second) << "a number of its own: " << i;
     EXPECT_EQ(store->toID(o->privID->no), o->privID) << i;
@@ -278,17 +278,17 @@ TEST_F(PageClipboard, EachPastedObjectIsBoundToARecordOfItsOwn) {
         EXPECT_NE(o->paintInfo->fillColor.get(), v.objectAs<Card>()->paintInfo->fillColor.get()) << i;
     }
   }
-  EXPECT_TRUE(cast<Card>(view->content->getObj(4))->dontDrag);
+  EXPECT_TRUE(cast<Card>(view->content()->getObj(4))->dontDrag);
   EXPECT_TRUE(store->indexMatchesRows());
 
   // Undone and redone, the second paste's objects come back bound to the same records.
-  auto last = cast<Card>(view->content->getObj(5));
+  auto last = cast<Card>(view->content()->getObj(5));
   const Ref<ddID> id = last->privID;
   undo();
-  EXPECT_EQ(view->content->uBound(), 3);
+  EXPECT_EQ(view->content()->uBound(), 3);
   redo();
-  ASSERT_EQ(view->content->uBound(), 5);
-  EXPECT_EQ(view->content->getObj(5), Ref<qelObject>(last));
+  ASSERT_EQ(view->content()->uBound(), 5);
+  EXPECT_EQ(view->content()->getObj(5), Ref<qelObject>(last));
   EXPECT_EQ(last->privID, id);
   EXPECT_EQ(last->stuff->at("PAINTSTYLE").objectAs<pPaintStyle>().get(),
             static_cast<paintStyle*>(last->paintInfo.get()));

@@ -43,12 +43,12 @@ TEST_F(Pages, PlainInsertionAnswersTheIndexAskedForAndMovesAnObjectAlreadyThere)
   EXPECT_EQ(view->contentObjectInsert(x, 1), 1);
   EXPECT_EQ(names(), (std::vector<String>{"A", "X", "B", "C", "Y"}));
   EXPECT_EQ(view->contentObjectInsertThere(card("Z"), 7, 8, -1), 5);
-  EXPECT_EQ(view->content->getObj(5)->loc->toStr(), make<bPoint>(7, 8)->toStr());
+  EXPECT_EQ(view->content()->getObj(5)->loc->toStr(), make<bPoint>(7, 8)->toStr());
 }
 
 TEST_F(Pages, ReorderingMovesToTheIndexOrToTheEnd) {
   for (Integer to : {2, 5}) {
-    view->content->removeAll();
+    view->content()->removeAll();
     auto cards = fill({"A", "B", "C"});
     view->contentObjectReorder(cards[0], to);
     EXPECT_EQ(names(), (std::vector<String>{"B", "C", "A"})) << to;
@@ -84,7 +84,7 @@ TEST_F(Pages, EachActionRecordsOneChangeNamedInTheUsersLanguage) {
   };
   for (const Case& c : cases) {
     generalUtils::theApplicationLanguage = c.language;
-    view->content->removeAll();
+    view->content()->removeAll();
     undos()->clearAll();
     doc->hasChanged = false;
     std::vector<Ref<Card>> cards;

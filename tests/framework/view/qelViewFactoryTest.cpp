@@ -24,7 +24,7 @@ class copyingView : public qelView {
   std::vector<Ref<Card>> sources;
 
   void contentCloneUpdate() override {
-    contentDuringUpdate = content;
+    contentDuringUpdate = content();
     for (const Ref<Card>& s : sources) {
       auto c = cast<Card>(contentCloneReplace(s));
       replaced.push_back({s->name, c ? c->name : String("-")});
@@ -79,7 +79,7 @@ TEST_F(Factory, TheBaseFactoryKnowsOnlyTheNoteCode) {
     }
   }
   EXPECT_FALSE(view->newAnyObject(nullptr));
-  EXPECT_EQ(view->content->uBound(), -1);
+  EXPECT_EQ(view->content()->uBound(), -1);
 }
 
 TEST_F(Factory, TheDefaultPlaceIsTheCentreOfTheVisibleArea) {
@@ -113,8 +113,8 @@ TEST_F(Factory, ANewNoteGoesToTheDefaultPlaceWithOneUndoStep) {
   EXPECT_TRUE(note->maximized);
   EXPECT_TRUE(note->privID) << "an identifier of the page's store";
   // On the page, the only selected object, in front, open for typing with the text tool.
-  ASSERT_EQ(view->content->uBound(), 0);
-  EXPECT_EQ(view->content->getObj(0), Ref<qelObject>(note));
+  ASSERT_EQ(view->content()->uBound(), 0);
+  EXPECT_EQ(view->content()->getObj(0), Ref<qelObject>(note));
   ASSERT_EQ(view->selection->uBound(), 0);
   EXPECT_EQ(view->selection->getObj(0), Ref<qelObject>(note));
   EXPECT_EQ(canvas->theEditor, Ref<focusABLE>(note->myEditor));
@@ -123,9 +123,9 @@ TEST_F(Factory, ANewNoteGoesToTheDefaultPlaceWithOneUndoStep) {
   EXPECT_EQ(undoText(), "New Note");
 
   undo();
-  EXPECT_EQ(view->content->uBound(), -1);
+  EXPECT_EQ(view->content()->uBound(), -1);
   redo();
-  EXPECT_EQ(view->content->uBound(), 0);
+  EXPECT_EQ(view->content()->uBound(), 0);
 }
 
 TEST_F(Factory, TheNoteToolTurnsTheClickIntoPageUnits) {
@@ -150,8 +150,8 @@ TEST_F(Factory, TheNoteToolTurnsTheClickIntoPageUnits) {
     ev->mousex = c.px;
     ev->mousey = c.py;
     page->noteApplying(ev);
-    ASSERT_EQ(page->content->uBound(), 0);
-    Ref<qelNote> note = asNote(page->content->getObj(0));
+    ASSERT_EQ(page->content()->uBound(), 0);
+    Ref<qelNote> note = asNote(page->content()->getObj(0));
     ASSERT_TRUE(note);
     EXPECT_DOUBLE_EQ(note->noteLoc->x, c.wx);
     EXPECT_DOUBLE_EQ(note->noteLoc->y, c.wy);
@@ -176,10 +176,10 @@ TEST_F(Factory, ExtractingClonesThePageIntoTheTargetInOrder) {
     page->sources.push_back(c);
     page->contentObjectInsert(c, -1);
   }
-  Ref<qelList> own = page->content;
+  Ref<qelList> own = page->content();
   page->cloneExtractContent(target);
   EXPECT_EQ(namesOf(target), (std::vector<String>{"kept", "A'", "B'", "C'"}));
-  EXPECT_EQ(page->content, own) << "the page's own list is back";
+  EXPECT_EQ(page->content(), own) << "the page's own list is back";
   EXPECT_EQ(namesOf(own), (std::vector<String>{"A", "B", "C"}));
   EXPECT_EQ(page->contentDuringUpdate, target) << "during the pass the page's content is the target";
   EXPECT_EQ(page->replaced, (std::vector<std::pair<String, String>>{{"A", "A'"}, {"B", "B'"}, {"C", "C'"}}));
@@ -198,7 +198,7 @@ TEST_F(Factory, AbsorbingInsertsClonesWithoutUndoOrSelection) {
 
   page->cloneAbsorbContent(make<qelList>());
   EXPECT_EQ(page->absorbedCalls, 0) << "an empty list calls no hook";
-  EXPECT_EQ(namesOf(page->content), std::vector<String>{"S"});
+  EXPECT_EQ(namesOf(page->content()), std::vector<String>{"S"});
 
   auto source = make<qelList>();
   for (const char* n : {"A", "B"}) {
@@ -207,13 +207,13 @@ TEST_F(Factory, AbsorbingInsertsClonesWithoutUndoOrSelection) {
     source->add(c);
   }
   page->cloneAbsorbContent(source);
-  EXPECT_EQ(namesOf(page->content), (std::vector<String>{"S", "A'", "B'"}));
+  EXPECT_EQ(namesOf(page->content()), (std::vector<String>{"S", "A'", "B'"}));
   EXPECT_EQ(namesOf(source), (std::vector<String>{"A", "B"})) << "the source keeps its objects";
   EXPECT_EQ(page->absorbedCalls, 1);
   EXPECT_EQ(page->absorbed, (std::vector<String>{"A'", "B'"}));
   EXPECT_EQ(page->replaced, (std::vector<std::pair<String, String>>{{"A", "A'"}, {"B", "B'"}}));
   for (Integer i = 1; i <= 2; ++i) {
-    Ref<qelObject> clone = page->content->getObj(i);
+    Ref<qelObject> clone = page->content()->getObj(i);
     EXPECT_EQ(clone->myView.lock(), Ref<qelView>(page));
     ASSERT_TRUE(clone->privID);
     EXPECT_TRUE(clone->privID->belongsTo(doc->depot.get()));

@@ -112,7 +112,7 @@ TEST_F(PageFocus, ShiftTabWalksBackAndWraps) {
   // A page with one editor: Shift+Tab beeps and stays on it, as Tab does.
   canvas->activateEditor(ev, nullptr, false);
   view->selectClear(ev);
-  view->content->removeAll();
+  view->content()->removeAll();
   page({"r", "D"});
   ev->shiftDown = true;
   tab();
@@ -150,7 +150,7 @@ TEST_F(PageFocus, TabWithNowhereToGoBeepsOrClearsTheSelection) {
   for (const Case& c : cases) {
     view->contentObjectRemoveMany([&] {
       std::vector<Ref<qelObject>> all;
-      for (auto& sp : view->content->spList) all.push_back(cast<qelObject>(sp));
+      for (auto& sp : view->content()->spList) all.push_back(cast<qelObject>(sp));
       return all;
     }());
     auto objs = page(c.objects);
@@ -230,7 +230,7 @@ TEST_F(PageFocus, TheWalkCostsWhatThePageHolds) {
     canvas->activateEditor(ev, nullptr, false);
     view->selectClear(ev);
     auto counting = make<SearchCounting>();
-    view->content = counting;
+    view->setContent(counting);
     std::vector<String> names(size_t(n), "p");
     names.push_back("E");
     auto objs = page(names);

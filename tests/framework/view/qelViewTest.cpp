@@ -20,7 +20,7 @@ class loadingView : public qelView {
       if (!id) continue;
       auto c = make<Card>("#" + Str(id->no));
       c->setPID(id);
-      content->add(c);
+      content()->add(c);
     }
   }
 };
@@ -49,7 +49,7 @@ TEST_F(Pages, ANewPageStoresItsFourKeysWithTheirDefaults) {
   }
   EXPECT_EQ(page->curZoom, 2);
   EXPECT_FALSE(page->printerSettings);
-  EXPECT_EQ(page->spriteVisible(1).get(), page->content.get());
+  EXPECT_EQ(page->spriteVisible(1).get(), page->content().get());
   Ref<bRect> b = page->getBounds();
   EXPECT_EQ(b->toStr(), make<bRect>(-40, -40, 80, 80)->toStr());
 }
@@ -75,7 +75,7 @@ TEST_F(Pages, AStoredSetupGivesThePageItsPrinterSetup) {
 TEST_F(Pages, TheStoredListsFollowTheContentAndTheSelectionAtEachSave) {
   auto cards = fill({"A", "B", "C"});
   auto loose = card("loose");
-  view->content->add(loose);  // never given an identifier
+  view->content()->add(loose);  // never given an identifier
   view->selectAdd(cards[2]);
   view->selectAdd(cards[0]);
   view->selectAdd(loose);
@@ -103,18 +103,18 @@ TEST_F(Pages, APageReadBackRestoresItsSelectionWithoutTheObjectsThatLeft) {
       first->contentObjectInsert(c, -1);
       numbers.push_back(c->privID->no);
     }
-    first->selectAdd(first->content->getObj(2));
-    first->selectAdd(first->content->getObj(0));
+    first->selectAdd(first->content()->getObj(2));
+    first->selectAdd(first->content()->getObj(0));
     first->prepareSerialize(first->selectionID);
     // B leaves the page; the stored selection still names a number no object has.
     first->selectionID->append(Integer(987654));
-    first->contentObjectRemove(first->content->getObj(1));
+    first->contentObjectRemove(first->content()->getObj(1));
     first->prepareSerialize(first->contentID);
   }
   auto again = qelView::createKind<loadingView>(id);
-  ASSERT_EQ(again->content->uBound(), 1);
-  for (Integer i = 0; i <= again->content->uBound(); ++i)
-    EXPECT_EQ(again->content->getObj(i)->myView.lock().get(), again.get());
+  ASSERT_EQ(again->content()->uBound(), 1);
+  for (Integer i = 0; i <= again->content()->uBound(); ++i)
+    EXPECT_EQ(again->content()->getObj(i)->myView.lock().get(), again.get());
   ASSERT_EQ(again->selection->uBound(), 1);
   EXPECT_EQ(again->selection->getObj(0)->privID->no, numbers[2]);
   EXPECT_EQ(again->selection->getObj(1)->privID->no, numbers[0]);

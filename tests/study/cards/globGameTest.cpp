@@ -63,7 +63,7 @@ TEST_F(QuizQuestions, ACardCountsItsFilledShownTextFieldsAndASpaceIsAText) {
   fields[3]->hidden = true;
   // A picture field never asks.
   auto picture = make<qelFldImage>();
-  card->content->add(picture);
+  card->content()->add(picture);
   list({index});
   EXPECT_EQ(pages, std::vector<Integer>{1});
   EXPECT_EQ(counts, std::vector<Integer>{4});
@@ -105,9 +105,9 @@ TEST_F(QuizQuestions, ScaleObjectsAskThroughTheirEditors) {
   line->firstDatePart->changeDateString("1066/10/14");
   line->titlePart->changeSrcData("Not asked: the line asks its first date");
   auto untitled = trovScaleItem::create();
-  scale->content->add(item);
-  scale->content->add(line);
-  scale->content->add(untitled);
+  scale->content()->add(item);
+  scale->content()->add(line);
+  scale->content()->add(untitled);
   list({index});
   EXPECT_EQ(counts, std::vector<Integer>{2});
   EXPECT_EQ(answers(questions), (std::vector<String>{"Battle of Hastings", "1066/10/14"}));

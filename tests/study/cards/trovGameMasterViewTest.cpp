@@ -46,8 +46,8 @@ TEST_F(QuizFlow, EnteringLeavingMidQuestionAndEnteringAgainStartsANewQuiz) {
   twelveQuestions();
   // From a card page: its toolbar buttons leave with it.
   Ref<trovGroupView> a =
-      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(0))->cocoonedView);
-  Ref<trovView> card = cast<trovViewObject>(a->content->getObjBlindly(0))->cocoonedView;
+      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+  Ref<trovView> card = cast<trovViewObject>(a->content()->getObjBlindly(0))->cocoonedView;
   d->viewActivate(card->pID(), nullptr, nullptr, nullptr);
   ASSERT_TRUE(card->myButtons && card->myButtons->uBound() >= 0);
   enter();
@@ -237,17 +237,17 @@ TEST_F(QuizFlow, AQuestionFromABoxBringsItToTheFrontAndACardKeepsItsOrder) {
   ask("1");
   waitFor(4);
   ASSERT_EQ(quiz->laQuestion->obj, Ref<qelObject>(boxes[0]));
-  EXPECT_EQ(diagram->content->spList.back(), Ref<uiSprite>(boxes[0]));
+  EXPECT_EQ(diagram->content()->spList.back(), Ref<uiSprite>(boxes[0]));
 
   leave();
-  a->content->spList.clear();
+  a->content()->spList.clear();
   Ref<trovRecordView> card = newCard(a, {"Volcano", "Magma"});
-  const std::vector<Ref<uiSprite>> order = card->content->spList;
+  const std::vector<Ref<uiSprite>> order = card->content()->spList;
   enter();
   ask("2");
   waitFor(4);
   EXPECT_EQ(quiz->laQuestion->view, Ref<trovView>(card));
-  EXPECT_EQ(card->content->spList, order);
+  EXPECT_EQ(card->content()->spList, order);
 }
 
 TEST_F(QuizFlow, ADocumentWithoutItsQuizRecordGetsAWorkingQuiz) {

@@ -59,7 +59,7 @@ TEST_F(QAPages, ANewPageShowsTheQuestionAndTheAnswerCard) {
 TEST_F(QAPages, CardsStayOutOfTheClipboardWhileNotesGoThrough) {
   auto fields = fieldsOf(page);
   Ref<qelNote> note = page->noteCreate(ev, 0, 0);
-  page->content->add(note);
+  page->content()->add(note);
   auto clip = make<bClipboard>();
   using op = std::function<bool()>;
   const op ops[] = {[&] { return page->clipCut(ev, clip); }, [&] { return page->clipCopy(ev, clip); },
@@ -68,11 +68,11 @@ TEST_F(QAPages, CardsStayOutOfTheClipboardWhileNotesGoThrough) {
     page->selectClear(ev);
     page->selection->add(fields[0]);
     page->selection->add(note);
-    const size_t count = page->content->spList.size();
+    const size_t count = page->content()->spList.size();
     const Integer beeps = Beep::count();
     EXPECT_FALSE(run());
     EXPECT_EQ(Beep::count(), beeps + 1);
-    EXPECT_EQ(page->content->spList.size(), count);
+    EXPECT_EQ(page->content()->spList.size(), count);
   }
   page->selectClear(ev);
   page->selection->add(note);
@@ -86,11 +86,11 @@ TEST_F(QAPages, CardsStayOutOfTheClipboardWhileNotesGoThrough) {
   EXPECT_EQ(Beep::count(), beeps + 1);
   auto pictureOnly = make<bClipboard>();
   pictureOnly->cPic = Picture::create(10, 10, 32);
-  const size_t count = page->content->spList.size();
+  const size_t count = page->content()->spList.size();
   beeps = Beep::count();
   EXPECT_FALSE(page->clipPaste(ev, pictureOnly));
   EXPECT_EQ(Beep::count(), beeps + 1);
-  EXPECT_EQ(page->content->spList.size(), count);
+  EXPECT_EQ(page->content()->spList.size(), count);
 }
 
 TEST_F(QAPages, TheTitleFollowsTheQuestionAndAClickedCardComesToTheFront) {
@@ -102,7 +102,7 @@ TEST_F(QAPages, TheTitleFollowsTheQuestionAndAClickedCardComesToTheFront) {
   EXPECT_EQ(page->myInsideTitle(), base);
   page->selectAdd(fields[0]);
   page->selectionToFront(page->selection);
-  EXPECT_EQ(page->content->spList.back(), Ref<uiSprite>(fields[0]));
+  EXPECT_EQ(page->content()->spList.back(), Ref<uiSprite>(fields[0]));
 }
 
 TEST_F(QAPages, ReopenedCardsKeepTheirPlacesAndPaint) {

@@ -125,7 +125,7 @@ class QuizMarks : public chromeTest::Chrome {
     auto object = make<Marked>();
     object->dontQuestion = flagged;
     object->editor->resp = object;
-    view->content->add(object);
+    view->content()->add(object);
     return object;
   }
   // The pixels the mark changed on a white surface: their bounds, or none.
@@ -185,7 +185,7 @@ TEST_F(QuizMarks, WhoIsMarked) {
   auto plain = placed(false);
   auto note = qelNote::create(view);
   note->dontQuestion = true;
-  view->content->add(note);
+  view->content()->add(note);
 
   struct Case {
     const char* name;

@@ -72,7 +72,7 @@ TEST_F(StudyDocuments, TheSavedPageIsShownAgainAndAVanishedOneGivesTheWorkManage
   auto d = newDocument();
   EXPECT_EQ(d->permData->a(0, 0), d->projectView->pID());
   Ref<trovGroupView> sub =
-      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(0))->cocoonedView);
+      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
   d->viewActivate(sub->pID(), nullptr, nullptr, nullptr);
   d->setChanged(true);
   Ref<FolderItem> file = saveAs(d, "reopen.vyx");

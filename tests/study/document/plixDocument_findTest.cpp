@@ -153,7 +153,7 @@ TEST_F(PageFind, TheNextSearchStartsTwoAfterAHitAndParagraphBreaksCountAsOneChar
       {{"xab", "", "ab zab"}, "AB", {{2, 0}, {1, 2}, {5, 2}}},
   };
   for (const Case& c : cases) {
-    doc->page->content->removeAll();
+    doc->page->content()->removeAll();
     auto boxes = fill(c.texts);
     canvas->activateEditor(ev, nullptr, false);
     begin(1);
@@ -193,7 +193,7 @@ TEST_F(PageFind, AFindWithNothingToSearchOrCancelledGivesUp) {
   EXPECT_TRUE(next("a"));
   EXPECT_EQ(Beep::count(), 1);
   // Cancelled: true at once, the selection left as it was, no beep.
-  doc->page->content->removeAll();
+  doc->page->content()->removeAll();
   auto boxes = fill({"abc", "abc"});
   begin(1);
   ASSERT_FALSE(next("b"));

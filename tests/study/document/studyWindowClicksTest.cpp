@@ -39,7 +39,8 @@ class StudyWindow : public studyDocumentTest::StudyDocuments {
   void SetUp() override {
     StudyDocuments::SetUp();
     d = newDocument();
-    sub = cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content->getObjBlindly(0))->cocoonedView);
+    sub =
+        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
     ASSERT_TRUE(sub);
     pupil = std::make_unique<uiDriver::Driver>(d->theCanvas());
   }
@@ -107,22 +108,22 @@ TEST_F(StudyWindow, AnIndexCopiedInASubIndexPastesIntoTheTopIndex) {
   ASSERT_EQ(sub->selection->spList, std::vector<Ref<uiSprite>>{inner});
   pupil->redraw();
   pupil->click(clipButton(2));
-  const size_t pagesBefore = d->AllGroupView->content->spList.size();
+  const size_t pagesBefore = d->AllGroupView->content()->spList.size();
   const Integer before = steps();
   pupil->redraw();
   pupil->click(clipButton(3));
   // The top index is shown and holds a copy of the index, with a copy of its card.
   EXPECT_EQ(d->theCanvas()->theWorld, Ref<uiLayer>(d->AllGroupView));
-  ASSERT_EQ(d->AllGroupView->content->spList.size(), pagesBefore + 1);
-  auto copy = cast<trovViewObject>(d->AllGroupView->content->spList.back());
+  ASSERT_EQ(d->AllGroupView->content()->spList.size(), pagesBefore + 1);
+  auto copy = cast<trovViewObject>(d->AllGroupView->content()->spList.back());
   ASSERT_TRUE(copy && copy != inner);
   auto copied = cast<trovGroupView>(copy->cocoonedView);
   ASSERT_TRUE(copied);
-  ASSERT_EQ(copied->content->spList.size(), 1u);
-  EXPECT_NE(copied->content->spList[0], Ref<uiSprite>(card));
+  ASSERT_EQ(copied->content()->spList.size(), 1u);
+  EXPECT_NE(copied->content()->spList[0], Ref<uiSprite>(card));
   EXPECT_EQ(steps(), before + 1);
   // The sub-index still holds the index it was copied from.
-  EXPECT_GE(sub->content->has(inner), 0);
+  EXPECT_GE(sub->content()->has(inner), 0);
 }
 
 TEST_F(StudyWindow, ARecentPageTooLongForItsRowEndsBeforeTheRowDoes) {
@@ -176,15 +177,16 @@ TEST_F(StudyWindow, ThePageCounterNamesEachPageAtTheSamePlaceAfterSavingAndReope
   // Titles given after the pages were made: where the counter, as drawn, puts each page, by its number.
   auto places = [&](const Ref<trovDocument>& doc) {
     std::map<Integer, std::pair<Integer, Integer>> out;
-    Ref<trovGroupView> index =
-        cast<trovGroupView>(cast<trovViewObject>(doc->AllGroupView->content->getObjBlindly(0))->cocoonedView);
+    Ref<trovGroupView> index = cast<trovGroupView>(
+        cast<trovViewObject>(doc->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
     std::vector<Ref<trovViewObject>> pages;
-    for (const Ref<uiSprite>& s : index->content->spList)
+    for (const Ref<uiSprite>& s : index->content()->spList)
       if (auto o = cast<trovViewObject>(s)) pages.push_back(o);
     for (const Ref<trovViewObject>& o : pages) {
       doc->viewActivate(o->insideID(), nullptr, nullptr, nullptr);
       uiDriver::Driver(doc->theCanvas()).redraw();
-      out[o->insideID()] = {index->content->has(index->currentlyViewed) + 1, index->content->uBound() + 1};
+      out[o->insideID()] = {index->content()->has(index->currentlyViewed) + 1,
+                            index->content()->uBound() + 1};
     }
     return out;
   };

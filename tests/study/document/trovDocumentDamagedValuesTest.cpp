@@ -38,8 +38,8 @@ void drawEveryPage(const Ref<trovDocument>& d) {
 
 Integer pagesOf(const Ref<trovGroupView>& index) {
   Integer n = 0;
-  for (Integer i = 0; i <= index->content->uBound(); ++i)
-    if (cast<trovViewObject>(index->content->getObjBlindly(i))) ++n;
+  for (Integer i = 0; i <= index->content()->uBound(); ++i)
+    if (cast<trovViewObject>(index->content()->getObjBlindly(i))) ++n;
   return n;
 }
 

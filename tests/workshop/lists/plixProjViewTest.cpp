@@ -83,7 +83,7 @@ TEST_F(ProjectCard, ANewCardHoldsFourRecordsOfTheTemplateAndShowsTheFirst) {
   EXPECT_EQ(card->templates, globTemplates::projView);
   // Record 0 on its card; no index page and no index decorator.
   EXPECT_EQ(card->currentRecord, one->record(0));
-  EXPECT_EQ(card->content, one->record(0)->content);
+  EXPECT_EQ(card->content(), one->record(0)->content);
   EXPECT_EQ(card->decorator, card->recDecorator);
   EXPECT_TRUE(cast<plixDecoratorPlain>(card->recDecorator));
   EXPECT_FALSE(card->stkDecorator);
@@ -349,7 +349,7 @@ TEST_F(ProjectCard, LookOfTheCardOnItsFirstRecordUnderItsToolbarAndTargetBand) {
                           -paper->y() + top + 40);
   card->decorator->draw(one->ev, s.g, s.finder);
   card->navigators->draw(one->ev, s.g, s.finder);
-  card->content->draw(one->ev, s.g, s.finder);
+  card->content()->draw(one->ev, s.g, s.finder);
   // The toolbar row and the band under it, in pixels.
   auto pixels = make<bGraphics>(s.shown->Graphics());
   Integer x = 12;

@@ -18,7 +18,7 @@ class EditLoading : public Edit {};
 
 TEST_F(EditLoading, ANewDocumentGetsOneEmptyPageAndNothingElse) {
   ASSERT_TRUE(page());
-  EXPECT_EQ(edit->content->uBound(), 0);
+  EXPECT_EQ(edit->content()->uBound(), 0);
   EXPECT_DOUBLE_EQ(page()->loc->x, -234);
   EXPECT_DOUBLE_EQ(page()->loc->y, 2);
   EXPECT_EQ(page()->maxWidth, 468);
@@ -53,7 +53,7 @@ TEST_F(EditLoading, ReopeningRestoresPageElastickersAndNotesAndKeepsASecondPage)
   EXPECT_EQ(back->myColor(), Color(0x336699));
   EXPECT_EQ(again->noteList->uBound(), 0);
   // The page, the elasticker and the note; the second page is not shown but stays listed.
-  EXPECT_EQ(again->content->uBound(), 2);
+  EXPECT_EQ(again->content()->uBound(), 2);
   again->prepareSerialize(again->contentID);
   EXPECT_GE(again->contentID->indexOf(extraNo), 0);
 }
@@ -84,7 +84,7 @@ TEST_F(EditLoading, ObjectsWithoutAPageGetANewPageAndStayInTheFile) {
 
   Ref<plixEditView> again = newEdit(edit->privID);
   ASSERT_TRUE(again->thePage);
-  EXPECT_EQ(again->content->uBound(), 0);
+  EXPECT_EQ(again->content()->uBound(), 0);
   EXPECT_EQ(again->elasLIST->uBound(), -1);
   EXPECT_EQ(again->noteList->uBound(), -1);
   again->prepareSerialize(again->contentID);
