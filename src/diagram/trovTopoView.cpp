@@ -87,7 +87,9 @@ void trovTopoView::linkLoadedContent() {
 
 // --- Title box
 
+// The title box is found among the page's objects: asking for the title builds them.
 Integer trovTopoView::titleNumber() const {
+  content();
   return currentTitleBoxID ? currentTitleBoxID->no : 0;
 }
 
@@ -146,6 +148,7 @@ void trovTopoView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs
 }
 
 String trovTopoView::myInsideTitle() {
+  content();
   if (!currentTitleBox) return trovView::myInsideTitle();
   if (Ref<ddID> id = currentTitleBox->pID()) setTitleNumber(id->no);
   const String text = currentTitleBox->myEditor ? currentTitleBox->myEditor->text() : String();
@@ -160,6 +163,7 @@ Ref<someParams> trovTopoView::propExtract(const Ref<uiEvent>&, const Ref<somePar
 
 void trovTopoView::propApply(const Ref<uiEvent>&, const Ref<someParams>& props) {
   if (!props || !props->itHas("BoxMadeTitle")) return;
+  content();
   currentTitleBox = nullptr;
   setTitleNumber(props->itis.integerValue());
   boxTitleSearch();

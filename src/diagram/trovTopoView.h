@@ -56,6 +56,8 @@ class trovTopoView : public trovView, public propABLE {
   void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
   // Binds the title identifier, then rebuilds the stored objects.
   void loadContent() override;
+  // A page read from a file builds its objects when first used.
+  bool defersContent() const override { return true; }
   // Keeps the title box when boxes come and go: a removed title box leaves its number behind, so that
   // the box coming back makes it the title again. The link ends attached to a removed box come free where
   // they are; the box coming back (an undo) takes them again.

@@ -13,4 +13,7 @@ class trovScaleView : public trovView {
 
   String lineClassCode;
   String itemClassCode;
+
+  // A page read from a file builds its objects when first used.
+  bool defersContent() const override { return true; }
 };

@@ -631,7 +631,11 @@ TEST_F(DiagramGrowth, OpeningAPageAllocatesInProportionToItAndMakesHandlesOnlyFo
     Ref<ddDepot> store = storedValues::storeOf(storedValues::fileOf(doc->depot));
     Ref<trovTopoView> opened;
     Opening o;
-    o.allocations = growthAllocationsOf([&] { opened = trovTopoView::create(store->toID(Variant(number))); });
+    // The page's objects are built when first asked for, as when the page is shown.
+    o.allocations = growthAllocationsOf([&] {
+      opened = trovTopoView::create(store->toID(Variant(number)));
+      if (opened) opened->content();
+    });
     EXPECT_TRUE(opened);
     if (!opened) return o;
     for (const auto& s : opened->content()->spList) {

@@ -59,13 +59,14 @@ class Diagrams : public pageTest::Pages {
   }
   // The store written now, read back.
   Ref<ddDepot> reopenedStore() { return storedValues::storeOf(storedValues::fileOf(doc->depot)); }
-  // The page as a reopened document builds it from the store.
+  // The page as a reopened document builds it from the store, its objects built as when it is shown.
   static Ref<trovTopoView> pageOf(const Ref<ddDepot>& store, Integer number) {
     if (!store) return nullptr;
     Ref<ddID> id = store->toID(Variant(number));
     if (!id) return nullptr;
     Ref<trovTopoView> page = trovTopoView::create(id);
     page->ConstructName(String());
+    page->content();
     return page;
   }
   Ref<trovTopoView> reopen(const Ref<trovTopoView>& page) {

@@ -116,6 +116,7 @@ void qelView::construct(const Ref<ddID>& id) {
 }
 
 void qelView::buildContent() {
+  const bool late = contentPending_;
   // Cleared first: the objects being built may ask for the content they join.
   contentPending_ = false;
   loadContent();
@@ -125,6 +126,7 @@ void qelView::buildContent() {
     Wait::backgroundYield();
   }
   loadSelection();
+  if (late) contentBuiltLate();
 }
 
 void qelView::loadSelection() {
@@ -194,6 +196,8 @@ void qelView::setCodeOfView(const String& code) {
 // --- Entering and leaving
 
 void qelView::viewEntering(const Ref<uiEvent>& ev) {
+  // The canvas reaches the shown page's objects through its sprites, not through content().
+  content();
   if (!lastTool) lastTool = theTools::theToolEditing;
   toolForce(ev, lastTool);
   gotFocusLostEditor(ev);
@@ -250,6 +254,8 @@ void qelView::adjustResized(const Ref<uiEvent>& ev) {
 // --- Drawing, frames and the layer's other calls
 
 void qelView::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  // The layer draws the objects through its sprites, not through content().
+  content();
   const bool screen = view && !view->forPrinting;
   if (screen) placeWhenFirstShown(ev, false);
   uiLayer::draw(ev, view, finder);
@@ -261,6 +267,7 @@ void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
   // The guides of a drag or a handle in progress, on the view only: the finder has none.
   Ref<gridSystem> guides = theSnapSystem();
   if (view && guides && guides->isActive && theSnapGridIsOn(nullptr)) guides->draw(view, false);
+  content();
   uiLayer::drawVisible(ev, view, finder);
   if (view && !view->forPrinting && !drawingApart) omniStyleExtract(ev);
 }

@@ -182,8 +182,10 @@ class qelView : public uiLayer,
   virtual void viewLeaving(const Ref<uiEvent>& ev);
   // Fills content from the stored identifiers; nothing in the base.
   virtual void loadContent() {}
-  // Whether construct leaves the content to its first use; no in the base.
+  // Whether construct leaves the content to its first use (a page read with objects); no in the base.
   virtual bool defersContent() const { return false; }
+  // After content left by construct is built.
+  virtual void contentBuiltLate() {}
   virtual void loadSelection();
   void prepareSerialize(const Ref<ddSerializable>& value) override;
   // Gives the object this view and, when it has none or one of another store, an identifier of this

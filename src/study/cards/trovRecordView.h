@@ -43,6 +43,8 @@ class trovRecordView : public trovView, public propABLE, public trovCardABLE {
 
   // --- Hooks of the view core and the study pages
   bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
+  // A page read from a file builds its objects when first used.
+  bool defersContent() const override { return true; }
   void internalChange(const Ref<uiEvent>& ev, const Variant& value) override;
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
   void recalcBounds() override;

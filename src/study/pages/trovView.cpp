@@ -72,6 +72,19 @@ void trovView::loadContent() {
   linkLoadedContent();
 }
 
+void trovView::giveDefaultContent() {
+  if (contentPending())
+    defaultContentOwed_ = true;
+  else
+    loadDefaultContent();
+}
+
+void trovView::contentBuiltLate() {
+  if (!defaultContentOwed_) return;
+  defaultContentOwed_ = false;
+  loadDefaultContent();
+}
+
 void trovView::prepareSerialize(const Ref<ddSerializable>& value) {
   plixView::prepareSerialize(value);
   if (!value || !contentID || value.get() != static_cast<ddSerializable*>(contentID.get())) return;

@@ -46,6 +46,9 @@ class trovView : public plixView {
   // Runs after the page is built whenever no copied content is to be absorbed, at every opening too:
   // a page kind adds only what the page lacks.
   virtual void loadDefaultContent() {}
+  // loadDefaultContent now, or when a content left to its first use is built.
+  void giveDefaultContent();
+  void contentBuiltLate() override;
   // After a loading that rebuilt a non-empty content list.
   virtual void linkLoadedContent() {}
   virtual String myInsideTitle();
@@ -76,4 +79,7 @@ class trovView : public plixView {
   // "CONTENT" list, after the objects it holds, instead of letting the next save drop them.
   bool keepsUnbuiltEntries = false;
   std::vector<Integer> unbuiltEntries_;
+
+ private:
+  bool defaultContentOwed_ = false;
 };

@@ -90,7 +90,7 @@ void trovViewObject::linkStuff() {
   }
   cocoonedView->setCodeOfView(kind->k4);
   if (!templateToCopy) {
-    cocoonedView->loadDefaultContent();
+    cocoonedView->giveDefaultContent();
   } else {
     cocoonedView->cloneAbsorbContent(templateToCopy);
     templateToCopy = nullptr;

@@ -1,0 +1,132 @@
+// A study document opened from its file builds a page's objects when the page is first used, not at the
+// opening: a pupil who opens a year of cards sees the first page at once, and every other page, found,
+// printed or saved, holds what it held.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editing/uiTextEditor.h"
+#include "panels/SearchEngine.h"
+#include "platform/DrawnTexts.h"
+#include "study/cards/trovRecordView.h"
+#include "study/pages/trovViewObject.h"
+#include "study/records/qelFldText.h"
+#include "studyDocumentSupport.h"
+#include "support/uiDriver.h"
+
+namespace {
+
+class PagesOnDemand : public studyDocumentTest::StudyDocuments {
+ protected:
+  static constexpr int pages = 6;
+
+  // A document of card pages in one index, each card's first field "Kiwi card N", saved to its file.
+  Ref<FolderItem> savedCards(const String& name) {
+    auto d = newDocument();
+    auto index =
+        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+    EXPECT_TRUE(index);
+    if (!index) return nullptr;
+    for (int i = 0; i < pages; ++i) {
+      auto o = trovViewObject::create(make<pClassID>("dIRC"), index->groupClassID);
+      o->prepareCreation(d->nextNumber("dIRC"));
+      index->contentObjectInsert(o, -1);
+      index->contentPostProcessing({o}, true);
+      cast<trovRecordView>(o->cocoonedView)->findFirstField()->setValue("Kiwi card " + std::to_string(i));
+    }
+    return saveAs(d, name);
+  }
+  static std::vector<Ref<trovRecordView>> cardsOf(const Ref<trovDocument>& d) {
+    std::vector<Ref<qelView>> all;
+    globTROV::fillViewList(d, nullptr, all, true, false);
+    std::vector<Ref<trovRecordView>> cards;
+    for (const Ref<qelView>& v : all)
+      if (auto c = cast<trovRecordView>(v)) cards.push_back(c);
+    return cards;
+  }
+  static Integer pending(const std::vector<Ref<trovRecordView>>& cards) {
+    Integer n = 0;
+    for (const Ref<trovRecordView>& c : cards) n += c->contentPending();
+    return n;
+  }
+  static std::set<String> allFields() {
+    std::set<String> all;
+    for (int i = 0; i < pages; ++i) all.insert("Kiwi card " + std::to_string(i));
+    return all;
+  }
+  static String firstField(const Ref<trovRecordView>& card) {
+    Ref<qelFldText> f = card->findFirstField();
+    return f ? f->value() : String("<no field>");
+  }
+};
+
+TEST_F(PagesOnDemand, EachPageIsBuiltWhenThePupilGoesToItAndShowsItsObjects) {
+  Ref<trovDocument> d = openDocument(savedCards("cards.vyx"));
+  ASSERT_TRUE(d);
+  const std::vector<Ref<trovRecordView>> cards = cardsOf(d);
+  ASSERT_EQ(cards.size(), size_t(pages));
+  // Opened on an index: no card is built yet.
+  EXPECT_EQ(pending(cards), pages);
+
+  uiDriver::Driver pupil(d->theCanvas());
+  std::set<String> drawn;
+  drawnTexts::Watcher kept = drawnTexts::watch([&drawn](const DrawnText& t) { drawn.insert(t.text); });
+  std::set<String> fields;
+  for (const Ref<trovRecordView>& card : cards) {
+    d->viewActivate(card->pID(), nullptr, nullptr, nullptr);
+    drawn.clear();
+    pupil.redraw();
+    EXPECT_FALSE(card->contentPending());
+    const String field = firstField(card);
+    EXPECT_TRUE(drawn.count(field)) << field;
+    fields.insert(field);
+  }
+  drawnTexts::watch(kept);
+  EXPECT_EQ(fields, allFields());
+}
+
+TEST_F(PagesOnDemand, ASaveRightAfterTheOpenKeepsThePagesNeverBuilt) {
+  Ref<trovDocument> d = openDocument(savedCards("cards.vyx"));
+  ASSERT_TRUE(d);
+  // One card changed, the others never built, then the document saved under a new name.
+  std::vector<Ref<trovRecordView>> cards = cardsOf(d);
+  ASSERT_EQ(cards.size(), size_t(pages));
+  std::set<String> expected = allFields();
+  expected.erase(firstField(cards[2]));
+  expected.insert("Changed card");
+  cards[2]->findFirstField()->setValue("Changed card");
+  d->hasChanged = true;
+  EXPECT_EQ(pending(cards), pages - 1);
+  Ref<trovDocument> again = openDocument(saveAs(d, "again.vyx"));
+  ASSERT_TRUE(again);
+  std::set<String> fields;
+  for (const Ref<trovRecordView>& card : cardsOf(again)) fields.insert(firstField(card));
+  EXPECT_EQ(fields, expected);
+}
+
+TEST_F(PagesOnDemand, SearchFindsTheWordOnPagesNeverShownAndGoesToIt) {
+  Ref<trovDocument> d = openDocument(savedCards("cards.vyx"));
+  ASSERT_TRUE(d);
+  std::vector<Ref<qelView>> all;
+  globTROV::fillViewList(d, nullptr, all, true, false);
+  auto engine = make<SearchEngine>(d);
+  auto ev = make<uiEvent>(d->theCanvas());
+  engine->search(ev, "kiwi", all, nullptr, nullptr, 0);
+  ASSERT_EQ(engine->foundItems.size(), size_t(pages));
+  engine->search(ev, "zebra", all, nullptr, nullptr, 0);
+  EXPECT_TRUE(engine->foundItems.empty());
+
+  engine->search(ev, "card 4", all, nullptr, nullptr, 0);
+  ASSERT_EQ(engine->foundItems.size(), 1u);
+  engine->focusOn(ev, 0);
+  Ref<trovRecordView> shown = cast<trovRecordView>(d->currentView);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(firstField(shown), "Kiwi card 4");
+  Ref<uiTextEditor> editor = engine->foundItems[0]->editor;
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->chBegin->ch, 6);
+  EXPECT_EQ(editor->chEnd->ch, 12);
+}
+
+}  // namespace
