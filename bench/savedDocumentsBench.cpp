@@ -563,15 +563,20 @@ void studyRows(const std::string& folder, int pages, const std::string& only) {
   Ref<uiCanvas> canvas = d->theCanvas();
   auto ev = make<uiEvent>(canvas);
   auto engine = make<SearchEngine>(d);
-  std::vector<Ref<qelView>> all;
-  globTROV::fillViewList(d, nullptr, all, true, false);
-  const std::vector<Ref<uiTextEditor>> editors = bench::searchEditorsOf(all);
   auto whole = [&](const String& word) {
     std::vector<Ref<qelView>> list;
     globTROV::fillViewList(d, nullptr, list, true, false);
     engine->search(ev, word, list, nullptr, nullptr, 0);
   };
+  // The first search after the open also builds the pages never shown, once.
+  const double firstSearch = saveOnly ? 0 : bench::seconds([&] { whole("KIWI"); }, 1);
+  std::vector<Ref<qelView>> all;
+  globTROV::fillViewList(d, nullptr, all, true, false);
+  const std::vector<Ref<uiTextEditor>> editors = bench::searchEditorsOf(all);
   if (!saveOnly) {
+    bench::row("first search after the open, word on every page", size, firstSearch,
+               "QString::indexOf over the same texts",
+               bench::seconds([&] { bench::keep(bench::searchPeer(editors, "KIWI")); }));
     bench::row("search a program-saved document, word on every page", size,
                bench::seconds([&] { whole("KIWI"); }), "QString::indexOf over the same texts",
                bench::seconds([&] { bench::keep(bench::searchPeer(editors, "KIWI")); }));
