@@ -7,8 +7,11 @@
 #include <set>
 
 #include "editing/uiTextEditor.h"
+#include "foundation/someParams.h"
+#include "framework/documents/printManager.h"
 #include "panels/SearchEngine.h"
 #include "platform/DrawnTexts.h"
+#include "platform/Printer.h"
 #include "study/cards/trovRecordView.h"
 #include "study/pages/trovViewObject.h"
 #include "study/records/qelFldText.h"
@@ -127,6 +130,29 @@ TEST_F(PagesOnDemand, SearchFindsTheWordOnPagesNeverShownAndGoesToIt) {
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->chBegin->ch, 6);
   EXPECT_EQ(editor->chEnd->ch, 12);
+}
+
+TEST_F(PagesOnDemand, PrintingEveryPageJustAfterTheOpenPrintsTheObjectsOfEach) {
+  Ref<trovDocument> d = openDocument(savedCards("cards.vyx"));
+  ASSERT_TRUE(d);
+  auto views = make<viewArray>();
+  for (const Ref<trovRecordView>& card : cardsOf(d)) views->views.push_back(card);
+  ASSERT_EQ(views->views.size(), size_t(pages));
+  auto choices = make<someParams>();
+  choices->setValue("views", Ref<Object>(views));
+  choices->setValue("nCols", 1);
+  choices->setValue("nLines", 1);
+  d->printerSettings = PrinterSetup::withValues(96, 96, 960, 1200, 1056, 1296, -48, -48);
+  std::set<String> drawn;
+  drawnTexts::Watcher kept = drawnTexts::watch([&drawn](const DrawnText& t) { drawn.insert(t.text); });
+  Printer::usePdfPrinter(root + "/cards.pdf");
+  dialogs->printAnswers = {true, true};
+  auto job = make<printManager>();
+  job->paperSetupOnce(nullptr, d);
+  job->print(nullptr, d, choices);
+  Printer::usePdfPrinter("");
+  drawnTexts::watch(kept);
+  for (const String& field : allFields()) EXPECT_TRUE(drawn.count(field)) << field;
 }
 
 }  // namespace
