@@ -29,6 +29,7 @@
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddStuff.h"
+#include "study/cards/trovRecordView.h"
 #include "study/chrome/trovInterface.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
@@ -141,6 +142,15 @@ class StudyDocuments : public FolderTest {
     dialogs->files = {file};
     EXPECT_TRUE(d->saveAs());
     return file;
+  }
+  // The document's card pages, in the order of its page list.
+  static std::vector<Ref<trovRecordView>> cardsOf(const Ref<trovDocument>& d) {
+    std::vector<Ref<qelView>> pages;
+    globTROV::fillViewList(d, nullptr, pages, true, false);
+    std::vector<Ref<trovRecordView>> cards;
+    for (const Ref<qelView>& page : pages)
+      if (auto card = cast<trovRecordView>(page)) cards.push_back(card);
+    return cards;
   }
   // The text under a key of the document's root record; "<absent>" when none.
   static String key(const Ref<trovDocument>& d, const String& k) {

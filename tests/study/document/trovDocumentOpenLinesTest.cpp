@@ -75,14 +75,6 @@ class StudyDocumentOpenLines : public StudyDocuments {
     }
     return saveAs(d, "cards" + std::to_string(pages) + ".vyx");
   }
-  std::vector<Ref<trovRecordView>> cardsOf(const Ref<trovDocument>& d) {
-    std::vector<Ref<qelView>> pages;
-    globTROV::fillViewList(d, nullptr, pages, true, false);
-    std::vector<Ref<trovRecordView>> cards;
-    for (const Ref<qelView>& page : pages)
-      if (auto card = cast<trovRecordView>(page)) cards.push_back(card);
-    return cards;
-  }
   // The texts of documents of 10 and of 40 cards, each counted as its open leaves it: a later open's
   // progress box lets the windows already open paint their shown page, whose texts are then laid out.
   void openTenAndForty(storedLines& a, storedLines& b) {

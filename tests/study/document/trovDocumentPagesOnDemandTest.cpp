@@ -40,14 +40,6 @@ class PagesOnDemand : public studyDocumentTest::StudyDocuments {
     }
     return saveAs(d, name);
   }
-  static std::vector<Ref<trovRecordView>> cardsOf(const Ref<trovDocument>& d) {
-    std::vector<Ref<qelView>> all;
-    globTROV::fillViewList(d, nullptr, all, true, false);
-    std::vector<Ref<trovRecordView>> cards;
-    for (const Ref<qelView>& v : all)
-      if (auto c = cast<trovRecordView>(v)) cards.push_back(c);
-    return cards;
-  }
   static Integer pending(const std::vector<Ref<trovRecordView>>& cards) {
     Integer n = 0;
     for (const Ref<trovRecordView>& c : cards) n += c->contentPending();
