@@ -109,17 +109,21 @@ void qelView::construct(const Ref<ddID>& id) {
   dropRecipients = make<qelList>();
 
   setSpriteVisible(content_);
-  if (defersContent() && contentID->uBound() >= 0)
+  if (defersContent() && contentID->uBound() >= 0) {
     contentPending_ = true;
-  else
+    contentDeferred();
+  } else {
     buildContent();
+  }
 }
 
 void qelView::buildContent() {
   const bool late = contentPending_;
   // Cleared first: the objects being built may ask for the content they join.
   contentPending_ = false;
+  buildingLate_ = late;
   loadContent();
+  buildingLate_ = false;
   Ref<qelView> self = selfRef(this);
   for (Integer i = 0; i <= content_->uBound(); ++i) {
     if (Ref<qelObject> o = content_->getObj(i)) o->myView = self;

@@ -186,6 +186,10 @@ class qelView : public uiLayer,
   virtual bool defersContent() const { return false; }
   // After content left by construct is built.
   virtual void contentBuiltLate() {}
+  // In construct, for content left to its first use.
+  virtual void contentDeferred() {}
+  // Whether the content being built was left by construct (the document is then open, not opening).
+  bool buildingLate() const { return buildingLate_; }
   virtual void loadSelection();
   void prepareSerialize(const Ref<ddSerializable>& value) override;
   // Gives the object this view and, when it has none or one of another store, an identifier of this
@@ -495,6 +499,7 @@ class qelView : public uiLayer,
  private:
   Ref<qelList> content_;
   bool contentPending_ = false;
+  bool buildingLate_ = false;
   // The content's objects from the stored identifiers, given this view, and the stored selection.
   void buildContent();
   // The steps of styleApply, whose records it then joins into one.

@@ -38,7 +38,8 @@ void trovView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, c
 
 void trovView::loadContent() {
   backgroundColor = globPlix::tableColor;
-  progress::progressRun(-1);
+  // A step of the opening's progress; a page built later, while a print's box shows its count, adds none.
+  if (!buildingLate()) progress::progressRun(-1);
   if (!contentID || contentID->uBound() < 0) return;
   Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
   if (!store) return;
@@ -77,6 +78,10 @@ void trovView::giveDefaultContent() {
     defaultContentOwed_ = true;
   else
     loadDefaultContent();
+}
+
+void trovView::contentDeferred() {
+  progress::progressRun(-1);
 }
 
 void trovView::contentBuiltLate() {

@@ -49,6 +49,8 @@ class trovView : public plixView {
   // loadDefaultContent now, or when a content left to its first use is built.
   void giveDefaultContent();
   void contentBuiltLate() override;
+  // The opening's progress step that loadContent takes for a page built at once.
+  void contentDeferred() override;
   // After a loading that rebuilt a non-empty content list.
   virtual void linkLoadedContent() {}
   virtual String myInsideTitle();

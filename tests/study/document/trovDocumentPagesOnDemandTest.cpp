@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 
 #include "editing/uiTextEditor.h"
+#include "foundation/progress.h"
 #include "foundation/someParams.h"
 #include "framework/documents/printManager.h"
 #include "panels/SearchEngine.h"
@@ -139,12 +141,24 @@ TEST_F(PagesOnDemand, PrintingEveryPageJustAfterTheOpenPrintsTheObjectsOfEach) {
   drawnTexts::Watcher kept = drawnTexts::watch([&drawn](const DrawnText& t) { drawn.insert(t.text); });
   Printer::usePdfPrinter(root + "/cards.pdf");
   dialogs->printAnswers = {true, true};
+  // Each page takes a second: the progress box shows, and its count is what it says after each page.
+  testSupport::ManualClock clock(1e9);
+  double now = 1e9;
+  std::vector<String> counts;
+  printManager::pagePrintedHook = [&](Integer) {
+    if (progress::theProgressDisplay) counts.push_back(progress::theProgressMess);
+    clock.set(now += 1e6);
+  };
   auto job = make<printManager>();
   job->paperSetupOnce(nullptr, d);
   job->print(nullptr, d, choices);
+  printManager::pagePrintedHook = nullptr;
   Printer::usePdfPrinter("");
   drawnTexts::watch(kept);
   for (const String& field : allFields()) EXPECT_TRUE(drawn.count(field)) << field;
+  // The pages built as they print add nothing to the box's count.
+  ASSERT_FALSE(counts.empty());
+  for (const String& count : counts) EXPECT_TRUE(!count.empty() && std::isdigit(count.back())) << count;
 }
 
 }  // namespace
