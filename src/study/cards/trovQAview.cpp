@@ -120,6 +120,13 @@ void trovQAview::contentCloneUpdate() {
 }
 
 String trovQAview::myInsideTitle() {
+  // Read from the store while the page is not built, unless the "Q" field is a picture field.
+  if (contentPending())
+    if (const std::optional<storedTitleFields>& stored = storedTitles();
+        stored && (!stored->hasQ || stored->qValue)) {
+      if (stored->hasQ && !stored->qValue->empty()) return *stored->qValue;
+      return trovRecordView::myInsideTitle();
+    }
   if (content())
     for (const Ref<uiSprite>& s : content()->spList) {
       Ref<qelField> f = cast<qelField>(s);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "canvas/btnTool.h"
 #include "canvas/uiCanvas.h"
@@ -23,8 +24,13 @@
 #include "graphics/lowASCII.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
+#include "store/ddArray.h"
+#include "store/ddDepot.h"
+#include "store/ddID.h"
+#include "store/ddStuff.h"
 #include "store/pClassID.h"
 #include "store/pPoint.h"
+#include "store/pTextPresenter.h"
 #include "study/document/globTROV.h"
 #include "study/records/LiDB.h"
 #include "study/records/LiDBcolorPalette.h"
@@ -333,8 +339,64 @@ void trovRecordView::propApply(const Ref<uiEvent>&, const Ref<someParams>& param
 
 // --- Titles
 
+namespace {
+// The text stored under the key, or nothing when no text object is stored there (the field would then
+// make its own).
+std::optional<String> storedText(ddStuff& bag, const char* key) {
+  if (auto t = bag.at(key).objectAs<pTextPresenter>()) return t->xtractData("");
+  return std::nullopt;
+}
+}  // namespace
+
+const std::optional<trovRecordView::storedTitleFields>& trovRecordView::storedTitles() {
+  if (storedTitlesRead_) return storedTitles_;
+  storedTitlesRead_ = true;
+  Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
+  if (!store || !contentID) return storedTitles_;
+  storedTitleFields found;
+  bool text = false;
+  // The entries as loadContent builds them: a second listing of a record is skipped.
+  std::unordered_set<Integer> seen;
+  for (Integer i = 0; i <= contentID->uBound() && !(text && found.hasQ); ++i) {
+    if (!seen.insert(contentID->get(i)).second) continue;
+    Ref<ddID> id = contentID->get(store, i);
+    if (!id) continue;
+    auto bag = make<ddStuff>();
+    bag->setGather(id);
+    auto code = bag->at("CLASS").objectAs<pClassID>();
+    if (!code) continue;
+    const bool isText = sameText(code->k4, "mFDT") || sameText(code->k4, "mFLD");
+    // A choice field is a text field whose value it makes itself: the built page answers.
+    if (sameText(code->k4, "mFDC")) return storedTitles_;
+    if (!isText && !sameText(code->k4, "mFDI")) continue;
+    const std::optional<String> label = storedText(*bag, "LABEL");
+    if (!label) return storedTitles_;
+    std::optional<String> value;
+    if (isText) {
+      value = storedText(*bag, "VALUE");
+      if (!value) return storedTitles_;
+      if (!text) {
+        text = true;
+        found.firstLabel = *label;
+        found.firstValue = *value;
+      }
+    }
+    if (!found.hasQ && *label == "Q") {
+      found.hasQ = true;
+      found.qValue = value;
+    }
+  }
+  if (text) storedTitles_ = found;
+  return storedTitles_;
+}
+
 String trovRecordView::myInsideTitle() {
   myAlternateTitle.clear();
+  if (contentPending())
+    if (const std::optional<storedTitleFields>& stored = storedTitles()) {
+      myAlternateTitle = Trim(stored->firstLabel);
+      return stored->firstValue.empty() ? trovView::myInsideTitle() : stored->firstValue;
+    }
   Ref<qelFldText> f = findFirstField();
   if (!f) return trovView::myInsideTitle();
   myAlternateTitle = Trim(f->label());

@@ -6,6 +6,7 @@
 //
 // Stored entries that the page cannot rebuild (an unknown class code) stay listed in its record.
 
+#include <optional>
 #include <vector>
 
 #include "framework/view/propABLE.h"
@@ -72,6 +73,18 @@ class trovRecordView : public trovView, public propABLE, public trovCardABLE {
 
   // --- Own operations
   Ref<LiDBcolorPalette> palette() override;
+  // The fields that titles come from, read from the store while the objects are not built (an index
+  // ordered by title asks every page for its title, and a card's title is a field's text): the first text
+  // field, and the first field labelled "Q" with its text when it is a text field. Nothing when the stored
+  // content is not as the program writes it or lists no text field (the page then gets its default
+  // fields): only the built page can tell. Read once: the stored content changes only once built.
+  struct storedTitleFields {
+    String firstLabel;
+    String firstValue;
+    bool hasQ = false;
+    std::optional<String> qValue;
+  };
+  const std::optional<storedTitleFields>& storedTitles();
   virtual Ref<qelField> findField(const String& label);
   virtual String findFieldValue(const String& label);
   void drawPlainCard(const Ref<uiEvent>& ev, const Ref<bGraphics>& g, const Ref<bGraphics>& finder) override;
@@ -99,4 +112,6 @@ class trovRecordView : public trovView, public propABLE, public trovCardABLE {
  private:
   // Sets the shared label style's colour from this page's palette.
   void colourSharedLabel();
+  std::optional<storedTitleFields> storedTitles_;
+  bool storedTitlesRead_ = false;
 };

@@ -11,9 +11,11 @@
 #include "foundation/progress.h"
 #include "foundation/someParams.h"
 #include "framework/documents/printManager.h"
+#include "framework/objects/qelNote.h"
 #include "panels/SearchEngine.h"
 #include "platform/DrawnTexts.h"
 #include "platform/Printer.h"
+#include "study/cards/trovQAview.h"
 #include "study/cards/trovRecordView.h"
 #include "study/pages/trovViewObject.h"
 #include "study/records/qelFldText.h"
@@ -159,6 +161,63 @@ TEST_F(PagesOnDemand, PrintingEveryPageJustAfterTheOpenPrintsTheObjectsOfEach) {
   // The pages built as they print add nothing to the box's count.
   ASSERT_FALSE(counts.empty());
   for (const String& count : counts) EXPECT_TRUE(!count.empty() && std::isdigit(count.back())) << count;
+}
+
+TEST_F(PagesOnDemand, TitlesOfCardsNeverBuiltAreTheTitlesTheirFieldsGive) {
+  auto d = newDocument();
+  auto index =
+      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+  ASSERT_TRUE(index);
+  auto page = [&](const char* kind) {
+    auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
+    o->prepareCreation(d->nextNumber(kind));
+    index->contentObjectInsert(o, -1);
+    index->contentPostProcessing({o}, true);
+    return cast<trovRecordView>(o->cocoonedView);
+  };
+  struct Case {
+    const char* kind;
+    const char* label;  // nil: the field's own
+    const char* first;
+    const char* question;  // a question card's "Q" field
+    bool noteFirst;
+  };
+  const Case cases[] = {
+      {"dIRC", nullptr, "Kiwi card", nullptr, false},
+      {"dIRC", nullptr, "", nullptr, false},
+      {"dIRC", "Year", "42", nullptr, false},
+      {"dIRC", nullptr, "After a note", nullptr, true},
+      {"dIQA", nullptr, nullptr, "What is a kiwi?", false},
+      {"dIQA", nullptr, nullptr, "", false},
+      {"dIQA", nullptr, nullptr, "2026", false},
+  };
+  for (const Case& c : cases) {
+    Ref<trovRecordView> card = page(c.kind);
+    ASSERT_TRUE(card);
+    if (c.noteFirst) card->contentObjectInsert(card->noteCreate(nullptr, 20, 20), 0);
+    if (c.question) {
+      auto q = cast<qelFldText>(card->findField("Q"));
+      ASSERT_TRUE(q);
+      q->setValue(c.question);
+    } else {
+      card->findFirstField()->setValue(c.first);
+      if (c.label) card->findFirstField()->setLabel(c.label);
+    }
+  }
+  Ref<trovDocument> opened = openDocument(saveAs(d, "titles.vyx"));
+  ASSERT_TRUE(opened);
+  const std::vector<Ref<trovRecordView>> cards = cardsOf(opened);
+  ASSERT_EQ(cards.size(), std::size(cases));
+  for (const Ref<trovRecordView>& card : cards) {
+    ASSERT_TRUE(card->contentPending());
+    const String title = card->myTitle(), better = card->myBetterTitle(), kind = card->myKindTitle();
+    // Asked for its titles, the page stays unbuilt.
+    EXPECT_TRUE(card->contentPending()) << title;
+    card->content();
+    EXPECT_EQ(title, card->myTitle());
+    EXPECT_EQ(better, card->myBetterTitle());
+    EXPECT_EQ(kind, card->myKindTitle());
+  }
 }
 
 }  // namespace
