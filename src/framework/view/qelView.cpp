@@ -258,7 +258,8 @@ void qelView::adjustResized(const Ref<uiEvent>& ev) {
 // --- Drawing, frames and the layer's other calls
 
 void qelView::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  // The layer draws the objects through its sprites, not through content().
+  // The layer draws the objects through its sprites, not through content(); a page kind also sets its
+  // background colour as it builds them.
   content();
   const bool screen = view && !view->forPrinting;
   if (screen) placeWhenFirstShown(ev, false);

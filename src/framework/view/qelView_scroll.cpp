@@ -91,8 +91,6 @@ void qelView::scrollCentered(const Ref<uiEvent>& ev) {
 void qelView::drawBackground(const Ref<uiEvent>&, const Ref<bGraphics>& view, const Ref<bGraphics>&,
                              bool fill) {
   if (!fill || !view || view->forPrinting || !view->g) return;
-  // A page kind sets its colour as it builds its objects.
-  content();
   view->g->setForeColor(backgroundColor);
   view->g->FillRect(0, 0, width, height);
 }
