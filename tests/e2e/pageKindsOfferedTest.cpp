@@ -202,6 +202,29 @@ TEST_P(PageKindsOffered, TheQuickButtonsFitAWindowEightHundredPixelsWideAndTellW
   }
 }
 
+// With the folder panel open beside the page, too, in a window 800 pixels wide.
+TEST_P(PageKindsOffered, TheQuickButtonsFitBesideTheFolderPanelAtEightHundredPixels) {
+  Session s(GetParam());
+  auto& d = s.driver();
+  Ref<trovGroupView> index = openContentPages(s, d);
+  ASSERT_TRUE(index);
+  QWidget* window = s.canvasWidget()->window();
+  window->resize(800, window->height());
+  s.runUntilIdle();
+  d.click(d.byTip(s.say("Browse Content Pages", "Naviguer dans les pages de contenu")));
+  s.runUntilIdle();
+  d.redraw();
+  ASSERT_GT(index->interfaceLeftWidth, 0) << "the folder panel is open";
+  const Integer right = 800 - index->interfaceRightWidth;
+  for (const char* command : {"dlDG", "dIRC", "dIQA", "choose"}) {
+    SCOPED_TRACE(command);
+    const uiDriver::Found button = d.byCommand(command);
+    ASSERT_TRUE(button);
+    EXPECT_LE(button.bounds.right(), right);
+    EXPECT_GE(button.bounds.w, 60) << "cut at the page's edge";
+  }
+}
+
 TEST_P(PageKindsOffered, ADocumentHoldingScalePagesOpensShowsThemAndKeepsTheirRecords) {
   Session s(GetParam());
   auto& d = s.driver();

@@ -476,6 +476,16 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
   } else {
     indexColumnWidths[1] = T - F;
   }
+  // The quick buttons stand right of the table: where the page's free area is too narrow for both, the
+  // title column gives up width, down to half its least, so that the buttons stay in sight.
+  if (!view->forPrinting && !bigNewButtons.empty() && bigNewButtons[0]) {
+    const Integer buttons = bigNewButtons[0]->height + bigNewButtons[0]->height / 4;
+    const Integer room = W - interfaceLeftWidth - interfaceRightWidth - 2 * buttons - 2 * 40;
+    if (room < T) {
+      T = std::max(F + 100, room);
+      indexColumnWidths[1] = T - F;
+    }
+  }
   const Integer E = myTitleEditor ? Integer(myTitleEditor->topH) : 0;
   const Integer A = myTitleEditor ? Integer(myTitleEditor->topA) : 0;
   const Integer B = h + E + 12;

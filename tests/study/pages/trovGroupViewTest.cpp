@@ -323,8 +323,13 @@ TEST_F(IndexCatalog, TheTableFollowsTheViewSize) {
     Integer w, h, pages, table, titleColumn, body;
   };
   const Case cases[] = {
-      {1000, 700, 0, 600, 320, 380}, {1000, 700, 11, 600, 320, 380}, {1000, 700, 12, 600, 320, 12 * 34},
-      {600, 700, 3, 480, 200, 380},  {200, 100, 2, 480, 200, 68},
+      {1000, 700, 0, 600, 320, 380},
+      {1000, 700, 11, 600, 320, 380},
+      {1000, 700, 12, 600, 320, 12 * 34},
+      // Too narrow for the table and the quick buttons beside it: the title column gives up width, down
+      // to 100.
+      {600, 700, 3, 380, 100, 380},
+      {200, 100, 2, 380, 100, 68},
   };
   for (const Case& c : cases) {
     Ref<trovGroupView> sub = subIndex(c.pages);
