@@ -166,9 +166,10 @@ void msgReadError(const Ref<FolderItem>& file, Integer language, ReadCause cause
       why = folderMissing(english);
       break;
     case ReadCause::damaged:
-      why = english ? "The file is damaged: it was cut short, or some of its records do not read."
-                    : "Le fichier est endommagé : il a été tronqué, ou certains de ses enregistrements ne "
-                      "se lisent pas.";
+      why = english
+                ? "The file is damaged: it was cut short, or some of its records do not read."
+                : "Le fichier est endommagé\u00A0: il a été tronqué, ou certains de ses enregistrements ne "
+                  "se lisent pas.";
       break;
     case ReadCause::otherVersion:
       why = quoted + (english ? " was made by another version of the program, whose files this one does not "

@@ -97,9 +97,10 @@ class BoxesUnderMessages {
 };
 
 String damagedText(const Session& s) {
-  return s.say("The file is damaged: it was cut short, or some of its records do not read. (ZQLA-101)",
-               "Le fichier est endommagé : il a été tronqué, ou certains de ses enregistrements ne se lisent "
-               "pas. (ZQLA-101)");
+  return s.say(
+      "The file is damaged: it was cut short, or some of its records do not read. (ZQLA-101)",
+      "Le fichier est endommagé\u00A0: il a été tronqué, ou certains de ses enregistrements ne se lisent "
+      "pas. (ZQLA-101)");
 }
 
 // The work's open-document button, where the pupil sees its icon.

@@ -258,7 +258,8 @@ TEST_F(Trace, AReadErrorNamesItsCauseBesideTheReadErrorsCode) {
        "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé."},
       {trace::ReadCause::damaged,
        "The file is damaged: it was cut short, or some of its records do not read.",
-       "Le fichier est endommagé : il a été tronqué, ou certains de ses enregistrements ne se lisent pas."},
+       "Le fichier est endommagé\u00A0: il a été tronqué, ou certains de ses enregistrements ne se lisent "
+       "pas."},
       {trace::ReadCause::otherVersion,
        "\"notes.vyx\" was made by another version of the program, whose files this one does not read.",
        "\"notes.vyx\" a été fait par une autre version du programme, dont celle-ci ne lit pas les fichiers."},
