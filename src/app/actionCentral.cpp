@@ -85,11 +85,12 @@ Ref<qelDocument> newProjectDocument(Integer number) {
     return doc;
   }
   // Only the knowledge-base choice copies the knowledge-base template; every other blank kind, and that
-  // one without a readable template, is the blank document.
+  // one without a readable template, is the blank document. Each is due at the date chosen, as a copy of
+  // a project template is.
   if (type.kind() != Variant::Kind::Integer) return nullptr;
   if (type.integerValue() == 3)
-    if (Ref<trovDocument> kb = knowledgeBaseCopy(number, begin)) return kb;
-  return newEmptyDocument(number, begin, String());
+    if (Ref<trovDocument> kb = knowledgeBaseCopy(number, end)) return kb;
+  return newEmptyDocument(number, end, String());
 }
 
 Ref<trovDocument> newEmptyDocument(Integer number, const Ref<bDate>& dueDate, const String& name) {

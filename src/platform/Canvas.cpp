@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/Application.h"
@@ -32,7 +33,8 @@ std::vector<Canvas*>& liveCanvases() {
   return all;
 }
 
-// The framework's key string of a key press; empty for keys that send nothing.
+// The framework's key string of a key press; empty for keys that send nothing. Shift+Tab comes as Tab,
+// its direction told by the key itself.
 String keyString(const QKeyEvent* e) {
   const int key = e->key();
   switch (key) {
@@ -151,7 +153,12 @@ class CanvasWidget : public QWidget {
     e->accept();
     if (!owner_) return;
     const String key = keyString(e);
-    if (!key.empty()) owner_->deliverKey(key);
+    if (key.empty()) return;
+    // The way Tab walks is the key's own: Shift may be up by the time the key is handled.
+    std::optional<Input::KeyShift> shift;
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+      shift.emplace(e->key() == Qt::Key_Backtab || e->modifiers().testFlag(Qt::ShiftModifier));
+    owner_->deliverKey(key);
   }
   void inputMethodEvent(QInputMethodEvent* e) override {
     e->accept();

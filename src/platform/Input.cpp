@@ -8,6 +8,8 @@
 
 namespace {
 std::optional<InputState> testState;
+// Shift as the key being handled carries it: -1 none, else 0 or 1.
+int keyShift = -1;
 bool buttonDown = false;
 bool contextual = false;
 
@@ -36,13 +38,9 @@ SpaceBarWatch* spaceBar() {
   }
   return watch;
 }
-}  // namespace
-
-namespace Input {
-InputState now() {
-  if (testState) return *testState;
+// The keys and the pointer as the system has them now.
+InputState liveState() {
   InputState s;
-  if (!QCoreApplication::instance()) return s;
   Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
   s.shift = m.testFlag(Qt::ShiftModifier);
   s.command = m.testFlag(Qt::ControlModifier);
@@ -54,6 +52,26 @@ InputState now() {
   s.screenX = p.x();
   s.screenY = p.y();
   return s;
+}
+}  // namespace
+
+namespace Input {
+InputState now() {
+  InputState s;
+  if (testState) {
+    s = *testState;
+  } else if (QCoreApplication::instance()) {
+    s = liveState();
+  }
+  if (keyShift >= 0) s.shift = keyShift == 1;
+  return s;
+}
+
+KeyShift::KeyShift(bool down) : former_(keyShift) {
+  keyShift = down ? 1 : 0;
+}
+KeyShift::~KeyShift() {
+  keyShift = former_;
 }
 
 bool AsyncKeyDown(Integer code) {

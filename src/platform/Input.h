@@ -30,6 +30,19 @@ void noteRelease();
 // Starts following the space bar (canvases do it when they are made).
 void watchKeys();
 
+// For its life, Shift reads as the key being handled carries it, whatever the keyboard says now: Shift+Tab
+// walks back even when Shift was let go before the program got to the key.
+class KeyShift {
+ public:
+  explicit KeyShift(bool down);
+  ~KeyShift();
+  KeyShift(const KeyShift&) = delete;
+  KeyShift& operator=(const KeyShift&) = delete;
+
+ private:
+  int former_;
+};
+
 // Tests: keys and pointer from this state until useRealState (the button stays the one delivered).
 void setTestState(const InputState& state);
 void useRealState();

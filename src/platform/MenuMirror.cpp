@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -95,10 +96,54 @@ bool anyEnabled(const MenuItem& menu) {
   return false;
 }
 
+// The enabled action of the menus under the bar (at any depth) that the key sequence chooses; nullptr when
+// none.
+QAction* actionOfKeys(QWidget* menus, const QKeySequence& keys) {
+  for (QAction* a : menus->actions()) {
+    if (QMenu* sub = a->menu()) {
+      if (QAction* found = actionOfKeys(sub, keys)) return found;
+      continue;
+    }
+    if (!a->isEnabled() || a->isSeparator()) continue;
+    for (const QKeySequence& k : a->shortcuts())
+      if (k == keys) return a;
+  }
+  return nullptr;
+}
+
+// A command's key pressed while a menu of a window's bar is drawn open: the open menu holds the keyboard,
+// so Qt would not act on the key. The menus close and the command acts, as it does with no menu open. The
+// keys the menu walks with (arrows, Return, Escape, letters) stay the menu's.
+bool chooseWithMenuOpen(QKeyEvent* key) {
+  auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  const bool command = key->modifiers() & Qt::ControlModifier;
+  const bool function = key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35;
+  if (!open || !(command || function)) return false;
+  QWidget* up = open;
+  while (up && !qobject_cast<QMenuBar*>(up)) up = up->parentWidget();
+  if (!up) return false;
+  MenuBar::refresh();
+  QAction* chosen = actionOfKeys(up, QKeySequence(key->keyCombination()));
+  if (!chosen) return false;
+  Native::closeMenus();
+  // Once the key's handling is over: the command may run a dialog's loop of its own.
+  QTimer::singleShot(0, chosen, [action = QPointer<QAction>(chosen)] {
+    if (action) action->trigger();
+  });
+  return true;
+}
+
 // Refreshes before Qt matches a shortcut, so that a disabled item never fires and an enabled one does.
 class ShortcutWatch : public QObject {
  public:
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && !busy_ && qobject_cast<QMenu*>(o)) {
+      busy_ = true;
+      bool chosen = false;
+      guardedCall("menu key", [&] { chosen = chooseWithMenuOpen(static_cast<QKeyEvent*>(e)); });
+      busy_ = false;
+      return chosen;
+    }
     if (e->type() != QEvent::ShortcutOverride || busy_) return false;
     auto* key = static_cast<QKeyEvent*>(e);
     if (!(key->modifiers() & Qt::ControlModifier)) return false;
@@ -212,6 +257,8 @@ class Mirror : public QObject {
         WeakRef<MenuItem> weak = item;
         QObject::connect(e.action, &QAction::triggered, q, [weak] {
           Ref<MenuItem> chosen = weak.lock();
+          // Chosen by its key while a menu is drawn open: the command acts with every menu closed.
+          Native::closeMenus();
           if (chosen) guardedCall("menu item", [&] { MenuBar::choose(chosen); });
         });
       }
@@ -246,6 +293,17 @@ void describeMenu(QMenu* menu, const QString& path, QStringList& lines) {
 }
 
 }  // namespace
+
+void Native::closeMenus() {
+  // A sub-menu closes with the menu that opened it; each pass closes what is left.
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    popup->close();
+    if (QApplication::activePopupWidget() == popup) {
+      popup->hide();
+      if (QApplication::activePopupWidget() == popup) break;
+    }
+  }
+}
 
 QMenuBar* MenuMirror::attach(QWidget* window, const Ref<MenuBar>& model) {
   auto* bar = new QMenuBar(window);

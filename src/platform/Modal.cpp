@@ -158,6 +158,8 @@ std::shared_ptr<ModalResponder>& currentResponder() {
 
 namespace Modal {
 ModalResponder& responder() {
+  // Every question is asked with no menu left open over it.
+  Native::closeMenus();
   return *currentResponder();
 }
 void setResponder(std::shared_ptr<ModalResponder> r) {

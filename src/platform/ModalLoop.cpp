@@ -52,6 +52,16 @@ class InputGate : public QObject {
  private:
   QPointer<QWidget> allowed_;
 };
+
+// The widget of the program's front window other than the dialog's, shown; the active one when none.
+QWidget* frontWindowBesides(const Ref<Window>& dialog) {
+  for (Integer i = 0; i < Window::WindowCount(); ++i) {
+    Ref<Window> w = Window::WindowAt(i);
+    QWidget* widget = w && w != dialog ? Native::widget(*w) : nullptr;
+    if (widget && widget->isVisible()) return widget;
+  }
+  return QApplication::activeWindow();
+}
 }  // namespace
 
 struct ModalLoop::Impl {
@@ -70,9 +80,11 @@ ModalLoop::~ModalLoop() {
 void ModalLoop::run() {
   if (finished_ || running_ || !QCoreApplication::instance()) return;
   Canvas::stopEveryDragRepeat();
-  // The window that was active gets the keyboard back when the dialog closes, even where no window
-  // manager hands it back: its canvas draws its frames only while it has the focus.
-  QPointer<QWidget> before = QApplication::activeWindow();
+  Native::closeMenus();
+  // The window in front of the program's others gets the keyboard back when the dialog closes, even where
+  // no window manager hands it back: its canvas draws its frames only while it has the focus. That is the
+  // one the program brought forward last, which the window system may not have activated yet.
+  QPointer<QWidget> before = frontWindowBesides(impl_->window.lock());
   QEventLoop loop;
   impl_->loop = &loop;
   running_ = true;

@@ -210,19 +210,32 @@ TEST_F(ShellDocuments, TheNewDocumentDialogGivesATemplateCopyOrTheBlankDocument)
   EXPECT_TRUE(copy->save());
   EXPECT_EQ(testSupport::readBytes(tmpl), tmplBytes);
 
-  // Without the knowledge-base template, blank and knowledge base alike: the blank document due today,
-  // registered.
-  newDocuments.answers = {Variant(Integer(2)), Variant(Integer(3))};
-  for (Integer n : {5, 6}) {
+  // Without the knowledge-base template, blank and knowledge base alike: the blank document, registered,
+  // due at the date the dialog shows, or at the one typed there.
+  const Ref<bDate> typed = make<bDate>(14, 2, 2027);
+  struct Blank {
+    Integer kind;
+    Ref<bDate> typed;
+    Ref<bDate> due;
+  };
+  const Blank blanks[] = {
+      {2, nullptr, tomorrow}, {3, nullptr, tomorrow}, {2, typed, typed}, {3, typed, typed}};
+  Integer n = 5;
+  for (const Blank& b : blanks) {
+    SCOPED_TRACE(n);
+    newDocuments.answers = {Variant(b.kind)};
+    newDocuments.dueDates.clear();
+    if (b.typed) newDocuments.dueDates = {b.typed};
     auto blank = cast<trovDocument>(actionCentral::newProjectDocument(n));
     ASSERT_TRUE(blank);
     EXPECT_EQ(blank->theWindow()->Title(), "Untitled-" + Str(n));
     EXPECT_EQ(blank->schoolworkName()->text, "School assignment");
-    EXPECT_EQ(blank->schoolworkDueDate()->text, today->longDate(true));
+    EXPECT_EQ(blank->schoolworkDueDate()->text, b.due->longDate(true));
     EXPECT_FALSE(blank->liveAgenda.lock());
     EXPECT_EQ(docManagement::documentList.back(), Ref<qelDocument>(blank));
+    ++n;
   }
-  EXPECT_EQ(docManagement::documentList.size(), 2u);
+  EXPECT_EQ(docManagement::documentList.size(), 4u);
 }
 
 TEST_F(ShellDocuments, TheUntitledDocumentIsBlankThoughTheKnowledgeBaseTemplateIsThere) {
@@ -246,19 +259,20 @@ TEST_F(ShellDocuments, TheUntitledDocumentIsBlankThoughTheKnowledgeBaseTemplateI
 }
 
 TEST_F(ShellDocuments, TheDialogsKnowledgeBaseChoiceCopiesTheTemplateWhenItCanBeRead) {
-  Ref<bDate> today = globTROV::giveMeToday();
+  Ref<bDate> tomorrow = globTROV::giveMeToday();
+  tomorrow->nextDay(1);
   // "KB.vyx" in English, "BdeC.vyx" in French.
   Ref<FolderItem> kb = studyFile(appFolder(), "KB.vyx", "My knowledge base");
   const String kbBytes = testSupport::readBytes(kb);
-  // The knowledge base: an untitled copy due today, registered, tied to no planner; the blank choice
-  // beside it stays blank.
+  // The knowledge base: an untitled copy due at the date chosen, registered, tied to no planner; the blank
+  // choice beside it stays blank.
   newDocuments.answers = {Variant(Integer(3)), Variant(Integer(2))};
   auto copy = cast<trovDocument>(actionCentral::newProjectDocument(1));
   ASSERT_TRUE(copy && copy->theWindow());
   EXPECT_EQ(copy->theWindow()->Title(), "Untitled-1");
   EXPECT_EQ(pathOf(copy), "");
   EXPECT_EQ(copy->schoolworkName()->text, "My knowledge base");
-  EXPECT_EQ(copy->schoolworkDueDate()->text, today->longDate(true));
+  EXPECT_EQ(copy->schoolworkDueDate()->text, tomorrow->longDate(true));
   EXPECT_FALSE(copy->liveAgenda.lock());
   EXPECT_FALSE(copy->liveSchoolwork.lock());
   ASSERT_EQ(docManagement::documentList.size(), 1u);

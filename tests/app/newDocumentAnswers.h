@@ -1,12 +1,14 @@
 #pragma once
 // The new-document dialog answered without a window: each question takes the next queued answer (a
 // project template's file, a blank kind, or nil for Cancel); with none queued it answers the blank
-// document. The bags asked with are kept for the tests to read the dates.
+// document. The bags asked with are kept for the tests to read the dates; a due date queued beside an answer
+// is the one the pupil typed in the dialog.
 
 #include <deque>
 #include <functional>
 #include <vector>
 
+#include "foundation/bDate.h"
 #include "foundation/someParams.h"
 #include "platform/Variant.h"
 #include "study/document/globTROV.h"
@@ -15,6 +17,8 @@
 class NewDocumentAnswers {
  public:
   std::deque<Variant> answers;
+  // The due date typed with each answer, in order; none queued leaves the dialog's own.
+  std::deque<Ref<bDate>> dueDates;
   std::vector<Ref<someParams>> asked;
 
  private:
@@ -31,6 +35,10 @@ class NewDocumentAnswers {
         if (!answers.empty()) {
           answer = answers.front();
           answers.pop_front();
+        }
+        if (!dueDates.empty()) {
+          if (auto due = bag->Lookup("DATEEND", Variant()).objectAs<bDate>()) due->becomes(dueDates.front());
+          dueDates.pop_front();
         }
         bag->setValue("OK", Variant(!answer.isNil()));
         if (!answer.isNil()) bag->setValue("type", answer);

@@ -118,14 +118,8 @@ void expectBlank(Session& s, const String& where) {
 }
 
 using e2e::frontPlanner;
+using e2e::newPlanner;
 using e2e::worksOf;
-
-// A new planner with the settings it proposes, in front.
-Ref<trovAgendaDocument> newPlanner(Session& s) {
-  s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
-  s.choose({s.say("File", "Fichier"), s.say("New Planner", "Nouvel agenda")});
-  return frontPlanner(s);
-}
 
 // The work's file icon clicked: its study document opens in front.
 void openDocumentOf(Session& s, const Ref<trovSchoolwork>& work) {

@@ -17,6 +17,18 @@ inline Ref<trovAgendaDocument> frontPlanner(appSession::Session& s) {
   return w ? cast<trovAgendaDocument>(w->theDocument.lock()) : nullptr;
 }
 
+// A new planner with the settings it proposes, in front.
+inline Ref<trovAgendaDocument> newPlanner(appSession::Session& s) {
+  s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
+  s.choose({s.say("File", "Fichier"), s.say("New Planner", "Nouvel agenda")});
+  return frontPlanner(s);
+}
+
+// The title of the study document the program starts with.
+inline String startUpTitle(const appSession::Session& s) {
+  return s.say("Untitled-1", "Sans titre 1");
+}
+
 // The planner's school works, in the order of its page's content.
 inline std::vector<Ref<trovSchoolwork>> worksOf(const Ref<trovAgendaDocument>& p) {
   std::vector<Ref<trovSchoolwork>> out;

@@ -93,5 +93,23 @@ TEST_P(WindowPlacement, OnASmallScreenANewWindowHasItsFrameOnTheScreenAndTheNext
   s.look("window-placement-cascaded-" + e2e::editionName(GetParam()));
 }
 
+TEST_P(WindowPlacement, BesideADockEveryNewWindowHasItsWholeFrameInTheAvailableArea) {
+  const FrameMargins frame{2, 24, 2, 6};
+  FramedWindows framed(frame);
+  Session s(GetParam());
+  // A laptop of 1366 x 768 with a dock down its left side and a panel along its top.
+  const ScreenArea area{72, 27, 1294, 741};
+  Screen::setTestScreens({area});
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_NO_FATAL_FAILURE(newBlankDocument(s));
+    const Rect r = framedFront(s, frame);
+    EXPECT_GE(r.left, area.left) << r;
+    EXPECT_GE(r.top, area.top) << r;
+    EXPECT_LE(r.right, area.left + area.width) << r;
+    EXPECT_LE(r.bottom, area.top + area.height) << r;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pupil, WindowPlacement, ::testing::Values(Edition::English, Edition::French),
                          e2e::editionParamName);

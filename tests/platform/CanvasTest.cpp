@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -16,11 +18,14 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/MenuBar.h"
+#include "platform/Modal.h"
 #include "platform/ModalLoop.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include "platform/internal/Native.h"
+#include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
 using testSupport::Restore;
@@ -32,6 +37,8 @@ class RecordingCanvas : public Canvas {
   bool takePress = true;
   bool throwOnKey = false;
   Integer opens = 0;
+  // Whether Shift read down while each key was handled.
+  std::vector<bool> shiftAtKeys;
 
  protected:
   void eventOpen() override { ++opens; }
@@ -45,6 +52,7 @@ class RecordingCanvas : public Canvas {
   void eventLostFocus() override { events.push_back("lost focus"); }
   bool eventKeyDown(const String& key) override {
     if (throwOnKey) throw std::runtime_error("key handler failed");
+    shiftAtKeys.push_back(Input::now().shift);
     String shown;
     for (unsigned char c : key)
       shown += c < 32 || c == 127 ? "#" + std::to_string(int(c)) : String(1, char(c));
@@ -144,6 +152,39 @@ TEST(CanvasControl, KeysComeAsTheFrameworksStrings) {
   p.send(&im);
   EXPECT_EQ(p.canvas->events, (std::vector<String>{"key \xc3\xa0", "key \xf0\x9f\x98\x80"}));
   EXPECT_EQ(p.canvas->opens, 1);
+}
+
+// Shift+Tab walks back however soon Shift is let go: a busy program, a remote desktop or scripted input
+// may handle the key after the release. Other keys read Shift as it is now.
+TEST(CanvasControl, TheWayTabWalksIsTheKeysOwnWhateverShiftIsNow) {
+  Placed p;
+  struct Case {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers mods;
+    bool shiftNow;
+    bool back;
+  };
+  const Case cases[] = {
+      {"Shift+Tab, Shift let go", Qt::Key_Backtab, Qt::ShiftModifier, false, true},
+      {"Shift+Tab without its modifier", Qt::Key_Backtab, Qt::NoModifier, false, true},
+      {"Tab with Shift on the key, Shift let go", Qt::Key_Tab, Qt::ShiftModifier, false, true},
+      {"Tab, Shift pressed since", Qt::Key_Tab, Qt::NoModifier, true, false},
+      {"a letter, Shift pressed since", Qt::Key_A, Qt::NoModifier, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InputState now;
+    now.shift = c.shiftNow;
+    Input::setTestState(now);
+    p.canvas->shiftAtKeys.clear();
+    p.key(c.key, c.mods, c.key == Qt::Key_A ? "a" : "");
+    ASSERT_EQ(p.canvas->shiftAtKeys.size(), 1u);
+    EXPECT_EQ(p.canvas->shiftAtKeys[0], c.back);
+    // Once the key is handled, Shift reads as it is again.
+    EXPECT_EQ(Input::now().shift, c.shiftNow);
+  }
+  Input::useRealState();
 }
 
 TEST(CanvasControl, MouseEventsFromQtAndTheRefusedPress) {
@@ -462,6 +503,79 @@ TEST(ModalLoop, TheWindowActiveBeforeTheDialogIsActiveAgainAfterIt) {
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), frontWidget);
   front.window->Close();
+}
+
+// A window the program brought forward just before the dialog (the planner of a new work asked from a
+// study document) is the one in front after it, though the window system had not activated it yet.
+TEST(ModalLoop, TheWindowBroughtForwardBeforeTheDialogIsActiveAfterIt) {
+  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Placed study, planner, dialogWindow;
+  study.window->Show();
+  planner.window->Show();
+  QWidget* studyWidget = Native::widget(*study.window);
+  QWidget* plannerWidget = Native::widget(*planner.window);
+  studyWidget->activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), studyWidget);
+  // The program brings the planner forward; the window system has yet to say so.
+  planner.window->Show();
+  dialogWindow.window->Show();
+  ModalLoop::testHook = [&](ModalLoop& loop) {
+    Native::widget(*dialogWindow.window)->activateWindow();
+    QCoreApplication::processEvents();
+    loop.done();
+  };
+  ModalLoop loop(dialogWindow.window);
+  loop.run();
+  ModalLoop::testHook = nullptr;
+  dialogWindow.window->Close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), plannerWidget);
+  planner.window->Close();
+  study.window->Close();
+}
+
+// A menu drawn open when a dialog comes closes first: it would keep the mouse and the keys from the dialog.
+TEST(ModalLoop, AMenuDrawnOpenClosesBeforeTheDialogRunsOrAQuestionIsAsked) {
+  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  auto model = make<MenuBar>();
+  auto edit = make<MenuItem>("Edit", "EditMenu");
+  edit->Append(make<MenuItem>("Copy", "EditCopy"));
+  model->AppendMenu(edit);
+  Placed document, dialogWindow;
+  document.window->setMenuBar(model);
+  document.window->Show();
+  dialogWindow.window->Show();
+  QWidget* top = Native::widget(*document.window);
+  QMenuBar* qtBar = top->findChild<QMenuBar*>();
+  ASSERT_TRUE(qtBar);
+  const auto openEdit = [&] {
+    QMenu* menu = qtBar->actions().front()->menu();
+    menu->popup(qtBar->mapToGlobal(qtBar->actionGeometry(qtBar->actions().front()).bottomLeft()));
+    QCoreApplication::processEvents();
+    return QApplication::activePopupWidget() == menu;
+  };
+  ASSERT_TRUE(openEdit());
+  bool openWhileRunning = true;
+  ModalLoop::testHook = [&](ModalLoop& loop) {
+    openWhileRunning = QApplication::activePopupWidget() != nullptr;
+    loop.done();
+  };
+  ModalLoop loop(dialogWindow.window);
+  loop.run();
+  ModalLoop::testHook = nullptr;
+  EXPECT_FALSE(openWhileRunning);
+
+  ASSERT_TRUE(openEdit());
+  ScriptedDialogs dialogs;
+  bool openWhileAsked = true;
+  dialogs->whileShown = [&](const AskedQuestion&) {
+    openWhileAsked = QApplication::activePopupWidget() != nullptr;
+  };
+  MsgBox("Saved.");
+  EXPECT_FALSE(openWhileAsked);
+  dialogWindow.window->Close();
+  document.window->Close();
 }
 
 // A click on the window a dialog blocks, which a window manager brings to the front, brings the dialog

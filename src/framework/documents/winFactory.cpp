@@ -67,36 +67,29 @@ struct FreeArea {
   double bottom() const { return top + height; }
 };
 
-FreeArea freeArea(const Ref<Window>& w) {
-  const ScreenArea a = Screen::availableArea(0);
+// The available area of that screen less the window's frame.
+FreeArea freeArea(const Ref<Window>& w, Integer screen = 0) {
+  const ScreenArea a = Screen::availableArea(screen);
   const FrameMargins f = frameOf(w);
   return {double(a.left + f.left), double(a.top + f.top), double(a.width - f.left - f.right),
           double(a.height - f.top - f.bottom)};
 }
 
-// Whether the rectangle overlaps the available area of some screen.
-bool overlapsSomeScreen(double x, double y, double w, double h) {
+// The screen whose available area the rectangle overlaps most; the main screen when it overlaps none.
+Integer screenUnder(double x, double y, double w, double h) {
+  Integer best = 0;
+  double most = 0;
   for (Integer i = 0; i < Screen::ScreenCount(); ++i) {
     const ScreenArea a = Screen::availableArea(i);
-    if (x < a.left + a.width && x + std::max(w, 1.0) > a.left && y < a.top + a.height &&
-        y + std::max(h, 1.0) > a.top)
-      return true;
+    const double across =
+        std::min(x + std::max(w, 1.0), double(a.left + a.width)) - std::max(x, double(a.left));
+    const double down = std::min(y + std::max(h, 1.0), double(a.top + a.height)) - std::max(y, double(a.top));
+    if (across > 0 && down > 0 && across * down > most) {
+      most = across * down;
+      best = i;
+    }
   }
-  return false;
-}
-
-// Whether the top edge of the window's frame, where its title bar is, lies on some screen: elsewhere the
-// window can be neither moved nor closed from its frame.
-bool titleBarOnSomeScreen(const Ref<Window>& w, double x, double y, double width) {
-  const FrameMargins f = frameOf(w);
-  const double top = y - double(f.top), left = x - double(f.left), outer = width + double(f.left + f.right);
-  for (Integer i = 0; i < Screen::ScreenCount(); ++i) {
-    const ScreenArea a = Screen::availableArea(i);
-    if (top >= a.top && top < a.top + a.height && left < a.left + a.width &&
-        left + std::max(outer, 1.0) > a.left)
-      return true;
-  }
-  return false;
+  return best;
 }
 
 // A new document window that would open over another one, hiding it, opens a title bar's height right of
@@ -277,16 +270,16 @@ void adjustWindowLocDim(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<
     changed = true;
     trace::put("<adjustWindowLocDim> height cut to " + Str(a.height));
   }
-  // A place kept from a bigger or another screen would leave the window where nobody sees it.
-  if (!overlapsSomeScreen(loc->x, loc->y, dim->w(), dim->h())) {
-    loc->x = std::clamp(loc->x, a.left, std::max(a.left, a.left + a.width - dim->w()));
-    loc->y = std::clamp(loc->y, a.top, std::max(a.top, a.top + a.height - dim->h()));
+  // The whole frame lies inside the available area of the screen the window is on (the main one when it
+  // is on none): no edge under a dock or a panel, nor off the screen.
+  const FreeArea on = freeArea(w, screenUnder(loc->x, loc->y, dim->w(), dim->h()));
+  const double x = std::clamp(loc->x, on.left, std::max(on.left, on.right() - dim->w()));
+  const double y = std::clamp(loc->y, on.top, std::max(on.top, on.bottom() - dim->h()));
+  if (x != loc->x || y != loc->y) {
+    loc->x = x;
+    loc->y = y;
     changed = true;
-    trace::put("<adjustWindowLocDim> place brought onto the main screen");
-  } else if (loc->y < a.top && !titleBarOnSomeScreen(w, loc->x, loc->y, dim->w())) {
-    loc->y = a.top;
-    changed = true;
-    trace::put("<adjustWindowLocDim> title bar brought onto the screen");
+    trace::put("<adjustWindowLocDim> place brought inside the screen");
   }
   if (changed && apply) {
     updateDimension(w, dim);

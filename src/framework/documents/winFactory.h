@@ -99,9 +99,9 @@ void updateTitle(const Ref<Window>& w, const String& title, const Ref<MenuBar>& 
 void updatePosition(const Ref<Window>& w, const Ref<bPoint>& p);
 void updateDimension(const Ref<Window>& w, const Ref<bPoint>& p);
 // Cuts a size that does not fit the main screen's available area with the window's frame, moving the
-// window to that area's edge on the same axis; a place that lies off every screen comes back onto the main
-// screen, and one whose title bar would be above it comes down. Applied to the window only when apply is
-// true and something changed.
+// window to that area's edge on the same axis; then moves the window until its whole frame lies inside the
+// available area of the screen it is on (the main screen when it is on none). Applied to the window only
+// when apply is true and something changed.
 void adjustWindowLocDim(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<bPoint>& dim, bool apply);
 
 // --- boxes

@@ -93,6 +93,10 @@ struct Native {
   // What a confirmed print dialog left on its printer: the pages, the copies and where the job goes.
   static void takePrintChoices(PrinterSetup& s, const QPrinter& printer);
 
+  // Closes every menu drawn open (a menu of a window's bar, a pop-up menu): a modal dialog that opened
+  // under one would take no input while the menu held the mouse and the keys.
+  static void closeMenus();
+
   // The save dialog the program shows, set up but not run: its title, the proposed name and the ";"-list of
   // the extensions it is for.
   static std::unique_ptr<QFileDialog> saveDialog(const String& title, const String& defaultName,

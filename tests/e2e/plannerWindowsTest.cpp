@@ -1,0 +1,91 @@
+// The planner's window and its works' study documents on a desktop: a new document asked with the planner
+// open is a new work of the planner, whose window comes to the front with the new-work dialog and stays
+// there; a work's document asked for again is the window already open, brought to the front. Under a
+// window manager (E2E_DISPLAY) the window system activates the windows in its own time.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "e2e/e2ePlanner.h"
+#include "e2e/e2eSupport.h"
+#include "framework/documents/qelDocWindow.h"
+#include "platform/internal/Native.h"
+
+using appSession::Edition;
+using appSession::Session;
+
+namespace {
+class PlannerWindows : public ::testing::TestWithParam<Edition> {};
+
+// The Qt window of a document window.
+QWidget* topOf(const Ref<qelDocWindow>& w) {
+  return w ? Native::widget(*w) : nullptr;
+}
+}  // namespace
+
+TEST_P(PlannerWindows, ANewDocumentAskedFromAStudyDocumentIsAWorkOfThePlannerWhichStaysInFront) {
+  Session s(GetParam());
+  Ref<trovAgendaDocument> planner = e2e::newPlanner(s);
+  ASSERT_TRUE(planner);
+  const Ref<qelDocWindow> plannerWindow = s.frontWindow();
+  ASSERT_TRUE(s.choose({s.say("Window", "Fenêtre"), e2e::startUpTitle(s)}));
+  ASSERT_EQ(s.frontWindow()->Title(), e2e::startUpTitle(s));
+
+  // The dialog shows with the planner behind it, the study document behind the planner.
+  Ref<Window> behindTheDialog;
+  s.playDialog([&](uiDriver::Driver& dialog) {
+    behindTheDialog = Window::WindowAt(1);
+    dialog.click(dialog.byCommand("OK"));
+  });
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("New Document", "Nouveau document")}));
+  EXPECT_EQ(behindTheDialog, Ref<Window>(plannerWindow));
+  EXPECT_EQ(e2e::worksOf(planner).size(), 1u);
+  // After it, the planner with its new work is in front and has the keyboard.
+  EXPECT_EQ(s.frontWindow(), plannerWindow);
+  EXPECT_EQ(QApplication::activeWindow(), topOf(plannerWindow));
+  EXPECT_EQ(s.windowCount(), 2u);
+  s.look("planner-windows-new-work-" + e2e::editionName(GetParam()));
+}
+
+TEST_P(PlannerWindows, AWorksDocumentAskedForAgainIsTheWindowAlreadyOpen) {
+  Session s(GetParam());
+  Ref<trovAgendaDocument> planner = e2e::newPlanner(s);
+  ASSERT_TRUE(planner);
+  const Ref<qelDocWindow> plannerWindow = s.frontWindow();
+  s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("New Document", "Nouveau document")}));
+  const auto works = e2e::worksOf(planner);
+  ASSERT_EQ(works.size(), 1u);
+  const Ref<trovSchoolwork> work = works[0];
+  const size_t windows = s.windowCount();
+
+  // The icon left of the work's bar opens its study document, a new one, in front.
+  const auto clickIcon = [&] {
+    auto& d = s.driver();
+    const uiDriver::Found icon = e2e::spriteOf(d, work->btnFileOpener);
+    ASSERT_TRUE(icon) << e2e::describe(d);
+    d.click(icon);
+    s.runUntilIdle();
+  };
+  clickIcon();
+  ASSERT_EQ(s.windowCount(), windows + 1);
+  const Ref<qelDocWindow> studyWindow = s.frontWindow();
+  ASSERT_NE(studyWindow, plannerWindow);
+
+  // Back to the planner, and the icon again before the document was saved: the same window comes to the
+  // front, and no second copy opens.
+  ASSERT_TRUE(s.choose({s.say("Window", "Fenêtre"), plannerWindow->Title()}));
+  ASSERT_EQ(s.frontWindow(), plannerWindow);
+  clickIcon();
+  EXPECT_EQ(s.windowCount(), windows + 1);
+  EXPECT_EQ(s.frontWindow(), studyWindow);
+  // Headless, no window system hands the keyboard on.
+  if (QGuiApplication::platformName() != "offscreen") {
+    EXPECT_EQ(QApplication::activeWindow(), topOf(studyWindow));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pupil, PlannerWindows, ::testing::Values(Edition::English, Edition::French),
+                         e2e::editionParamName);
