@@ -283,6 +283,9 @@ std::span<const Row> rows() {
       {"pgMaxChoix", "Total available questions: ", "Total de questions possibles\u00A0: "},
       {"xptx_userTry", "My answer", "Ma réponse"},
       {"xptx_userNbQ", "How many questions?", "Combien de questions\u00A0?"},
+      {"xptx_userNbQbad", "Type a number of questions from 1 to ", "Tape un nombre de questions de 1 à "},
+      {"xptx_noQuestion", "The pages chosen hold no question.",
+       "Les pages choisies ne contiennent aucune question."},
       {"GameAbort", "Finished", "Terminé"},
       // Progress while the page templates load.
       {"initTpl", "Loading templates", "Chargement des modèles"},
