@@ -210,7 +210,7 @@ String saveDialogSuffix(const String& extensions) {
 
 String dialogStartFolder() {
   String folder = filterNames().lastDocumentFolder;
-  if (folder.empty() || !QDir(q(folder)).exists()) {
+  if (folder.empty()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     if (folder.empty() || !QDir(q(folder)).exists()) folder = QDir::homePath().toStdString();
   }

@@ -69,7 +69,7 @@ String fileDialogFilters(const String& extensions);
 // document chosen in a dialog of a named type, or the Documents folder the first time.
 String saveDialogStart(const String& defaultName);
 // The folder an open or save dialog starts in: that of the last document chosen in a dialog of a named
-// type while it exists, else the Documents folder, else the home folder.
+// type, else the Documents folder, else the home folder.
 String dialogStartFolder();
 // The extension a save dialog adds, without its dot, to a name typed without one: the first of the ";"-list;
 // "" for an empty list.

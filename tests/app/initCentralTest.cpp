@@ -462,7 +462,8 @@ String frenchPunctuationFault(const String& text) {
     const char32_t before = i > 0 ? t[i - 1] : U' ';
     const char32_t after = i + 1 < t.size() ? t[i + 1] : U' ';
     if (before == U'\u00A0' || before == U'\u202F') continue;
-    if (before == U'?' || before == U'!') continue;
+    // A mark after another, or one standing for itself in brackets ("(?)").
+    if (before == U'?' || before == U'!' || before == U'(') continue;
     if (c == U':' && (after == U'/' || (std::iswdigit(wint_t(before)) && std::iswdigit(wint_t(after)))))
       continue;
     if (c == U'!' && i >= 3 && t.compare(i - 3, 3, U"Zib") == 0) continue;
@@ -502,6 +503,7 @@ TEST(FrenchTypography, AMarkNeedsTheNoBreakSpaceBeforeIt) {
       {"https://exemple.fr/a.php?D=conseils", false},
       {"à 10:30", false},
       {"un ; deux", true},
+      {"un document ZIB (?)", false},
   };
   for (const Case& c : cases) EXPECT_EQ(!frenchPunctuationFault(c.text).empty(), c.fault) << c.text;
 }

@@ -25,6 +25,8 @@ Integer countCommands(const Ref<MenuBar>& bar) {
 }  // namespace
 
 TEST(MenuBars, EachLanguageHasItsFiveMenusAndItsCommandItems) {
+  // A build that names its web host.
+  testSupport::Restore<bool> setUp{globVersionUp::checkSetUp, true};
   struct Case {
     Ref<MenuBar> bar;
     std::vector<String> titles;

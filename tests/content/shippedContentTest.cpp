@@ -460,14 +460,19 @@ TEST_P(BothEditions, NoPageOfTheGuideHoldsOnlyTheLastLinesOfTheOnesBefore) {
   // The lines laid out on each page, a picture counting as one.
   const double pageHeight = text.pageSize().height();
   std::vector<int> lines(size_t(layout.pages), 0);
+  std::vector<String> shown(size_t(layout.pages));
   for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {
     const double top = text.documentLayout()->blockBoundingRect(b).top();
     for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i) {
-      const size_t page = size_t((top + b.layout()->lineAt(i).y()) / pageHeight);
-      if (page < lines.size()) ++lines[page];
+      const QTextLine line = b.layout()->lineAt(i);
+      const size_t page = size_t((top + line.y()) / pageHeight);
+      if (page >= lines.size()) continue;
+      ++lines[page];
+      shown[page] += b.text().mid(line.textStart(), line.textLength()).toStdString() + "\n";
     }
   }
-  for (size_t page = 0; page < lines.size(); ++page) EXPECT_GE(lines[page], 3) << "page " << page + 1;
+  for (size_t page = 0; page < lines.size(); ++page)
+    EXPECT_GE(lines[page], 3) << "page " << page + 1 << ":\n" << shown[page];
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BothEditions, ::testing::Values(Integer(0), Integer(1)),

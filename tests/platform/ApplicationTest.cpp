@@ -396,7 +396,7 @@ TEST(FileDialogs, ANameTypedWithoutItsExtensionIsSavedWithIt) {
   EXPECT_EQ(Modal::saveDialogSuffix(";u8"), "u8");
 }
 
-TEST(FileDialogs, NamedFiltersInTheEditionsLanguageAndSaveAsStartsInTheLastDocumentsFolder) {
+TEST(FileDialogs, NamedFiltersInTheEditionsLanguageAndOpenAndSaveAsStartInTheLastDocumentsFolder) {
   Modal::setFileFilterNames({{".vyx", "Documents d'étude"}, {"agda", "Agendas"}}, "Tous les fichiers");
   struct Case {
     String extensions, filters;
@@ -420,6 +420,13 @@ TEST(FileDialogs, NamedFiltersInTheEditionsLanguageAndSaveAsStartsInTheLastDocum
   EXPECT_EQ(Modal::saveDialogStart("Untitled-2.vyx"), "/school/maths/Untitled-2.vyx");
   // A proposed path stays where it is.
   EXPECT_EQ(Modal::saveDialogStart("/kept/here.vyx"), "/kept/here.vyx");
+  // Open starts there too, never in the working folder; a folder given is kept.
+  const String maths = testSupport::makeTempFolder("zibmaths");
+  Modal::noteFileChosen(maths + "/algebra.vyx", ".vyx");
+  EXPECT_EQ(Native::openDialog("", nullptr, ".vyx")->directory().absolutePath().toStdString(), maths);
+  const String other = testSupport::makeTempFolder("zibother");
+  EXPECT_EQ(Native::openDialog("", make<FolderItem>(other), ".vyx")->directory().absolutePath().toStdString(),
+            other);
   Modal::setFileFilterNames({}, "All files");
 }
 
