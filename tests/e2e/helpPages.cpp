@@ -126,15 +126,6 @@ TEST_P(HelpPages, AdviceOnEachKindOfPageShowsTheAdviceOfThatKindAndTheTipsIndexT
   ASSERT_TRUE(d.click(d.byTip(s.say("Content Pages", "Pages de contenu"))));
   s.runUntilIdle();
   both("content index", globBulle::indexPagesHelpCode);
-  e2e::openNewCard(s, d);
-  // Asked while writing in a field, the advice leaves the field's text as it was.
-  const auto parts = e2e::textParts(d);
-  ASSERT_GE(parts.size(), 4u);
-  d.clickSeen(parts[3]);
-  d.type(s.say("Lava", "Lave"));
-  s.runUntilIdle();
-  both("card", globBulle::cardHelpCode);
-  EXPECT_EQ(uiDriver::textsOf(parts[3].sprite).text, s.say("Lava", "Lave"));
   struct Kind {
     const char* command;
     String name;
@@ -149,6 +140,15 @@ TEST_P(HelpPages, AdviceOnEachKindOfPageShowsTheAdviceOfThatKindAndTheTipsIndexT
     e2e::openNewPage(s, d, k.command, k.name);
     both(k.command, k.code);
   }
+  e2e::openNewCard(s, d);
+  // Asked while writing in a field, the advice leaves the field's text as it was.
+  const auto parts = e2e::textParts(d);
+  ASSERT_GE(parts.size(), 4u);
+  d.clickSeen(parts[3]);
+  d.type(s.say("Lava", "Lave"));
+  s.runUntilIdle();
+  both("card", globBulle::cardHelpCode);
+  EXPECT_EQ(uiDriver::textsOf(parts[3].sprite).text, s.say("Lava", "Lave"));
 }
 
 TEST_P(HelpPages, AdviceOnThePlannerShowsThePlannersPageAndEachOfItsLinksAPageOfText) {
