@@ -516,7 +516,14 @@ TEST_F(StartUpTest, EveryFrenchTextOfTheDictionariesAndMenusHasTheNoBreakSpaceBe
   Ref<Dictionary> french = generalUtils::MUdictionary(1);
   ASSERT_TRUE(french);
   EXPECT_GT(french->Count(), 500);
-  for (Integer i = 0; i < french->Count(); ++i) texts.push_back(french->Value(french->Key(i)).stringValue());
+  Ref<Dictionary> english = generalUtils::MUdictionary(0);
+  ASSERT_TRUE(english);
+  // A developer's text left the same in both editions is not French.
+  for (Integer i = 0; i < french->Count(); ++i) {
+    const String text = french->Value(french->Key(i)).stringValue();
+    if (!english->HasKey(french->Key(i)) || english->Value(french->Key(i)).stringValue() != text)
+      texts.push_back(text);
+  }
   Ref<MenuBar> bar = MenuBar::applicationBar();
   ASSERT_TRUE(bar);
   for (Integer i = 0; i < bar->Count(); ++i) menuTexts(bar->Menu(i), texts);

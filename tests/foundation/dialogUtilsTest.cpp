@@ -89,7 +89,7 @@ TEST_F(Questions, SaveBeforeClosingInFrench) {
   dialogs->buttons = {DialogButton::Alternate};
   EXPECT_EQ(queryDlogSave("Histoire"), 2);
   const auto& d = dialogs->asked[0].dialog;
-  EXPECT_EQ(d.message, "\"Histoire\" a été modifié. Voulez-vous l'enregistrer?");
+  EXPECT_EQ(d.message, "\"Histoire\" a été modifié. Voulez-vous l'enregistrer\u00A0?");
   EXPECT_EQ(d.actionCaption, "Enregistrer");
   EXPECT_EQ(d.alternateCaption, "Fermer");
 }

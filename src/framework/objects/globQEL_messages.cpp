@@ -54,7 +54,7 @@ const std::vector<Message>& messageTable() {
       {"quitWindows", "Exit", "Quitter"},
       {"closeDocNoSave", "Close without saving", "Fermer sans enregistrer"},
       // Developer and window-frame texts, the same in both editions.
-      {"saveScreenShot", "Screenshot saved into file: ", "Screenshot saved into file\u00A0: "},
+      {"saveScreenShot", "Screenshot saved into file: ", "Screenshot saved into file: "},
       {"copyScreenShot", "Screenshot copied to the clipboard", "Screenshot copied to the clipboard"},
       {"splashScreen", "Welcome", "Welcome"},
       {"progressScreen", "Progress", "Progression"},
