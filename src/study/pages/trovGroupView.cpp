@@ -352,9 +352,14 @@ double dateOrder(const trovView* v) {
 
 // The content in ascending order of its keys, equal keys in their content order: each key carries its
 // content position, so the pairs sort stably with a plain sort.
+// The list was mostly in order already (a move or its undo keeps the order of the pages that stay, and
+// pages added go to the end): only what follows the ordered head is sorted, then merged into it.
 template <class K>
 void orderContent(const Ref<qelList>& content, std::vector<std::pair<K, uint32_t>>& keys) {
-  std::sort(keys.begin(), keys.end());
+  const auto head = std::is_sorted_until(keys.begin(), keys.end());
+  if (head == keys.end()) return;
+  std::sort(head, keys.end());
+  std::inplace_merge(keys.begin(), head, keys.end());
   std::vector<Ref<uiSprite>> sorted;
   sorted.reserve(keys.size());
   for (const auto& k : keys) sorted.push_back(std::move(content->spList[k.second]));
