@@ -6,6 +6,8 @@
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFormat>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +83,8 @@ std::string sourceName(int language) {
   return language == 1 ? "guide_fr.txt" : "guide_en.txt";
 }
 
-std::string toHtml(const std::string& source, std::vector<std::string>* pictures) {
+std::string toHtml(const std::string& source, std::vector<std::string>* pictures,
+                   const std::map<std::string, double>* scales) {
   std::ostringstream html;
   html << "<html><body>";
   std::string paragraph;
@@ -129,6 +132,10 @@ std::string toHtml(const std::string& source, std::vector<std::string>* pictures
       int w = 0, h = 0;
       words >> name >> w >> h;
       if (pictures) pictures->push_back(name);
+      if (scales && scales->count(name)) {
+        w = int(w * scales->at(name));
+        h = int(h * scales->at(name));
+      }
       html << "<p align=\"center\" style=\"line-height: 100%\"><img src=\"pic:" << name << "\" width=\"" << w
            << "\" height=\"" << h << "\"></p>";
     } else {
@@ -146,10 +153,56 @@ void setUpDevice(QPagedPaintDevice& device) {
   device.setPageMargins(QMarginsF(14, 14, 14, 18), QPageLayout::Millimeter);
 }
 
+namespace {
+// The lines laid out on each page, a picture counting as one; the page of each picture.
+std::vector<int> linesPerPage(QTextDocument& doc, std::map<std::string, int>* pictureOnPage) {
+  const double pageHeight = doc.pageSize().height();
+  std::vector<int> lines(size_t(std::max(doc.pageCount(), 1)), 0);
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const double top = doc.documentLayout()->blockBoundingRect(b).top();
+    for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i) {
+      const size_t page = size_t((top + b.layout()->lineAt(i).y()) / pageHeight);
+      if (page < lines.size()) ++lines[page];
+    }
+    if (pictureOnPage)
+      for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+        const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+        if (image.isValid() && image.name().startsWith("pic:"))
+          (*pictureOnPage)[image.name().mid(4).toStdString()] = int(top / pageHeight);
+      }
+  }
+  return lines;
+}
+}  // namespace
+
 Layout layOut(QTextDocument& doc, const std::string& source, const std::map<std::string, QImage>& pictures,
               QPagedPaintDevice& device) {
   std::vector<std::string> names;
-  const std::string html = toHtml(source, &names);
+  std::map<std::string, double> scales;
+  std::string html = toHtml(source, &names);
+  // A chapter that would leave its last line or two alone on a page of their own has its pictures on the
+  // page before drawn a little smaller, until it keeps them.
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    QTextDocument trial;
+    trial.setDefaultStyleSheet(style);
+    trial.documentLayout()->setPaintDevice(&device);
+    const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    trial.setPageSize(QSizeF(area.width(), area.height()));
+    trial.setHtml(QString::fromStdString(html));
+    std::map<std::string, int> pictureOnPage;
+    const std::vector<int> lines = linesPerPage(trial, &pictureOnPage);
+    bool shrunk = false;
+    for (size_t page = 1; page < lines.size(); ++page) {
+      if (lines[page] >= 3) continue;
+      for (const auto& [name, on] : pictureOnPage)
+        if (on == int(page) - 1) {
+          scales[name] = (scales.count(name) ? scales[name] : 1.0) * 0.9;
+          shrunk = true;
+        }
+    }
+    if (!shrunk) break;
+    html = toHtml(source, nullptr, &scales);
+  }
   for (const std::string& name : names) {
     auto found = pictures.find(name);
     QImage image = found != pictures.end() ? found->second : QImage(8, 8, QImage::Format_RGB32);

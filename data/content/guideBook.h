@@ -28,10 +28,13 @@ struct Layout {
 
 // The source file of the edition in the folder: "guide_en.txt" or "guide_fr.txt".
 std::string sourceName(int language);
-// The source turned into the document's HTML; the names of the pictures it shows.
-std::string toHtml(const std::string& source, std::vector<std::string>* pictures = nullptr);
+// The source turned into the document's HTML; the names of the pictures it shows. A picture named in the
+// scales is drawn at that part of its size.
+std::string toHtml(const std::string& source, std::vector<std::string>* pictures = nullptr,
+                   const std::map<std::string, double>* scales = nullptr);
 // The document laid out in pages of the device, each picture a resource "pic:NAME" (a missing one is
-// left blank at its size): its page count and the page on which each chapter begins.
+// left blank at its size), the pictures of a chapter that would leave a line or two alone on its last page
+// drawn smaller: its page count and the page on which each chapter begins.
 Layout layOut(QTextDocument& doc, const std::string& source, const std::map<std::string, QImage>& pictures,
               QPagedPaintDevice& device);
 // The guide's file set up for the edition's pages (A5, margins of 14 mm).

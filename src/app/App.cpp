@@ -8,6 +8,7 @@
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/qelBoxWindow.h"
+#include "framework/documents/splashViewer.h"
 #include "framework/documents/winFactory.h"
 #include "platform/MenuBar.h"
 #include "platform/Strings.h"
@@ -142,6 +143,8 @@ void App::eventDeactivate() {
 bool App::AppleAboutMe_Action() {
   if (docManagement::duringInitialisation) return false;
   Ref<qelBoxWindow> box = winFactory::getSplashWindow(true);
+  // The credits tell which version they are about, as the start-up's box does.
+  if (box->myViewerProgress) box->myViewerProgress->versionInfo = initCentral::splashVersionText();
   box->showAndWake(true);
   trace::put("creditsScreen closed");
   return true;

@@ -104,7 +104,7 @@ void askForUpgrade(bool showIfCurrent) {
     MessageDialogAsk ask;
     ask.icon = 1;
     ask.title = MU("wantToUpApp1") + version;
-    ask.message = MU("wantToUpApp2") + version + " ?";
+    ask.message = MU("wantToUpApp2") + version + MU("wantToUpApp2b");
     String explanation =
         MU("wantToUpApp3") + runningVersionText() + EndOfLine() + MU("wantToUpApp4") + EndOfLine();
     const size_t shown = std::min(recentVersionDescr.size(), size_t(maxNotesShown));

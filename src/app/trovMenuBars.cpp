@@ -1,6 +1,7 @@
 #include "app/trovMenuBars.h"
 
 #include "app/actionCommands.h"
+#include "app/globVersionUp.h"
 #include "foundation/makerWebHost.h"
 #include "framework/documents/menuManagement.h"
 #include "platform/Strings.h"
@@ -154,9 +155,17 @@ Ref<MenuItem> parentOf(MenuBar& bar, const String& name) {
   return nullptr;
 }
 
+// The items that reach the maker's web host, left out of a build that names none.
+bool onTheWebHost(const Row& r) {
+  for (const char* name : {"HelpGoWeb", "HelpGoWebZib", "az3", "HelpAutoVerifyUpdate", "HelpUpdateSoftware"})
+    if (sameText(r.name, name)) return true;
+  return false;
+}
+
 void build(MenuBar& bar, bool french) {
   const int mine = french ? French : English;
   for (const Row& r : rows) {
+    if (!globVersionUp::checkSetUp && onTheWebHost(r)) continue;
     Ref<MenuItem> item = newItem(r.kind, french);
     item->Name = french && r.frenchName ? r.frenchName : r.name;
     item->AutoEnable = (r.autoEnable & mine) != 0;

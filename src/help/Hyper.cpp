@@ -168,7 +168,7 @@ void initHyper() {
   generalUtils::MUdef("linkRefused",
                       "This link was not opened: a link opens only web pages, e-mail addresses, documents of "
                       "the program and files that are not programs.",
-                      "Ce lien n'a pas été ouvert : un lien n'ouvre que des pages web, des adresses "
+                      "Ce lien n'a pas été ouvert\u00A0: un lien n'ouvre que des pages web, des adresses "
                       "électroniques, des documents du programme et des fichiers qui ne sont pas des "
                       "programmes.");
   if (!documentOpener) documentOpener = docManagement::documentOpen;

@@ -3,13 +3,19 @@
 #include "canvas/uiBitmapLibrary.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "diagram/trovTopoView.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
 #include "framework/view/qelView.h"
 #include "planner/trovAgendaView.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
+#include "scales/trovScaleView.h"
 #include "study/cards/trovGameMasterView.h"
+#include "study/cards/trovQAview.h"
+#include "study/cards/trovRecordView.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovProjectView.h"
 
 namespace globBulle {
 
@@ -134,9 +140,16 @@ void initAllHelpCodes() {
 String getAppropriateHelp(const Ref<uiEvent>& ev) {
   Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
   Ref<qelView> page = canvas ? cast<qelView>(canvas->theWorld) : nullptr;
-  // The planner page is a study page too: it is asked first.
+  if (!page) return indexHelpCode;
+  // The planner page is a study page too, and a question card a record card: the narrower kind first.
   if (cast<trovAgendaView>(page)) return plannerHelpCode;
   if (cast<trovGameMasterView>(page)) return quizHelpCode;
+  if (cast<trovProjectView>(page)) return workHelpCode;
+  if (cast<trovGroupView>(page)) return indexPagesHelpCode;
+  if (cast<trovQAview>(page)) return questionsHelpCode;
+  if (cast<trovRecordView>(page)) return cardHelpCode;
+  if (cast<trovTopoView>(page)) return diagramHelpCode;
+  if (cast<trovScaleView>(page)) return scaleHelpCode;
   return indexHelpCode;
 }
 

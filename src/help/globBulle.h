@@ -31,17 +31,24 @@ inline const String helpLinkPrefix = "apprentis.php?D=conseils&H=";
 // help pages is registered by the link layer's start-up).
 void initBulleLibrary();
 void initHelpStyles();
-// The help index, the page of the planner and the page of the quiz.
+// The help index, and the advice of each kind of page.
 inline const String indexHelpCode = "I00";
 inline const String plannerHelpCode = "I0-0";
 inline const String quizHelpCode = "Eff-05";
+inline const String workHelpCode = "I0-2";
+inline const String indexPagesHelpCode = "I0-1";
+inline const String cardHelpCode = "C2-01";
+inline const String questionsHelpCode = "C2-08";
+inline const String diagramHelpCode = "C3-01";
+inline const String scaleHelpCode = "C4-01";
 // The 78 help codes, made on the first call; the same list every time.
 const std::vector<String>& getAllHelpCodes();
 // Every code the program can ask the catalog for: the list, then the page codes of windows not in it.
 std::vector<String> everyAskedHelpCode();
 // Decodes the page of every listed code.
 void initAllHelpCodes();
-// "I0-0" for a planner page, "Eff-05" for the quiz, "I00" for any other page or none.
+// The advice of the kind of page shown: the planner, the quiz, the work-management page, an index page, a
+// record card, a question card, a diagram or a scale; the index for any other page or none.
 String getAppropriateHelp(const Ref<uiEvent>& ev);
 
 // ---- line codec (globBulle_codec.cpp)

@@ -5,12 +5,18 @@
 
 #include "canvas/btnFantom.h"
 #include "foundation/bDate.h"
+#include "foundation/generalUtils.h"
 #include "planner/dayViewInfo.h"
 #include "planner/monthPresenter.h"
+#include "platform/Date.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
 
 namespace globTROV {
+
+bool weekStartsOnMonday() {
+  return Date::firstDayOfWeek(generalUtils::theApplicationLanguage == 1 ? "fr" : "en") == 2;
+}
 
 bool calendarYearLaidOut(const Ref<bDate>& d) {
   return d && d->Year() >= 1600 && d->Year() <= 29999;
@@ -50,8 +56,9 @@ Integer calendarPrepareMany(std::vector<Ref<monthPresenter>>& months, const Ref<
   months.assign(size_t(monthCount) + 1, nullptr);
   Integer startIndex = 1;
   Integer remaining = dayCount;
+  const bool mondayFirst = weekStartsOnMonday();
   for (Integer i = 1; i <= monthCount; ++i) {
-    auto presenter = make<monthPresenter>(cursor->Month(), Integer(cursor->Year()), displayMode, true);
+    auto presenter = make<monthPresenter>(cursor->Month(), Integer(cursor->Year()), displayMode, mondayFirst);
     presenter->palColours = palette;
     presenter->specialDays = dayInfo;
     presenter->initDimension(dayWidth, dayHeight, dayFontSize);

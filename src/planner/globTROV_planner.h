@@ -31,6 +31,9 @@ class Window;
 namespace globTROV {
 
 // --- The calendars' months (globTROV_calendar.cpp)
+// Whether the month grids start their weeks on Monday: as the edition's language has it (Monday in French,
+// Sunday in English).
+bool weekStartsOnMonday();
 // Whether the calendars lay the date's year out month by month: the years 1600 to 29999.
 bool calendarYearLaidOut(const Ref<bDate>& d);
 // One month presenter per month of the range at indexes 1 on (index 0 nil), their day 1 numbered into one

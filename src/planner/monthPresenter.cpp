@@ -68,8 +68,8 @@ Integer monthPresenter::firstWeekday() const {
   return (h + 6) % 7 + 1;
 }
 
-void monthPresenter::init(bool) {
-  weekMonday = 0;
+void monthPresenter::init(bool mondayFirst) {
+  weekMonday = mondayFirst ? 1 : 0;
   if (displayMode == 0)
     initAsMatrix();
   else
@@ -81,7 +81,8 @@ void monthPresenter::initAsMatrix() {
     for (Integer& cell : column) cell = 0;
   const Integer n = daysInMonth();
   dateIndex->setDay(1);
-  Integer column = std::clamp<Integer>(firstWeekday() + weekMonday, 1, 7);
+  // Sunday (weekday 1) in column 1, or in column 7 when the week starts on Monday.
+  Integer column = std::clamp<Integer>(weekMonday == 0 ? firstWeekday() : (firstWeekday() + 5) % 7 + 1, 1, 7);
   Integer row = 1;
   for (Integer d = 1; d <= n && row <= 6; ++d) {
     dayMatrix[column][row] = d;

@@ -21,8 +21,8 @@ class uiSprite;
 
 class monthPresenter : public Object {
  public:
-  // The flag is the owner's week start; weeks are laid out from Sunday whatever it says.
-  monthPresenter(Integer month, Integer year, Integer displayMode, bool mondayFirst = true);
+  // The flag is the owner's week start: the grid lays its weeks out from Monday, else from Sunday.
+  monthPresenter(Integer month, Integer year, Integer displayMode, bool mondayFirst = false);
 
   // [column][row]: the day number in a weekday column of a week line; 0 is an empty cell, and column 0
   // and row 0 are never filled.

@@ -31,7 +31,7 @@ trovMonthNavigPanel::trovMonthNavigPanel() : optionalPanel(0, 0, 1, 1) {}
 Ref<trovMonthNavigPanel> trovMonthNavigPanel::create(const Ref<trovAgendaView>& view) {
   auto p = make<trovMonthNavigPanel>();
   p->myView = view;
-  p->weekStartOnMonday = true;
+  p->weekStartOnMonday = globTROV::weekStartsOnMonday();
   p->dayWidth = 28;
   p->dayFontSize = 11;
   p->dayHeight = 28;
@@ -119,6 +119,10 @@ void trovMonthNavigPanel::calendarPrepare(const Ref<bDate>& start, const Ref<bDa
   dayInfo = info;
   totalOfDays = globTROV::calendarPrepareMany(calendar, start, end, 0, dayWidth, dayHeight, dayFontSize, info,
                                               palColours, selfRef(this));
+  // The grids keep the week start the pupil toggled.
+  for (size_t i = 1; i < calendar.size(); ++i)
+    if (calendar[i] && calendar[i]->weekMonday != (weekStartOnMonday ? 1 : 0))
+      calendar[i]->init(weekStartOnMonday);
 }
 
 void trovMonthNavigPanel::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLocale>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -240,12 +241,36 @@ std::vector<String> Application::arguments() const {
   return list;
 }
 
+namespace {
+// What Qt's French translations lack: the kinds its file dialog's list gives folders and files.
+class FileKindsInFrench : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"Folder", "Dossier"},     {"Drive", "Lecteur"}, {"File", "Fichier"},    {"%1 File", "Fichier %1"},
+        {"Shortcut", "Raccourci"}, {"Alias", "Alias"},   {"Unknown", "Inconnu"},
+    };
+    if (!context || !source || qstrcmp(context, "QAbstractFileIconProvider") != 0) return QString();
+    for (const auto& [english, french] : kinds)
+      if (qstrcmp(source, english) == 0) return QString::fromUtf8(french);
+    return QString();
+  }
+};
+}  // namespace
+
 void Application::useQtTranslations(Integer language) {
-  // Owned by the Qt runtime, so that it goes with it.
-  static QPointer<QTranslator> installed;
+  // Owned by the Qt runtime, so that they go with it.
+  static QPointer<QTranslator> installed, kinds;
   delete installed.data();
+  delete kinds.data();
   auto* qt = QCoreApplication::instance();
+  // Dates, sizes and the kinds of files in Qt's dialogs follow the edition, whatever the desktop's locale.
+  QLocale::setDefault(language == 1 ? QLocale(QLocale::French, QLocale::France) : QLocale::system());
   if (language != 1 || !qt) return;
+  kinds = new FileKindsInFrench(qt);
+  QCoreApplication::installTranslator(kinds);
   auto* translator = new QTranslator(qt);
   if (!translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     std::fprintf(stderr,

@@ -1,5 +1,7 @@
 #include "platform/Date.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -114,4 +116,9 @@ void Date::setTotalSeconds(double s) {
 
 Ref<Date> Date::copy() const {
   return make<Date>(year_, month_, day_, hour_, minute_, second_);
+}
+
+Integer Date::firstDayOfWeek(const String& language) {
+  const Qt::DayOfWeek first = QLocale(QString::fromStdString(language)).firstDayOfWeek();
+  return Integer(first) % 7 + 1;
 }

@@ -47,6 +47,9 @@ class Date : public Object {
 
   // Days from 1 January 1970 of a civil date (any month and day, carried).
   static int64_t daysFromCivil(int64_t y, int64_t m, int64_t d);
+  // The day a week starts on where the language is spoken ("en", "fr"), as DayOfWeek counts: 1 Sunday,
+  // 2 Monday ... 7 Saturday.
+  static Integer firstDayOfWeek(const String& language);
 
  private:
   void normalize(int64_t y, int64_t mo, int64_t d, int64_t h, int64_t mi, int64_t s);

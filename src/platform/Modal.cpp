@@ -3,13 +3,19 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QTreeView>
 #include <type_traits>
 
 #include "platform/Printer.h"
@@ -97,15 +103,14 @@ class QtResponder : public ModalResponder {
   }
 
   Ref<FolderItem> openFile(const String& title, const String& filter) override {
-    QString f = QFileDialog::getOpenFileName(nullptr, q(title), QString(), filterText(filter));
-    return chosen(f, filter);
+    return openFileIn(nullptr, title, filter);
   }
 
   Ref<FolderItem> openFileIn(const Ref<FolderItem>& folder, const String& title,
                              const String& filter) override {
-    QString start = folder ? q(folder->AbsolutePath()) : QString();
-    QString f = QFileDialog::getOpenFileName(nullptr, q(title), start, filterText(filter));
-    return chosen(f, filter);
+    std::unique_ptr<QFileDialog> dialog = Native::openDialog(title, folder, filter);
+    if (dialog->exec() != QDialog::Accepted) return nullptr;
+    return chosen(dialog->selectedFiles().value(0), filter);
   }
 
   Ref<FolderItem> saveFile(const String& title, const String& defaultName, const String& filter) override {
@@ -205,14 +210,18 @@ String saveDialogSuffix(const String& extensions) {
   return String();
 }
 
-String saveDialogStart(const String& defaultName) {
-  if (defaultName.find('/') != String::npos) return defaultName;
+String dialogStartFolder() {
   String folder = filterNames().lastDocumentFolder;
   if (folder.empty()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     if (folder.empty() || !QDir(q(folder)).exists()) folder = QDir::homePath().toStdString();
   }
-  return folder + "/" + defaultName;
+  return folder;
+}
+
+String saveDialogStart(const String& defaultName) {
+  if (defaultName.find('/') != String::npos) return defaultName;
+  return dialogStartFolder() + "/" + defaultName;
 }
 
 void noteFileChosen(const String& path, const String& extensions) {
@@ -225,10 +234,57 @@ void noteFileChosen(const String& path, const String& extensions) {
 }
 }  // namespace Modal
 
+namespace {
+// The list of Qt's own file dialog writes sizes and dates in the system's locale, which is not the
+// edition's when the edition is chosen by its marker: they are written again in the program's locale.
+class EditionFileList : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role == Qt::DisplayRole && files && (index.column() == 1 || index.column() == 3)) {
+      const QFileInfo info = files->fileInfo(mapToSource(index));
+      const QLocale here;
+      if (index.column() == 3) return here.toString(info.lastModified(), QLocale::ShortFormat);
+      if (info.isFile()) return here.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+}  // namespace
+
+void Native::prepareFileDialog(QFileDialog& dialog) {
+  dialog.setProxyModel(new EditionFileList(&dialog));
+  // Once shown, each column of the list is at least as wide as its title, so that none is cut.
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    for (auto* list : dialog.findChildren<QTreeView*>()) {
+      QHeaderView* header = list->header();
+      const QFontMetrics metrics(header->font());
+      for (int c = 0; c < header->count(); ++c) {
+        const QString title =
+            list->model() ? list->model()->headerData(c, Qt::Horizontal).toString() : QString();
+        const int wanted = metrics.horizontalAdvance(title) + 2 * metrics.height();
+        if (header->sectionSize(c) < wanted) header->resizeSection(c, wanted);
+      }
+    }
+  });
+}
+
+std::unique_ptr<QFileDialog> Native::openDialog(const String& title, const Ref<FolderItem>& folder,
+                                                const String& extensions) {
+  const String start = folder ? folder->AbsolutePath() : Modal::dialogStartFolder();
+  auto dialog = std::make_unique<QFileDialog>(nullptr, q(title), q(start), filterText(extensions));
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  prepareFileDialog(*dialog);
+  return dialog;
+}
+
 std::unique_ptr<QFileDialog> Native::saveDialog(const String& title, const String& defaultName,
                                                 const String& extensions) {
   auto dialog = std::make_unique<QFileDialog>(nullptr, q(title), q(Modal::saveDialogStart(defaultName)),
                                               filterText(extensions));
+  prepareFileDialog(*dialog);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   // A name typed without its extension still gets it, before the dialog asks about replacing a file, so
   // that the document shows in the open dialog afterwards.

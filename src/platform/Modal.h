@@ -68,6 +68,9 @@ String fileDialogFilters(const String& extensions);
 // Where a save dialog starts with that proposed name: a bare name goes into the folder of the last
 // document chosen in a dialog of a named type, or the Documents folder the first time.
 String saveDialogStart(const String& defaultName);
+// The folder an open or save dialog starts in: that of the last document chosen in a dialog of a named
+// type, else the Documents folder, else the home folder.
+String dialogStartFolder();
 // The extension a save dialog adds, without its dot, to a name typed without one: the first of the ";"-list;
 // "" for an empty list.
 String saveDialogSuffix(const String& extensions);

@@ -60,7 +60,7 @@ TEST_F(UpdateCheckTest, ANewerVersionAsksWithItsNotesAndAnotherTimeDoesNothing) 
     EXPECT_TRUE(ask.escapeIsAction);
     if (c.language == 0) {
       EXPECT_EQ(ask.title, "Software update to 1.3.0");
-      EXPECT_EQ(ask.message, "Do you want to download the new version 1.3.0 ?");
+      EXPECT_EQ(ask.message, "Do you want to download the new version 1.3.0?");
       EXPECT_EQ(ask.explanation, "You have currently version 1.2.3" + EndOfLine() +
                                      "The new version offers the following fix & features: " + EndOfLine() +
                                      "   fix A" + EndOfLine() + "   fix B" + EndOfLine() + "   " +
@@ -68,7 +68,7 @@ TEST_F(UpdateCheckTest, ANewerVersionAsksWithItsNotesAndAnotherTimeDoesNothing) 
       EXPECT_EQ(ask.actionCaption, "Another time");
       EXPECT_EQ(ask.cancelCaption, "Yes");
     } else {
-      EXPECT_EQ(ask.message, "Voulez vous télécharger la mise à jour 1.3.0 ?");
+      EXPECT_EQ(ask.message, "Voulez vous télécharger la mise à jour 1.3.0\u00A0?");
       EXPECT_EQ(ask.actionCaption, "Pas maintenant");
       EXPECT_EQ(ask.cancelCaption, "Oui");
     }

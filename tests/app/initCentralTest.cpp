@@ -3,7 +3,9 @@
 // requests recorded while it runs, and what it leaves registered.
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <cstdlib>
+#include <cwctype>
 #include <optional>
 
 #include "app/initCentral.h"
@@ -446,4 +448,87 @@ TEST_F(StartUpTest, TheUpdateCheckStartsAtTheFirstBeaconTickOnly) {
   app->eventCancelClose();
   initCentral::recurringChecks();
   EXPECT_EQ(checks, 1);
+}
+
+namespace {
+// Where a French text sets ? ! : or ; without the no-break space before it (U+00A0, or the narrow U+202F),
+// with the text around it; empty when every one has it. Addresses, paths, times, the product's name and a
+// mark that follows another are not sentences.
+String frenchPunctuationFault(const String& text) {
+  const std::u32string t = QString::fromStdString(text).toStdU32String();
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char32_t c = t[i];
+    if (c != U'?' && c != U'!' && c != U':' && c != U';') continue;
+    const char32_t before = i > 0 ? t[i - 1] : U' ';
+    const char32_t after = i + 1 < t.size() ? t[i + 1] : U' ';
+    if (before == U'\u00A0' || before == U'\u202F') continue;
+    // A mark after another, or one standing for itself in brackets ("(?)").
+    if (before == U'?' || before == U'!' || before == U'(') continue;
+    if (c == U':' && (after == U'/' || (std::iswdigit(wint_t(before)) && std::iswdigit(wint_t(after)))))
+      continue;
+    if (c == U'!' && i >= 3 && t.compare(i - 3, 3, U"Zib") == 0) continue;
+    // A word of an address or a path: what stands around the mark has no blank and holds a "/" or "=".
+    size_t from = i, to = i;
+    while (from > 0 && !std::iswspace(wint_t(t[from - 1]))) --from;
+    while (to < t.size() && !std::iswspace(wint_t(t[to]))) ++to;
+    const std::u32string word = t.substr(from, to - from);
+    if (word.find(U'/') != std::u32string::npos || word.find(U'=') != std::u32string::npos) continue;
+    return "\"" + text + "\"";
+  }
+  return String();
+}
+
+void menuTexts(const Ref<MenuItem>& item, std::vector<String>& out) {
+  if (!item) return;
+  out.push_back(item->Text);
+  for (Integer i = 0; i < item->Count(); ++i) menuTexts(item->Item(i), out);
+}
+}  // namespace
+
+TEST(FrenchTypography, AMarkNeedsTheNoBreakSpaceBeforeIt) {
+  struct Case {
+    const char* text;
+    bool fault;
+  };
+  const Case cases[] = {
+      {"Combien de questions\u00A0?", false},
+      {"Combien de questions?", true},
+      {"Combien de questions ?", true},
+      {"Attention\u202F!", false},
+      {"Introuvable : ", true},
+      {"\u00A0: ", false},
+      {": ", true},
+      {"Quoi\u00A0?!", false},
+      {"Zib! Vorra", false},
+      {"https://exemple.fr/a.php?D=conseils", false},
+      {"à 10:30", false},
+      {"un ; deux", true},
+      {"un document ZIB (?)", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(!frenchPunctuationFault(c.text).empty(), c.fault) << c.text;
+}
+
+TEST_F(StartUpTest, EveryFrenchTextOfTheDictionariesAndMenusHasTheNoBreakSpaceBeforeItsMarks) {
+  marker("FR.ok");
+  startUp();
+  ASSERT_EQ(generalUtils::theApplicationLanguage, 1);
+  std::vector<String> texts;
+  Ref<Dictionary> french = generalUtils::MUdictionary(1);
+  ASSERT_TRUE(french);
+  EXPECT_GT(french->Count(), 500);
+  Ref<Dictionary> english = generalUtils::MUdictionary(0);
+  ASSERT_TRUE(english);
+  // A developer's text left the same in both editions is not French.
+  for (Integer i = 0; i < french->Count(); ++i) {
+    const String text = french->Value(french->Key(i)).stringValue();
+    if (!english->HasKey(french->Key(i)) || english->Value(french->Key(i)).stringValue() != text)
+      texts.push_back(text);
+  }
+  Ref<MenuBar> bar = MenuBar::applicationBar();
+  ASSERT_TRUE(bar);
+  for (Integer i = 0; i < bar->Count(); ++i) menuTexts(bar->Menu(i), texts);
+  std::vector<String> faults;
+  for (const String& text : texts)
+    if (String fault = frenchPunctuationFault(text); !fault.empty()) faults.push_back(fault);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " texts:\n" << Join(faults, "\n");
 }

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/globVersionUp.h"
 #include "app/trovMenuBars.h"
 #include "framework/documents/menuManagement.h"
+#include "support/testSupport.h"
 
 namespace {
 Integer countCommands(const Ref<MenuItem>& menu) {
@@ -23,6 +25,8 @@ Integer countCommands(const Ref<MenuBar>& bar) {
 }  // namespace
 
 TEST(MenuBars, EachLanguageHasItsFiveMenusAndItsCommandItems) {
+  // A build that names its web host.
+  testSupport::Restore<bool> setUp{globVersionUp::checkSetUp, true};
   struct Case {
     Ref<MenuBar> bar;
     std::vector<String> titles;
@@ -62,7 +66,26 @@ TEST(MenuBars, EachLanguageHasItsFiveMenusAndItsCommandItems) {
   EXPECT_FALSE(trovMenuBarFR::instance()->Find("FileImport")->AutoEnable);
 }
 
+TEST(MenuBars, WithoutAWebHostTheHelpMenuHasNoWebOrUpdateItem) {
+  testSupport::Restore<bool> setUp{globVersionUp::checkSetUp, false};
+  for (const Ref<MenuBar>& bar : {Ref<MenuBar>(make<trovMenuBarEN>()), Ref<MenuBar>(make<trovMenuBarFR>())}) {
+    Ref<MenuItem> help = bar->Child("HelpMenu");
+    ASSERT_TRUE(help);
+    for (const char* name : {"HelpGoWeb", "HelpGoWebZib", "HelpAutoVerifyUpdate", "HelpUpdateSoftware"})
+      EXPECT_FALSE(help->Child(name)) << name;
+    // The menu ends with About, with no separator left hanging.
+    ASSERT_GT(help->Count(), 0);
+    EXPECT_EQ(help->Item(help->Count() - 1)->Name, "AppleAboutMe");
+    for (Integer i = 0; i < help->Count(); ++i) {
+      EXPECT_EQ(help->Item(i)->Text.find("example.invalid"), String::npos);
+      EXPECT_EQ(help->Item(i)->Text.find("(not set up)"), String::npos);
+      EXPECT_EQ(help->Item(i)->Text.find("(non configurée)"), String::npos);
+    }
+  }
+}
+
 TEST(MenuBars, TheTwoWebItemsReadApartInBothEditions) {
+  testSupport::Restore<bool> setUp{globVersionUp::checkSetUp, true};
   for (const Ref<MenuBar>& bar : {Ref<MenuBar>(make<trovMenuBarEN>()), Ref<MenuBar>(make<trovMenuBarFR>())}) {
     const String maker = bar->Find("HelpGoWeb")->Text;
     const String product = bar->Find("HelpGoWebZib")->Text;

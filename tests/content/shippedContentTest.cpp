@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QPdfWriter>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <filesystem>
 #include <numeric>
 #include <regex>
@@ -444,6 +447,32 @@ TEST_P(BothEditions, TheGuideBearsItsOwnTitleAndAnOutlineOfItsChaptersEachOpenin
     chapters.emplace_back(c.title, kids[size_t(c.page - 1)]);
   EXPECT_GE(chapters.size(), 10u);
   EXPECT_EQ(items, chapters);
+}
+
+TEST_P(BothEditions, NoPageOfTheGuideHoldsOnlyTheLastLinesOfTheOnesBefore) {
+  const String source = testSupport::readBytes(
+      make<FolderItem>(String(ZIB_GUIDE_SOURCES) + "/" + guideBook::sourceName(int(GetParam()))));
+  QTemporaryDir temp;
+  QPdfWriter writer(temp.filePath("layout.pdf"));
+  guideBook::setUpDevice(writer);
+  QTextDocument text;
+  const guideBook::Layout layout = guideBook::layOut(text, source, {}, writer);
+  // The lines laid out on each page, a picture counting as one.
+  const double pageHeight = text.pageSize().height();
+  std::vector<int> lines(size_t(layout.pages), 0);
+  std::vector<String> shown(size_t(layout.pages));
+  for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {
+    const double top = text.documentLayout()->blockBoundingRect(b).top();
+    for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i) {
+      const QTextLine line = b.layout()->lineAt(i);
+      const size_t page = size_t((top + line.y()) / pageHeight);
+      if (page >= lines.size()) continue;
+      ++lines[page];
+      shown[page] += b.text().mid(line.textStart(), line.textLength()).toStdString() + "\n";
+    }
+  }
+  for (size_t page = 0; page < lines.size(); ++page)
+    EXPECT_GE(lines[page], 3) << "page " << page + 1 << ":\n" << shown[page];
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BothEditions, ::testing::Values(Integer(0), Integer(1)),

@@ -10,10 +10,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include "app/initCentral.h"
 #include "e2e/e2eSupport.h"
 #include "framework/documents/qelBoxWindow.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
+#include "framework/documents/splashViewer.h"
 #include "platform/MenuBar.h"
 #include "platform/ModalLoop.h"
 #include "platform/Window.h"
@@ -135,7 +137,13 @@ class Commands : public ::testing::TestWithParam<Edition> {
 
 TEST_P(Commands, TheCreditsBoxShowsInFrontAndEscapeClosesIt) {
   Session s(GetParam());
-  EXPECT_TRUE(chooseAbout(s, [](qelBoxWindow&, uiDriver::Driver& d) { d.key("Escape"); }));
+  // The box tells the version of the program it is about.
+  EXPECT_TRUE(chooseAbout(s, [](qelBoxWindow& box, uiDriver::Driver& d) {
+    ASSERT_TRUE(box.myViewerProgress);
+    EXPECT_EQ(box.myViewerProgress->versionInfo, initCentral::splashVersionText());
+    EXPECT_FALSE(box.myViewerProgress->versionInfo.empty());
+    d.key("Escape");
+  }));
   // Again, later in the session.
   s.runUntilIdle();
   EXPECT_TRUE(chooseAbout(s, [](qelBoxWindow&, uiDriver::Driver& d) { d.key("Escape"); }));

@@ -195,7 +195,7 @@ TEST_P(FixedTexts, EveryPageKind) {
   checkFits(d, "quiz");
   s.look("fixed-quiz-" + edition);
   const DrawnText tabName = drawnText(d, s.say("Testing", "Test sur le contenu"));
-  const DrawnText question = drawnText(d, s.say("How many questions?", "Combien de questions?"));
+  const DrawnText question = drawnText(d, s.say("How many questions?", "Combien de questions\u00A0?"));
   EXPECT_TRUE(tabName.bottom <= question.top || question.bottom <= tabName.top ||
               tabName.right <= question.left || question.right <= tabName.left)
       << shown(tabName) << " and " << shown(question);

@@ -1,5 +1,5 @@
 // The assistant's advice as the pupil asks for it: Ctrl+H ("Ask Mirebo for Advice") opens the advice of
-// the page in front where there is one and the index elsewhere, the same index as "Consult Tips Index";
+// the kind of page in front, and "Consult Tips Index" the index;
 // every bubble shows a page of text, titled, never a bare code; and from the index the pupil's clicks reach
 // a page of advice for every code the program can ask for.
 #include <gtest/gtest.h>
@@ -105,14 +105,14 @@ TEST_P(HelpPages, AdviceOnTheQuizPageShowsTheQuizPageOfTextAndTheTipsIndexTheInd
   expectAPageOfText(d, globBulle::indexHelpCode);
 }
 
-TEST_P(HelpPages, AdviceOnTheWorkPageAndOnACardShowsTheIndexAsTheTipsIndexDoes) {
+TEST_P(HelpPages, AdviceOnEachKindOfPageShowsTheAdviceOfThatKindAndTheTipsIndexTheIndex) {
   Session s(GetParam());
   e2e::TextParts texts;
   auto& d = s.driver();
-  const auto both = [&](const String& where) {
+  const auto both = [&](const String& where, const String& code) {
     ASSERT_TRUE(d.chord("Cmd+H")) << where;
     s.runUntilIdle();
-    expectAPageOfText(d, globBulle::indexHelpCode);
+    expectAPageOfText(d, code);
     ASSERT_TRUE(d.key("Escape"));
     s.runUntilIdle();
     ASSERT_TRUE(
@@ -122,7 +122,23 @@ TEST_P(HelpPages, AdviceOnTheWorkPageAndOnACardShowsTheIndexAsTheTipsIndexDoes) 
     ASSERT_TRUE(d.key("Escape"));
     s.runUntilIdle();
   };
-  both("work management");
+  both("work management", globBulle::workHelpCode);
+  ASSERT_TRUE(d.click(d.byTip(s.say("Content Pages", "Pages de contenu"))));
+  s.runUntilIdle();
+  both("content index", globBulle::indexPagesHelpCode);
+  struct Kind {
+    const char* command;
+    String name;
+    String code;
+  };
+  // The question cards and the scales are told apart the same way (the help tests' table of page kinds).
+  const Kind kinds[] = {
+      {"dlDG", s.say("Diagram 001", "Diagramme 001"), globBulle::diagramHelpCode},
+  };
+  for (const Kind& k : kinds) {
+    e2e::openNewPage(s, d, k.command, k.name);
+    both(k.command, k.code);
+  }
   e2e::openNewCard(s, d);
   // Asked while writing in a field, the advice leaves the field's text as it was.
   const auto parts = e2e::textParts(d);
@@ -130,7 +146,7 @@ TEST_P(HelpPages, AdviceOnTheWorkPageAndOnACardShowsTheIndexAsTheTipsIndexDoes) 
   d.clickSeen(parts[3]);
   d.type(s.say("Lava", "Lave"));
   s.runUntilIdle();
-  both("card");
+  both("card", globBulle::cardHelpCode);
   EXPECT_EQ(uiDriver::textsOf(parts[3].sprite).text, s.say("Lava", "Lave"));
 }
 

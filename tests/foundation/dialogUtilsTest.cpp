@@ -14,14 +14,14 @@ class Questions : public ::testing::Test {
     using generalUtils::MUdef;
     // Registered under these spellings; looked up case-blind.
     MUdef("MESSshouldsave", " has been modified. Do you want to save?",
-          " a été modifié. Voulez-vous l'enregistrer?");
+          " a été modifié. Voulez-vous l'enregistrer\u00A0?");
     MUdef("MESSshouldsave2", "You can also close the document without saving",
           "Vous pouvez aussi fermer le document sans enregistrer.");
     MUdef("bSave", "Save", "Enregistrer");
     MUdef("B annul", "Cancel", "Annuler");
     MUdef("bClose", "Close", "Fermer");
     MUdef("revert1", " is already open. Do you wish to open previous version?",
-          " est déjà ouvert. Voulez-vous revenir à l'ancienne version?");
+          " est déjà ouvert. Voulez-vous revenir à l'ancienne version\u00A0?");
     MUdef("bRevert", "Revert", "Revenir");
     MUdef("bCancel", "Cancel", "Annuler");
     MUdef("dlogNotFound", " not found. (May have been moved, renamed or deleted)",
@@ -89,7 +89,7 @@ TEST_F(Questions, SaveBeforeClosingInFrench) {
   dialogs->buttons = {DialogButton::Alternate};
   EXPECT_EQ(queryDlogSave("Histoire"), 2);
   const auto& d = dialogs->asked[0].dialog;
-  EXPECT_EQ(d.message, "\"Histoire\" a été modifié. Voulez-vous l'enregistrer?");
+  EXPECT_EQ(d.message, "\"Histoire\" a été modifié. Voulez-vous l'enregistrer\u00A0?");
   EXPECT_EQ(d.actionCaption, "Enregistrer");
   EXPECT_EQ(d.alternateCaption, "Fermer");
 }

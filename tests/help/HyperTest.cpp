@@ -179,9 +179,9 @@ TEST_F(FollowingLinks, AMissingFileSaysSoAndEmptyDestinationsBeep) {
   ASSERT_EQ(dialogs->asked.size(), 2u);
   EXPECT_EQ(dialogs->asked[1].message, "Le document demandé est introuvable.\n[" + gone + "]");
   follow(3, "ftp://x");
-  EXPECT_EQ(
-      dialogs->asked[2].message.rfind("Ce lien n'a pas été ouvert : un lien n'ouvre que des pages web", 0),
-      0u);
+  EXPECT_EQ(dialogs->asked[2].message.rfind(
+                "Ce lien n'a pas été ouvert\u00A0: un lien n'ouvre que des pages web", 0),
+            0u);
 
   Beep::resetCount();
   for (Integer mode : {1, 2, 3, 5}) follow(mode, "");

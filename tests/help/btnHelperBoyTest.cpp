@@ -211,7 +211,7 @@ TEST_F(HelperBoyTalks, TheShippedHelpShowsOverAStudyPageAndOverThePlannerInBothE
       clickCharacter(driver, doc);
       Ref<bulleBoy> b = bubbleOf(doc);
       ASSERT_TRUE(b->helpPresenter) << c.edition;
-      EXPECT_EQ(b->helpPage, doc == d ? "I00" : "I0-0");
+      EXPECT_EQ(b->helpPage, doc == d ? "I0-2" : "I0-0");
       testSupport::saveLook(doc->theCanvas()->bufferView,
                             String("assistant_") + c.edition + (doc == d ? "_study.png" : "_planner.png"));
       clickCharacter(driver, doc);

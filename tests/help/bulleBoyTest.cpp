@@ -275,7 +275,7 @@ TEST_F(BubbleOfADocument, WithoutTheHelpFileTheBubbleSaysSoInEitherLanguage) {
     Integer language;
     String notice;
   } cases[] = {{0, "The help pages could not be found: help_zqlc.u8"},
-               {1, "Les pages d'aide sont introuvables : aide_zqla.u8"}};
+               {1, "Les pages d'aide sont introuvables\u00A0: aide_zqla.u8"}};
   for (const Case& c : cases) {
     testSupport::Restore<Integer> lang(generalUtils::theApplicationLanguage, c.language);
     open(String());

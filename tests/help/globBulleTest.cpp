@@ -7,11 +7,19 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/uiLayer.h"
+#include "diagram/trovTopoView.h"
 #include "foundation/mathAndGraphics.h"
+#include "framework/view/plixView.h"
 #include "helpSupport.h"
 #include "planner/trovAgendaView.h"
+#include "scales/trovNumericView.h"
+#include "scales/trovSegmentView.h"
+#include "scales/trovTimeView.h"
 #include "study/cards/trovGameMasterView.h"
+#include "study/cards/trovQAview.h"
+#include "study/cards/trovRecordView.h"
 #include "study/pages/trovGroupView.h"
+#include "study/pages/trovProjectView.h"
 
 namespace {
 
@@ -76,7 +84,7 @@ TEST(HelpCodes, DecodingEveryListedPageOfAnEmptyCatalogChangesNothing) {
   EXPECT_TRUE(page->txtPres);
 }
 
-TEST(HelpCodes, PagePlannerAndQuizHaveTheirOwnHelp) {
+TEST(HelpCodes, EachKindOfPageHasItsOwnAdvice) {
   auto canvas = make<uiCanvas>();
   auto ev = make<uiEvent>();
   ev->stage = canvas;
@@ -88,6 +96,15 @@ TEST(HelpCodes, PagePlannerAndQuizHaveTheirOwnHelp) {
   const std::vector<Case> cases{
       {"planner", make<trovAgendaView>(), "I0-0"},
       {"quiz", make<trovGameMasterView>(), "Eff-05"},
+      {"work management", make<trovProjectView>(), "I0-2"},
+      {"index page", make<trovGroupView>(), "I0-1"},
+      {"record card", make<trovRecordView>("dIRC", "Card"), "C2-01"},
+      {"question card", make<trovQAview>("dIQA", "Question"), "C2-08"},
+      {"diagram", make<trovTopoView>(), "C3-01"},
+      {"timeline", make<trovTimeView>(), "C4-01"},
+      {"numeric scale", make<trovNumericView>(), "C4-01"},
+      {"segmented timeline", make<trovSegmentView>(), "C4-01"},
+      {"other page view", make<plixView>(), "I00"},
       {"no page view", make<uiLayer>(), "I00"},
       {"nothing", nullptr, "I00"},
   };

@@ -8,6 +8,7 @@
 #include "planner/dayViewInfo.h"
 #include "planner/globTROV_planner.h"
 #include "planner/monthPresenter.h"
+#include "planner/plannerSupport.h"
 #include "study/document/globTROV.h"
 
 namespace {
@@ -87,4 +88,22 @@ TEST(CalendarPreparation, TodayIsANewDate) {
   EXPECT_NE(a, b);
   EXPECT_TRUE(a->validDate() || a->Year() > 2000);
   EXPECT_GE(a->Year(), 2024);
+}
+
+TEST(CalendarPreparation, TheGridsStartTheirWeeksAsTheEditionsLanguageDoes) {
+  struct Case {
+    Integer language;
+    Integer weekMonday;
+    Integer columnOfTheFirst;  // 1 October 2008, a Wednesday
+  };
+  for (const Case& c : {Case{0, 0, 4}, Case{1, 1, 3}}) {
+    plannerTest::Language edition{c.language};
+    std::vector<Ref<monthPresenter>> months;
+    globTROV::calendarPrepareMany(months, date(1, 10, 2008), date(31, 10, 2008), 0, 10, 10, 9,
+                                  make<dayViewInfo>(), nullptr, nullptr);
+    ASSERT_EQ(months.size(), 2u);
+    EXPECT_EQ(globTROV::weekStartsOnMonday(), c.language == 1);
+    EXPECT_EQ(months[1]->weekMonday, c.weekMonday) << c.language;
+    EXPECT_EQ(months[1]->dayMatrix[c.columnOfTheFirst][1], 1) << c.language;
+  }
 }

@@ -101,6 +101,40 @@ TEST(MonthGrid, WeekdayLettersStandInOneRowAboveTheFirstWeek) {
   }
 }
 
+TEST(MonthGrid, AWeekFromMondayPutsSundayLastWithTheWeekendAtTheEnd) {
+  plannerTest::Language texts{1};
+  Stage stage;
+  // October 2008 starts on a Wednesday: the third column; the 5th, a Sunday, ends the first week.
+  auto m = make<monthPresenter>(10, 2008, 0, true);
+  m->palColours = make<bPalette>();
+  m->palColours->setColour(2, Color(0xFFEEDD));
+  m->palColours->setColour(5, Color(0x00FF00));
+  auto info = make<dayViewInfo>();
+  info->set(-100, -100, -100);
+  m->specialDays = info;
+  m->initDimension(28, 28, 11);
+  m->initIntoCalendar(1, 400);
+  m->moveTo(20, 60);
+  EXPECT_EQ(m->dayMatrix[3][1], 1);
+  EXPECT_EQ(m->dayMatrix[7][1], 5);
+  EXPECT_EQ(m->dayMatrix[1][2], 6);
+  EXPECT_EQ(m->mouse2MonthDay(20 + 2 * 28 + 5, 60 + 5), 1);
+  m->draw(nullptr, stage.surface, nullptr);
+  std::vector<String> letters;
+  for (const auto& d : stage.surface->texts)
+    if (d.text.size() == 1 && !isNumber(d.text)) letters.push_back(d.text);
+  EXPECT_EQ(letters, (std::vector<String>{"L", "M", "M", "J", "V", "S", "D"}));
+  // Saturday and Sunday, the last two columns, take the weekend's colour.
+  const Ref<Graphics> g = stage.pic->Graphics();
+  EXPECT_EQ(g->Pixel(20 + 5 * 28 + 14, 60 + 28 + 20), Color(0x00FF00));
+  EXPECT_EQ(g->Pixel(20 + 6 * 28 + 14, 60 + 28 + 20), Color(0x00FF00));
+  EXPECT_EQ(g->Pixel(20 + 4 * 28 + 14, 60 + 28 + 20), Color(0xFFEEDD));
+  // Toggled back, the same month starts on Sunday again.
+  m->init(false);
+  EXPECT_EQ(m->dayMatrix[4][1], 1);
+  EXPECT_EQ(m->dayMatrix[1][2], 5);
+}
+
 TEST(MonthGrid, PointsOffTheDaysGiveDayZero) {
   auto m = gridMonth(10, 2008, make<bPalette>());
   struct Case {

@@ -25,7 +25,7 @@ TEST_F(PlannerDocuments, TheChromeLabelsReadInTheProgramsLanguage) {
     const char* textStyleIcon;
   };
   const Case cases[] = {{0, "PLANNER", "Today's date: ", "ico BOITUN"},
-                        {1, "AGENDA", "Aujourd'hui : ", "ico GRITSO"}};
+                        {1, "AGENDA", "Aujourd'hui\u00A0: ", "ico GRITSO"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     generalUtils::theApplicationLanguage = c.language;

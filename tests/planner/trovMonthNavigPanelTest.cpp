@@ -207,8 +207,8 @@ TEST_F(PlannerDocuments, TheMonthPanelKeptBetweenFramesShowsWhatItDrawsAnew) {
          v->scrollToAujourdhui(ev);
        },
        true, true},
-      // The grids keep Sunday first either way.
-      {"the week-start flag turned", [&] { v->theNavigCalendar->toggleSundayMonday(); }, true, false},
+      // The grids lay their weeks out from the other day.
+      {"the week-start flag turned", [&] { v->theNavigCalendar->toggleSundayMonday(); }, true, true},
   };
   // The first frame lays out what the next ones show.
   frame();

@@ -8,12 +8,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLocalSocket>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeView>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -319,6 +323,55 @@ TEST(QtTranslations, QtsOwnDialogsSpeakFrenchInTheFrenchEdition) {
   EXPECT_EQ(cancelText(), "Cancel");
 }
 
+// The French edition's file dialog lists a folder as "Dossier", a date with its French month and a size in
+// French, whatever the desktop's locale, and each column is at least as wide as its title.
+TEST(QtTranslations, TheFileDialogsListSpeaksTheEditionsLanguageWithItsTitlesWhole) {
+  const String folder = testSupport::makeTempFolder("zibopen");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder + "/cours")));
+  testSupport::writeBytes(make<FolderItem>(folder + "/notes.vyx"), "1234");
+  {
+    QFile notes(QString::fromStdString(folder + "/notes.vyx"));
+    ASSERT_TRUE(notes.open(QIODevice::ReadWrite));
+    notes.setFileTime(QDateTime(QDate(2026, 12, 3), QTime(10, 30)), QFileDevice::FileModificationTime);
+  }
+  struct French {
+    French() { Application::useQtTranslations(1); }
+    ~French() { Application::useQtTranslations(0); }
+  } french;
+  EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder").toStdString(), "Dossier");
+  std::unique_ptr<QFileDialog> dialog = Native::openDialog("Ouvrir", make<FolderItem>(folder), String());
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->show();
+  QTreeView* list = nullptr;
+  QModelIndex notesRow, coursRow;
+  const bool listed = QTest::qWaitFor([&] {
+    for (auto* view : dialog->findChildren<QTreeView*>())
+      if (view->isVisible() && view->model()) list = view;
+    if (!list) return false;
+    const QModelIndex root = list->rootIndex();
+    for (int r = 0; r < list->model()->rowCount(root); ++r) {
+      const QModelIndex name = list->model()->index(r, 0, root);
+      if (name.data().toString() == "notes.vyx") notesRow = name;
+      if (name.data().toString() == "cours") coursRow = name;
+    }
+    return notesRow.isValid() && coursRow.isValid();
+  });
+  ASSERT_TRUE(listed);
+  QAbstractItemModel* model = list->model();
+  EXPECT_EQ(model->index(coursRow.row(), 2, coursRow.parent()).data().toString().toStdString(), "Dossier");
+  const String date = model->index(notesRow.row(), 3, notesRow.parent()).data().toString().toStdString();
+  EXPECT_NE(date.find("03/12/2026"), String::npos) << date;
+  const String size = model->index(notesRow.row(), 1, notesRow.parent()).data().toString().toStdString();
+  EXPECT_NE(size.find("octets"), String::npos) << size;
+  QHeaderView* header = list->header();
+  const QFontMetrics metrics(header->font());
+  for (int c = 0; c < header->count(); ++c) {
+    const QString title = model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(title)) << title.toStdString();
+  }
+  EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString().toStdString(), "Dernière modification");
+}
+
 // A pupil who types a bare name in Save As gets a file of the document's kind, which the open dialog then
 // shows; a name that has the extension keeps it.
 TEST(FileDialogs, ANameTypedWithoutItsExtensionIsSavedWithIt) {
@@ -345,7 +398,7 @@ TEST(FileDialogs, ANameTypedWithoutItsExtensionIsSavedWithIt) {
   EXPECT_EQ(Modal::saveDialogSuffix(";u8"), "u8");
 }
 
-TEST(FileDialogs, NamedFiltersInTheEditionsLanguageAndSaveAsStartsInTheLastDocumentsFolder) {
+TEST(FileDialogs, NamedFiltersInTheEditionsLanguageAndOpenAndSaveAsStartInTheLastDocumentsFolder) {
   Modal::setFileFilterNames({{".vyx", "Documents d'étude"}, {"agda", "Agendas"}}, "Tous les fichiers");
   struct Case {
     String extensions, filters;
@@ -369,6 +422,13 @@ TEST(FileDialogs, NamedFiltersInTheEditionsLanguageAndSaveAsStartsInTheLastDocum
   EXPECT_EQ(Modal::saveDialogStart("Untitled-2.vyx"), "/school/maths/Untitled-2.vyx");
   // A proposed path stays where it is.
   EXPECT_EQ(Modal::saveDialogStart("/kept/here.vyx"), "/kept/here.vyx");
+  // Open starts there too, never in the working folder; a folder given is kept.
+  const String maths = testSupport::makeTempFolder("zibmaths");
+  Modal::noteFileChosen(maths + "/algebra.vyx", ".vyx");
+  EXPECT_EQ(Native::openDialog("", nullptr, ".vyx")->directory().absolutePath().toStdString(), maths);
+  const String other = testSupport::makeTempFolder("zibother");
+  EXPECT_EQ(Native::openDialog("", make<FolderItem>(other), ".vyx")->directory().absolutePath().toStdString(),
+            other);
   Modal::setFileFilterNames({}, "All files");
 }
 

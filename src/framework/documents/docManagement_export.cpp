@@ -38,7 +38,13 @@ String defaultName(const Ref<qelView>& view, const String& extension) {
   }
   name = Trim(name);
   name.erase(0, name.find_first_not_of('.'));
-  return Trim(Left(name, nameKept)) + extension;
+  // A longer title is cut after its last whole word that fits; a single word too long, where it must.
+  String kept = Left(name, nameKept);
+  if (kept.size() < name.size() && Left(name, nameKept + 1).back() != ' ') {
+    const size_t blank = kept.find_last_of(' ');
+    if (blank != String::npos && blank > 0) kept.erase(blank);
+  }
+  return Trim(kept) + extension;
 }
 
 // The written file is announced, left in sight for a moment (a cancel cuts it short), and its folder shown.

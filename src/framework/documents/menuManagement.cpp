@@ -114,14 +114,16 @@ void initRecentMenuItems(const std::vector<Ref<FolderItem>>& files) {
   if (files.empty()) return;
   Ref<MenuItem> menu = recentMenu();
   if (menu == BIDONmenuitem) return;
+  // The list is kept oldest first; the menu shows the newest first.
   for (size_t i = 0; i < files.size(); ++i) {
-    Ref<MenuItem> item = i == 0 ? menu->Item(0) : nullptr;
+    Ref<MenuItem> item = menu->Item(Integer(i));
     if (!item) {
       item = make<recentsMenuItem>();
       menu->Append(item);
     }
-    item->Text = nameRecentMenuItem(files[i]);
-    item->Tag = Variant(files[i]);
+    const Ref<FolderItem>& file = files[files.size() - 1 - i];
+    item->Text = nameRecentMenuItem(file);
+    item->Tag = Variant(file);
     Wait::backgroundYield();
   }
 }
@@ -135,8 +137,15 @@ void addRecentMenuItem(const Ref<FolderItem>& file, Integer position) {
   Ref<MenuItem> menu = recentMenu();
   if (menu == BIDONmenuitem) return;
   Ref<MenuItem> item = placeholderOrNew<recentsMenuItem>(menu, position == 1);
-  item->Text = nameRecentMenuItem(file);
-  item->Tag = Variant(file);
+  // The newest goes on top: the others move down one item.
+  for (Integer i = menu->Count() - 1; i > 0; --i) {
+    menu->Item(i)->Text = menu->Item(i - 1)->Text;
+    menu->Item(i)->Tag = menu->Item(i - 1)->Tag;
+  }
+  Ref<MenuItem> top = menu->Item(0);
+  if (!top) top = item;
+  top->Text = nameRecentMenuItem(file);
+  top->Tag = Variant(file);
 }
 
 }  // namespace menuManagement

@@ -18,6 +18,7 @@ class QPrinter;
 class QWidget;
 
 class Control;
+class FolderItem;
 class MouseCursor;
 class Picture;
 class PrinterSetup;
@@ -101,4 +102,11 @@ struct Native {
   // the extensions it is for.
   static std::unique_ptr<QFileDialog> saveDialog(const String& title, const String& defaultName,
                                                  const String& extensions);
+  // The open dialog the program shows, set up but not run: in the folder, or without one where the last
+  // document was chosen.
+  static std::unique_ptr<QFileDialog> openDialog(const String& title, const Ref<FolderItem>& folder,
+                                                 const String& extensions);
+  // What every file dialog of the program gets: its list in the program's locale, its columns as wide as
+  // their titles once shown.
+  static void prepareFileDialog(QFileDialog& dialog);
 };

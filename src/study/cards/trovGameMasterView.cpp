@@ -375,13 +375,20 @@ void trovGameMasterView::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sen
 
 void trovGameMasterView::actionField(const Ref<uiEvent>& ev, const Ref<uiSprite>&, const Variant&) {
   if (phase == 2) {
-    // The number the text begins with, whole part only; beyond the Integer range it is clamped too.
-    const double typed = Val(panelField->text());
-    Integer n = actualMaxQ;
-    if (!(typed >= 1))
-      n = 1;
-    else if (typed <= double(actualMaxQ))
-      n = Integer(typed);
+    // Digits only, and at least one question: anything else is told, and the pupil types again.
+    const String typedText = Trim(panelField->text());
+    const bool digits = !typedText.empty() && typedText.find_first_not_of("0123456789") == String::npos;
+    const double typed = digits ? Val(typedText) : 0;
+    if (actualMaxQ < 1 || !(typed >= 1)) {
+      panelMessage = actualMaxQ < 1 ? MU("xptx_noQuestion") : MU("xptx_userNbQbad") + Str(actualMaxQ);
+      trace::beepError();
+      panelField->selectAll(ev);
+      mustRedraw(ev, 0);
+      return;
+    }
+    panelMessage = MU("xptx_userNbQ");
+    // Beyond the questions there are, or the Integer range, it is clamped.
+    const Integer n = typed <= double(actualMaxQ) ? Integer(typed) : actualMaxQ;
     panelField->changeSrcData(Str(n));
     askedMaxQ = n;
   }

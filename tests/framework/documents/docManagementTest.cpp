@@ -177,7 +177,7 @@ TEST_F(DocRegistry, OpeningDecidesTheKindAndRegistersTheFileAsRecent) {
   ASSERT_EQ(docManagement::recentList.size(), 2u);
   EXPECT_EQ(docManagement::recentList[1]->AbsolutePath(), path("Maths.vyx"));
   EXPECT_EQ(itemTexts(windowMenu()), (std::vector<String>{"Week", "Maths"}));
-  EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"Week.agda", "Maths.vyx"}));
+  EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"Maths.vyx", "Week.agda"}));
 }
 
 TEST_F(DocRegistry, AFileAlreadyOpenOffersToRevertAndCancelChangesNothing) {
@@ -202,7 +202,7 @@ TEST_F(DocRegistry, AFileAlreadyOpenOffersToRevertAndCancelChangesNothing) {
   EXPECT_NE(docManagement::documentList[1], first);
   EXPECT_FALSE(first->theWindow());
   EXPECT_EQ(itemTexts(windowMenu()), (std::vector<String>{"B", "A"}));
-  EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"A.vyx", "B.vyx"}));
+  EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"B.vyx", "A.vyx"}));
   EXPECT_EQ(docManagement::recentList.size(), 2u);
 }
 
@@ -261,7 +261,7 @@ TEST_F(DocRegistry, SaveAsMovesTheMenuItemAndAddsTheNewFileToTheRecentOnes) {
   ASSERT_TRUE(b->saveAs());
   EXPECT_EQ(itemTexts(windowMenu()), (std::vector<String>{"A", "Notes"}));
   EXPECT_EQ(windowMenu()->Item(1)->Tag.objectAs<qelDocument>(), b);
-  EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"A.vyx", "B.vyx", "Notes.vyx"}));
+  EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"Notes.vyx", "B.vyx", "A.vyx"}));
   // A document that is not listed changes nothing, not even the recent files.
   auto loose = qelDocument::createWindowless<kindDocument>(item("A.vyx"));
   loose->f->vf = item("Elsewhere.vyx");

@@ -413,7 +413,8 @@ TEST_F(Documents, TheSaveQuestionOffersSaveCloseAndCancelInBothLanguages) {
   };
   const std::vector<Case> cases = {
       {0, "\"Untitled-1\" has been modified. Do you want to save?", "Save", "Close", "Cancel"},
-      {1, "\"Sans titre 1\" a été modifié. Voulez-vous l'enregistrer?", "Enregistrer", "Fermer", "Annuler"},
+      {1, "\"Sans titre 1\" a été modifié. Voulez-vous l'enregistrer\u00A0?", "Enregistrer", "Fermer",
+       "Annuler"},
   };
   for (const Case& c : cases) {
     generalUtils::theApplicationLanguage = c.language;

@@ -136,14 +136,17 @@ TEST_F(Export, TheSaveDialogIsLimitedToTheKindOfFile) {
   Modal::setResponder(dialogs.r);
 }
 
-TEST_F(Export, TheDefaultNameKeepsTwentyFiveCharactersOfThePageName) {
+TEST_F(Export, TheDefaultNameKeepsTheWholeWordsOfThePageNameThatFitInTwentyFiveCharacters) {
   struct Case {
     String name;
     String png;
   };
-  for (const Case& c :
-       {Case{"abcdefghijklmnopqrstuvwxyz1234", "abcdefghijklmnopqrstuvwxy.png"}, Case{"", ".png"},
-        Case{"Élèves de 5e année, groupe B", "Élèves de 5e année, group.png"}}) {
+  for (const Case& c : {Case{"abcdefghijklmnopqrstuvwxyz1234", "abcdefghijklmnopqrstuvwxy.png"},
+                        Case{"", ".png"}, Case{"Élèves de 5e année, groupe B", "Élèves de 5e année,.png"},
+                        Case{"The water cycle and how the rain falls", "The water cycle and how.png"},
+                        Case{"The water cycle and how ab", "The water cycle and how.png"},
+                        Case{"The water cycle and hows b", "The water cycle and hows.png"},
+                        Case{"Exactly twenty-five chars", "Exactly twenty-five chars.png"}}) {
     page->PRIVnameOfView = c.name;
     dialogs->files = {nullptr, nullptr};
     docManagement::ExportIntoFilePNG(ev, page, false);

@@ -60,7 +60,8 @@ TEST_F(Recents, TheFileIsReadInOrderSkippingEmptyAndUnresolvablePaths) {
   putPrefs("recents.txt", path("A") + "|" + path("B") + "||" + path("C") + "|relative/path|" + path("gone"));
   docManagement::docRecentInit();
   EXPECT_EQ(recentPaths(), (std::vector<String>{path("A"), path("B"), path("C"), path("gone")}));
-  EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"A", "B", "C", "gone (?)"}));
+  // The menu lists the newest first.
+  EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"gone (?)", "C", "B", "A"}));
   // A folder holding "|" splits its path in two on reading.
   docManagement::recentList.clear();
   putPrefs("recents.txt", root + "/x|y/file");
@@ -87,10 +88,10 @@ TEST_F(Recents, ReadingEmptiesTheListOnlyWhenTheFileExists) {
   EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"Next"}));
 }
 
-TEST_F(Recents, AFileIsRegisteredOnceAndKeepsItsPlace) {
+TEST_F(Recents, AFileIsRegisteredOnceAndTheMenuListsTheNewestFirst) {
   for (const char* n : {"A", "B", "A", "C", "B"}) docManagement::docRecentRegister(touch(n));
   EXPECT_EQ(recentPaths(), (std::vector<String>{path("A"), path("B"), path("C")}));
-  EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"A", "B", "C"}));
+  EXPECT_EQ(itemTexts(recentMenu()), (std::vector<String>{"C", "B", "A"}));
   docManagement::docRecentRegister(nullptr);
   EXPECT_EQ(docManagement::recentList.size(), 3u);
 }
@@ -139,15 +140,16 @@ TEST_F(Recents, ChoosingARecentFileOpensItOrSaysThatItIsGone) {
   touch("Old.vyx");
   docManagement::docRecentRegister(item("Week.agda"));
   docManagement::docRecentRegister(item("Old.vyx"));
-  EXPECT_TRUE(recentMenu()->Item(0)->Action());
+  EXPECT_EQ(recentMenu()->Item(1)->Text, "Week.agda");
+  EXPECT_TRUE(recentMenu()->Item(1)->Action());
   ASSERT_EQ(docManagement::documentList.size(), 1u);
   EXPECT_EQ(cast<kindDocument>(docManagement::documentList[0])->kind, 1);
   EXPECT_EQ(asked.back().kind, -1);
   // Made while the file existed, the item keeps its text once the file is gone.
   item("Old.vyx")->Delete();
-  EXPECT_EQ(recentMenu()->Item(1)->Text, "Old.vyx");
+  EXPECT_EQ(recentMenu()->Item(0)->Text, "Old.vyx");
   dialogs->buttons = {DialogButton::Action};
-  EXPECT_TRUE(recentMenu()->Item(1)->Action());
+  EXPECT_TRUE(recentMenu()->Item(0)->Action());
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->asked[0].message, "\"Old.vyx\" not found. (May have been moved, renamed or deleted)");
   EXPECT_EQ(dialogs->asked[0].dialog.explanation, path("Old.vyx"));

@@ -218,7 +218,7 @@ TEST_F(Parts, ABoundDatePartParsesItsStoredTextAndShowsTheExpectedForm) {
     ASSERT_TRUE(d->explicText);
     EXPECT_EQ(d->explicText->tData, c.form);
     EXPECT_EQ(generalUtils::MU("errDATEformat"),
-              c.lang == 0 ? "Use this format: YYYY-MM-DD" : "Utiliser le format : AAAA-MM-JJ");
+              c.lang == 0 ? "Use this format: YYYY-MM-DD" : "Utiliser le format\u00A0: AAAA-MM-JJ");
   }
 }
 

@@ -65,7 +65,7 @@ TEST_F(FarPrint, ObjectsBillionsOfUnitsApartRefuseThePrintWithAMessage) {
                      "This page cannot be printed: it would take more than 2000 printed pages. Some of its "
                      "objects lie very far away."};
   const Case french{1,
-                    "Cette page ne peut pas être imprimée : il faudrait plus de 2000 pages imprimées. "
+                    "Cette page ne peut pas être imprimée\u00A0: il faudrait plus de 2000 pages imprimées. "
                     "Certains de ses objets sont très éloignés."};
   objectsApart(1e9);
   for (const Case& c : {english, french}) {

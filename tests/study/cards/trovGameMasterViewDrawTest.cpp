@@ -60,8 +60,8 @@ TEST_F(QuizDrawing, TheTextsComeInTheLanguageOfTheRun) {
   } cases[] = {
       {0, "How many questions?", "My answer", "Total pages.......: ", "Total questions...: ", "CORRECT",
        "ALMOST", "MISSED", "Finished"},
-      {1, "Combien de questions?", "Ma réponse",
-       "Total de pages.......: ", "Total de questions...: ", "PARFAIT", "PRESQUE", "MANQUÉ", "Terminé"},
+      {1, "Combien de questions\u00A0?", "Ma réponse", "Total de pages.......\u00A0: ",
+       "Total de questions...\u00A0: ", "PARFAIT", "PRESQUE", "MANQUÉ", "Terminé"},
   };
   newCard(newIndex("A"), {"Volcano", "Magma"});
   for (const Case& c : cases) {

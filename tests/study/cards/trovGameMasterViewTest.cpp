@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/generalUtils.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -90,13 +92,40 @@ TEST_F(QuizFlow, EnteringLeavingMidQuestionAndEnteringAgainStartsANewQuiz) {
   EXPECT_EQ(quiz->panelField->text(), "12");
 }
 
-TEST_F(QuizFlow, TheNumberOfQuestionsIsBroughtBackBetweenOneAndTheQuestionsAvailable) {
+TEST_F(QuizFlow, ANumberOfQuestionsThatIsNoWholeNumberFromOneIsToldAndTypedAgain) {
+  twelveQuestions();
+  enter();
+  for (const char* typed : {"0", "-3", "abc", "2.9", "3a"}) {
+    SCOPED_TRACE(typed);
+    ask(typed);
+    frames(1);
+    EXPECT_EQ(quiz->phase, 2);
+    EXPECT_EQ(quiz->panelMessage, generalUtils::MU("xptx_userNbQbad") + "12");
+    EXPECT_EQ(quiz->panelField->text(), typed);
+  }
+  // A good number then starts the quiz, under the question again.
+  ask("4");
+  frames(1);
+  EXPECT_EQ(quiz->phase, 3);
+  EXPECT_EQ(quiz->askedMaxQ, 4);
+  EXPECT_EQ(quiz->panelMessage, generalUtils::MU("xptx_userTry"));
+}
+
+TEST_F(QuizFlow, PagesWithoutAQuestionAreToldWhenThePupilAsksForSome) {
+  enter();
+  ask("1");
+  frames(1);
+  EXPECT_EQ(quiz->phase, 2);
+  EXPECT_EQ(quiz->panelMessage, generalUtils::MU("xptx_noQuestion"));
+}
+
+TEST_F(QuizFlow, TheNumberOfQuestionsIsBroughtBackToTheQuestionsAvailable) {
   twelveQuestions();
   enter();
   struct Case {
     String typed;
     Integer asked;
-  } cases[] = {{"0", 1}, {"-3", 1}, {"abc", 1}, {"99", 12}, {"3", 3}, {"2.9", 2}};
+  } cases[] = {{"99", 12}, {"3", 3}, {"007", 7}, {"99999999999999", 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     ask(c.typed);

@@ -39,8 +39,8 @@ TEST_F(globTROVTranslation, EveryKeyHasATextInBothLanguages) {
   Ref<Dictionary> en = generalUtils::MUdictionary(0);
   Ref<Dictionary> fr = generalUtils::MUdictionary(1);
   // The rows, the 31 relation words and their number, no key twice.
-  EXPECT_EQ(en->Count(), 291);
-  EXPECT_EQ(fr->Count(), 291);
+  EXPECT_EQ(en->Count(), 293);
+  EXPECT_EQ(fr->Count(), 293);
   for (Integer i = 0; i < en->Count(); ++i) {
     const String key = en->Key(i).stringValue();
     SCOPED_TRACE(key);
@@ -55,8 +55,8 @@ TEST_F(globTROVTranslation, SharesNoKeyWithTheFrameworkTable) {
   globQEL::initQELtranslationDict();
   const Integer framework = generalUtils::MUdictionary(0)->Count();
   globTROV::initTROVtranslationDict();
-  EXPECT_EQ(generalUtils::MUdictionary(0)->Count(), framework + 291);
-  EXPECT_EQ(generalUtils::MUdictionary(1)->Count(), framework + 291);
+  EXPECT_EQ(generalUtils::MUdictionary(0)->Count(), framework + 293);
+  EXPECT_EQ(generalUtils::MUdictionary(1)->Count(), framework + 293);
 }
 
 TEST_F(globTROVTranslation, TextsInBothLanguages) {
@@ -67,11 +67,12 @@ TEST_F(globTROVTranslation, TextsInBothLanguages) {
       {"KBTMPL", "KB.vyx", "BdeC.vyx"},
       {"kbtmpl", "KB.vyx", "BdeC.vyx"},
       {"projectDIR", "Projects", "Projets"},
-      {"helpMissing", "The help pages could not be found: ", "Les pages d'aide sont introuvables : "},
+      {"helpMissing", "The help pages could not be found: ", "Les pages d'aide sont introuvables\u00A0: "},
       {"guideNotOpened",
        "No program on this computer could open the user guide. You can open it yourself; it is here:",
-       "Aucun logiciel de cet ordinateur n'a pu ouvrir le guide d'utilisation. Vous pouvez l'ouvrir "
-       "vous-même ; il se trouve ici :"},
+       "Aucun logiciel de cet ordinateur n'a pu ouvrir le guide d'utilisation. Tu peux l'ouvrir "
+       "toi-même\u00A0; "
+       "il se trouve ici\u00A0:"},
       {"kbDIR", "KB", "B de C"},
       {"ro addschwk", "New Project", "Nouveau projet"},
       {"defKBdesc", "|K|KB|1", "|K|KB|1"},
@@ -87,13 +88,13 @@ TEST_F(globTROVTranslation, TextsInBothLanguages) {
       {"R", "A", "R"},
       {"Q", "Q", "Q"},
       {"AAAA-MM-JJ", "YYYY-MM-DD", "AAAA-MM-JJ"},
-      {"errDATEformat", "Use this format: YYYY-MM-DD", "Utiliser le format : AAAA-MM-JJ"},
+      {"errDATEformat", "Use this format: YYYY-MM-DD", "Utiliser le format\u00A0: AAAA-MM-JJ"},
       // The trailing blank is part of the key.
       {"intoFolder ", "Move into ", "Déplacer dans "},
       {"intoFolder", "intoFolder", "intoFolder"},
       // One text labels "P 05" and "p 05".
       {"p 05", "PERSONAL GOAL", "OBJECTIF PERSONNEL"},
-      {"ae 01", "What are the strenghts of this work?", "Quelles sont les forces de ce projet?"},
+      {"ae 01", "What are the strenghts of this work?", "Quelles sont les forces de ce projet\u00A0?"},
       {"zn 01a", "  Tasks  ", "  Tâches  "},
       {"undoAddPage", "Add a(n) ", "Ajouter un "},
       {"MANQUÉ", "MISSED", "MANQUÉ"},

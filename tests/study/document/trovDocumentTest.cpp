@@ -297,7 +297,7 @@ TEST_F(StudyDocuments, UpAndLinksShowThePagesTheyName) {
     String path, message;
   };
   for (const Case& c : {Case{0, "All Indexes/nowhere", "Impossible to find this page: All Indexes/nowhere"},
-                        Case{1, "-5 notes", "Impossible de trouver cette page : -5 notes"},
+                        Case{1, "-5 notes", "Impossible de trouver cette page\u00A0: -5 notes"},
                         Case{0, "", "Impossible to find this page: "}}) {
     generalUtils::theApplicationLanguage = c.language;
     dialogs->asked.clear();
