@@ -29,15 +29,12 @@
 #include "store/pPlainString.h"
 
 qelView::qelView()
-    : selection(make<qelList>()),
-      dropRecipients(make<qelList>()),
+    : dropRecipients(make<qelList>()),
       dragObjects(make<qelList>()),
       bounds(make<bRect>()),
       dragOutRect(make<bRect>(0, 0, 0, 0)),
-      contentCloning(make<Dictionary>()),
-      dragOutRectStop(make<bRect>(0, 0, 0, 0)),
-      content_(make<qelList>()) {
-  spriteContent[1] = content_;
+      dragOutRectStop(make<bRect>(0, 0, 0, 0)) {
+  spriteContent[1] = content();
 }
 
 Ref<qelView> qelView::create(const Ref<ddID>& id) {
@@ -90,79 +87,24 @@ void qelView::construct(const Ref<ddID>& id) {
     trace::put("qelView: a saved page setup was found");
   }
 
-  auto idList = [&](const String& key) {
-    auto list = stuff->at(key, make<ddArray>()).objectAs<ddArray>();
-    if (!list) {
-      list = make<ddArray>();
-      stuff->setAt(key, list);
-    }
-    list->oups = me;
-    return list;
-  };
-  contentID = idList("CONTENT");
-  selectionID = idList("SELECTION");
-
-  content_ = isMultilayered ? make<qelListLayered>() : make<qelList>();
-  contentCloning = make<Dictionary>();
-  selection = make<qelList>();
+  contentRead(*stuff, me, isMultilayered);
   dragObjects = make<qelList>();
   dropRecipients = make<qelList>();
 
-  setSpriteVisible(content_);
-  if (defersContent() && contentID->uBound() >= 0) {
-    contentPending_ = true;
-    contentDeferred();
-  } else {
-    buildContent();
-  }
+  setSpriteVisible(content());
+  contentStart();
 }
 
-void qelView::buildContent() {
-  const bool late = contentPending_;
-  // Cleared first: the objects being built may ask for the content they join.
-  contentPending_ = false;
-  buildingLate_ = late;
-  loadContent();
-  buildingLate_ = false;
+Ref<ddDepot> qelView::contentStore() const {
+  return privID ? privID->dd.lock() : Ref<ddDepot>();
+}
+
+void qelView::contentJoined() {
   Ref<qelView> self = selfRef(this);
-  for (Integer i = 0; i <= content_->uBound(); ++i) {
-    if (Ref<qelObject> o = content_->getObj(i)) o->myView = self;
-    Wait::backgroundYield();
-  }
-  loadSelection();
-  if (late) contentBuiltLate();
-}
-
-void qelView::loadSelection() {
-  if (content()->uBound() < 0 || !selectionID || selectionID->uBound() < 0) return;
-  Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
-  // Identifier number to content object, so that a long selection costs what it holds.
-  std::unordered_map<Integer, Ref<qelObject>> byNumber;
   for (Integer i = 0; i <= content()->uBound(); ++i) {
-    Ref<qelObject> o = content()->getObj(i);
-    if (o && o->privID && !byNumber.count(o->privID->no)) byNumber[o->privID->no] = o;
-  }
-  for (Integer i = 0; i <= selectionID->uBound(); ++i) {
-    Ref<ddID> id = store ? selectionID->get(store, i) : Ref<ddID>();
-    if (!id) {
-      trace::put("qelView.loadSelection: entry " + Str(i) + " names no identifier");
-    } else if (auto found = byNumber.find(id->no); found == byNumber.end()) {
-      trace::put("qelView.loadSelection: no object of the page is " + id->serializeDUMP());
-    } else {
-      selection->addBlindly(found->second);
-      found->second->setSelected(true);
-    }
+    if (Ref<qelObject> o = content()->getObj(i)) o->myView = self;
     Wait::backgroundYield();
   }
-}
-
-void qelView::prepareSerialize(const Ref<ddSerializable>& value) {
-  // Content never built is as it was read: its lists are written as they were.
-  if (!value || contentPending_) return;
-  if (contentID && value.get() == static_cast<ddSerializable*>(contentID.get()))
-    globQEL::fillIDlist(contentID, content(), false);
-  else if (selectionID && value.get() == static_cast<ddSerializable*>(selectionID.get()))
-    globQEL::fillIDlist(selectionID, selection, false);
 }
 
 void qelView::newIDforObject(const Ref<qelObject>& obj) {

@@ -402,25 +402,3 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
   }
   return inverse;
 }
-
-// --- Clone table
-
-void qelView::contentClonePrepare() {
-  contentCloning = make<Dictionary>();
-}
-
-void qelView::contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone) {
-  if (!source) return;
-  if (!contentCloning) contentCloning = make<Dictionary>();
-  contentCloning->setValue(Variant(source), Variant(clone));
-}
-
-Ref<qelObject> qelView::contentCloneReplace(const Ref<qelObject>& source) {
-  if (!source || !contentCloning) return nullptr;
-  // One search of the table: a source that was not cloned answers nil.
-  return contentCloning->Lookup(Variant(source), Variant()).objectAs<qelObject>();
-}
-
-void qelView::contentCloneUpdate() {
-  contentCloning = make<Dictionary>();
-}
