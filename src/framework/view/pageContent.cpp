@@ -1,5 +1,6 @@
 #include "framework/view/pageContent.h"
 
+#include <stdexcept>
 #include <unordered_map>
 
 #include "foundation/trace.h"
@@ -13,6 +14,19 @@
 
 pageContent::pageContent()
     : selection(make<qelList>()), contentCloning(make<Dictionary>()), content_(make<qelList>()) {}
+
+const Ref<qelList>& pageContent::content() const {
+  if (contentPending_) throw std::logic_error("pageContent: a page's objects are read before they are built");
+  return content_;
+}
+
+void pageContent::onceBuilt(std::function<void()> step) {
+  if (!step) return;
+  if (contentPending_)
+    afterBuild_.push_back(std::move(step));
+  else
+    step();
+}
 
 void pageContent::contentRead(ddStuff& stuff, const Ref<ddSerialNoticable>& me, bool layered) {
   auto idList = [&](const String& key) {
@@ -50,7 +64,9 @@ void pageContent::buildContent() {
   buildingLate_ = false;
   contentJoined();
   loadSelection();
-  if (late) contentBuiltLate();
+  const std::vector<std::function<void()>> steps = std::move(afterBuild_);
+  afterBuild_.clear();
+  for (const std::function<void()>& step : steps) step();
 }
 
 void pageContent::loadSelection() {

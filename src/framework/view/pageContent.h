@@ -8,6 +8,10 @@
 // The page view is its owner: it reads the record, lends the store the identifiers name and gives the
 // built objects their view.
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "framework/objects/qelList.h"
 #include "platform/Dictionary.h"
 #include "store/ddArray.h"
@@ -27,13 +31,28 @@ class pageContent : public ddSerialNoticable {
     if (contentPending_) buildContent();
     return content_;
   }
-  const Ref<qelList>& content() const { return const_cast<pageContent*>(this)->content(); }
-  // Another list becomes the content, once what was to be built is built.
+  // The same for a reader that cannot build, on a page kind that builds at once; asked of content still to
+  // be built, it raises std::logic_error.
+  const Ref<qelList>& content() const;
+  // Another list becomes the content, once what was to be built is built (so that a save writes what the
+  // page held): the owner's one holder of it, which the layer reads too.
   void setContent(const Ref<qelList>& list) {
-    content();
+    if (contentPending_) buildContent();
     content_ = list;
   }
-  // Whether the content is still to be built.
+  // Whether the list is the content, built or not.
+  bool isContentList(const uiSprite* list) const { return list && list == content_.get(); }
+  // While the content is not built, `stored` may answer from the record without building it (nullopt when
+  // it cannot); otherwise `built` answers, from the objects.
+  template <class T>
+  T answerUnbuilt(const std::function<std::optional<T>()>& stored, const std::function<T()>& built) {
+    if (contentPending_)
+      if (std::optional<T> answer = stored()) return *std::move(answer);
+    return built();
+  }
+  // Runs the step now when the content is built, else right after it is.
+  void onceBuilt(std::function<void()> step);
+  // Whether the content is still to be built; for the tests, which watch a page stay unbuilt.
   bool contentPending() const { return contentPending_; }
   Ref<ddArray> contentID;
   Ref<qelList> selection;
@@ -44,8 +63,6 @@ class pageContent : public ddSerialNoticable {
   virtual void loadContent() {}
   // Whether construct leaves the content to its first use (a page read with objects); no in the base.
   virtual bool defersContent() const { return false; }
-  // After content left by construct is built.
-  virtual void contentBuiltLate() {}
   // In construct, for content left to its first use.
   virtual void contentDeferred() {}
   // Whether the content being built was left by construct (the document is then open, not opening).
@@ -75,6 +92,8 @@ class pageContent : public ddSerialNoticable {
   Ref<qelList> content_;
   bool contentPending_ = false;
   bool buildingLate_ = false;
+  // The steps onceBuilt keeps for the build.
+  std::vector<std::function<void()>> afterBuild_;
   // The content's objects from the stored identifiers, given this view, and the stored selection.
   void buildContent();
 };

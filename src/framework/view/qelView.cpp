@@ -33,9 +33,7 @@ qelView::qelView()
       dragObjects(make<qelList>()),
       bounds(make<bRect>()),
       dragOutRect(make<bRect>(0, 0, 0, 0)),
-      dragOutRectStop(make<bRect>(0, 0, 0, 0)) {
-  spriteContent[1] = content();
-}
+      dragOutRectStop(make<bRect>(0, 0, 0, 0)) {}
 
 Ref<qelView> qelView::create(const Ref<ddID>& id) {
   return createKind<qelView>(id);
@@ -91,7 +89,7 @@ void qelView::construct(const Ref<ddID>& id) {
   dragObjects = make<qelList>();
   dropRecipients = make<qelList>();
 
-  setSpriteVisible(content());
+  setSpriteVisible(1, content());
   contentStart();
 }
 
@@ -142,8 +140,6 @@ void qelView::setCodeOfView(const String& code) {
 // --- Entering and leaving
 
 void qelView::viewEntering(const Ref<uiEvent>& ev) {
-  // The canvas reaches the shown page's objects through its sprites, not through content().
-  content();
   if (!lastTool) lastTool = theTools::theToolEditing;
   toolForce(ev, lastTool);
   gotFocusLostEditor(ev);
@@ -200,9 +196,6 @@ void qelView::adjustResized(const Ref<uiEvent>& ev) {
 // --- Drawing, frames and the layer's other calls
 
 void qelView::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  // The layer draws the objects through its sprites, not through content(); a page kind also sets its
-  // background colour as it builds them.
-  content();
   const bool screen = view && !view->forPrinting;
   if (screen) placeWhenFirstShown(ev, false);
   uiLayer::draw(ev, view, finder);
@@ -214,9 +207,26 @@ void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
   // The guides of a drag or a handle in progress, on the view only: the finder has none.
   Ref<gridSystem> guides = theSnapSystem();
   if (view && guides && guides->isActive && theSnapGridIsOn(nullptr)) guides->draw(view, false);
-  content();
   uiLayer::drawVisible(ev, view, finder);
   if (view && !view->forPrinting && !drawingApart) omniStyleExtract(ev);
+}
+
+void qelView::setSpriteVisible(Integer i, const Ref<uiSprite>& s) {
+  const Integer slot = std::clamp<Integer>(i, 0, 2);
+  if (isContentList(s.get())) {
+    // The slot holds no reference of its own: the content may be replaced, or still to be built.
+    contentSlot_ = slot;
+    uiLayer::setSpriteVisible(slot, nullptr);
+    return;
+  }
+  if (slot == contentSlot_) contentSlot_ = -1;
+  uiLayer::setSpriteVisible(slot, s);
+}
+
+Ref<uiSprite> qelView::spriteVisible(Integer i) {
+  const Integer slot = std::clamp<Integer>(i, 0, 2);
+  if (slot == contentSlot_) return content();
+  return uiLayer::spriteVisible(slot);
 }
 
 bool qelView::outsideWindow(const Ref<bGraphics>& view, double left, double top, double right,

@@ -154,6 +154,12 @@ class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollA
   void drawOverlay(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   void recalcBounds() override;
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  // The slot that shows the content answers the content, built, whatever list it is now; a slot given the
+  // content list becomes that slot.
+  using uiLayer::setSpriteVisible;
+  using uiLayer::spriteVisible;
+  void setSpriteVisible(Integer i, const Ref<uiSprite>& s) override;
+  Ref<uiSprite> spriteVisible(Integer i) override;
 
   // --- Record, entering and leaving (qelView.cpp)
   virtual void viewEntering(const Ref<uiEvent>& ev);
@@ -399,7 +405,7 @@ class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollA
   // The shown page of this view: its identifier number and its current page.
   virtual Ref<bVContext> viewInfo();
   // The whole page at zoom 1 with 40 units of margin round its bounds, whatever the page's own zoom and
-  // scroll; the bounds are those of the last screen drawing.
+  // scroll; the bounds are measured on the objects as they are now, built for it.
   virtual Ref<Picture> exportAsPNG(const Ref<uiEvent>& ev);
   // The page as plain text; empty in the base, page kinds that export text replace it.
   virtual String exportAsTXT(const Ref<uiEvent>&) { return {}; }
@@ -457,6 +463,9 @@ class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollA
   void construct(const Ref<ddID>& id);
   Ref<ddDepot> contentStore() const override;
   void contentJoined() override;
+  // The layer's slot that shows the content: the page's middle one until a page kind puts the content
+  // elsewhere; -1 when no slot shows it.
+  Integer contentSlot_ = 1;
 
  private:
   // The steps of styleApply, whose records it then joins into one.

@@ -146,9 +146,12 @@ void qelView::selectAddAlone(const Ref<qelObject>& obj) {
 }
 
 void qelView::selectAll(const Ref<uiEvent>& ev) {
+  // The objects before the clearing: a page built now brings its stored selection, which the clearing
+  // drops, rather than selecting an object twice.
+  const Ref<qelList> objects = content();
   selectClear(ev);
-  for (Integer i = 0; i <= content()->uBound(); ++i) {
-    Ref<qelObject> o = content()->getObj(i);
+  for (Integer i = 0; i <= objects->uBound(); ++i) {
+    Ref<qelObject> o = objects->getObj(i);
     // An object of the content answers for itself.
     if (o && !o->dontSelect) {
       o->setSelected(true);
