@@ -22,14 +22,9 @@ QString q(const String& s) {
   return QString::fromStdString(s);
 }
 
-// Names the file dialogs show, set by the program for its edition.
-struct FilterNames {
-  std::vector<std::pair<String, String>> named;
-  String allFiles = "All files";
-  String lastDocumentFolder;
-};
-FilterNames& filterNames() {
-  static FilterNames names;
+// Names the file dialogs show, set by the program for its edition, and where the last document was.
+Modal::FileDialogMemory& filterNames() {
+  static Modal::FileDialogMemory names;
   return names;
 }
 
@@ -211,6 +206,14 @@ String saveDialogStart(const String& defaultName) {
     if (folder.empty() || !QDir(q(folder)).exists()) folder = QDir::homePath().toStdString();
   }
   return folder + "/" + defaultName;
+}
+
+FileDialogMemory fileDialogMemory() {
+  return filterNames();
+}
+
+void setFileDialogMemory(const FileDialogMemory& memory) {
+  filterNames() = memory;
 }
 
 void noteFileChosen(const String& path, const String& extensions) {
