@@ -81,6 +81,8 @@ void moveBench(int pages, const std::string& size) {
   o->prepareCreation(2);
   top->contentObjectInsert(o, -1);
   auto destination = cast<trovGroupView>(o->cocoonedView);
+  // An index is kept in its order after every change: the move starts from an ordered one.
+  index->recalcCatalog();
   auto doc = qelDocument::createWindowless<benchDocument>(Integer(1));
   doc->undoMem = make<undoStack>(24);
   auto window = qelDocWindow::create();

@@ -150,7 +150,19 @@ Ref<qelDocument> openedSince(size_t before) {
 
 void paint(const Ref<qelDocument>& doc) {
   if (!doc) return;
-  if (Ref<uiCanvas> canvas = doc->theCanvas()) canvas->deliverPaint();
+  Ref<uiCanvas> canvas = doc->theCanvas();
+  if (!canvas) return;
+  canvas->deliverPaint();
+  // The paint event only copies the canvas's picture but for a resize: pages are drawn by the frame, on
+  // the window in front, which has the focus. Two frames, as a page shown may ask for one more.
+  if (!canvas->iHaveTheFocus) canvas->deliverFocus(true);
+  for (int frame = 0; frame < 2 && !canvas->Closed(); ++frame) {
+    if (canvas->beacon)
+      canvas->beacon->tick();
+    else
+      canvas->nextFrame();
+  }
+  if (!canvas->Closed()) canvas->deliverPaint();
 }
 
 void saveAndClose(const Ref<qelDocument>& doc, const String& name) {

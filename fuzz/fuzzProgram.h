@@ -23,7 +23,8 @@ Ref<FolderItem> inputFile(const uint8_t* data, size_t size, const String& name);
 Ref<FolderItem> freshFile(const String& name);
 // The document last registered, when the list grew past `before`; nil otherwise.
 Ref<qelDocument> openedSince(size_t before);
-// Draws the document's window as the screen would.
+// Draws the document's window as the screen would: the paint event, then the frames as the frame timer
+// runs them, which draw the page.
 void paint(const Ref<qelDocument>& doc);
 // Saved under a new name on the desktop (the save dialog answered with it), then the window closed as the
 // pupil closes it.

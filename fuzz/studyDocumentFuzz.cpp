@@ -1,6 +1,6 @@
-// A study document (.vyx) as the pupil meets it: opened in its window, every top page and every page of
-// every index shown and drawn, saved under a new name and closed; then the same file opened without a
-// window and saved.
+// A study document (.vyx) as the pupil meets it: opened in its window and drawn on the page it opens on,
+// every top page and every page of every index shown and drawn, saved under a new name and closed; then
+// the same file opened without a window and saved.
 
 #include <set>
 
@@ -43,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t before = docManagement::documentList.size();
   docManagement::documentOpen(file, 0);
   if (auto d = cast<trovDocument>(fuzzProgram::openedSince(before))) {
+    // The window as it opens, on the page the document was left on.
+    fuzzProgram::paint(d);
     std::set<Integer> seen;
     for (const Ref<qelView>& top : {Ref<qelView>(d->projectView), d->gameGroupView}) {
       if (!top || !seen.insert(top->pID()).second) continue;

@@ -43,8 +43,9 @@ Ref<qelDocument> newApplicationDocument(Integer number, const Ref<FolderItem>& f
     // What the file holds tells its kind, whatever its name or the command that opens it; a file of
     // neither kind opens nothing, or its first save would write a document over it.
     const Integer held = globTROV::documentKindHeld(file);
-    if (held == -1) {
-      trace::msgReadError(file, generalUtils::theApplicationLanguage, trace::ReadCause::notADocument);
+    if (held == -1 || held == -3) {
+      trace::msgReadError(file, generalUtils::theApplicationLanguage,
+                          held == -3 ? trace::ReadCause::otherVersion : trace::ReadCause::notADocument);
       return nullptr;
     }
     if (held >= 0) kind = held;

@@ -154,6 +154,8 @@ class trovTopoView : public trovView, public propABLE {
   bool laysOutCopiedBoxLater(const Ref<trovBox>& box);
   bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
   bool clipDuplicate(const Ref<uiEvent>& ev) override;
+  // Boxes pasted again land beside the last copies, not over them.
+  bool offsetsRepeatedPastes() const override { return true; }
   // What the page drew on its window the last time, from which a redraw paints again only what changed.
   KeptDrawing& keptDrawing();
   // The same for the finder the page drew its objects' hit areas on.

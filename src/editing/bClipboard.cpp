@@ -18,6 +18,7 @@ const String ownFlavour = "TROV";
 }  // namespace
 
 void bClipboard::clean() {
+  ++contents;
   cObj.clear();
   cX.clear();
   cY.clear();

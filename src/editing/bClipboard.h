@@ -64,6 +64,9 @@ class bClipboard : public Object {
   Ref<someParams> cStyle;
   Integer cViewPG = 0;
 
+  // How many times the content was replaced (every clean counts): a paste tells the content it pasted last
+  // from a new one by it.
+  Integer contents = 0;
   // Set by every open: a copy took place.
   bool closeNeeded = false;
   // The content was replaced since the last exchange with the system clipboard.

@@ -71,23 +71,27 @@ const char* const reasonFR =
     "Possiblement causé par des restrictions d'accès ou parce que le fichier appartient à un autre "
     "usager.";
 
-// Why a write failed, where the system told it: a full disk, a file or folder that is gone. Other causes,
-// and unknown ones, keep the sentence on access and owners.
+String folderMissing(bool english) {
+  return english ? "The folder of the file no longer exists: it may have been moved, renamed or deleted."
+                 : "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé.";
+}
+
+// Why a write failed, where the system told it: a full disk, a file past the size the disk or the folder
+// takes, a file or folder that is gone. Other causes, and unknown ones, keep the sentence on access and
+// owners.
 String writeFailureReason(const Ref<FolderItem>& file, Integer cause, bool english) {
   switch (cause) {
     case ENOSPC:
     case EDQUOT:
       return english ? "The disk is full: there is no room left on it for the file."
                      : "Le disque est plein : il n'y reste plus de place pour le fichier.";
-    case ENOENT: {
-      Ref<FolderItem> folder = file ? file->Parent() : nullptr;
-      if (folder && !folder->Exists())
-        return english
-                   ? "The folder of the file no longer exists: it may have been moved, renamed or deleted."
-                   : "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé.";
+    case EFBIG:
+      return english ? "The file is too big for this disk or folder."
+                     : "Le fichier est trop gros pour ce disque ou ce dossier.";
+    case ENOENT:
+      if (file && file->FolderIsMissing()) return folderMissing(english);
       return english ? "The file no longer exists: it may have been moved, renamed or deleted."
                      : "Le fichier n'existe plus : il a pu être déplacé, renommé ou effacé.";
-    }
     default:
       return english ? reasonEN : reasonFR;
   }
@@ -104,16 +108,12 @@ Integer causeOf(const String& code) {
   return n;
 }
 
-void showFileError(const Ref<FolderItem>& file, Integer language, const String& code, bool writing,
-                   Integer cause = 0) {
-  bool english = language == 0;
-  String name = file ? file->Name() : String();
-  String shown = code.empty() ? Str(file ? file->LastErrorCode() : Integer(0)) : code;
-  String first;
-  String advice;
-  String reason = english ? reasonEN : reasonFR;
+// The first line with the file's name, an empty line, the reason with its code, the advice.
+void showBox(const Ref<FolderItem>& file, bool english, bool writing, const String& reason,
+             const String& code) {
+  const String name = file ? file->Name() : String();
+  String first, advice;
   if (writing) {
-    reason = writeFailureReason(file, cause != 0 ? cause : causeOf(shown), english);
     first = english ? "Impossible to write file [" : "Impossible d'écrire dans le fichier [";
     advice = english ? "Please try saving it under another name or location..."
                      : "Veuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit...";
@@ -122,8 +122,16 @@ void showFileError(const Ref<FolderItem>& file, Integer language, const String& 
     advice = english ? "Please choose another file..." : "Veuillez choisir un autre fichier...";
   }
   const String& eol = EndOfLine();
-  String message = first + name + "]" + eol + eol + reason + " (" + shown + ")" + eol + advice;
-  MsgBox(message);
+  MsgBox(first + name + "]" + eol + eol + reason + " (" + code + ")" + eol + advice);
+}
+
+void showFileError(const Ref<FolderItem>& file, Integer language, const String& code, bool writing,
+                   Integer cause = 0) {
+  const bool english = language == 0;
+  const String shown = code.empty() ? Str(file ? file->LastErrorCode() : Integer(0)) : code;
+  const String reason = writing ? writeFailureReason(file, cause != 0 ? cause : causeOf(shown), english)
+                                : String(english ? reasonEN : reasonFR);
+  showBox(file, english, writing, reason, shown);
 }
 }  // namespace
 
@@ -141,8 +149,7 @@ void msgReadError(const Ref<FolderItem>& file, Integer language, const String& c
 
 void msgReadError(const Ref<FolderItem>& file, Integer language, ReadCause cause) {
   const bool english = language == 0;
-  const String name = file ? file->Name() : String();
-  const String quoted = "\"" + name + "\"";
+  const String quoted = "\"" + (file ? file->Name() : String()) + "\"";
   String why;
   switch (cause) {
     case ReadCause::notADocument:
@@ -155,11 +162,23 @@ void msgReadError(const Ref<FolderItem>& file, Integer language, ReadCause cause
     case ReadCause::missing:
       why = english ? "The file no longer exists." : "Le fichier n'existe plus.";
       break;
+    case ReadCause::folderMissing:
+      why = folderMissing(english);
+      break;
+    case ReadCause::damaged:
+      why = english
+                ? "The file is damaged: it was cut short, or some of its records do not read."
+                : "Le fichier est endommagé\u00A0: il a été tronqué, ou certains de ses enregistrements ne "
+                  "se lisent pas.";
+      break;
+    case ReadCause::otherVersion:
+      why = quoted + (english ? " was made by another version of the program, whose files this one does not "
+                                "read."
+                              : " a été fait par une autre version du programme, dont celle-ci ne lit pas "
+                                "les fichiers.");
+      break;
   }
-  const String& eol = EndOfLine();
-  MsgBox((english ? "Impossible to read file [" : "Impossible de lire le fichier [") + name + "]" + eol +
-         eol + why + eol +
-         (english ? "Please choose another file..." : "Veuillez choisir un autre fichier..."));
+  showBox(file, english, false, why, readErrorCode);
 }
 
 }  // namespace trace

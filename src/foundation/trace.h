@@ -28,9 +28,13 @@ void beepOK();
 void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code);
 void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code, Integer cause);
 void msgReadError(const Ref<FolderItem>& file, Integer language, const String& code);
+// The code of every box that says a document or planner cannot be read.
+inline constexpr const char* readErrorCode = "ZQLA-101";
 // Why a file could not be read, where the program knows it; the box then names that cause instead of
-// access restrictions.
-enum class ReadCause { notADocument, folder, missing };
+// access restrictions, beside the read error's code. A file that is missing because its folder is gone (its
+// own, or the one a link points into), a store file cut short or whose records do not read, a store file
+// of another version of the format.
+enum class ReadCause { notADocument, folder, missing, folderMissing, damaged, otherVersion };
 void msgReadError(const Ref<FolderItem>& file, Integer language, ReadCause cause);
 }  // namespace trace
 

@@ -64,7 +64,9 @@ MovedAnswer askForMovedDocument(const Ref<trovSchoolwork>& work, const String& s
       Modal::responder().openFileIn(start, MU("swMovedWhere"), type ? type->Extensions : String());
   if (!chosen) return MovedAnswer::cancelled;
   if (!isOpenableStudyFile(chosen)) {
-    trace::msgReadError(chosen, generalUtils::theApplicationLanguage, trace::ReadCause::notADocument);
+    const bool otherVersion = documentKindHeld(chosen) == -3;
+    trace::msgReadError(chosen, generalUtils::theApplicationLanguage,
+                        otherVersion ? trace::ReadCause::otherVersion : trace::ReadCause::notADocument);
     return MovedAnswer::cancelled;
   }
   if (auto page = cast<trovAgendaView>(work->myAgenda.lock()))

@@ -1,6 +1,8 @@
 #include "planner/uiViewPort.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "canvas/btnScroller.h"
 #include "canvas/scrollMetrics.h"
@@ -244,6 +246,12 @@ void uiViewPort::mouseEnter(const Ref<uiEvent>& ev) {
 }
 
 bool uiViewPort::mouseWheel(const Ref<uiEvent>& ev, Integer dx, Integer dy) {
-  if (scrollBy(-dx, -dy)) mustRedraw(ev, 0);
+  // A notch of the wheel moves as far as a press on an arrow of the bar.
+  const int64_t across = -int64_t(dx) * stepScroll->xi(), down = -int64_t(dy) * stepScroll->yi();
+  const auto bounded = [](int64_t v) {
+    return Integer(std::clamp<int64_t>(v, std::numeric_limits<Integer>::min() / 2,
+                                       std::numeric_limits<Integer>::max() / 2));
+  };
+  if (scrollBy(bounded(across), bounded(down))) mustRedraw(ev, 0);
   return true;
 }

@@ -2,10 +2,11 @@
 // A fixed-size window onto content that another sprite, its responder, draws in its own coordinates: the
 // content lands in an off-screen picture shifted by the scroll offsets and is copied to the window's place,
 // so everything outside is cut away. A second picture serves hit testing. The window has its own vertical
-// scroll bar, pans when its empty background is dragged, scrolls with the wheel (one pixel a wheel unit)
-// and turns a mouse position into content coordinates. Offsets are 0 or negative; they are kept within
-// their limits only when changed by a scroll or a drag. While the responder says its content shows the same
-// as at the last frame, the two pictures of that frame are shown again instead of being drawn anew.
+// scroll bar, pans when its empty background is dragged, scrolls with the wheel (a notch as far as an
+// arrow of the bar) and turns a mouse position into content coordinates. Offsets are 0 or negative; they
+// are kept within their limits only when changed by a scroll or a drag. While the responder says its
+// content shows the same as at the last frame, the two pictures of that frame are shown again instead of
+// being drawn anew.
 
 #include <array>
 #include <cstdint>

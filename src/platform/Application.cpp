@@ -35,8 +35,9 @@ Application* gApp = nullptr;
 // A forwarded message longer than this is not a list of paths.
 constexpr qint64 kMaxForwarded = 1 << 20;
 
-// SIGTERM and SIGHUP only write a byte here; the event loop reads it and quits as the user would.
+// SIGTERM, SIGHUP and SIGINT only write a byte here; the event loop reads it and quits as the user would.
 int quitSignalPipe[2] = {-1, -1};
+constexpr int quitSignalsHeard[] = {SIGTERM, SIGHUP, SIGINT};
 
 void onQuitSignal(int) {
   const int saved = errno;
@@ -110,6 +111,8 @@ struct Application::Impl {
   bool lastActive = false;
   QPointer<QLocalServer> server;
   std::unique_ptr<QSocketNotifier> quitSignals;
+  // What a write past the file-size limit did before this application (it ends the process by default).
+  struct sigaction formerFileSizeAction {};
   QMetaObject::Connection logoutConnection;
   std::vector<std::pair<String, std::function<bool()>>> menuHandlers;
   // The runtime's names before this application set its own, given back at its end.
@@ -125,6 +128,12 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   }
   impl_->previous = gApp;
   gApp = this;
+  // A save past the file-size limit (a quota, a FAT stick's 4 GB, ulimit -f) fails with EFBIG and is told
+  // as any failed save, instead of ending the program with every window's work.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, &impl_->formerFileSizeAction);
 }
 
 Application::~Application() {
@@ -134,10 +143,10 @@ Application::~Application() {
   QObject::disconnect(impl_->stateConnection);
   QObject::disconnect(impl_->logoutConnection);
   if (impl_->quitSignals) {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
+    for (const int signal : quitSignalsHeard) std::signal(signal, SIG_DFL);
     impl_->quitSignals.reset();
   }
+  ::sigaction(SIGXFSZ, &impl_->formerFileSizeAction, nullptr);
   impl_->context.reset();
   if (impl_->formerDisplayName) QGuiApplication::setApplicationDisplayName(*impl_->formerDisplayName);
   if (impl_->formerDesktopFileName) QGuiApplication::setDesktopFileName(*impl_->formerDesktopFileName);
@@ -376,8 +385,8 @@ void Application::quitOnRequestsFromOutside() {
       action.sa_handler = onQuitSignal;
       sigemptyset(&action.sa_mask);
       action.sa_flags = SA_RESTART;
-      ::sigaction(SIGTERM, &action, nullptr);
-      ::sigaction(SIGHUP, &action, nullptr);
+      // Ctrl+C in the terminal that started the program ends it as a shutdown does.
+      for (const int signal : quitSignalsHeard) ::sigaction(signal, &action, nullptr);
     }
   }
 #ifndef QT_NO_SESSIONMANAGER

@@ -15,6 +15,7 @@
 
 class Application {
  public:
+  // While it lives, a write past the file-size limit fails with EFBIG instead of ending the process.
   Application(int& argc, char** argv);
   virtual ~Application();
   Application(const Application&) = delete;
@@ -110,8 +111,9 @@ class Application {
   static String desktopLocale();
   // Tests set the desktop's language here instead of in the environment.
   static inline std::optional<String> testDesktopLocale;
-  // From here on SIGTERM and SIGHUP, and the session manager's request to save at logout, run the ordinary
-  // quit with its save questions, from the event loop (never inside the signal handler).
+  // From here on SIGTERM, SIGHUP and SIGINT (Ctrl+C in the terminal), and the session manager's request to
+  // save at logout, run the ordinary quit with its save questions, from the event loop (never inside the
+  // signal handler).
   void quitOnRequestsFromOutside();
   // The session ends: the ordinary quit. False when a window or the application kept the program open.
   bool quitForLogout();

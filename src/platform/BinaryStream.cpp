@@ -166,32 +166,20 @@ int makeLockedTemporary(const String& tmpl, String& tmp) {
   return -1;
 }
 
-String folderOf(const String& path) {
-  size_t slash = path.rfind('/');
-  return slash == String::npos ? String(".") : (slash == 0 ? String("/") : path.substr(0, slash));
-}
-
-// The file that a write through links reaches: the end of the chain, which need not exist yet (a link to
-// a file still to be made). ELOOP for a chain that never ends.
-Integer followLinks(const String& linkOrPath, String& path) {
-  path = linkOrPath;
-  struct stat lst;
-  if (::lstat(path.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) return 0;
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    path = real;
-    std::free(real);
-    return 0;
+// The rename lives in the folder until the folder itself reaches the disk: a power cut before that could
+// bring the old file back. The file is whole and in place whatever this answers, so a folder that cannot
+// be synced (a file system that does not sync folders, a failing disk found out by the next write) does not
+// fail the save that already succeeded.
+void syncFolder(const String& folder) {
+  Integer error = 0;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+  } else {
+    if (::fsync(fd) != 0) error = errno;
+    ::close(fd);
   }
-  // A link to nothing: its target is followed by hand, as far as links go.
-  for (int hops = 0; hops < 40; ++hops) {
-    std::vector<char> target(size_t(lst.st_size > 0 ? lst.st_size : 255) + 1);
-    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0 || size_t(n) >= target.size()) return n < 0 ? Integer(errno) : Integer(ENAMETOOLONG);
-    String next(target.data(), size_t(n));
-    path = next[0] == '/' ? next : folderOf(path) + "/" + next;
-    if (::lstat(path.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) return 0;
-  }
-  return ELOOP;
+  if (BinaryStream::testFolderSynced) BinaryStream::testFolderSynced(folder, error);
 }
 
 // The name a save of the file gives its temporary, before its six letters.
@@ -252,6 +240,7 @@ Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes, Fi
   if (closed != 0) return fail(errno);
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno);
   ::close(hold);
+  syncFolder(folder);
   // A file system that settles the time of change at the close tells it now, unless another file took the
   // name meanwhile.
   struct stat after;

@@ -35,6 +35,8 @@ class BinaryStream : public Object {
   // Tests stand in for a disk that refuses the bytes of a file: an answer other than 0 fails the write of
   // that path (the file written, links followed) with that errno, before any byte is written.
   static inline std::function<Integer(const String& path)> testWriteRefusal;
+  // Tests hear of each folder synced after a save's rename, with the errno of its sync (0 when it went).
+  static inline std::function<void(const String& folder, Integer error)> testFolderSynced;
 
   BinaryStream() = default;
   ~BinaryStream() override;

@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Strings.h"
 #include "platform/internal/FileStamps.h"
@@ -275,6 +277,41 @@ bool FolderItem::IsMissing() const {
   struct stat st;
   if (::stat(path_.c_str(), &st) == 0) return false;
   return errno == ENOENT || errno == ENOTDIR;
+}
+
+String folderOf(const String& path) {
+  size_t slash = path.rfind('/');
+  return slash == String::npos ? String(".") : (slash == 0 ? String("/") : path.substr(0, slash));
+}
+
+// The file that a write through links reaches: the end of the chain, which need not exist yet (a link to
+// a file still to be made). ELOOP for a chain that never ends.
+Integer followLinks(const String& linkOrPath, String& path) {
+  path = linkOrPath;
+  struct stat lst;
+  if (::lstat(path.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) return 0;
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+    return 0;
+  }
+  // A link to nothing: its target is followed by hand, as far as links go.
+  for (int hops = 0; hops < 40; ++hops) {
+    std::vector<char> target(size_t(lst.st_size > 0 ? lst.st_size : 255) + 1);
+    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || size_t(n) >= target.size()) return n < 0 ? Integer(errno) : Integer(ENAMETOOLONG);
+    String next(target.data(), size_t(n));
+    path = next[0] == '/' ? next : folderOf(path) + "/" + next;
+    if (::lstat(path.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) return 0;
+  }
+  return ELOOP;
+}
+
+bool FolderItem::FolderIsMissing() const {
+  String target;
+  if (followLinks(path_, target) != 0) return false;
+  struct stat st;
+  return ::stat(folderOf(target).c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 bool FolderItem::IsWriteable() const {

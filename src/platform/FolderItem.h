@@ -43,6 +43,9 @@ class FolderItem : public Object {
   bool IsReadable() const;
   // Nothing is at the path (or a folder on the way is gone); false when the path only cannot be reached.
   bool IsMissing() const;
+  // The folder that holds the file, or would hold it, is gone: the item's own folder, or for a link the
+  // folder of the file it points at (a link into a folder that was moved or deleted).
+  bool FolderIsMissing() const;
   // For a missing file: whether its folder is writeable.
   bool IsWriteable() const;
   int64_t Length() const;

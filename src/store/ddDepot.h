@@ -182,7 +182,8 @@ class ddDepot : public Object {
   enum class RecordCount { none, whole, recordsMissing };
   // Right after a read: takes every record of the count's object out of the store again and tells
   // whether the first record read was the count, and whether at least as many records followed it as it
-  // says (a count that is no number counts as records missing).
+  // says (a count that is no number counts as records missing, and so does a file whose names hold the
+  // count's but no record at all).
   RecordCount takeRecordCount();
 
   // --- Extraction and developer dumps

@@ -62,11 +62,15 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount)
   Ref<ddID> countObject;
   Ref<ddID> countProperty;
   Integer recordsAfterCount = 0;
+  Integer highestWritten = 0;
   if (withRecordCount) {
     countObject = asIDsystemNamed(recordCountObject);
     countProperty = asIDsystemNamed(recordCountProperty);
-    for (size_t r = 1; r < _no.size(); ++r)
-      if (_no[r] > deletedNO && !_dead[r] && objAt(r) != countObject) ++recordsAfterCount;
+    for (size_t r = 1; r < _no.size(); ++r) {
+      if (_no[r] <= deletedNO || _dead[r] || objAt(r) == countObject) continue;
+      ++recordsAfterCount;
+      highestWritten = std::max(highestWritten, _no[r]);
+    }
   }
   file->writeToken(magic, 1);
   file->writeNumber(nm2id->Count(), 4);
@@ -78,8 +82,10 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount)
   const Ref<BinaryStream> bs = file->bs;
   const Ref<ddDepot> self = selfRef(this);
   if (countObject) {
-    // A number of its own, above every record's, and a plain value that every reader takes as text.
-    file->writeNumber(std::min(nextNO, INT_MAX - 2) + 1, 4);
+    // A number of its own, above every record written, and a plain value that every reader takes as text.
+    // It follows the records written, not the numbers issued: a deleted newest record would give the
+    // count another number once the file is read and saved again.
+    file->writeNumber(std::min(highestWritten, INT_MAX - 2) + 1, 4);
     file->writeNumber(countObject->no, 4);
     file->writeNumber(countProperty->no, 4);
     file->writeNumber(0, 4);
@@ -289,6 +295,10 @@ ddDepot::RecordCount ddDepot::takeRecordCount() {
     }
     const bool whole = number && count <= INT_MAX && int64_t(rowCount()) - 1 >= count;
     answer = whole ? RecordCount::whole : RecordCount::recordsMissing;
+  } else if (rowCount() == 0) {
+    // The name table names the count, and not one record follows it: the file was cut right after its
+    // names (a document's file always holds its count).
+    answer = RecordCount::recordsMissing;
   }
   bool taken = false;
   for (Integer r : rowsOf(object->no)) {

@@ -10,6 +10,17 @@ namespace {
 String seconds(double startMicroseconds) {
   return Str((Microseconds() - startMicroseconds) / 1000000.0);
 }
+
+// The head of a store file of another version of the format: its magic names the format, with a version
+// other than the one this program reads (older files, or newer ones).
+bool namesOtherVersion(const String& head) {
+  const String magic = ddDepot::magic;
+  const String format = magic.substr(0, magic.rfind(' ') + 1);
+  if (head.empty()) return false;
+  const size_t length = uint8_t(head[0]);
+  return length > format.size() && head.size() >= 1 + length &&
+         sameText(head.substr(1, format.size()), format) && !sameText(head.substr(1, length), magic);
+}
 }  // namespace
 
 ddFile::ddFile(const Ref<ddDepot>& store)
@@ -67,6 +78,7 @@ ddFile::Head ddFile::readNames(const Ref<FolderItem>& file, std::vector<String>&
     const String& bytes = head->bytes();
     const bool wholeFile = int64_t(bytes.size()) < look;
     const String magic = ddDepot::magic;
+    if (namesOtherVersion(bytes)) return Head::otherVersion;
     if (bytes.size() < 1 + magic.size()) return wholeFile ? Head::notAStore : Head::cut;
     if (uint8_t(bytes[0]) != magic.size() || !sameText(bytes.substr(1, magic.size()), magic))
       return Head::notAStore;

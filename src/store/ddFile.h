@@ -32,7 +32,8 @@ class ddFile : public Object {
   void cleanUp();
 
   // What a file holds, told from its head alone: not a store file (or unreadable), a store file whose
-  // name table runs past its end, or a store file whose names are given (every named identifier it holds).
-  enum class Head { notAStore, cut, names };
+  // name table runs past its end, a store file whose names are given (every named identifier it holds), or
+  // a store file of another version of the format, which is not read.
+  enum class Head { notAStore, cut, names, otherVersion };
   static Head readNames(const Ref<FolderItem>& file, std::vector<String>& names);
 };

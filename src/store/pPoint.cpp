@@ -1,5 +1,8 @@
 #include "store/pPoint.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Strings.h"
 
 String pPoint::serializeDUMP() {
@@ -10,8 +13,12 @@ void pPoint::serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStream>
   // A payload too short for the point changes nothing.
   whole_ = stream->remaining() >= 16;
   if (!whole_) return;
-  x = stream->ReadDouble();
-  y = stream->ReadDouble();
+  x = bounded(stream->ReadDouble());
+  y = bounded(stream->ReadDouble());
+}
+
+double pPoint::bounded(double v) {
+  return std::isnan(v) ? 0 : std::clamp(v, -farthest, farthest);
 }
 
 void pPoint::serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& stream) {

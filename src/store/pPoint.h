@@ -17,6 +17,12 @@ class pPoint : public bPoint, public ddSerializable, public ddReadChecked {
   Integer serializeVALUE() override { return 0; }
   bool readWhole() const override { return whole_; }
 
+  // The farthest a stored coordinate reads: beyond any page, and near enough that a place plus any size,
+  // margin, chrome edge or zoom step stays in the Integer range where it is drawn.
+  static constexpr double farthest = 100000000;
+  // A stored coordinate as read: kept within farthest of 0 either side; a value that is not a number is 0.
+  static double bounded(double v);
+
  private:
   bool whole_ = true;
 };

@@ -122,18 +122,23 @@ TEST_F(StartUpTest, TheForegroundStateDrivesTheClipboardExchange) {
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "copied here");
 }
 
-TEST_F(StartUpTest, TermAsksTheSaveQuestionOfAChangedDocumentAndItsCancelKeepsTheProgram) {
+TEST_F(StartUpTest, TermOrInterruptAsksTheSaveQuestionOfAChangedDocumentAndItsCancelKeepsTheProgram) {
   startUp();
   app->eventNewDocument();
   ASSERT_EQ(docManagement::documentList.size(), 1u);
   app->quitOnRequestsFromOutside();
   docManagement::documentList[0]->setChanged(true);
-  dialogs->buttons = {DialogButton::Cancel};
-  ::raise(SIGTERM);
-  EXPECT_TRUE(eventsUntil([&] { return !dialogs->asked.empty(); }));
-  EXPECT_EQ(dialogs->asked.size(), 1u);
-  EXPECT_FALSE(app->hasQuit());
-  ASSERT_EQ(winFactory::docWindows.size(), 1u);
+  // Ctrl+C in the terminal that started the program is SIGINT.
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    dialogs->asked.clear();
+    dialogs->buttons = {DialogButton::Cancel};
+    ::raise(signal);
+    EXPECT_TRUE(eventsUntil([&] { return !dialogs->asked.empty(); }));
+    EXPECT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_FALSE(app->hasQuit());
+    ASSERT_EQ(winFactory::docWindows.size(), 1u);
+  }
 }
 
 TEST(CommandLine, HelpAndVersionAnswerAndEndOtherOptionsAreRefused) {

@@ -204,6 +204,14 @@ TEST_F(PrintChoices, AnEnlargedWindowReopensAtItsSize) {
   EXPECT_EQ(minW, 600);
 }
 
+// The choices and the OK button stand on the grid, the bottom band fills the margin under them only.
+TEST_F(PrintChoices, TheGroundReachesDownToTheBottomMargin) {
+  ask(d, nullptr, freshBag(), [&](uiDriver::Driver& drive) {
+    dialogTest::expectGroundDownToTheBottomMargin(drive, d);
+    drive.key("Escape");
+  });
+}
+
 TEST_F(PrintChoices, ACommandWithoutAnEventStillLeavesTheDialogWorking) {
   // A command sent with no event record (a script, a menu) must not break the dialog's run.
   Ref<someParams> answer = ask(d, nullptr, freshBag(), [&](uiDriver::Driver& drive) {

@@ -17,7 +17,9 @@
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
 #include "framework/objects/globQEL.h"
+#include "platform/Graphics.h"
 #include "platform/ModalLoop.h"
+#include "platform/Picture.h"
 #include "platform/Window.h"
 #include "study/document/globTROV.h"
 #include "support/testSupport.h"
@@ -100,6 +102,28 @@ class DialogFixture : public canvasTest::BuiltLibrary {
   // The window of the last request.
   Ref<qelDialogWindow> lastWindow;
 };
+
+// The dialog's ground reaches down to its bottom margin: beside the OK button, from its top to its bottom,
+// the left margin shows the tiled grid and none of the bottom band, which shows in the margin below it
+// alone; and the canvas is the dialog's whole window.
+inline void expectGroundDownToTheBottomMargin(uiDriver::Driver& drive, const Ref<dialogControler>& d) {
+  drive.redraw();
+  ASSERT_TRUE(d->fondBOT && d->defaultOKbtn);
+  const Ref<Picture>& shown = drive.canvas()->bufferView;
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(Integer(shown->Width()), d->dlogWin->Width());
+  EXPECT_EQ(Integer(shown->Height()), d->dlogWin->Height());
+  const Color band = d->fondBOT->Graphics()->Pixel(1, 1);
+  const uiDriver::Box ok = drive.boundsOf(d->defaultOKbtn);
+  ASSERT_FALSE(ok.empty());
+  const Integer bottom = Integer(shown->Height());
+  const uiDriver::Probe beside = drive.probe({2, ok.y, d->margBorderW - 4, ok.h});
+  EXPECT_GT(beside.pixels, 0);
+  EXPECT_EQ(beside.count(band), 0) << "the bottom band reaches up beside the OK button";
+  const uiDriver::Probe margin =
+      drive.probe({2, ok.bottom() + 2, d->margBorderW - 4, bottom - ok.bottom() - 4});
+  EXPECT_GT(margin.share(band), 0.9) << "the bottom margin shows the band";
+}
 
 inline Ref<uiCanvas> canvasOf(const Ref<dialogControler>& d) {
   return d->dlogWin ? d->dlogWin->dialogCanvas() : nullptr;

@@ -1,6 +1,8 @@
 // Bad input: files that are no documents opened from File > Open show the read error and the program goes
-// on; a Save As that cannot write shows the write error and leaves the document changed and whole.
+// on; a Save As that cannot write (a locked folder, a file past the size limit) shows the write error and
+// leaves the document changed and whole.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +65,38 @@ TEST_P(BadInput, Session) {
   EXPECT_EQ(s.frontWindow()->Title(), s.say("Untitled-1", "Sans titre 1"));
   EXPECT_FALSE(make<FolderItem>(locked + "/study.vyx")->Exists());
   EXPECT_TRUE(e2e::inked(s.driver(), row));
+
+  // A file past the size this process may write (ulimit -f, a quota, a FAT stick's 4 GB): the write fails
+  // and says why, the program and the document stay as they were.
+  {
+    struct rlimit was {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    struct LimitBack {
+      rlimit was;
+      ~LimitBack() { ::setrlimit(RLIMIT_FSIZE, &was); }
+    } back{was};
+    struct rlimit small = was;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    s.dialogs().asked.clear();
+    s.dialogs().files.push_back(s.inHome("big.vyx"));
+    s.choose({file, s.say("Save as...", "Enregistrer sous...")});
+    ASSERT_EQ(s.dialogs().asked.size(), 2u);
+    EXPECT_EQ(s.dialogs().asked[1].kind, "msgBox");
+    const String& told = s.dialogs().asked[1].message;
+    EXPECT_EQ(told.find(s.say("Impossible to write file [big.vyx]",
+                              "Impossible d'écrire dans le fichier [big.vyx]")),
+              0u)
+        << told;
+    EXPECT_NE(told.find(s.say("The file is too big for this disk or folder. (27)",
+                              "Le fichier est trop gros pour ce disque ou ce dossier. (27)")),
+              String::npos)
+        << told;
+    EXPECT_TRUE(s.frontWindow()->Modified());
+    EXPECT_EQ(s.frontWindow()->Title(), s.say("Untitled-1", "Sans titre 1"));
+    EXPECT_FALSE(s.inHome("big.vyx")->Exists());
+    EXPECT_TRUE(e2e::inked(s.driver(), row));
+  }
 
   // Saved where it can be, it is whole.
   s.dialogs().asked.clear();

@@ -56,6 +56,17 @@ Ref<trovBox> addMagmaBox(Session& s, uiDriver::Driver& d, const Ref<trovTopoView
   std::vector<Ref<trovBox>> boxes = onPage<trovBox>(page);
   return boxes.size() == 1 ? boxes[0] : nullptr;
 }
+
+// The Magma box, selected by a click where the pupil sees it; nil when it is not on the page.
+Ref<trovBox> addSelectedMagmaBox(Session& s, uiDriver::Driver& d, const Ref<trovTopoView>& page) {
+  const Ref<trovBox> box = addMagmaBox(s, d, page);
+  if (!box) return nullptr;
+  uiDriver::Found magma = d.find([&](const Ref<uiSprite>& sp) { return sp == Ref<uiSprite>(box); }, "box");
+  if (!magma) return nullptr;
+  d.clickSeen(magma);
+  s.runUntilIdle();
+  return box;
+}
 }  // namespace
 
 TEST_P(Diagram, Session) {
@@ -157,12 +168,8 @@ TEST_P(Diagram, APastedBoxKeepsTheTextStyleOfItsBox) {
   ASSERT_TRUE(page);
 
   // A box written "Magma", selected and made bold from the menu, then copied and pasted.
-  const Ref<trovBox> source = addMagmaBox(s, d, page);
+  const Ref<trovBox> source = addSelectedMagmaBox(s, d, page);
   ASSERT_TRUE(source);
-  uiDriver::Found magma = d.find([&](const Ref<uiSprite>& sp) { return sp == Ref<uiSprite>(source); }, "box");
-  ASSERT_TRUE(magma);
-  d.clickSeen(magma);
-  s.runUntilIdle();
   ASSERT_TRUE(
       s.choose({s.say("Edit", "Edition"), s.say("Text Style", "Style du texte"), s.say("Bold", "Gras")}));
   const Ref<textStyle> made = firstRunStyle(source);
@@ -185,6 +192,40 @@ TEST_P(Diagram, APastedBoxKeepsTheTextStyleOfItsBox) {
   EXPECT_NE(pasted->myEditor->src, source->myEditor->src);
   // And it is drawn as wide as its source, its bold text laid out alike.
   EXPECT_EQ(pasted->getBounds()->w(), source->getBounds()->w());
+}
+
+// A box copied and pasted three times: each paste lands a step down and right of the last, so no copy
+// hides another; a new copy starts again where the first paste went.
+TEST_P(Diagram, EachPasteOfTheSameCopyLandsBesideTheLast) {
+  Session s(GetParam());
+  e2e::TextParts texts;
+  auto& d = s.driver();
+  Ref<trovTopoView> page = e2e::openNewDiagram(s, d);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(addSelectedMagmaBox(s, d, page));
+  d.chord("Cmd+C");
+  // Where the pupil sees each pasted box: the finder's rectangle of the one box selected after a paste.
+  auto paste = [&] {
+    d.chord("Cmd+V");
+    s.runUntilIdle();
+    d.redraw();
+    std::vector<Ref<trovBox>> boxes = onPage<trovBox>(page);
+    return boxes.empty() ? uiDriver::Box{} : d.boundsOf(boxes.back());
+  };
+  const uiDriver::Box first = paste(), second = paste(), third = paste();
+  ASSERT_EQ(onPage<trovBox>(page).size(), 4u);
+  ASSERT_FALSE(first.empty());
+  const Integer step = Integer(qelView::copyStep);
+  EXPECT_EQ(second.x - first.x, step);
+  EXPECT_EQ(second.y - first.y, step);
+  EXPECT_EQ(third.x - second.x, step);
+  EXPECT_EQ(third.y - second.y, step);
+  EXPECT_EQ(second.w, first.w);
+  // The last copy, copied again, is a new content: its paste goes where the first one went.
+  d.chord("Cmd+C");
+  const uiDriver::Box again = paste();
+  EXPECT_EQ(again.x, first.x);
+  EXPECT_EQ(again.y, first.y);
 }
 
 TEST_P(Diagram, ASelectedBoxShowsItsHandlesAndItsCornerHandleResizesItWithAnUndo) {

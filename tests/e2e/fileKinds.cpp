@@ -1,8 +1,9 @@
 // Files of every kind opened as a pupil opens them: a study document or a planner opens as what it holds
-// whatever its name or the command; a file that is no document says why it cannot be read and opens
-// nothing; a planner cut short between two records opens as a damaged copy and one written before the
-// record count opens as before; a planner's work whose document moved asks before a new one takes its
-// place.
+// whatever its name or the command; a file that is no document, or a document of another version of the
+// program, says why it cannot be read and opens nothing; a file cut short says it is damaged (without the
+// progress box over that message): cut between two records it opens as a damaged copy, cut right after its
+// names it opens nothing, and one written before the record count opens as before; a planner's work whose
+// document moved asks before a new one takes its place.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,9 +13,11 @@
 #include "e2e/e2ePlanner.h"
 #include "e2e/e2eSupport.h"
 #include "foundation/generalUtils.h"
+#include "framework/documents/qelBoxWindow.h"
 #include "framework/documents/qelDocWindow.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovSchoolwork.h"
+#include "platform/Window.h"
 #include "store/ddFile.h"
 #include "store/recordStarts.h"
 #include "study/document/trovDocument.h"
@@ -69,6 +72,35 @@ std::vector<AskedQuestion> openWith(Session& s, const String& command, const Ref
   std::vector<AskedQuestion> asked = s.dialogs().asked;
   if (!asked.empty() && asked[0].kind == "openFile") asked.erase(asked.begin());
   return asked;
+}
+
+// The progress boxes on the screen now.
+size_t progressBoxesShown() {
+  size_t shown = 0;
+  for (Integer i = 0; i < Window::WindowCount(); ++i) {
+    auto box = cast<qelBoxWindow>(Window::WindowAt(i));
+    if (box && box->myViewerProgress && box->Visible()) ++shown;
+  }
+  return shown;
+}
+
+// How many progress boxes showed while each message box did, for the guard's life.
+class BoxesUnderMessages {
+ public:
+  explicit BoxesUnderMessages(Session& s) : kept_(s.dialogs().whileShown) {
+    s.dialogs().whileShown = [this](const AskedQuestion&) { counts.push_back(progressBoxesShown()); };
+  }
+  std::vector<size_t> counts;
+
+ private:
+  testSupport::Restore<std::function<void(const AskedQuestion&)>> kept_;
+};
+
+String damagedText(const Session& s) {
+  return s.say(
+      "The file is damaged: it was cut short, or some of its records do not read. (ZQLA-101)",
+      "Le fichier est endommagé\u00A0: il a été tronqué, ou certains de ses enregistrements ne se lisent "
+      "pas. (ZQLA-101)");
 }
 
 // The work's open-document button, where the pupil sees its icon.
@@ -128,10 +160,22 @@ TEST_P(FileKinds, Session) {
   testSupport::writeBytes(s.inHome("text.vyx"), "These are my notes, not a document.\n");
   testSupport::writeBytes(s.inHome("empty.agda"), "");
   ASSERT_EQ(::mkdir((s.home() + "/folder.vyx").c_str(), 0755), 0);
+  // The planner written by an older and by newer versions of the program's store.
+  const String planner = testSupport::readBytes(s.inHome("plan.vyx"));
+  const String magic = "TULMEKddFile 0.3";
+  ASSERT_EQ(planner.substr(1, magic.size()), magic);
+  for (const char* version : {"0.2", "0.4", "1.0"})
+    testSupport::writeBytes(
+        s.inHome(String("v") + version + ".agda"),
+        planner.substr(0, 1 + magic.size() - 3) + version + planner.substr(1 + magic.size()));
+  // A link left behind when its folder was moved away.
+  ASSERT_EQ(::symlink((s.home() + "/moved/notes.vyx").c_str(), (s.home() + "/linked.vyx").c_str()), 0);
+  const String otherVersion =
+      s.say(" was made by another version of the program", " a été fait par une autre version du programme");
   struct Case {
     String shown;  // the file name the box gives
     Ref<FolderItem> file;
-    String cause;
+    String cause;  // followed by the read error's code
   };
   const Case cases[] = {
       {"pictures.vyx", s.inHome("pictures.vyx"), "\"pictures.vyx\"" + notADocument},
@@ -140,6 +184,12 @@ TEST_P(FileKinds, Session) {
       {"zero", make<FolderItem>("/dev/zero"), "\"zero\"" + notADocument},
       {"folder.vyx", s.inHome("folder.vyx"), "\"folder.vyx\"" + s.say(" is a folder.", " est un dossier.")},
       {"gone.vyx", s.inHome("gone.vyx"), s.say("The file no longer exists.", "Le fichier n'existe plus.")},
+      {"linked.vyx", s.inHome("linked.vyx"),
+       s.say("The folder of the file no longer exists: it may have been moved, renamed or deleted.",
+             "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé.")},
+      {"v0.2.agda", s.inHome("v0.2.agda"), "\"v0.2.agda\"" + otherVersion},
+      {"v0.4.agda", s.inHome("v0.4.agda"), "\"v0.4.agda\"" + otherVersion},
+      {"v1.0.agda", s.inHome("v1.0.agda"), "\"v1.0.agda\"" + otherVersion},
   };
   for (const Case& c : cases) {
     for (const String& command : {open, openPlanner}) {
@@ -148,7 +198,11 @@ TEST_P(FileKinds, Session) {
       ASSERT_EQ(asked.size(), 1u);
       EXPECT_EQ(asked[0].kind, "msgBox");
       EXPECT_EQ(asked[0].message.find(cannotRead + c.shown + "]"), 0u) << asked[0].message;
-      EXPECT_NE(asked[0].message.find(c.cause), String::npos) << asked[0].message;
+      const size_t cause = asked[0].message.find(c.cause);
+      ASSERT_NE(cause, String::npos) << asked[0].message;
+      const size_t code = asked[0].message.find(" (ZQLA-101)");
+      EXPECT_NE(code, String::npos) << asked[0].message;
+      EXPECT_GE(code, cause + c.cause.size()) << asked[0].message;
       EXPECT_EQ(asked[0].message.find(access), String::npos) << asked[0].message;
       EXPECT_EQ(s.windowCount(), windows);
     }
@@ -177,6 +231,7 @@ TEST_P(FileKinds, PlannerCutBetweenRecords) {
   const String cut = whole.substr(0, starts[starts.size() / 2]);
   testSupport::writeBytes(s.inHome("cut.agda"), cut);
   const size_t windows = s.windowCount();
+  BoxesUnderMessages boxes(s);
   std::vector<AskedQuestion> asked = openWith(s, openPlanner, s.inHome("cut.agda"));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].kind, "msgBox");
@@ -184,6 +239,8 @@ TEST_P(FileKinds, PlannerCutBetweenRecords) {
                 s.say("Impossible to read file [cut.agda]", "Impossible de lire le fichier [cut.agda]")),
             0u)
       << asked[0].message;
+  EXPECT_NE(asked[0].message.find(damagedText(s)), String::npos) << asked[0].message;
+  EXPECT_EQ(boxes.counts, std::vector<size_t>{0}) << "the progress box stayed over the message";
   ASSERT_EQ(s.windowCount(), windows + 1);
   ASSERT_TRUE(frontPlanner(s));
   EXPECT_EQ(s.frontWindow()->Title(), "(?)cut");
@@ -205,6 +262,39 @@ TEST_P(FileKinds, PlannerCutBetweenRecords) {
   ASSERT_TRUE(frontPlanner(s));
   EXPECT_EQ(s.frontWindow()->Title(), "old");
   EXPECT_EQ(worksOf(frontPlanner(s)).size(), 2u);
+}
+
+TEST_P(FileKinds, CutRightAfterItsNamesADocumentOrPlannerOpensNothing) {
+  Session s(GetParam());
+  saveUnderAndLeave(s, "notes.vyx", "kept.vyx");
+  newPlannerWithTwoWorks(s);
+  saveUnderAndLeave(s, "year.agda", "kept.agda");
+  const size_t windows = s.windowCount();
+  BoxesUnderMessages boxes(s);
+  for (const char* name : {"notes.vyx", "year.agda"}) {
+    SCOPED_TRACE(name);
+    const String whole = testSupport::readBytes(s.inHome(name));
+    // Not one record left, not even the count: the name table names a count that no record gives.
+    const String cut = whole.substr(0, storeBytes::recordStarts(whole)[0]);
+    testSupport::writeBytes(s.inHome(String("cut-") + name), cut);
+    boxes.counts.clear();
+    for (const String& command : {s.say("Open", "Ouvrir"), s.say("Open Planner", "Ouvrir un agenda")}) {
+      const std::vector<AskedQuestion> asked = openWith(s, command, s.inHome(String("cut-") + name));
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_EQ(asked[0].kind, "msgBox");
+      EXPECT_EQ(
+          asked[0].message.find(
+              s.say("Impossible to read file [cut-", "Impossible de lire le fichier [cut-") + name + "]"),
+          0u)
+          << asked[0].message;
+      EXPECT_NE(asked[0].message.find(damagedText(s)), String::npos) << asked[0].message;
+      // Nothing was read to make a copy of, and nothing opens under the file's name.
+      EXPECT_EQ(s.windowCount(), windows);
+      EXPECT_EQ(s.frontWindow()->Title(), "kept");
+      EXPECT_EQ(testSupport::readBytes(s.inHome(String("cut-") + name)), cut);
+    }
+    EXPECT_EQ(boxes.counts, (std::vector<size_t>{0, 0})) << "the progress box stayed over the message";
+  }
 }
 
 TEST_P(MovedWorkDocument, Session) {

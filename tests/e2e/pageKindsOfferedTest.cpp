@@ -4,6 +4,7 @@
 // saves and reopens them with their records as they were.
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <map>
 
 #include "canvas/uiCanvas.h"
@@ -12,6 +13,7 @@
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelFile.h"
+#include "graphics/textMetrics.h"
 #include "menus/btnPopMenu.h"
 #include "platform/DrawnTexts.h"
 #include "platform/Strings.h"
@@ -27,6 +29,7 @@
 #include "study/pages/trovViewObject.h"
 #include "support/testSupport.h"
 #include "tools/buttons/btnQuickNewPages.h"
+#include "tools/rollOverDisplay.h"
 
 using appSession::Edition;
 using appSession::Session;
@@ -155,6 +158,71 @@ TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferNoScaleKind) {
   s.runUntilIdle();
   EXPECT_EQ(s.dialogsPlayed(), 1);
   EXPECT_EQ(index->content()->spList.size(), before + 1);
+}
+
+// In a window 800 pixels wide the index's quick buttons all stand inside the page area, whole, and the
+// pointer resting on each shows its tip above it.
+TEST_P(PageKindsOffered, TheQuickButtonsFitAWindowEightHundredPixelsWideAndTellWhatTheyAdd) {
+  Session s(GetParam());
+  auto& d = s.driver();
+  Ref<trovGroupView> index = openContentPages(s, d);
+  ASSERT_TRUE(index);
+  QWidget* window = s.canvasWidget()->window();
+  window->resize(800, window->height());
+  s.runUntilIdle();
+  d.redraw();
+  ASSERT_EQ(s.canvas()->Width(), 800);
+  const Integer right = 800 - index->interfaceRightWidth;
+  const std::vector<std::pair<String, String>> tips = {{"dlDG", s.say("Diagram", "Diagramme")},
+                                                       {"dIRC", s.say("Card", "Fiche")},
+                                                       {"dIQA", s.say("Question", "Question")},
+                                                       {"choose", s.say("New page", "Nouvelle page")}};
+  for (const auto& [command, text] : tips) {
+    SCOPED_TRACE(command);
+    d.redraw();
+    const uiDriver::Found button = d.byCommand(command);
+    ASSERT_TRUE(cast<btnQuickNewPages>(button.sprite));
+    const uiDriver::Box box = button.bounds;
+    EXPECT_LE(box.right(), right);
+    EXPECT_GE(box.w, 60) << "cut at the page's edge";
+    d.moveTo(box.centreX(), box.centreY());
+    d.wait(1000);
+    auto tip = cast<rollOverDisplay>(s.canvas()->theRollOver);
+    ASSERT_TRUE(tip);
+    EXPECT_NE(tip->mode, 0);
+    ASSERT_TRUE(tip->metrics);
+    EXPECT_EQ(tip->metrics->tData, text);
+    EXPECT_LT(tip->loc->y, box.y) << "above the button";
+    EXPECT_GT(e2e::darkPixels(d, {Integer(tip->loc->x), Integer(tip->loc->y) - 12, tip->metrics->width, 14}),
+              0);
+    // The pointer leaves: the tip goes.
+    d.moveTo(20, box.centreY());
+    d.wait(3000);
+    EXPECT_FALSE(s.canvas()->theRollOver && cast<rollOverDisplay>(s.canvas()->theRollOver)->mode != 0);
+  }
+}
+
+// With the folder panel open beside the page, too, in a window 800 pixels wide.
+TEST_P(PageKindsOffered, TheQuickButtonsFitBesideTheFolderPanelAtEightHundredPixels) {
+  Session s(GetParam());
+  auto& d = s.driver();
+  Ref<trovGroupView> index = openContentPages(s, d);
+  ASSERT_TRUE(index);
+  QWidget* window = s.canvasWidget()->window();
+  window->resize(800, window->height());
+  s.runUntilIdle();
+  d.click(d.byTip(s.say("Browse Content Pages", "Naviguer dans les pages de contenu")));
+  s.runUntilIdle();
+  d.redraw();
+  ASSERT_GT(index->interfaceLeftWidth, 0) << "the folder panel is open";
+  const Integer right = 800 - index->interfaceRightWidth;
+  for (const char* command : {"dlDG", "dIRC", "dIQA", "choose"}) {
+    SCOPED_TRACE(command);
+    const uiDriver::Found button = d.byCommand(command);
+    ASSERT_TRUE(button);
+    EXPECT_LE(button.bounds.right(), right);
+    EXPECT_GE(button.bounds.w, 60) << "cut at the page's edge";
+  }
 }
 
 TEST_P(PageKindsOffered, ADocumentHoldingScalePagesOpensShowsThemAndKeepsTheirRecords) {

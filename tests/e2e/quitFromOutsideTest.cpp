@@ -1,7 +1,8 @@
-// A logout or a shutdown (SIGTERM, SIGHUP) while the program answers a second launch that named a document
-// already open: the program itself is started, as the desktop starts it, in a folder of its own, then
-// launched again on the same document, which asks whether to go back to the saved version; the signal comes
-// while that question waits. The program must end cleanly, having written its recent files.
+// A logout or a shutdown (SIGTERM, SIGHUP), or Ctrl+C in the terminal (SIGINT), while the program answers a
+// second launch that named a document already open: the program itself is started, as the desktop starts it,
+// in a folder of its own, then launched again on the same document, which asks whether to go back to the
+// saved version; the signal comes while that question waits. The program must end cleanly, having written its
+// recent files.
 //
 // Freed memory is filled when the sanitizers' build frees it (the runtime's own code is not checked by
 // them), so that a socket used after it was deleted fails here as it does in the optimised build. The
@@ -131,9 +132,10 @@ struct Installation {
 
 }  // namespace
 
-TEST_P(QuitFromOutside, ATermOrHangUpDuringASecondLaunchsQuestionEndsCleanlyWithTheRecentFilesWritten) {
-  for (const int signal : {SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+TEST_P(QuitFromOutside,
+       ATermHangUpOrInterruptDuringASecondLaunchsQuestionEndsCleanlyWithTheRecentFilesWritten) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : signal == SIGHUP ? "SIGHUP" : "SIGINT");
     Installation place(GetParam() == Edition::French);
     QProcess first;
     place.start(first, {QString::fromStdString(place.document)});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <functional>
 #include <limits>
@@ -178,6 +180,8 @@ TEST_F(Trace, AWriteErrorNamesAFullDiskOrAFileOrFolderThatIsGone) {
   ScriptedDialogs dialogs;
   auto here = rootItem()->Child("notes.vyx");
   auto nowhere = rootItem()->Child("gone")->Child("notes.vyx");
+  auto linked = rootItem()->Child("linked.vyx");
+  ASSERT_EQ(::symlink((root + "/moved/notes.vyx").c_str(), linked->AbsolutePath().c_str()), 0);
   const String access =
       "Possibly caused by access restrictions or because the file is owned by another user.";
   const String accessFR =
@@ -202,6 +206,16 @@ TEST_F(Trace, AWriteErrorNamesAFullDiskOrAFileOrFolderThatIsGone) {
            Str(ENOENT) + ")",
        "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé. (" + Str(ENOENT) +
            ")"},
+      // A link left behind when the folder it points into went.
+      {[&](Integer l) { trace::msgWriteError(linked, l, Str(ENOENT)); },
+       "The folder of the file no longer exists: it may have been moved, renamed or deleted. (" +
+           Str(ENOENT) + ")",
+       "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé. (" + Str(ENOENT) +
+           ")"},
+      // Past the size the process, the disk or the folder takes.
+      {[&](Integer l) { trace::msgWriteError(here, l, Str(EFBIG)); },
+       "The file is too big for this disk or folder. (" + Str(EFBIG) + ")",
+       "Le fichier est trop gros pour ce disque ou ce dossier. (" + Str(EFBIG) + ")"},
       // The program's own code, with the cause beside it.
       {[&](Integer l) { trace::msgWriteError(here, l, "ZQLA001", ENOENT); },
        "The file no longer exists: it may have been moved, renamed or deleted. (ZQLA001)",
@@ -223,6 +237,44 @@ TEST_F(Trace, AWriteErrorNamesAFullDiskOrAFileOrFolderThatIsGone) {
       const String& expected = language == 0 ? cases[i].english : cases[i].french;
       EXPECT_NE(dialogs->asked[0].message.find("]\n\n" + expected + "\n"), String::npos)
           << dialogs->asked[0].message;
+    }
+  }
+}
+
+TEST_F(Trace, AReadErrorNamesItsCauseBesideTheReadErrorsCode) {
+  ScriptedDialogs dialogs;
+  auto file = rootItem()->Child("notes.vyx");
+  struct Case {
+    trace::ReadCause cause;
+    String english, french;
+  };
+  const Case cases[] = {
+      {trace::ReadCause::notADocument, "\"notes.vyx\" is not a study document or planner.",
+       "\"notes.vyx\" n'est ni un document d'étude ni un agenda."},
+      {trace::ReadCause::folder, "\"notes.vyx\" is a folder.", "\"notes.vyx\" est un dossier."},
+      {trace::ReadCause::missing, "The file no longer exists.", "Le fichier n'existe plus."},
+      {trace::ReadCause::folderMissing,
+       "The folder of the file no longer exists: it may have been moved, renamed or deleted.",
+       "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé."},
+      {trace::ReadCause::damaged,
+       "The file is damaged: it was cut short, or some of its records do not read.",
+       "Le fichier est endommagé\u00A0: il a été tronqué, ou certains de ses enregistrements ne se lisent "
+       "pas."},
+      {trace::ReadCause::otherVersion,
+       "\"notes.vyx\" was made by another version of the program, whose files this one does not read.",
+       "\"notes.vyx\" a été fait par une autre version du programme, dont celle-ci ne lit pas les fichiers."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english);
+    for (Integer language : {0, 1}) {
+      dialogs->asked.clear();
+      trace::msgReadError(file, language, c.cause);
+      ASSERT_EQ(dialogs->asked.size(), 1u);
+      EXPECT_EQ(dialogs->asked[0].message, language == 0
+                                               ? "Impossible to read file [notes.vyx]\n\n" + c.english +
+                                                     " (ZQLA-101)\nPlease choose another file..."
+                                               : "Impossible de lire le fichier [notes.vyx]\n\n" + c.french +
+                                                     " (ZQLA-101)\nVeuillez choisir un autre fichier...");
     }
   }
 }

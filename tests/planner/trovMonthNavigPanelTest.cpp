@@ -84,6 +84,42 @@ TEST_F(PlannerDocuments, AClickOnADayOfTheThirdMonthShowsThatDay) {
   EXPECT_LE(shown, 91);
 }
 
+// A notch of the wheel over the months moves them as far as a press on the down arrow of their bar, and
+// the grids shown move with them; a notch back brings them back.
+TEST_F(PlannerDocuments, ANotchOfTheWheelMovesTheMonthsAsFarAsAnArrowOfTheirBar) {
+  auto d = newPlanner();
+  ASSERT_TRUE(d->theWindow());
+  uiDriver::Driver driver(d->theCanvas());
+  driver.redraw();
+  Ref<uiViewPort> port = d->agendaView->theNavigCalendar->listOfMonth;
+  auto september = [&] {
+    driver.redraw();
+    for (const uiDriver::Found& f : driver.sprites())
+      if (auto fantom = cast<btnFantom>(f.sprite); fantom && fantom->lequel == 1) return f.bounds;
+    return uiDriver::Box{};
+  };
+  const uiDriver::Box atRest = september();
+  ASSERT_FALSE(atRest.empty());
+  ASSERT_EQ(port->sy(), 0);
+  // The down arrow: the bottom end of the months' bar.
+  const uiDriver::Box bar = driver.boundsOf(port->scrollers[1]);
+  ASSERT_FALSE(bar.empty());
+  ASSERT_TRUE(driver.click(bar.centreX(), bar.bottom() - 4));
+  const Integer arrowStep = port->sy();
+  ASSERT_LT(arrowStep, -10);
+  port->scrollTo(0, 0);
+  const uiDriver::Box grid = september();
+  EXPECT_EQ(grid, atRest);
+  EXPECT_TRUE(driver.wheel(grid.centreX(), grid.centreY() + 30, 0, 1));
+  EXPECT_EQ(port->sy(), arrowStep);
+  EXPECT_EQ(september().bottom(), atRest.bottom() + arrowStep);
+  EXPECT_TRUE(driver.wheel(grid.centreX(), grid.centreY(), 0, 2));
+  EXPECT_EQ(port->sy(), 3 * arrowStep);
+  EXPECT_TRUE(driver.wheel(grid.centreX(), grid.centreY(), 0, -3));
+  EXPECT_EQ(port->sy(), 0);
+  EXPECT_EQ(september(), atRest);
+}
+
 // The month grids are drawn anew only when what they show changes; otherwise the last frame's pictures
 // are shown again. After each change the window (and its finder) is what drawing the grids anew gives,
 // the grids show the change, and a click on a grid still finds its month.

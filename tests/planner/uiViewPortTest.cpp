@@ -58,13 +58,21 @@ TEST_F(ViewPortFixture, SmallWorldNeverScrolls) {
   EXPECT_TRUE(port->scrollers[1]->currentlyHidden());
 }
 
-TEST_F(ViewPortFixture, WheelMovesOnePixelAUnitAndIsAlwaysTaken) {
+TEST_F(ViewPortFixture, WheelMovesAnArrowStepANotchAndIsAlwaysTaken) {
   drawOnce();
   EXPECT_TRUE(port->mouseWheel(ev, 0, 3));
-  EXPECT_EQ(port->sy(), -3);
+  EXPECT_EQ(port->sy(), -72);
+  EXPECT_TRUE(port->mouseWheel(ev, 0, -1));
+  EXPECT_EQ(port->sy(), -48);
   port->scrollTo(0, -700);
   EXPECT_TRUE(port->mouseWheel(ev, 0, 3));  // at the end: nothing moves, still taken
   EXPECT_EQ(port->sy(), -700);
+  // A wheel that reports a huge turn at once goes to the end without overflowing.
+  port->scrollTo(0, 0);
+  EXPECT_TRUE(port->mouseWheel(ev, 0, 2000000000));
+  EXPECT_EQ(port->sy(), -700);
+  EXPECT_TRUE(port->mouseWheel(ev, 0, -2000000000));
+  EXPECT_EQ(port->sy(), 0);
 }
 
 TEST_F(ViewPortFixture, DragPansWithinLimits) {

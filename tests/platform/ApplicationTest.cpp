@@ -268,8 +268,8 @@ TEST(SessionSocket, ADeadProgramsSocketIsTakenOverAndEveryQuitRemovesIt) {
   EXPECT_FALSE(std::filesystem::exists(name));
 }
 
-TEST(QuitFromOutside, TermAndHangUpAskTheWindowsAsTheQuitItemDoes) {
-  for (const int signal : {SIGTERM, SIGHUP}) {
+TEST(QuitFromOutside, TermHangUpAndInterruptAskTheWindowsAsTheQuitItemDoes) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(signal);
     RecordingApplication app;
     app.quitOnRequestsFromOutside();
@@ -287,9 +287,11 @@ TEST(QuitFromOutside, TermAndHangUpAskTheWindowsAsTheQuitItemDoes) {
     EXPECT_EQ(app.events, (std::vector<String>{"cancelClose", "cancelClose", "close"}));
   }
   // Once the application has gone, the signals end the process as before.
-  struct sigaction now {};
-  ::sigaction(SIGTERM, nullptr, &now);
-  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    struct sigaction now {};
+    ::sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+  }
 }
 
 TEST(QuitFromOutside, TheLogoutRunsTheQuitAndACancelKeepsTheSession) {

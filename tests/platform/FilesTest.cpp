@@ -569,13 +569,23 @@ TEST_F(Files, SavingThroughALinkToAFileStillToBeMadeMakesThatFileAndKeepsTheLink
        {{"d.vyx", "elsewhere/d-middle"}, {"elsewhere/d-middle", "../d-real.vyx"}},
        root + "/d-real.vyx"},
   };
+  // The folder where the rename took place reaches the disk with the file: the target's, not the link's.
+  std::vector<std::pair<String, Integer>> synced;
+  testSupport::Restore<std::function<void(const String&, Integer)>> heard{
+      BinaryStream::testFolderSynced,
+      [&](const String& folder, Integer error) { synced.emplace_back(folder, error); }};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const auto& [link, to] : c.links) ASSERT_EQ(::symlink(to.c_str(), (root + "/" + link).c_str()), 0);
     auto w = BinaryStream::Create(rootItem()->Child(c.links[0].first));
     ASSERT_TRUE(w);
     w->Write("saved");
+    synced.clear();
     ASSERT_TRUE(w->Close());
+    ASSERT_EQ(synced.size(), 1u);
+    EXPECT_TRUE(std::filesystem::equivalent(synced[0].first, c.target.substr(0, c.target.rfind('/'))))
+        << synced[0].first;
+    EXPECT_EQ(synced[0].second, 0);
     for (const auto& [link, to] : c.links) {
       struct stat st;
       ASSERT_EQ(::lstat((root + "/" + link).c_str(), &st), 0) << link;
@@ -589,7 +599,9 @@ TEST_F(Files, SavingThroughALinkToAFileStillToBeMadeMakesThatFileAndKeepsTheLink
   // Links that point at each other lead nowhere: the save fails and both stay.
   ASSERT_EQ(::symlink("loop-b", (root + "/loop-a").c_str()), 0);
   ASSERT_EQ(::symlink("loop-a", (root + "/loop-b").c_str()), 0);
+  synced.clear();
   EXPECT_EQ(writeFileAtomically(root + "/loop-a", "lost"), ELOOP);
+  EXPECT_TRUE(synced.empty()) << "nothing was renamed";
   for (const char* link : {"/loop-a", "/loop-b"}) {
     struct stat st;
     ASSERT_EQ(::lstat((root + link).c_str(), &st), 0);

@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <set>
+
 #include "hexBytes.h"
 #include "platform/Strings.h"
 #include "store/ddFile.h"
@@ -117,12 +119,43 @@ TEST_F(RecordCount, ReopenedAndSavedAgainADocumentHoldsOneCount) {
   }
 }
 
+TEST_F(RecordCount, AStoreWhoseNewestRecordsWereDeletedIsWrittenTheSameOnceReadAgain) {
+  // The newest record deleted, the newest two, and every record but the first: the numbers issued run
+  // past the highest one left.
+  for (Integer deleted : {1, 2, 4}) {
+    SCOPED_TRACE(deleted);
+    Ref<ddDepot> d = storeTest::workedStore();
+    auto o = d->asIDsystem();
+    for (Integer i = 0; i < 3; ++i) d->directAdd(o, d->asIDsystem("A"), "row " + Str(i));
+    Integer left = deleted;
+    for (Integer r = d->rowCount(); r >= 1 && left > 0; --r) {
+      if (d->isDead(r)) continue;
+      d->directDelete(r);
+      --left;
+    }
+    ASSERT_GT(save(d, "first.dd", true), 0);
+    const String first = testSupport::readBytes(item("first.dd"));
+    auto again = make<ddDepot>();
+    ASSERT_GT(load(again, "first.dd", true), 1);
+    EXPECT_EQ(rows(again), rows(d));
+    ASSERT_GT(save(again, "again.dd", true), 0);
+    EXPECT_EQ(hex(testSupport::readBytes(item("again.dd"))), hex(first));
+    // A record added after the reading takes a number that no record in the file holds.
+    again->directAdd(o, again->asIDsystem("B"), "new");
+    std::vector<Integer> numbers;
+    for (Integer r = 1; r <= again->rowCount(); ++r)
+      if (!again->isDead(r)) numbers.push_back(again->getN(r));
+    EXPECT_EQ(std::set<Integer>(numbers.begin(), numbers.end()).size(), numbers.size());
+  }
+}
+
 TEST_F(RecordCount, AFileCutBetweenTwoRecordsReadsAsDamagedOnlyWithItsCount) {
   ASSERT_GT(save(storeTest::workedStore(), "doc.dd", true), 0);
   const String whole = testSupport::readBytes(item("doc.dd"));
   const std::vector<size_t> starts = storeBytes::recordStarts(whole);
   ASSERT_EQ(starts.size(), 5u);  // the count, three records, the end
-  for (size_t kept = 1; kept <= 4; ++kept) {
+  // From right after the name table (not even the count left) to the whole file.
+  for (size_t kept = 0; kept <= 4; ++kept) {
     SCOPED_TRACE(kept);
     testSupport::writeBytes(item("cut.dd"), whole.substr(0, starts[kept]));
     auto d = make<ddDepot>();
@@ -133,8 +166,13 @@ TEST_F(RecordCount, AFileCutBetweenTwoRecordsReadsAsDamagedOnlyWithItsCount) {
       EXPECT_EQ(answer, -1);
     }
     // What was read stays, without the count.
-    EXPECT_EQ(rows(d).size(), kept - 1);
+    EXPECT_EQ(rows(d).size(), kept == 0 ? 0 : kept - 1);
   }
+  // The plain reader reads the names alone as an empty store, as it always did.
+  testSupport::writeBytes(item("cut.dd"), whole.substr(0, starts[0]));
+  auto names = make<ddDepot>();
+  EXPECT_GT(load(names, "cut.dd", false), 1);
+  EXPECT_EQ(names->rowCount(), 0);
   // A file without the count cut the same way reads as a short whole file, as it always did.
   ASSERT_GT(save(storeTest::workedStore(), "plain.dd", false), 0);
   const String plain = testSupport::readBytes(item("plain.dd"));

@@ -104,7 +104,9 @@ Ref<qelDocument> docGetOpen(const Ref<FolderItem>& file, Integer kind) {
   // box names the cause where it is known; what is left is a matter of access.
   const Integer language = generalUtils::theApplicationLanguage;
   if (file->IsMissing()) {
-    trace::msgReadError(file, language, trace::ReadCause::missing);
+    trace::msgReadError(
+        file, language,
+        file->FolderIsMissing() ? trace::ReadCause::folderMissing : trace::ReadCause::missing);
     return nullptr;
   }
   if (file->IsFolder()) {
@@ -112,7 +114,7 @@ Ref<qelDocument> docGetOpen(const Ref<FolderItem>& file, Integer kind) {
     return nullptr;
   }
   if (!file->IsReadable()) {
-    trace::msgReadError(file, language, "ZQLA-101");
+    trace::msgReadError(file, language, trace::readErrorCode);
     return nullptr;
   }
   if (!file->IsPlainFile()) {

@@ -54,7 +54,7 @@ void documentOpen(const Ref<FolderItem>& file, Integer kind);
 // The open dialog of the kind's file type (0 or 1).
 void documentOpenSelectFile(Integer kind);
 // The document of an opened file, registered and added to the recent files; nil when the file cannot be
-// read (the read error box says why: missing, a folder, not a document, else access with "ZQLA-101") or
+// read (the read error box says why: missing or its folder gone, a folder, not a document, else access) or
 // its loading was refused.
 Ref<qelDocument> docGetOpen(const Ref<FolderItem>& file, Integer kind);
 

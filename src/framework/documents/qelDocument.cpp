@@ -82,15 +82,20 @@ bool qelDocument::acceptRead(const Ref<FolderItem>& file, Integer answer) {
   // A file that is not a store file, or that cannot be opened, opens nothing: a document opened empty
   // under the file's name would overwrite the file at its first save.
   if (answer == 0 || answer == 1) {
-    // Not a store file at all (an empty file, a text): that is what the pupil is told.
+    // Not a store file at all (an empty file, a text), or one of another version of the format: that is
+    // what the pupil is told.
+    std::vector<String> names;
     if (answer == 1)
-      trace::msgReadError(file, generalUtils::theApplicationLanguage, trace::ReadCause::notADocument);
+      trace::msgReadError(file, generalUtils::theApplicationLanguage,
+                          ddFile::readNames(file, names) == ddFile::Head::otherVersion
+                              ? trace::ReadCause::otherVersion
+                              : trace::ReadCause::notADocument);
     return false;
   }
   if (answer == -1) {
     // A damaged file: what was read opens as an untitled copy, so that the original is never overwritten
     // with part of itself.
-    trace::msgReadError(file, generalUtils::theApplicationLanguage, "ZQLA-101");
+    trace::msgReadError(file, generalUtils::theApplicationLanguage, trace::ReadCause::damaged);
     // Nothing read whole (a record count taken out leaves its row dead): nothing to open.
     bool anyRecord = false;
     for (Integer r = 1; r <= depot->rowCount() && !anyRecord; ++r) anyRecord = !depot->isDead(r);
@@ -127,7 +132,16 @@ void qelDocument::constructOpened(const Ref<FolderItem>& file, bool withWindow) 
     answer = f->read();
   }
   depot = f->ddf->depot;
+  // A read that failed, or stopped short, is told in a box of its own: the progress box goes first, and
+  // what is left of a damaged file is rebuilt under a box of its own once the pupil has read why.
+  const bool toldWhy = answer == 0 || answer == 1 || answer == -1;
+  if (box && toldWhy) {
+    winFactory::progressTaskEnds(box);
+    box = nullptr;
+  }
   bool usable = acceptRead(file, answer);
+  if (usable && toldWhy && withWindow && !docManagement::duringInitialisation)
+    box = winFactory::progressTaskBegins(MU("docOpen") + name + "]", MU("docRebuild"), false);
   if (usable) linkStuff();
   if (withWindow) {
     if (usable) initZonePanel();

@@ -286,18 +286,16 @@ void qelView::synchronizeScrollers(const Ref<scrollMetrics>& h, const Ref<scroll
   animStop();
   if (h) viewScrollHelper[0] = h;
   if (v) viewScrollHelper[1] = v;
+  // The offset follows the chrome's new edges, in Doubles: an offset a far page or a damaged file left at
+  // the end of the Integer range stays there.
   if (ctx) {
-    ctx->sx -= interfaceLeftWidth;
-    ctx->sy -= interfaceTopHeight;
+    ctx->sx = toInteger(double(ctx->sx) - interfaceLeftWidth + left);
+    ctx->sy = toInteger(double(ctx->sy) - interfaceTopHeight + top);
   }
   interfaceTopHeight = top;
   interfaceBotHeight = bottom;
   interfaceLeftWidth = left;
   interfaceRightWidth = right;
-  if (ctx) {
-    ctx->sx += interfaceLeftWidth;
-    ctx->sy += interfaceTopHeight;
-  }
   adjustCentered(nullptr, false, false);
 }
 

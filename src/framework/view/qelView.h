@@ -226,6 +226,11 @@ class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollA
   virtual Integer clipOK();
   // A page kind's paste of what is not objects of its own code; false in the base.
   virtual bool clipPasteSpecial(const Ref<uiEvent>&, const Ref<bClipboard>&) { return false; }
+  // Whether each paste of the content pasted last on this page lands a step further down and right than
+  // the one before, as in a drawing program; the base pastes it every time at the same place.
+  virtual bool offsetsRepeatedPastes() const { return false; }
+  // How far down and right a duplicate, or a repeated paste, lands from the last, in screen pixels.
+  static constexpr double copyStep = 32;
   // Clones of the objects, one each in their order, registered in the clone table while they are made.
   std::vector<Ref<qelObject>> clipClones(const std::vector<Ref<qelObject>>& objs);
   // Adds clones of the objects to clip, each with its offset from (cx, cy).
@@ -482,4 +487,8 @@ class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollA
   std::pair<Integer, Integer> dragSavedLevels_{0, 0};
   // The content's index while a drag starts, so that each dragged object finds its place at once.
   std::unordered_map<const uiSprite*, Integer> dragIndex_;
+  // The clipboard and content this page pasted last, and how many times in a row.
+  WeakRef<bClipboard> pastedClip_;
+  Integer pastedContents_ = 0;
+  Integer pastesInARow_ = 0;
 };

@@ -1,6 +1,7 @@
 // Cut, copy, paste, duplicate and clear of the page's selected objects. Objects travel only as clones:
 // the clipboard keeps clones, and a paste inserts clones of those.
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/uiCanvas.h"
@@ -179,8 +180,19 @@ bool qelView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
   const Integer sy = ctx ? ctx->sy : 0;
   const double freeW = width - interfaceLeftWidth - interfaceRightWidth;
   const double freeH = height - interfaceTopHeight - interfaceBotHeight;
-  const double ax = (freeW / 2 - sx + interfaceLeftWidth) / z;
-  const double ay = (freeH / 3 - sy + interfaceTopHeight) / z;
+  double ax = (freeW / 2 - sx + interfaceLeftWidth) / z;
+  double ay = (freeH / 3 - sy + interfaceTopHeight) / z;
+  if (offsetsRepeatedPastes()) {
+    // The same content pasted again steps away from the last copy instead of hiding it; a new content
+    // starts again at the anchor.
+    const bool again = pastedClip_.lock() == clip && pastedContents_ == clip->contents;
+    pastesInARow_ = again ? std::min<Integer>(pastesInARow_ + 1, 1000000) : 0;
+    pastedClip_ = clip;
+    pastedContents_ = clip->contents;
+    const double step = pastesInARow_ * copyStep / z;
+    ax += step;
+    ay += step;
+  }
   clipInsertClones(ev, record, fresh, ax, ay, "undoObPas");
   return true;
 }
@@ -188,7 +200,7 @@ bool qelView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
 bool qelView::clipDuplicate(const Ref<uiEvent>& ev) {
   if (clipOK() < 0) return true;
   const double z = ctx && ctx->z != 0 ? ctx->z : 1;
-  const double d = 32 / z;
+  const double d = copyStep / z;
   endEdition(ev);
   Ref<undoInsert> record = insertRecord(ev, true);
   // The clones keep the places of their objects, moved down and right by a few units on the screen.

@@ -314,7 +314,8 @@ String getProjectDescription(const String& name);
 bool isFileOfDocumentKind(const Ref<FolderItem>& file, Integer kind);
 // The kind of document a file holds, told from its store whatever its name: 0 a study document, 1 a
 // planner, -1 neither (no plain file, not a store file, or a store of another kind), -2 when the store
-// does not tell (its names cut short, or the pages of both kinds).
+// does not tell (its names cut short, or the pages of both kinds), -3 a store of another version of the
+// format, which this program does not read.
 Integer documentKindHeld(const Ref<FolderItem>& file);
 // "KB.vyx" (French "BdeC.vyx") of the application folder, nil when it is not there.
 Ref<FolderItem> getKnowledgeBaseTemplateFile();

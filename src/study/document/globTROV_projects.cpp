@@ -34,6 +34,8 @@ Integer documentKindHeld(const Ref<FolderItem>& f) {
       return -1;
     case ddFile::Head::cut:
       return -2;
+    case ddFile::Head::otherVersion:
+      return -3;
     case ddFile::Head::names:
       break;
   }

@@ -352,9 +352,14 @@ double dateOrder(const trovView* v) {
 
 // The content in ascending order of its keys, equal keys in their content order: each key carries its
 // content position, so the pairs sort stably with a plain sort.
+// The list was mostly in order already (a move or its undo keeps the order of the pages that stay, and
+// pages added go to the end): only what follows the ordered head is sorted, then merged into it.
 template <class K>
 void orderContent(const Ref<qelList>& content, std::vector<std::pair<K, uint32_t>>& keys) {
-  std::sort(keys.begin(), keys.end());
+  const auto head = std::is_sorted_until(keys.begin(), keys.end());
+  if (head == keys.end()) return;
+  std::sort(head, keys.end());
+  std::inplace_merge(keys.begin(), head, keys.end());
   std::vector<Ref<uiSprite>> sorted;
   sorted.reserve(keys.size());
   for (const auto& k : keys) sorted.push_back(std::move(content->spList[k.second]));
@@ -431,6 +436,26 @@ void trovGroupView::recalcCatalog() {
     orderContent(content(), textKeys);
 }
 
+std::vector<Ref<trovViewObject>> trovGroupView::shownPages() {
+  std::vector<Ref<trovViewObject>> shown;
+  for (catalogRow& row : pageRows(content())) shown.push_back(std::move(row.page));
+  if (indexColumnSortedWay < 0) std::reverse(shown.begin(), shown.end());
+  return shown;
+}
+
+void trovGroupView::drawColumnName(const Ref<bGraphics>& g, Integer column, Integer x, Integer y, Integer w,
+                                   Integer h) {
+  // The glyph and check columns are too narrow for a word: their rows say what they hold.
+  const char* key = column == 1 ? "explicTitrePage" : column == 2 ? "CreaDate" : nullptr;
+  if (!key) return;
+  g->textSettings(generalUtils::theFontSystem, 10, false, false, false);
+  const String name = g->fitWithEllipsis(generalUtils::MU(key), w - 22);
+  const Integer ascent = Integer(g->textAscent());
+  // Darker than the header's lines, so that the name reads on the band and on the sorted cell.
+  g->setForeColor(mathAndGraphics::HSB(60, 60, 40));
+  g->drawString(name, x + 4, y + (h + ascent) / 2 - 1, -999);
+}
+
 void trovGroupView::drawIconSorted(const Ref<bGraphics>& g, Integer x, Integer y, Color colour) {
   g->setForeColor(colour);
   g->setPen(1);
@@ -455,6 +480,16 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
     indexColumnWidths[1] = 200;
   } else {
     indexColumnWidths[1] = T - F;
+  }
+  // The quick buttons stand right of the table: where the page's free area is too narrow for both, the
+  // title column gives up width, down to half its least, so that the buttons stay in sight.
+  if (!view->forPrinting && !bigNewButtons.empty() && bigNewButtons[0]) {
+    const Integer buttons = bigNewButtons[0]->height + bigNewButtons[0]->height / 4;
+    const Integer room = W - interfaceLeftWidth - interfaceRightWidth - 2 * buttons - 2 * 40;
+    if (room < T) {
+      T = std::max(F + 100, room);
+      indexColumnWidths[1] = T - F;
+    }
   }
   const Integer E = myTitleEditor ? Integer(myTitleEditor->topH) : 0;
   const Integer A = myTitleEditor ? Integer(myTitleEditor->topA) : 0;
@@ -560,6 +595,7 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
       view->setForeColor(paletteColour(5));
       view->fillRect(x + 1, Y1 - h + 1, w - 2, h - 2, 0, false);
     }
+    drawColumnName(view, c, x, Y1 - h, w, h);
     drawIconSorted(view, x + w - 5, Y1 - h / 2, paletteColour(2));
     x += w;
     if (p + 1 < indexColumnCode.size()) {
@@ -613,8 +649,10 @@ void trovGroupView::drawNavigator(const Ref<uiEvent>&, const Ref<uiButton>& plac
   // A page retitled since the rows were last ordered would be counted at its old place, and at another
   // once the document is reopened and ordered again.
   recalcCatalog();
-  const Integer pos = (currentlyViewed ? content()->has(currentlyViewed) : -1) + 1;
-  const Integer count = content()->uBound() + 1;
+  const std::vector<Ref<trovViewObject>> shown = shownPages();
+  const auto at = std::find(shown.begin(), shown.end(), currentlyViewed);
+  const Integer pos = currentlyViewed && at != shown.end() ? Integer(at - shown.begin()) + 1 : 0;
+  const Integer count = Integer(shown.size());
   const Color colour = mathAndGraphics::HSB(101, 20, 31);
   view->setForeColor(colour);
   view->textSettings(generalUtils::theFontWriting, navigatorTextSize(count), false, false, false);

@@ -140,6 +140,12 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   // of the content. The content is sorted ascending by the sort column (dates as dates), equal keys
   // keeping their order; content holding other objects than page objects keeps its order.
   virtual void recalcCatalog();
+  // The page objects in the order the catalog shows them: the content's, last first while the sort runs
+  // downwards; other objects of the content are not listed. The page counter and the previous and next
+  // page buttons go by it.
+  std::vector<Ref<trovViewObject>> shownPages();
+  // The name of a column in its header cell, left of the sort icon; the glyph and check columns have none.
+  void drawColumnName(const Ref<bGraphics>& g, Integer column, Integer x, Integer y, Integer w, Integer h);
   // The creation key of a page: its date as year/month/day and 100000 plus its identifier.
   static String creationKey(const Ref<trovViewObject>& pageObject);
 

@@ -73,14 +73,18 @@ void trovGroupView::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, 
   const std::vector<Ref<btnTool>>& nav = chrome->navButtons();
   for (size_t k = 0; k < nav.size(); ++k)
     if (nav[k] && static_cast<uiSprite*>(nav[k].get()) == sender.get()) slot = Integer(k);
-  const Integer cur = currentlyViewed ? content()->has(currentlyViewed) : -1;
-  const Integer last = content()->uBound();
+  // The previous and next pages are those of the list as it is shown.
+  const std::vector<Ref<trovViewObject>> shown =
+      slot == 0 || slot == 1 ? shownPages() : std::vector<Ref<trovViewObject>>();
+  const auto found = std::find(shown.begin(), shown.end(), currentlyViewed);
+  const Integer cur = currentlyViewed && found != shown.end() ? Integer(found - shown.begin()) : -1;
+  const Integer last = Integer(shown.size()) - 1;
   switch (slot) {
     case 0:
-      if (last >= 0) tryToActivateView(ev, cur > 0 ? cur - 1 : last);
+      if (last >= 0) tryToActivateView(ev, shown[size_t(cur > 0 ? cur - 1 : last)]);
       break;
     case 1:
-      if (last >= 0) tryToActivateView(ev, cur >= 0 && cur < last ? cur + 1 : 0);
+      if (last >= 0) tryToActivateView(ev, shown[size_t(cur >= 0 && cur < last ? cur + 1 : 0)]);
       break;
     case 2:
       addChosen(ev, globTROV::TPLIBdialogChooserShow(ev, selfRef(this)), true);

@@ -5,8 +5,10 @@
 #include "canvas/uiLayer.h"
 #include "canvas/uiList.h"
 #include "foundation/bGContext.h"
+#include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
+#include "framework/documents/winFactory.h"
 #include "graphics/bGraphics.h"
 #include "menus/btnPopMenu.h"
 #include "menus/menuAnchor.h"
@@ -14,6 +16,19 @@
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "study/document/globTROV.h"
+#include "tools/rollOverDisplay.h"
+
+namespace {
+// The tips of the quick buttons, shown where the pointer is rather than at an edge of the page.
+Ref<rollOverDisplay> tipDisplay() {
+  static Ref<rollOverDisplay> display;
+  // In the style of the toolbars' tips, made again when that style is.
+  if (!winFactory::ROtoptoolMetrics) return nullptr;
+  if (!display || display->metrics != winFactory::ROtoptoolMetrics)
+    display = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 0, 0, 0, -6);
+  return display;
+}
+}  // namespace
 
 Ref<btnQuickNewPages> btnQuickNewPages::create(const String& command) {
   auto b = make<btnQuickNewPages>();
@@ -57,6 +72,36 @@ void btnQuickNewPages::draw(const Ref<uiEvent>&, const Ref<bGraphics>& view, con
       finder->setFindColor(selfRef(this));
     finder->fillRect(x, y, width, height, 0, false);
   }
+}
+
+String btnQuickNewPages::tip() const {
+  if (sameText(doThisPlease, "folder")) return generalUtils::MU("ro NEW!folder");
+  if (sameText(doThisPlease, "choose")) return generalUtils::MU("ro NEW!sheet");
+  return generalUtils::MU(doThisPlease);
+}
+
+void btnQuickNewPages::mouseEnter(const Ref<uiEvent>& ev) {
+  uiButton::mouseEnter(ev);
+  Ref<rollOverDisplay> display = tipDisplay();
+  if (!display || !ev || !loc) return;
+  // Above the button's middle, in canvas pixels.
+  double cx = loc->x + width / 2.0, top = loc->y;
+  Ref<uiCanvas> stage = ev->stage.lock();
+  if (Ref<bGContext> ctx = stage && stage->theWorld ? stage->theWorld->ctx : nullptr) {
+    cx = mathAndGraphics::world2pixValue(cx, ctx->sx, ctx->z);
+    top = mathAndGraphics::world2pixValue(top, ctx->sy, ctx->z);
+  }
+  tipShown = display->enterSprite(ev, tip(), Integer(cx), Integer(top), tipShown);
+}
+
+void btnQuickNewPages::mouseLeave(const Ref<uiEvent>& ev) {
+  uiButton::mouseLeave(ev);
+  if (Ref<rollOverDisplay> display = tipDisplay(); display && ev) display->leaveSprite(ev, false);
+}
+
+bool btnQuickNewPages::mouseDown(const Ref<uiEvent>& ev) {
+  if (Ref<rollOverDisplay> display = tipDisplay(); display && ev) display->leaveSprite(ev, true);
+  return uiButton::mouseDown(ev);
 }
 
 bool btnQuickNewPages::popupShow(const Ref<uiEvent>& ev, double, double) {

@@ -22,12 +22,19 @@ class btnQuickNewPages : public uiButton, public menuPopupTriggable, public quic
   // Which big picture: 0 to 5.
   Integer number = 0;
   Ref<btnPopMenu> menuBtn;
+  // How often the pointer entered it, which sets how soon its tip shows.
+  Integer tipShown = 0;
 
   void place(Integer number, Color colour, Integer x, Integer y) override;
   // The picture at loc in world units, or its outline; the click area in the finder.
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   // loc is the top-left corner.
   Integer delta(Integer) override { return 0; }
+  // The tip shown above the button while the pointer rests on it: what a click adds.
+  String tip() const;
+  void mouseEnter(const Ref<uiEvent>& ev) override;
+  void mouseLeave(const Ref<uiEvent>& ev) override;
+  bool mouseDown(const Ref<uiEvent>& ev) override;
   // Opens the timeline menu at the button's centre, in canvas pixels; false without a menu.
   bool popupShow(const Ref<uiEvent>& ev, double x, double y) override;
   // A chosen kind is sent as the button's command.

@@ -493,12 +493,21 @@ TEST_F(Documents, ADocumentCutBetweenTwoRecordsOpensAsACopyAndOneWithoutItsCount
   again->privWin->CloseForQuit();
   EXPECT_EQ(storeBytes::recordStarts(fileBytes(path("whole.vyx"))).size(), starts.size());
 
-  // Cut right after the count: the read error, and nothing to open.
-  putBytes(path("cut.vyx"), whole.substr(0, starts[1]));
-  dialogs->asked.clear();
-  EXPECT_FALSE(open("cut.vyx"));
-  ASSERT_EQ(dialogs->asked.size(), 1u);
-  EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [cut.vyx]"), String::npos);
+  // Cut right after the names (the count they name is not there) or right after the count: the read
+  // error, and nothing to open; the file stays as it is.
+  for (size_t kept : {size_t(0), size_t(1)}) {
+    SCOPED_TRACE(kept);
+    const String cut = whole.substr(0, starts[kept]);
+    putBytes(path("cut.vyx"), cut);
+    dialogs->asked.clear();
+    EXPECT_FALSE(open("cut.vyx"));
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [cut.vyx]"), String::npos);
+    EXPECT_NE(dialogs->asked[0].message.find("The file is damaged"), String::npos)
+        << dialogs->asked[0].message;
+    EXPECT_TRUE(docManagement::documentList.empty());
+    EXPECT_EQ(fileBytes(path("cut.vyx")), cut);
+  }
   // Cut between two records: the read error, an untitled copy of what is left, the file untouched.
   for (size_t kept : {size_t(2), starts.size() / 2, starts.size() - 2}) {
     SCOPED_TRACE(kept);

@@ -113,3 +113,32 @@ TEST_F(DamagedContext, AStoredScrollBeyondThePagesReachIsBoundedOnOpening) {
     EXPECT_EQ(page->ctx->sy, c.openedY);
   }
 }
+
+TEST_F(DamagedContext, TheChromesNewEdgesMoveAnOffsetAtTheEndOfTheRangeNoFurther) {
+  struct Case {
+    Integer offset;
+    Integer edgeBefore, edgeAfter;
+    Integer synced;
+  };
+  for (const Case& c :
+       {Case{least, 40, 40, least}, Case{least, 40, 100, least + 60}, Case{least + 10, 100, 0, least},
+        Case{greatest, 0, 40, greatest}, Case{greatest - 10, 0, 30, greatest}, Case{-500, 40, 60, -480}}) {
+    SCOPED_TRACE(std::to_string(c.offset) + " " + std::to_string(c.edgeBefore) + "->" +
+                 std::to_string(c.edgeAfter));
+    view->width = 600;
+    view->height = 400;
+    view->interfaceLeftWidth = c.edgeBefore;
+    view->interfaceTopHeight = c.edgeBefore;
+    view->interfaceRightWidth = 0;
+    view->interfaceBotHeight = 0;
+    view->ctx->sx = c.offset;
+    view->ctx->sy = c.offset;
+    // The free area as the page last saw it, so that its centring leaves the offset where the edges put it.
+    view->ctx->wh = make<bPoint>(600 - c.edgeAfter, 400 - c.edgeAfter);
+    view->synchronizeScrollers(nullptr, nullptr, c.edgeAfter, 0, c.edgeAfter, 0);
+    EXPECT_EQ(view->ctx->sx, c.synced);
+    EXPECT_EQ(view->ctx->sy, c.synced);
+    EXPECT_EQ(view->interfaceTopHeight, c.edgeAfter);
+    EXPECT_EQ(view->interfaceLeftWidth, c.edgeAfter);
+  }
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "cardPagesSupport.h"
 #include "editing/bClipboard.h"
@@ -13,6 +14,7 @@
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "store/ddDepot.h"
+#include "store/pPoint.h"
 
 namespace {
 
@@ -124,24 +126,28 @@ TEST_F(QAPages, ReopenedCardsKeepTheirPlacesAndPaint) {
   EXPECT_TRUE(back[1]->cardZone);
 }
 
-TEST_F(QAPages, ACardStoredBeyondTheIntegerRangeOpensAtTheRangesEndOnItsSide) {
+TEST_F(QAPages, ACardStoredFarOutOpensAtTheFarthestPlaceOnItsSideAndDraws) {
+  testSupport::Restore<decltype(qelField::QAdrawFieldAsCard)> drawing{qelField::QAdrawFieldAsCard,
+                                                                      globTROV::QAdrawFieldAsCard};
+  const double far = pPoint::farthest;
+  const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     double stored;
     double opened;
   };
-  const Case cases[] = {{3e9, 2147483647.0},
-                        {-3e9, -2147483648.0},
-                        {1e300, 2147483647.0},
-                        {-1e300, -2147483648.0},
-                        {std::nan(""), 0}};
+  // The header letter is drawn below or beside the card, past the card's place and height.
+  const Case cases[] = {{2147483647.0, far}, {-2147483648.0, -far}, {3e9, far},     {-3e9, -far},
+                        {9.3e18, far},       {1e300, far},          {-1e300, -far}, {inf, far},
+                        {-inf, -far},        {std::nan(""), 0},     {-1, -1}};
   Integer n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     auto fields = fieldsOf(page);
     ASSERT_EQ(fields.size(), 2u);
-    fields[1]->moveTo(120, 40);
-    fields[1]->loc->x = c.stored;
-    fields[1]->loc->y = c.stored;
+    for (const Ref<qelField>& f : fields) {
+      f->loc->x = c.stored;
+      f->loc->y = c.stored;
+    }
     Ref<FolderItem> file = rootItem()->Child("far" + Str(++n) + ".vyx");
     studyPagesTest::saveStore(store(), file);
     Ref<ddDepot> opened = studyPagesTest::openStore(file);
@@ -150,8 +156,15 @@ TEST_F(QAPages, ACardStoredBeyondTheIntegerRangeOpensAtTheRangesEndOnItsSide) {
     again->loadDefaultContent();
     auto back = fieldsOf(again);
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_DOUBLE_EQ(back[1]->loc->x, c.opened);
-    EXPECT_DOUBLE_EQ(back[1]->loc->y, c.opened);
+    for (const Ref<qelField>& f : back) {
+      EXPECT_DOUBLE_EQ(f->loc->x, c.opened);
+      EXPECT_DOUBLE_EQ(f->loc->y, c.opened);
+    }
+    picture(again);
+    // Each card drawn whole, its header letter included, wherever the window stands.
+    Ref<Picture> pic = Picture::create(200, 200, 32);
+    auto g = make<bGraphics>(pic->Graphics(), make<bGContext>());
+    for (const Ref<qelField>& f : back) globTROV::QAdrawFieldAsCard(ev, f, g, nullptr);
   }
 }
 

@@ -1,11 +1,13 @@
 // Study documents whose stored values lie far out of range, as damaged files hold them: record numbers at
-// the top of their range, styled texts wider than any page, paragraph spaces of a trillion points and field
-// labels of an absurd least height. Each opens, draws its pages, keeps what the pupil adds and saves the
-// mended value.
+// the top of their range, styled texts wider than any page, paragraph spaces of a trillion points, field
+// labels of an absurd least height and places at the Integer range's edges and beyond. Each opens, draws its
+// pages, keeps what the pupil adds and saves the mended value.
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "foundation/generalUtils.h"
 #include "framework/objects/qelTextObjectPart.h"
@@ -34,6 +36,41 @@ void drawEveryPage(const Ref<trovDocument>& d) {
     d->viewActivate(page->pID(), nullptr, nullptr, nullptr);
     d->theCanvas()->deliverPaint();
   }
+}
+
+// The page the document opens on, then every page, indexes included, shown and drawn by the frame as
+// the frame timer draws it, then scrolled by the wheel and drawn again.
+void drawAndScrollEveryPage(const Ref<trovDocument>& d) {
+  std::vector<Ref<qelView>> pages{nullptr};
+  globTROV::fillViewList(d, nullptr, pages, true, false);
+  Ref<uiCanvas> canvas = d->theCanvas();
+  for (const Ref<qelView>& page : pages) {
+    if (page) d->viewActivate(page->pID(), nullptr, nullptr, nullptr);
+    canvas->deliverPaint();
+    canvas->pleaseRedraw(0);
+    canvas->nextFrame();
+    canvas->deliverMouseWheel(700, 500, 3, -5);
+    canvas->nextFrame();
+  }
+}
+
+// The stored places of a store (every point under POSITION), each set to (x, y).
+void placeEverything(const Ref<ddDepot>& store, double x, double y) {
+  for (Integer r = 1; r <= store->rowCount(); ++r) {
+    auto p = store->getV(r).objectAs<pPoint>();
+    if (p && store->getP(r) && sameText(store->getP(r)->nm, "POSITION")) p->becomes(x, y);
+  }
+}
+
+// The farthest stored place of a store from 0, on either axis; NaN when one is not a number.
+double farthestPlace(const Ref<ddDepot>& store) {
+  double most = 0;
+  for (Integer r = 1; r <= store->rowCount(); ++r) {
+    auto p = store->getV(r).objectAs<pPoint>();
+    if (!p || !store->getP(r) || !sameText(store->getP(r)->nm, "POSITION")) continue;
+    for (double v : {p->x, p->y}) most = std::isnan(v) ? v : std::max(most, std::fabs(v));
+  }
+  return most;
 }
 
 Integer pagesOf(const Ref<trovGroupView>& index) {
@@ -118,4 +155,36 @@ TEST_F(StudyDocuments, MeasuresFarBeyondAnyPageAreKeptToThePagesRangeAndSavedSo)
     ASSERT_TRUE(again && !again->errorReadingDoc);
     drawEveryPage(again);
   }
+}
+
+TEST_F(StudyDocuments, EveryStoredPlaceOfTheRangesEdgesAndBeyondOpensDrawsScrollsAndSaves) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double values[] = {
+      0,     -1,     2147483648.0, -2147483648.0, 2147483647.0, 9223372036854775808.0, -9223372036854775808.0,
+      1e300, -1e300, inf,          -inf,          std::nan("")};
+  // A document the program saved with a page of each kind, opening on its index or on a diagram page.
+  const char* documents[] = {"everyPositionMinus1e300.vyx", "diagramNoteY1e300-scrollSync.vyx"};
+  Integer n = 0;
+  for (const char* document : documents)
+    for (double v : values) {
+      SCOPED_TRACE(String(document) + " " + Str(v));
+      // Every place in it set to the value.
+      Ref<FolderItem> file = rootItem()->Child("places" + Str(++n) + ".vyx");
+      Ref<ddDepot> store = readStore(keptInput(document));
+      placeEverything(store, v, v);
+      writeStore(store, file);
+
+      auto d = openDocument(file);
+      ASSERT_TRUE(d && !d->errorReadingDoc);
+      EXPECT_LE(farthestPlace(d->depot), pPoint::farthest);
+      drawAndScrollEveryPage(d);
+      d->setChanged(true);
+      ASSERT_TRUE(d->save());
+      d->theWindow()->CloseForQuit();
+
+      EXPECT_LE(farthestPlace(readStore(file)), pPoint::farthest);
+      auto again = openDocument(file);
+      ASSERT_TRUE(again && !again->errorReadingDoc);
+      drawAndScrollEveryPage(again);
+    }
 }

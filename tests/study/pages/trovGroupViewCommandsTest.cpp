@@ -123,6 +123,29 @@ TEST_F(IndexCommands, PreviousAndNextWalkTheOpenIndexAndWrapAround) {
   EXPECT_EQ(shown(), Ref<qelView>(empty));
 }
 
+// Sorted downwards, the list shows c, b, a: next from b opens a, then wraps to c; previous goes back up.
+TEST_F(IndexCommands, PreviousAndNextFollowTheListAsItIsShownAfterASort) {
+  for (const char* t : {"a", "b", "c"}) add(sub, "dIRC", t);
+  show(sub);
+  auto titled = [&](const String& title) {
+    for (Integer i = 0; i <= sub->content()->uBound(); ++i)
+      if (rowOf(sub, i)->cocoonedView->myDefaultTitle->text == title)
+        return Ref<qelView>(rowOf(sub, i)->cocoonedView);
+    return Ref<qelView>();
+  };
+  sub->actionColumn(ev, 1);
+  ASSERT_LT(sub->indexColumnSortedWay, 0);
+  show(titled("b"));
+  press(1);
+  EXPECT_EQ(shown(), titled("a"));
+  press(1);
+  EXPECT_EQ(shown(), titled("c")) << "next on the last row shown opens the first row shown";
+  press(0);
+  EXPECT_EQ(shown(), titled("a")) << "previous on the first row shown opens the last";
+  press(0);
+  EXPECT_EQ(shown(), titled("b"));
+}
+
 TEST_F(IndexCommands, NewIndexGoesToTheTopIndexAndOpensAndUpClimbsOneIndex) {
   auto card = add(sub, "dIRC");
   show(card->cocoonedView);

@@ -7,6 +7,7 @@
 #include "foundation/bDate.h"
 #include "foundation/bGContext.h"
 #include "foundation/bStringArray.h"
+#include "foundation/generalUtils.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
@@ -15,6 +16,7 @@
 #include "platform/Strings.h"
 #include "store/ddArray.h"
 #include "study/pages/studyPagesSupport.h"
+#include "support/testSupport.h"
 
 using studyPagesTest::StudyPages;
 
@@ -321,8 +323,13 @@ TEST_F(IndexCatalog, TheTableFollowsTheViewSize) {
     Integer w, h, pages, table, titleColumn, body;
   };
   const Case cases[] = {
-      {1000, 700, 0, 600, 320, 380}, {1000, 700, 11, 600, 320, 380}, {1000, 700, 12, 600, 320, 12 * 34},
-      {600, 700, 3, 480, 200, 380},  {200, 100, 2, 480, 200, 68},
+      {1000, 700, 0, 600, 320, 380},
+      {1000, 700, 11, 600, 320, 380},
+      {1000, 700, 12, 600, 320, 12 * 34},
+      // Too narrow for the table and the quick buttons beside it: the title column gives up width, down
+      // to 100.
+      {600, 700, 3, 380, 100, 380},
+      {200, 100, 2, 380, 100, 68},
   };
   for (const Case& c : cases) {
     Ref<trovGroupView> sub = subIndex(c.pages);
@@ -342,6 +349,48 @@ TEST_F(IndexCatalog, TheTableFollowsTheViewSize) {
       EXPECT_EQ(row->h(), 34);
       y += 34;
     }
+  }
+}
+
+// The title and date columns are named in their header cells, in the edition's language, left of their
+// sort icons; the narrow glyph and check columns say nothing there.
+TEST_F(IndexCatalog, TheTitleAndDateColumnsAreNamedInTheirHeaders) {
+  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage};
+  globTROV::initTROVtranslationDict();
+  struct Edition {
+    Integer language;
+    const char *title, *date;
+  };
+  for (const Edition& e :
+       {Edition{0, "Page Title", "Created"}, Edition{1, "Titre de la page", "Date de création"}}) {
+    SCOPED_TRACE(e.title);
+    generalUtils::theApplicationLanguage = e.language;
+    Ref<trovGroupView> sub = subIndex(2);
+    drawOn(sub, 1000, 700);
+    const Integer B = 17 + Integer(sub->myTitleEditor->topH) + 12;
+    const double bandTop = sub->bounds->y() + B - 17, bandBottom = sub->bounds->y() + B;
+    const double titleLeft = sub->bounds->x() + sub->indexColumnWidths[0];
+    const double dateLeft = titleLeft + sub->indexColumnWidths[1];
+    view->textSettings(generalUtils::theFontSystem, 10, false, false, false);
+    struct Named {
+      const char* name;
+      double left, width;
+    };
+    for (const Named& n : {Named{e.title, titleLeft, double(sub->indexColumnWidths[1])},
+                           Named{e.date, dateLeft, double(sub->indexColumnWidths[2])}}) {
+      SCOPED_TRACE(n.name);
+      const drawnText* t = view->find(n.name);
+      ASSERT_TRUE(t);
+      EXPECT_GT(t->y, bandTop);
+      EXPECT_LE(t->y, bandBottom);
+      EXPECT_GE(t->x, n.left);
+      EXPECT_LE(t->x + view->stringWidth(n.name, false), n.left + n.width - 14) << "clear of the sort icon";
+    }
+    // Nothing else is written in the header band.
+    Integer inBand = 0;
+    for (const auto& t : view->texts)
+      if (t.y > bandTop && t.y <= bandBottom) ++inBand;
+    EXPECT_EQ(inBand, 2);
   }
 }
 
@@ -516,6 +565,30 @@ TEST_F(IndexCatalog, ThePageCounterReadsPositionOverCountAndShrinksAsTheIndexGro
   sub->drawNavigator(ev, spacer, 0, g, nullptr);
   EXPECT_EQ(g->texts[0].text, "3");
   EXPECT_EQ(g->texts[1].text, "7");
+}
+
+// The counter goes by the list as it is shown: the first row of the content is the last shown while the
+// sort runs downwards.
+TEST_F(IndexCatalog, ThePageCounterCountsThePagesInTheOrderTheListShowsThem) {
+  Ref<trovGroupView> sub = subIndex(4);
+  auto spacer = make<uiButton>();
+  spacer->loc = make<bPoint>(100, 20);
+  auto pic = Picture::create(200, 40, 32);
+  auto g = make<textNotingSurface>(pic->Graphics());
+  sub->recalcCatalog();
+  sub->currentlyViewed = cast<trovViewObject>(sub->content()->getObj(0));
+  auto counter = [&] {
+    g->texts.clear();
+    sub->drawNavigator(ev, spacer, 0, g, nullptr);
+    return g->texts.size() == 2 ? g->texts[0].text + "/" + g->texts[1].text : String("?");
+  };
+  EXPECT_EQ(counter(), "1/4");
+  sub->actionColumn(ev, sub->indexColumnSortedWhich);
+  ASSERT_LT(sub->indexColumnSortedWay, 0);
+  EXPECT_EQ(sub->shownPages().front(), cast<trovViewObject>(sub->content()->getObj(3)));
+  EXPECT_EQ(counter(), "4/4");
+  sub->actionColumn(ev, sub->indexColumnSortedWhich);
+  EXPECT_EQ(counter(), "1/4");
 }
 
 TEST_F(IndexCatalog, AnIndexNeverShownPrintsALaidOutCatalogWithoutQuickButtons) {
