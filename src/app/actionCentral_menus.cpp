@@ -33,6 +33,14 @@ void set(const Ref<MenuItem>& menu, const String& name, bool enabled) {
   menuManagement::menuChild(menu, name)->Enabled = enabled;
 }
 
+// Undo and Redo name the change they would take back; while there is none, the last change named, in the
+// language of now (the bar is the run's, and kept from one window to the next).
+void nameTheChange(const Ref<MenuItem>& item, const String& key, bool possible, const String& change) {
+  item->Enabled = possible;
+  if (possible) item->Tag = Variant(change);
+  if (!item->Tag.isNil()) item->Text = generalUtils::MU(key) + item->Tag.stringValue();
+}
+
 // A dialog shows on the canvas. The quiz page keeps an empty sprite in the dialog slot so that no click
 // reaches the current tool: that one blocks the tools, not the document's commands.
 bool dialogOnCanvas(const Ref<uiCanvas>& canvas, const Ref<qelDocument>& doc) {
@@ -104,20 +112,11 @@ void enableEditMenu(const Ref<qelDocWindow>& window) {
   const bool T = target && target->isSomethingThere();
   const bool E = cast<focusABLE>(target) != nullptr;
   const bool K = uiEditUtils::theClipboard()->isSomethingAvailable();
-  if (undos::doIsUndoPossible(ev)) {
-    Ref<MenuItem> undo = menuManagement::menuChild(edit, "EditUndo");
-    undo->Enabled = true;
-    undo->Text = generalUtils::MU("undo") + undos::doUndoGetText(ev);
-  } else {
-    set(edit, "EditUndo", false);
-  }
-  if (undos::doIsRedoPossible(ev)) {
-    Ref<MenuItem> redo = menuManagement::menuChild(edit, "EditRedo");
-    redo->Enabled = true;
-    redo->Text = generalUtils::MU("redo") + undos::doRedoGetText(ev);
-  } else {
-    set(edit, "EditRedo", false);
-  }
+  const bool canUndo = undos::doIsUndoPossible(ev), canRedo = undos::doIsRedoPossible(ev);
+  nameTheChange(menuManagement::menuChild(edit, "EditUndo"), "undo", canUndo,
+                canUndo ? undos::doUndoGetText(ev) : String());
+  nameTheChange(menuManagement::menuChild(edit, "EditRedo"), "redo", canRedo,
+                canRedo ? undos::doRedoGetText(ev) : String());
   set(edit, "EditCut", S);
   set(edit, "EditCopy", S);
   set(edit, "EditPaste", K);

@@ -88,16 +88,16 @@ void uiLayer::drawCachedVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
 }
 
 bool uiLayer::keyDown(const Ref<uiEvent>& ev, const String& key) {
-  for (size_t i = 3; i-- > 0;) {
-    Ref<uiSprite> s = spriteContent[i];
+  for (Integer i = 3; i-- > 0;) {
+    Ref<uiSprite> s = spriteVisible(i);
     if (s && s->keyDown(ev, key)) return true;
   }
   return false;
 }
 
 void uiLayer::nextFrame(const Ref<uiEvent>& ev) {
-  for (size_t i = 0; i < 3; ++i) {
-    Ref<uiSprite> s = spriteContent[i];
+  for (Integer i = 0; i < 3; ++i) {
+    Ref<uiSprite> s = spriteVisible(i);
     if (s) s->nextFrame(ev);
   }
 }
@@ -134,17 +134,17 @@ void uiLayer::scrollTo(const Ref<uiEvent>&, Integer x, Integer y, bool) {
 }
 
 void uiLayer::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  for (size_t i = 0; i < 3; ++i) {
-    Ref<uiSprite> s = spriteContent[i];
+  for (Integer i = 0; i < 3; ++i) {
+    Ref<uiSprite> s = spriteVisible(i);
     if (s) s->draw(ev, view, finder);
   }
 }
 
 void uiLayer::setSpriteVisible(const Ref<uiSprite>& s) {
-  spriteContent[1] = s;
+  setSpriteVisible(1, s);
 }
 Ref<uiSprite> uiLayer::spriteVisible() {
-  return spriteContent[1];
+  return spriteVisible(1);
 }
 void uiLayer::setSpriteVisible(Integer i, const Ref<uiSprite>& s) {
   spriteContent[slot(i)] = s;

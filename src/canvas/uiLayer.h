@@ -50,7 +50,8 @@ class uiLayer : public uiSprite {
   // Sets the context's offsets; no redraw is asked.
   virtual void scrollTo(const Ref<uiEvent>& ev, Integer x, Integer y, bool b);
   virtual void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
-  // The one-argument forms address the middle slot; indexes are clamped to 0 .. 2.
+  // The one-argument forms address the middle slot; indexes are clamped to 0 .. 2. The layer draws its
+  // slots, and hands them keys and frames, through spriteVisible(i).
   virtual void setSpriteVisible(const Ref<uiSprite>& s);
   virtual Ref<uiSprite> spriteVisible();
   virtual void setSpriteVisible(Integer i, const Ref<uiSprite>& s);

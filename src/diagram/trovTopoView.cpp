@@ -63,7 +63,7 @@ void trovTopoView::placeNewObject(const Ref<uiEvent>& ev, const Ref<qelObject>& 
 
 // --- Loading
 
-void trovTopoView::loadContent() {
+void trovTopoView::readTitleNumber() {
   Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
   Integer number = 0;
   if (stuff)
@@ -72,6 +72,16 @@ void trovTopoView::loadContent() {
   // copy of its own under the key, so that a new title number never renumbers a box.
   currentTitleBoxID = make<ddID>(store, number);
   if (stuff) stuff->setAt("TITLEBOX-ID", Variant(Ref<Object>(currentTitleBoxID)));
+}
+
+void trovTopoView::contentDeferred() {
+  trovView::contentDeferred();
+  // The title's number is the record's, whether the boxes are built or not.
+  readTitleNumber();
+}
+
+void trovTopoView::loadContent() {
+  readTitleNumber();
   struct endOfReading {
     bool& reading;
     ~endOfReading() { reading = false; }
@@ -87,9 +97,7 @@ void trovTopoView::linkLoadedContent() {
 
 // --- Title box
 
-// The title box is found among the page's objects: asking for the title builds them.
 Integer trovTopoView::titleNumber() const {
-  content();
   return currentTitleBoxID ? currentTitleBoxID->no : 0;
 }
 
@@ -148,7 +156,8 @@ void trovTopoView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs
 }
 
 String trovTopoView::myInsideTitle() {
-  content();
+  // The title box is found among the page's objects, built for it.
+  boxTitleSearch();
   if (!currentTitleBox) return trovView::myInsideTitle();
   if (Ref<ddID> id = currentTitleBox->pID()) setTitleNumber(id->no);
   const String text = currentTitleBox->myEditor ? currentTitleBox->myEditor->text() : String();
@@ -163,7 +172,6 @@ Ref<someParams> trovTopoView::propExtract(const Ref<uiEvent>&, const Ref<somePar
 
 void trovTopoView::propApply(const Ref<uiEvent>&, const Ref<someParams>& props) {
   if (!props || !props->itHas("BoxMadeTitle")) return;
-  content();
   currentTitleBox = nullptr;
   setTitleNumber(props->itis.integerValue());
   boxTitleSearch();

@@ -56,6 +56,7 @@ class trovTopoView : public trovView, public propABLE {
   void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
   // Binds the title identifier, then rebuilds the stored objects.
   void loadContent() override;
+  void contentDeferred() override;
   // A page read from a file builds its objects when first used.
   bool defersContent() const override { return true; }
   // Keeps the title box when boxes come and go: a removed title box leaves its number behind, so that
@@ -180,6 +181,8 @@ class trovTopoView : public trovView, public propABLE {
   void linkEndsGiveBackTo(const std::vector<Ref<qelObject>>& inserted);
   // The title number, 0 without identifier.
   Integer titleNumber() const;
+  // The title box's number from the record, into a copy of the page's own.
+  void readTitleNumber();
   void setTitleNumber(Integer number);
   // The boxes whose links wait for the end of a change, with whether their ends go on hooks again.
   std::unordered_map<const trovBox*, bool>* pendingLinkRecalc_ = nullptr;

@@ -28,14 +28,9 @@ QString q(const String& s) {
   return QString::fromStdString(s);
 }
 
-// Names the file dialogs show, set by the program for its edition.
-struct FilterNames {
-  std::vector<std::pair<String, String>> named;
-  String allFiles = "All files";
-  String lastDocumentFolder;
-};
-FilterNames& filterNames() {
-  static FilterNames names;
+// Names the file dialogs show, set by the program for its edition, and where the last document was.
+Modal::FileDialogMemory& filterNames() {
+  static Modal::FileDialogMemory names;
   return names;
 }
 
@@ -222,6 +217,14 @@ String dialogStartFolder() {
 String saveDialogStart(const String& defaultName) {
   if (defaultName.find('/') != String::npos) return defaultName;
   return dialogStartFolder() + "/" + defaultName;
+}
+
+FileDialogMemory fileDialogMemory() {
+  return filterNames();
+}
+
+void setFileDialogMemory(const FileDialogMemory& memory) {
+  filterNames() = memory;
 }
 
 void noteFileChosen(const String& path, const String& extensions) {

@@ -76,6 +76,15 @@ String dialogStartFolder();
 String saveDialogSuffix(const String& extensions);
 // Notes the file a dialog of those extensions answered.
 void noteFileChosen(const String& path, const String& extensions);
+// What the file dialogs keep for the run: the filters' names and the folder of the last document chosen.
+// Taken and given back whole, so that a test harness puts it back after each test.
+struct FileDialogMemory {
+  std::vector<std::pair<String, String>> named;
+  String allFiles = "All files";
+  String lastDocumentFolder;
+};
+FileDialogMemory fileDialogMemory();
+void setFileDialogMemory(const FileDialogMemory& memory);
 }  // namespace Modal
 
 inline void MsgBox(const String& message, Integer style = 0, const String& title = String()) {

@@ -8,6 +8,7 @@
 #include "framework/objects/globQEL.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
+#include "platform/Modal.h"
 #include "platform/Opener.h"
 #include "store/bSerialFactory.h"
 #include "support/scriptedResponder.h"
@@ -30,14 +31,19 @@ extern "C" const char* __asan_default_options() {
 }
 
 namespace {
-// Puts the wiring back as the program's entry left it after each test.
+// Puts the wiring back as the program's entry left it after each test, and what the platform keeps for
+// the run besides (the file dialogs' memory), so that the tests pass in any order.
 class WiringPutBack : public ::testing::EmptyTestEventListener {
  public:
   explicit WiringPutBack(const testSupport::WiredKept& kept) : kept_(kept) {}
-  void OnTestEnd(const ::testing::TestInfo&) override { kept_.putBack(); }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    kept_.putBack();
+    Modal::setFileDialogMemory(dialogs_);
+  }
 
  private:
   const testSupport::WiredKept& kept_;
+  const Modal::FileDialogMemory dialogs_ = Modal::fileDialogMemory();
 };
 }  // namespace
 

@@ -29,16 +29,11 @@
 #include "store/pPlainString.h"
 
 qelView::qelView()
-    : selection(make<qelList>()),
-      dropRecipients(make<qelList>()),
+    : dropRecipients(make<qelList>()),
       dragObjects(make<qelList>()),
       bounds(make<bRect>()),
       dragOutRect(make<bRect>(0, 0, 0, 0)),
-      contentCloning(make<Dictionary>()),
-      dragOutRectStop(make<bRect>(0, 0, 0, 0)),
-      content_(make<qelList>()) {
-  spriteContent[1] = content_;
-}
+      dragOutRectStop(make<bRect>(0, 0, 0, 0)) {}
 
 Ref<qelView> qelView::create(const Ref<ddID>& id) {
   return createKind<qelView>(id);
@@ -90,79 +85,24 @@ void qelView::construct(const Ref<ddID>& id) {
     trace::put("qelView: a saved page setup was found");
   }
 
-  auto idList = [&](const String& key) {
-    auto list = stuff->at(key, make<ddArray>()).objectAs<ddArray>();
-    if (!list) {
-      list = make<ddArray>();
-      stuff->setAt(key, list);
-    }
-    list->oups = me;
-    return list;
-  };
-  contentID = idList("CONTENT");
-  selectionID = idList("SELECTION");
-
-  content_ = isMultilayered ? make<qelListLayered>() : make<qelList>();
-  contentCloning = make<Dictionary>();
-  selection = make<qelList>();
+  contentRead(*stuff, me, isMultilayered);
   dragObjects = make<qelList>();
   dropRecipients = make<qelList>();
 
-  setSpriteVisible(content_);
-  if (defersContent() && contentID->uBound() >= 0) {
-    contentPending_ = true;
-    contentDeferred();
-  } else {
-    buildContent();
-  }
+  setSpriteVisible(1, content());
+  contentStart();
 }
 
-void qelView::buildContent() {
-  const bool late = contentPending_;
-  // Cleared first: the objects being built may ask for the content they join.
-  contentPending_ = false;
-  buildingLate_ = late;
-  loadContent();
-  buildingLate_ = false;
+Ref<ddDepot> qelView::contentStore() const {
+  return privID ? privID->dd.lock() : Ref<ddDepot>();
+}
+
+void qelView::contentJoined() {
   Ref<qelView> self = selfRef(this);
-  for (Integer i = 0; i <= content_->uBound(); ++i) {
-    if (Ref<qelObject> o = content_->getObj(i)) o->myView = self;
-    Wait::backgroundYield();
-  }
-  loadSelection();
-  if (late) contentBuiltLate();
-}
-
-void qelView::loadSelection() {
-  if (content()->uBound() < 0 || !selectionID || selectionID->uBound() < 0) return;
-  Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
-  // Identifier number to content object, so that a long selection costs what it holds.
-  std::unordered_map<Integer, Ref<qelObject>> byNumber;
   for (Integer i = 0; i <= content()->uBound(); ++i) {
-    Ref<qelObject> o = content()->getObj(i);
-    if (o && o->privID && !byNumber.count(o->privID->no)) byNumber[o->privID->no] = o;
-  }
-  for (Integer i = 0; i <= selectionID->uBound(); ++i) {
-    Ref<ddID> id = store ? selectionID->get(store, i) : Ref<ddID>();
-    if (!id) {
-      trace::put("qelView.loadSelection: entry " + Str(i) + " names no identifier");
-    } else if (auto found = byNumber.find(id->no); found == byNumber.end()) {
-      trace::put("qelView.loadSelection: no object of the page is " + id->serializeDUMP());
-    } else {
-      selection->addBlindly(found->second);
-      found->second->setSelected(true);
-    }
+    if (Ref<qelObject> o = content()->getObj(i)) o->myView = self;
     Wait::backgroundYield();
   }
-}
-
-void qelView::prepareSerialize(const Ref<ddSerializable>& value) {
-  // Content never built is as it was read: its lists are written as they were.
-  if (!value || contentPending_) return;
-  if (contentID && value.get() == static_cast<ddSerializable*>(contentID.get()))
-    globQEL::fillIDlist(contentID, content(), false);
-  else if (selectionID && value.get() == static_cast<ddSerializable*>(selectionID.get()))
-    globQEL::fillIDlist(selectionID, selection, false);
 }
 
 void qelView::newIDforObject(const Ref<qelObject>& obj) {
@@ -200,8 +140,6 @@ void qelView::setCodeOfView(const String& code) {
 // --- Entering and leaving
 
 void qelView::viewEntering(const Ref<uiEvent>& ev) {
-  // The canvas reaches the shown page's objects through its sprites, not through content().
-  content();
   if (!lastTool) lastTool = theTools::theToolEditing;
   toolForce(ev, lastTool);
   gotFocusLostEditor(ev);
@@ -258,9 +196,6 @@ void qelView::adjustResized(const Ref<uiEvent>& ev) {
 // --- Drawing, frames and the layer's other calls
 
 void qelView::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  // The layer draws the objects through its sprites, not through content(); a page kind also sets its
-  // background colour as it builds them.
-  content();
   const bool screen = view && !view->forPrinting;
   if (screen) placeWhenFirstShown(ev, false);
   uiLayer::draw(ev, view, finder);
@@ -272,9 +207,26 @@ void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
   // The guides of a drag or a handle in progress, on the view only: the finder has none.
   Ref<gridSystem> guides = theSnapSystem();
   if (view && guides && guides->isActive && theSnapGridIsOn(nullptr)) guides->draw(view, false);
-  content();
   uiLayer::drawVisible(ev, view, finder);
   if (view && !view->forPrinting && !drawingApart) omniStyleExtract(ev);
+}
+
+void qelView::setSpriteVisible(Integer i, const Ref<uiSprite>& s) {
+  const Integer slot = std::clamp<Integer>(i, 0, 2);
+  if (isContentList(s.get())) {
+    // The slot holds no reference of its own: the content may be replaced, or still to be built.
+    contentSlot_ = slot;
+    uiLayer::setSpriteVisible(slot, nullptr);
+    return;
+  }
+  if (slot == contentSlot_) contentSlot_ = -1;
+  uiLayer::setSpriteVisible(slot, s);
+}
+
+Ref<uiSprite> qelView::spriteVisible(Integer i) {
+  const Integer slot = std::clamp<Integer>(i, 0, 2);
+  if (slot == contentSlot_) return content();
+  return uiLayer::spriteVisible(slot);
 }
 
 bool qelView::outsideWindow(const Ref<bGraphics>& view, double left, double top, double right,

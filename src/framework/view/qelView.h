@@ -1,6 +1,6 @@
 #pragma once
 // The base of every page view: one page of a document, shown as the page layer of its window's canvas. It
-// owns the page's objects (content, in drawing order) and its selection, is bound to its own record in the
+// holds the page's objects and selection (pageContent), is bound to its own record in the
 // document's store (scroll and zoom, page setup, the identifier lists of content and selection), turns
 // insertions, removals, drags and clipboard commands into undoable changes, names the tool of a click on
 // the page, scrolls and zooms in five steps and keeps the page centred in the window's free area.
@@ -25,6 +25,7 @@
 #include "framework/objects/qelList.h"
 #include "framework/undo/undoDrag.h"
 #include "framework/undo/undoInsert.h"
+#include "framework/view/pageContent.h"
 #include "platform/Dictionary.h"
 #include "store/ddArray.h"
 #include "store/ddSerializable.h"
@@ -61,11 +62,7 @@ struct qelWindowArea {
   }
 };
 
-class qelView : public uiLayer,
-                public undoABLE,
-                public ddSerialNoticable,
-                public clipABLE,
-                public scrollABLE {
+class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollABLE, public pageContent {
  public:
   qelView();
 
@@ -82,24 +79,6 @@ class qelView : public uiLayer,
   // --- Fields (set up by construct, qelView.cpp)
   Ref<ddID> privID;
   Ref<ddStuff> stuff;
-  // The page's objects in drawing order: index 0 at the back. A page kind that defers its content builds
-  // it at the first call (the page drawn, searched, printed, changed): most pages of a big document are
-  // never shown in a session, and their objects would hold most of its memory.
-  const Ref<qelList>& content() {
-    if (contentPending_) buildContent();
-    return content_;
-  }
-  const Ref<qelList>& content() const { return const_cast<qelView*>(this)->content(); }
-  // Another list becomes the content, once what was to be built is built.
-  void setContent(const Ref<qelList>& list) {
-    content();
-    content_ = list;
-  }
-  // Whether the content is still to be built.
-  bool contentPending() const { return contentPending_; }
-  Ref<ddArray> contentID;
-  Ref<qelList> selection;
-  Ref<ddArray> selectionID;
   Ref<uiSprite> lastTool;
   std::vector<double> originX;
   std::vector<double> originY;
@@ -129,7 +108,6 @@ class qelView : public uiLayer,
   Ref<bRect> betterBounds;
   Integer curZoom = 2;
   std::array<Ref<scrollMetrics>, 2> viewScrollHelper;
-  Ref<Dictionary> contentCloning;
   Integer interfaceTopHeight = 0;
   Integer interfaceBotHeight = 0;
   Integer interfaceLeftWidth = 0;
@@ -176,22 +154,16 @@ class qelView : public uiLayer,
   void drawOverlay(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
   void recalcBounds() override;
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  // The slot that shows the content answers the content, built, whatever list it is now; a slot given the
+  // content list becomes that slot.
+  using uiLayer::setSpriteVisible;
+  using uiLayer::spriteVisible;
+  void setSpriteVisible(Integer i, const Ref<uiSprite>& s) override;
+  Ref<uiSprite> spriteVisible(Integer i) override;
 
   // --- Record, entering and leaving (qelView.cpp)
   virtual void viewEntering(const Ref<uiEvent>& ev);
   virtual void viewLeaving(const Ref<uiEvent>& ev);
-  // Fills content from the stored identifiers; nothing in the base.
-  virtual void loadContent() {}
-  // Whether construct leaves the content to its first use (a page read with objects); no in the base.
-  virtual bool defersContent() const { return false; }
-  // After content left by construct is built.
-  virtual void contentBuiltLate() {}
-  // In construct, for content left to its first use.
-  virtual void contentDeferred() {}
-  // Whether the content being built was left by construct (the document is then open, not opening).
-  bool buildingLate() const { return buildingLate_; }
-  virtual void loadSelection();
-  void prepareSerialize(const Ref<ddSerializable>& value) override;
   // Gives the object this view and, when it has none or one of another store, an identifier of this
   // view's store.
   virtual void newIDforObject(const Ref<qelObject>& obj);
@@ -242,12 +214,6 @@ class qelView : public uiLayer,
                                 const String& label);
   virtual void contentObjectReorder(const Ref<qelObject>& obj, Integer index);
   virtual void contentRemoveDependances(const Ref<uiEvent>&, const std::vector<Ref<qelObject>>&) {}
-
-  // --- Clone table (qelView_content.cpp)
-  virtual void contentClonePrepare();
-  virtual void contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone);
-  virtual Ref<qelObject> contentCloneReplace(const Ref<qelObject>& source);
-  virtual void contentCloneUpdate();
 
   // --- Clipboard (qelView_clip.cpp)
   bool clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
@@ -444,7 +410,7 @@ class qelView : public uiLayer,
   // The shown page of this view: its identifier number and its current page.
   virtual Ref<bVContext> viewInfo();
   // The whole page at zoom 1 with 40 units of margin round its bounds, whatever the page's own zoom and
-  // scroll; the bounds are those of the last screen drawing.
+  // scroll; the bounds are measured on the objects as they are now, built for it.
   virtual Ref<Picture> exportAsPNG(const Ref<uiEvent>& ev);
   // The page as plain text; empty in the base, page kinds that export text replace it.
   virtual String exportAsTXT(const Ref<uiEvent>&) { return {}; }
@@ -500,13 +466,13 @@ class qelView : public uiLayer,
   // The construction steps, in order (qelView.cpp); the page kinds' create runs it between their own
   // settings.
   void construct(const Ref<ddID>& id);
+  Ref<ddDepot> contentStore() const override;
+  void contentJoined() override;
+  // The layer's slot that shows the content: the page's middle one until a page kind puts the content
+  // elsewhere; -1 when no slot shows it.
+  Integer contentSlot_ = 1;
 
  private:
-  Ref<qelList> content_;
-  bool contentPending_ = false;
-  bool buildingLate_ = false;
-  // The content's objects from the stored identifiers, given this view, and the stored selection.
-  void buildContent();
   // The steps of styleApply, whose records it then joins into one.
   void styleApplyOnce(const Ref<uiEvent>& ev, const Ref<someParams>& style);
   // qelView.cpp.

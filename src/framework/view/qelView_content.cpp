@@ -146,9 +146,12 @@ void qelView::selectAddAlone(const Ref<qelObject>& obj) {
 }
 
 void qelView::selectAll(const Ref<uiEvent>& ev) {
+  // The objects before the clearing: a page built now brings its stored selection, which the clearing
+  // drops, rather than selecting an object twice.
+  const Ref<qelList> objects = content();
   selectClear(ev);
-  for (Integer i = 0; i <= content()->uBound(); ++i) {
-    Ref<qelObject> o = content()->getObj(i);
+  for (Integer i = 0; i <= objects->uBound(); ++i) {
+    Ref<qelObject> o = objects->getObj(i);
     // An object of the content answers for itself.
     if (o && !o->dontSelect) {
       o->setSelected(true);
@@ -401,26 +404,4 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
     selectOnlyHeld(*this, recordedSelection);
   }
   return inverse;
-}
-
-// --- Clone table
-
-void qelView::contentClonePrepare() {
-  contentCloning = make<Dictionary>();
-}
-
-void qelView::contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone) {
-  if (!source) return;
-  if (!contentCloning) contentCloning = make<Dictionary>();
-  contentCloning->setValue(Variant(source), Variant(clone));
-}
-
-Ref<qelObject> qelView::contentCloneReplace(const Ref<qelObject>& source) {
-  if (!source || !contentCloning) return nullptr;
-  // One search of the table: a source that was not cloned answers nil.
-  return contentCloning->Lookup(Variant(source), Variant()).objectAs<qelObject>();
-}
-
-void qelView::contentCloneUpdate() {
-  contentCloning = make<Dictionary>();
 }

@@ -82,11 +82,10 @@ Ref<bVContext> qelView::viewInfo() {
 }
 
 Ref<Picture> qelView::exportAsPNG(const Ref<uiEvent>& ev) {
-  const bool none = !bounds || bounds->undefined();
-  const double x = (none ? 0 : bounds->x()) - 40;
-  const double y = (none ? 0 : bounds->y()) - 40;
-  const double w = (none ? 0 : bounds->w()) + 80;
-  const double h = (none ? 0 : bounds->h()) + 80;
+  // Measured now: a page never drawn has no bounds of its last drawing, and its objects may be unbuilt.
+  recalcBounds();
+  const Ref<bRect> page = getBounds();
+  const double x = page->x(), y = page->y(), w = page->w(), h = page->h();
   Integer pw = 0, ph = 0, sx = 0, sy = 0;
   if (!wholePixels(w, pw) || !wholePixels(h, ph) || !wholePixels(-x, sx) || !wholePixels(-y, sy)) {
     trace::put("qelView.exportAsPNG: the page's bounds give no picture");

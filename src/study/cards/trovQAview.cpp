@@ -121,22 +121,25 @@ void trovQAview::contentCloneUpdate() {
 
 String trovQAview::myInsideTitle() {
   // Read from the store while the page is not built, unless the "Q" field is a picture field.
-  if (contentPending())
-    if (const std::optional<storedTitleFields>& stored = storedTitles();
-        stored && (!stored->hasQ || stored->qValue)) {
-      if (stored->hasQ && !stored->qValue->empty()) return *stored->qValue;
-      return trovRecordView::myInsideTitle();
-    }
-  if (content())
-    for (const Ref<uiSprite>& s : content()->spList) {
-      Ref<qelField> f = cast<qelField>(s);
-      if (f && f->label() == "Q") {
-        const String value = f->value();
-        if (!value.empty()) return value;
-        break;
-      }
-    }
-  return trovRecordView::myInsideTitle();
+  return answerUnbuilt<String>(
+      [this]() -> std::optional<String> {
+        const std::optional<storedTitleFields>& stored = storedTitles();
+        if (!stored || (stored->hasQ && !stored->qValue)) return std::nullopt;
+        if (stored->hasQ && !stored->qValue->empty()) return *stored->qValue;
+        return trovRecordView::myInsideTitle();
+      },
+      [this] {
+        if (content())
+          for (const Ref<uiSprite>& s : content()->spList) {
+            Ref<qelField> f = cast<qelField>(s);
+            if (f && f->label() == "Q") {
+              const String value = f->value();
+              if (!value.empty()) return value;
+              break;
+            }
+          }
+        return trovRecordView::myInsideTitle();
+      });
 }
 
 bool trovQAview::createMyButtons(const Ref<uiEvent>& ev) {

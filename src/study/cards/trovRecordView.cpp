@@ -392,16 +392,20 @@ const std::optional<trovRecordView::storedTitleFields>& trovRecordView::storedTi
 
 String trovRecordView::myInsideTitle() {
   myAlternateTitle.clear();
-  if (contentPending())
-    if (const std::optional<storedTitleFields>& stored = storedTitles()) {
-      myAlternateTitle = Trim(stored->firstLabel);
-      return stored->firstValue.empty() ? trovView::myInsideTitle() : stored->firstValue;
-    }
-  Ref<qelFldText> f = findFirstField();
-  if (!f) return trovView::myInsideTitle();
-  myAlternateTitle = Trim(f->label());
-  const String value = f->value();
-  return value.empty() ? trovView::myInsideTitle() : value;
+  return answerUnbuilt<String>(
+      [this]() -> std::optional<String> {
+        const std::optional<storedTitleFields>& stored = storedTitles();
+        if (!stored) return std::nullopt;
+        myAlternateTitle = Trim(stored->firstLabel);
+        return stored->firstValue.empty() ? trovView::myInsideTitle() : stored->firstValue;
+      },
+      [this] {
+        Ref<qelFldText> f = findFirstField();
+        if (!f) return trovView::myInsideTitle();
+        myAlternateTitle = Trim(f->label());
+        const String value = f->value();
+        return value.empty() ? trovView::myInsideTitle() : value;
+      });
 }
 
 String trovRecordView::myTitle() {

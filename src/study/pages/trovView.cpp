@@ -74,20 +74,13 @@ void trovView::loadContent() {
 }
 
 void trovView::giveDefaultContent() {
-  if (contentPending())
-    defaultContentOwed_ = true;
-  else
-    loadDefaultContent();
+  onceBuilt([this] { loadDefaultContent(); });
 }
 
 void trovView::contentDeferred() {
+  // The ground is drawn before the objects, which are built as they are drawn.
+  backgroundColor = globPlix::tableColor;
   progress::progressRun(-1);
-}
-
-void trovView::contentBuiltLate() {
-  if (!defaultContentOwed_) return;
-  defaultContentOwed_ = false;
-  loadDefaultContent();
 }
 
 void trovView::prepareSerialize(const Ref<ddSerializable>& value) {

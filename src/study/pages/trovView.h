@@ -48,8 +48,7 @@ class trovView : public plixView {
   virtual void loadDefaultContent() {}
   // loadDefaultContent now, or when a content left to its first use is built.
   void giveDefaultContent();
-  void contentBuiltLate() override;
-  // The opening's progress step that loadContent takes for a page built at once.
+  // The opening's progress step that loadContent takes for a page built at once, and the page's ground.
   void contentDeferred() override;
   // After a loading that rebuilt a non-empty content list.
   virtual void linkLoadedContent() {}
@@ -83,5 +82,4 @@ class trovView : public plixView {
   std::vector<Integer> unbuiltEntries_;
 
  private:
-  bool defaultContentOwed_ = false;
 };

@@ -1,0 +1,124 @@
+#include "framework/view/pageContent.h"
+
+#include <stdexcept>
+#include <unordered_map>
+
+#include "foundation/trace.h"
+#include "framework/objects/globQEL.h"
+#include "framework/objects/qelListLayered.h"
+#include "framework/objects/qelObject.h"
+#include "platform/Strings.h"
+#include "platform/Wait.h"
+#include "store/ddDepot.h"
+#include "store/ddStuff.h"
+
+pageContent::pageContent()
+    : selection(make<qelList>()), contentCloning(make<Dictionary>()), content_(make<qelList>()) {}
+
+const Ref<qelList>& pageContent::content() const {
+  if (contentPending_) throw std::logic_error("pageContent: a page's objects are read before they are built");
+  return content_;
+}
+
+void pageContent::onceBuilt(std::function<void()> step) {
+  if (!step) return;
+  if (contentPending_)
+    afterBuild_.push_back(std::move(step));
+  else
+    step();
+}
+
+void pageContent::contentRead(ddStuff& stuff, const Ref<ddSerialNoticable>& me, bool layered) {
+  auto idList = [&](const String& key) {
+    auto list = stuff.at(key, make<ddArray>()).objectAs<ddArray>();
+    if (!list) {
+      list = make<ddArray>();
+      stuff.setAt(key, list);
+    }
+    list->oups = me;
+    return list;
+  };
+  contentID = idList("CONTENT");
+  selectionID = idList("SELECTION");
+
+  content_ = layered ? make<qelListLayered>() : make<qelList>();
+  contentCloning = make<Dictionary>();
+  selection = make<qelList>();
+}
+
+void pageContent::contentStart() {
+  if (defersContent() && contentID->uBound() >= 0) {
+    contentPending_ = true;
+    contentDeferred();
+  } else {
+    buildContent();
+  }
+}
+
+void pageContent::buildContent() {
+  const bool late = contentPending_;
+  // Cleared first: the objects being built may ask for the content they join.
+  contentPending_ = false;
+  buildingLate_ = late;
+  loadContent();
+  buildingLate_ = false;
+  contentJoined();
+  loadSelection();
+  const std::vector<std::function<void()>> steps = std::move(afterBuild_);
+  afterBuild_.clear();
+  for (const std::function<void()>& step : steps) step();
+}
+
+void pageContent::loadSelection() {
+  if (content()->uBound() < 0 || !selectionID || selectionID->uBound() < 0) return;
+  Ref<ddDepot> store = contentStore();
+  // Identifier number to content object, so that a long selection costs what it holds.
+  std::unordered_map<Integer, Ref<qelObject>> byNumber;
+  for (Integer i = 0; i <= content()->uBound(); ++i) {
+    Ref<qelObject> o = content()->getObj(i);
+    if (o && o->privID && !byNumber.count(o->privID->no)) byNumber[o->privID->no] = o;
+  }
+  for (Integer i = 0; i <= selectionID->uBound(); ++i) {
+    Ref<ddID> id = store ? selectionID->get(store, i) : Ref<ddID>();
+    if (!id) {
+      trace::put("qelView.loadSelection: entry " + Str(i) + " names no identifier");
+    } else if (auto found = byNumber.find(id->no); found == byNumber.end()) {
+      trace::put("qelView.loadSelection: no object of the page is " + id->serializeDUMP());
+    } else {
+      selection->addBlindly(found->second);
+      found->second->setSelected(true);
+    }
+    Wait::backgroundYield();
+  }
+}
+
+void pageContent::prepareSerialize(const Ref<ddSerializable>& value) {
+  // Content never built is as it was read: its lists are written as they were.
+  if (!value || contentPending_) return;
+  if (contentID && value.get() == static_cast<ddSerializable*>(contentID.get()))
+    globQEL::fillIDlist(contentID, content(), false);
+  else if (selectionID && value.get() == static_cast<ddSerializable*>(selectionID.get()))
+    globQEL::fillIDlist(selectionID, selection, false);
+}
+
+// --- Clone table
+
+void pageContent::contentClonePrepare() {
+  contentCloning = make<Dictionary>();
+}
+
+void pageContent::contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone) {
+  if (!source) return;
+  if (!contentCloning) contentCloning = make<Dictionary>();
+  contentCloning->setValue(Variant(source), Variant(clone));
+}
+
+Ref<qelObject> pageContent::contentCloneReplace(const Ref<qelObject>& source) {
+  if (!source || !contentCloning) return nullptr;
+  // One search of the table: a source that was not cloned answers nil.
+  return contentCloning->Lookup(Variant(source), Variant()).objectAs<qelObject>();
+}
+
+void pageContent::contentCloneUpdate() {
+  contentCloning = make<Dictionary>();
+}

@@ -1,0 +1,193 @@
+// pageContent: a page's objects, built once at their first use whatever reads them first, saved as they
+// were read while never built, replaced whole (the layer then shows the new list, and undo changes it),
+// and cloned through the table of a copy.
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "framework/view/pageSupport.h"
+#include "graphics/bGraphics.h"
+#include "platform/Picture.h"
+
+using namespace pageTest;
+
+namespace {
+// A page kind that leaves its stored objects to their first use, as the card and diagram pages do, and
+// counts its builds.
+class deferringView : public qelView {
+ public:
+  Integer builds = 0;
+  bool defersContent() const override { return true; }
+  void loadContent() override {
+    ++builds;
+    Ref<ddDepot> store = privID->dd.lock();
+    for (Integer i = 0; i <= contentID->uBound(); ++i) {
+      Ref<ddID> id = contentID->get(store, i);
+      if (!id) continue;
+      auto c = make<Card>("#" + Str(id->no), 300 + 40 * i, 200);
+      c->setPID(id);
+      content()->add(c);
+    }
+  }
+};
+
+class PageContent : public Pages {
+ protected:
+  // A record whose stored lists name three objects and select the last, as a saved page holds them.
+  Ref<ddID> storedPage() {
+    auto id = doc->depot->asIDsystem();
+    auto first = qelView::create(id);
+    for (const char* n : {"A", "B", "C"}) first->contentObjectInsert(card(n), -1);
+    first->selectAdd(first->content()->getObj(2));
+    first->prepareSerialize(first->contentID);
+    first->prepareSerialize(first->selectionID);
+    return id;
+  }
+  Ref<deferringView> unbuilt(const Ref<ddID>& id) {
+    auto page = qelView::createKind<deferringView>(id);
+    EXPECT_TRUE(page->contentPending());
+    EXPECT_EQ(page->builds, 0);
+    return page;
+  }
+  Ref<bGraphics> surface(const Ref<qelView>& page) {
+    pictures.push_back(Picture::create(400, 300, 32));
+    return make<bGraphics>(pictures.back()->Graphics(), page->ctx);
+  }
+  std::vector<Ref<Picture>> pictures;
+};
+
+TEST_F(PageContent, APageIsBuiltOnceAtItsFirstUseWhicheverReaderComesFirst) {
+  const Ref<ddID> id = storedPage();
+  struct Reader {
+    const char* what;
+    std::function<void(const Ref<deferringView>&)> read;
+    // The objects selected after it: the stored one, or all of them, each once.
+    Integer selected = 1;
+  };
+  const Reader readers[] = {
+      {"drawn on the screen", [&](const Ref<deferringView>& p) { p->draw(ev, surface(p), nullptr); }},
+      {"a key", [&](const Ref<deferringView>& p) { p->keyDown(ev, "a"); }},
+      {"exported as a picture", [&](const Ref<deferringView>& p) { p->exportAsPNG(ev); }},
+      {"measured for the scroll bars", [&](const Ref<deferringView>& p) { p->getBounds(); }},
+      {"printed into an area",
+       [&](const Ref<deferringView>& p) {
+         Ref<bGraphics> sheet = surface(p);
+         sheet->forPrinting = true;
+         p->printScaledIntoArea(ev, sheet, make<bRect>(0, 0, 400, 300), 2, 2);
+       }},
+      {"selected whole", [&](const Ref<deferringView>& p) { p->selectAll(ev); }, 3},
+      {"asked whether it holds anything", [&](const Ref<deferringView>& p) { p->isSomethingThere(); }},
+  };
+  for (const Reader& r : readers) {
+    Ref<deferringView> page = unbuilt(id);
+    r.read(page);
+    EXPECT_FALSE(page->contentPending()) << r.what;
+    EXPECT_EQ(page->builds, 1) << r.what;
+    ASSERT_EQ(page->content()->uBound(), 2) << r.what;
+    for (Integer i = 0; i <= 2; ++i)
+      EXPECT_EQ(page->content()->getObj(i)->myView.lock().get(), page.get()) << r.what;
+    // The stored selection came with the objects.
+    ASSERT_EQ(page->selection->uBound(), r.selected - 1) << r.what;
+    EXPECT_EQ(page->selection->getObj(r.selected - 1).get(), page->content()->getObj(2).get()) << r.what;
+    r.read(page);
+    EXPECT_EQ(page->builds, 1) << r.what;
+  }
+}
+
+TEST_F(PageContent, ThePictureOfAPageNeverDrawnReachesItsObjects) {
+  Ref<deferringView> page = unbuilt(storedPage());
+  Ref<Picture> never = page->exportAsPNG(ev);
+  page->draw(ev, surface(page), nullptr);
+  Ref<Picture> drawn = page->exportAsPNG(ev);
+  ASSERT_TRUE(never && drawn);
+  // Three objects from x 300 to 400, with 40 units of margin: not the 80 units of an empty page.
+  EXPECT_EQ(drawn->Width(), 180);
+  EXPECT_EQ(never->Width(), drawn->Width());
+  EXPECT_EQ(never->Height(), drawn->Height());
+}
+
+TEST_F(PageContent, ASaveOfAPageNeverBuiltWritesItsListsAsTheyWereRead) {
+  const Ref<ddID> id = storedPage();
+  Ref<deferringView> page = unbuilt(id);
+  const std::vector<Integer> content = page->contentID->aPRIV, selection = page->selectionID->aPRIV;
+  ASSERT_EQ(content.size(), 3u);
+  ASSERT_EQ(selection.size(), 1u);
+  page->prepareSerialize(page->contentID);
+  page->prepareSerialize(page->selectionID);
+  EXPECT_EQ(page->contentID->aPRIV, content);
+  EXPECT_EQ(page->selectionID->aPRIV, selection);
+  EXPECT_TRUE(page->contentPending());
+  EXPECT_EQ(page->builds, 0);
+  // A reader that cannot build is refused rather than handed the list still to be built.
+  const qelView& untouched = *page;
+  EXPECT_THROW(untouched.content(), std::logic_error);
+}
+
+TEST_F(PageContent, AStepForTheBuiltPageRunsOnceItIsBuiltAndAStoredAnswerSparesTheBuild) {
+  Ref<deferringView> page = unbuilt(storedPage());
+  Integer ran = 0;
+  page->onceBuilt([&] { ran += page->content()->uBound() + 1; });
+  EXPECT_EQ(ran, 0);
+  auto fromStore = [&](bool answers) {
+    return page->answerUnbuilt<String>(
+        [&]() -> std::optional<String> {
+          if (answers) return String("stored");
+          return std::nullopt;
+        },
+        [&] { return String("built"); });
+  };
+  EXPECT_EQ(fromStore(true), "stored");
+  EXPECT_TRUE(page->contentPending());
+  EXPECT_EQ(fromStore(false), "built");
+  page->content();
+  EXPECT_EQ(ran, 3);
+  EXPECT_EQ(fromStore(true), "built");
+  page->onceBuilt([&] { ran += 10; });
+  EXPECT_EQ(ran, 13);
+  EXPECT_EQ(page->builds, 1);
+}
+
+TEST_F(PageContent, AReplacedContentIsTheOneTheLayerShowsAndUndoChanges) {
+  canvas->theWorld = view;
+  fill({"A", "B"});
+  view->actionInsert(ev, card("C", 60, 0), "");
+  // The page's objects move into another list, as a page of inner pages changes list.
+  auto moved = make<qelList>();
+  for (const Ref<uiSprite>& s : view->content()->spList) moved->addBlindly(s);
+  view->setContent(moved);
+  EXPECT_EQ(view->content().get(), moved.get());
+  EXPECT_EQ(view->spriteVisible(1).get(), moved.get());
+  undo();
+  EXPECT_EQ(names(), (std::vector<String>{"A", "B"}));
+  EXPECT_EQ(namesOf(cast<qelList>(view->spriteVisible(1))), (std::vector<String>{"A", "B"}));
+  redo();
+  EXPECT_EQ(namesOf(cast<qelList>(view->spriteVisible(1))), (std::vector<String>{"A", "B", "C"}));
+  // A slot given another sprite no longer shows the content; given the content again, it does.
+  auto other = make<qelList>();
+  view->setSpriteVisible(1, other);
+  EXPECT_EQ(view->spriteVisible(1).get(), other.get());
+  view->setSpriteVisible(2, view->content());
+  EXPECT_EQ(view->spriteVisible(2).get(), moved.get());
+}
+
+TEST_F(PageContent, ACopyOfAPageNeverBuiltHoldsAClonePerObjectAndLeavesThePageAsItWas) {
+  Ref<deferringView> page = unbuilt(storedPage());
+  auto copies = make<qelList>();
+  page->cloneExtractContent(copies);
+  EXPECT_EQ(page->builds, 1);
+  ASSERT_EQ(copies->uBound(), 2);
+  ASSERT_EQ(page->content()->uBound(), 2);
+  for (Integer i = 0; i <= 2; ++i) {
+    auto source = cast<Card>(page->content()->getObj(i));
+    auto copy = cast<Card>(copies->getObj(i));
+    ASSERT_TRUE(source && copy);
+    EXPECT_NE(source.get(), copy.get());
+    EXPECT_EQ(copy->name, source->name + "'");
+  }
+  // The table served the copy alone.
+  EXPECT_EQ(page->contentCloning->Count(), 0);
+  EXPECT_EQ(page->spriteVisible(1).get(), page->content().get());
+}
+
+}  // namespace
