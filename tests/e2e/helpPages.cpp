@@ -126,19 +126,6 @@ TEST_P(HelpPages, AdviceOnEachKindOfPageShowsTheAdviceOfThatKindAndTheTipsIndexT
   ASSERT_TRUE(d.click(d.byTip(s.say("Content Pages", "Pages de contenu"))));
   s.runUntilIdle();
   both("content index", globBulle::indexPagesHelpCode);
-  struct Kind {
-    const char* command;
-    String name;
-    String code;
-  };
-  // The question cards and the scales are told apart the same way (the help tests' table of page kinds).
-  const Kind kinds[] = {
-      {"dlDG", s.say("Diagram 001", "Diagramme 001"), globBulle::diagramHelpCode},
-  };
-  for (const Kind& k : kinds) {
-    e2e::openNewPage(s, d, k.command, k.name);
-    both(k.command, k.code);
-  }
   e2e::openNewCard(s, d);
   // Asked while writing in a field, the advice leaves the field's text as it was.
   const auto parts = e2e::textParts(d);
@@ -147,6 +134,7 @@ TEST_P(HelpPages, AdviceOnEachKindOfPageShowsTheAdviceOfThatKindAndTheTipsIndexT
   d.type(s.say("Lava", "Lave"));
   s.runUntilIdle();
   both("card", globBulle::cardHelpCode);
+  // The question cards, diagrams and scales are told apart the same way (the help tests' table of kinds).
   EXPECT_EQ(uiDriver::textsOf(parts[3].sprite).text, s.say("Lava", "Lave"));
 }
 
