@@ -126,7 +126,11 @@ TEST_P(HelpPages, AdviceOnEachKindOfPageShowsTheAdviceOfThatKindAndTheTipsIndexT
   ASSERT_TRUE(d.click(d.byTip(s.say("Content Pages", "Pages de contenu"))));
   s.runUntilIdle();
   both("content index", globBulle::indexPagesHelpCode);
-  e2e::openNewCard(s, d);
+  // Already on the index: a card added there and opened.
+  ASSERT_TRUE(d.click(d.byCommand("dIRC")));
+  s.runUntilIdle();
+  ASSERT_TRUE(d.doubleClick(d.byText(s.say("Card 001", "Fiche 001"))));
+  s.runUntilIdle();
   // Asked while writing in a field, the advice leaves the field's text as it was.
   const auto parts = e2e::textParts(d);
   ASSERT_GE(parts.size(), 4u);

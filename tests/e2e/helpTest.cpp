@@ -1,11 +1,12 @@
-// Help: the assistant opens from the zone bar on its index, follows a link of its advice, goes back and
-// closes; the Help menu opens the user guide.
+// Help: the assistant opens from the zone bar on the page's advice, the Help menu brings its index, which
+// follows a link of its advice, goes back and closes; the Help menu opens the user guide.
 #include <gtest/gtest.h>
 
 #include "e2e/e2eSupport.h"
 #include "framework/documents/qelDocWindow.h"
 #include "help/btnHelperBoy.h"
 #include "help/bulleBoy.h"
+#include "help/globBulle.h"
 #include "platform/Opener.h"
 #include "support/testSupport.h"
 
@@ -29,8 +30,15 @@ TEST_P(Help, Session) {
   s.look("help-index-" + e2e::editionName(GetParam()));
   uiDriver::Found bubble = d.byKind<bulleBoy>();
   ASSERT_TRUE(bubble);
+  // The assistant first gives the advice of the page shown; the Help menu then brings its index.
+  EXPECT_EQ(uiDriver::textsOf(bubble.sprite).help, globBulle::workHelpCode);
+  ASSERT_TRUE(
+      s.choose({s.say("Help", "Aide"), s.say("Consult Tips Index", "Consulter l'index des conseils")}));
+  s.runUntilIdle();
+  bubble = d.byKind<bulleBoy>();
+  ASSERT_TRUE(bubble);
   const String index = uiDriver::textsOf(bubble.sprite).help;
-  EXPECT_FALSE(index.empty());
+  EXPECT_EQ(index, globBulle::indexHelpCode);
   // The index lists its topics as links, one a line.
   const auto links = e2e::bandsOf(d, bubble.bounds, e2e::kHelpLink);
   ASSERT_GE(links.size(), 6u);

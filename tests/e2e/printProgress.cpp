@@ -108,9 +108,9 @@ TEST_P(PrintProgress, APrintLastingASecondShowsThePagesPrintedOfThePagesAskedThe
   // The second page ends the first second: the box shows from then on.
   EXPECT_EQ(run.texts[0], "");
   EXPECT_EQ(run.texts[1], "");
-  EXPECT_EQ(run.texts[2], s.say("Pages printed: 2 of 5", "Pages imprimées : 2 sur 5"));
-  EXPECT_EQ(run.texts[3], s.say("Pages printed: 3 of 5", "Pages imprimées : 3 sur 5"));
-  EXPECT_EQ(run.texts[4], s.say("Pages printed: 4 of 5", "Pages imprimées : 4 sur 5"));
+  EXPECT_EQ(run.texts[2], s.say("Pages printed: 2 of 5", "Pages imprimées\u00A0: 2 sur 5"));
+  EXPECT_EQ(run.texts[3], s.say("Pages printed: 3 of 5", "Pages imprimées\u00A0: 3 sur 5"));
+  EXPECT_EQ(run.texts[4], s.say("Pages printed: 4 of 5", "Pages imprimées\u00A0: 4 sur 5"));
   EXPECT_EQ(run.title, s.say("Printing [", "Impression de [") + s.frontWindow()->Title() + "]");
   s.runUntilIdle();
   EXPECT_FALSE(printProgressBox());

@@ -284,12 +284,12 @@ TEST_F(ExportFiles, TheWebPageAndTheTextAreBothWrittenInUtf8) {
   EXPECT_TRUE(docManagement::ExportIntoFileHTML(ev, edit, false));
   EXPECT_TRUE(docManagement::ExportIntoFileTXT(ev, edit, false));
   ASSERT_EQ(dialogs->asked.size(), 2u);
-  EXPECT_EQ(dialogs->asked[0].message, "Le loup et les sept chevr.html");
-  EXPECT_EQ(dialogs->asked[1].message, "Le loup et les sept chevr.txt");
+  EXPECT_EQ(dialogs->asked[0].message, "Le loup et les sept.html");
+  EXPECT_EQ(dialogs->asked[1].message, "Le loup et les sept.txt");
   EXPECT_EQ(testSupport::readBytes(item("page.html")), edit->exportAsHTML(ev, nullptr));
   const String plain = testSupport::readBytes(item("page.txt"));
   EXPECT_NE(plain.find("No\xC3\xABl \xE2\x98\xBA" + EndOfLine() + EndOfLine()), String::npos);
-  EXPECT_EQ(log->texts.back().find("Le loup et les sept chevr.txt ---> OK"), 0u);
+  EXPECT_EQ(log->texts.back().find("Le loup et les sept.txt ---> OK"), 0u);
 }
 
 TEST_F(ExportFiles, AFailedWriteKeepsTheOldFileShowsTheBoxAndIsNeverAnnounced) {
