@@ -1,5 +1,6 @@
 // A study document of 1,000 and 10,000 pages in 20 indexes: opening it (reading the file and linking its
-// top pages and every page), saving it, and showing a page three levels down (the index path rebuilt).
+// top pages and every page), saving it, writing its recovery copy once opened (the pages never shown are
+// written from their stored lists as read), and showing a page three levels down (the index path rebuilt).
 // SQLite writes and reads as many rows for the peer.
 #include <sqlite3.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "benchSupport.h"
+#include "framework/documents/docRecovery.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelFile.h"
 #include "framework/objects/qelList.h"
@@ -48,6 +50,7 @@ void studyDocumentBenchRun() {
   bench::initStudyLayer();
   documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   QTemporaryDir dir;
+  SpecialFolder::setState(dir.path().toStdString() + "/state");
   for (int pages : bench::sizes({1000, 10000})) {
     const std::string size = std::to_string(pages);
     const String path = dir.path().toStdString() + "/study" + size + ".vyx";
@@ -69,11 +72,16 @@ void studyDocumentBenchRun() {
     });
     bench::row("open a study document (read and link)", size, opening, "SQLite reads as many rows",
                peer.read);
+    const double copying = bench::seconds([&] { bench::keep(docRecovery::writeCopy(*opened)); });
+    docRecovery::noteClosed(*opened);
+    bench::row("write the recovery copy of an opened study document", size, copying,
+               "SQLite writes as many rows", peer.write);
     const double selecting = bench::seconds([&] { bench::keep(opened->viewSelect(target)); }, 5);
     if (opened->deepViewing.size() != 3) bench::keep(opened->deepViewing);
     bench::row("viewSelect of a page three levels down", size, selecting, "SQLite reads as many rows",
                peer.read);
   }
+  SpecialFolder::setState("");
 }
 
 bench::Group studyDocumentBenchGroup("studyDocument", studyDocumentBenchRun);

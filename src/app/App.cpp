@@ -78,6 +78,7 @@ void App::eventOpen() {
 }
 
 void App::eventOpenDocument(const Ref<FolderItem>& file) {
+  initCentral::documentsRecovered = false;
   if (docManagement::duringInitialisation) {
     docManagement::selectedFolderItem = file;
     docManagement::wantsANewDocument = true;
@@ -96,6 +97,11 @@ void App::eventNewDocument() {
   if (docManagement::duringInitialisation) {
     docManagement::selectedFolderItem = nullptr;
     docManagement::wantsANewDocument = true;
+    return;
+  }
+  // The documents taken back from their copies are the start's documents.
+  if (initCentral::documentsRecovered) {
+    initCentral::documentsRecovered = false;
     return;
   }
   ++servingRequests;

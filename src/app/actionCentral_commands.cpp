@@ -9,6 +9,7 @@
 #include "foundation/picFileUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/docRecovery.h"
 #include "framework/documents/panelTabsABLE.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
@@ -159,6 +160,9 @@ bool actionFormat(const Ref<qelDocWindow>& window, const Ref<MenuItem>& item) {
     generalUtils::usedWithAProjector = !generalUtils::usedWithAProjector;
     item->Checked = generalUtils::usedWithAProjector;
     if (Ref<uiCanvas> canvas = window->theCanvas()) canvas->pleaseRedraw(1);
+  } else if (named(item, "SpecialKeepRecoveryCopies")) {
+    docRecovery::setKeepCopies(!docRecovery::keepCopies);
+    item->Checked = docRecovery::keepCopies;
   } else if (named(item, "stylePlainText")) {
     globQEL::toggleNoStyle(ev);
   } else if (named(item, "styleBold")) {

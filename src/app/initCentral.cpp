@@ -28,6 +28,7 @@
 #include "foundation/theCursorUTILS.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/docRecovery.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/menuManagement.h"
 #include "framework/documents/qelBoxWindow.h"
@@ -179,6 +180,10 @@ bool initApplication() {
   if (Ref<MenuItem> format = MenuBar::applicationBar()->Child("FormatMenu"))
     if (Ref<MenuItem> projector = format->Child("HelpMultimediaProjector"))
       projector->Checked = generalUtils::usedWithAProjector;
+  docRecovery::readPreferences();
+  if (Ref<MenuItem> format = MenuBar::applicationBar()->Child("FormatMenu"))
+    if (Ref<MenuItem> keep = format->Child("SpecialKeepRecoveryCopies"))
+      keep->Checked = docRecovery::keepCopies;
   filePDF::checkFolderPDF();
 
   progress::progressStart(generalUtils::MU("init02"), -1);
@@ -198,8 +203,13 @@ bool initApplication() {
   initVeryApplicationSpecific();
   globTROV::TPLIBinit();
 
-  if (docManagement::wantsANewDocument) startWithADocument();
+  // The work a program ended without saving comes back first; then the start-up document is not needed,
+  // unless a file was asked for.
+  documentsRecovered = docRecovery::offerCopies() > 0;
+  if (docManagement::wantsANewDocument && (!documentsRecovered || docManagement::selectedFolderItem))
+    startWithADocument();
   docManagement::wantsANewDocument = false;
+  docRecovery::start();
 
   if (auto* receiver = dynamic_cast<uiBeaconable*>(Application::instance()))
     appBeacon = make<uiTimer>(5000, beaconOwner, receiver);

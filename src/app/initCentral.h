@@ -27,6 +27,9 @@ inline String theApplicationReleaseCode;
 inline bool didOnceInitCheckWebUpdate = false;
 // Set by the first initLibrary.
 inline bool libraryLoaded = false;
+// The start-up opened documents again from their recovery copies: the launch's own new-document request
+// then makes no start-up document. The launch's first request clears it.
+inline bool documentsRecovered = false;
 
 // --- the step that the update check gives (nil does nothing)
 // The automatic update check.

@@ -105,6 +105,8 @@ const Row rows[] = {
     {Kind::Separator, "UntitledSeparator", nullptr, "FormatMenu", "-", "-", "", Always},
     {Kind::Command, "HelpMultimediaProjector", nullptr, "FormatMenu", "Adapt Colors for a Projector",
      "Adapter les couleurs pour un projecteur", "", Always},
+    {Kind::Command, "SpecialKeepRecoveryCopies", nullptr, "FormatMenu", "Keep recovery copies",
+     "Garder des copies de secours", "", Always},
 
     {Kind::Menu, "WindowMenu", nullptr, "", "Window", "Fenêtre", "", Always},
     {Kind::WindowList, "WindowMenuList", nullptr, "WindowMenu", "(none)", "(aucune)", "", Never},

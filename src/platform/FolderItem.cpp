@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -30,7 +31,7 @@ String cleanPath(const String& p) {
   return s;
 }
 
-String appFolderOverride, prefsOverride, desktopOverride, tempOverride;
+String appFolderOverride, prefsOverride, desktopOverride, tempOverride, stateOverride;
 }  // namespace
 
 FolderItem::FolderItem(String absolutePath) : path_(cleanPath(absolutePath)) {}
@@ -345,6 +346,19 @@ bool FolderItem::CreateAsFolder() {
   return false;
 }
 
+bool FolderItem::MoveTo(const Ref<FolderItem>& destination) {
+  if (!destination) {
+    lastError_ = EINVAL;
+    return false;
+  }
+  if (::rename(path_.c_str(), destination->AbsolutePath().c_str()) != 0) {
+    lastError_ = errno;
+    return false;
+  }
+  lastError_ = 0;
+  return true;
+}
+
 bool FolderItem::Delete() {
   // A link is removed itself, even when it points at a folder.
   struct stat st;
@@ -432,5 +446,21 @@ void setDesktop(const String& path) {
 }
 void setTemporary(const String& path) {
   tempOverride = path;
+}
+void setState(const String& path) {
+  stateOverride = path;
+}
+
+Ref<FolderItem> State() {
+  if (!stateOverride.empty()) return make<FolderItem>(stateOverride);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+  return make<FolderItem>(
+      QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation).toStdString());
+#else
+  // Qt before 6.7 does not know the state home: the XDG rule itself, where only an absolute path counts.
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state && state[0] == '/') return make<FolderItem>(String(state));
+  return make<FolderItem>(QDir::homePath().toStdString() + "/.local/state");
+#endif
 }
 }  // namespace SpecialFolder

@@ -57,6 +57,12 @@ class FolderItem : public Object {
   FileStamp Stamp() const;
   // The file as a stream of this item last read it whole or wrote it; not known before.
   const FileStamp& SeenStamp() const { return seen_; }
+  // The file as another item of the same path saw it: a document taken back from a copy of it answers for
+  // what its first reading saw.
+  void setSeenStamp(const FileStamp& stamp) const { seen_ = stamp; }
+  // Moves the file or folder to the destination, on the same file system; false (LastErrorCode) when it
+  // cannot. A destination already there is replaced.
+  bool MoveTo(const Ref<FolderItem>& destination);
 
   // Kept as extended attributes where the file system allows; never required to read a file.
   String MacType() const;
@@ -86,9 +92,12 @@ Ref<FolderItem> ApplicationFolder();
 Ref<FolderItem> Preferences();
 Ref<FolderItem> Desktop();
 Ref<FolderItem> Temporary();
+// The XDG state home ($XDG_STATE_HOME, else ~/.local/state): what the program keeps of its own between runs.
+Ref<FolderItem> State();
 // Tests point every special folder at folders of their own; an empty path restores the default.
 void setApplicationFolder(const String& path);
 void setPreferences(const String& path);
 void setDesktop(const String& path);
 void setTemporary(const String& path);
+void setState(const String& path);
 }  // namespace SpecialFolder

@@ -1,5 +1,5 @@
 #pragma once
-// The numerical scale page (kind "dlSN"): an empty scale page for now.
+// The numerical scale page (kind "dlSN"): a number line with its unit, and items at numbers or between two.
 
 #include "scales/trovScaleView.h"
 
@@ -7,5 +7,5 @@ class trovNumericView : public trovScaleView {
  public:
   trovNumericView() : trovScaleView("NULI", "NUIT") {}
 
-  static Ref<trovNumericView> create(const Ref<ddID>& id) { return createKind<trovNumericView>(id); }
+  static Ref<trovNumericView> create(const Ref<ddID>& id) { return createScale<trovNumericView>(id); }
 };

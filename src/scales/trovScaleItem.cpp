@@ -1,12 +1,64 @@
 #include "scales/trovScaleItem.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/bBitmap.h"
+#include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
+#include "framework/documents/winFactory.h"
 #include "framework/objects/qelBitmapObjectPart.h"
 #include "framework/objects/qelDateObjectPart.h"
+#include "framework/objects/qelNumericObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/qelView.h"
+#include "graphics/bGraphics.h"
+#include "scales/globScale.h"
 #include "scales/scaleEditorOrder.h"
+#include "scales/scaleValues.h"
 #include "scales/trovTimeItem.h"
+#include "store/ddDepot.h"
+#include "store/ddID.h"
+#include "store/pPoint.h"
 #include "study/document/globTROV.h"
+#include "text/textPresenter.h"
+
+namespace {
+// A text part of an item bound under the key: a new text takes the item style at the size, and the
+// placeholder the key's text.
+void linkScaleItemPart(const Ref<qelTextObjectPart>& part, const String& key, Integer size,
+                       const String& placeholder, bool singleLine) {
+  if (!part) return;
+  part->singleLineOnly = singleLine;
+  part->linkStuff(key, nullptr);
+  if (part->createdAtLinkStuff && part->src && globScale::itmSty) {
+    auto style = make<someParams>();
+    globScale::itmSty->intoSomeParams(style);
+    style->setValue("size", size);
+    part->src->becomesWith(part->text(), style);
+  }
+  if (!placeholder.empty()) part->changeExplicText(generalUtils::MU(placeholder), size, 1);
+  part->recalcIntern();
+}
+
+double itemSaneScale(Integer mode, double value) {
+  double low = 256, high = 250000;
+  if (mode == 1 || mode == 2) {
+    low = 32;
+    high = 640;
+  } else if (mode == 3) {
+    low = 1;
+    high = 400;
+  }
+  if (!std::isfinite(value)) return low;
+  return std::clamp(value, low, high);
+}
+
+constexpr Color itemFrameColour{0x3A4A6A};
+constexpr Color itemFillColour{0xFFFDF2};
+constexpr Color itemSpanColour{0x8FB4E0};
+constexpr Color itemErrorColour{0xC01818};
+}  // namespace
 
 Ref<trovScaleItem> trovScaleItem::create() {
   auto item = make<trovScaleItem>();
@@ -15,13 +67,60 @@ Ref<trovScaleItem> trovScaleItem::create() {
 }
 
 void trovScaleItem::makeParts() {
+  category = 3;
   loc = make<bPoint>(0, 0);
   titlePart = qelTextObjectPart::create(nullptr, nullptr);
   titlePart->resp = selfRef(this);
+  titlePart->singleLineOnly = true;
   descriptionPart = qelTextObjectPart::create(nullptr, nullptr);
   descriptionPart->resp = selfRef(this);
   picturePart = make<qelBitmapObjectPart>();
   picturePart->resp = selfRef(this);
+}
+
+Ref<pClassID> trovScaleItem::myKind() {
+  if (!kind) kind = make<pClassID>("ZOIT");
+  return kind;
+}
+
+void trovScaleItem::linkStuff() {
+  qelObject::linkStuff();
+  if (!stuff) return;
+  linkScaleItemPart(titlePart, "TITLE", 12, "xptx_nameItem", true);
+  linkScaleItemPart(descriptionPart, "DESCRIPTION", 10, String(), false);
+  if (descriptionPart->src) {
+    descriptionPart->src->setWrapAndWidth(160, true);
+    descriptionPart->recalcIntern();
+  }
+  linkValueParts();
+  modeAndScale =
+      stuff->boundAs<pPoint>("MODEANDSCALE", [&] { return make<pPoint>(modeAndScale->x, modeAndScale->y); });
+  Integer mode = std::isfinite(modeAndScale->x) ? Integer(std::clamp(modeAndScale->x, -1.0, 9.0)) : 4;
+  if (mode < 1 || mode > 4) mode = 4;
+  const double value = itemSaneScale(mode, modeAndScale->y);
+  if (mode != modeAndScale->x || value != modeAndScale->y) modeAndScale->becomes(mode, value);
+  picturePart->resp = selfRef(this);
+  picturePart->linkStuff("IMAGE", make<bPoint>(0, 0));
+  picturePart->automaticScaling(toInteger(modeAndScale->x), modeAndScale->y);
+  picturePart->recalcIntern();
+  storedPlace_ = stuff->boundAs<pPoint>("ITEMPLACE", [&] { return make<pPoint>(place->x, place->y); });
+  // A damaged place becomes the middle of the zone and the first row.
+  if (!std::isfinite(storedPlace_->x)) storedPlace_->x = 0.5;
+  storedPlace_->x = std::clamp(storedPlace_->x, 0.0, 1.0);
+  if (!std::isfinite(storedPlace_->y)) storedPlace_->y = 0;
+  storedPlace_->y = std::clamp(std::round(storedPlace_->y), 0.0, 1000.0);
+  place = storedPlace_;
+  if (auto stored = stuff->at("ZONE-ID").objectAs<ddID>()) zoneNumber = stored->no;
+  if (sameText(myKind()->k4, "ZOIT")) {
+    Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
+    storedZone_ = make<ddID>(store, zoneNumber);
+    stuff->setAt("ZONE-ID", Variant(Ref<Object>(storedZone_)));
+  }
+}
+
+void trovScaleItem::prepareSerialize(const Ref<ddSerializable>& value) {
+  if (storedZone_) storedZone_->no = zoneNumber;
+  qelObject::prepareSerialize(value);
 }
 
 Ref<uiEditor> trovScaleItem::hasEditor() {
@@ -54,6 +153,169 @@ void trovScaleItem::recalcIntern() {
   if (picturePart) picturePart->recalcIntern();
 }
 
+bool trovScaleItem::hasBeginText() {
+  return beginPart && !Trim(beginPart->text()).empty();
+}
+
+bool trovScaleItem::hasEndText() {
+  return endPart && !Trim(endPart->text()).empty();
+}
+
+Ref<bPoint> trovScaleItem::placeParts(double x, double y) {
+  const double m = double(globScale::margX), my = double(globScale::margY);
+  double w = 0, h = my;
+  auto put = [&](const Ref<uiTextEditor>& part) {
+    if (!part) return;
+    part->recalcIntern();
+    part->moveTo(x + m, y + h + part->topA);
+    part->recalcIntern();
+    w = std::max(w, part->topW);
+    h += std::max(part->topH, 8.0) + 1;
+  };
+  put(titlePart);
+  if (partsShown) {
+    put(beginPart);
+    if (beginPart) put(endPart);
+  }
+  if (descriptionPart && (descriptionPart->src && descriptionPart->src->length() > 0)) put(descriptionPart);
+  if (picturePart && picturePart->picture()) {
+    picturePart->moveTo(x + m, y + h);
+    picturePart->recalcIntern();
+    w = std::max(w, picturePart->topW);
+    h += picturePart->topH + 1;
+  }
+  h += my;
+  return make<bPoint>(std::max(w + 2 * m, 30.0), h);
+}
+
+void trovScaleItem::moveTo(double x, double y) {
+  // A drag moves the box; the drop gives the item its row (the page).
+  if (!box || !loc) return;
+  const double dx = x - loc->x, dy = y - loc->y;
+  dragDX += dx;
+  dragDY += dy;
+  loc->becomes(x, y);
+  box->becomes(box->x() + dx, box->y() + dy, box->w(), box->h());
+  placeParts(box->x(), box->y());
+}
+
+void trovScaleItem::internalChange(const Ref<uiEvent>& ev, const Variant&) {
+  if (Ref<qelView> view = myView.lock()) view->internalChange(ev, Variant(Ref<Object>(selfRef(this))));
+  mustRedraw(ev, 0);
+}
+
+void trovScaleItem::setSelected(bool on) {
+  const bool was = isSelected;
+  qelObject::setSelected(on);
+  if (was != isSelected)
+    if (Ref<qelView> view = myView.lock()) view->internalChange(nullptr, Variant(Ref<Object>(selfRef(this))));
+}
+
+void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  if (!box) return;
+  const double bx = box->x(), by = box->y(), bw = box->w(), bh = box->h();
+  if (view &&
+      !(view->c && !view->inView(std::min(bx, anchorX) - 10, std::min(by, lineY) - 10,
+                                 std::max(bw, spanEndX - anchorX) + 20, std::abs(by - lineY) + bh + 20))) {
+    view->setPen(1);
+    view->setForeColor(itemFrameColour);
+    if (isSpan) {
+      // The bar of the span, under the line, and the label under the bar.
+      const double barY = by - 8;
+      view->setForeColor(itemSpanColour);
+      view->fillRect(anchorX, barY, std::max(spanEndX - anchorX, 2.0), 6, 0, false);
+      view->setForeColor(itemFrameColour);
+      view->drawLine(anchorX, barY - 2, anchorX, barY + 8, true);
+      if (!openEnd) view->drawLine(spanEndX, barY - 2, spanEndX, barY + 8, true);
+    } else {
+      // The stem from the flag down to the value on the line.
+      view->drawLine(anchorX, by + bh, anchorX, lineY, true);
+      view->fillOval(anchorX - 3, lineY - 3, 6, 6);
+    }
+    if (outside != 0) {
+      // An arrow at the nearer end tells that the value lies beyond it.
+      const double ax = outside < 0 ? anchorX : spanEndX, ay = isSpan ? by - 5 : lineY;
+      const double d = outside < 0 ? -8 : 8;
+      std::vector<double> arrow{0, ax + d, ay, ax, ay - 5, ax, ay + 5, ax + d, ay};
+      view->setForeColor(itemErrorColour);
+      view->fillPolygon(arrow, 0);
+    }
+    view->setForeColor(itemFillColour);
+    view->fillRect(bx, by, bw, bh, 2, false);
+    view->setForeColor(itemFrameColour);
+    view->drawRect(bx, by, bw, bh, 2, false);
+    if (parked) {
+      view->setForeColor(itemErrorColour);
+      view->textSettings(globScale::itmSty ? globScale::itmSty->tFont : String(), 12, true, false, false);
+      view->drawString("?", bx - 10, by + 12, -999);
+    }
+    if (endBeforeBegin && partsShown && endPart) {
+      view->setForeColor(itemErrorColour);
+      view->textSettings(globScale::itmSty ? globScale::itmSty->tFont : String(), 9, false, false, false);
+      const String key = sameText(myKind()->k4, "TIIT") ? "errDATEinverted" : "errRANGE";
+      view->drawString(generalUtils::MU(key), bx, by + bh + 10, -999);
+    }
+    if (isSelected && !flyAround) winFactory::drawSelectionHalo(view, bx, by, bw, bh, 3);
+  }
+  if (finder && !flyAround) {
+    finder->setFindColor(selfRef(this));
+    finder->fillRect(bx, by, bw, bh, 0, false);
+  }
+  winFactory::drawTextEditorCompletly(ev, view, finder, titlePart, false, 0, 1, itemFillColour);
+  if (partsShown) {
+    if (beginPart)
+      winFactory::drawTextEditorCompletly(ev, view, finder, beginPart, true, 1, 1, Color(0xFFFFFF));
+    if (endPart) winFactory::drawTextEditorCompletly(ev, view, finder, endPart, true, 1, 1, Color(0xFFFFFF));
+  }
+  if (descriptionPart && descriptionPart->src && descriptionPart->src->length() > 0)
+    winFactory::drawTextEditorCompletly(ev, view, finder, descriptionPart, false, 0, 1, itemFillColour);
+  if (picturePart && (picturePart->picture() || picturePart->inEdition)) picturePart->draw(ev, view, finder);
+}
+
+Ref<qelObject> trovScaleItem::clone() {
+  auto copy = create();
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+void trovScaleItem::becomes(const Ref<qelObject>& other) {
+  Ref<trovScaleItem> item = cast<trovScaleItem>(other);
+  if (!item || item.get() == this) {
+    qelObject::becomes(other);
+    return;
+  }
+  qelObject::becomes(other);
+  auto copyText = [&](Ref<qelTextObjectPart>& mine, const Ref<qelTextObjectPart>& theirs) {
+    if (!theirs) return;
+    if (Ref<qelTextObjectPart> part = cast<qelTextObjectPart>(theirs->clone())) {
+      mine = part;
+      mine->resp = selfRef(this);
+    }
+  };
+  copyText(titlePart, item->titlePart);
+  copyText(descriptionPart, item->descriptionPart);
+  auto copyValue = [&](Ref<uiTextEditor>& mine, const Ref<uiTextEditor>& theirs) {
+    if (!theirs) return;
+    if (Ref<uiTextEditor> part = theirs->clone()) {
+      mine = part;
+      mine->resp = selfRef(this);
+    }
+  };
+  copyValue(beginPart, item->beginPart);
+  copyValue(endPart, item->endPart);
+  if (item->picturePart)
+    if (Ref<qelBitmapObjectPart> pic = cast<qelBitmapObjectPart>(item->picturePart->clone())) {
+      picturePart = pic;
+      picturePart->resp = selfRef(this);
+    }
+  modeAndScale = make<bPoint>(item->modeAndScale->x, item->modeAndScale->y);
+  place = make<bPoint>(item->place->x, item->place->y);
+  zoneNumber = item->zoneNumber;
+  box = make<bRect>(item->box->x(), item->box->y(), item->box->w(), item->box->h());
+}
+
+// --- Historic timeline items
+
 Ref<trovTimeItem> trovTimeItem::create() {
   auto item = make<trovTimeItem>();
   item->makeParts();
@@ -68,4 +330,89 @@ void trovTimeItem::makeParts() {
   auto end = qelDateObjectPart::create(String());
   end->resp = selfRef(this);
   endPart = end;
+}
+
+Ref<pClassID> trovTimeItem::myKind() {
+  if (!kind) kind = make<pClassID>("TIIT");
+  return kind;
+}
+
+void trovTimeItem::linkValueParts() {
+  for (auto [part, key, placeholder] :
+       {std::tuple{beginPart, "BEGIN", "xptx_deb00"}, std::tuple{endPart, "END", "xptx_fin00"}}) {
+    const String typed = part->text();
+    auto date = cast<qelDateObjectPart>(part);
+    linkScaleItemPart(date, key, 10, String(), true);
+    if (date->createdAtLinkStuff && !typed.empty()) date->changeDateString(typed);
+    date->changeExplicText(generalUtils::MU(placeholder), 10, 1);
+    date->recalcIntern();
+  }
+}
+
+std::optional<double> trovTimeItem::beginValue() {
+  const auto d = scaleValues::readDate(beginPart->text());
+  if (!d) return std::nullopt;
+  return scaleValues::dateValue(*d);
+}
+
+std::optional<double> trovTimeItem::endValue() {
+  const auto d = scaleValues::readDate(endPart->text());
+  if (!d) return std::nullopt;
+  return scaleValues::dateValue(*d, true);
+}
+
+Ref<qelObject> trovTimeItem::clone() {
+  auto copy = create();
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+// --- Numerical scale items
+
+Ref<trovNumericItem> trovNumericItem::create() {
+  auto item = make<trovNumericItem>();
+  item->makeParts();
+  return item;
+}
+
+void trovNumericItem::makeParts() {
+  trovScaleItem::makeParts();
+  auto begin = make<qelNumericObjectPart>();
+  begin->resp = selfRef(this);
+  begin->singleLineOnly = true;
+  beginPart = begin;
+  auto end = make<qelNumericObjectPart>();
+  end->resp = selfRef(this);
+  end->singleLineOnly = true;
+  endPart = end;
+}
+
+Ref<pClassID> trovNumericItem::myKind() {
+  if (!kind) kind = make<pClassID>("NUIT");
+  return kind;
+}
+
+void trovNumericItem::linkValueParts() {
+  for (auto [part, key, placeholder] :
+       {std::tuple{beginPart, "BEGIN", "xptx_deb00"}, std::tuple{endPart, "END", "xptx_fin00"}}) {
+    const String typed = part->text();
+    auto number = cast<qelTextObjectPart>(part);
+    linkScaleItemPart(number, key, 10, placeholder, true);
+    if (number->createdAtLinkStuff && !typed.empty()) number->changeSrcData(typed);
+    number->recalcIntern();
+  }
+}
+
+std::optional<double> trovNumericItem::beginValue() {
+  return scaleValues::readNumber(beginPart->text());
+}
+
+std::optional<double> trovNumericItem::endValue() {
+  return scaleValues::readNumber(endPart->text());
+}
+
+Ref<qelObject> trovNumericItem::clone() {
+  auto copy = create();
+  copy->becomes(selfRef(this));
+  return copy;
 }

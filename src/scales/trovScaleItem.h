@@ -1,12 +1,17 @@
 #pragma once
-// An item placed on a scale line: a title, an optional begin and end, a description and a picture. For
-// now it is only what the quiz and the style panel ask of it: its editors in tab order and its picture's
-// scaling style; it has no drawing, layout or record of its own yet.
+// An item placed on a scale line: a title, an optional begin and end, a description and a picture. An
+// item with a beginning only is a point, a flag above the line; with an end after it, a span, a bar below
+// the line. The page lays the items out in rows (trovScaleView); the item keeps its box and its row and
+// draws itself. On a segmented timeline the item is a flag anchored to a zone ("ZONE-ID"), its place the
+// fraction across the zone ("ITEMPLACE" x) and its row (y).
+
+#include <optional>
 
 #include "framework/objects/qelObject.h"
 
 class qelBitmapObjectPart;
 class qelTextObjectPart;
+class pPoint;
 class uiTextEditor;
 
 class trovScaleItem : public qelObject {
@@ -22,16 +27,79 @@ class trovScaleItem : public qelObject {
   Ref<qelBitmapObjectPart> picturePart;
   // x the picture's scaling mode (1 width, 2 height, 3 percentage, 4 area), y its value.
   Ref<bPoint> modeAndScale = make<bPoint>(4, 10000);
+  // x the fraction across its zone (segmented timeline), y the preferred row; once bound the stored point.
+  Ref<bPoint> place = make<bPoint>(0.5, 0);
+  // The zone's store number on a segmented timeline, 0 for none.
+  Integer zoneNumber = 0;
+
+  // What the layout gave the item: its box, its anchor on the line, its row and its form.
+  Ref<bRect> box = make<bRect>(0, 0, 0, 0);
+  double anchorX = 0;
+  double spanEndX = 0;
+  double lineY = 0;
+  Integer row = 0;
+  bool isSpan = false;
+  // Beyond an end of the range: -1 before the first value, 1 after the last.
+  Integer outside = 0;
+  bool openEnd = false;
+  // The beginning does not read: the item stands at the left end with a "?".
+  bool parked = false;
+  // The end is before the beginning: drawn as a point, the error shown while selected.
+  bool endBeforeBegin = false;
+  // Whether the value parts are shown under the title (while the item is selected or edited).
+  bool partsShown = false;
+  // The drag's offset from where the layout put the item, while it is dragged.
+  double dragDX = 0;
+  double dragDY = 0;
 
   Ref<uiEditor> hasEditor() override;
   // Title, begin, end, description, then the picture when there is one.
   Ref<uiEditor> hasNextEditor(const Ref<uiEditor>& after, bool withLabel) override;
   void styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) override;
   Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;
+  Ref<pClassID> myKind() override;
+  void linkStuff() override;
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  Ref<bRect> getBounds() override { return box; }
+  void moveTo(double x, double y) override;
+  void internalChange(const Ref<uiEvent>& ev, const Variant& cause) override;
+  void setSelected(bool on) override;
+  Ref<qelObject> clone() override;
+  using qelObject::becomes;
+  void becomes(const Ref<qelObject>& other) override;
+  void prepareSerialize(const Ref<ddSerializable>& value) override;
   // The parts measured again after a change.
   virtual void recalcIntern();
+
+  // The beginning and the end as values; nothing where they do not read or are empty.
+  virtual std::optional<double> beginValue() { return std::nullopt; }
+  virtual std::optional<double> endValue() { return std::nullopt; }
+  // Whether the end part holds text.
+  bool hasEndText();
+  // Whether the beginning part holds text.
+  bool hasBeginText();
+  // Places the parts in the box from its top-left corner; answers the box's size.
+  Ref<bPoint> placeParts(double x, double y);
 
  protected:
   // The parts, told that they belong to the item; create runs it.
   virtual void makeParts();
+  virtual void linkValueParts() {}
+  Ref<pPoint> storedPlace_;
+  Ref<ddID> storedZone_;
+};
+
+// An item of a numerical scale: a scale item whose begin and end are numbers.
+class trovNumericItem : public trovScaleItem {
+ public:
+  static Ref<trovNumericItem> create();
+
+  Ref<pClassID> myKind() override;
+  std::optional<double> beginValue() override;
+  std::optional<double> endValue() override;
+  Ref<qelObject> clone() override;
+
+ protected:
+  void makeParts() override;
+  void linkValueParts() override;
 };

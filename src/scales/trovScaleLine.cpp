@@ -1,18 +1,61 @@
 #include "scales/trovScaleLine.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/ui.h"
+#include "canvas/uiEvent.h"
+#include "foundation/generalUtils.h"
+#include "foundation/theCursorUTILS.h"
+#include "framework/documents/winFactory.h"
 #include "framework/objects/qelDateObjectPart.h"
 #include "framework/objects/qelNumericObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "framework/view/qelView.h"
+#include "framework/view/trovHandle.h"
+#include "graphics/bGraphics.h"
+#include "scales/globScale.h"
 #include "scales/scaleEditorOrder.h"
+#include "store/pPoint.h"
+#include "study/document/globTROV.h"
 
 namespace {
 template <class Part>
 Ref<Part> scaleLinePart(const Ref<qelObject>& owner) {
   auto part = make<Part>();
   part->resp = owner;
+  part->singleLineOnly = true;
   return part;
 }
+
+// A value part of the line: one line of text at size 10, its placeholder the key's text.
+void linkScaleLinePart(const Ref<qelTextObjectPart>& part, const String& key, const String& placeholderKey) {
+  if (!part) return;
+  part->singleLineOnly = true;
+  part->linkStuff(key, nullptr);
+  if (part->createdAtLinkStuff && part->src && globScale::itmSty) {
+    auto style = make<someParams>();
+    globScale::itmSty->intoSomeParams(style);
+    style->setValue("size", 10);
+    part->src->becomesWith(part->text(), style);
+  }
+  if (!placeholderKey.empty()) part->changeExplicText(generalUtils::MU(placeholderKey), 10, 1);
+  part->recalcIntern();
+}
+
+constexpr Color lineBarColour{0x3A4A6A};
+constexpr Color lineErrorColour{0xC01818};
 }  // namespace
+
+double trovScaleLine::saneLength(double v) {
+  if (!std::isfinite(v)) return 800;
+  return std::clamp(v, 100.0, 100000.0);
+}
+
+double trovScaleLine::saneThickness(double v) {
+  if (!std::isfinite(v)) return 12;
+  return std::clamp(v, 1.0, 200.0);
+}
 
 Ref<trovScaleLine> trovScaleLine::create() {
   auto line = make<trovScaleLine>();
@@ -21,14 +64,127 @@ Ref<trovScaleLine> trovScaleLine::create() {
 }
 
 void trovScaleLine::makeParts() {
-  loc = make<bPoint>(0, 0);
+  category = 1;
+  loc = make<bPoint>(-400, 0);
   titlePart = qelTextObjectPart::create(nullptr, nullptr);
   titlePart->resp = selfRef(this);
+  titlePart->singleLineOnly = true;
+  endHandle =
+      make<trovHandle>(selfRef(this), 6, 12, 2, theCursorUTILS::cursMainOuverte, theCursorUTILS::cursTraine);
 }
 
 Ref<uiEditor> trovScaleLine::hasEditor() {
   return titlePart;
 }
+
+Ref<pClassID> trovScaleLine::myKind() {
+  if (!kind) kind = make<pClassID>("ZOLI");
+  return kind;
+}
+
+void trovScaleLine::linkStuff() {
+  qelObject::linkStuff();
+  if (!stuff) return;
+  loc = stuff->boundAs<pPoint>("POSITION", [&] { return make<pPoint>(loc->x, loc->y); });
+  if (!std::isfinite(loc->x) || std::abs(loc->x) > 1e6) loc->x = -400;
+  if (!std::isfinite(loc->y) || std::abs(loc->y) > 1e6) loc->y = 0;
+  storedSize_ = stuff->boundAs<pPoint>("LINESIZE", [&] { return make<pPoint>(lineSize->x, lineSize->y); });
+  storedSize_->x = saneLength(storedSize_->x);
+  storedSize_->y = saneThickness(storedSize_->y);
+  lineSize = storedSize_;
+  globTROV::linkTitleEditor(stuff, titlePart, 0, 0, 18, 2, "explicTitrePage");
+  linkOwnStuff();
+}
+
+double trovScaleLine::xOf(double v) const {
+  if (!rangeValid || !(last > first)) return left();
+  return left() + (v - first) / (last - first) * length();
+}
+
+double trovScaleLine::valueAt(double x) const {
+  if (!rangeValid || !(last > first)) return first;
+  const double v = first + (x - left()) / length() * (last - first);
+  return std::clamp(v, first, last);
+}
+
+String trovScaleLine::readRange(double& firstValue, double& lastValue) {
+  firstValue = 0;
+  lastValue = length();
+  return String();
+}
+
+Ref<bRect> trovScaleLine::getBounds() {
+  return bounds;
+}
+
+void trovScaleLine::moveTo(double x, double y) {
+  if (!loc) loc = make<bPoint>(0, 0);
+  loc->becomes(x, y);
+}
+
+void trovScaleLine::internalChange(const Ref<uiEvent>& ev, const Variant&) {
+  // The page lays itself out again at every change of a part, not only when its editor closes.
+  if (Ref<qelView> view = myView.lock()) view->internalChange(ev, Variant(Ref<Object>(selfRef(this))));
+  mustRedraw(ev, 0);
+}
+
+void trovScaleLine::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) {
+  if (!sender || sender != Ref<uiSprite>(endHandle)) return;
+  // The page does what the handle's press, drag and release mean.
+  if (Ref<qelView> view = myView.lock()) view->action(ev, selfRef(this), command);
+}
+
+void trovScaleLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  const double x0 = left(), len = length(), t = thickness(), y = axisY();
+  const double top = y - t / 2;
+  if (finder && !flyAround) {
+    finder->setFindColor(selfRef(this));
+    finder->fillRect(x0, top - 2, len, t + 4, 0, false);
+  }
+  if (view) {
+    view->setForeColor(errorKey.empty() ? lineBarColour : Color(0xF6DADA));
+    view->fillRect(x0, top, len, t, 0, false);
+    view->setPen(1);
+    view->setForeColor(lineBarColour);
+    for (const tick& k : ticks) {
+      const double h = k.label.empty() ? 4 : (k.longer ? 14 : 8);
+      view->drawLine(k.x, top + t, k.x, top + t + h, true);
+    }
+    if (!ticks.empty()) {
+      view->textSettings(globScale::itmSty ? globScale::itmSty->tFont : String(), 10, false, false, false);
+      for (const tick& k : ticks) {
+        if (k.label.empty()) continue;
+        const double w = view->stringWidth(k.label, false);
+        view->drawString(k.label, k.x - w / 2, top + t + 10 + view->textAscent(), -999);
+        if (!k.under.empty()) {
+          const double u = view->stringWidth(k.under, false);
+          view->drawString(k.under, k.x - u / 2, top + t + 10 + view->textHeight() + view->textAscent(),
+                           -999);
+        }
+      }
+    }
+    if (!errorKey.empty()) {
+      view->setForeColor(lineErrorColour);
+      view->textSettings(globScale::itmSty ? globScale::itmSty->tFont : String(), std::min(10.0, t), true,
+                         false, false);
+      const String message = generalUtils::MU(errorKey);
+      const double w = view->stringWidth(message, false);
+      view->drawString(message, x0 + (len - w) / 2, top + (t + view->textAscent()) / 2 - 1, -999);
+    }
+    if (todayX) {
+      view->setForeColor(Color(0xE02020));
+      view->setPen(1);
+      view->drawLine(*todayX, top - 16, *todayX, top + t + 16, true);
+    }
+    if (isSelected && !flyAround) winFactory::drawSelectionHalo(view, x0, top, len, t, 3);
+  }
+  winFactory::drawTextEditorCompletly(ev, view, finder, titlePart, true, 4, 2, Color(0xFFFFFF));
+  for (const Ref<qelTextObjectPart>& part : {firstPart(), lastPart()})
+    if (part) winFactory::drawTextEditorCompletly(ev, view, finder, part, true, 2, 2, Color(0xFFFFFF));
+  if (endHandle && !(view && view->forPrinting)) endHandle->draw(ev, view, finder);
+}
+
+// --- Historic timeline
 
 Ref<trovTimeline> trovTimeline::create() {
   auto line = make<trovTimeline>();
@@ -40,6 +196,24 @@ void trovTimeline::makeParts() {
   trovScaleLine::makeParts();
   firstDatePart = scaleLinePart<qelDateObjectPart>(selfRef(this));
   lastDatePart = scaleLinePart<qelDateObjectPart>(selfRef(this));
+  firstDatePart->changeDateString("1900");
+  lastDatePart->changeDateString("2000");
+}
+
+Ref<pClassID> trovTimeline::myKind() {
+  if (!kind) kind = make<pClassID>("TILI");
+  return kind;
+}
+
+void trovTimeline::linkOwnStuff() {
+  const String first = firstDatePart->text(), last = lastDatePart->text();
+  linkScaleLinePart(firstDatePart, "FIRSTDATE", String());
+  linkScaleLinePart(lastDatePart, "LASTDATE", String());
+  // A new line runs from 1900 to 2000.
+  if (firstDatePart->createdAtLinkStuff) firstDatePart->changeDateString(first);
+  if (lastDatePart->createdAtLinkStuff) lastDatePart->changeDateString(last);
+  firstDatePart->recalcIntern();
+  lastDatePart->recalcIntern();
 }
 
 Ref<uiEditor> trovTimeline::hasEditor() {
@@ -49,6 +223,31 @@ Ref<uiEditor> trovTimeline::hasEditor() {
 Ref<uiEditor> trovTimeline::hasNextEditor(const Ref<uiEditor>& after, bool) {
   return scaleEditorOrder::next({firstDatePart, lastDatePart, titlePart}, after);
 }
+
+Ref<qelTextObjectPart> trovTimeline::firstPart() {
+  return firstDatePart;
+}
+
+Ref<qelTextObjectPart> trovTimeline::lastPart() {
+  return lastDatePart;
+}
+
+String trovTimeline::readRange(double& firstValue, double& lastValue) {
+  const auto a = scaleValues::readDate(firstDatePart->text());
+  const auto b = scaleValues::readDate(lastDatePart->text());
+  if (!a || !b) return "errDATEformat";
+  firstValue = scaleValues::dateValue(*a);
+  // A last date written as a year alone runs to that year's end.
+  lastValue = scaleValues::dateValue(*b, true);
+  if (!(firstValue < lastValue)) return "errDATEinverted";
+  return String();
+}
+
+String trovTimeline::writeValue(double v) const {
+  return scaleValues::writeDate(v, step.in == scaleValues::unit::years);
+}
+
+// --- Numerical scale
 
 Ref<trovNumericLine> trovNumericLine::create() {
   auto line = make<trovNumericLine>();
@@ -61,6 +260,25 @@ void trovNumericLine::makeParts() {
   firstNumberPart = scaleLinePart<qelNumericObjectPart>(selfRef(this));
   lastNumberPart = scaleLinePart<qelNumericObjectPart>(selfRef(this));
   unitPart = scaleLinePart<qelTextObjectPart>(selfRef(this));
+  firstNumberPart->changeSrcData("0");
+  lastNumberPart->changeSrcData("10");
+}
+
+Ref<pClassID> trovNumericLine::myKind() {
+  if (!kind) kind = make<pClassID>("NULI");
+  return kind;
+}
+
+void trovNumericLine::linkOwnStuff() {
+  const String first = firstNumberPart->text(), last = lastNumberPart->text();
+  linkScaleLinePart(firstNumberPart, "FIRSTNUMBER", String());
+  linkScaleLinePart(lastNumberPart, "LASTNUMBER", String());
+  linkScaleLinePart(unitPart, "UNIT", "xptx_unit");
+  // A new line runs from 0 to 10.
+  if (firstNumberPart->createdAtLinkStuff) firstNumberPart->changeSrcData(first);
+  if (lastNumberPart->createdAtLinkStuff) lastNumberPart->changeSrcData(last);
+  firstNumberPart->recalcIntern();
+  lastNumberPart->recalcIntern();
 }
 
 Ref<uiEditor> trovNumericLine::hasEditor() {
@@ -69,4 +287,69 @@ Ref<uiEditor> trovNumericLine::hasEditor() {
 
 Ref<uiEditor> trovNumericLine::hasNextEditor(const Ref<uiEditor>& after, bool) {
   return scaleEditorOrder::next({firstNumberPart, lastNumberPart, unitPart, titlePart}, after);
+}
+
+Ref<qelTextObjectPart> trovNumericLine::firstPart() {
+  return firstNumberPart;
+}
+
+Ref<qelTextObjectPart> trovNumericLine::lastPart() {
+  return lastNumberPart;
+}
+
+String trovNumericLine::readRange(double& firstValue, double& lastValue) {
+  const auto a = scaleValues::readNumber(firstNumberPart->text());
+  const auto b = scaleValues::readNumber(lastNumberPart->text());
+  if (!a || !b) return "errNUMformat";
+  firstValue = *a;
+  lastValue = *b;
+  if (!(firstValue < lastValue)) return "errRANGE";
+  return String();
+}
+
+void trovNumericLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  trovScaleLine::draw(ev, view, finder);
+  if (view) {
+    // The right end is an arrow.
+    const double x = left() + length(), y = axisY(), t = thickness();
+    std::vector<double> arrow{0, x, y - t, x + t * 1.2, y, x, y + t, x, y - t};
+    view->setForeColor(errorKey.empty() ? Color(0x3A4A6A) : Color(0xF6DADA));
+    view->fillPolygon(arrow, 0);
+  }
+  winFactory::drawTextEditorCompletly(ev, view, finder, unitPart, true, 2, 2, Color(0xFFFFFF));
+}
+
+// --- Segmented timeline
+
+Ref<trovSegmentLine> trovSegmentLine::create() {
+  auto line = make<trovSegmentLine>();
+  line->makeParts();
+  return line;
+}
+
+Ref<pClassID> trovSegmentLine::myKind() {
+  if (!kind) kind = make<pClassID>("ZOLI");
+  return kind;
+}
+
+void trovSegmentLine::linkOwnStuff() {
+  zoneOrder = stuff->boundAs<ddArray>("ZONES", [] { return make<ddArray>(); });
+  zoneOrder->oups = Ref<ddSerialNoticable>(selfRef(this));
+}
+
+String trovSegmentLine::readRange(double& firstValue, double& lastValue) {
+  firstValue = 0;
+  lastValue = length();
+  return String();
+}
+
+void trovSegmentLine::prepareSerialize(const Ref<ddSerializable>& value) {
+  if (zoneOrder && value && value.get() == static_cast<ddSerializable*>(zoneOrder.get())) {
+    if (zoneNumbers) {
+      zoneOrder->empty();
+      for (Integer n : zoneNumbers()) zoneOrder->append(n);
+    }
+    return;
+  }
+  trovScaleLine::prepareSerialize(value);
 }

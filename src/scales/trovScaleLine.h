@@ -1,25 +1,94 @@
 #pragma once
-// The line of a scale page, which carries the page's items: here only its title and what the quiz asks of
-// its editors. The timeline and the numerical line add their bounds; the segmented timeline's zones are
-// separate objects (trovSegmentZone). None has a drawing, layout or record of its own yet.
+// The line of a scale page, which carries the page's items: its left end ("POSITION"), its length and
+// thickness ("LINESIZE"), its title ("USER-TITLE") and a handle at its right end that gives it a new
+// length. The timeline and the numerical line add their bounds; the segmented timeline's line is the sum of
+// its zones (trovSegmentZone), whose order it stores. The page lays the line out (trovScaleView): the line
+// keeps what that gave it (its ticks, its error) and draws it.
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "framework/objects/qelObject.h"
+#include "scales/scaleValues.h"
 
 class qelDateObjectPart;
 class qelNumericObjectPart;
 class qelTextObjectPart;
+class pPoint;
+class trovHandle;
 
 class trovScaleLine : public qelObject {
  public:
   static Ref<trovScaleLine> create();
 
   Ref<qelTextObjectPart> titlePart;
+  // x the length, y the thickness; once bound the stored point.
+  Ref<bPoint> lineSize = make<bPoint>(800, 12);
+  // The tag at the right end; nil until the line is laid out.
+  Ref<trovHandle> endHandle;
+
+  // What the layout gave the line: the step, the ticks in view with their labels, and the key of the error
+  // drawn inside the line (empty while its range reads).
+  scaleValues::step step;
+  struct tick {
+    double x = 0;
+    String label;  // empty for a minor tick
+    // A second line under the label (the year under January).
+    String under;
+    bool longer = false;
+  };
+  std::vector<tick> ticks;
+  String errorKey;
+  // The x of today on a timeline in range; nil elsewhere.
+  std::optional<double> todayX;
+  // The range the values are read in, while it reads.
+  double first = 0;
+  double last = 1;
+  bool rangeValid = false;
+
+  // The length and thickness the store allows: no NaN, 100 to 100,000 long, 1 to 200 thick.
+  static double saneLength(double v);
+  static double saneThickness(double v);
 
   // The title; the base's walk then gives the title alone.
   Ref<uiEditor> hasEditor() override;
+  Ref<pClassID> myKind() override;
+  void linkStuff() override;
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  Ref<bRect> getBounds() override;
+  void moveTo(double x, double y) override;
+  void internalChange(const Ref<uiEvent>& ev, const Variant& cause) override;
+  void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
+  // The line is never copied.
+  Ref<qelObject> clone() override { return nullptr; }
+
+  // The range of the line: the first and last values, or the key of what does not read.
+  virtual String readRange(double& firstValue, double& lastValue);
+  // Whether the line's values are dates.
+  virtual bool isTimeline() const { return false; }
+  // The parts drawn under the line's two ends (nil on a line without them).
+  virtual Ref<qelTextObjectPart> firstPart() { return nullptr; }
+  virtual Ref<qelTextObjectPart> lastPart() { return nullptr; }
+  // The value text written back at a place (for the item tool): a date, a number.
+  virtual String writeValue(double v) const { return scaleValues::writeNumber(v); }
+  // The page's x of a value, and back: clamped to the range.
+  double xOf(double v) const;
+  double valueAt(double x) const;
+  double left() const { return loc ? loc->x : 0; }
+  double length() const { return lineSize ? lineSize->x : 800; }
+  double thickness() const { return lineSize ? lineSize->y : 12; }
+  double axisY() const { return loc ? loc->y : 0; }
+  // The bounds of the bar, the ticks and the parts under the ends, as last laid out.
+  Ref<bRect> bounds = make<bRect>(0, 0, 0, 0);
+  // The new length the handle proposes while it is dragged; 0 otherwise.
+  double draggedLength = 0;
 
  protected:
   virtual void makeParts();
+  // The kind's own keys, after the base's.
+  virtual void linkOwnStuff() {}
+  Ref<pPoint> storedSize_;
 };
 
 // The line of a historic timeline, from its first to its last date.
@@ -34,9 +103,16 @@ class trovTimeline : public trovScaleLine {
   Ref<uiEditor> hasEditor() override;
   // First date, last date, title.
   Ref<uiEditor> hasNextEditor(const Ref<uiEditor>& after, bool withLabel) override;
+  Ref<pClassID> myKind() override;
+  String readRange(double& firstValue, double& lastValue) override;
+  bool isTimeline() const override { return true; }
+  Ref<qelTextObjectPart> firstPart() override;
+  Ref<qelTextObjectPart> lastPart() override;
+  String writeValue(double v) const override;
 
  protected:
   void makeParts() override;
+  void linkOwnStuff() override;
 };
 
 // The line of a numerical scale, from its first to its last number, in its unit.
@@ -52,7 +128,31 @@ class trovNumericLine : public trovScaleLine {
   Ref<uiEditor> hasEditor() override;
   // First number, last number, unit, title.
   Ref<uiEditor> hasNextEditor(const Ref<uiEditor>& after, bool withLabel) override;
+  Ref<pClassID> myKind() override;
+  String readRange(double& firstValue, double& lastValue) override;
+  Ref<qelTextObjectPart> firstPart() override;
+  Ref<qelTextObjectPart> lastPart() override;
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
 
  protected:
   void makeParts() override;
+  void linkOwnStuff() override;
+};
+
+// The line of a segmented timeline: its length is the sum of its zones' widths, whose order it stores
+// under "ZONES" (their store numbers, refilled before each save).
+class trovSegmentLine : public trovScaleLine {
+ public:
+  static Ref<trovSegmentLine> create();
+
+  Ref<ddArray> zoneOrder;
+  // The page fills it before the store writes the order.
+  std::function<std::vector<Integer>()> zoneNumbers;
+
+  Ref<pClassID> myKind() override;
+  String readRange(double& firstValue, double& lastValue) override;
+  void prepareSerialize(const Ref<ddSerializable>& value) override;
+
+ protected:
+  void linkOwnStuff() override;
 };

@@ -1,6 +1,529 @@
 #include "scales/trovScaleView.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "canvas/ui.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "editing/bClipboard.h"
+#include "foundation/bGContext.h"
+#include "foundation/generalUtils.h"
+#include "framework/documents/qelInterface.h"
+#include "framework/objects/qelBitmapObjectPart.h"
+#include "framework/objects/qelList.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "framework/undo/undoDrag.h"
+#include "framework/undo/undos.h"
+#include "framework/view/trovHandle.h"
+#include "graphics/bGraphics.h"
+#include "graphics/textMetrics.h"
+#include "platform/Beep.h"
+#include "platform/Date.h"
+#include "scales/globScale.h"
+#include "scales/scaleValues.h"
+#include "scales/trovScaleItem.h"
+#include "scales/trovScaleLine.h"
+#include "scales/trovSegmentZone.h"
+#include "scales/trovTimeItem.h"
+#include "scales/undoScaleLine.h"
+#include "store/pClassID.h"
+#include "study/document/globTROV.h"
+#include "text/textPresenter.h"
+
+using generalUtils::MU;
+
 trovScaleView::trovScaleView(const String& lineClass, const String& itemClass)
     : lineClassCode(lineClass), itemClassCode(itemClass) {
   keepsUnbuiltEntries = true;
+}
+
+// --- Objects
+
+Ref<trovScaleLine> trovScaleView::line() {
+  for (const Ref<uiSprite>& s : content()->spList)
+    if (Ref<trovScaleLine> l = cast<trovScaleLine>(s)) return l;
+  return nullptr;
+}
+
+std::vector<Ref<trovScaleItem>> trovScaleView::items() {
+  std::vector<Ref<trovScaleItem>> out;
+  for (const Ref<uiSprite>& s : content()->spList)
+    if (Ref<trovScaleItem> i = cast<trovScaleItem>(s)) out.push_back(i);
+  return out;
+}
+
+Ref<qelObject> trovScaleView::newAnyObject(const Ref<pClassID>& code) {
+  if (code && sameText(code->k4, lineClassCode)) {
+    Ref<trovScaleLine> made;
+    if (sameText(lineClassCode, "TILI"))
+      made = trovTimeline::create();
+    else if (sameText(lineClassCode, "NULI"))
+      made = trovNumericLine::create();
+    else
+      made = trovSegmentLine::create();
+    made->myView = selfRef(this);
+    return made;
+  }
+  if (code && sameText(code->k4, itemClassCode)) {
+    Ref<trovScaleItem> made = newItem();
+    made->myView = selfRef(this);
+    return made;
+  }
+  return trovView::newAnyObject(code);
+}
+
+Ref<trovScaleItem> trovScaleView::newItem() {
+  if (sameText(itemClassCode, "TIIT")) return trovTimeItem::create();
+  if (sameText(itemClassCode, "NUIT")) return trovNumericItem::create();
+  return trovScaleItem::create();
+}
+
+void trovScaleView::loadDefaultContent() {
+  if (line()) return;
+  Ref<qelObject> made = newAnyObject(make<pClassID>(lineClassCode));
+  if (!made) return;
+  newIDforObject(made);
+  contentObjectInsert(made, -1);
+  layoutLater();
+}
+
+void trovScaleView::linkLoadedContent() {
+  layoutLater();
+}
+
+String trovScaleView::myInsideTitle() {
+  if (Ref<trovScaleLine> l = line())
+    if (l->titlePart && !Trim(l->titlePart->text()).empty()) return l->titlePart->text();
+  return trovView::myInsideTitle();
+}
+
+bool trovScaleView::createMyButtons(const Ref<uiEvent>& ev) {
+  Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
+  Ref<qelInterface> chrome = stage ? cast<qelInterface>(stage->theInterface) : nullptr;
+  const bool segments = sameText(lineClassCode, "ZOLI");
+  myButtons = globTROV::createSharedButtonsList(
+      myButtons, chrome, globTROV::globBtnReference(segments ? "segmentView" : "scaleView"));
+  return true;
+}
+
+// --- Layout
+
+void trovScaleView::internalChange(const Ref<uiEvent>& ev, const Variant& cause) {
+  trovView::internalChange(ev, cause);
+  layoutLater();
+  if (ev) mustRedraw(ev, 0);
+}
+
+void trovScaleView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) {
+  trovView::contentPostProcessing(objs, inserted);
+  layoutLater();
+}
+
+void trovScaleView::contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) {
+  trovView::contentPostAbsorbing(copies);
+  layoutLater();
+}
+
+void trovScaleView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                                const Ref<bGraphics>& finder) {
+  layoutIfOwed();
+  trovView::drawVisible(ev, view, finder);
+}
+
+void trovScaleView::layoutScale() {
+  if (laying_) return;
+  laying_ = true;
+  struct done {
+    bool& flag;
+    ~done() { flag = false; }
+  } end{laying_};
+  layoutOwed_ = false;
+  Ref<trovScaleLine> l = line();
+  if (!l) return;
+  layoutZones(l);
+  double first = 0, last = 1;
+  l->errorKey = l->readRange(first, last);
+  l->rangeValid = l->errorKey.empty();
+  if (l->rangeValid) {
+    l->first = first;
+    l->last = last;
+  }
+  const double x0 = l->left(), len = l->length(), t = l->thickness(), y = l->axisY();
+  // The parts under the ends: the first at the left end, the last ending at the right end.
+  const double under = y + t / 2 + 30;
+  if (Ref<qelTextObjectPart> p = l->firstPart()) {
+    p->recalcIntern();
+    p->moveTo(x0 - p->topW / 2, under + p->topA);
+    p->recalcIntern();
+  }
+  if (Ref<qelTextObjectPart> p = l->lastPart()) {
+    p->recalcIntern();
+    p->moveTo(x0 + len - p->topW / 2, under + p->topA);
+    p->recalcIntern();
+  }
+  if (l->endHandle) l->endHandle->moveTo(x0 + (l->draggedLength > 0 ? l->draggedLength : len), y - t / 2);
+  layoutTicks(l);
+  std::vector<Ref<trovScaleItem>> list = items();
+  layoutItems(l, list);
+  // The title above the highest flag.
+  double top = y - t / 2 - 20;
+  for (const Ref<trovScaleItem>& i : list)
+    if (i->box) top = std::min(top, i->box->y());
+  if (l->titlePart) {
+    l->titlePart->recalcIntern();
+    l->titlePart->moveTo(x0 + (len - l->titlePart->topW) / 2,
+                         top - 14 - l->titlePart->topH + l->titlePart->topA);
+    l->titlePart->recalcIntern();
+  }
+  double bottom = under + 16;
+  for (const Ref<trovScaleItem>& i : list)
+    if (i->box) bottom = std::max(bottom, i->box->y() + i->box->h());
+  l->bounds->becomes(x0, y - t / 2, len, t);
+}
+
+void trovScaleView::layoutTicks(const Ref<trovScaleLine>& l) {
+  l->ticks.clear();
+  l->todayX.reset();
+  if (!l->rangeValid || sameText(lineClassCode, "ZOLI")) return;
+  const bool timeline = l->isTimeline();
+  auto style = make<textStyle>();
+  style->set(globScale::itmSty ? globScale::itmSty->tFont : String(), 10, false, false, false, Color(0));
+  auto widthOf = [&](const String& text) {
+    auto label = make<textMetrics>(text, style);
+    return double(label->width);
+  };
+  // The widest label of a step: those of the two ends and of a few values between stand for all of them.
+  auto widest = [&](const scaleValues::step& s) {
+    double w = 0;
+    for (double f : {0.0, 0.37, 0.5, 0.73, 1.0})
+      w = std::max(w, widthOf(scaleValues::tickLabel(s, l->first + f * (l->last - l->first), timeline)));
+    return w;
+  };
+  l->step = scaleValues::chooseStep(timeline, l->first, l->last, l->length(), widest);
+  // Only the ticks in view of some window would need drawing; the line is at most 100,000 units long, so
+  // the count of its labelled ticks stays within what the step allows.
+  const double x0 = l->left(), len = l->length();
+  const double span = l->last - l->first;
+  auto xOf = [&](double v) { return x0 + (v - l->first) / span * len; };
+  // No tick label where the first and last parts stand.
+  Ref<qelTextObjectPart> firstPart = l->firstPart(), lastPart = l->lastPart();
+  const double freeLeft = firstPart ? x0 + firstPart->topW / 2 + 4 : x0 - 1;
+  const double freeRight = lastPart ? x0 + len - lastPart->topW / 2 - 4 : x0 + len + 1;
+  for (double v : scaleValues::ticks(l->step, l->first, l->last, false)) {
+    trovScaleLine::tick k;
+    k.x = xOf(v);
+    const String label = scaleValues::tickLabel(l->step, v, timeline);
+    const double w = widthOf(label);
+    const bool underPart = (firstPart && k.x - w / 2 < freeLeft) || (lastPart && k.x + w / 2 > freeRight);
+    // A tick under a part keeps its mark, longer than a minor one, without its label.
+    k.label = underPart ? String() : label;
+    k.longer = underPart || (!timeline && std::abs(v) < 1e-12);
+    // A month step shows the year under January.
+    if (timeline && !underPart && l->step.in == scaleValues::unit::months &&
+        scaleValues::valueDate(v).month == 1)
+      k.under = scaleValues::tickLabel({scaleValues::unit::years, 1, 0}, v, true);
+    l->ticks.push_back(k);
+  }
+  if (l->step.minor > 0 && l->step.minorValue() / span * len >= 4)
+    for (double v : scaleValues::ticks(l->step, l->first, l->last, true)) {
+      trovScaleLine::tick k;
+      k.x = xOf(v);
+      l->ticks.push_back(k);
+    }
+  if (timeline) {
+    auto today = make<Date>();
+    const double now =
+        scaleValues::dateValue({double(today->Year()), Integer(today->Month()), Integer(today->Day())});
+    if (now >= l->first && now <= l->last) l->todayX = xOf(now);
+  }
+}
+
+void trovScaleView::layoutItems(const Ref<trovScaleLine>& l, const std::vector<Ref<trovScaleItem>>& list) {
+  itemsLaidOut += list.size();
+  const double x0 = l->left(), len = l->length(), t = l->thickness(), y = l->axisY();
+  // The values of the items; while the range does not read, their ranks in value order spread them evenly.
+  struct valued {
+    Ref<trovScaleItem> item;
+    std::optional<double> begin, end;
+  };
+  std::vector<valued> values;
+  values.reserve(list.size());
+  for (const Ref<trovScaleItem>& i : list) values.push_back({i, i->beginValue(), i->endValue()});
+  std::map<const trovScaleItem*, double> evenly;
+  if (!l->rangeValid) {
+    std::vector<size_t> order(values.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      return values[a].begin.value_or(-INFINITY) < values[b].begin.value_or(-INFINITY);
+    });
+    for (size_t k = 0; k < order.size(); ++k)
+      evenly[values[order[k]].item.get()] = x0 + len * (double(k) + 0.5) / double(order.size());
+  }
+  auto xOf = [&](double v) { return x0 + (v - l->first) / (l->last - l->first) * len; };
+  std::vector<scaleValues::box> points, spans;
+  std::vector<Ref<trovScaleItem>> pointItems, spanItems;
+  for (valued& v : values) {
+    trovScaleItem& i = *v.item;
+    i.partsShown = i.isSelected || (i.titlePart && i.titlePart->inEdition) ||
+                   (i.beginPart && i.beginPart->inEdition) || (i.endPart && i.endPart->inEdition);
+    i.parked = !v.begin.has_value();
+    i.endBeforeBegin = v.begin && v.end && *v.end < *v.begin;
+    i.outside = 0;
+    i.openEnd = false;
+    i.lineY = y;
+    double ax = x0, ex = x0;
+    i.isSpan = v.begin && v.end && *v.end > *v.begin && l->rangeValid;
+    if (!l->rangeValid) {
+      ax = ex = evenly[&i];
+      i.isSpan = false;
+    } else if (v.begin) {
+      ax = xOf(*v.begin);
+      ex = i.isSpan ? xOf(*v.end) : ax;
+      if (*v.begin < l->first) i.outside = -1;
+      if ((i.isSpan ? *v.end : *v.begin) > l->last) i.outside = i.outside ? i.outside : 1;
+      // Drawn at the nearer end, a span clipped with an open end.
+      if (ax < x0) ax = x0;
+      if (ax > x0 + len) ax = x0 + len;
+      if (ex > x0 + len) {
+        ex = x0 + len;
+        i.openEnd = true;
+      }
+      if (ex < x0) ex = x0;
+      if (!i.isSpan && i.outside) ex = ax;
+    }
+    i.anchorX = ax;
+    i.spanEndX = ex;
+    Ref<bPoint> size = i.placeParts(0, 0);
+    scaleValues::box b;
+    b.left = ax;
+    b.width = std::max(size->x, i.isSpan ? ex - ax : 0.0);
+    b.preferred = Integer(i.place ? i.place->y : 0);
+    b.value = v.begin.value_or(0);
+    b.number = i.pID() ? i.pID()->no : 0;
+    i.box->becomes(ax, 0, size->x, size->y);
+    if (i.isSpan) {
+      spans.push_back(b);
+      spanItems.push_back(v.item);
+    } else {
+      points.push_back(b);
+      pointItems.push_back(v.item);
+    }
+  }
+  scaleValues::packRows(points);
+  scaleValues::packRows(spans);
+  double pointRow = 0, spanRow = 0;
+  for (const Ref<trovScaleItem>& i : pointItems) pointRow = std::max(pointRow, i->box->h());
+  for (const Ref<trovScaleItem>& i : spanItems) spanRow = std::max(spanRow, i->box->h());
+  pointRow += 2 * globScale::margY + 4;
+  spanRow += 2 * globScale::margY + 4 + 10;
+  const double top = y - t / 2, bottom = y + t / 2 + 50;
+  for (size_t k = 0; k < pointItems.size(); ++k) {
+    trovScaleItem& i = *pointItems[k];
+    i.row = points[k].row;
+    const double by = top - 20 - (i.row + 1) * pointRow + (pointRow - i.box->h());
+    i.box->becomes(i.anchorX, by, i.box->w(), i.box->h());
+    i.loc->becomes(i.box->x(), i.box->y());
+    i.placeParts(i.box->x(), i.box->y());
+  }
+  for (size_t k = 0; k < spanItems.size(); ++k) {
+    trovScaleItem& i = *spanItems[k];
+    i.row = spans[k].row;
+    const double by = bottom + i.row * spanRow + 10;
+    i.box->becomes(i.anchorX, by, i.box->w(), i.box->h());
+    i.loc->becomes(i.box->x(), i.box->y());
+    i.placeParts(i.box->x(), i.box->y());
+  }
+  for (const Ref<trovScaleItem>& i : list) {
+    i->dragDX = 0;
+    i->dragDY = 0;
+  }
+}
+
+// --- Items
+
+Ref<trovScaleItem> trovScaleView::addItemAt(const Ref<uiEvent>& ev, double x, double y) {
+  layoutIfOwed();
+  Ref<trovScaleLine> l = line();
+  if (!l) return nullptr;
+  Ref<trovScaleItem> item = newItem();
+  item->myView = selfRef(this);
+  newIDforObject(item);
+  const bool below = y > l->axisY();
+  if (l->rangeValid && item->beginPart) {
+    // Snapped to the minor tick, else to the labelled one.
+    const double unit = l->step.minor > 0 ? l->step.minorValue() : l->step.value();
+    double v = l->valueAt(x);
+    if (unit > 0 && l->step.in != scaleValues::unit::days && l->step.in != scaleValues::unit::months)
+      v = std::round(v / unit) * unit;
+    v = std::clamp(v, l->first, l->last);
+    item->beginPart->changeSrcData(l->writeValue(v));
+    if (below) {
+      double e = std::min(v + l->step.value(), l->last);
+      if (e <= v) e = v + l->step.value();
+      // A span of whole years ends on the last year it covers.
+      String endText = l->writeValue(e);
+      if (l->isTimeline() && l->step.in == scaleValues::unit::years)
+        endText = scaleValues::writeDate(e - 1, true);
+      item->endPart->changeSrcData(endText);
+    }
+  }
+  const String label = sameText(itemClassCode, "NUIT") ? MU("undoNumItem") : MU("undoTimeItem");
+  actionInsert(ev, item, label);
+  anchorNewItem(item, x);
+  layoutScale();
+  selectClear(ev);
+  openEditor(ev, item, false, false);
+  if (ev) mustRedraw(ev, 0);
+  return item;
+}
+
+void trovScaleView::placeNewObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj) {
+  trovView::placeNewObject(ev, obj);
+}
+
+bool trovScaleView::toolDoubleClicEdit(const Ref<uiEvent>& ev) {
+  if (ev && !ev->sp) {
+    auto at = make<bPoint>(ev->mousex, ev->mousey);
+    ui::mouse2world(at, ctx);
+    addItemAt(ev, at->x, at->y);
+    return true;
+  }
+  return trovView::toolDoubleClicEdit(ev);
+}
+
+bool trovScaleView::clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  if (!clip) return false;
+  Ref<trovScaleItem> selected;
+  if (selection && selection->uBound() == 0) selected = cast<trovScaleItem>(selection->getObj(0));
+  if (clip->cPic) {
+    // A picture goes into the one selected item, else into a new item.
+    if (!selected) {
+      Ref<bPoint> at = getDefaultLocationForObject(ev);
+      selected = addItemAt(ev, at ? at->x : 0, at ? at->y : -100);
+      if (!selected) return false;
+      undos::doMerge(ev);
+    }
+    selected->picturePart->changeSrcData(clip->cPic);
+    selected->picturePart->automaticScaling(toInteger(selected->modeAndScale->x), selected->modeAndScale->y);
+    selected->picturePart->recalcIntern();
+    layoutLater();
+    mustRedraw(ev, 0);
+    return true;
+  }
+  if (!clip->cString.empty() && clip->cObj.empty()) {
+    // A text makes a new item titled with it.
+    Ref<bPoint> at = getDefaultLocationForObject(ev);
+    Ref<trovScaleItem> item = addItemAt(ev, at ? at->x : 0, at ? at->y : -100);
+    if (!item) return false;
+    String title = ReplaceAll(ReplaceAll(clip->cString, "\r", " "), "\n", " ");
+    item->titlePart->changeSrcData(Trim(title));
+    item->titlePart->recalcIntern();
+    layoutLater();
+    mustRedraw(ev, 0);
+    return true;
+  }
+  return false;
+}
+
+bool trovScaleView::keyDown08127delete(const Ref<uiEvent>& ev, const String& key, Integer code) {
+  // The line is never deleted: its selection is dropped with a beep, the rest goes.
+  if (Ref<trovScaleLine> l = line(); l && l->isSelected) {
+    beep();
+    l->setSelected(false);
+    if (selection) selection->remove(l);
+    if (!selection || selection->uBound() < 0) return true;
+  }
+  return trovView::keyDown08127delete(ev, key, code);
+}
+
+// --- Drags
+
+void trovScaleView::toolSelectDragEnd(const Ref<uiEvent>& ev) {
+  // A dragged item takes the row nearest where it was dropped.
+  Ref<trovScaleLine> l = line();
+  if (l && dragObjects)
+    for (Integer k = 0; k <= dragObjects->uBound(); ++k) {
+      Ref<trovScaleItem> i = cast<trovScaleItem>(dragObjects->getObj(k));
+      if (!i || !i->place) continue;
+      const double dy = i->dragDY;
+      if (dy == 0 && i->dragDX == 0) continue;
+      const double rowH = i->box->h() + 2 * globScale::margY + 4;
+      const double rows = std::round((i->isSpan ? dy : -dy) / rowH);
+      i->place->y = std::clamp(double(i->row) + rows, 0.0, 1000.0);
+    }
+  trovView::toolSelectDragEnd(ev);
+  layoutScale();
+  mustRedraw(ev, 0);
+}
+
+Ref<undoDrag> trovScaleView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record) {
+  Ref<undoDrag> back = trovView::undoDRG(ev, record);
+  layoutLater();
+  return back;
+}
+
+// --- The line's handle and its undo
+
+double trovScaleView::pagePointerX(const Ref<uiEvent>& ev) {
+  if (!ev) return 0;
+  auto at = make<bPoint>(ev->mousex, ev->mousey);
+  ui::mouse2world(at, ctx);
+  return at->x;
+}
+
+void trovScaleView::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) {
+  Ref<trovScaleLine> l = cast<trovScaleLine>(sender);
+  if (!l || sender != Ref<uiSprite>(line())) {
+    trovView::action(ev, sender, command);
+    return;
+  }
+  const String what = command.stringValue();
+  const double proposed = trovScaleLine::saneLength(pagePointerX(ev) - l->left());
+  if (sameText(what, "mDrag")) {
+    l->draggedLength = proposed;
+    if (l->endHandle) l->endHandle->moveTo(l->left() + proposed, l->axisY() - l->thickness() / 2);
+    mustRedraw(ev, 0);
+  } else if (sameText(what, "mUP")) {
+    l->draggedLength = 0;
+    resizeLine(ev, l, proposed);
+  }
+}
+
+void trovScaleView::resizeLine(const Ref<uiEvent>& ev, const Ref<trovScaleLine>& l, double newLength) {
+  if (!l || newLength == l->length()) {
+    layoutLater();
+    return;
+  }
+  auto record = make<undoScaleLine>(Ref<undoABLE>(selfRef(this)));
+  record->snapView(ev, selfRef(this));
+  record->undoDescription = MU("undoResizeLINE");
+  record->snapOf(l, *this);
+  undos::doAdd(ev, record);
+  applyLineLength(l, newLength);
+  layoutScale();
+  mustRedraw(ev, 0);
+}
+
+void trovScaleView::applyLineLength(const Ref<trovScaleLine>& l, double newLength) {
+  l->lineSize->x = trovScaleLine::saneLength(newLength);
+}
+
+Ref<undoContext> trovScaleView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
+  if (Ref<undoScaleLine> r = cast<undoScaleLine>(record)) {
+    Ref<trovScaleLine> l = r->line;
+    if (!l) return nullptr;
+    auto reverse = make<undoScaleLine>(Ref<undoABLE>(selfRef(this)));
+    reverse->snapREDO(r);
+    reverse->undoDescription = r->undoDescription;
+    reverse->snapOf(l, *this);
+    r->giveBack(*this);
+    layoutScale();
+    mustRedraw(ev, 0);
+    return reverse;
+  }
+  Ref<undoContext> back = trovView::undo(ev, record);
+  layoutLater();
+  return back;
 }

@@ -1,19 +1,92 @@
 #pragma once
-// The common base of the three scale pages, still in its least form:
-// an empty page of the study background with the kind's code, label and title, whose stored record is
-// kept whole (entries it cannot rebuild stay listed) and whose object factory makes notes. The scale
-// pages themselves stay empty pages.
+// The common base of the three scale pages: one line (added to a page that has none), the items on it and,
+// on a segmented timeline, its zones. The page lays them out before it draws, after every change marked
+// since: the axis from the line's range and length, the ticks of the step the labels leave room for, and
+// the items packed in rows (points upward from the line, spans downward). A range that does not read is
+// told inside the line, and the items are then spread evenly in value order. The line's end handle gives
+// it a new length, undone in one step.
+
+#include <vector>
 
 #include "study/pages/trovView.h"
+
+class trovScaleItem;
+class trovScaleLine;
+class trovSegmentZone;
 
 class trovScaleView : public trovView {
  public:
   // The class codes of the page's scale line and of its items.
   trovScaleView(const String& lineClass, const String& itemClass);
 
+  template <class V>
+  static Ref<V> createScale(const Ref<ddID>& id) {
+    auto view = make<V>();
+    view->isMultilayered = true;
+    view->construct(id);
+    view->autoCentered = true;
+    return view;
+  }
+
   String lineClassCode;
   String itemClassCode;
 
   // A page read from a file builds its objects when first used.
   bool defersContent() const override { return true; }
+
+  // The page's line: the first one of its content, nil before it is built.
+  Ref<trovScaleLine> line();
+  // The items of the page in content order.
+  std::vector<Ref<trovScaleItem>> items();
+
+  // --- Replaced operations
+  Ref<qelObject> newAnyObject(const Ref<pClassID>& code) override;
+  void loadDefaultContent() override;
+  void linkLoadedContent() override;
+  void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  void internalChange(const Ref<uiEvent>& ev, const Variant& cause) override;
+  void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
+  String myInsideTitle() override;
+  bool createMyButtons(const Ref<uiEvent>& ev) override;
+  void contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) override;
+  void contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) override;
+  bool toolDoubleClicEdit(const Ref<uiEvent>& ev) override;
+  bool clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  void toolSelectDragEnd(const Ref<uiEvent>& ev) override;
+  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
+  Ref<undoDrag> undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record) override;
+  bool keyDown08127delete(const Ref<uiEvent>& ev, const String& key, Integer code) override;
+  void placeNewObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj) override;
+
+  // --- Own operations
+  // A new item of the page's kind, not yet on the page.
+  virtual Ref<trovScaleItem> newItem();
+  // The item tool's press at a page point: a point above the line, a span one step long below it, at the
+  // value there snapped to the minor tick, inserted with its undo and opened for typing.
+  virtual Ref<trovScaleItem> addItemAt(const Ref<uiEvent>& ev, double x, double y);
+  // A new item's anchor at a page x: nothing here; the segmented page gives it the zone there.
+  virtual void anchorNewItem(const Ref<trovScaleItem>&, double) {}
+  // Lays the page out again now, or at the next drawing.
+  void layoutLater() { layoutOwed_ = true; }
+  virtual void layoutScale();
+  void layoutIfOwed() {
+    if (layoutOwed_) layoutScale();
+  }
+  // How many items the last layouts placed, for the tests of growth.
+  size_t itemsLaidOut = 0;
+
+ protected:
+  // The items' rows and boxes along the line laid out; the segmented page anchors them to zones instead.
+  virtual void layoutItems(const Ref<trovScaleLine>& line, const std::vector<Ref<trovScaleItem>>& list);
+  virtual void layoutTicks(const Ref<trovScaleLine>& line);
+  // The line's zones before the axis is read: nothing on a page without zones.
+  virtual void layoutZones(const Ref<trovScaleLine>&) {}
+  // Sets the line's length at the handle's release, with its undo.
+  virtual void resizeLine(const Ref<uiEvent>& ev, const Ref<trovScaleLine>& line, double newLength);
+  // The line's new length; the segmented page scales its zones in proportion.
+  virtual void applyLineLength(const Ref<trovScaleLine>& line, double newLength);
+  // The x the handle proposes, in page units.
+  double pagePointerX(const Ref<uiEvent>& ev);
+  bool layoutOwed_ = true;
+  bool laying_ = false;
 };

@@ -7,6 +7,13 @@ class trovTimeItem : public trovScaleItem {
  public:
   static Ref<trovTimeItem> create();
 
+  Ref<pClassID> myKind() override;
+  std::optional<double> beginValue() override;
+  // An end written as a year alone runs to that year's end.
+  std::optional<double> endValue() override;
+  Ref<qelObject> clone() override;
+
  protected:
   void makeParts() override;
+  void linkValueParts() override;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The historic timeline page (kind "dlSH"): an empty scale page for now.
+// The historic timeline page (kind "dlSH"): a line of dates with events (points) and periods (spans).
 
 #include "scales/trovScaleView.h"
 
@@ -7,5 +7,5 @@ class trovTimeView : public trovScaleView {
  public:
   trovTimeView() : trovScaleView("TILI", "TIIT") {}
 
-  static Ref<trovTimeView> create(const Ref<ddID>& id) { return createKind<trovTimeView>(id); }
+  static Ref<trovTimeView> create(const Ref<ddID>& id) { return createScale<trovTimeView>(id); }
 };

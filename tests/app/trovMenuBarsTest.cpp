@@ -33,8 +33,8 @@ TEST(MenuBars, EachLanguageHasItsFiveMenusAndItsCommandItems) {
     Integer commands;
   };
   for (const Case& c :
-       {Case{make<trovMenuBarEN>(), {"File", "Edit", "Special", "Window", "Help"}, 42},
-        Case{make<trovMenuBarFR>(), {"Fichier", "Edition", "Spécial", "Fenêtre", "Aide"}, 42}}) {
+       {Case{make<trovMenuBarEN>(), {"File", "Edit", "Special", "Window", "Help"}, 43},
+        Case{make<trovMenuBarFR>(), {"Fichier", "Edition", "Spécial", "Fenêtre", "Aide"}, 43}}) {
     ASSERT_EQ(c.bar->Count(), 5);
     for (Integer i = 0; i < 5; ++i) EXPECT_EQ(c.bar->Item(i), c.titles[size_t(i)]);
     EXPECT_EQ(countCommands(c.bar), c.commands);

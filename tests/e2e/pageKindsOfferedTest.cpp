@@ -108,19 +108,17 @@ String kindOf(const Ref<trovViewObject>& o) {
   return code ? code->k4 : String();
 }
 
-TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferNoScaleKind) {
+TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferTheScaleKinds) {
   Session s(GetParam());
   auto& d = s.driver();
   Ref<trovGroupView> index = openContentPages(s, d);
   ASSERT_TRUE(index);
 
-  // The quick buttons beside the catalog: diagram, card, question and the chooser, and no timeline button
-  // with its menu of scale kinds.
-  for (const char* command : {"dlDG", "dIRC", "dIQA", "choose"}) EXPECT_TRUE(d.byCommand(command)) << command;
-  EXPECT_TRUE(e2e::noneOfKind<btnPopMenu>(d));
-  for (const char* kind : scaleKinds)
-    EXPECT_TRUE(e2e::none(d, [&](const uiDriver::SpriteTexts& t) { return sameText(t.command, kind); }))
-        << kind;
+  // The quick buttons beside the catalog: diagram, card, the timeline button with its menu of the three
+  // scale kinds, question and the chooser.
+  for (const char* command : {"dlDG", "dIRC", "dlSH", "dIQA", "choose"})
+    EXPECT_TRUE(d.byCommand(command)) << command;
+  EXPECT_FALSE(e2e::noneOfKind<btnPopMenu>(d));
   // Each button shows the picture of its own kind: the question button is not given the timeline's.
   for (const auto& [command, number] :
        std::vector<std::pair<String, Integer>>{{"dlDG", 1}, {"dIRC", 2}, {"dIQA", 4}, {"choose", 5}}) {
@@ -128,8 +126,6 @@ TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferNoScaleKind) {
     ASSERT_TRUE(button) << command;
     EXPECT_EQ(button->number, number) << command;
   }
-  const std::vector<String> onIndex = textsShown(d);
-  for (const String& name : scaleNames()) EXPECT_FALSE(anyContains(onIndex, name)) << name;
   // The buttons offered still make their pages.
   const size_t before = index->content()->spList.size();
   d.click(d.byCommand("dIQA"));
@@ -149,7 +145,7 @@ TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferNoScaleKind) {
     const std::vector<String> blank = textsShown(dialog);
     for (const char* key : {"zn 003", "zn 001", "zn 004"})
       EXPECT_TRUE(anyContains(blank, generalUtils::MU(key))) << generalUtils::MU(key);
-    for (const String& name : scaleNames()) EXPECT_FALSE(anyContains(blank, name)) << name;
+    for (const String& name : scaleNames()) EXPECT_TRUE(anyContains(blank, name)) << name;
     testSupport::saveLook(dialog.canvas()->bufferView,
                           "offered-blank-pages-" + e2e::editionName(GetParam()) + ".png");
     dialog.key("Escape");

@@ -236,13 +236,13 @@ TEST_P(StudyDocument, Session) {
   s.look("study-index-" + edition);
   EXPECT_TRUE(e2e::inked(d, firstRow));
   s.playDialog([&](uiDriver::Driver& dialog) {
-    // A blank page of the second kind listed, the record card. The blank pages are the diagram, the card
-    // and the question: the scale kinds are not offered.
+    // A blank page of the second kind listed, the record card. The blank pages are the diagram, the card,
+    // the three scale kinds and the question.
     dialog.click(dialog.byCommand("big"));
     dialog.redraw();
     const uiDriver::Found kinds = dialog.byKind<resultListBox>();
     const auto rows = e2e::inkBands(dialog, kinds.bounds.inset(3));
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 6u);
     dialog.click(rows[1].centreX(), rows[1].centreY());
     dialog.redraw();
     testSupport::saveLook(dialog.canvas()->bufferView, "study-add-page-" + edition + ".png");

@@ -119,9 +119,19 @@ bool isShippedContent(const fs::directory_entry& e) {
 
 Session::Session(Edition edition, const std::vector<String>& leftOut, bool shippedContent)
     : edition_(edition), french_(edition == Edition::French), kept_(std::make_unique<Kept>()) {
+  begin(leftOut, shippedContent, Start{});
+}
+
+Session::Session(Edition edition, const Start& start)
+    : edition_(edition), french_(edition == Edition::French), kept_(std::make_unique<Kept>()) {
+  begin(start.leftOut, false, start);
+}
+
+void Session::begin(const std::vector<String>& leftOut, bool shippedContent, const Start& start) {
   root_ = testSupport::makeTempFolder("zibsession");
-  for (const char* sub : {"home", "app", "prefs", "desktop", "tmp"})
+  for (const char* sub : {"home", "app", "prefs", "desktop", "tmp", "state"})
     fs::create_directories(root_ + "/" + sub);
+  SpecialFolder::setState(start.stateFolder.empty() ? root_ + "/state" : start.stateFolder);
   setenv("HOME", (root_ + "/home").c_str(), 1);
   SpecialFolder::setApplicationFolder(root_ + "/app");
   SpecialFolder::setPreferences(root_ + "/prefs");
@@ -136,6 +146,7 @@ Session::Session(Edition edition, const std::vector<String>& leftOut, bool shipp
   if (!std::getenv("E2E_DISPLAY")) Screen::setTestScreens({{0, 0, 1600, 1000}});
 
   responder_ = std::make_unique<ScriptedDialogs>();
+  for (const String& label : start.answers) responder_->r->answer(label);
   // As the program's entry starts it.
   static int argc = 1;
   static char name[] = "zib";
@@ -178,6 +189,7 @@ Session::~Session() {
   SpecialFolder::setPreferences("");
   SpecialFolder::setDesktop("");
   SpecialFolder::setTemporary("");
+  SpecialFolder::setState("");
   setenv("HOME", kept_->homeBefore.c_str(), 1);
   kept_.reset();
   std::error_code ec;

@@ -43,6 +43,15 @@ class Session {
   // templates and knowledge bases the build writes are put in too, as a full installation holds them.
   explicit Session(Edition edition = Edition::English, const std::vector<String>& leftOut = {},
                    bool shippedContent = false);
+  // What a start needs that the tests of its first questions set before it: the folder of the recovery
+  // copies (one that outlives the session, so that a next start finds what this one left; empty: one of
+  // the session's own) and the labels of the buttons the pupil clicks in the start-up's questions.
+  struct Start {
+    String stateFolder;
+    std::vector<String> answers;
+    std::vector<String> leftOut;
+  };
+  Session(Edition edition, const Start& start);
   // Closes every window without saving and puts back what the start-up set.
   ~Session();
   Session(const Session&) = delete;
@@ -110,6 +119,7 @@ class Session {
   bool french_;
   String root_;
   std::unique_ptr<Kept> kept_;
+  void begin(const std::vector<String>& leftOut, bool shippedContent, const Start& start);
   std::unique_ptr<App> app_;
   std::unique_ptr<ScriptedDialogs> responder_;
   std::deque<Steps> steps_;

@@ -20,6 +20,7 @@
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/docRecovery.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocument.h"
 #include "platform/Dictionary.h"
@@ -36,6 +37,7 @@ struct StartUpKept {
   template <class T>
   using Keep = Restore<T>;
   Keep<bool> loaded{initCentral::libraryLoaded, false};
+  Keep<bool> recovered{initCentral::documentsRecovered, false};
   Keep<Ref<uiTimer>> beacon{initCentral::appBeacon};
   Keep<Ref<Picture>> splash{initCentral::splashPic};
   Keep<Ref<Picture>> credits{initCentral::generiquePic};
@@ -60,6 +62,13 @@ struct StartUpKept {
   Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
   // Made in the edition's language at its first use.
   Keep<Ref<menuAnchor>> timelinesMenu{globTROV::PRIVmenu3timelines, nullptr};
+  // The recovery copies' switch and delays the start-up reads, and their beat.
+  Keep<bool> keepCopies{docRecovery::keepCopies};
+  Keep<double> copyIdle{docRecovery::idleSeconds};
+  Keep<double> copyLongest{docRecovery::longestSeconds};
+  Keep<double> copyPause{docRecovery::pauseSeconds};
+  Keep<double> copyWait{docRecovery::waitSeconds};
+  Keep<Ref<Timer>> copyBeat{docRecovery::beat, nullptr};
 };
 
 }  // namespace testSupport

@@ -14,6 +14,7 @@
 #include "foundation/progress.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/docRecovery.h"
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/printManager.h"
 #include "framework/documents/qelInterface.h"
@@ -433,6 +434,7 @@ void qelDocument::setChanged(bool value) {
     savedLevel = historyLevel;
   else if (!followingHistory_)
     savedLevel = savedStateLost;
+  docRecovery::noteChanged(*this, value);
 }
 
 void qelDocument::followHistory() {
@@ -591,6 +593,7 @@ void qelDocument::winClose(const Ref<uiEvent>&) {
 }
 
 void qelDocument::close() {
+  docRecovery::noteClosed(*this);
   if (f) f->close();
 }
 

@@ -131,6 +131,14 @@ class qelDocument : public Object, public ddSerialNoticable, public ActionnABLE,
   virtual void historyGrew();
   virtual bool atSavedState() const { return savedLevel == historyLevel; }
 
+  // --- recovery copy (docRecovery): the clock when the changes not in a copy yet began and last grew
+  // (-1: none), the copy's name in the recovery folder ("" while none is written), and whether the document
+  // was taken back from a copy and not saved since.
+  double changesSinceCopy = -1;
+  double lastChangeAt = -1;
+  String recoveryName;
+  bool recoveredFromCopy = false;
+
   // --- window, pages shown and printing
   // The page setup the print job uses; nil until the first page setup.
   Ref<PrinterSetup> printerSettings;

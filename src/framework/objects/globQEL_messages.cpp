@@ -315,6 +315,23 @@ const std::vector<Message>& messageTable() {
        "enregistrer votre travail sous un autre nom."},
       {"bSaveAsOther", "Save As...", "Enregistrer sous..."},
       {"bOverwrite", "Overwrite", "Remplacer"},
+      // Recovery copies: the offer at start and the title of a document taken back from its copy.
+      {"recoveryAsk",
+       "These documents had changes that were not saved when the program last ended. Their recovery copies "
+       "were kept.",
+       "Ces documents avaient des changements non enregistrés quand le logiciel s'est arrêté. Leurs copies "
+       "de "
+       "secours ont été gardées."},
+      {"recoveryDamaged", "A recovery copy could not be read. It was set aside.",
+       "Une copie de secours n'a pas pu être lue. Elle a été mise de côté."},
+      {"recoveryUnreadable", ": this copy could not be read and was set aside.",
+       "\u00a0: cette copie n'a pas pu être lue et a été mise de côté."},
+      {"recoveryNeverSaved", "never saved", "jamais enregistré"},
+      {"recoveryCopyOf", "copy of ", "copie du "},
+      {"recoveredTitle", " (recovered)", " (récupéré)"},
+      {"bRestore", "Restore", "Restaurer"},
+      {"bDiscard", "Discard", "Abandonner"},
+      {"bLater", "Later", "Plus tard"},
   };
   return table;
 }

@@ -26,7 +26,7 @@ trovHandle::trovHandle(const Ref<qelObject>& owner, Integer w, Integer h, Intege
       resp(owner),
       width(w),
       height(h),
-      myLook(std::clamp<Integer>(look, 0, 1)),
+      myLook(std::clamp<Integer>(look, 0, 2)),
       myColor(trovHandleColour()),
       mouseEnterCursor(enterCursor ? enterCursor : theCursorUTILS::cursMainOuverte),
       mouseDragCursor(dragCursor ? dragCursor : theCursorUTILS::cursTraine) {}

@@ -16,8 +16,9 @@ class qelObject;
 
 class trovHandle : public uiSprite {
  public:
-  // Looks other than 0 (nothing drawn, still hit) and 1 (outlined rectangle) are held to the nearer of
-  // the two. Nil cursors take the open hand on entering and the dragging hand while pressed.
+  // Looks other than 0 (nothing drawn, still hit), 1 (outlined rectangle) and 2 (a tag pointing right)
+  // are held to the nearest of them. Nil cursors take the open hand on entering and the dragging hand while
+  // pressed.
   trovHandle(const Ref<qelObject>& resp, Integer width, Integer height, Integer look,
              const Ref<MouseCursor>& enterCursor, const Ref<MouseCursor>& dragCursor);
 

@@ -27,16 +27,15 @@ makerTable<TROVviewMaker> pageKinds;
 struct pageKind {
   const char* code;
   const char* glyph;
-  // Whether the pupil's commands make new pages of the kind. A scale page has no tool and shows nothing
-  // yet, so none is made; those a file holds still open, show and save as they were.
+  // Whether the pupil's commands make new pages of the kind.
   bool offered;
 };
 // The page kinds, their glyphs' picture names and whether new pages of them are made, in the factory's
 // order.
 constexpr std::array<pageKind, 7> kindTable{{{"dlDG", "pageDG", true},
-                                             {"dlSN", "pageTL", false},
-                                             {"dlSH", "pageTL", false},
-                                             {"dlSZ", "pageTL", false},
+                                             {"dlSN", "pageTL", true},
+                                             {"dlSH", "pageTL", true},
+                                             {"dlSZ", "pageTL", true},
                                              {"dIRC", "pageRC", true},
                                              {"dIQA", "pageQA", true},
                                              {"anyv", "folder", true}}};

@@ -159,6 +159,7 @@ std::span<const Row> rows() {
       {"errDATEinverted", "The Beginning date must be before the End date",
        "La date de début doit être antérieure à la date de fin"},
       {"errRANGE", "The End must be higher than the Beginning", "La fin doit être plus grande que le début"},
+      {"errNUMformat", "Type a number", "Entrer un nombre"},
       // Dates: field labels and forms (the English form keeps the French date letters), weekdays from
       // Sunday, months and short months.
       {"StartDate", "Start Date", "Date de début"},

@@ -98,8 +98,8 @@ TEST_F(Handles, BoundsFollowThePlaceAndTheCentring) {
   }
 }
 
-TEST_F(Handles, TheConstructorKeepsLooksZeroAndOneAndTheDefaultColour) {
-  const std::vector<std::pair<Integer, Integer>> looks = {{0, 0}, {1, 1}, {2, 1}, {7, 1}, {-3, 0}};
+TEST_F(Handles, TheConstructorKeepsLooksZeroToTwoAndTheDefaultColour) {
+  const std::vector<std::pair<Integer, Integer>> looks = {{0, 0}, {1, 1}, {2, 2}, {7, 2}, {-3, 0}};
   for (auto [asked, kept] : looks) EXPECT_EQ(handle(asked)->myLook, kept) << asked;
   auto h = handle();
   EXPECT_EQ(h->myColor, mathAndGraphics::HSB(208, 65, 100));

@@ -109,8 +109,9 @@ TEST_F(QuizQuestions, ScaleObjectsAskThroughTheirEditors) {
   scale->content()->add(line);
   scale->content()->add(untitled);
   list({index});
-  EXPECT_EQ(counts, std::vector<Integer>{2});
-  EXPECT_EQ(answers(questions), (std::vector<String>{"Battle of Hastings", "1066/10/14"}));
+  // The page's own line, made with the page, asks its first date too.
+  EXPECT_EQ(counts, std::vector<Integer>{3});
+  EXPECT_EQ(answers(questions), (std::vector<String>{"1900", "Battle of Hastings", "1066/10/14"}));
 }
 
 TEST_F(QuizQuestions, HostilePagesNeitherCrashNorHang) {

@@ -151,25 +151,27 @@ TEST_F(NewPageChoices, RecentPagesFollowTheCreationDatesAcrossSubIndexes) {
   EXPECT_EQ(idsOf(globTROV::TPLIBdialogChooserInitTenLastViews(holder)), expected);
 }
 
-TEST_F(NewPageChoices, RecentPagesLeaveOutTheScalePages) {
+TEST_F(NewPageChoices, RecentPagesIncludeTheScalePages) {
   Ref<trovGroupView> sub = indexOf(put(holder->top, "anyv"));
   Ref<trovViewObject> card = put(sub, "dIRC");
-  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) put(sub, kind);
+  std::vector<Integer> scales;
+  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) scales.push_back(put(sub, kind)->insideID());
   Ref<trovViewObject> question = put(sub, "dIQA");
   sub->recalcCatalog();
   EXPECT_EQ(idsOf(globTROV::TPLIBdialogChooserInitTenLastViews(holder)),
-            (std::vector<Integer>{question->insideID(), card->insideID()}));
+            (std::vector<Integer>{question->insideID(), scales[2], scales[1], scales[0], card->insideID()}));
 }
 
 TEST_F(NewPageChoices, TheLibraryOffersThePagesOfItsCategoriesOnly) {
   EXPECT_TRUE(globTROV::TPLIBdialogChooserInitAllTemplates().empty());
   buildLibrary();
-  EXPECT_EQ(descriptionsOf(globTROV::TPLIBdialogChooserInitAllTemplates()).size(), 5u);
+  EXPECT_EQ(descriptionsOf(globTROV::TPLIBdialogChooserInitAllTemplates()).size(), 7u);
   std::vector<String> titles;
   for (const auto& e : globTROV::TPLIBdialogChooserInitAllTemplates())
     titles.push_back(e.first.objectAs<trovViewObject>()->rowTitle());
   std::sort(titles.begin(), titles.end());
-  EXPECT_EQ(titles, (std::vector<String>{"Carte mentale", "Lieu", "Objet", "Organigramme", "Personnage"}));
+  EXPECT_EQ(titles, (std::vector<String>{"Carte mentale", "Frise chronologique", "Lieu", "Objet",
+                                         "Organigramme", "Personnage", "Règle graduée"}));
 }
 
 TEST_F(NewPageChoices, ThePreselectionNamesTemplatesByCodedTitleThenKinds) {
@@ -188,7 +190,7 @@ TEST_F(NewPageChoices, ThePreselectionNamesTemplatesByCodedTitleThenKinds) {
     if (e.first.objectAs<trovViewObject>()->rowTitle() == "Lieu") lieu = e.first.objectAs<trovViewObject>();
   ASSERT_TRUE(lieu);
   lieu->cocoonedView->setCodedTitle("TplLieu");
-  // A scale template or kind named there is not offered either.
+  // A scale template or kind named there is offered as the others.
   for (const auto& category : library->content()->spList)
     if (Ref<trovGroupView> inner = indexOf(cast<trovViewObject>(category)))
       for (const auto& sprite : inner->content()->spList)
@@ -198,19 +200,26 @@ TEST_F(NewPageChoices, ThePreselectionNamesTemplatesByCodedTitleThenKinds) {
   dialog->lists.clear();
   globTROV::TPLIBdialogChooserShow(ev, sub);
   choiceList listed = dialog->lists["PrivilegedTemplates"];
-  ASSERT_EQ(listed.size(), 3u);
+  ASSERT_EQ(listed.size(), 5u);
   EXPECT_EQ(listed[0].first.objectAs<trovViewObject>(), lieu);
-  EXPECT_EQ(listed[1].first.stringValue(), "dIRC");
-  EXPECT_EQ(listed[1].second, globTROV::kindChoiceDescription("dIRC"));
+  ASSERT_TRUE(listed[1].first.objectAs<trovViewObject>());
+  EXPECT_EQ(listed[1].first.objectAs<trovViewObject>()->myKind()->k4, "dlSN");
   EXPECT_EQ(listed[2].first.stringValue(), "dIRC");
+  EXPECT_EQ(listed[2].second, globTROV::kindChoiceDescription("dIRC"));
+  EXPECT_EQ(listed[3].first.stringValue(), "dlSH");
+  EXPECT_EQ(listed[4].first.stringValue(), "dIRC");
 }
 
 TEST_F(NewPageChoices, AnIndexOffersItsKindsAsBlankPagesEachAfterItsGlyph) {
   Ref<trovGroupView> sub = indexOf(put(holder->top, "anyv"));
   globTROV::TPLIBdialogChooserShow(ev, sub);
-  // The scale kinds the index accepts are not offered.
-  const std::vector<std::pair<String, String>> expected = {
-      {"dlDG", "Diagram"}, {"dIRC", "Card"}, {"dIQA", "Question & Answer"}};
+  // In the order of the pieces: diagram, card, the three scales, question.
+  const std::vector<std::pair<String, String>> expected = {{"dlDG", "Diagram"},
+                                                           {"dIRC", "Card"},
+                                                           {"dlSH", "Historic Timeline"},
+                                                           {"dlSN", "Numerical Scale"},
+                                                           {"dlSZ", "Segmented Timeline"},
+                                                           {"dIQA", "Question & Answer"}};
   choiceList blank = dialog->lists["EmptyTemplates"];
   ASSERT_EQ(blank.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -224,11 +233,12 @@ TEST_F(NewPageChoices, AnIndexOffersItsKindsAsBlankPagesEachAfterItsGlyph) {
   EXPECT_EQ(dialog->lists["EmptyTemplates"].size(), expected.size());
 }
 
-TEST_F(NewPageChoices, AnIndexOfTheScaleKindsOnlyOffersNoBlankPage) {
+TEST_F(NewPageChoices, AnIndexOfTheScaleKindsOffersTheThreeBlankScales) {
   auto scales = trovGroupView::create(holder->depot->asIDsystem(), make<pClassID>("tslg"));
   ASSERT_EQ(scales->viewAcceptable, (std::vector<String>{"dlSH", "dlSN", "dlSZ"}));
   globTROV::TPLIBdialogChooserShow(ev, scales);
-  EXPECT_TRUE(dialog->lists["EmptyTemplates"].empty());
+  ASSERT_EQ(dialog->lists["EmptyTemplates"].size(), 3u);
+  EXPECT_EQ(dialog->lists["EmptyTemplates"][0].first.stringValue(), "dlSH");
 }
 
 TEST_F(NewPageChoices, TheAnswerIsAKindOrAPageAndCancelAnswersNothing) {

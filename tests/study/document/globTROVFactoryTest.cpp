@@ -265,8 +265,7 @@ TEST_F(PageKinds, BigIconsAndTheTimelinesMenu) {
   Ref<menuAnchor> timelines = globTROV::menu3timelines();
   ASSERT_TRUE(timelines);
   EXPECT_EQ(globTROV::menu3timelines(), timelines);
-  // The menu lists, each after the timeline glyph, the timeline kinds offered: none while the scale pages
-  // show nothing.
+  // The menu lists, each after the timeline glyph, the three timeline kinds.
   const String glyph = Chr(9);
   std::vector<std::pair<String, String>> expected;
   for (const auto& [text, kind] :
@@ -274,7 +273,7 @@ TEST_F(PageKinds, BigIconsAndTheTimelinesMenu) {
                                               {glyph + "Numerical Scale", "dlSN"},
                                               {glyph + "Segmented Timeline", "dlSZ"}})
     if (globTROV::isViewKindOffered(kind)) expected.emplace_back(text, kind);
-  EXPECT_TRUE(expected.empty());
+  EXPECT_EQ(expected.size(), 3u);
   ASSERT_EQ(timelines->items->uBound(), Integer(expected.size()) - 1);
   for (Integer k = 0; k < Integer(expected.size()); ++k) {
     auto item = cast<menuPopupText>(timelines->items->get(k));
@@ -284,19 +283,18 @@ TEST_F(PageKinds, BigIconsAndTheTimelinesMenu) {
   }
 }
 
-// The factory still makes the scale pages a file holds (above); only new ones are not offered.
-TEST(OfferedKinds, EveryKindButTheScaleKindsIsOffered) {
+TEST(OfferedKinds, EveryKnownKindIsOffered) {
   const struct {
     const char* kind;
     bool offered;
-  } cases[] = {{"dlDG", true},  {"dIRC", true},  {"dIQA", true},  {"anyv", true},  {"DLDG", true},
-               {"dlSH", false}, {"dlSN", false}, {"dlsz", false}, {"dlGV", false}, {"", false}};
+  } cases[] = {{"dlDG", true}, {"dIRC", true}, {"dIQA", true}, {"anyv", true},  {"DLDG", true},
+               {"dlSH", true}, {"dlSN", true}, {"dlsz", true}, {"dlGV", false}, {"", false}};
   for (const auto& c : cases) EXPECT_EQ(globTROV::isViewKindOffered(c.kind), c.offered) << c.kind;
 }
 
 TEST(OfferedKinds, TheQuickButtonsAreThoseOfTheKindsOfferedEachWithItsOwnPicture) {
   EXPECT_EQ(globTROV::quickNewPageCommands(),
-            (std::vector<String>{"folder", "dlDG", "dIRC", "dIQA", "choose"}));
+            (std::vector<String>{"folder", "dlDG", "dIRC", "dlSH", "dIQA", "choose"}));
   const std::pair<const char*, Integer> numbers[] = {{"folder", 0}, {"dlDG", 1}, {"dIRC", 2}, {"dlSH", 3},
                                                      {"dlSN", 3},   {"dlSZ", 3}, {"dIQA", 4}, {"CHOOSE", 5},
                                                      {"anyv", -1},  {"", -1}};

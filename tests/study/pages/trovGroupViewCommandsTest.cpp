@@ -225,7 +225,7 @@ TEST_F(IndexCommands, TheNewPageButtonAddsTheChoiceToTheOpenIndexAndOpensIt) {
 
 TEST_F(IndexCommands, QuickButtonsAddPagesAndLeaveTheIndexShownWithTheNewRowSelected) {
   show(sub);
-  ASSERT_EQ(sub->bigNewButtons.size(), 5u);
+  ASSERT_EQ(sub->bigNewButtons.size(), 6u);
   auto cardButton = cast<btnQuickNewPages>(quickButton(sub, "dIRC"));
   ASSERT_TRUE(cardButton);
   click(cardButton);
@@ -235,9 +235,8 @@ TEST_F(IndexCommands, QuickButtonsAddPagesAndLeaveTheIndexShownWithTheNewRowSele
   ASSERT_EQ(sub->selection->uBound(), 0);
   EXPECT_EQ(undoText(), "Add a(n) Card");
 
-  // The scale kinds have no quick button. A timeline button whose menu offered one adds the kind chosen
-  // in its menu.
-  EXPECT_FALSE(quickButton(sub, "dlSH"));
+  // The timeline button adds the kind chosen in its menu.
+  EXPECT_TRUE(quickButton(sub, "dlSH"));
   auto timeline = btnQuickNewPages::create("dlSH");
   auto menu = make<menuAnchor>(nullptr);
   menu->addStart(make<someParams>(), true);

@@ -461,9 +461,13 @@ TEST_F(IndexCatalog, TheTitleBandOfTheTopIndexAndOfASubIndexAndTheirQuickButtons
   EXPECT_EQ(sub->myTitleEditor->loc->x, sub->bounds->x() + 38 + 4);
   const double subHeader = sub->bounds->y() + 17 + Integer(sub->myTitleEditor->topH) + 12;
   EXPECT_EQ(sub->bigNewButtons[0]->loc->y, 0);
-  // Diagram, card and question stacked 69 apart, the chooser a gap further down; no timeline button.
-  const double expectedY[] = {0, subHeader - 7, subHeader - 7 + 69, subHeader - 7 + 138,
-                              subHeader - 7 + 207 + 17};
+  // Diagram, card, timeline and question stacked 69 apart, the chooser a gap further down.
+  const double expectedY[] = {0,
+                              subHeader - 7,
+                              subHeader - 7 + 69,
+                              subHeader - 7 + 138,
+                              subHeader - 7 + 207,
+                              subHeader - 7 + 276 + 17};
   ASSERT_EQ(sub->bigNewButtons.size(), std::size(expectedY));
   for (size_t i = 1; i < std::size(expectedY); ++i) {
     EXPECT_EQ(sub->bigNewButtons[i]->loc->y, expectedY[i]) << i;

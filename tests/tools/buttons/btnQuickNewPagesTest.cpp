@@ -81,18 +81,18 @@ class QuickNewPages : public studyPagesTest::StudyPages {
 };
 }  // namespace
 
-TEST_F(QuickNewPages, TheIndexMakesAButtonForEachKindOfferedAndNoneForTheScaleKinds) {
-  const std::vector<String> commands{"folder", "dlDG", "dIRC", "dIQA", "choose"};
+TEST_F(QuickNewPages, TheIndexMakesAButtonForEachKindOfferedWithTheTimelineMenu) {
+  const std::vector<String> commands{"folder", "dlDG", "dIRC", "dlSH", "dIQA", "choose"};
   ASSERT_EQ(index->bigNewButtons.size(), commands.size());
   for (size_t i = 0; i < commands.size(); ++i) {
     ASSERT_TRUE(quick(i)) << i;
     EXPECT_EQ(quick(i)->doThisPlease, commands[i]);
     EXPECT_EQ(quick(i)->width, 68);
     EXPECT_EQ(quick(i)->delta(0), 0);
-    EXPECT_FALSE(quick(i)->menuBtn) << i;
+    EXPECT_EQ(bool(quick(i)->menuBtn), commands[i] == "dlSH") << i;
   }
-  // Only the timeline button gets a menu, and only while its menu offers a kind: none now.
-  EXPECT_FALSE(btnQuickNewPages::create("dlSH")->menuBtn);
+  // Only the timeline button gets a menu, that of the three scale kinds.
+  EXPECT_TRUE(btnQuickNewPages::create("dlSH")->menuBtn);
   EXPECT_FALSE(btnQuickNewPages::create("dIRC")->menuBtn);
   EXPECT_TRUE(timelineButton()->menuBtn->patchBecauseBadDesign);
 }
@@ -187,7 +187,7 @@ TEST_F(QuickNewPages, AnIndexPageShowsItsQuickButtonsPictures) {
   index->drawVisible(ev, view, nullptr);
   testSupport::saveLook(pic, "index_page.png");
   // Each button beside the catalog shows the picture of its own command, whatever its place.
-  const std::map<String, Integer> pictures{{"dlDG", 1}, {"dIRC", 2}, {"dIQA", 4}, {"choose", 5}};
+  const std::map<String, Integer> pictures{{"dlDG", 1}, {"dIRC", 2}, {"dlSH", 3}, {"dIQA", 4}, {"choose", 5}};
   ASSERT_EQ(index->bigNewButtons.size(), pictures.size() + 1);
   for (size_t i = 1; i < index->bigNewButtons.size(); ++i) {
     Integer inked = 0;

@@ -1,0 +1,74 @@
+#pragma once
+// Recovery copies: a study document or planner with unsaved changes is written, as a save writes it, to a
+// copy in the program's state folder (never beside the pupil's file), with a small record beside it. A
+// save, a close and an undo back to the saved content remove the copy, so a copy left behind means the
+// program ended without asking; the next start offers it back.
+//
+// Names: each copy is named after the program that wrote it (its machine, process and start) and a number
+// of its own for each document, so two documents of one name, untitled ones and two programs sharing a
+// home never share a copy.
+
+#include <vector>
+
+#include "platform/FolderItem.h"
+#include "platform/Timer.h"
+
+class qelDocument;
+
+namespace docRecovery {
+// --- preferences ("recovery.txt" in the preferences folder: one "name=value" a line)
+inline bool keepCopies = true;
+// Seconds: a copy after that long without a change, at least that often while changes go on, not while
+// the pupil types (a pause of that long), unless the pause is that long in coming.
+inline double idleSeconds = 30;
+inline double longestSeconds = 120;
+inline double pauseSeconds = 2;
+inline double waitSeconds = 300;
+// Copies older than that are removed at start.
+inline constexpr double oldestDays = 30;
+// The clock steps the copies are looked at; made by start().
+inline Ref<Timer> beat;
+
+// The state folder's own folder of copies; made when asked and missing (nil when it cannot be made).
+Ref<FolderItem> copiesFolder(bool make);
+void readPreferences();
+// False when the file could not be written.
+bool writePreferences();
+// The switch, kept in the preferences; turned off, this program's copies go at once.
+void setKeepCopies(bool on);
+
+// --- the documents' side (the document base calls these)
+// A change (or the changes gone: saved, undone back to the saved content, not to be kept).
+void noteChanged(qelDocument& doc, bool changed);
+// The document closes: its copy goes.
+void noteClosed(qelDocument& doc);
+
+// --- writing
+// Makes the beat that looks for due copies every second.
+void start();
+// One look: writes the copies that are due (tests call it with a manual clock).
+void tick();
+// Writes the document's copy and its record now; false when it could not.
+bool writeCopy(qelDocument& doc);
+
+// --- at start
+struct Found {
+  String recordName;  // the record's file name in the folder
+  String copyName;    // the copy's file name
+  Integer kind = 0;   // 0 study document, 1 planner
+  String file;        // the pupil's file, "" for a document never saved
+  String title;
+  String process;
+  double time = 0;  // seconds since 1970 (UTC)
+  FileStamp seen;   // the pupil's file as the document last read or wrote it
+  bool readable = false;
+};
+// The copies of programs no longer running, oldest first; removes those older than 30 days (with a trace
+// line) and leaves the ones whose record does not read as not readable.
+std::vector<Found> lookForCopies();
+// The start-up step: offers the copies left by programs no longer running; answers how many documents it
+// opened again.
+Integer offerCopies();
+// The line that names a copy in the offer: title, folder, time of the copy.
+String describe(const Found& found);
+}  // namespace docRecovery

@@ -1,0 +1,21 @@
+#pragma once
+// Which program wrote a file that other programs of the same user read: its machine, the machine's boot,
+// its process number and the moment it started, so that a number reused by a later process, or after a
+// restart, never counts as the same program.
+
+#include <functional>
+
+#include "platform/Object.h"
+
+namespace Process {
+// This program's identity as one line of text without "/" in its parts: host/boot/number/start.
+String identity();
+// A short text of the identity that can go into a file name (letters, digits, "-" and ".").
+String identityForName();
+// Whether the program of that identity still runs. A program of another machine cannot be seen from here:
+// it counts as running.
+bool isRunning(const String& identity);
+// Tests: another identity for this program ("" the real one), and their own answer to isRunning.
+void setTestIdentity(const String& identity);
+inline std::function<bool(const String&)> testIsRunning;
+}  // namespace Process

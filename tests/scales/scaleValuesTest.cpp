@@ -1,0 +1,216 @@
+// The values of scale pages: dates and numbers as a pupil types them, their written forms, the steps of
+// the ticks from a day to a billion years, the ticks themselves and the packing of labels in rows.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/generalUtils.h"
+#include "scales/scaleValues.h"
+
+namespace {
+
+using namespace scaleValues;
+
+TEST(ScaleValues, DatesReadAsTypedOrNotAtAll) {
+  struct Case {
+    const char* text;
+    bool reads;
+    double year;
+    Integer month, day;
+  } cases[] = {
+      {"1914", true, 1914, 0, 0},
+      {"30000", true, 30000, 0, 0},
+      {"-500", true, -500, 0, 0},
+      {"0", true, 0, 0, 0},
+      {"1789/7/14", true, 1789, 7, 14},
+      {"1789-07-14", true, 1789, 7, 14},
+      {"1789.7.14", true, 1789, 7, 14},
+      {"-0044/3/15", true, -44, 3, 15},
+      {" 2000/2/29 ", true, 2000, 2, 29},
+      {"1789/7", true, 1789, 7, 1},
+      {"30000/1/1", false, 0, 0, 0},
+      {"08/9/1", false, 0, 0, 0},
+      {"1900/2/29", false, 0, 0, 0},
+      {"1789/13/1", false, 0, 0, 0},
+      {"1789/0/1", false, 0, 0, 0},
+      {"1789//1", false, 0, 0, 0},
+      {"1789/1/1/1", false, 0, 0, 0},
+      {"", false, 0, 0, 0},
+      {"-", false, 0, 0, 0},
+      {"abc", false, 0, 0, 0},
+      {"1789/", false, 0, 0, 0},
+      {"99999999999999", false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto d = readDate(c.text);
+    ASSERT_EQ(d.has_value(), c.reads);
+    if (!d) continue;
+    EXPECT_EQ(d->year, c.year);
+    EXPECT_EQ(d->month, c.month);
+    EXPECT_EQ(d->day, c.day);
+  }
+}
+
+TEST(ScaleValues, ADateIsItsYearAndTheFractionGoneAndWritesBack) {
+  // 1789/7/14 is the 195th day of a common year.
+  EXPECT_DOUBLE_EQ(dateValue(*readDate("1789/7/14")), 1789 + 194.0 / 365);
+  // 2000 is a leap year: March 1st is its 61st day.
+  EXPECT_DOUBLE_EQ(dateValue(*readDate("2000/3/1")), 2000 + 60.0 / 366);
+  // A year alone closing a span runs to its end: 1914 to 1918 covers five years.
+  EXPECT_DOUBLE_EQ(dateValue(*readDate("1918"), true) - dateValue(*readDate("1914")), 5);
+  // No year-0 correction: -1 is just before 0.
+  EXPECT_DOUBLE_EQ(dateValue(*readDate("-1"), true), 0);
+  struct Case {
+    const char* text;
+    bool yearsOnly;
+    const char* written;
+  } cases[] = {
+      {"1789/7/14", false, "1789/7/14"},
+      {"-0044/3/15", false, "-0044/3/15"},
+      {"0800/12/31", false, "0800/12/31"},
+      {"1789/7/14", true, "1789"},
+      {"-500", true, "-500"},
+      {"30000/1/1", false, ""},
+      {"2000/2/29", false, "2000/2/29"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto d = readDate(c.text);
+    if (String(c.written).empty()) {
+      EXPECT_FALSE(d);
+      continue;
+    }
+    ASSERT_TRUE(d);
+    EXPECT_EQ(writeDate(dateValue(*d), c.yearsOnly), c.written);
+  }
+  // Beyond four digits the year alone is written.
+  EXPECT_EQ(writeDate(30000.5, false), "30000");
+  EXPECT_EQ(writeDate(-4500000000.0, false), "-4500000000");
+  EXPECT_EQ(writeDate(NAN, false), "");
+}
+
+TEST(ScaleValues, NumbersReadWithEitherMarkAndWithinMaxInt) {
+  struct Case {
+    const char* text;
+    bool reads;
+    double value;
+  } cases[] = {
+      {"5", true, 5},       {"-5", true, -5},         {"+2.5", true, 2.5},
+      {"0,75", true, 0.75}, {"1e3", true, 1000},      {"2.5E-2", true, 0.025},
+      {" 3 ", true, 3},     {"-0", true, 0},          {"", false, 0},
+      {"-", false, 0},      {"1/2", false, 0},        {"1e", false, 0},
+      {"1.2.3", false, 0},  {"abc", false, 0},        {"5 kg", false, 0},
+      {"1e400", false, 0},  {"4294967297", false, 0}, {"4294967296", true, 4294967296.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto v = readNumber(c.text);
+    ASSERT_EQ(v.has_value(), c.reads);
+    if (v) {
+      EXPECT_DOUBLE_EQ(*v, c.value);
+    }
+  }
+  EXPECT_EQ(writeNumber(-0.0), "0");
+  EXPECT_EQ(writeNumber(3 * 0.1), generalUtils::float2string(0.3, 1, 4));
+  EXPECT_EQ(writeNumber(-5), "-5");
+}
+
+TEST(ScaleValues, TheStepIsTheSmallestWhoseLabelsStandApart) {
+  // Labels 30 units wide: steps need 50 units apart on an 800-unit line.
+  auto narrow = [](const step&) { return 30.0; };
+  struct Case {
+    const char* what;
+    bool timeline;
+    double first, last;
+    unit in;
+    double size;
+  } cases[] = {
+      {"one day", true, 2000, 2000 + 1.0 / 366, unit::days, 1},
+      {"a month", true, 2000, 2000 + 31.0 / 366, unit::days, 5},
+      {"a year", true, 2000, 2001, unit::months, 1},
+      {"two years", true, 2000, 2002, unit::months, 3},
+      {"five years", true, 2000, 2005, unit::months, 6},
+      {"a century", true, 1900, 2000, unit::years, 10},
+      {"the French Revolution", true, 1789, 1800, unit::years, 1},
+      {"ten thousand years", true, -10000, 100000, unit::years, 10000},
+      {"a billion years", true, -1e9, 0, unit::years, 1e8},
+      {"the Earth", true, -4.5e9, 0, unit::years, 5e8},
+      {"0 to 10", false, 0, 10, unit::plain, 1},
+      {"-5 to 5", false, -5, 5, unit::plain, 1},
+      {"0 to 1", false, 0, 1, unit::plain, 0.1},
+      {"tiny", false, 0, 0.001, unit::plain, 0.0001},
+      {"tinier still", false, 0, 0.00001, unit::plain, 0.0001},
+      {"0 to 1000", false, 0, 1000, unit::plain, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const step s = chooseStep(c.timeline, c.first, c.last, 800, narrow);
+    EXPECT_EQ(s.in, c.in);
+    EXPECT_NEAR(s.size, c.size, c.size * 1e-9);
+    // The step fits, and the one below it would not (unless it is the smallest there is).
+    EXPECT_GE(s.value() * 800 / (c.last - c.first), 50 - 1e-9);
+  }
+  // Wider labels need a wider step.
+  auto wide = [](const step&) { return 120.0; };
+  EXPECT_EQ(chooseStep(false, 0, 10, 800, wide).size, 2);
+  // Minor ticks: a fifth of 1 and 5, half of 2.
+  EXPECT_DOUBLE_EQ(chooseStep(false, 0, 10, 800, narrow).minor, 0.2);
+  EXPECT_DOUBLE_EQ(chooseStep(false, 0, 10, 800, wide).minor, 1);
+}
+
+TEST(ScaleValues, TicksAreWholeMultiplesOrCalendarPlaces) {
+  const std::vector<double> tenths = ticks({unit::plain, 0.1, 0.02}, -0.3, 0.3, false);
+  ASSERT_EQ(tenths.size(), 7u);
+  EXPECT_EQ(writeNumber(tenths[0]), writeNumber(-0.3));
+  EXPECT_EQ(writeNumber(tenths[3]), "0");
+  // Months on their first day, in the order of the year; the year under January is the page's business.
+  const std::vector<double> quarters = ticks({unit::months, 3, 1}, 1789, 1790, false);
+  ASSERT_EQ(quarters.size(), 5u);
+  EXPECT_EQ(tickLabel({unit::months, 3, 1}, quarters[1], true),
+            tickLabel({unit::months, 1, 0}, dateValue({1789, 4, 1}), true));
+  EXPECT_EQ(valueDate(quarters[2]).month, 7);
+  EXPECT_EQ(valueDate(quarters[4]).year, 1790);
+  // Ten days fall on the 1st, 11th and 21st.
+  const std::vector<double> decades = ticks({unit::days, 10, 1}, 2001, 2001 + 58.0 / 365, false);
+  std::vector<Integer> days;
+  for (double v : decades) days.push_back(valueDate(v).day);
+  EXPECT_EQ(days, (std::vector<Integer>{1, 11, 21, 1, 11, 21}));
+  EXPECT_EQ(tickLabel({unit::years, 100, 20}, -500, true), "-500");
+  EXPECT_EQ(tickLabel({unit::years, 100, 20}, 0, true), "0");
+  // A count beyond reason stops at the bound.
+  EXPECT_EQ(ticks({unit::plain, 1, 0}, 0, 1e9, false, 100).size(), 100u);
+}
+
+TEST(ScaleValues, RowsNeverOverlapAndStartAtThePreferredRow) {
+  std::vector<box> boxes = {
+      {0, 50, 0, 0, 1},  {20, 50, 0, 1, 2},  {40, 50, 0, 2, 3}, {200, 50, 0, 3, 4},
+      {56, 10, 0, 4, 5}, {300, 40, 2, 5, 6}, {90, 10, 0, 6, 7},
+  };
+  packRows(boxes);
+  EXPECT_EQ(boxes[0].row, 0);
+  EXPECT_EQ(boxes[1].row, 1);
+  EXPECT_EQ(boxes[2].row, 2);
+  EXPECT_EQ(boxes[3].row, 0);
+  // 56 is exactly 6 after the first box's end.
+  EXPECT_EQ(boxes[4].row, 0);
+  EXPECT_EQ(boxes[5].row, 2);
+  for (size_t a = 0; a < boxes.size(); ++a)
+    for (size_t b = a + 1; b < boxes.size(); ++b)
+      if (boxes[a].row == boxes[b].row) {
+        EXPECT_TRUE(boxes[a].left + boxes[a].width + 6 <= boxes[b].left + 1e-9 ||
+                    boxes[b].left + boxes[b].width + 6 <= boxes[a].left + 1e-9)
+            << a << " " << b;
+      }
+}
+
+TEST(ScaleValues, PackingManyBoxesOnOnePlaceCostsNoMoreThanTheirRows) {
+  // Ten thousand labels at the same date take ten thousand rows, each found without trying every row.
+  std::vector<box> boxes(10000);
+  for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = {0, 40, 0, 0, Integer(i)};
+  packRows(boxes);
+  for (size_t i = 0; i < boxes.size(); ++i) ASSERT_EQ(boxes[i].row, Integer(i));
+}
+
+}  // namespace
