@@ -4,10 +4,23 @@
 
 #include "foundation/textStyle.h"
 
+class bGraphics;
+class qelObject;
+class uiEvent;
+class uiTextEditor;
+
 namespace globScale {
 inline Ref<textStyle> itmSty;
 inline Integer margX = 0;
 inline Integer margY = 0;
 
 void initGlobScale();
+
+// Whether the object is drawn for a printed sheet or a picture of its page: what the page holds, without
+// the handles, halos and placeholders of editing.
+bool drawnApart(const qelObject& object, const Ref<bGraphics>& view);
+// A text part of a scale object; drawn apart, an empty one shows neither its placeholder nor its frame.
+void drawPart(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,
+              const Ref<uiTextEditor>& part, bool apart, bool frameWhenEmpty, Integer frameMargin,
+              Integer findMargin, Color haloColour);
 }  // namespace globScale

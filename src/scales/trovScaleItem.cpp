@@ -214,6 +214,7 @@ void trovScaleItem::setSelected(bool on) {
 void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
   if (!box) return;
   const double bx = box->x(), by = box->y(), bw = box->w(), bh = box->h();
+  const bool apart = globScale::drawnApart(*this, view);
   if (view &&
       !(view->c && !view->inView(std::min(bx, anchorX) - 10, std::min(by, lineY) - 10,
                                  std::max(bw, spanEndX - anchorX) + 20, std::abs(by - lineY) + bh + 20))) {
@@ -255,20 +256,19 @@ void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
       const String key = sameText(myKind()->k4, "TIIT") ? "errDATEinverted" : "errRANGE";
       view->drawString(generalUtils::MU(key), bx, by + bh + 10, -999);
     }
-    if (isSelected && !flyAround) winFactory::drawSelectionHalo(view, bx, by, bw, bh, 3);
+    if (isSelected && !flyAround && !apart) winFactory::drawSelectionHalo(view, bx, by, bw, bh, 3);
   }
   if (finder && !flyAround) {
     finder->setFindColor(selfRef(this));
     finder->fillRect(bx, by, bw, bh, 0, false);
   }
-  winFactory::drawTextEditorCompletly(ev, view, finder, titlePart, false, 0, 1, itemFillColour);
+  globScale::drawPart(ev, view, finder, titlePart, apart, false, 0, 1, itemFillColour);
   if (partsShown) {
-    if (beginPart)
-      winFactory::drawTextEditorCompletly(ev, view, finder, beginPart, true, 1, 1, Color(0xFFFFFF));
-    if (endPart) winFactory::drawTextEditorCompletly(ev, view, finder, endPart, true, 1, 1, Color(0xFFFFFF));
+    globScale::drawPart(ev, view, finder, beginPart, apart, true, 1, 1, Color(0xFFFFFF));
+    globScale::drawPart(ev, view, finder, endPart, apart, true, 1, 1, Color(0xFFFFFF));
   }
   if (descriptionPart && descriptionPart->src && descriptionPart->src->length() > 0)
-    winFactory::drawTextEditorCompletly(ev, view, finder, descriptionPart, false, 0, 1, itemFillColour);
+    globScale::drawPart(ev, view, finder, descriptionPart, apart, false, 0, 1, itemFillColour);
   if (picturePart && (picturePart->picture() || picturePart->inEdition)) picturePart->draw(ev, view, finder);
 }
 

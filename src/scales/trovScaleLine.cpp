@@ -137,23 +137,27 @@ void trovScaleLine::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, 
 void trovScaleLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
   const double x0 = left(), len = length(), t = thickness(), y = axisY();
   const double top = y - t / 2;
-  if (finder && !flyAround) {
+  const bool apart = globScale::drawnApart(*this, view);
+  if (finder && !flyAround && drawsBar()) {
     finder->setFindColor(selfRef(this));
     finder->fillRect(x0, top - 2, len, t + 4, 0, false);
   }
   if (view) {
     view->setForeColor(errorKey.empty() ? lineBarColour : Color(0xF6DADA));
-    view->fillRect(x0, top, len, t, 0, false);
+    if (drawsBar()) view->fillRect(x0, top, len, t, 0, false);
     view->setPen(1);
     view->setForeColor(lineBarColour);
+    // Only the ticks in view are drawn: a long line holds thousands.
+    auto shown = [&](const tick& k) { return !view->c || view->inView(k.x - 40, top, 80, t + 40); };
     for (const tick& k : ticks) {
+      if (!shown(k)) continue;
       const double h = k.label.empty() ? 4 : (k.longer ? 14 : 8);
       view->drawLine(k.x, top + t, k.x, top + t + h, true);
     }
     if (!ticks.empty()) {
       view->textSettings(globScale::itmSty ? globScale::itmSty->tFont : String(), 10, false, false, false);
       for (const tick& k : ticks) {
-        if (k.label.empty()) continue;
+        if (k.label.empty() || !shown(k)) continue;
         const double w = view->stringWidth(k.label, false);
         view->drawString(k.label, k.x - w / 2, top + t + 10 + view->textAscent(), -999);
         if (!k.under.empty()) {
@@ -176,12 +180,12 @@ void trovScaleLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
       view->setPen(1);
       view->drawLine(*todayX, top - 16, *todayX, top + t + 16, true);
     }
-    if (isSelected && !flyAround) winFactory::drawSelectionHalo(view, x0, top, len, t, 3);
+    if (isSelected && !flyAround && !apart) winFactory::drawSelectionHalo(view, x0, top, len, t, 3);
   }
-  winFactory::drawTextEditorCompletly(ev, view, finder, titlePart, true, 4, 2, Color(0xFFFFFF));
+  globScale::drawPart(ev, view, finder, titlePart, apart, true, 4, 2, Color(0xFFFFFF));
   for (const Ref<qelTextObjectPart>& part : {firstPart(), lastPart()})
-    if (part) winFactory::drawTextEditorCompletly(ev, view, finder, part, true, 2, 2, Color(0xFFFFFF));
-  if (endHandle && !(view && view->forPrinting)) endHandle->draw(ev, view, finder);
+    globScale::drawPart(ev, view, finder, part, apart, true, 2, 2, Color(0xFFFFFF));
+  if (endHandle && !apart) endHandle->draw(ev, view, finder);
 }
 
 // --- Historic timeline
@@ -316,7 +320,8 @@ void trovNumericLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, c
     view->setForeColor(errorKey.empty() ? Color(0x3A4A6A) : Color(0xF6DADA));
     view->fillPolygon(arrow, 0);
   }
-  winFactory::drawTextEditorCompletly(ev, view, finder, unitPart, true, 2, 2, Color(0xFFFFFF));
+  globScale::drawPart(ev, view, finder, unitPart, globScale::drawnApart(*this, view), true, 2, 2,
+                      Color(0xFFFFFF));
 }
 
 // --- Segmented timeline

@@ -67,9 +67,13 @@ class trovScaleLine : public qelObject {
   virtual String readRange(double& firstValue, double& lastValue);
   // Whether the line's values are dates.
   virtual bool isTimeline() const { return false; }
+  // Whether the line draws its bar: a segmented timeline's zones are its band.
+  virtual bool drawsBar() const { return true; }
   // The parts drawn under the line's two ends (nil on a line without them).
   virtual Ref<qelTextObjectPart> firstPart() { return nullptr; }
   virtual Ref<qelTextObjectPart> lastPart() { return nullptr; }
+  // The unit written once after the last part (nil on a line without one).
+  virtual Ref<qelTextObjectPart> unitPartAfterLast() { return nullptr; }
   // The value text written back at a place (for the item tool): a date, a number.
   virtual String writeValue(double v) const { return scaleValues::writeNumber(v); }
   // The page's x of a value, and back: clamped to the range.
@@ -132,6 +136,7 @@ class trovNumericLine : public trovScaleLine {
   String readRange(double& firstValue, double& lastValue) override;
   Ref<qelTextObjectPart> firstPart() override;
   Ref<qelTextObjectPart> lastPart() override;
+  Ref<qelTextObjectPart> unitPartAfterLast() override { return unitPart; }
   void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
 
  protected:
@@ -151,6 +156,7 @@ class trovSegmentLine : public trovScaleLine {
 
   Ref<pClassID> myKind() override;
   String readRange(double& firstValue, double& lastValue) override;
+  bool drawsBar() const override { return false; }
   void prepareSerialize(const Ref<ddSerializable>& value) override;
 
  protected:

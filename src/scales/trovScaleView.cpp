@@ -132,6 +132,15 @@ void trovScaleView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
   trovView::drawVisible(ev, view, finder);
 }
 
+void trovScaleView::layoutIfOwed() {
+  if (layoutOwed_ && !(dragObjects && dragObjects->uBound() >= 0)) layoutScale();
+}
+
+void trovScaleView::recalcBoundsInternal() {
+  layoutIfOwed();
+  trovView::recalcBoundsInternal();
+}
+
 void trovScaleView::layoutScale() {
   if (laying_) return;
   laying_ = true;
@@ -162,6 +171,11 @@ void trovScaleView::layoutScale() {
     p->recalcIntern();
     p->moveTo(x0 + len - p->topW / 2, under + p->topA);
     p->recalcIntern();
+    if (Ref<qelTextObjectPart> u = l->unitPartAfterLast()) {
+      u->recalcIntern();
+      u->moveTo(p->topX + p->topW + 6, under + u->topA);
+      u->recalcIntern();
+    }
   }
   if (l->endHandle) l->endHandle->moveTo(x0 + (l->draggedLength > 0 ? l->draggedLength : len), y - t / 2);
   layoutTicks(l);
@@ -177,10 +191,14 @@ void trovScaleView::layoutScale() {
                          top - 14 - l->titlePart->topH + l->titlePart->topA);
     l->titlePart->recalcIntern();
   }
-  double bottom = under + 16;
-  for (const Ref<trovScaleItem>& i : list)
-    if (i->box) bottom = std::max(bottom, i->box->y() + i->box->h());
-  l->bounds->becomes(x0, y - t / 2, len, t);
+  // The line's bounds hold all it draws: the bar, the ticks and their labels, the end's arrow, the parts
+  // under the ends and the title.
+  auto whole = make<bRect>(x0, y - t / 2, len + t * 1.2 + 1, t + 10 + 2 * 14 + 2);
+  if (Ref<trovHandle> h = l->endHandle) whole->addRect(h->bounds);
+  for (const Ref<qelTextObjectPart>& p :
+       {l->titlePart, l->firstPart(), l->lastPart(), l->unitPartAfterLast()})
+    if (p) whole->addRect(make<bRect>(p->topX, p->topY, std::max(p->topW, 1.0), std::max(p->topH, 1.0)));
+  l->bounds->becomes(whole->x(), whole->y(), whole->w(), whole->h());
 }
 
 void trovScaleView::layoutTicks(const Ref<trovScaleLine>& l) {
@@ -288,7 +306,7 @@ void trovScaleView::layoutItems(const Ref<trovScaleLine>& l, const std::vector<R
       if (ax > x0 + len) ax = x0 + len;
       if (ex > x0 + len) {
         ex = x0 + len;
-        i.openEnd = true;
+        i.openEnd = i.isSpan;
       }
       if (ex < x0) ex = x0;
       if (!i.isSpan && i.outside) ex = ax;
@@ -458,9 +476,40 @@ void trovScaleView::toolSelectDragEnd(const Ref<uiEvent>& ev) {
   mustRedraw(ev, 0);
 }
 
+void trovScaleView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked) {
+  trovView::toolSelectDragBegin(ev, picked);
+  if (cancelDrag) dragStates_.emplace_back(cancelDrag, snapDragState());
+}
+
+trovScaleView::dragState trovScaleView::snapDragState() {
+  dragState state;
+  for (const Ref<trovScaleItem>& i : items())
+    if (i->place) state.places.push_back({i, i->place->x, i->place->y, i->zoneNumber});
+  return state;
+}
+
+void trovScaleView::giveDragState(const dragState& state) {
+  for (const dragState::itemPlace& p : state.places)
+    if (Ref<trovScaleItem> i = p.item.lock(); i && i->place) {
+      i->place->x = p.x;
+      i->place->y = p.y;
+      i->zoneNumber = p.zone;
+    }
+}
+
 Ref<undoDrag> trovScaleView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record) {
+  dragState now = snapDragState();
   Ref<undoDrag> back = trovView::undoDRG(ev, record);
-  layoutLater();
+  for (const auto& [kept, state] : dragStates_)
+    if (kept.lock() == record) {
+      giveDragState(state);
+      break;
+    }
+  if (back) dragStates_.emplace_back(back, std::move(now));
+  dragStates_.erase(std::remove_if(dragStates_.begin(), dragStates_.end(),
+                                   [](const auto& entry) { return entry.first.expired(); }),
+                    dragStates_.end());
+  layoutScale();
   return back;
 }
 
@@ -468,7 +517,8 @@ Ref<undoDrag> trovScaleView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>
 
 double trovScaleView::pagePointerX(const Ref<uiEvent>& ev) {
   if (!ev) return 0;
-  auto at = make<bPoint>(ev->mousex, ev->mousey);
+  // From the pixels the event keeps: the canvas may have turned its mouse place into world units already.
+  auto at = make<bPoint>(ev->privMx, ev->privMy);
   ui::mouse2world(at, ctx);
   return at->x;
 }
@@ -480,7 +530,9 @@ void trovScaleView::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, 
     return;
   }
   const String what = command.stringValue();
-  const double proposed = trovScaleLine::saneLength(pagePointerX(ev) - l->left());
+  // Where the handle was grabbed stays under the pointer: a press and release in place change nothing.
+  if (sameText(what, "mDown")) handleGrab_ = pagePointerX(ev) - (l->left() + l->length());
+  const double proposed = trovScaleLine::saneLength(pagePointerX(ev) - handleGrab_ - l->left());
   if (sameText(what, "mDrag")) {
     l->draggedLength = proposed;
     if (l->endHandle) l->endHandle->moveTo(l->left() + proposed, l->axisY() - l->thickness() / 2);

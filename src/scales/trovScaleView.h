@@ -44,6 +44,8 @@ class trovScaleView : public trovView {
   void loadDefaultContent() override;
   void linkLoadedContent() override;
   void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
+  // Laid out first: a page never drawn has the bounds it will have once drawn.
+  void recalcBoundsInternal() override;
   void internalChange(const Ref<uiEvent>& ev, const Variant& cause) override;
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
   String myInsideTitle() override;
@@ -52,6 +54,7 @@ class trovScaleView : public trovView {
   void contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) override;
   bool toolDoubleClicEdit(const Ref<uiEvent>& ev) override;
   bool clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  void toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked) override;
   void toolSelectDragEnd(const Ref<uiEvent>& ev) override;
   Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
   Ref<undoDrag> undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record) override;
@@ -69,9 +72,8 @@ class trovScaleView : public trovView {
   // Lays the page out again now, or at the next drawing.
   void layoutLater() { layoutOwed_ = true; }
   virtual void layoutScale();
-  void layoutIfOwed() {
-    if (layoutOwed_) layoutScale();
-  }
+  // Not while objects are dragged: the drag places them until it ends.
+  void layoutIfOwed();
   // How many items the last layouts placed, for the tests of growth.
   size_t itemsLaidOut = 0;
 
@@ -87,6 +89,27 @@ class trovScaleView : public trovView {
   virtual void applyLineLength(const Ref<trovScaleLine>& line, double newLength);
   // The x the handle proposes, in page units.
   double pagePointerX(const Ref<uiEvent>& ev);
+  // How far right of the handled end the pointer pressed the handle.
+  double handleGrab_ = 0;
   bool layoutOwed_ = true;
   bool laying_ = false;
+
+  // What a drag changes beyond the objects' places, which its record gives back: the items' stored
+  // places and zones, and on a segmented timeline the zones' order.
+  struct dragState {
+    struct itemPlace {
+      WeakRef<trovScaleItem> item;
+      double x = 0;
+      double y = 0;
+      Integer zone = 0;
+    };
+    std::vector<itemPlace> places;
+    std::vector<WeakRef<trovSegmentZone>> order;
+  };
+  virtual dragState snapDragState();
+  virtual void giveDragState(const dragState& state);
+
+ private:
+  // The state each drag record gives back; records gone from the history leave theirs.
+  std::vector<std::pair<WeakRef<undoDrag>, dragState>> dragStates_;
 };

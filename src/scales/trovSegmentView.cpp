@@ -168,7 +168,8 @@ void trovSegmentView::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender
   }
   if (Ref<trovSegmentZone> zone = cast<trovSegmentZone>(sender)) {
     const String what = command.stringValue();
-    const double proposed = trovSegmentZone::saneWidth(pagePointerX(ev) - zone->bounds->x());
+    if (sameText(what, "mDown")) handleGrab_ = pagePointerX(ev) - (zone->bounds->x() + zone->zoneSize->x);
+    const double proposed = trovSegmentZone::saneWidth(pagePointerX(ev) - handleGrab_ - zone->bounds->x());
     if (sameText(what, "mDrag")) {
       zone->draggedWidth = proposed;
       layoutScale();
@@ -278,9 +279,16 @@ void trovSegmentView::anchorNewItem(const Ref<trovScaleItem>& item, double x) {
     }
 }
 
-void trovSegmentView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked) {
-  trovScaleView::toolSelectDragBegin(ev, picked);
-  if (cancelDrag) dragOrders_.emplace_back(cancelDrag, order_);
+trovScaleView::dragState trovSegmentView::snapDragState() {
+  dragState state = trovScaleView::snapDragState();
+  state.order = order_;
+  return state;
+}
+
+void trovSegmentView::giveDragState(const dragState& state) {
+  trovScaleView::giveDragState(state);
+  order_ = state.order;
+  orderTidy();
 }
 
 void trovSegmentView::toolSelectDragEnd(const Ref<uiEvent>& ev) {
@@ -312,23 +320,6 @@ void trovSegmentView::toolSelectDragEnd(const Ref<uiEvent>& ev) {
       }
     }
   trovScaleView::toolSelectDragEnd(ev);
-}
-
-Ref<undoDrag> trovSegmentView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record) {
-  std::vector<WeakRef<trovSegmentZone>> now = order_;
-  Ref<undoDrag> back = trovScaleView::undoDRG(ev, record);
-  for (auto& [kept, order] : dragOrders_)
-    if (kept.lock() == record) {
-      order_ = order;
-      break;
-    }
-  if (back) dragOrders_.emplace_back(back, now);
-  // Records gone from the history leave their orders.
-  dragOrders_.erase(std::remove_if(dragOrders_.begin(), dragOrders_.end(),
-                                   [](const auto& entry) { return entry.first.expired(); }),
-                    dragOrders_.end());
-  layoutScale();
-  return back;
 }
 
 Ref<undoContext> trovSegmentView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {

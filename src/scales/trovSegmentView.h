@@ -4,8 +4,6 @@
 // a zone's handle resizes it and the zones after it follow; a dragged zone takes the place where it is
 // dropped, the others' moves joining the same step.
 
-#include <utility>
-
 #include "scales/trovScaleView.h"
 
 class trovSegmentView : public trovScaleView {
@@ -29,13 +27,13 @@ class trovSegmentView : public trovScaleView {
   void anchorNewItem(const Ref<trovScaleItem>& item, double x) override;
   void contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) override;
   Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
-  void toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked) override;
-  Ref<undoDrag> undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record) override;
 
  protected:
   void layoutZones(const Ref<trovScaleLine>& line) override;
   void layoutItems(const Ref<trovScaleLine>& line, const std::vector<Ref<trovScaleItem>>& list) override;
   void applyLineLength(const Ref<trovScaleLine>& line, double newLength) override;
+  dragState snapDragState() override;
+  void giveDragState(const dragState& state) override;
 
  private:
   // The zones' order, by their objects; rebuilt from the line's stored numbers when read.
@@ -43,6 +41,4 @@ class trovSegmentView : public trovScaleView {
   void orderFromLine();
   void orderTidy();
   Integer nextColour_ = 0;
-  // The zones' order each drag record gives back.
-  std::vector<std::pair<WeakRef<undoDrag>, std::vector<WeakRef<trovSegmentZone>>>> dragOrders_;
 };

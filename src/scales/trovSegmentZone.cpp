@@ -68,7 +68,8 @@ void trovSegmentZone::placeAt(double x, double y) {
   namePart->recalcIntern();
   namePart->moveTo(x + (w - namePart->topW) / 2, y + (zoneSize->y - namePart->topH) / 2 + namePart->topA);
   namePart->recalcIntern();
-  if (sizeHandle) sizeHandle->moveTo(x + w - 4, y);
+  // Inside the zone's right edge: the next zone, drawn later, would cover what stands beyond it.
+  if (sizeHandle) sizeHandle->moveTo(x + w - sizeHandle->width, y);
 }
 
 void trovSegmentZone::moveTo(double x, double y) {
@@ -91,6 +92,7 @@ void trovSegmentZone::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, c
     finder->fillRect(bounds, 0, false);
   }
   // The paint style's fill, once the pupil gave one; else the colour the zone took from the palette.
+  const bool apart = globScale::drawnApart(*this, view);
   const Color shown = paintInfo && paintInfo->fillColor && paintInfo->fillColor->c != Color(0xFFFFFF)
                           ? paintInfo->fillColor->c
                           : fill;
@@ -100,10 +102,10 @@ void trovSegmentZone::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, c
     view->setPen(1);
     view->setForeColor(Color(0x3A4A6A));
     view->drawRect(bounds, 0, false);
-    if (isSelected && !flyAround) winFactory::drawSelectionHalo(view, bounds, 3);
+    if (isSelected && !flyAround && !apart) winFactory::drawSelectionHalo(view, bounds, 3);
   }
-  winFactory::drawTextEditorCompletly(ev, view, finder, namePart, false, 0, 1, shown);
-  if (sizeHandle && isSelected && !(view && view->forPrinting)) sizeHandle->draw(ev, view, finder);
+  globScale::drawPart(ev, view, finder, namePart, apart, false, 0, 1, shown);
+  if (sizeHandle && isSelected && !apart) sizeHandle->draw(ev, view, finder);
 }
 
 Ref<qelObject> trovSegmentZone::clone() {

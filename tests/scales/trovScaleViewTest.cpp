@@ -8,6 +8,7 @@
 
 #include "framework/undo/undos.h"
 #include "platform/Strings.h"
+#include "scaleObjectsSupport.h"
 #include "scales/trovNumericView.h"
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
@@ -24,20 +25,8 @@
 namespace {
 
 using namespace studyDocumentTest;
-
-// The new-page dialog, answering the kinds the test queues.
-class scaleAnsweringDialog : public Object, public globTROV::newPageDialogABLE {
- public:
-  std::map<String, entries> lists;
-  std::vector<Variant> answers;
-  entries choiceEntries(const String& list) override { return lists[list]; }
-  void setChoiceEntries(const String& list, const entries& choices) override { lists[list] = choices; }
-  void askNewPage(const Ref<uiEvent>&) override {
-    if (answers.empty()) return;
-    globTROV::chosenViewKind = answers.front();
-    answers.erase(answers.begin());
-  }
-};
+using scaleTest::newScalePage;
+using scaleTest::scaleAnsweringDialog;
 
 // The live rows of the page's record, as the store tells them, without their row numbers. The scroll
 // place ("GCONTEXT") is the view core's and follows the window, so it is left out.
@@ -116,17 +105,6 @@ TEST_F(StudyDocuments, TheThreeScaleKindsOpenWithTheirLineAndKeepTheirRecords) {
   ASSERT_TRUE(again->save());
   Ref<ddDepot> resaved = readStore(file);
   for (const auto& [id, rows] : records) EXPECT_EQ(scaleRecordRows(resaved, id), rows) << id;
-}
-
-// A new page of the kind, shown in the document's window.
-Ref<trovScaleView> newScalePage(const Ref<uiEvent>& ev, const Ref<trovDocument>& d,
-                                const Ref<scaleAnsweringDialog>& dialog, const char* kind) {
-  Ref<trovGroupView> index =
-      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
-  d->viewActivate(index->pID(), nullptr, nullptr, nullptr);
-  dialog->answers = {Variant(kind)};
-  cast<trovInterface>(d->chrome())->grpViewNav[2]->action(ev, nullptr, Variant());
-  return cast<trovScaleView>(d->currentView);
 }
 
 TEST_F(StudyDocuments, ATimelineLaysOutPointsAboveAndSpansBelowAndComesBackFromItsFile) {

@@ -42,6 +42,8 @@ Ref<btnQuickNewPages> btnQuickNewPages::create(const String& command) {
   if (timelines && timelines->items && !timelines->items->spList.empty()) {
     b->menuBtn = make<btnPopMenu>(b, timelines);
     b->menuBtn->patchBecauseBadDesign = true;
+    // The menu's button takes the presses over the whole button: it carries the button's command.
+    b->menuBtn->doThisPlease = command;
   }
   return b;
 }

@@ -1,0 +1,500 @@
+// The scale pages worked on the canvas as a pupil works them, through Qt's events: the item tool's press
+// above and below the line, the drag of an item between rows, the line's end handle, the zones of a
+// segmented timeline (added, resized, moved, deleted) and the items anchored to them, pastes, the values
+// that do not read, and each step undone exactly.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "canvas/theTools.h"
+#include "canvas/undoStack.h"
+#include "editing/bClipboard.h"
+#include "foundation/bGContext.h"
+#include "foundation/generalUtils.h"
+#include "foundation/mathAndGraphics.h"
+#include "framework/objects/qelBitmapObjectPart.h"
+#include "framework/objects/qelDateObjectPart.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "framework/undo/undos.h"
+#include "framework/view/trovHandle.h"
+#include "platform/DrawnTexts.h"
+#include "platform/Picture.h"
+#include "scaleObjectsSupport.h"
+#include "scales/globScale.h"
+#include "scales/toolScaleItem.h"
+#include "scales/trovScaleItem.h"
+#include "scales/trovScaleLine.h"
+#include "scales/trovSegmentView.h"
+#include "scales/trovSegmentZone.h"
+#include "study/document/studyDocumentSupport.h"
+#include "support/uiDriver.h"
+
+// A named namespace: the test files of a folder are compiled together.
+namespace scaleCanvas {
+
+using generalUtils::MU;
+using studyDocumentTest::StudyDocuments;
+using testSupport::Restore;
+
+class ScalePagesOnCanvas : public StudyDocuments {
+ protected:
+  Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
+  Restore<Ref<toolScaleItem>> itemTool{globScale::PRIVtheScaleItemCreator, nullptr};
+  Ref<scaleTest::scaleAnsweringDialog> dialog = make<scaleTest::scaleAnsweringDialog>();
+  Ref<trovDocument> d;
+  Ref<trovScaleView> page;
+  std::unique_ptr<uiDriver::Driver> pupil;
+
+  void TearDown() override {
+    pupil.reset();
+    StudyDocuments::TearDown();
+  }
+  // A new page of the kind, shown.
+  void open(const char* kind) {
+    d = newDocument();
+    d->newPageDialog = dialog;
+    page = scaleTest::newScalePage(eventOf(d), d, dialog, kind);
+    ASSERT_TRUE(page) << kind;
+    pupil = std::make_unique<uiDriver::Driver>(d->theCanvas());
+    pupil->redraw();
+  }
+  Ref<trovScaleLine> line() { return page->line(); }
+  // The canvas pixel of a page point.
+  Integer px(double x) const { return Integer(std::lround(x * page->ctx->z + page->ctx->sx)); }
+  Integer py(double y) const { return Integer(std::lround(y * page->ctx->z + page->ctx->sy)); }
+  // The item tool taken from the page's toolbar, as the pupil takes it.
+  void takeItemTool() {
+    uiDriver::Found button = pupil->byTip(MU("ro +item"));
+    ASSERT_TRUE(button);
+    pupil->click(button);
+    ASSERT_EQ(theTools::curTool(), Ref<uiSprite>(globScale::theScaleItemCreator()));
+  }
+  void takeSelectTool() {
+    theTools::setTool(theTools::theToolSelecting);
+    pupil->redraw();
+  }
+  String undoText() { return undos::doUndoGetText(eventOf(d)); }
+  size_t undoCount() {
+    Ref<undoStack> stack = undos::getUndoStack(eventOf(d));
+    return stack ? stack->undoHistory.size() : 0;
+  }
+  void undo() {
+    undos::doUndo(eventOf(d));
+    pupil->redraw();
+  }
+  // The texts one drawing of the canvas shows.
+  std::vector<String> textsShown() {
+    std::vector<String> all;
+    auto before = drawnTexts::watch([&](const DrawnText& t) { all.push_back(t.text); });
+    pupil->redraw();
+    drawnTexts::watch(before);
+    return all;
+  }
+  static bool has(const std::vector<String>& texts, const String& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  // A press of the item tool at a value of the line, the rise above (negative) or below it.
+  Ref<trovScaleItem> pressAt(double value, double rise) {
+    // Escape gives the select tool back: the item tool is taken again.
+    if (theTools::curTool() != Ref<uiSprite>(globScale::theScaleItemCreator())) takeItemTool();
+    const size_t before = page->items().size();
+    pupil->click(px(line()->xOf(value)), py(line()->axisY() + rise));
+    std::vector<Ref<trovScaleItem>> now = page->items();
+    return now.size() == before + 1 ? now.back() : nullptr;
+  }
+  void closeEditing() {
+    pupil->key("Escape");
+    pupil->redraw();
+  }
+};
+
+TEST_F(ScalePagesOnCanvas, TheItemToolAddsAPointAboveAndASpanBelowSnappedAndOpensTheTitle) {
+  struct Case {
+    const char* kind;
+    double value;
+    double rise;
+    const char* begin;
+    const char* end;
+    const char* undoKey;
+  } cases[] = {
+      // A new timeline runs from 1900 to 2000 in steps of 10 years, minor ticks 2 years apart.
+      {"dlSH", 1950.7, -60, "1950", "", "undoTimeItem"},
+      {"dlSH", 1921.2, 70, "1922", "1931", "undoTimeItem"},
+      // A new numerical scale runs from 0 to 10 in steps of 1, minor ticks 0.2 apart.
+      {"dlSN", 3.33, -60, "3.4", "", "undoNumItem"},
+      {"dlSN", 7.05, 70, "7", "8", "undoNumItem"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " at " << c.value << (c.rise < 0 ? " above" : " below"));
+    open(c.kind);
+    takeItemTool();
+    const size_t steps = undoCount();
+    Ref<trovScaleItem> item = pressAt(c.value, c.rise);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->beginPart->text(), c.begin);
+    EXPECT_EQ(item->endPart->text(), c.end);
+    EXPECT_EQ(undoCount(), steps + 1);
+    EXPECT_EQ(undoText(), MU(c.undoKey));
+    // The title is open: what the pupil types goes into it, and shows.
+    pupil->type("Armistice");
+    EXPECT_EQ(item->titlePart->text(), "Armistice");
+    closeEditing();
+    EXPECT_TRUE(has(textsShown(), "Armistice"));
+    page->layoutScale();
+    EXPECT_EQ(item->isSpan, c.rise > 0);
+    if (c.rise < 0) {
+      EXPECT_LT(item->box->y() + item->box->h(), line()->axisY());
+    } else {
+      EXPECT_GT(item->box->y(), line()->axisY());
+    }
+    // Its place is its value's x.
+    EXPECT_NEAR(item->anchorX, line()->xOf(*item->beginValue()), 1e-6);
+    // Undone, the typing first, then the item.
+    while (undoCount() > steps) undo();
+    EXPECT_TRUE(page->items().empty());
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, APressOnAnItemWithTheItemToolSelectsItAndAddsNothing) {
+  open("dlSH");
+  takeItemTool();
+  Ref<trovScaleItem> item = pressAt(1950, -60);
+  ASSERT_TRUE(item);
+  closeEditing();
+  page->layoutScale();
+  pupil->redraw();
+  const size_t steps = undoCount();
+  pupil->click(px(item->box->x() + item->box->w() / 2), py(item->box->y() + item->box->h() / 2));
+  EXPECT_EQ(page->items().size(), 1u);
+  EXPECT_EQ(undoCount(), steps);
+  EXPECT_TRUE(item->isSelected);
+}
+
+TEST_F(ScalePagesOnCanvas, DraggingAnItemMovesItBetweenRowsAndOneUndoPutsItBack) {
+  open("dlSH");
+  takeItemTool();
+  // Two points a year apart share no row; the second press is between the line and the first flag.
+  Ref<trovScaleItem> a = pressAt(1950, -60);
+  closeEditing();
+  Ref<trovScaleItem> b = pressAt(1951, -14);
+  closeEditing();
+  ASSERT_TRUE(a && b);
+  page->layoutScale();
+  pupil->redraw();
+  ASSERT_NE(a->row, b->row);
+  Ref<trovScaleItem> low = a->row == 0 ? a : b;
+  Ref<trovScaleItem> high = low == a ? b : a;
+  // Selected, the item shows its parts: the rows are those of its box then.
+  takeSelectTool();
+  pupil->click(px(low->box->x() + low->box->w() / 2), py(low->box->y() + 3));
+  ASSERT_TRUE(low->isSelected);
+  pupil->redraw();
+  const double rowHeight = low->box->h() + 2 * globScale::margY + 4;
+  struct Case {
+    const char* what;
+    double rows;  // upward
+    Integer lowRow, highRow;
+  } cases[] = {
+      {"two rows up", 2, 2, 0},
+      {"a little, not a row", 0.3, 0, 1},
+      {"down past the line stays on the first row", -3, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double placeBefore = low->place->y;
+    const Integer x = px(low->box->x() + low->box->w() / 2), y = py(low->box->y() + low->box->h() / 2);
+    const size_t steps = undoCount();
+    pupil->drag(x, y, x, y - Integer(std::lround(c.rows * rowHeight * page->ctx->z)), 40);
+    page->layoutScale();
+    EXPECT_EQ(low->row, c.lowRow);
+    EXPECT_EQ(high->row, c.highRow);
+    if (undoCount() > steps) {
+      undo();
+      page->layoutScale();
+      EXPECT_EQ(low->place->y, placeBefore);
+      EXPECT_EQ(low->row, 0);
+      EXPECT_EQ(high->row, 1);
+    }
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, TheEndHandleGivesTheLineItsLengthWithinBoundsInOneUndoStep) {
+  struct Case {
+    const char* kind;
+    double dx;  // page units the handle is dragged
+    double length;
+  } cases[] = {
+      {"dlSH", 200, 1000},
+      {"dlSN", -300, 500},
+      {"dlSH", -780, 100},
+      {"dlSN", 0, 800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " dragged " << c.dx);
+    open(c.kind);
+    Ref<trovScaleLine> l = line();
+    ASSERT_TRUE(l->endHandle);
+    EXPECT_EQ(l->endHandle->myLook, 2);
+    const Ref<bRect> h = l->endHandle->bounds;
+    const double grabX = h->x() + h->w() / 2 + 1, grabY = h->y() + h->h() / 2;
+    const size_t steps = undoCount();
+    pupil->drag(px(grabX), py(grabY), px(grabX + c.dx), py(grabY));
+    EXPECT_NEAR(l->length(), c.length, 1.0 / page->ctx->z + 1e-9);
+    if (c.dx == 0) {
+      EXPECT_EQ(undoCount(), steps);
+      continue;
+    }
+    EXPECT_EQ(undoCount(), steps + 1);
+    EXPECT_EQ(undoText(), MU("undoResizeLINE"));
+    undo();
+    EXPECT_DOUBLE_EQ(l->length(), 800);
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, TheBadValuesOfARangeAreToldInsideTheLineAndTheItemsStayEditable) {
+  struct Case {
+    const char* kind;
+    const char* first;
+    const char* last;
+    const char* errorKey;  // empty: the range reads
+  } cases[] = {
+      {"dlSH", "1900", "19x0", "errDATEformat"},
+      {"dlSH", "", "2000", "errDATEformat"},
+      {"dlSH", "30000/1/1", "2000", "errDATEformat"},
+      {"dlSH", "2000", "1900", "errDATEinverted"},
+      {"dlSH", "1914/7/28", "1914/7/28", "errDATEinverted"},
+      {"dlSH", "-10000", "100000", ""},
+      {"dlSH", "-4500000000", "0", ""},
+      {"dlSH", "1789-07-14", "1799/11/9", ""},
+      {"dlSN", "0", "ten", "errNUMformat"},
+      {"dlSN", "1e10", "2e10", "errNUMformat"},
+      {"dlSN", "5", "-5", "errRANGE"},
+      {"dlSN", "1", "1", "errRANGE"},
+      {"dlSN", "-5", "5", ""},
+      {"dlSN", "0,5", "1e3", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.first << " to " << c.last);
+    open(c.kind);
+    takeItemTool();
+    Ref<trovScaleItem> early = pressAt(line()->first + 0.2 * (line()->last - line()->first), -60);
+    closeEditing();
+    Ref<trovScaleItem> late = pressAt(line()->first + 0.7 * (line()->last - line()->first), -60);
+    closeEditing();
+    ASSERT_TRUE(early && late);
+    Ref<trovScaleLine> l = line();
+    l->firstPart()->changeSrcData(c.first);
+    l->lastPart()->changeSrcData(c.last);
+    l->internalChange(eventOf(d), Variant());
+    const std::vector<String> shown = textsShown();
+    EXPECT_EQ(l->errorKey, c.errorKey);
+    const String message = String(c.errorKey).empty() ? String() : MU(c.errorKey);
+    if (!message.empty()) {
+      EXPECT_TRUE(has(shown, message));
+      EXPECT_TRUE(l->ticks.empty());
+      // Spread evenly in value order, inside the line.
+      EXPECT_LT(early->anchorX, late->anchorX);
+      EXPECT_GT(early->anchorX, l->left());
+      EXPECT_LT(late->anchorX, l->left() + l->length());
+    } else {
+      EXPECT_FALSE(l->ticks.empty());
+      // No label is written in exponent form.
+      for (const auto& k : l->ticks) EXPECT_EQ(k.label.find('e'), String::npos) << k.label;
+    }
+    // The item stays editable: a click on its title opens it.
+    pupil->redraw();
+    takeSelectTool();
+    pupil->doubleClick(px(early->titlePart->topX + 2),
+                       py(early->titlePart->topY + early->titlePart->topH / 2));
+    EXPECT_TRUE(early->titlePart->inEdition);
+    closeEditing();
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, AnItemThatDoesNotReadIsParkedAndOneOutsideTheRangeIsDrawnAtTheNearerEnd) {
+  open("dlSH");
+  takeItemTool();
+  Ref<trovScaleItem> item = pressAt(1950, -60);
+  closeEditing();
+  ASSERT_TRUE(item);
+  Ref<trovScaleLine> l = line();
+  struct Case {
+    const char* begin;
+    const char* end;
+    bool parked;
+    Integer outside;
+    bool span, openEnd, endBeforeBegin;
+    double at;  // the anchor's value; the line's ends stand for the values beyond them
+  } cases[] = {
+      {"soon", "", true, 0, false, false, false, 1900},
+      {"1850", "", false, -1, false, false, false, 1900},
+      {"2100", "", false, 1, false, false, false, 2001},
+      {"1950", "2300", false, 1, true, true, false, 1950},
+      {"1950", "1940", false, 0, false, false, true, 1950},
+      {"1800", "1900", false, -1, true, false, false, 1900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.begin << " to " << c.end);
+    item->beginPart->changeSrcData(c.begin);
+    item->endPart->changeSrcData(c.end);
+    item->internalChange(eventOf(d), Variant());
+    pupil->redraw();
+    EXPECT_EQ(item->parked, c.parked);
+    EXPECT_EQ(item->outside, c.outside);
+    EXPECT_EQ(item->isSpan, c.span);
+    EXPECT_EQ(item->openEnd, c.openEnd);
+    EXPECT_EQ(item->endBeforeBegin, c.endBeforeBegin);
+    EXPECT_NEAR(item->anchorX, l->xOf(c.at), 1e-6);
+    // Nothing of it is lost, and it is still selected by a click.
+    EXPECT_EQ(item->beginPart->text(), c.begin);
+    takeSelectTool();
+    pupil->click(px(item->box->x() + item->box->w() / 2), py(item->box->y() + 3));
+    EXPECT_TRUE(item->isSelected);
+    if (c.endBeforeBegin) {
+      EXPECT_TRUE(has(textsShown(), MU("errDATEinverted")));
+    }
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, PastedTextsAndPicturesMakeOrFillItems) {
+  open("dlSN");
+  auto clip = [](const Ref<Picture>& pic, const String& text) {
+    auto c = make<bClipboard>();
+    c->cPic = pic;
+    c->cString = text;
+    return c;
+  };
+  Ref<Picture> blue = Picture::create(40, 30, 32);
+  mathAndGraphics::fillWithColor(blue, Color(0x3366CC));
+  // A text makes a new item titled with it, on one line.
+  ASSERT_TRUE(page->clipPaste(eventOf(d), clip(nullptr, "One half\nof it")));
+  ASSERT_EQ(page->items().size(), 1u);
+  Ref<trovScaleItem> half = page->items()[0];
+  EXPECT_EQ(half->titlePart->text(), "One half of it");
+  closeEditing();
+  // A picture with nothing selected makes a new item holding it.
+  page->selectClear(eventOf(d));
+  ASSERT_TRUE(page->clipPaste(eventOf(d), clip(blue, String())));
+  ASSERT_EQ(page->items().size(), 2u);
+  EXPECT_TRUE(page->items()[1]->picturePart->picture());
+  closeEditing();
+  // With one item selected, the picture goes into it.
+  page->layoutScale();
+  pupil->redraw();
+  takeSelectTool();
+  pupil->click(px(half->box->x() + half->box->w() / 2), py(half->box->y() + 3));
+  ASSERT_TRUE(half->isSelected);
+  EXPECT_FALSE(half->picturePart->picture());
+  ASSERT_TRUE(page->clipPaste(eventOf(d), clip(blue, String())));
+  EXPECT_EQ(page->items().size(), 2u);
+  EXPECT_TRUE(half->picturePart->picture());
+}
+
+TEST_F(ScalePagesOnCanvas, ZonesAreAddedResizedMovedAndDeletedEndToEndEachUndoneInOneStep) {
+  open("dlSZ");
+  auto seg = cast<trovSegmentView>(page);
+  ASSERT_TRUE(seg);
+  ASSERT_EQ(seg->zones().size(), 3u);
+  auto names = [&] {
+    std::vector<String> out;
+    for (const Ref<trovSegmentZone>& z : seg->zones()) out.push_back(z->namePart->text());
+    return out;
+  };
+  auto endToEnd = [&] {
+    std::vector<Ref<trovSegmentZone>> zones = seg->zones();
+    double x = line()->left();
+    for (const Ref<trovSegmentZone>& z : zones) {
+      EXPECT_DOUBLE_EQ(z->bounds->x(), x);
+      x += z->bounds->w();
+    }
+    EXPECT_DOUBLE_EQ(line()->length(), x - line()->left());
+  };
+  // "zone+" adds a zone at the end and opens its name.
+  const size_t steps = undoCount();
+  pupil->click(pupil->byTip(MU("ro +zone")));
+  ASSERT_EQ(seg->zones().size(), 4u);
+  EXPECT_EQ(undoText(), MU("undoNewZone"));
+  EXPECT_EQ(undoCount(), steps + 1);
+  pupil->type("Full");
+  closeEditing();
+  std::vector<Ref<trovSegmentZone>> zones = seg->zones();
+  const char* given[] = {"New", "Waxing", "Waning"};
+  for (size_t k = 0; k < 3; ++k) zones[k]->namePart->changeSrcData(given[k]);
+  page->layoutScale();
+  pupil->redraw();
+  EXPECT_EQ(names(), (std::vector<String>{"New", "Waxing", "Waning", "Full"}));
+  endToEnd();
+
+  // An item anchored to the third zone follows it when the first one grows.
+  takeItemTool();
+  const Ref<bRect> third = zones[2]->bounds;
+  // Between the band and the line's title.
+  pupil->click(px(third->x() + third->w() / 2), py(third->y() - 10));
+  closeEditing();
+  ASSERT_EQ(page->items().size(), 1u);
+  Ref<trovScaleItem> flag = page->items()[0];
+  EXPECT_EQ(flag->zoneNumber, zones[2]->pID()->no);
+  const double fractionBefore = flag->place->x;
+
+  // The first zone's handle widens it by 100; the others follow, the flag with its zone.
+  takeSelectTool();
+  pupil->click(px(zones[0]->bounds->x() + 20), py(zones[0]->bounds->y() + 5));
+  ASSERT_TRUE(zones[0]->isSelected);
+  pupil->redraw();
+  const Ref<bRect> h = zones[0]->sizeHandle->bounds;
+  const double hx = h->x() + h->w() / 2, hy = h->y() + h->h() / 2;
+  // The pointer finds the handle at the zone's right edge, the middle of the band included.
+  ASSERT_EQ(pupil->at(px(hx), py(hy)), Ref<uiSprite>(zones[0]->sizeHandle));
+  pupil->drag(px(hx), py(hy), px(hx + 100), py(hy));
+  page->layoutScale();
+  EXPECT_NEAR(zones[0]->zoneSize->x, 300, 1.0 / page->ctx->z + 1e-9);
+  EXPECT_EQ(undoText(), MU("undoResize"));
+  endToEnd();
+  EXPECT_NEAR(flag->anchorX, zones[2]->bounds->x() + fractionBefore * zones[2]->bounds->w(), 1e-6);
+  undo();
+  page->layoutScale();
+  EXPECT_DOUBLE_EQ(zones[0]->zoneSize->x, 200);
+  endToEnd();
+
+  // The second zone dragged past the last: the order changes in one step, undone in one.
+  pupil->click(px(zones[1]->bounds->x() + 30), py(zones[1]->bounds->y() + 5));
+  ASSERT_TRUE(zones[1]->isSelected);
+  const double fromX = zones[1]->bounds->x() + 30, fromY = zones[1]->bounds->y() + 5;
+  const size_t beforeDrag = undoCount();
+  pupil->drag(px(fromX), py(fromY), px(zones[3]->bounds->x() + zones[3]->bounds->w() - 10), py(fromY));
+  page->layoutScale();
+  EXPECT_EQ(names(), (std::vector<String>{"New", "Waning", "Full", "Waxing"}));
+  EXPECT_EQ(undoCount(), beforeDrag + 1);
+  endToEnd();
+  undo();
+  page->layoutScale();
+  EXPECT_EQ(names(), (std::vector<String>{"New", "Waxing", "Waning", "Full"}));
+  endToEnd();
+
+  // A deleted zone leaves no gap; its undo puts it back in its place.
+  pupil->click(px(zones[1]->bounds->x() + 30), py(zones[1]->bounds->y() + 5));
+  ASSERT_TRUE(zones[1]->isSelected);
+  pupil->key("Delete");
+  page->layoutScale();
+  EXPECT_EQ(names(), (std::vector<String>{"New", "Waning", "Full"}));
+  endToEnd();
+  undo();
+  page->layoutScale();
+  EXPECT_EQ(seg->zones().size(), 4u);
+  endToEnd();
+}
+
+TEST_F(ScalePagesOnCanvas, TheLineIsNeitherDeletedNorCopied) {
+  open("dlSN");
+  takeSelectTool();
+  Ref<trovScaleLine> l = line();
+  pupil->click(px(l->left() + 100), py(l->axisY()));
+  ASSERT_TRUE(l->isSelected);
+  pupil->key("Delete");
+  EXPECT_EQ(page->line(), l);
+  EXPECT_EQ(l->clone(), nullptr);
+}
+
+}  // namespace scaleCanvas
