@@ -147,6 +147,8 @@ TEST(RecoveryCopiesKilledProgram, ChangesThreeDocumentsAndWaitsToBeKilled) {
   Session s(String(edition) == "French" ? Edition::French : Edition::English,
             Session::Start{state, {}, {"KB.vyx", "BdeC.vyx"}});
   const String file = s.say("File", "Fichier");
+  // The index's rows tell their titles, so that the new card's row is found.
+  e2e::TextParts texts;
 
   // A record card typed into after the save.
   e2e::openNewCard(s, s.driver());

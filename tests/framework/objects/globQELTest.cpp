@@ -72,7 +72,10 @@ const std::vector<String> frameworkKeys = {
     // The booklet's count line and the message before the verso pass.
     "LAYtot", "pg", "sh", "printPrepare1", "printPrepare2", "printPrepare3",
     // The manuscript toolbar's tips and the linking words' notice.
-    "ro elas?", "ro morel", "petitEx", "changedOnDisk1", "changedOnDisk2", "bSaveAsOther", "bOverwrite"};
+    "ro elas?", "ro morel", "petitEx", "changedOnDisk1", "changedOnDisk2", "bSaveAsOther", "bOverwrite",
+    // The offer of recovery copies at start, its lines, a recovered document's title and the offer's buttons.
+    "recoveryAsk", "recoveryDamaged", "recoveryUnreadable", "recoveryNeverSaved", "recoveryCopyOf",
+    "recoveredTitle", "bRestore", "bDiscard", "bLater"};
 }  // namespace
 
 TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
@@ -83,9 +86,10 @@ TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
   // 126 keys of which "init02" twice, the two buttons, the band, tip and message, the workshop's 32, its
   // list pages' 5, its story plan's 7, its manuscript styles' 29, the random draw's 17, the
   // elastickers' 3, the booklet's controls' 15, its covers' and printing's 6 and the manuscript
-  // toolbar's 3, the 4 of the question before writing over a file changed on the disk, and the print
-  // progress's 3.
-  EXPECT_EQ(frameworkKeys.size(), 127u + 2u + 3u + 32u + 5u + 7u + 29u + 17u + 3u + 15u + 6u + 3u + 4u + 3u);
+  // toolbar's 3, the 4 of the question before writing over a file changed on the disk, the print
+  // progress's 3 and the recovery copies' 9.
+  EXPECT_EQ(frameworkKeys.size(),
+            127u + 2u + 3u + 32u + 5u + 7u + 29u + 17u + 3u + 15u + 6u + 3u + 4u + 3u + 9u);
   for (const String& key : frameworkKeys) {
     SCOPED_TRACE(key);
     for (Integer language : {0, 1}) {
@@ -123,6 +127,10 @@ TEST(FrameworkMessages, LookupsAnswerTheRegisteredTexts) {
       {"BOITUN", "ico BOITUN", "ico GRITSO"},
       {"saveScreenShot", "Screenshot saved into file: ", "Screenshot saved into file: "},
       {"docScreen", "Untitled", "Untitled"},
+      {"bRestore", "Restore", "Restaurer"},
+      {"bDiscard", "Discard", "Abandonner"},
+      {"bLater", "Later", "Plus tard"},
+      {"recoveredTitle", " (recovered)", " (récupéré)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
