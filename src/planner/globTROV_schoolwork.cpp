@@ -10,6 +10,7 @@
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
+#include "framework/objects/qelList.h"
 #include "framework/undo/undos.h"
 #include "planner/globTROV_planner.h"
 #include "planner/kbCatalog.h"
@@ -19,6 +20,7 @@
 #include "platform/Modal.h"
 #include "platform/Strings.h"
 #include "platform/Window.h"
+#include "store/ddID.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
 
@@ -93,6 +95,39 @@ Ref<FolderItem> existingChild(const Ref<FolderItem>& folder, const String& name)
 String savedText(const Ref<pPlainString>& saved) {
   return saved ? saved->text : String();
 }
+
+// The planner file's path and the work's record number in it: what names a work across a close and a
+// new opening of its planner. Empty for a planner never saved.
+String workKeyIn(const Ref<qelDocument>& planner, const Ref<trovSchoolwork>& work) {
+  if (!planner || !planner->f || !planner->f->vf || !work || !work->pID()) return String();
+  return planner->f->vf->AbsolutePath() + "#" + Str(work->pID()->no);
+}
+
+Ref<qelDocument> plannerOf(const Ref<trovSchoolwork>& work) {
+  auto page = cast<trovAgendaView>(work->myAgenda.lock());
+  return page ? page->agendaDocument.lock() : nullptr;
+}
+
+Ref<trovDocument> documentOfWindow(const Ref<Window>& w) {
+  auto docWindow = cast<qelDocWindow>(w);
+  return docWindow ? cast<trovDocument>(docWindow->theDocument.lock()) : nullptr;
+}
+
+// The open document left behind by this work when its planner closed, linked to the work again.
+Ref<Window> documentLeftBehind(const Ref<trovSchoolwork>& work) {
+  const String key = workKeyIn(plannerOf(work), work);
+  if (key.empty()) return nullptr;
+  for (Integer i = 0, n = Window::WindowCount(); i < n; ++i) {
+    Ref<Window> w = Window::WindowAt(i);
+    Ref<trovDocument> doc = documentOfWindow(w);
+    if (!doc || doc->workLeftBehind != key || doc->liveSchoolwork.lock()) continue;
+    doc->workLeftBehind.clear();
+    doc->liveSchoolwork = Ref<Object>(work);
+    doc->liveAgenda = work->myAgenda.lock();
+    return w;
+  }
+  return nullptr;
+}
 }  // namespace
 
 Ref<Window> swFindWindow(const Ref<trovSchoolwork>& work) {
@@ -124,10 +159,23 @@ Ref<Window> swFindWindow(const Ref<trovSchoolwork>& work) {
   if (subject) {
     if (catalog) catalog->setWindowAT(k, found);
   } else {
+    // An unsaved document has no file to be found by: after its planner was closed and opened again,
+    // only what the document remembered of its work tells it.
+    if (!found) found = documentLeftBehind(work);
     work->liveWindow = found;
   }
   if (found) trace::put("<swFindWindow> found " + found->Title());
   return found;
+}
+
+void swRememberWorkDocuments(const Ref<qelDocument>& planner, const Ref<qelView>& page) {
+  Ref<qelList> works = page ? page->content() : nullptr;
+  for (Integer i = 0; works && i <= works->uBound(); ++i) {
+    auto work = cast<trovSchoolwork>(works->getObj(i));
+    if (!work || work->isKB()) continue;
+    Ref<trovDocument> doc = documentOfWindow(work->liveWindow.lock());
+    if (doc) doc->workLeftBehind = workKeyIn(planner, work);
+  }
 }
 
 void swOpenProjectFile(const Ref<trovSchoolwork>& work, const Ref<FolderItem>& file,
