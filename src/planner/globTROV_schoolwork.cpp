@@ -48,35 +48,55 @@ bool isOpenableStudyFile(const Ref<FolderItem>& file) {
 
 enum class MovedAnswer { found, makeNew, cancelled };
 
-// The work's document is neither where the planner saw it last nor beside the planner: the pupil is told
-// before a new document takes its place, and may look for it. A study document found so becomes the
-// work's, and the planner will keep its new place.
-MovedAnswer askForMovedDocument(const Ref<trovSchoolwork>& work, const String& savedPath) {
+// The message keys of the question asked for a moved document: its title, its question, the buttons that
+// look for it and make a new one, and the title of the file dialog.
+struct MovedTexts {
+  const char* notFound;
+  const char* question;
+  const char* find;
+  const char* makeNew;
+  const char* where;
+};
+constexpr MovedTexts workMoved{"swMoved1", "swMoved3", "swMovedFind", "swMovedNew", "swMovedWhere"};
+constexpr MovedTexts knowledgeBaseMoved{"kbMoved1", "kbMoved3", "kbMovedFind", "kbMovedNew", "kbMovedWhere"};
+
+// The document is neither where the planner saw it last nor beside the planner: the pupil is told
+// before a new document takes its place, and may look for it. The study document found so is answered
+// in chosen.
+MovedAnswer askForMovedDocument(const String& savedPath, const MovedTexts& texts, Ref<FolderItem>& chosen) {
   using generalUtils::MU;
-  const Integer answer =
-      dialogUtils::queryDialog(MU("swMoved1"), MU("swMoved2") + savedPath + EndOfLine() + MU("swMoved3"),
-                               MU("swMovedFind"), MU("B annul"), MU("swMovedNew"));
+  const Integer answer = dialogUtils::queryDialog(
+      MU(texts.notFound), MU("swMoved2") + savedPath + EndOfLine() + MU(texts.question), MU(texts.find),
+      MU("B annul"), MU(texts.makeNew));
   if (answer == 2) return MovedAnswer::makeNew;
   if (answer != 1) return MovedAnswer::cancelled;
   // The dialog starts where the document was, or as near as still exists.
   Ref<FolderItem> start = savedPath.empty() || savedPath[0] != '/' ? nullptr : GetFolderItem(savedPath);
   while (start && !start->IsFolder()) start = start->Parent();
   Ref<FileType> type = documentPreferredType[0];
-  Ref<FolderItem> chosen =
-      Modal::responder().openFileIn(start, MU("swMovedWhere"), type ? type->Extensions : String());
+  chosen = Modal::responder().openFileIn(start, MU(texts.where), type ? type->Extensions : String());
   if (!chosen) return MovedAnswer::cancelled;
   if (!isOpenableStudyFile(chosen)) {
     const bool otherVersion = documentKindHeld(chosen) == -3;
     trace::msgReadError(chosen, generalUtils::theApplicationLanguage,
                         otherVersion ? trace::ReadCause::otherVersion : trace::ReadCause::notADocument);
+    chosen = nullptr;
     return MovedAnswer::cancelled;
   }
+  trace::put("<askForMovedDocument> " + savedPath + " is now " + chosen->AbsolutePath());
+  return MovedAnswer::found;
+}
+
+// A work's document found so becomes the work's, and the planner will keep its new place.
+MovedAnswer askForMovedDocument(const Ref<trovSchoolwork>& work, const String& savedPath) {
+  Ref<FolderItem> chosen;
+  const MovedAnswer moved = askForMovedDocument(savedPath, workMoved, chosen);
+  if (moved != MovedAnswer::found) return moved;
   if (auto page = cast<trovAgendaView>(work->myAgenda.lock()))
     page->trackSWfile(work, chosen);
   else
     work->projectFile = chosen;
-  trace::put("<askForMovedDocument> " + savedPath + " is now " + chosen->AbsolutePath());
-  return MovedAnswer::found;
+  return moved;
 }
 
 // The text after the last separator; false when the text holds none.
@@ -310,6 +330,18 @@ void swShowProjectFile(const Ref<uiEvent>& ev, const Ref<trovSchoolwork>& work) 
     if (Ref<FolderItem> f = swLocateFileAdaptively(ev, path)) {
       catalog->setFileAT(k, f);
       swOpenProjectFile(work, f, today, false);
+      return;
+    }
+    // A knowledge base moved away is asked for as a work's document is, before a blank copy stands in.
+    Ref<FolderItem> chosen;
+    const MovedAnswer moved = askForMovedDocument(path, knowledgeBaseMoved, chosen);
+    if (moved == MovedAnswer::cancelled) return;
+    if (moved == MovedAnswer::found) {
+      catalog->setFileAT(k, chosen);
+      swOpenProjectFile(work, chosen, today, false);
+      // The planner keeps the new place at its next save.
+      if (auto page = cast<trovAgendaView>(work->myAgenda.lock()))
+        page->trackKBfile(cast<qelDocWindow>(catalog->windowAT(k)), chosen);
       return;
     }
   }
