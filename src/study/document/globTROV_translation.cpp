@@ -165,6 +165,9 @@ std::span<const Row> rows() {
       {"EndDate", "End Date", "Date de fin"},
       {"DueDate", "Due Date", "Date d'échéance"},
       {"CreaDate", "Created", "Date de création"},
+      // The index's narrow columns: the kind of each page, and the tick the pupil gives a page done.
+      {"idxColKind", "Kind", "Type"},
+      {"idxColDone", "\u2713", "\u2713"},
       {"AAAA-MM-JJ", "YYYY-MM-DD", "AAAA-MM-JJ"},
       {"Début, AAAA-MM-JJ", "Beginning", "Début"},
       {"Fin, AAAA-MM-JJ", "End", "Fin"},
