@@ -59,6 +59,8 @@ class uiTextEditor : public uiEditor, public styleABLE {
   Ref<someParams> ephemereStyle;
   // 0 or less: no limit.
   Integer fieldMaximumLength = 0;
+  // Takes digits only: any other character typed or pasted is refused with a beep.
+  bool digitsOnly = false;
   Integer fieldMaximumWidth = 0;
   Integer srcLength = -1;
   Integer lastCx = 0;
@@ -107,6 +109,8 @@ class uiTextEditor : public uiEditor, public styleABLE {
   virtual void directInsertReplace(const Ref<uiEvent>& ev, const Ref<textObj>& t, bool asItStands);
   // The error beep of a refused insertion.
   virtual void beepRefused();
+  // A text that a digits-only editor refuses.
+  bool refusedAsDigits(const String& text) const;
 
   // ---- caret, selection, mouse and focus (uiTextEditor_select.cpp)
   bool focusGetting(const Ref<uiEvent>& ev) override;

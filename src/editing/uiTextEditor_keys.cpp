@@ -41,6 +41,10 @@ void uiTextEditor::beepRefused() {
   trace::beepError();
 }
 
+bool uiTextEditor::refusedAsDigits(const String& text) const {
+  return digitsOnly && text.find_first_not_of("0123456789") != String::npos;
+}
+
 bool uiTextEditor::keyDown(const Ref<uiEvent>& ev, const String& key) {
   if (key.empty() || !src) return false;
   openedAllSelected = false;
@@ -166,7 +170,7 @@ bool uiTextEditor::keyDown(const Ref<uiEvent>& ev, const String& key) {
   selectedRange(start, replaced);
   const Integer added = Len(insert);
   const Integer length = src->length();
-  if (fieldMaximumLength > 0 && length - replaced + added > fieldMaximumLength) {
+  if ((fieldMaximumLength > 0 && length - replaced + added > fieldMaximumLength) || refusedAsDigits(insert)) {
     beepRefused();
     return true;
   }
@@ -224,7 +228,8 @@ void uiTextEditor::directInsertReplace(const Ref<uiEvent>& ev, const Ref<textObj
   Integer start = 0, replaced = 0;
   selectedRange(start, replaced);
   const Integer added = t->length();
-  if (fieldMaximumLength > 0 && src->length() - replaced + added > fieldMaximumLength) {
+  if ((fieldMaximumLength > 0 && src->length() - replaced + added > fieldMaximumLength) ||
+      refusedAsDigits(t->xtractData(""))) {
     beepRefused();
     return;
   }

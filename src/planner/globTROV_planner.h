@@ -85,6 +85,9 @@ void swShowProjectFile(const Ref<uiEvent>& ev, const Ref<trovSchoolwork>& work);
 // of its file (paths equal byte for byte), the one furthest back when several match. Stored in the work
 // (or the catalog) and answered; nil when none. A window found by its file is linked to the work.
 Ref<Window> swFindWindow(const Ref<trovSchoolwork>& work);
+// The planner closes: each open study document of one of its works remembers which work of which
+// planner file it was, so that the planner opened again finds it. Nothing for a planner never saved.
+void swRememberWorkDocuments(const Ref<qelDocument>& planner, const Ref<qelView>& page);
 // Without a file a new untitled document; with one the study document of that file (a copy detached from
 // it when asCopy), registered, linked to the work and, when not a copy, added to the recent files.
 // A file that is not a plain study document, or that cannot be read, opens nothing.

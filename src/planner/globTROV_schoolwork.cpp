@@ -10,6 +10,7 @@
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
+#include "framework/objects/qelList.h"
 #include "framework/undo/undos.h"
 #include "planner/globTROV_planner.h"
 #include "planner/kbCatalog.h"
@@ -19,6 +20,7 @@
 #include "platform/Modal.h"
 #include "platform/Strings.h"
 #include "platform/Window.h"
+#include "store/ddID.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
 
@@ -46,35 +48,55 @@ bool isOpenableStudyFile(const Ref<FolderItem>& file) {
 
 enum class MovedAnswer { found, makeNew, cancelled };
 
-// The work's document is neither where the planner saw it last nor beside the planner: the pupil is told
-// before a new document takes its place, and may look for it. A study document found so becomes the
-// work's, and the planner will keep its new place.
-MovedAnswer askForMovedDocument(const Ref<trovSchoolwork>& work, const String& savedPath) {
+// The message keys of the question asked for a moved document: its title, its question, the buttons that
+// look for it and make a new one, and the title of the file dialog.
+struct MovedTexts {
+  const char* notFound;
+  const char* question;
+  const char* find;
+  const char* makeNew;
+  const char* where;
+};
+constexpr MovedTexts workMoved{"swMoved1", "swMoved3", "swMovedFind", "swMovedNew", "swMovedWhere"};
+constexpr MovedTexts knowledgeBaseMoved{"kbMoved1", "kbMoved3", "kbMovedFind", "kbMovedNew", "kbMovedWhere"};
+
+// The document is neither where the planner saw it last nor beside the planner: the pupil is told
+// before a new document takes its place, and may look for it. The study document found so is answered
+// in chosen.
+MovedAnswer askForMovedDocument(const String& savedPath, const MovedTexts& texts, Ref<FolderItem>& chosen) {
   using generalUtils::MU;
-  const Integer answer =
-      dialogUtils::queryDialog(MU("swMoved1"), MU("swMoved2") + savedPath + EndOfLine() + MU("swMoved3"),
-                               MU("swMovedFind"), MU("B annul"), MU("swMovedNew"));
+  const Integer answer = dialogUtils::queryDialog(
+      MU(texts.notFound), MU("swMoved2") + savedPath + EndOfLine() + MU(texts.question), MU(texts.find),
+      MU("B annul"), MU(texts.makeNew));
   if (answer == 2) return MovedAnswer::makeNew;
   if (answer != 1) return MovedAnswer::cancelled;
   // The dialog starts where the document was, or as near as still exists.
   Ref<FolderItem> start = savedPath.empty() || savedPath[0] != '/' ? nullptr : GetFolderItem(savedPath);
   while (start && !start->IsFolder()) start = start->Parent();
   Ref<FileType> type = documentPreferredType[0];
-  Ref<FolderItem> chosen =
-      Modal::responder().openFileIn(start, MU("swMovedWhere"), type ? type->Extensions : String());
+  chosen = Modal::responder().openFileIn(start, MU(texts.where), type ? type->Extensions : String());
   if (!chosen) return MovedAnswer::cancelled;
   if (!isOpenableStudyFile(chosen)) {
     const bool otherVersion = documentKindHeld(chosen) == -3;
     trace::msgReadError(chosen, generalUtils::theApplicationLanguage,
                         otherVersion ? trace::ReadCause::otherVersion : trace::ReadCause::notADocument);
+    chosen = nullptr;
     return MovedAnswer::cancelled;
   }
+  trace::put("<askForMovedDocument> " + savedPath + " is now " + chosen->AbsolutePath());
+  return MovedAnswer::found;
+}
+
+// A work's document found so becomes the work's, and the planner will keep its new place.
+MovedAnswer askForMovedDocument(const Ref<trovSchoolwork>& work, const String& savedPath) {
+  Ref<FolderItem> chosen;
+  const MovedAnswer moved = askForMovedDocument(savedPath, workMoved, chosen);
+  if (moved != MovedAnswer::found) return moved;
   if (auto page = cast<trovAgendaView>(work->myAgenda.lock()))
     page->trackSWfile(work, chosen);
   else
     work->projectFile = chosen;
-  trace::put("<askForMovedDocument> " + savedPath + " is now " + chosen->AbsolutePath());
-  return MovedAnswer::found;
+  return moved;
 }
 
 // The text after the last separator; false when the text holds none.
@@ -92,6 +114,39 @@ Ref<FolderItem> existingChild(const Ref<FolderItem>& folder, const String& name)
 
 String savedText(const Ref<pPlainString>& saved) {
   return saved ? saved->text : String();
+}
+
+// The planner file's path and the work's record number in it: what names a work across a close and a
+// new opening of its planner. Empty for a planner never saved.
+String workKeyIn(const Ref<qelDocument>& planner, const Ref<trovSchoolwork>& work) {
+  if (!planner || !planner->f || !planner->f->vf || !work || !work->pID()) return String();
+  return planner->f->vf->AbsolutePath() + "#" + Str(work->pID()->no);
+}
+
+Ref<qelDocument> plannerOf(const Ref<trovSchoolwork>& work) {
+  auto page = cast<trovAgendaView>(work->myAgenda.lock());
+  return page ? page->agendaDocument.lock() : nullptr;
+}
+
+Ref<trovDocument> documentOfWindow(const Ref<Window>& w) {
+  auto docWindow = cast<qelDocWindow>(w);
+  return docWindow ? cast<trovDocument>(docWindow->theDocument.lock()) : nullptr;
+}
+
+// The open document left behind by this work when its planner closed, linked to the work again.
+Ref<Window> documentLeftBehind(const Ref<trovSchoolwork>& work) {
+  const String key = workKeyIn(plannerOf(work), work);
+  if (key.empty()) return nullptr;
+  for (Integer i = 0, n = Window::WindowCount(); i < n; ++i) {
+    Ref<Window> w = Window::WindowAt(i);
+    Ref<trovDocument> doc = documentOfWindow(w);
+    if (!doc || doc->workLeftBehind != key || doc->liveSchoolwork.lock()) continue;
+    doc->workLeftBehind.clear();
+    doc->liveSchoolwork = Ref<Object>(work);
+    doc->liveAgenda = work->myAgenda.lock();
+    return w;
+  }
+  return nullptr;
 }
 }  // namespace
 
@@ -124,10 +179,23 @@ Ref<Window> swFindWindow(const Ref<trovSchoolwork>& work) {
   if (subject) {
     if (catalog) catalog->setWindowAT(k, found);
   } else {
+    // An unsaved document has no file to be found by: after its planner was closed and opened again,
+    // only what the document remembered of its work tells it.
+    if (!found) found = documentLeftBehind(work);
     work->liveWindow = found;
   }
   if (found) trace::put("<swFindWindow> found " + found->Title());
   return found;
+}
+
+void swRememberWorkDocuments(const Ref<qelDocument>& planner, const Ref<qelView>& page) {
+  Ref<qelList> works = page ? page->content() : nullptr;
+  for (Integer i = 0; works && i <= works->uBound(); ++i) {
+    auto work = cast<trovSchoolwork>(works->getObj(i));
+    if (!work || work->isKB()) continue;
+    Ref<trovDocument> doc = documentOfWindow(work->liveWindow.lock());
+    if (doc) doc->workLeftBehind = workKeyIn(planner, work);
+  }
 }
 
 void swOpenProjectFile(const Ref<trovSchoolwork>& work, const Ref<FolderItem>& file,
@@ -262,6 +330,18 @@ void swShowProjectFile(const Ref<uiEvent>& ev, const Ref<trovSchoolwork>& work) 
     if (Ref<FolderItem> f = swLocateFileAdaptively(ev, path)) {
       catalog->setFileAT(k, f);
       swOpenProjectFile(work, f, today, false);
+      return;
+    }
+    // A knowledge base moved away is asked for as a work's document is, before a blank copy stands in.
+    Ref<FolderItem> chosen;
+    const MovedAnswer moved = askForMovedDocument(path, knowledgeBaseMoved, chosen);
+    if (moved == MovedAnswer::cancelled) return;
+    if (moved == MovedAnswer::found) {
+      catalog->setFileAT(k, chosen);
+      swOpenProjectFile(work, chosen, today, false);
+      // The planner keeps the new place at its next save.
+      if (auto page = cast<trovAgendaView>(work->myAgenda.lock()))
+        page->trackKBfile(cast<qelDocWindow>(catalog->windowAT(k)), chosen);
       return;
     }
   }

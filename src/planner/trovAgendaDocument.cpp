@@ -7,6 +7,7 @@
 #include "planner/btnAddKBmenu.h"
 #include "planner/btnToolBigLabel.h"
 #include "planner/globAgenda.h"
+#include "planner/globTROV_planner.h"
 #include "planner/kbCatalog.h"
 #include "planner/trovAgendaInterface.h"
 #include "planner/trovAgendaView.h"
@@ -94,6 +95,11 @@ bool trovAgendaDocument::saveFileReally() {
   const bool written = qelDocument::saveFileReally();
   docManagement::trackAgendaSave(f ? f->vf : nullptr, written);
   return written;
+}
+
+void trovAgendaDocument::close() {
+  globTROV::swRememberWorkDocuments(Ref<qelDocument>(selfRef(this)), agendaView);
+  trovDocument::close();
 }
 
 void trovAgendaDocument::insertNewSchoolwork(const Ref<uiEvent>& ev) {

@@ -28,6 +28,8 @@ class trovAgendaDocument : public trovDocument {
   void linkStuffCustom() override;
   void initInterface() override;
   bool saveFileReally() override;
+  // The works' open documents remember their works first, for the planner opened again.
+  void close() override;
   void firstViewActivation() override;
   virtual void insertNewSchoolwork(const Ref<uiEvent>& ev);
 

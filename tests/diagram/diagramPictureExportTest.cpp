@@ -15,9 +15,12 @@
 #include "foundation/bColor.h"
 #include "foundation/bGContext.h"
 #include "foundation/bRect.h"
+#include "framework/objects/qelList.h"
+#include "graphics/bGraphics.h"
 #include "graphics/paintStyle.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "support/pixelSupport.h"
 #include "support/uiDriver.h"
 
 namespace {
@@ -94,6 +97,43 @@ TEST_F(DiagramPicture, ThePictureShowsEveryBoxWhereverTheWindowStood) {
       for (Integer x = 0; x < pic->Width(); x += 3)
         if (pic->Graphics()->Pixel(x, y) != plain->Graphics()->Pixel(x, y)) ++differing;
     EXPECT_EQ(differing, 0) << "the same picture as at zoom 1 unscrolled";
+  }
+}
+
+TEST_F(DiagramPicture, APictureOrAPrintShowsNoSelectionAndTheSelectionStays) {
+  // The page printed into a sheet picture, as a print draws each page.
+  const auto printed = [&] {
+    Ref<Picture> sheet = Picture::create(700, 600, 32);
+    auto g = make<bGraphics>(sheet->Graphics(), make<bGContext>());
+    g->forPrinting = true;
+    g->setForeColor(Color(0xFFFFFF));
+    g->fillRect(0, 0, 700, 600, 0, false);
+    topo->printScaledIntoArea(ev, g, make<bRect>(10, 10, 680, 580), 2, 2);
+    return sheet;
+  };
+  const Ref<Picture> plain = exportedAt(0, 0, 1), plainPrint = printed();
+  ASSERT_TRUE(plain && plainPrint);
+  struct Case {
+    const char* what;
+    std::vector<Ref<qelObject>> selected;
+  };
+  const Case cases[] = {{"one box", {three[0]}},
+                        {"two boxes", {three[0], three[2]}},
+                        {"a link", {cast<qelObject>(topo->content()->spList.back())}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    topo->selectAddAlone(c.selected[0]);
+    for (size_t i = 1; i < c.selected.size(); ++i) topo->selectAdd(c.selected[i]);
+    // On the screen the selection shows.
+    pupil->redraw();
+    Ref<Picture> pic = topo->exportAsPNG(ev);
+    ASSERT_TRUE(pic);
+    ASSERT_EQ(pic->Width(), plain->Width());
+    ASSERT_EQ(pic->Height(), plain->Height());
+    EXPECT_EQ(differingPixels(pic, plain), 0) << "the picture is the one of the page with nothing selected";
+    EXPECT_EQ(differingPixels(printed(), plainPrint), 0) << "so is the print";
+    for (const Ref<qelObject>& o : c.selected) EXPECT_TRUE(o->selected());
+    EXPECT_EQ(topo->selection->uBound() + 1, Integer(c.selected.size()));
   }
 }
 

@@ -2,8 +2,8 @@
 // whatever its name or the command; a file that is no document, or a document of another version of the
 // program, says why it cannot be read and opens nothing; a file cut short says it is damaged (without the
 // progress box over that message): cut between two records it opens as a damaged copy, cut right after its
-// names it opens nothing, and one written before the record count opens as before; a planner's work whose
-// document moved asks before a new one takes its place.
+// names it opens as an empty untitled copy, and one written before the record count opens as before; a
+// planner's work whose document moved asks before a new one takes its place.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -264,22 +264,31 @@ TEST_P(FileKinds, PlannerCutBetweenRecords) {
   EXPECT_EQ(worksOf(frontPlanner(s)).size(), 2u);
 }
 
-TEST_P(FileKinds, CutRightAfterItsNamesADocumentOrPlannerOpensNothing) {
+TEST_P(FileKinds, CutRightAfterItsNamesADocumentOrPlannerOpensAsAnEmptyUntitledCopy) {
   Session s(GetParam());
+  const String file = s.say("File", "Fichier");
   saveUnderAndLeave(s, "notes.vyx", "kept.vyx");
   newPlannerWithTwoWorks(s);
   saveUnderAndLeave(s, "year.agda", "kept.agda");
   const size_t windows = s.windowCount();
   BoxesUnderMessages boxes(s);
+  int copies = 0;
   for (const char* name : {"notes.vyx", "year.agda"}) {
     SCOPED_TRACE(name);
+    const bool planner = String(name) == "year.agda";
     const String whole = testSupport::readBytes(s.inHome(name));
     // Not one record left, not even the count: the name table names a count that no record gives.
     const String cut = whole.substr(0, storeBytes::recordStarts(whole)[0]);
-    testSupport::writeBytes(s.inHome(String("cut-") + name), cut);
+    const String cutName = String("cut-") + name;
+    testSupport::writeBytes(s.inHome(cutName), cut);
     boxes.counts.clear();
     for (const String& command : {s.say("Open", "Ouvrir"), s.say("Open Planner", "Ouvrir un agenda")}) {
-      const std::vector<AskedQuestion> asked = openWith(s, command, s.inHome(String("cut-") + name));
+      SCOPED_TRACE(command);
+      // A planner's copy asks its settings, as a new planner does.
+      const Integer played = s.dialogsPlayed();
+      if (planner) s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
+      const std::vector<AskedQuestion> asked = openWith(s, command, s.inHome(cutName));
+      EXPECT_EQ(s.dialogsPlayed(), played + (planner ? 1 : 0));
       ASSERT_EQ(asked.size(), 1u);
       EXPECT_EQ(asked[0].kind, "msgBox");
       EXPECT_EQ(
@@ -288,10 +297,32 @@ TEST_P(FileKinds, CutRightAfterItsNamesADocumentOrPlannerOpensNothing) {
           0u)
           << asked[0].message;
       EXPECT_NE(asked[0].message.find(damagedText(s)), String::npos) << asked[0].message;
-      // Nothing was read to make a copy of, and nothing opens under the file's name.
-      EXPECT_EQ(s.windowCount(), windows);
-      EXPECT_EQ(s.frontWindow()->Title(), "kept");
-      EXPECT_EQ(testSupport::readBytes(s.inHome(String("cut-") + name)), cut);
+      // An empty untitled copy of the kind the file holds, drawn as any window; the file stays as it was.
+      ASSERT_EQ(s.windowCount(), windows + 1);
+      EXPECT_EQ(s.frontWindow()->Title(), "(?)" + generalUtils::withoutExtension(cutName));
+      Ref<qelDocument> copy = frontDocument(s);
+      ASSERT_TRUE(copy);
+      EXPECT_FALSE(copy->f->vf) << "an untitled copy";
+      EXPECT_EQ(bool(frontPlanner(s)), planner);
+      if (planner) {
+        EXPECT_TRUE(worksOf(frontPlanner(s)).empty());
+      }
+      s.runUntilIdle();
+      EXPECT_EQ(testSupport::readBytes(s.inHome(cutName)), cut);
+      // Saved elsewhere, it is a document of its own that opens without a word.
+      const String saved = "copy-" + Str(++copies) + (planner ? ".agda" : ".vyx");
+      s.dialogs().files.push_back(s.inHome(saved));
+      ASSERT_TRUE(s.choose({file, s.say("Save as...", "Enregistrer sous...")}));
+      ASSERT_TRUE(s.inHome(saved)->Exists());
+      EXPECT_EQ(testSupport::readBytes(s.inHome(cutName)), cut);
+      ASSERT_TRUE(s.choose({file, s.say("Close", "Fermer")}));
+      ASSERT_EQ(s.windowCount(), windows);
+      EXPECT_TRUE(openWith(s, command, s.inHome(saved)).empty());
+      ASSERT_EQ(s.windowCount(), windows + 1);
+      EXPECT_EQ(s.frontWindow()->Title(), generalUtils::withoutExtension(saved));
+      EXPECT_EQ(bool(frontPlanner(s)), planner);
+      ASSERT_TRUE(s.choose({file, s.say("Close", "Fermer")}));
+      ASSERT_EQ(s.windowCount(), windows);
     }
     EXPECT_EQ(boxes.counts, (std::vector<size_t>{0, 0})) << "the progress box stayed over the message";
   }

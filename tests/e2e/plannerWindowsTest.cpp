@@ -87,5 +87,53 @@ TEST_P(PlannerWindows, AWorksDocumentAskedForAgainIsTheWindowAlreadyOpen) {
   }
 }
 
+TEST_P(PlannerWindows, AWorksUnsavedDocumentIsFoundAgainByItsPlannerClosedAndOpenedAgain) {
+  Session s(GetParam());
+  const String file = s.say("File", "Fichier");
+  ASSERT_TRUE(e2e::newPlanner(s));
+  const String firstPlanner = s.frontWindow()->Title();
+  s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
+  ASSERT_TRUE(s.choose({file, s.say("New Document", "Nouveau document")}));
+  const auto clickIcon = [&](const Ref<trovSchoolwork>& work) {
+    auto& d = s.driver();
+    const uiDriver::Found icon = e2e::spriteOf(d, work->btnFileOpener);
+    ASSERT_TRUE(icon) << e2e::describe(d);
+    d.click(icon);
+    s.runUntilIdle();
+  };
+  auto works = e2e::worksOf(e2e::frontPlanner(s));
+  ASSERT_EQ(works.size(), 1u);
+  clickIcon(works[0]);
+  const Ref<qelDocWindow> studyWindow = s.frontWindow();
+  ASSERT_FALSE(e2e::frontPlanner(s));
+  const String studyTitle = studyWindow->Title();
+
+  // The planner saved and closed; the work's document, never saved, stays open.
+  ASSERT_TRUE(s.choose({s.say("Window", "Fenêtre"), firstPlanner}));
+  ASSERT_TRUE(e2e::frontPlanner(s));
+  s.dialogs().files.push_back(s.inHome("year.agda"));
+  ASSERT_TRUE(s.choose({file, s.say("Save as...", "Enregistrer sous...")}));
+  ASSERT_TRUE(s.choose({file, s.say("Close", "Fermer")}));
+  const size_t windows = s.windowCount();
+
+  // Opened again, its work's icon brings that document to the front; no second copy opens, and once
+  // found it is found again.
+  s.dialogs().files.push_back(s.inHome("year.agda"));
+  ASSERT_TRUE(s.choose({file, s.say("Open Planner", "Ouvrir un agenda")}));
+  const Ref<qelDocWindow> plannerWindow = s.frontWindow();
+  works = e2e::worksOf(e2e::frontPlanner(s));
+  ASSERT_EQ(works.size(), 1u);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (s.frontWindow() != plannerWindow) {
+      ASSERT_TRUE(s.choose({s.say("Window", "Fenêtre"), plannerWindow->Title()}));
+    }
+    clickIcon(works[0]);
+    EXPECT_EQ(s.windowCount(), windows + 1);
+    EXPECT_EQ(s.frontWindow(), studyWindow);
+    EXPECT_EQ(s.frontWindow()->Title(), studyTitle);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pupil, PlannerWindows, ::testing::Values(Edition::English, Edition::French),
                          e2e::editionParamName);

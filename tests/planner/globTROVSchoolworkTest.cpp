@@ -339,6 +339,59 @@ TEST_F(SchoolworkDocuments, ASubjectItemOpensItsKnowledgeBaseOrSaysTheTemplateIs
   ASSERT_EQ(docManagement::recentList.size(), 1u);
 }
 
+TEST_F(SchoolworkDocuments, AKnowledgeBaseMovedAwayIsAskedForBeforeACopyOfTheTemplateStandsIn) {
+  studyFile("app", "KB.vyx");
+  Ref<FolderItem> found = studyFile("usb", "History notes.vyx");
+  const String gone = root + "/subjects/History.vyx";
+  folder("subjects");
+  struct Case {
+    const char* answer;
+    bool chooses;
+    // What opens: "" nothing, "copy" the template's untitled copy, "found" the file chosen.
+    String opens;
+  };
+  const std::vector<Case> cases = {
+      {"B annul", false, ""},
+      {"kbMovedNew", false, "copy"},
+      {"kbMovedFind", false, ""},
+      {"kbMovedFind", true, "found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.answer) + (c.chooses ? " and a file" : ""));
+    for (const Ref<qelDocument>& d : std::vector(docManagement::documentList))
+      if (d->theWindow()) d->theWindow()->CloseForQuit();
+    page->catalog = make<kbCatalog>();
+    page->catalog->append(Color(0xFF0000), "k0", "History");
+    page->catalog->kbPATH[0] = gone;
+    dialogs->asked.clear();
+    dialogs->answer(generalUtils::MU(c.answer));
+    if (String(c.answer) == "kbMovedFind") dialogs->files = {c.chooses ? found : nullptr};
+    globTROV::swShowProjectFile(nullptr, subjectItem(0));
+    ASSERT_FALSE(dialogs->asked.empty());
+    EXPECT_EQ(dialogs->asked[0].kind, "messageDialog");
+    EXPECT_EQ(dialogs->asked[0].dialog.actionCaption, generalUtils::MU("kbMovedFind"));
+    const MessageDialogAsk& asked = dialogs->asked[0].dialog;
+    EXPECT_EQ(asked.message + asked.explanation, generalUtils::MU("kbMoved1") + generalUtils::MU("swMoved2") +
+                                                     gone + EndOfLine() + generalUtils::MU("kbMoved3"));
+    if (c.opens.empty()) {
+      EXPECT_TRUE(docManagement::documentList.empty());
+      EXPECT_FALSE(page->catalog->fileAT(0));
+      continue;
+    }
+    ASSERT_EQ(docManagement::documentList.size(), 1u);
+    Ref<qelDocument> opened = docManagement::documentList[0];
+    EXPECT_EQ(page->catalog->windowAT(0), Ref<Window>(opened->theWindow()));
+    if (c.opens == "copy") {
+      EXPECT_EQ(pathOf(opened), "");
+      EXPECT_FALSE(page->catalog->fileAT(0));
+    } else {
+      EXPECT_EQ(pathOf(opened), found->AbsolutePath());
+      ASSERT_TRUE(page->catalog->fileAT(0));
+      EXPECT_EQ(page->catalog->fileAT(0)->AbsolutePath(), found->AbsolutePath());
+    }
+  }
+}
+
 TEST_F(SchoolworkDocuments, BeforeQuittingOnlyChangedDocumentsAfterThePlannerComeForward) {
   EXPECT_FALSE(globTROV::swFindAgendaWindow());
   // Made in the order B, C, A, then the planner; registered as [A, planner, B, C].

@@ -97,10 +97,16 @@ bool qelDocument::acceptRead(const Ref<FolderItem>& file, Integer answer) {
     // A damaged file: what was read opens as an untitled copy, so that the original is never overwritten
     // with part of itself.
     trace::msgReadError(file, generalUtils::theApplicationLanguage, trace::ReadCause::damaged);
-    // Nothing read whole (a record count taken out leaves its row dead): nothing to open.
+    // Nothing read whole (a record count taken out leaves its row dead): the copy is an empty document,
+    // built on a store of its own as a new document is, with nothing of the names the file began with.
     bool anyRecord = false;
     for (Integer r = 1; r <= depot->rowCount() && !anyRecord; ++r) anyRecord = !depot->isDead(r);
-    if (!anyRecord) return false;
+    if (!anyRecord) {
+      depot = make<ddDepot>();
+      // Nor anything else of the file: the copy is stamped as a new document is, not as an old file.
+      f->vf = nullptr;
+      if (f->ddf) f->ddf->folderFile = nullptr;
+    }
     openAsTemplate = true;
   }
   return true;

@@ -13,6 +13,8 @@
 #include "editing/uiEditor.h"
 #include "foundation/bGContext.h"
 #include "foundation/trace.h"
+#include "framework/objects/qelList.h"
+#include "framework/objects/qelObject.h"
 #include "framework/view/bVContext.h"
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
@@ -53,10 +55,34 @@ class closedWhileDrawn {
  private:
   std::vector<Ref<uiEditor>> closed_;
 };
+
+// The selected objects drawn unselected for one drawing, without their halos and handles, selected again
+// when it ends, even when it throws. The selection itself does not change.
+class unselectedWhileDrawn {
+ public:
+  explicit unselectedWhileDrawn(const Ref<qelList>& selection) {
+    if (!selection) return;
+    for (const Ref<uiSprite>& sprite : selection->spList) {
+      auto object = cast<qelObject>(sprite);
+      if (!object || !object->isSelected) continue;
+      object->isSelected = false;
+      unselected_.push_back(object);
+    }
+  }
+  ~unselectedWhileDrawn() {
+    for (const Ref<qelObject>& object : unselected_) object->isSelected = true;
+  }
+  unselectedWhileDrawn(const unselectedWhileDrawn&) = delete;
+  unselectedWhileDrawn& operator=(const unselectedWhileDrawn&) = delete;
+
+ private:
+  std::vector<Ref<qelObject>> unselected_;
+};
 }  // namespace
 
 void qelView::drawApart(const Ref<uiEvent>& ev, const std::function<void()>& drawing) {
   closedWhileDrawn closed(ev);
+  unselectedWhileDrawn unselected(selection);
   ValueKept<bool> apart(drawingApart, true);
   drawing();
 }

@@ -111,6 +111,8 @@ void trovGameMasterView::avancePhase(const Ref<uiEvent>& ev) {
   stepPhase = 0;
   userIsFree = false;
   if (phase == 0) laQuestion = nullptr;
+  // The field takes a number of questions in digits while it asks for one, and any answer after.
+  if (panelField) panelField->digitsOnly = phase == 2;
   if (Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>())
     canvas->activateEditor(ev, nullptr, false);
 }
@@ -120,6 +122,7 @@ void trovGameMasterView::startPhase(Integer p) {
   stepPhase = 0;
   userIsFree = false;
   laQuestion = nullptr;
+  if (panelField) panelField->digitsOnly = phase == 2;
 }
 
 void trovGameMasterView::phase_0_introduction(const Ref<uiEvent>& ev) {

@@ -166,6 +166,9 @@ std::span<const Row> rows() {
       {"EndDate", "End Date", "Date de fin"},
       {"DueDate", "Due Date", "Date d'échéance"},
       {"CreaDate", "Created", "Date de création"},
+      // The index's narrow columns: the kind of each page, and the tick the pupil gives a page done.
+      {"idxColKind", "Kind", "Type"},
+      {"idxColDone", "\u2713", "\u2713"},
       {"AAAA-MM-JJ", "YYYY-MM-DD", "AAAA-MM-JJ"},
       {"Début, AAAA-MM-JJ", "Beginning", "Début"},
       {"Fin, AAAA-MM-JJ", "End", "Fin"},
@@ -311,6 +314,15 @@ std::span<const Row> rows() {
       {"swMovedFind", "Look for It...", "Le chercher..."},
       {"swMovedNew", "New Document", "Nouveau document"},
       {"swMovedWhere", "Where is the document of this work?", "Où est le document de ce travail\u00A0?"},
+      // A planner's subject whose knowledge base is no longer where the planner saw it last.
+      {"kbMoved1", "The knowledge base of this subject was not found.",
+       "La base de connaissances de cette matière est introuvable."},
+      {"kbMoved3", "Look for it, or make a new knowledge base in its place?",
+       "Voulez-vous la chercher, ou créer une nouvelle base de connaissances à sa place\u00A0?"},
+      {"kbMovedFind", "Look for It...", "La chercher..."},
+      {"kbMovedNew", "New Knowledge Base", "Nouvelle base"},
+      {"kbMovedWhere", "Where is the knowledge base of this subject?",
+       "Où est la base de connaissances de cette matière\u00A0?"},
   };
   return table;
 }

@@ -92,6 +92,9 @@ class trovDocument : public plixDocument,
   // is freed; nil for a document opened any other way.
   WeakRef<Object> liveSchoolwork;
   WeakRef<Object> liveAgenda;
+  // The saved planner and the work's record in it, kept when that planner closes while the document stays
+  // open, so that the planner opened again finds its work's document; empty otherwise.
+  String workLeftBehind;
   Ref<btnViewNavigator> contentViewNavigator;
 
   // --- Construction steps

@@ -445,11 +445,18 @@ std::vector<Ref<trovViewObject>> trovGroupView::shownPages() {
 
 void trovGroupView::drawColumnName(const Ref<bGraphics>& g, Integer column, Integer x, Integer y, Integer w,
                                    Integer h) {
-  // The glyph and check columns are too narrow for a word: their rows say what they hold.
-  const char* key = column == 1 ? "explicTitrePage" : column == 2 ? "CreaDate" : nullptr;
-  if (!key) return;
-  g->textSettings(generalUtils::theFontSystem, 10, false, false, false);
-  const String name = g->fitWithEllipsis(generalUtils::MU(key), w - 22);
+  // The kind and check columns are narrow: a short name in small letters, a tick for what is ticked, each
+  // left of the sort icon as the wide columns' names are.
+  struct Named {
+    const char* key;
+    Integer size;
+    Integer room;
+  };
+  static const Named names[4] = {
+      {"idxColKind", 8, 18}, {"explicTitrePage", 10, 22}, {"CreaDate", 10, 22}, {"idxColDone", 10, 18}};
+  const Named& named = names[std::clamp<Integer>(column, 0, 3)];
+  g->textSettings(generalUtils::theFontSystem, named.size, false, false, false);
+  const String name = g->fitWithEllipsis(generalUtils::MU(named.key), w - named.room);
   const Integer ascent = Integer(g->textAscent());
   // Darker than the header's lines, so that the name reads on the band and on the sorted cell.
   g->setForeColor(mathAndGraphics::HSB(60, 60, 40));

@@ -144,7 +144,7 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   // downwards; other objects of the content are not listed. The page counter and the previous and next
   // page buttons go by it.
   std::vector<Ref<trovViewObject>> shownPages();
-  // The name of a column in its header cell, left of the sort icon; the glyph and check columns have none.
+  // The name of a column in its header cell, left of the sort icon.
   void drawColumnName(const Ref<bGraphics>& g, Integer column, Integer x, Integer y, Integer w, Integer h);
   // The creation key of a page: its date as year/month/day and 100000 plus its identifier.
   static String creationKey(const Ref<trovViewObject>& pageObject);

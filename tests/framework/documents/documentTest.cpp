@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/globVersionUp.h"
+#include "canvas/uiCanvas.h"
 #include "foundation/generalUtils.h"
 #include "foundation/progress.h"
 #include "framework/documents/closeDocuments.h"
@@ -495,19 +496,33 @@ TEST_F(Documents, ADocumentCutBetweenTwoRecordsOpensAsACopyAndOneWithoutItsCount
   EXPECT_EQ(storeBytes::recordStarts(fileBytes(path("whole.vyx"))).size(), starts.size());
 
   // Cut right after the names (the count they name is not there) or right after the count: the read
-  // error, and nothing to open; the file stays as it is.
+  // error and an untitled copy, empty as a new document is, which saves elsewhere as one; the file stays
+  // as it is.
   for (size_t kept : {size_t(0), size_t(1)}) {
     SCOPED_TRACE(kept);
     const String cut = whole.substr(0, starts[kept]);
     putBytes(path("cut.vyx"), cut);
     dialogs->asked.clear();
-    EXPECT_FALSE(open("cut.vyx"));
+    auto c = open("cut.vyx");
+    ASSERT_TRUE(c);
     ASSERT_EQ(dialogs->asked.size(), 1u);
     EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [cut.vyx]"), String::npos);
     EXPECT_NE(dialogs->asked[0].message.find("The file is damaged"), String::npos)
         << dialogs->asked[0].message;
-    EXPECT_TRUE(docManagement::documentList.empty());
+    EXPECT_EQ(c->privWin->Title(), "(?)cut");
+    EXPECT_FALSE(c->f->vf);
+    c->theCanvas()->drawRemote();
+    c->setChanged(true);
+    dialogs->files.push_back(make<FolderItem>(path("saved.vyx")));
+    ASSERT_TRUE(c->save());
+    c->privWin->CloseForQuit();
     EXPECT_EQ(fileBytes(path("cut.vyx")), cut);
+    dialogs->asked.clear();
+    auto saved = open("saved.vyx");
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_EQ(saved->privWin->Title(), "saved");
+    saved->privWin->CloseForQuit();
   }
   // Cut between two records: the read error, an untitled copy of what is left, the file untouched.
   for (size_t kept : {size_t(2), starts.size() / 2, starts.size() - 2}) {

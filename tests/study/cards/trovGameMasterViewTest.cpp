@@ -19,6 +19,7 @@
 #include "platform/Beep.h"
 #include "study/cards/quizFlowSupport.h"
 #include "study/cards/trovGamePanel.h"
+#include "text/textObj.h"
 #include "tools/buttons/btnPlainText.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(QuizFlow, EnteringLeavingMidQuestionAndEnteringAgainStartsANewQuiz) {
 TEST_F(QuizFlow, ANumberOfQuestionsThatIsNoWholeNumberFromOneIsToldAndTypedAgain) {
   twelveQuestions();
   enter();
-  for (const char* typed : {"0", "-3", "abc", "2.9", "3a"}) {
+  for (const char* typed : {"0", "000"}) {
     SCOPED_TRACE(typed);
     ask(typed);
     frames(1);
@@ -103,12 +104,55 @@ TEST_F(QuizFlow, ANumberOfQuestionsThatIsNoWholeNumberFromOneIsToldAndTypedAgain
     EXPECT_EQ(quiz->panelMessage, generalUtils::MU("xptx_userNbQbad") + "12");
     EXPECT_EQ(quiz->panelField->text(), typed);
   }
+  // Emptied, the field is told at OK too.
+  waitFor(2);
+  drv->key("Backspace");
+  clickOK();
+  frames(1);
+  EXPECT_EQ(quiz->phase, 2);
+  EXPECT_EQ(quiz->panelMessage, generalUtils::MU("xptx_userNbQbad") + "12");
   // A good number then starts the quiz, under the question again.
   ask("4");
   frames(1);
   EXPECT_EQ(quiz->phase, 3);
   EXPECT_EQ(quiz->askedMaxQ, 4);
   EXPECT_EQ(quiz->panelMessage, generalUtils::MU("xptx_userTry"));
+}
+
+TEST_F(QuizFlow, TheNumberOfQuestionsTakesDigitsOnlyWhileTypedAndAnyTextAfter) {
+  twelveQuestions();
+  enter();
+  waitFor(2);
+  // Each typed over the proposed number, selected: what is not a digit is refused with a beep.
+  struct Case {
+    String typed;
+    String shown;
+    Integer beeps;
+  } cases[] = {{"abc", "12", 3}, {"-3", "3", 1}, {"2.9", "29", 1}, {"3a", "3", 1},
+               {" 4 ", "4", 2},  {"é5", "5", 1}, {"07", "07", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    quiz->panelField->changeSrcData("12");
+    quiz->panelField->selectAll(ev());
+    Beep::resetCount();
+    drv->type(c.typed);
+    frames(1);
+    EXPECT_EQ(quiz->panelField->text(), c.shown);
+    EXPECT_EQ(Beep::count(), c.beeps);
+    EXPECT_EQ(quiz->phase, 2);
+  }
+  // Pasted text is held to digits too.
+  quiz->panelField->changeSrcData("");
+  Beep::resetCount();
+  auto five = make<textObj>();
+  five->becomesWith("five", nullptr);
+  quiz->panelField->directInsertReplace(ev(), five, false);
+  EXPECT_EQ(quiz->panelField->text(), "");
+  EXPECT_EQ(Beep::count(), 1);
+  // The answer to a question is any text.
+  ask("2");
+  answer("Magma, 3 km");
+  EXPECT_EQ(quiz->phase, 6);
 }
 
 TEST_F(QuizFlow, PagesWithoutAQuestionAreToldWhenThePupilAsksForSome) {

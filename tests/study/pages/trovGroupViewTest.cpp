@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "canvas/uiButton.h"
 #include "foundation/bDate.h"
 #include "foundation/bGContext.h"
@@ -352,45 +354,45 @@ TEST_F(IndexCatalog, TheTableFollowsTheViewSize) {
   }
 }
 
-// The title and date columns are named in their header cells, in the edition's language, left of their
-// sort icons; the narrow glyph and check columns say nothing there.
-TEST_F(IndexCatalog, TheTitleAndDateColumnsAreNamedInTheirHeaders) {
+// Every column is named in its header cell, in the edition's language, whole and left of its sort icon:
+// the narrow kind and check columns in small letters and with a tick.
+TEST_F(IndexCatalog, EveryColumnIsNamedInItsHeader) {
   testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage};
   globTROV::initTROVtranslationDict();
   struct Edition {
     Integer language;
-    const char *title, *date;
+    std::array<const char*, 4> names;
   };
-  for (const Edition& e :
-       {Edition{0, "Page Title", "Created"}, Edition{1, "Titre de la page", "Date de création"}}) {
-    SCOPED_TRACE(e.title);
+  const Integer sizes[4] = {8, 10, 10, 10};
+  for (const Edition& e : {Edition{0, {"Kind", "Page Title", "Created", "\u2713"}},
+                           Edition{1, {"Type", "Titre de la page", "Date de création", "\u2713"}}}) {
+    SCOPED_TRACE(e.names[1]);
     generalUtils::theApplicationLanguage = e.language;
     Ref<trovGroupView> sub = subIndex(2);
     drawOn(sub, 1000, 700);
+    ASSERT_EQ(sub->indexColumnWidths[0], 38) << "the narrow columns keep their widths";
+    ASSERT_EQ(sub->indexColumnWidths[3], 32);
     const Integer B = 17 + Integer(sub->myTitleEditor->topH) + 12;
     const double bandTop = sub->bounds->y() + B - 17, bandBottom = sub->bounds->y() + B;
-    const double titleLeft = sub->bounds->x() + sub->indexColumnWidths[0];
-    const double dateLeft = titleLeft + sub->indexColumnWidths[1];
-    view->textSettings(generalUtils::theFontSystem, 10, false, false, false);
-    struct Named {
-      const char* name;
-      double left, width;
-    };
-    for (const Named& n : {Named{e.title, titleLeft, double(sub->indexColumnWidths[1])},
-                           Named{e.date, dateLeft, double(sub->indexColumnWidths[2])}}) {
-      SCOPED_TRACE(n.name);
-      const drawnText* t = view->find(n.name);
-      ASSERT_TRUE(t);
+    double left = sub->bounds->x();
+    for (size_t c = 0; c < 4; ++c) {
+      const char* name = e.names[c];
+      SCOPED_TRACE(name);
+      const double width = double(sub->indexColumnWidths[c]);
+      view->textSettings(generalUtils::theFontSystem, sizes[c], false, false, false);
+      const drawnText* t = view->find(name);
+      ASSERT_TRUE(t) << "the name is drawn whole";
       EXPECT_GT(t->y, bandTop);
       EXPECT_LE(t->y, bandBottom);
-      EXPECT_GE(t->x, n.left);
-      EXPECT_LE(t->x + view->stringWidth(n.name, false), n.left + n.width - 14) << "clear of the sort icon";
+      EXPECT_GE(t->x, left);
+      EXPECT_LE(t->x + view->stringWidth(name, false), left + width - 14) << "clear of the sort icon";
+      left += width;
     }
     // Nothing else is written in the header band.
     Integer inBand = 0;
     for (const auto& t : view->texts)
       if (t.y > bandTop && t.y <= bandBottom) ++inBand;
-    EXPECT_EQ(inBand, 2);
+    EXPECT_EQ(inBand, 4);
   }
 }
 
