@@ -190,8 +190,9 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' 'tests/*.cpp' '
 # one of its folder that defines `wire()`; start-up calls the floors' wire() in their order. A hook (as above),
 # a maker table's registration (listed "maker <header> <qualified name>") or a start-up value (listed "value
 # <header> <qualified name>") set in src/ by a floor above its declaration is set there only, and listed as
-# "wired <wiring file> <qualified name>"; a value outside every namespace is listed by its bare name. Tests
-# set stand-ins after wiring and are not looked at.
+# "wired <wiring file> <qualified name>"; a value outside every namespace is listed by its bare name. Hooks and
+# maker rows are set in the body of wire(), or in functions of the file that only wire() calls; a start-up
+# value may be worked out by a later step. Tests set stand-ins after wiring and are not looked at.
 git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
   RANKS="$ranks" perl -e '
   use strict; use warnings;
@@ -202,13 +203,52 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
   while (my $f = <STDIN>) { chomp $f; next unless -f $f; push @files, $f;
     local $/; open my $h, "<", $f or next; $text{$f} = <$h>;
     $includes{$f}{$1} = 1 while $text{$f} =~ /^\s*#\s*include\s*"([^"]+)"/mg; }
-  # The wiring file of each floor.
-  my %wiring;
+  # The wiring file of each floor, and what lies outside its wire() and the functions of the file that only
+  # wire() calls (a floor lends in steps): a function starts at the start of a line and ends at the first
+  # closing brace there.
+  my (%wiring, %outside);
   for my $f (grep { /\.cpp$/ } @files) {
     next unless $text{$f} =~ /^void\s+(?:\w+::)?wire\(\)\s*\{/m;
     my $l = layer($f);
     if ($wiring{$l}) { print "$f: a second wiring file of $l, beside $wiring{$l}\n"; $bad = 1; next; }
     $wiring{$l} = $f;
+    my %fn;
+    while ($text{$f} =~ /^(?!namespace\b|struct\b|class\b|enum\b|union\b)\w[^;{}()]*?\b(\w+)\s*\([^;{}]*?\)\s*(?:const\s*)?(?:->[^;{}]*)?\{.*?^\}/msg) {
+      push @{ $fn{$1} }, [$-[0], $+[0]];
+    }
+    # The functions wire() reaches through the file, less those called from outside them, until none is.
+    my $span = sub { map { substr($text{$f}, $_->[0], $_->[1] - $_->[0]) } @{ $fn{ $_[0] } } };
+    my %calls;
+    for my $name (keys %fn) { $calls{$name}{$_} = 1 for grep { $fn{$_} } map { /\b(\w+)\s*\(/g } $span->($name); }
+    my %cut;
+    my %reached;
+    while (1) {
+      %reached = (wire => 1);
+      my @todo = ("wire");
+      while (my $name = shift @todo) {
+        for my $called (keys %{ $calls{$name} }) {
+          next if $reached{$called} || $cut{$called};
+          $reached{$called} = 1;
+          push @todo, $called;
+        }
+      }
+      my @elsewhere = grep {
+        my $name = $_;
+        $name ne "wire" && (calledFromFiles($name, $f) || grep { !$reached{$_} && $calls{$_}{$name} } keys %calls)
+      } keys %reached;
+      last unless @elsewhere;
+      $cut{$_} = 1 for @elsewhere;
+    }
+    my $rest = $text{$f};
+    my @spans = sort { $b->[0] <=> $a->[0] } map { @{ $fn{$_} } } grep { $fn{$_} } keys %reached;
+    substr($rest, $_->[0], $_->[1] - $_->[0], "") for @spans;
+    $outside{$f} = $rest;
+  }
+  # Whether another file of src/ calls the function of the wiring file; a declaration is no call.
+  sub calledFromFiles {
+    my ($name, $file) = @_;
+    my $call = qr/^(?!\s*(?:[\w:<>,&*]+\s+)+\Q$name\E\s*\([^;{}]*\)\s*;).*(?<![\w.>])(?:\w+::)?\Q$name\E\s*\(/m;
+    return scalar grep { $_ ne $file && $text{$_} =~ $call } @files;
   }
   # What is wired: hooks found in the headers, makers and values listed.
   my (@items, %listed);
@@ -252,8 +292,15 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
       my $l = layer($f);
       next unless defined $rank{$l} && defined $rank{$own} && $rank{$l} > $rank{$own};
       my $near = $d->{kind} eq "hook" && ($includes{$f}{$hdr} || $f =~ /^\Q$stem\E(_\w+)?\.cpp$/);
-      next unless $text{$f} =~ $what || ($near && $text{$f} =~ /^[ \t]*\Q$name\E\s*=(?!=)/m);
+      my $plain = qr/^[ \t]*\Q$name\E\s*=(?!=)/m;
+      next unless $text{$f} =~ $what || ($near && $text{$f} =~ $plain);
       $by{$l}{$f} = 1;
+      # A hook or a maker row is lent in wire() and there only: the stand-in of a test goes in after the
+      # wiring, and no later step of the start-up replaces it.
+      next if $d->{kind} eq "value" || !defined $outside{$f};
+      next unless $outside{$f} =~ $what || ($near && $outside{$f} =~ $plain);
+      print "$f: sets $d->{kind} $full of $hdr outside wire()\n";
+      $bad = 1;
     }
     for my $l (sort { $rank{$a} <=> $rank{$b} } keys %by) {
       for my $f (sort keys %{ $by{$l} }) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The layer check on a scratch tree of a few files: it passes on a sound tree and fails, naming the cause,
 # on an unlisted upward include, a stale listed include, a file outside every floor, a hook set from above
-# without its line, a listed setter that no longer sets its hook, a hook that nothing sets, and wiring done
+# without its line, a listed setter that no longer sets its hook, a hook that nothing sets, wiring done
 # outside the wiring file of its floor or without its line (hooks, maker rows and start-up values, those
-# outside every namespace too, and each setter of a hook that two floors set).
+# outside every namespace too, and each setter of a hook that two floors set), and a hook or maker row set
+# in the wiring file outside wire() and the steps that only wire() calls.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 scratch=$(mktemp -d)
@@ -116,7 +117,9 @@ cat src/app/other.cpp | sed 's/later/wire/' >>src/app/high.cpp
 rm src/app/other.cpp
 sed -i 's/^void wire() {$/void lend() {/; 0,/^void lend() {$/s//void wire() {/' src/app/high.cpp
 printf 'wired src/app/high.cpp  low::registerThing\nwired src/app/high.cpp  low::startValue\n' >>scripts/layer-links.txt
-expect pass "a maker row and a start-up value set in the wiring file, with their lines"
+expect fail "a maker row set in the wiring file by a function wire() does not call" "src/app/high.cpp: sets maker low::registerThing of foundation/low.h outside wire()"
+sed -i 's/^  low::lent = \[\] {};$/&\n  lend();/' src/app/high.cpp
+expect pass "a maker row and a start-up value set by a step of wire(), with their lines"
 
 # A value outside every namespace, listed by its bare name, set through an element.
 sound
@@ -141,6 +144,20 @@ sed -i 's/^void lendToo() {$/void wire() {/' src/canvas/mid.cpp
 echo 'wired src/canvas/mid.cpp  low::lent' >>scripts/layer-links.txt
 expect pass "two setters of a hook, each in its floor's wiring file"
 rm -r src/canvas
+
+# Hooks are lent in wire() alone: not by a later step of the start-up in the wiring file, nor by a step of
+# wire() that another file calls too.
+sound
+printf '#include "foundation/low.h"\nvoid atFirstWindow() {\n  if (!low::lent) low::lent = [] {};\n}\n' >>src/app/high.cpp
+expect fail "a hook set in the wiring file outside wire()" "src/app/high.cpp: sets hook low::lent of foundation/low.h outside wire()"
+sed -i 's/^  low::lent = \[\] {};$/  atFirstWindow();/' src/app/high.cpp
+expect pass "a hook set by a step of wire() that nothing else calls"
+printf '#include "app/high.h"\nvoid build() {\n  atFirstWindow();\n}\n' >src/app/window.cpp
+expect fail "a hook set by a step of wire() that another file calls" "src/app/high.cpp: sets hook low::lent of foundation/low.h outside wire()"
+printf '#pragma once\nvoid atFirstWindow();\n' >src/app/high.h
+printf '#include "app/high.h"\nvoid build() {}\n' >src/app/window.cpp
+expect pass "a step of wire() declared in a header and called nowhere else"
+rm src/app/window.cpp
 
 sound
 printf 'void wire() {}\n' >src/app/second.cpp

@@ -171,10 +171,11 @@ void initHyper() {
                       "Ce lien n'a pas été ouvert\u00A0: un lien n'ouvre que des pages web, des adresses "
                       "électroniques, des documents du programme et des fichiers qui ne sont pas des "
                       "programmes.");
-  if (!documentOpener) documentOpener = docManagement::documentOpen;
 }
 
 void wire() {
+  // The program's own documents a link names open as the File menu opens them.
+  documentOpener = docManagement::documentOpen;
   hyperString::normalColor = hyperlinkNormalColor;
   hyperString::cloneTracker = hyperTrackingLinkClone;
   uiTextEditor::linkZonesDrawer = [](const Ref<uiEvent>& ev, const Ref<hyperHelper>& list,

@@ -29,14 +29,14 @@ class optionalPanelSlot {
 
 namespace menuServices {
 
-// The slot with that index of the chrome of the event's window; nil while no chrome answers. The window
-// chrome of the framework fills it once, when the first one is built.
+// The slot with that index of the chrome of the event's window; nil while no chrome answers. The framework
+// framework floor's wiring fills it.
 inline std::function<Ref<optionalPanelSlot>(const Ref<uiEvent>&, Integer)> getOptionalInternalPanel;
-// Brings the chrome's scroll bars in line with the page area left once a side panel changed; the same chrome
-// fills it.
+// Brings the chrome's scroll bars in line with the page area left once a side panel changed; the
+// framework floor's wiring fills it.
 inline std::function<void(const Ref<uiEvent>&)> synchronizeScrollers;
 // The style panel that the style tab shows: the one the style panels' layer makes, else the framework's
-// plain one (its start-up fills newBaseStylePanel), else an empty panel. Each hook has one giver, so which
+// plain one (its wiring fills newBaseStylePanel), else an empty panel. Each hook has one giver, so which
 // panel shows does not hang on the order of the start-up's steps.
 inline std::function<Ref<optionalPanel>()> newStylePanel;
 inline std::function<Ref<optionalPanel>()> newBaseStylePanel;

@@ -20,11 +20,12 @@ namespace hyperTest {
 class LinkLayer {
  public:
   LinkLayer() {
+    Hyper::initHyper();
+    Hyper::wire();
+    // The stand-in goes in after the wiring, which lends the real opener.
     Hyper::documentOpener = [this](const Ref<FolderItem>& file, Integer kind) {
       opened.emplace_back(file ? file->AbsolutePath() : String(), kind);
     };
-    Hyper::initHyper();
-    Hyper::wire();
     Beep::resetCount();
   }
   // The documents handed to the program, with their kind (0 study document, 1 planner).

@@ -85,8 +85,6 @@ class Tools : public ::testing::Test {
   Tools() {
     generalUtils::theApplicationLanguage = 0;
     documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
-    menuServices::getOptionalInternalPanel = nullptr;
-    menuServices::synchronizeScrollers = nullptr;
   }
 
   // withChrome: the window's toolbar and zone bar over the page, with the tools' buttons and tips.

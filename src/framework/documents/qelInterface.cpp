@@ -98,7 +98,6 @@ Ref<qelInterface> qelInterface::of(const Ref<uiEvent>& ev) {
 }
 
 void qelInterface::init(Integer zoneHeight) {
-  winFactory::lendMenuHooks();
   if (!ctx) ctx = make<bGContext>();
   customBtnDict = make<Dictionary>();
   createToolbarPanel();

@@ -153,28 +153,21 @@ void init() {
   decorationDimension = make<bPoint>(0, 22);
 }
 
-// The panel tabs of the menus layer reach their window's side bands and its layout through these: filled
-// when the first chrome is built (every kind of chrome answers the same way); a test's stand-in is kept.
-void lendMenuHooks() {
-  if (!menuServices::getOptionalInternalPanel)
-    menuServices::getOptionalInternalPanel = [](const Ref<uiEvent>& ev, Integer i) -> Ref<optionalPanelSlot> {
-      Ref<qelInterface> chrome = qelInterface::of(ev);
-      if (!chrome || i < 0 || i > 3) return nullptr;
-      return chrome->optionalPanels[size_t(i)];
-    };
-  if (!menuServices::synchronizeScrollers)
-    menuServices::synchronizeScrollers = [](const Ref<uiEvent>& ev) {
-      Ref<qelInterface> chrome = qelInterface::of(ev);
-      Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
-      if (chrome && canvas) chrome->synchronizeScrollers(cast<qelView>(canvas->theWorld), false);
-    };
-}
-
-void lendBaseStylePanel() {
-  menuServices::newBaseStylePanel = []() -> Ref<optionalPanel> { return qelStylePanel::create(); };
-}
-
 void wire() {
+  // The panel tabs of the menus layer reach their window's side bands and its layout through these (every
+  // kind of chrome answers the same way).
+  menuServices::getOptionalInternalPanel = [](const Ref<uiEvent>& ev, Integer i) -> Ref<optionalPanelSlot> {
+    Ref<qelInterface> chrome = qelInterface::of(ev);
+    if (!chrome || i < 0 || i > 3) return nullptr;
+    return chrome->optionalPanels[size_t(i)];
+  };
+  menuServices::synchronizeScrollers = [](const Ref<uiEvent>& ev) {
+    Ref<qelInterface> chrome = qelInterface::of(ev);
+    Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
+    if (chrome && canvas) chrome->synchronizeScrollers(cast<qelView>(canvas->theWorld), false);
+  };
+  // The style tab's panel while no higher floor gives its own.
+  menuServices::newBaseStylePanel = []() -> Ref<optionalPanel> { return qelStylePanel::create(); };
   trace::addCommand("windim", [](const std::vector<String>& words) {
     if (words.size() != 3) return;
     auto w = frontDocWindow();

@@ -66,14 +66,10 @@ inline Ref<Picture> progressPic;
 
 // Once at start-up, before any window is made.
 void init();
-// The framework floor's wiring: adds the debug console's command "windim width height", which sizes the
-// front document window.
+// The framework floor's wiring: the menus layer's panel tabs reach their window's side bands and layout,
+// and get the plain style panel while no higher floor gives its own; the debug console gets the command
+// "windim width height", which sizes the front document window.
 void wire();
-// The panel tabs of the menus layer reach their window's side bands and layout through these hooks, filled
-// when the first chrome is built; a test's stand-in is kept.
-void lendMenuHooks();
-// The style tab's panel while no higher layer gives its own.
-void lendBaseStylePanel();
 
 // --- document windows
 // The open document windows; the list keeps them until they close, or until the application ends: they

@@ -5,7 +5,6 @@
 #include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
-#include "framework/documents/winFactory.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
 #include "framework/objects/qelStylePanel.h"
@@ -45,7 +44,6 @@ Ref<someParams> styleQuery() {
 void init() {
   globStyleQuery = make<someParams>();
   initQELtranslationDict();
-  winFactory::lendBaseStylePanel();
 }
 
 void initQELtranslationDict() {

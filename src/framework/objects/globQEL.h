@@ -29,7 +29,7 @@ struct Message {
 // The framework layer's messages in registration order; a key listed twice keeps its later texts.
 const std::vector<Message>& messageTable();
 
-// Makes the style bag, registers the framework layer's messages and gives the style tab its base panel.
+// Makes the style bag and registers the framework layer's messages.
 void init();
 void initQELtranslationDict();
 // Registers a paint style as the factory of the paint-style code.

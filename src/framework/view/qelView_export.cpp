@@ -13,6 +13,7 @@
 #include "editing/uiEditor.h"
 #include "foundation/bGContext.h"
 #include "foundation/trace.h"
+#include "framework/documents/qelInterface.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
 #include "framework/view/bVContext.h"
@@ -108,6 +109,11 @@ Ref<bVContext> qelView::viewInfo() {
 }
 
 Ref<Picture> qelView::exportAsPNG(const Ref<uiEvent>& ev) {
+  // A page never shown has no size yet, and a page laid out for its window (an index) would be measured
+  // for none: it takes the size its window's chrome gives it when shown, its own scroll bars kept.
+  if (width <= 0 || height <= 0)
+    if (Ref<qelInterface> chrome = qelInterface::of(ev); chrome && chrome->width > 0 && chrome->height > 0)
+      chrome->synchronizeScrollers(selfRef(this), true);
   // Measured now: a page never drawn has no bounds of its last drawing, and its objects may be unbuilt.
   recalcBounds();
   const Ref<bRect> page = getBounds();

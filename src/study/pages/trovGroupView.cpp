@@ -474,12 +474,8 @@ void trovGroupView::drawIconSorted(const Ref<bGraphics>& g, Integer x, Integer y
   }
 }
 
-void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
-                                const Ref<bGraphics>& finder) {
-  if (!view || indexColumnWidths.size() < 4 || indexColumnCode.size() < 4) return;
+trovGroupView::catalogFrame trovGroupView::layOutCatalog(Integer rows, bool forPrinting) {
   const Integer W = width, H = height, R = indexLineHeight, h = R / 2;
-  std::vector<catalogRow> rows = pageRows(content());
-  const Integer N = Integer(rows.size());
   const Integer F = indexColumnWidths[0] + indexColumnWidths[2] + indexColumnWidths[3];
   Integer T = W - 400;
   if (T - 200 < F) {
@@ -490,7 +486,7 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
   }
   // The quick buttons stand right of the table: where the page's free area is too narrow for both, the
   // title column gives up width, down to half its least, so that the buttons stay in sight.
-  if (!view->forPrinting && !bigNewButtons.empty() && bigNewButtons[0]) {
+  if (!forPrinting && !bigNewButtons.empty() && bigNewButtons[0]) {
     const Integer buttons = bigNewButtons[0]->height + bigNewButtons[0]->height / 4;
     const Integer room = W - interfaceLeftWidth - interfaceRightWidth - 2 * buttons - 2 * 40;
     if (room < T) {
@@ -499,12 +495,32 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
     }
   }
   const Integer E = myTitleEditor ? Integer(myTitleEditor->topH) : 0;
-  const Integer A = myTitleEditor ? Integer(myTitleEditor->topA) : 0;
   const Integer B = h + E + 12;
-  const Integer L = -T / 2;
-  const Integer Y0 = -(H - 320) / 2 - B;
+  return {-T / 2, -(H - 320) / 2 - B, T, B, std::max(H - 320, rows * R)};
+}
+
+void trovGroupView::recalcBounds() {
+  if (indexColumnWidths.size() < 4 || indexColumnCode.size() < 4) return;
+  // Measured as the screen draws it, so that a picture of the page never drawn is the drawn page's.
+  const catalogFrame f = layOutCatalog(Integer(pageRows(content()).size()), false);
+  bounds->becomes(f.left, f.top, f.width, f.titleHeight + f.rowsHeight);
+}
+
+Ref<Picture> trovGroupView::exportAsPNG(const Ref<uiEvent>& ev) {
+  recalcCatalog();
+  return trovView::exportAsPNG(ev);
+}
+
+void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                                const Ref<bGraphics>& finder) {
+  if (!view || indexColumnWidths.size() < 4 || indexColumnCode.size() < 4) return;
+  const Integer R = indexLineHeight, h = R / 2;
+  std::vector<catalogRow> rows = pageRows(content());
+  const catalogFrame frame = layOutCatalog(Integer(rows.size()), view->forPrinting);
+  const Integer T = frame.width, B = frame.titleHeight, L = frame.left, Y0 = frame.top, D = frame.rowsHeight;
+  const Integer E = myTitleEditor ? Integer(myTitleEditor->topH) : 0;
+  const Integer A = myTitleEditor ? Integer(myTitleEditor->topA) : 0;
   const Integer Y1 = Y0 + B;
-  const Integer D = std::max(H - 320, N * R);
 
   // The title band and the title.
   view->setForeColor(paletteColour(1));

@@ -153,8 +153,17 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   // The whole catalog: title band, headers, rows, frame and quick buttons, laid out for the view's size;
   // rows outside the surface only get their bounds. The finder may be nil.
   void drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
-  // The catalog's bounds come from its drawing.
-  void recalcBounds() override {}
+  // Where the catalog lies for the page's size, as drawVisible draws it: left, top and width, the title
+  // and header bands' height, the rows' height; the title column takes the width the others leave.
+  struct catalogFrame {
+    Integer left, top, width, titleHeight, rowsHeight;
+  };
+  catalogFrame layOutCatalog(Integer rows, bool forPrinting);
+  // The catalog's bounds, laid out as the screen draws it.
+  void recalcBounds() override;
+  // The catalog in the order it shows in: pages retitled since it was last ordered, or whose titles were
+  // not read yet when the index was opened, take their places first.
+  Ref<Picture> exportAsPNG(const Ref<uiEvent>& ev) override;
   // The sort-direction icon, its right edge at x and its middle at y.
   virtual void drawIconSorted(const Ref<bGraphics>& g, Integer x, Integer y, Color colour);
   virtual void drawBigNewButtons(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,

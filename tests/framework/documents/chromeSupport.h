@@ -70,8 +70,6 @@ class Chrome : public ::testing::Test {
     theTools::theToolPanning = make<uiSprite>();
     chromeButtons::newBtnForTool = nullptr;
     chromeButtons::newButton = nullptr;
-    menuServices::getOptionalInternalPanel = nullptr;
-    menuServices::synchronizeScrollers = nullptr;
   }
   void SetUp() override {
     generalUtils::appLibrary = testSupport::builtFaceLibrary();

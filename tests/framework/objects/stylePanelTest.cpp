@@ -6,6 +6,7 @@
 #include "editing/uiTextEditor.h"
 #include "foundation/bVeil.h"
 #include "foundation/textStyle.h"
+#include "framework/documents/winFactory.h"
 #include "framework/objects/qelStylePanel.h"
 #include "framework/undo/undoSupport.h"
 #include "menus/menuServices.h"
@@ -385,12 +386,13 @@ TEST_F(StylePanel, ARuleStartsTheNextRowHigher) {
 
 TEST_F(StylePanel, TheStyleTabGetsAStylePanel) {
   menuServices::newStylePanel = nullptr;
-  globQEL::init();
+  menuServices::newBaseStylePanel = nullptr;
+  winFactory::wire();
   EXPECT_TRUE(cast<qelStylePanel>(menuServices::makeStylePanel()));
   // One a higher layer gave is kept.
   auto own = qelStylePanel::create<countingPanel>();
   menuServices::newStylePanel = [own]() -> Ref<optionalPanel> { return own; };
-  globQEL::init();
+  winFactory::wire();
   EXPECT_EQ(menuServices::makeStylePanel(), Ref<optionalPanel>(own));
 }
 

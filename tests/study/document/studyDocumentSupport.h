@@ -87,8 +87,6 @@ class StudyDocuments : public FolderTest {
     // Named as the started program is, so that its preferences folder can be had.
     generalUtils::theApplicationName = "Zib! Quarn";
     documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
-    menuServices::getOptionalInternalPanel = nullptr;
-    menuServices::synchronizeScrollers = nullptr;
     globLiDB::fieldsAreStylingThemselves = true;
   }
   void SetUp() override {

@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/documents/docManagement.h"
 #include "framework/objects/qelNote.h"
+#include "platform/BinaryStream.h"
+#include "platform/PNG.h"
 #include "platform/Picture.h"
 #include "store/pClassID.h"
 #include "study/pages/trovViewObject.h"
@@ -73,6 +76,46 @@ TEST_F(PictureOfAPageNeverDrawn, EachPageKindReopenedFromItsFileGivesThePictureI
     ASSERT_EQ(never->Width(), drawn->Width()) << m.kind;
     ASSERT_EQ(never->Height(), drawn->Height()) << m.kind;
     EXPECT_EQ(differingPixels(never, drawn), 0) << m.kind;
+  }
+}
+
+// The index pages lay their catalog out for the page's size: reopened and never drawn, or exported through
+// the export command right after going to them (the command has no key), they give the drawn picture.
+TEST_F(PictureOfAPageNeverDrawn, EachIndexPageGivesThePictureItGivesOnceDrawnAlsoRightAfterGoingToIt) {
+  std::vector<madePage> made;
+  Ref<trovDocument> d = reopenedKinds(made);
+  ASSERT_TRUE(d && d->AllGroupView);
+  auto chapter = cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0));
+  Ref<trovGroupView> first = chapter ? cast<trovGroupView>(chapter->cocoonedView) : nullptr;
+  ASSERT_TRUE(first && first != d->AllGroupView);
+  uiDriver::Driver pupil(d->theCanvas());
+  struct Case {
+    const char* name;
+    Ref<trovGroupView> index;
+  };
+  for (const Case& c : {Case{"the document's index", d->AllGroupView}, Case{"a chapter's index", first}}) {
+    SCOPED_TRACE(c.name);
+    Ref<Picture> never = c.index->exportAsPNG(eventOf(d));
+    // Gone to, not drawn yet, and exported as the File menu's command does.
+    d->viewActivate(c.index->pID(), nullptr, nullptr, nullptr);
+    Ref<FolderItem> file = rootItem()->Child(Str(c.index->pID()) + ".png");
+    dialogs->files = {file};
+    ASSERT_TRUE(docManagement::ExportIntoFilePNG(eventOf(d), c.index, false));
+    auto in = BinaryStream::Open(file, false);
+    ASSERT_TRUE(in);
+    Ref<Picture> command = PNGu::GetPicture(in->Read(file->Length()), 0);
+    in->Close();
+    pupil.redraw();
+    Ref<Picture> drawn = c.index->exportAsPNG(eventOf(d));
+    ASSERT_TRUE(never && command && drawn);
+    // More than the 80 units of margin a page of no measure gives.
+    EXPECT_GT(drawn->Width(), 80);
+    EXPECT_GT(drawn->Height(), 80);
+    for (const Ref<Picture>& early : {never, command}) {
+      ASSERT_EQ(early->Width(), drawn->Width());
+      ASSERT_EQ(early->Height(), drawn->Height());
+      EXPECT_EQ(differingPixels(early, drawn), 0);
+    }
   }
 }
 
