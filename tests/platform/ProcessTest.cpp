@@ -112,6 +112,11 @@ TEST(ProcessIdentity, ARunningProgramIsToldFromOneGoneOrANumberReused) {
       {Process::identity() + "/more", false},
   };
   for (const Case& c : cases) EXPECT_EQ(Process::isRunning(c.who), c.running) << c.who;
+  // Killed and not reaped yet by its parent, its number still answers: it runs nothing all the same.
+  ::kill(child.pid, SIGKILL);
+  siginfo_t info{};
+  ASSERT_EQ(::waitid(P_PID, id_t(child.pid), &info, WEXITED | WNOWAIT), 0);
+  EXPECT_FALSE(Process::isRunning(childIdentity)) << "a program killed, not reaped";
   child.end();
   EXPECT_FALSE(Process::isRunning(childIdentity)) << "a program killed and gone";
 }
