@@ -1,6 +1,7 @@
 // A study document of 1,000 and 10,000 pages in 20 indexes: opening it (reading the file and linking its
-// top pages and every page), saving it, writing its recovery copy once opened (the pages never shown are
-// written from their stored lists as read), and showing a page three levels down (the index path rebuilt).
+// top pages and every page), saving it, writing its recovery copy with every page built and once opened
+// (the pages never shown are written from their stored lists as read), beside SQLite and the goals of
+// 100 ms (1,000 pages) and 300 ms (10,000), and showing a page three levels down (the index path rebuilt).
 // SQLite writes and reads as many rows for the peer.
 #include <sqlite3.h>
 
@@ -63,6 +64,12 @@ void studyDocumentBenchRun() {
     made->f->close();
     const bench::sqliteRowsTimes peer = bench::sqliteRows(path + ".sqlite", rows);
     bench::row("save a study document", size, saving, "SQLite writes as many rows", peer.write);
+    // The copy is written on the window's thread: it must come in under the goal, every page built.
+    const double goal = pages <= 1000 ? 0.100 : 0.300;
+    const std::string goalName = pages <= 1000 ? "the 100 ms goal" : "the 300 ms goal";
+    bench::row("budget: recovery copy, every page built", size,
+               bench::seconds([&] { bench::keep(docRecovery::writeCopy(*made)); }), goalName, goal);
+    docRecovery::noteClosed(*made);
     made = nullptr;
 
     Ref<trovDocument> opened;
@@ -74,8 +81,9 @@ void studyDocumentBenchRun() {
                peer.read);
     const double copying = bench::seconds([&] { bench::keep(docRecovery::writeCopy(*opened)); });
     docRecovery::noteClosed(*opened);
-    bench::row("write the recovery copy of an opened study document", size, copying,
-               "SQLite writes as many rows", peer.write);
+    bench::row("recovery copy of an opened study document", size, copying, "SQLite writes as many rows",
+               peer.write);
+    bench::row("budget: recovery copy, opened document", size, copying, goalName, goal);
     const double selecting = bench::seconds([&] { bench::keep(opened->viewSelect(target)); }, 5);
     if (opened->deepViewing.size() != 3) bench::keep(opened->deepViewing);
     bench::row("viewSelect of a page three levels down", size, selecting, "SQLite reads as many rows",

@@ -26,6 +26,7 @@ String firstLine(const char* path) {
 }
 
 // Field 22 of /proc/<pid>/stat: when the process started, in clock ticks since the boot; "" when gone.
+// A process that has ended but is not reaped yet (state Z or X, field 3) is gone too: it runs nothing.
 String startTicks(long pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   const String stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -34,8 +35,10 @@ String startTicks(long pid) {
   if (close == String::npos) return String();
   std::istringstream fields(stat.substr(close + 1));
   String field;
-  for (int i = 3; i <= 22 && fields >> field; ++i)
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+    if (i == 3 && (field == "Z" || field == "X")) return String();
     if (i == 22) return field;
+  }
   return String();
 }
 

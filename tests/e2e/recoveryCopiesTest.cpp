@@ -244,6 +244,8 @@ TEST_P(RecoveryCopies, Session) {
       EXPECT_EQ(doc->f->vf->AbsolutePath(),
                 docs + "/" + (String(title) + (String(title) == "planner" ? ".agda" : ".vyx")));
     }
+    // The planner's new school work came back too: the file holds none.
+    EXPECT_EQ(e2e::worksOf(cast<trovAgendaDocument>(documentTitled("planner" + recovered))).size(), 1u);
     EXPECT_EQ(bytesOfFiles(), saved);
     // The old program's copies are this program's now: as many, under other names.
     EXPECT_EQ(records(state).size(), left.size());
@@ -342,9 +344,9 @@ TEST_P(RecoveryCopyCases, Session) {
     Session s(GetParam(), Session::Start{state, {}, {}});
     Process::setTestIdentity(first);
     const String file = s.say("File", "Fichier");
-    // Nothing changed: nothing written.
+    // Nothing changed: nothing written, not even the folder of copies.
     idleLongEnough();
-    EXPECT_TRUE(records(state).empty());
+    EXPECT_FALSE(fs::exists(state + "/zib")) << "a program without changes made the copies' folder";
     // Two "Notes.vyx" in two folders and a document never saved.
     saveAs(s, a);
     addCard(s);
@@ -524,6 +526,30 @@ TEST_P(RecoveryCopyCases, Session) {
     Session s(GetParam(), Session::Start{state, {}, {}});
     EXPECT_TRUE(s.dialogs().asked.empty());
   }
+
+  // Copies switched off: a copy restored stays the document's own, holding its work under its old name
+  // until a save or a close removes it.
+  kept->putBack();
+  const std::vector<String> leftAgain = records(state);
+  ASSERT_EQ(leftAgain.size(), 4u);
+  {
+    testSupport::Restore<bool> off{docRecovery::keepCopies, false};
+    Session s(GetParam(), Session::Start{state, {say("Restore", "Restaurer")}, {}});
+    ASSERT_EQ(s.dialogs().asked.size(), 1u);
+    EXPECT_EQ(s.windowCount(), 4u) << windowTitles();
+    EXPECT_EQ(records(state), leftAgain);
+    Ref<qelDocument> notesB = docManagement::documentIsRegistered(make<FolderItem>(b));
+    ASSERT_TRUE(notesB) << windowTitles();
+    notesB->theWindow()->Show();
+    s.runUntilIdle();
+    s.dialogs().asked.clear();
+    save(s);
+    EXPECT_TRUE(s.dialogs().asked.empty());
+    EXPECT_FALSE(notesB->changed());
+    EXPECT_TRUE(recordsNaming(state, b).empty());
+    EXPECT_EQ(records(state).size(), 3u);
+  }
+  EXPECT_TRUE(records(state).empty());
   std::error_code ec;
   fs::remove_all(root, ec);
 }

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -269,6 +270,38 @@ TEST_F(Files, DeletingALinkToAFolderRemovesTheLinkOnly) {
   EXPECT_TRUE(link->Delete()) << link->LastErrorCode();
   EXPECT_FALSE(link->Exists());
   EXPECT_TRUE(target->IsFolder());
+}
+
+TEST_F(Files, MovingAFileOrFolderTakesItsNameElsewhereAndSaysWhyItCannot) {
+  auto r = rootItem();
+  auto aside = r->Child("aside");
+  ASSERT_TRUE(aside->CreateAsFolder());
+  auto file = r->Child("copy.vyx");
+  testSupport::writeBytes(file, "new");
+  testSupport::writeBytes(aside->Child("copy.vyx"), "old");
+  // A destination already there is replaced, and the file leaves its first place.
+  EXPECT_TRUE(file->MoveTo(aside->Child("copy.vyx"))) << file->LastErrorCode();
+  EXPECT_FALSE(file->Exists());
+  EXPECT_EQ(testSupport::readBytes(aside->Child("copy.vyx")), "new");
+  auto folder = r->Child("folder");
+  ASSERT_TRUE(folder->CreateAsFolder());
+  testSupport::writeBytes(folder->Child("inside"), "kept");
+  EXPECT_TRUE(folder->MoveTo(aside->Child("folder")));
+  EXPECT_EQ(testSupport::readBytes(aside->Child("folder")->Child("inside")), "kept");
+  struct Case {
+    Ref<FolderItem> from, to;
+    Integer error;
+  };
+  const std::vector<Case> cases = {
+      {r->Child("missing"), aside->Child("missing"), ENOENT},
+      {aside->Child("copy.vyx"), nullptr, EINVAL},
+      {aside->Child("copy.vyx"), r->Child("no folder")->Child("copy.vyx"), ENOENT},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.from->MoveTo(c.to)) << c.from->AbsolutePath();
+    EXPECT_EQ(c.from->LastErrorCode(), c.error) << c.from->AbsolutePath();
+  }
+  EXPECT_EQ(testSupport::readBytes(aside->Child("copy.vyx")), "new") << "a failed move keeps the file";
 }
 
 TEST_F(Files, UTF16LinesSplitOnCharactersNotBytes) {

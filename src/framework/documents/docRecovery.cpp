@@ -210,8 +210,14 @@ Ref<qelDocument> restore(const Ref<FolderItem>& folder, const Found& found) {
   doc->recoveredFromCopy = true;
   if (Ref<qelDocWindow> w = doc->theWindow())
     winFactory::updateTitle(w, doc->f->docName + MU("recoveredTitle"));
-  // The copy is this program's now: written again under its names, the old pair goes.
-  if (writeCopy(*doc)) removePair(folder, found.copyName, found.recordName);
+  // The copy is this program's now: written again under its names, the old pair goes. Copies switched
+  // off, or one that cannot be written, leave the old pair as the document's own, so that it still holds
+  // the work until a save or a close removes it.
+  if (keepCopies && writeCopy(*doc)) {
+    removePair(folder, found.copyName, found.recordName);
+  } else {
+    doc->recoveryName = found.recordName.substr(0, found.recordName.size() - String(recordExtension).size());
+  }
   return doc;
 }
 }  // namespace
