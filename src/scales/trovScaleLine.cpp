@@ -384,6 +384,12 @@ void trovSegmentLine::copyOwnParts(const Ref<trovScaleLine>& other) {
   if (Ref<trovSegmentLine> line = cast<trovSegmentLine>(other)) copiedZones = line->copiedZones;
 }
 
+void trovSegmentLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  // A bar across the band would hide the segments' names and take the clicks meant for them.
+  winFactory::drawTextEditorCompletly(ev, view, finder, titlePart, true, 4, 2, Color(0xFFFFFF));
+  if (endHandle && !(view && view->forPrinting)) endHandle->draw(ev, view, finder);
+}
+
 String trovSegmentLine::readRange(double& firstValue, double& lastValue) {
   firstValue = 0;
   lastValue = length();

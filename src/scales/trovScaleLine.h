@@ -166,6 +166,8 @@ class trovSegmentLine : public trovScaleLine {
   Ref<pClassID> myKind() override;
   String readRange(double& firstValue, double& lastValue) override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;
+  // The band of zones is the line: only the title and the end handle are drawn over it.
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
 
  protected:
   void linkOwnStuff() override;
