@@ -17,11 +17,11 @@ String partText(const Ref<uiTextEditor>& part) {
   return part ? Trim(part->text()) : String();
 }
 
-// Title and comments, the comments' further lines kept in their column.
+// Title and comments, the further lines of the comments kept in their column, the third.
 String itemText(const Ref<trovScaleItem>& i, const String& eol) {
   String s = partText(i->titlePart);
   const String comments = partText(i->descriptionPart);
-  if (!comments.empty()) s += "\t" + fieldOrder::exportValue(comments, eol);
+  if (!comments.empty()) s += "\t" + fieldOrder::exportValue(comments, eol + "\t");
   return s + eol;
 }
 }  // namespace

@@ -296,6 +296,13 @@ TEST_P(ScalePages, Session) {
   EXPECT_TRUE(numberLine->ticks.empty());
   s.look("scales-numbers-error-" + edition);
   typeInto(s, d, numberLine->lastNumberPart, "5");
+  // The unit, typed where its placeholder shows, after the last number.
+  const uiDriver::Box lastNumber = d.boundsOf(numberLine->lastNumberPart);
+  const uiDriver::Box unitShown = d.boundsOf(numberLine->unitPart);
+  EXPECT_GE(unitShown.x, lastNumber.right()) << unitShown << " " << lastNumber;
+  EXPECT_LT(std::abs(unitShown.centreY() - lastNumber.centreY()), 4) << unitShown << " " << lastNumber;
+  typeInto(s, d, numberLine->unitPart, s.say("units", "unités"));
+  EXPECT_EQ(numberLine->unitPart->text(), s.say("units", "unités"));
   clickAway(s, d);
   numbers->layoutScale();
   ASSERT_TRUE(numberLine->rangeValid) << numberLine->errorKey;
