@@ -4,20 +4,26 @@ namespace contentBook {
 
 namespace {
 Template card(Text name, Field title, std::vector<Field> fields) {
-  Template t{std::move(name), "dIRC", {}, {}, {}};
+  Template t{std::move(name), "dIRC", {}, {}, {}, {}};
   t.card = {std::move(title), std::move(fields)};
   return t;
 }
 
 Template questions(Text name, Text question, std::vector<Text> answers) {
-  Template t{std::move(name), "dIQA", {}, {}, {}};
+  Template t{std::move(name), "dIQA", {}, {}, {}, {}};
   t.questions = {std::move(question), std::move(answers)};
   return t;
 }
 
 Template diagram(Text name, std::vector<Box> boxes, std::vector<Link> links) {
-  Template t{std::move(name), "dlDG", {}, {}, {}};
+  Template t{std::move(name), "dlDG", {}, {}, {}, {}};
   t.diagram = {std::move(boxes), std::move(links)};
+  return t;
+}
+
+Template scale(Text name, const std::string& kind, Scale page) {
+  Template t{std::move(name), kind, {}, {}, {}, {}};
+  t.scale = std::move(page);
   return t;
 }
 
@@ -152,6 +158,39 @@ const std::vector<Category>& library() {
               {{"Why it matters", "Pourquoi c'est important"},
                {"How does it change our lives today?", "Qu'est-ce que cela change pour nous aujourd'hui ?"},
                70}}),
+        scale({"The phases of the Moon", "Les phases de la Lune"}, "dlSZ",
+              {"",
+               "",
+               {},
+               {{{"New Moon (day 0)", "Nouvelle lune (jour 0)"},
+                 "",
+                 "",
+                 {"The lit side faces away from the Earth: the Moon cannot be seen",
+                  "La face éclairée ne regarde pas la Terre\u00A0: on ne voit pas la Lune"},
+                 0,
+                 0.0},
+                {{"First quarter (day 7)", "Premier quartier (jour 7)"},
+                 "",
+                 "",
+                 {"The right half is lit", "La moitié droite est éclairée"},
+                 1,
+                 0.0},
+                {{"Full Moon (day 15)", "Pleine lune (jour 15)"},
+                 "",
+                 "",
+                 {"The whole disc is lit", "Tout le disque est éclairé"},
+                 2,
+                 0.0},
+                {{"Last quarter (day 22)", "Dernier quartier (jour 22)"},
+                 "",
+                 "",
+                 {"The left half is lit", "La moitié gauche est éclairée"},
+                 3,
+                 0.0}},
+               {{{"Waxing crescent", "Premier croissant"}, 220},
+                {{"Waxing gibbous", "Gibbeuse croissante"}, 220},
+                {{"Waning gibbous", "Gibbeuse décroissante"}, 220},
+                {{"Waning crescent", "Dernier croissant"}, 220}}}),
         questions({"Science questions", "Questions de sciences"},
                   {"A question from your lesson, for example: why does ice float?",
                    "Une question de ton cours, par exemple : pourquoi la glace flotte-t-elle ?"},
@@ -201,6 +240,50 @@ const std::vector<Category>& library() {
                {"Date\nThird event", "Date\nTroisième événement"},
                {"Date\nFourth event", "Date\nQuatrième événement"}},
               -330, 220, 70),
+        scale({"The French Revolution", "La Révolution française"}, "dlSH",
+              {"1789",
+               "1799",
+               {},
+               {{{"The Estates-General meet", "Ouverture des états généraux"},
+                 "1789/5/5",
+                 "",
+                 {"At Versailles, called by King Louis XVI", "À Versailles, à l'appel du roi Louis XVI"}},
+                {{"Storming of the Bastille", "Prise de la Bastille"},
+                 "1789/7/14",
+                 "",
+                 {"The people of Paris take the royal fortress",
+                  "Le peuple de Paris prend la forteresse royale"}},
+                {{"Declaration of the Rights of Man", "Déclaration des droits de l'homme"},
+                 "1789/8/26",
+                 "",
+                 {"Men are born and remain free and equal in rights",
+                  "Les hommes naissent et demeurent libres et égaux en droits"}},
+                {{"Flight to Varennes", "Fuite à Varennes"},
+                 "1791/6/20",
+                 "",
+                 {"The king tries to leave France and is caught",
+                  "Le roi tente de quitter la France et il est arrêté"}},
+                {{"The Republic is proclaimed", "Proclamation de la République"}, "1792/9/22", "", {}},
+                {{"Execution of Louis XVI", "Exécution de Louis XVI"}, "1793/1/21", "", {}},
+                {{"Bonaparte takes power", "Bonaparte prend le pouvoir"},
+                 "1799/11/9",
+                 "",
+                 {"The coup of 18 Brumaire ends the Revolution",
+                  "Le coup d'État du 18 brumaire clôt la Révolution"}},
+                {{"Constitutional monarchy", "Monarchie constitutionnelle"},
+                 "1789/7/9",
+                 "1792/8/10",
+                 {"The king shares power with an elected assembly",
+                  "Le roi partage le pouvoir avec une assemblée élue"}},
+                {{"The Terror", "La Terreur"},
+                 "1793/9/5",
+                 "1794/7/28",
+                 {"Suspects are judged and executed", "Les suspects sont jugés et exécutés"}},
+                {{"The Directory", "Le Directoire"},
+                 "1795/11/2",
+                 "1799/11/9",
+                 {"Five directors govern the Republic", "Cinq directeurs gouvernent la République"}}},
+               {}}),
         questions({"History questions", "Questions d'histoire"},
                   {"A question about the period, for example: why did the war begin?",
                    "Une question sur la période, par exemple : pourquoi la guerre a-t-elle commencé ?"},
@@ -240,6 +323,39 @@ const std::vector<Category>& library() {
                {"Step 3", "Étape 3"},
                {"End", "Fin"}},
               0, 0, 90)}},
+      {{"Mathematics", "Mathématiques"},
+       {scale(
+            {"Fractions between 0 and 1", "Les fractions entre 0 et 1"}, "dlSN",
+            {"0",
+             "1",
+             {},
+             {{{"1/10", "1/10"}, "0.1", "", {"one tenth", "un dixième"}},
+              {{"1/4", "1/4"}, "0.25", "", {"one quarter", "un quart"}},
+              {{"1/3", "1/3"},
+               "0.333",
+               "",
+               {"about 0.333: its decimals never end",
+                "environ 0,333\u00A0: ses décimales ne s'arrêtent jamais"}},
+              {{"1/2", "1/2"}, "0.5", "", {"one half: 2/4 and 5/10 too", "un demi\u00A0: 2/4 et 5/10 aussi"}},
+              {{"2/3", "2/3"}, "0.667", "", {"about 0.667", "environ 0,667"}},
+              {{"3/4", "3/4"}, "0.75", "", {"three quarters", "trois quarts"}},
+              {{"More than one half", "Plus de la moitié"},
+               "0.5",
+               "1",
+               {"Every fraction here is greater than 1/2",
+                "Toutes les fractions ici sont plus grandes que 1/2"}}},
+             {}}),
+        scale({"Number line", "Droite graduée"}, "dlSN",
+              {"-10",
+               "10",
+               {},
+               {{{"Zero", "Zéro"}, "0", "", {"Neither positive nor negative", "Ni positif ni négatif"}},
+                {{"Below zero", "En dessous de zéro"},
+                 "-10",
+                 "0",
+                 {"Negative numbers: -3 is less than -1",
+                  "Les nombres négatifs\u00A0: -3 est plus petit que -1"}}},
+               {}})}},
       {{"Revision", "Révisions"},
        {questions(
             {"Revision questions", "Questions de révision"},

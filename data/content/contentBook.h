@@ -48,12 +48,37 @@ struct Diagram {
   std::vector<Link> links;
 };
 
+// An item of a scale page: a point at its beginning, or a span to its end; on a segmented timeline a flag
+// in the zone of that index, at the fraction across it.
+struct ScaleItem {
+  Text title;
+  std::string begin, end;
+  Text description;
+  int zone = 0;
+  double across = 0.5;
+};
+
+struct Zone {
+  Text name;
+  int width = 200;
+};
+
+// A scale page, its line titled with the template's name: the line's first and last dates or numbers and
+// its unit, its items and, on a segmented timeline, its zones in order.
+struct Scale {
+  std::string first, last;
+  Text unit;
+  std::vector<ScaleItem> items;
+  std::vector<Zone> zones;
+};
+
 struct Template {
   Text name;
-  std::string kind;  // "dIRC", "dIQA" or "dlDG"
+  std::string kind;  // "dIRC", "dIQA", "dlDG", or a scale page's "dlSH", "dlSN" or "dlSZ"
   Card card;
   Questions questions;
   Diagram diagram;
+  Scale scale;
 };
 
 struct Category {

@@ -18,7 +18,9 @@
 #include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelFile.h"
+#include "framework/objects/qelDateObjectPart.h"
 #include "framework/objects/qelList.h"
+#include "framework/objects/qelNumericObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
 #include "platform/FileType.h"
@@ -26,6 +28,11 @@
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "platform/TextStream.h"
+#include "scales/trovScaleItem.h"
+#include "scales/trovScaleLine.h"
+#include "scales/trovScaleView.h"
+#include "scales/trovSegmentView.h"
+#include "scales/trovSegmentZone.h"
 #include "store/ddDepot.h"
 #include "store/pClassID.h"
 #include "study/cards/trovQAview.h"
@@ -151,6 +158,70 @@ void fillDiagram(const Ref<trovTopoView>& page, const contentBook::Diagram& d, i
     page->content()->add(l);
   }
 }
+// A date or a number as the edition writes it: the French one with a decimal comma.
+String valueText(const std::string& value, int language) {
+  String text = value;
+  if (language == 1 && text.find('/') == String::npos)
+    for (char& c : text)
+      if (c == '.') c = ',';
+  return text;
+}
+
+void writePart(const Ref<uiTextEditor>& part, const String& text) {
+  if (!part) return;
+  if (Ref<qelDateObjectPart> date = cast<qelDateObjectPart>(part))
+    date->changeDateString(text);
+  else
+    part->changeSrcData(text);
+  part->recalcIntern();
+}
+
+void fillScale(const Ref<trovScaleView>& page, const Template& t, int language) {
+  const contentBook::Scale& spec = t.scale;
+  Ref<trovScaleLine> line = page->line();
+  if (!line) return;
+  writePart(line->titlePart, t.name.in(language));
+  if (Ref<trovTimeline> time = cast<trovTimeline>(line)) {
+    writePart(time->firstDatePart, spec.first);
+    writePart(time->lastDatePart, spec.last);
+  } else if (Ref<trovNumericLine> numbers = cast<trovNumericLine>(line)) {
+    writePart(numbers->firstNumberPart, valueText(spec.first, language));
+    writePart(numbers->lastNumberPart, valueText(spec.last, language));
+    writePart(numbers->unitPart, spec.unit.in(language));
+  }
+  std::vector<Ref<trovSegmentZone>> zones;
+  if (Ref<trovSegmentView> segments = cast<trovSegmentView>(page)) {
+    zones = segments->zones();
+    // A new page has its three empty zones: the template's take them first, then come after them.
+    while (zones.size() < spec.zones.size()) {
+      Ref<trovSegmentZone> zone = cast<trovSegmentZone>(segments->newAnyObject(make<pClassID>("ZOSG")));
+      segments->newIDforObject(zone);
+      segments->contentObjectInsert(zone, 0);
+      zones = segments->zones();
+    }
+    for (size_t k = 0; k < spec.zones.size(); ++k) {
+      writePart(zones[k]->namePart, spec.zones[k].name.in(language));
+      zones[k]->zoneSize->x = trovSegmentZone::saneWidth(spec.zones[k].width);
+    }
+  }
+  for (const contentBook::ScaleItem& it : spec.items) {
+    Ref<trovScaleItem> item = page->newItem();
+    item->myView = page;
+    page->newIDforObject(item);
+    writePart(item->titlePart, it.title.in(language));
+    writePart(item->beginPart, valueText(it.begin, language));
+    writePart(item->endPart, valueText(it.end, language));
+    writePart(item->descriptionPart, it.description.in(language));
+    if (!zones.empty()) {
+      const Ref<trovSegmentZone>& zone = zones[std::min(size_t(it.zone), zones.size() - 1)];
+      item->zoneNumber = zone->pID() ? zone->pID()->no : 0;
+      item->place->x = it.across;
+    }
+    item->recalcIntern();
+    page->contentObjectInsert(item, -1);
+  }
+  page->layoutScale();
+}
 }  // namespace
 
 Ref<trovDocument> newDocument(const String& name) {
@@ -185,6 +256,8 @@ Ref<trovViewObject> addTemplate(const Ref<trovGroupView>& index, const Template&
     fillCard(card, t.card, language);
   else if (Ref<trovTopoView> topo = cast<trovTopoView>(page))
     fillDiagram(topo, t.diagram, language);
+  else if (Ref<trovScaleView> scale = cast<trovScaleView>(page))
+    fillScale(scale, t, language);
   // Projects and links name a template the same way in both editions.
   page->setCodedTitle(generalUtils::intoShortCode(t.name.en));
   return o;

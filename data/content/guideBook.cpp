@@ -243,9 +243,15 @@ std::map<std::string, QImage> drawPictures(int language) {
     Integer w, h;
   };
   const std::vector<Shot> shots{
-      {"project", doc->projectView, 720, 500},    {"index", work, 720, 420},
-      {"card", page("Book review"), 720, 660},    {"questions", page("Revision questions"), 960, 600},
-      {"diagram", page("Water cycle"), 800, 620}, {"mindmap", page("Chapter mind map"), 900, 560},
+      {"project", doc->projectView, 720, 500},
+      {"index", work, 720, 420},
+      {"card", page("Book review"), 720, 660},
+      {"questions", page("Revision questions"), 960, 600},
+      {"diagram", page("Water cycle"), 800, 620},
+      {"mindmap", page("Chapter mind map"), 900, 560},
+      {"timeline", page("The French Revolution"), 900, 520},
+      {"numberline", page("Fractions between 0 and 1"), 900, 360},
+      {"segments", page("The phases of the Moon"), 1000, 360},
   };
   for (const Shot& s : shots)
     if (s.view) out[s.name] = toImage(contentPages::pagePicture(doc, s.view, s.w, s.h));

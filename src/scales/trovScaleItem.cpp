@@ -311,6 +311,7 @@ void trovScaleItem::becomes(const Ref<qelObject>& other) {
   modeAndScale = make<bPoint>(item->modeAndScale->x, item->modeAndScale->y);
   place = make<bPoint>(item->place->x, item->place->y);
   zoneNumber = item->zoneNumber;
+  copiedZone = item->copiedZone;
   box = make<bRect>(item->box->x(), item->box->y(), item->box->w(), item->box->h());
 }
 

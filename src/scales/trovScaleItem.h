@@ -12,6 +12,7 @@
 class qelBitmapObjectPart;
 class qelTextObjectPart;
 class pPoint;
+class trovSegmentZone;
 class uiTextEditor;
 
 class trovScaleItem : public qelObject {
@@ -31,6 +32,8 @@ class trovScaleItem : public qelObject {
   Ref<bPoint> place = make<bPoint>(0.5, 0);
   // The zone's store number on a segmented timeline, 0 for none.
   Integer zoneNumber = 0;
+  // In a copy of the whole page, the copy of its zone, until the zone has its number.
+  WeakRef<trovSegmentZone> copiedZone;
 
   // What the layout gave the item: its box, its anchor on the line, its row and its form.
   Ref<bRect> box = make<bRect>(0, 0, 0, 0);

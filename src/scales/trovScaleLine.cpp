@@ -43,6 +43,16 @@ void linkScaleLinePart(const Ref<qelTextObjectPart>& part, const String& key, co
   part->recalcIntern();
 }
 
+// The other's part copied as the owner's own.
+template <class Part>
+void copyPart(Ref<Part>& mine, const Ref<Part>& theirs, const Ref<qelObject>& owner) {
+  if (!theirs) return;
+  if (Ref<Part> part = cast<Part>(theirs->clone())) {
+    mine = part;
+    mine->resp = owner;
+  }
+}
+
 constexpr Color lineBarColour{0x3A4A6A};
 constexpr Color lineErrorColour{0xC01818};
 }  // namespace
@@ -69,6 +79,7 @@ void trovScaleLine::makeParts() {
   titlePart = qelTextObjectPart::create(nullptr, nullptr);
   titlePart->resp = selfRef(this);
   titlePart->singleLineOnly = true;
+  dontClip = true;
   endHandle =
       make<trovHandle>(selfRef(this), 6, 12, 2, theCursorUTILS::cursMainOuverte, theCursorUTILS::cursTraine);
 }
@@ -85,6 +96,8 @@ Ref<pClassID> trovScaleLine::myKind() {
 void trovScaleLine::linkStuff() {
   qelObject::linkStuff();
   if (!stuff) return;
+  // Whatever an older file says, the line stays off the clipboard.
+  dontClip = true;
   loc = stuff->boundAs<pPoint>("POSITION", [&] { return make<pPoint>(loc->x, loc->y); });
   if (!std::isfinite(loc->x) || std::abs(loc->x) > 1e6) loc->x = -400;
   if (!std::isfinite(loc->y) || std::abs(loc->y) > 1e6) loc->y = 0;
@@ -94,6 +107,21 @@ void trovScaleLine::linkStuff() {
   lineSize = storedSize_;
   globTROV::linkTitleEditor(stuff, titlePart, 0, 0, 18, 2, "explicTitrePage");
   linkOwnStuff();
+}
+
+Ref<qelObject> trovScaleLine::clone() {
+  Ref<trovScaleLine> copy = emptyCopy();
+  copy->becomes(selfRef(this));
+  return copy;
+}
+
+void trovScaleLine::becomes(const Ref<qelObject>& other) {
+  qelObject::becomes(other);
+  Ref<trovScaleLine> line = cast<trovScaleLine>(other);
+  if (!line || line.get() == this) return;
+  copyPart(titlePart, line->titlePart, selfRef(this));
+  lineSize = make<bPoint>(line->length(), line->thickness());
+  copyOwnParts(line);
 }
 
 double trovScaleLine::xOf(double v) const {
@@ -220,6 +248,13 @@ void trovTimeline::linkOwnStuff() {
   lastDatePart->recalcIntern();
 }
 
+void trovTimeline::copyOwnParts(const Ref<trovScaleLine>& other) {
+  if (Ref<trovTimeline> line = cast<trovTimeline>(other)) {
+    copyPart(firstDatePart, line->firstDatePart, selfRef(this));
+    copyPart(lastDatePart, line->lastDatePart, selfRef(this));
+  }
+}
+
 Ref<uiEditor> trovTimeline::hasEditor() {
   return firstDatePart;
 }
@@ -285,6 +320,14 @@ void trovNumericLine::linkOwnStuff() {
   lastNumberPart->recalcIntern();
 }
 
+void trovNumericLine::copyOwnParts(const Ref<trovScaleLine>& other) {
+  if (Ref<trovNumericLine> line = cast<trovNumericLine>(other)) {
+    copyPart(firstNumberPart, line->firstNumberPart, selfRef(this));
+    copyPart(lastNumberPart, line->lastNumberPart, selfRef(this));
+    copyPart(unitPart, line->unitPart, selfRef(this));
+  }
+}
+
 Ref<uiEditor> trovNumericLine::hasEditor() {
   return firstNumberPart;
 }
@@ -340,6 +383,16 @@ Ref<pClassID> trovSegmentLine::myKind() {
 void trovSegmentLine::linkOwnStuff() {
   zoneOrder = stuff->boundAs<ddArray>("ZONES", [] { return make<ddArray>(); });
   zoneOrder->oups = Ref<ddSerialNoticable>(selfRef(this));
+}
+
+void trovSegmentLine::copyOwnParts(const Ref<trovScaleLine>& other) {
+  if (Ref<trovSegmentLine> line = cast<trovSegmentLine>(other)) copiedZones = line->copiedZones;
+}
+
+void trovSegmentLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  // A bar across the band would hide the segments' names and take the clicks meant for them.
+  winFactory::drawTextEditorCompletly(ev, view, finder, titlePart, true, 4, 2, Color(0xFFFFFF));
+  if (endHandle && !(view && view->forPrinting)) endHandle->draw(ev, view, finder);
 }
 
 String trovSegmentLine::readRange(double& firstValue, double& lastValue) {

@@ -17,6 +17,7 @@ class qelNumericObjectPart;
 class qelTextObjectPart;
 class pPoint;
 class trovHandle;
+class trovSegmentZone;
 
 class trovScaleLine : public qelObject {
  public:
@@ -60,8 +61,10 @@ class trovScaleLine : public qelObject {
   void moveTo(double x, double y) override;
   void internalChange(const Ref<uiEvent>& ev, const Variant& cause) override;
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
-  // The line is never copied.
-  Ref<qelObject> clone() override { return nullptr; }
+  // The clipboard never takes the line (it is not clipped); a copy of its whole page takes a copy of it.
+  Ref<qelObject> clone() override;
+  using qelObject::becomes;
+  void becomes(const Ref<qelObject>& other) override;
 
   // The range of the line: the first and last values, or the key of what does not read.
   virtual String readRange(double& firstValue, double& lastValue);
@@ -92,6 +95,10 @@ class trovScaleLine : public qelObject {
   virtual void makeParts();
   // The kind's own keys, after the base's.
   virtual void linkOwnStuff() {}
+  // A new line of the same kind, for its copy.
+  virtual Ref<trovScaleLine> emptyCopy() { return create(); }
+  // The kind's own parts copied from the other line of its kind.
+  virtual void copyOwnParts(const Ref<trovScaleLine>&) {}
   Ref<pPoint> storedSize_;
 };
 
@@ -117,6 +124,8 @@ class trovTimeline : public trovScaleLine {
  protected:
   void makeParts() override;
   void linkOwnStuff() override;
+  Ref<trovScaleLine> emptyCopy() override { return create(); }
+  void copyOwnParts(const Ref<trovScaleLine>& other) override;
 };
 
 // The line of a numerical scale, from its first to its last number, in its unit.
@@ -142,6 +151,8 @@ class trovNumericLine : public trovScaleLine {
  protected:
   void makeParts() override;
   void linkOwnStuff() override;
+  Ref<trovScaleLine> emptyCopy() override { return create(); }
+  void copyOwnParts(const Ref<trovScaleLine>& other) override;
 };
 
 // The line of a segmented timeline: its length is the sum of its zones' widths, whose order it stores
@@ -153,12 +164,19 @@ class trovSegmentLine : public trovScaleLine {
   Ref<ddArray> zoneOrder;
   // The page fills it before the store writes the order.
   std::function<std::vector<Integer>()> zoneNumbers;
+  // In a copy of the whole page, the copies of the zones in their order, until the copy is on its page and
+  // the zones have their numbers.
+  std::vector<WeakRef<trovSegmentZone>> copiedZones;
 
   Ref<pClassID> myKind() override;
   String readRange(double& firstValue, double& lastValue) override;
   bool drawsBar() const override { return false; }
   void prepareSerialize(const Ref<ddSerializable>& value) override;
+  // The band of zones is the line: only the title and the end handle are drawn over it.
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
 
  protected:
   void linkOwnStuff() override;
+  Ref<trovScaleLine> emptyCopy() override { return create(); }
+  void copyOwnParts(const Ref<trovScaleLine>& other) override;
 };

@@ -177,6 +177,14 @@ void trovScaleView::layoutScale() {
       u->recalcIntern();
     }
   }
+  // The unit once, after the last number.
+  if (Ref<trovNumericLine> numbers = cast<trovNumericLine>(l); numbers && numbers->unitPart) {
+    Ref<qelTextObjectPart> lastPart = l->lastPart();
+    const Ref<qelTextObjectPart>& unit = numbers->unitPart;
+    unit->recalcIntern();
+    unit->moveTo(x0 + len + (lastPart ? lastPart->topW / 2 : 0) + 6, under + unit->topA);
+    unit->recalcIntern();
+  }
   if (l->endHandle) l->endHandle->moveTo(x0 + (l->draggedLength > 0 ? l->draggedLength : len), y - t / 2);
   layoutTicks(l);
   std::vector<Ref<trovScaleItem>> list = items();

@@ -60,6 +60,8 @@ class trovScaleView : public trovView {
   Ref<undoDrag> undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& record) override;
   bool keyDown08127delete(const Ref<uiEvent>& ev, const String& key, Integer code) override;
   void placeNewObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj) override;
+  // The heading, the range, then an item a line in value order (trovScaleView_export.cpp).
+  String exportAsTXT(const Ref<uiEvent>& ev) override;
 
   // --- Own operations
   // A new item of the page's kind, not yet on the page.

@@ -135,6 +135,50 @@ void trovSegmentView::contentPostProcessing(const std::vector<Ref<qelObject>>& o
 void trovSegmentView::contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) {
   trovScaleView::contentPostAbsorbing(copies);
   orderFromLine();
+  // A copy of a whole band keeps its order and its items' anchors, whatever numbers the copies took.
+  std::vector<WeakRef<trovSegmentZone>> copiedOrder;
+  for (const Ref<qelObject>& o : copies) {
+    if (Ref<trovSegmentLine> l = cast<trovSegmentLine>(o); l && !l->copiedZones.empty()) {
+      copiedOrder = std::move(l->copiedZones);
+      l->copiedZones.clear();
+    }
+    if (Ref<trovScaleItem> i = cast<trovScaleItem>(o)) {
+      if (Ref<trovSegmentZone> z = i->copiedZone.lock(); z && z->pID()) i->zoneNumber = z->pID()->no;
+      i->copiedZone.reset();
+    }
+  }
+  if (!copiedOrder.empty()) {
+    order_ = std::move(copiedOrder);
+    orderTidy();
+  }
+}
+
+void trovSegmentView::contentCloneUpdate() {
+  // Copying from this page, the copies take the copies of this page's zones; copying copies (a template's
+  // list), the copies of what those held.
+  if (contentCloning) {
+    auto copyOf = [&](const Ref<trovSegmentZone>& z) {
+      return z ? cast<trovSegmentZone>(contentCloneReplace(z)) : nullptr;
+    };
+    std::unordered_map<Integer, Ref<trovSegmentZone>> byNumber;
+    for (const auto& w : order_)
+      if (Ref<trovSegmentZone> z = w.lock(); z && z->pID()) byNumber.emplace(z->pID()->no, z);
+    for (Integer k = 0; k < contentCloning->Count(); ++k) {
+      const Ref<Object> copy = contentCloning->valueAt(k).objectValue();
+      if (Ref<trovScaleItem> i = cast<trovScaleItem>(copy)) {
+        Ref<trovSegmentZone> source = i->copiedZone.lock();
+        if (!source)
+          if (auto found = byNumber.find(i->zoneNumber); found != byNumber.end()) source = found->second;
+        i->copiedZone = copyOf(source);
+      } else if (Ref<trovSegmentLine> l = cast<trovSegmentLine>(copy)) {
+        std::vector<WeakRef<trovSegmentZone>> from = l->copiedZones.empty() ? order_ : l->copiedZones;
+        l->copiedZones.clear();
+        for (const auto& w : from)
+          if (Ref<trovSegmentZone> z = copyOf(w.lock())) l->copiedZones.push_back(z);
+      }
+    }
+  }
+  trovScaleView::contentCloneUpdate();
 }
 
 Ref<trovSegmentZone> trovSegmentView::addZone(const Ref<uiEvent>& ev) {

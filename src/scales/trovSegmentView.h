@@ -26,7 +26,11 @@ class trovSegmentView : public trovScaleView {
   void placeNewObject(const Ref<uiEvent>& ev, const Ref<qelObject>& obj) override;
   void anchorNewItem(const Ref<trovScaleItem>& item, double x) override;
   void contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) override;
+  // Copies of the line and the items keep to the copies of their zones.
+  void contentCloneUpdate() override;
   Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
+  // The segments in order, each with its items.
+  String exportAsTXT(const Ref<uiEvent>& ev) override;
 
  protected:
   void layoutZones(const Ref<trovScaleLine>& line) override;

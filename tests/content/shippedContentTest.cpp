@@ -20,7 +20,10 @@
 #include "content/contentPages.h"
 #include "content/guideBook.h"
 #include "foundation/filePDF.h"
+#include "framework/objects/qelDateObjectPart.h"
 #include "framework/objects/qelList.h"
+#include "framework/objects/qelNumericObjectPart.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "planner/plannerAnswers.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
@@ -28,6 +31,12 @@
 #include "platform/AppVersion.h"
 #include "platform/Opener.h"
 #include "platform/Picture.h"
+#include "scales/trovNumericView.h"
+#include "scales/trovScaleItem.h"
+#include "scales/trovScaleLine.h"
+#include "scales/trovSegmentView.h"
+#include "scales/trovSegmentZone.h"
+#include "scales/trovTimeView.h"
 #include "store/utf8textfile.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
@@ -36,6 +45,7 @@
 #include "study/records/qelFldText.h"
 #include "study/records/qelRecord.h"
 #include "study/records/qelStack.h"
+#include "text/textPresenter.h"
 
 namespace {
 
@@ -132,7 +142,129 @@ TEST_P(BothEditions, TheLibraryListsEveryCategoryAndTemplate) {
   EXPECT_EQ(sorted(categories), sorted(expected));
   EXPECT_GE(categories.size(), 6u);
   EXPECT_GE(templates, 24u);
-  EXPECT_EQ(kinds, (std::set<String>{"dIRC", "dIQA", "dlDG"}));
+  EXPECT_EQ(kinds, (std::set<String>{"dIRC", "dIQA", "dlDG", "dlSH", "dlSN", "dlSZ"}));
+}
+
+// What a scale page shows of its template: its kind, the line's title and range, its items and its zones.
+struct ScaleShown {
+  String kind, title, first, last;
+  bool rangeReads = false;
+  std::vector<std::vector<String>> items;  // title, begin, end, description, zone name
+  std::vector<String> zones;
+  bool operator==(const ScaleShown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ScaleShown& s) {
+  out << s.kind << " \"" << s.title << "\" " << s.first << ".." << s.last
+      << (s.rangeReads ? "" : " (no range)");
+  for (const auto& i : s.items) out << "\n  item " << ::testing::PrintToString(i);
+  return out << "\n  zones " << ::testing::PrintToString(s.zones);
+}
+
+String partText(const Ref<uiTextEditor>& part) {
+  return part ? part->text() : String("--none--");
+}
+
+ScaleShown shownOf(const Ref<trovScaleView>& page) {
+  ScaleShown s;
+  s.kind = page->viewClassID->k4;
+  page->layoutScale();
+  Ref<trovScaleLine> line = page->line();
+  if (!line) return s;
+  s.title = page->myTitle();
+  if (auto time = cast<trovTimeline>(line))
+    s.first = time->firstDatePart->text(), s.last = time->lastDatePart->text();
+  if (auto numbers = cast<trovNumericLine>(line))
+    s.first = numbers->firstNumberPart->text(), s.last = numbers->lastNumberPart->text();
+  s.rangeReads = line->rangeValid;
+  std::map<Integer, String> zoneNames;
+  if (auto segments = cast<trovSegmentView>(page))
+    for (const Ref<trovSegmentZone>& z : segments->zones()) {
+      s.zones.push_back(z->namePart->text());
+      zoneNames[z->pID()->no] = z->namePart->text();
+    }
+  for (const Ref<trovScaleItem>& i : page->items())
+    s.items.push_back({i->titlePart->text(), partText(i->beginPart), partText(i->endPart),
+                       i->descriptionPart->text(),
+                       zoneNames.count(i->zoneNumber) ? zoneNames[i->zoneNumber] : ""});
+  return s;
+}
+
+// What the template says the page shows, in the edition.
+ScaleShown expectedOf(const contentBook::Template& t, Integer language) {
+  auto value = [&](const std::string& v) {
+    String text = v;
+    if (language == 1 && text.find('/') == String::npos) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+  };
+  ScaleShown s;
+  s.kind = t.kind;
+  s.title = t.name.in(int(language));
+  if (t.kind != "dlSZ") s.first = value(t.scale.first), s.last = value(t.scale.last);
+  s.rangeReads = true;
+  for (const contentBook::Zone& z : t.scale.zones) s.zones.push_back(z.name.in(int(language)));
+  for (const contentBook::ScaleItem& i : t.scale.items)
+    s.items.push_back({i.title.in(int(language)), t.kind == "dlSZ" ? String("--none--") : value(i.begin),
+                       t.kind == "dlSZ" ? String("--none--") : value(i.end), i.description.in(int(language)),
+                       t.kind == "dlSZ" ? s.zones.at(size_t(i.zone)) : String()});
+  return s;
+}
+
+TEST_P(BothEditions, EveryScaleTemplateOpensAsItsKindWithItsItemsAndKeepsThemCopiedSavedAndReopened) {
+  startIn(GetParam());
+  Ref<trovGroupView> lib = globTROV::TPLIBgetCatalog();
+  ASSERT_TRUE(lib);
+  std::map<String, Ref<trovViewObject>> models;
+  for (const Ref<trovViewObject>& category : pageObjects(lib))
+    for (const Ref<trovViewObject>& model : pageObjects(indexOf(category)))
+      models[model->cocoonedView->myTitle()] = model;
+  Ref<trovDocument> doc = contentPages::newDocument("Scales");
+  Ref<uiEvent> ev = doc->theWindow()->evDraw();
+  std::set<String> kinds;
+  std::map<String, ScaleShown> expected;
+  for (const contentBook::Category& c : contentBook::library())
+    for (const contentBook::Template& t : c.templates) {
+      if (t.kind.rfind("dlS", 0) != 0) continue;
+      SCOPED_TRACE(t.name.in(int(language)));
+      ASSERT_TRUE(models.count(t.name.in(int(language))));
+      const Ref<trovViewObject>& model = models[t.name.in(int(language))];
+      Ref<trovScaleView> page = cast<trovScaleView>(model->cocoonedView);
+      ASSERT_TRUE(page);
+      const bool ofItsKind = t.kind == "dlSH"   ? isA<trovTimeView>(page)
+                             : t.kind == "dlSN" ? isA<trovNumericView>(page)
+                                                : isA<trovSegmentView>(page);
+      EXPECT_TRUE(ofItsKind);
+      const ScaleShown shown = expectedOf(t, language);
+      expected[shown.title] = shown;
+      EXPECT_EQ(shownOf(page), shown);
+      // Nothing of the page is out of its range or left unread.
+      for (const Ref<trovScaleItem>& i : page->items()) {
+        EXPECT_EQ(i->outside, 0) << i->titlePart->text();
+        EXPECT_FALSE(i->parked) << i->titlePart->text();
+        EXPECT_FALSE(i->endBeforeBegin) << i->titlePart->text();
+      }
+      kinds.insert(t.kind);
+      doc->AllGroupView->actionViewClone(ev, model, false);
+    }
+  EXPECT_EQ(kinds, (std::set<String>{"dlSH", "dlSN", "dlSZ"}));
+  // The copies, by their titles.
+  auto shownIn = [](const Ref<trovDocument>& d) {
+    std::map<String, ScaleShown> out;
+    for (const Ref<trovViewObject>& o : pageObjects(d->AllGroupView))
+      if (auto page = cast<trovScaleView>(o->cocoonedView)) {
+        const ScaleShown shown = shownOf(page);
+        out[shown.title] = shown;
+      }
+    return out;
+  };
+  EXPECT_EQ(shownIn(doc), expected);
+  Ref<FolderItem> file = scratch("scales.vyx");
+  ASSERT_TRUE(contentPages::saveTo(doc, file, 0));
+  contentPages::closeDocument(doc);
+  Ref<trovDocument> again = trovDocument::open(file, nullptr, String());
+  ASSERT_FALSE(again->errorReadingDoc);
+  EXPECT_EQ(shownIn(again), expected);
+  contentPages::closeDocument(again);
 }
 
 TEST_P(BothEditions, EveryTemplateCopiesIntoADocumentDrawsSavesAndReopens) {

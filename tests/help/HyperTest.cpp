@@ -9,6 +9,7 @@
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "dialogs/dialogHyperlink.h"
 #include "foundation/bGContext.h"
 #include "foundation/bRect.h"
 #include "foundation/generalUtils.h"
@@ -27,6 +28,9 @@
 #include "platform/Opener.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "scales/trovScaleItem.h"
+#include "scales/trovScaleLine.h"
+#include "scales/trovScaleView.h"
 #include "store/pClassID.h"
 #include "study/document/studyDocumentSupport.h"
 #include "study/pages/trovView.h"
@@ -276,6 +280,35 @@ TEST_F(LinksInADocument, APageLinkShowsThePageWithItsScrollAndZoom) {
   Hyper::hyperAction(ev, waiting, spy);
   EXPECT_EQ(Beep::count(), 1);
   EXPECT_EQ(d->currentView, Ref<qelView>(card->cocoonedView));
+}
+
+// A link made from what was copied on a page of each scale kind leads back to that page from any other.
+TEST_F(LinksInADocument, ALinkToAScalePageShowsItFromAnotherPage) {
+  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) {
+    SCOPED_TRACE(kind);
+    Ref<trovViewObject> o = page(kind);
+    Ref<trovScaleView> scale = cast<trovScaleView>(o->cocoonedView);
+    ASSERT_TRUE(scale);
+    show(o);
+    scale->layoutScale();
+    Ref<trovScaleLine> line = scale->line();
+    ASSERT_TRUE(line);
+    Ref<trovScaleItem> item = scale->addItemAt(ev, line->left() + line->length() / 2, line->axisY() - 60);
+    ASSERT_TRUE(item);
+    d->theCanvas()->activateEditor(ev, nullptr, false);
+    scale->selectClear(ev);
+    scale->selectAdd(item);
+    ASSERT_TRUE(scale->clipCopy(ev, nullptr));
+    const String dest = dialogHyperlink::pageDestFromClipboard();
+    EXPECT_EQ(dest.rfind(Str(scale->pID()), 0), 0u) << dest;
+    show(other);
+    scale->selectClear(ev);
+    Beep::resetCount();
+    Hyper::hyperAction(ev, make<hyperString>(1, dest, "go", nullptr), spy);
+    EXPECT_EQ(d->currentView, Ref<qelView>(scale)) << dest;
+    EXPECT_EQ(Beep::count(), 0);
+    EXPECT_TRUE(dialogs->asked.empty());
+  }
 }
 
 TEST_F(LinksInADocument, APathNamingNoPageBeepsAndSaysSo) {
