@@ -19,6 +19,7 @@
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
 #include "framework/view/trovHandle.h"
+#include "platform/Beep.h"
 #include "platform/DrawnTexts.h"
 #include "platform/Picture.h"
 #include "scaleObjectsSupport.h"
@@ -486,15 +487,17 @@ TEST_F(ScalePagesOnCanvas, ZonesAreAddedResizedMovedAndDeletedEndToEndEachUndone
   endToEnd();
 }
 
-TEST_F(ScalePagesOnCanvas, TheLineIsNeitherDeletedNorCopied) {
+// Copying the line is refused at the clipboard (ScalePageCopies); a copy of the whole page copies it.
+TEST_F(ScalePagesOnCanvas, TheLineIsNotDeleted) {
   open("dlSN");
   takeSelectTool();
   Ref<trovScaleLine> l = line();
   pupil->click(px(l->left() + 100), py(l->axisY()));
   ASSERT_TRUE(l->isSelected);
+  Beep::resetCount();
   pupil->key("Delete");
   EXPECT_EQ(page->line(), l);
-  EXPECT_EQ(l->clone(), nullptr);
+  EXPECT_EQ(Beep::count(), 1);
 }
 
 }  // namespace scaleCanvas
