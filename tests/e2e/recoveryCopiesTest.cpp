@@ -559,8 +559,8 @@ class RecoveryCopyTyping : public ::testing::TestWithParam<Edition> {};
 }  // namespace
 
 // Keys typed into a card, one a second, hold the copy back past the longest delay; the pause after them
-// lets it be written.
-TEST_P(RecoveryCopyTyping, KeysTypedHoldTheCopyBackUntilAPause) {
+// lets it be written. A close or a quit that does not save takes the copies away.
+TEST_P(RecoveryCopyTyping, KeysHoldTheCopyBackAndACloseOrQuitWithoutSavingRemovesIt) {
   const String root = testSupport::makeTempFolder("zibrecoverytyping");
   const String state = root + "/state";
   fs::create_directories(state);
@@ -585,6 +585,20 @@ TEST_P(RecoveryCopyTyping, KeysTypedHoldTheCopyBackUntilAPause) {
     later(docRecovery::pauseSeconds + 0.5);
     docRecovery::tick();
     EXPECT_EQ(records(state).size(), 1u);
+
+    // A close that does not save removes the window's copy, and so does a quit that does not save.
+    s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
+    ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("New Document", "Nouveau document")}));
+    addCard(s);
+    idleLongEnough();
+    ASSERT_EQ(records(state).size(), 2u);
+    s.dialogs().answer(s.say("Close", "Fermer"));
+    ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Close", "Fermer")}));
+    EXPECT_EQ(s.windowCount(), 1u);
+    EXPECT_EQ(records(state).size(), 1u);
+    s.dialogs().answer(s.say("Close", "Fermer"));
+    EXPECT_TRUE(s.quit());
+    EXPECT_TRUE(records(state).empty());
   }
   std::error_code ec;
   fs::remove_all(root, ec);
