@@ -554,6 +554,59 @@ TEST_P(RecoveryCopyCases, Session) {
   fs::remove_all(root, ec);
 }
 
+namespace {
+class RecoveryCopyTyping : public ::testing::TestWithParam<Edition> {};
+}  // namespace
+
+// Keys typed into a card, one a second, hold the copy back past the longest delay; the pause after them
+// lets it be written. A close or a quit that does not save takes the copies away.
+TEST_P(RecoveryCopyTyping, KeysHoldTheCopyBackAndACloseOrQuitWithoutSavingRemovesIt) {
+  const String root = testSupport::makeTempFolder("zibrecoverytyping");
+  const String state = root + "/state";
+  fs::create_directories(state);
+  {
+    Session s(GetParam(), Session::Start{state, {}, {"KB.vyx", "BdeC.vyx"}});
+    e2e::TextParts texts;
+    e2e::openNewCard(s, s.driver());
+    const auto parts = e2e::textParts(s.driver());
+    ASSERT_GE(parts.size(), 4u);
+    s.driver().clickSeen(parts[3]);
+    const auto later = [](double seconds) { Clock::setTestMicroseconds(Microseconds() + seconds * 1e6); };
+    const int keys = int(docRecovery::longestSeconds) + 60;
+    for (int key = 1; key <= keys; ++key) {
+      later(0.5);
+      s.driver().type("a");
+      s.runUntilIdle();
+      later(0.5);
+      docRecovery::tick();
+      ASSERT_TRUE(records(state).empty()) << "a copy while the pupil typed, at the key " << key;
+    }
+    ASSERT_TRUE(s.frontWindow()->Modified());
+    later(docRecovery::pauseSeconds + 0.5);
+    docRecovery::tick();
+    EXPECT_EQ(records(state).size(), 1u);
+
+    // A close that does not save removes the window's copy, and so does a quit that does not save.
+    s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
+    ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("New Document", "Nouveau document")}));
+    addCard(s);
+    idleLongEnough();
+    ASSERT_EQ(records(state).size(), 2u);
+    s.dialogs().answer(s.say("Close", "Fermer"));
+    ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Close", "Fermer")}));
+    EXPECT_EQ(s.windowCount(), 1u);
+    EXPECT_EQ(records(state).size(), 1u);
+    s.dialogs().answer(s.say("Close", "Fermer"));
+    EXPECT_TRUE(s.quit());
+    EXPECT_TRUE(records(state).empty());
+  }
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pupil, RecoveryCopyTyping, ::testing::Values(Edition::English, Edition::French),
+                         e2e::editionParamName);
+
 INSTANTIATE_TEST_SUITE_P(Pupil, RecoveryCopyCases, ::testing::Values(Edition::English, Edition::French),
                          e2e::editionParamName);
 
