@@ -5,6 +5,7 @@
 // over the three pages and every page is printed. Each step is checked on the page's objects.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -446,6 +447,43 @@ TEST_P(ScalePages, Session) {
   EXPECT_EQ(madeOf(reopened["dlSZ"]), segmentsMade);
   auto& r = s.driver();
   s.look("scales-reopened-" + edition);
+
+  // --- The timeline, opened from its row, exported as text and as a picture.
+  r.click(r.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  if (!cast<trovGroupView>(s.canvas()->theWorld)) {
+    r.click(r.byTip(s.say("Up to index", "Monter à l'index")));
+    s.runUntilIdle();
+  }
+  r.doubleClick(r.byText(longTitle));
+  s.runUntilIdle();
+  ASSERT_EQ(frontScale(s), reopened["dlSH"]);
+  const String fileMenu = s.say("File", "Fichier"), exportMenu = s.say("Export", "Exporter");
+  s.dialogs().files.push_back(s.inHome("timeline.txt"));
+  ASSERT_TRUE(s.choose({fileMenu, exportMenu, s.say("In Text Format (.TXT)", "En format texte (.TXT)")}));
+  // The text file is in the Mac Roman the exports use: the English edition's lines read as typed.
+  const String exported = testSupport::readBytes(s.inHome("timeline.txt"));
+  const std::vector<String> lines = Split(exported, "\n");
+  size_t range = lines.size(), first = lines.size(), span = lines.size();
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k] == "1789 - 1799") range = k;
+    if (lines[k].rfind("1789-07-14\t", 0) == 0) first = k;
+    if (lines[k].rfind("1793-09-05 - 1794-07-28\t", 0) == 0) span = k;
+  }
+  EXPECT_LT(range, first) << exported;
+  EXPECT_LT(first, span) << exported;
+  if (!french) {
+    EXPECT_EQ(lines.at(std::min(first, lines.size() - 1)), "1789-07-14\t" + bastille) << exported;
+  }
+  s.dialogs().files.push_back(s.inHome("timeline.png"));
+  ASSERT_TRUE(s.choose({fileMenu, exportMenu, s.say("In Image Format (.PNG)", "En format image (.PNG)")}));
+  QImage picture;
+  ASSERT_TRUE(picture.load(QString::fromStdString(s.home() + "/timeline.png")));
+  Integer dark = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 100;
+  // The bar alone is 800 by 12.
+  EXPECT_GT(dark, 800 * 12) << picture.width() << "x" << picture.height();
 
   // --- A title searched: the hit is the event's title on the timeline, and a click on its row shows it.
   Ref<trovInterface> chrome = cast<trovInterface>(doc->winInterface);

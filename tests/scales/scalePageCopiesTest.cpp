@@ -14,12 +14,12 @@
 #include "framework/objects/qelTextObjectPart.h"
 #include "platform/Beep.h"
 #include "platform/Strings.h"
+#include "scaleDocumentSupport.h"
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
 #include "scales/trovSegmentView.h"
 #include "scales/trovSegmentZone.h"
 #include "store/pClassID.h"
-#include "study/document/studyDocumentSupport.h"
 #include "study/pages/trovViewObject.h"
 
 namespace {
@@ -63,22 +63,8 @@ Shown shownOf(const Ref<trovScaleView>& page) {
   return s;
 }
 
-class ScalePageCopies : public StudyDocuments {
+class ScalePageCopies : public scaleTest::ScaleDocument {
  protected:
-  Ref<trovDocument> d;
-  Ref<trovGroupView> index;
-  void SetUp() override {
-    StudyDocuments::SetUp();
-    d = newDocument();
-    index =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
-  }
-  Ref<trovScaleView> addPage(const char* kind) {
-    auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
-    o->prepareCreation(d->nextNumber(kind));
-    index->contentObjectInsert(o, -1);
-    return cast<trovScaleView>(o->cocoonedView);
-  }
   Ref<trovViewObject> rowOf(const Ref<qelView>& page) {
     for (const auto& s : index->content()->spList)
       if (auto o = cast<trovViewObject>(s); o && o->cocoonedView == page) return o;
@@ -92,14 +78,6 @@ class ScalePageCopies : public StudyDocuments {
       if (std::find(before.begin(), before.end(), s) == before.end())
         if (auto o = cast<trovViewObject>(s)) return cast<trovScaleView>(o->cocoonedView);
     return nullptr;
-  }
-  Ref<trovScaleItem> item(const Ref<trovScaleView>& page, const String& title, const String& begin) {
-    Ref<trovScaleLine> line = page->line();
-    Ref<trovScaleItem> i = page->addItemAt(eventOf(d), line->left() + 40, line->axisY() - 60);
-    i->titlePart->changeSrcData(title);
-    if (i->beginPart) i->beginPart->changeSrcData(begin);
-    d->theCanvas()->activateEditor(eventOf(d), nullptr, false);
-    return i;
   }
 };
 

@@ -8,48 +8,20 @@
 #include "framework/objects/qelNumericObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "platform/Strings.h"
+#include "scaleDocumentSupport.h"
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
 #include "scales/trovSegmentView.h"
 #include "scales/trovSegmentZone.h"
 #include "store/pClassID.h"
-#include "study/document/studyDocumentSupport.h"
 #include "study/pages/trovViewObject.h"
 
 namespace {
 
 using namespace studyDocumentTest;
 
-class ScaleExport : public StudyDocuments {
+class ScaleExport : public scaleTest::ScaleDocument {
  protected:
-  Ref<trovDocument> d;
-  Ref<trovGroupView> index;
-  void SetUp() override {
-    StudyDocuments::SetUp();
-    d = newDocument();
-    index =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
-  }
-  Ref<trovScaleView> addPage(const char* kind) {
-    auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
-    o->prepareCreation(d->nextNumber(kind));
-    index->contentObjectInsert(o, -1);
-    Ref<trovScaleView> page = cast<trovScaleView>(o->cocoonedView);
-    page->layoutScale();
-    return page;
-  }
-  // An item with its title, beginning, end and comments.
-  Ref<trovScaleItem> item(const Ref<trovScaleView>& page, const String& title, const String& begin,
-                          const String& end = String(), const String& comments = String()) {
-    Ref<trovScaleLine> line = page->line();
-    Ref<trovScaleItem> i = page->addItemAt(eventOf(d), line->left() + 40, line->axisY() - 60);
-    i->titlePart->changeSrcData(title);
-    if (i->beginPart) i->beginPart->changeSrcData(begin);
-    if (i->endPart) i->endPart->changeSrcData(end);
-    i->descriptionPart->changeSrcData(comments);
-    d->theCanvas()->activateEditor(eventOf(d), nullptr, false);
-    return i;
-  }
   // The export after the page's heading.
   String body(const Ref<trovScaleView>& page) {
     const String heading = page->makeExportTXTHeader(eventOf(d));
