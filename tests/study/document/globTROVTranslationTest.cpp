@@ -39,8 +39,8 @@ TEST_F(globTROVTranslation, EveryKeyHasATextInBothLanguages) {
   Ref<Dictionary> en = generalUtils::MUdictionary(0);
   Ref<Dictionary> fr = generalUtils::MUdictionary(1);
   // The rows, the 31 relation words and their number, no key twice.
-  EXPECT_EQ(en->Count(), 293);
-  EXPECT_EQ(fr->Count(), 293);
+  EXPECT_EQ(en->Count(), 300);
+  EXPECT_EQ(fr->Count(), 300);
   for (Integer i = 0; i < en->Count(); ++i) {
     const String key = en->Key(i).stringValue();
     SCOPED_TRACE(key);
@@ -55,8 +55,8 @@ TEST_F(globTROVTranslation, SharesNoKeyWithTheFrameworkTable) {
   globQEL::initQELtranslationDict();
   const Integer framework = generalUtils::MUdictionary(0)->Count();
   globTROV::initTROVtranslationDict();
-  EXPECT_EQ(generalUtils::MUdictionary(0)->Count(), framework + 293);
-  EXPECT_EQ(generalUtils::MUdictionary(1)->Count(), framework + 293);
+  EXPECT_EQ(generalUtils::MUdictionary(0)->Count(), framework + 300);
+  EXPECT_EQ(generalUtils::MUdictionary(1)->Count(), framework + 300);
 }
 
 TEST_F(globTROVTranslation, TextsInBothLanguages) {
