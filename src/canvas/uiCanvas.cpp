@@ -1,5 +1,7 @@
 #include "canvas/uiCanvas.h"
 
+#include "canvas/rollOverDisplayAble.h"
+
 #include "canvas/ui.h"
 #include "editing/uiEditUtils.h"
 #include "foundation/Profiler.h"
@@ -188,6 +190,16 @@ void uiCanvas::drawInternal(const Ref<::Graphics>&, bool snap) {
     bufferView->RGBSurface()->Transform(mathAndGraphics::hiContrastMap);
     trace::put("(Buffer TRASNFORMed in " + Str((Microseconds() - start) / 1000) + " ms)");
   }
+}
+
+void uiCanvas::dropRollOver() {
+  Ref<uiSprite> tip = theRollOver;
+  if (!tip || cleanedUp_) return;
+  if (auto* display = dynamic_cast<rollOverDisplayAble*>(tip.get()); display && eventDraw)
+    display->leaveSprite(eventDraw, true);
+  theRollOver = nullptr;
+  // An unfocused canvas draws no frames: what the tip covered is drawn back now.
+  if (bufferView) drawRemote();
 }
 
 void uiCanvas::drawRemote() {

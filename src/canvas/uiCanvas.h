@@ -88,6 +88,9 @@ class uiCanvas : public Canvas, public uiBeaconable {
   void paintTheBuffer(const Ref<::Graphics>& g);
   // Redraws on each of the next n + 1 frames.
   void pleaseRedraw(Integer n);
+  // The roll-over tip goes at once, drawn away now: the pointer left the canvas or the window its focus,
+  // and no frame may come to end it.
+  void dropRollOver();
   void showDialog(const Ref<uiSprite>& sp);
   void showPopup(const Ref<uiSprite>& sp);
   void snapEventDraw();

@@ -34,6 +34,7 @@ void uiCanvas::eventLostFocus() {
   iHaveTheFocus = false;
   if (!eventDraw) return;
   snapEventDraw();
+  dropRollOver();
   if (Ref<uiLayer> world = theWorld) world->loosingFocus(eventDraw);
   if (Ref<uiLayer> chrome = theInterface) chrome->loosingFocus(eventDraw);
 }

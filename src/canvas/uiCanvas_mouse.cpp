@@ -33,6 +33,7 @@ void uiCanvas::eventMouseMove(Integer x, Integer y) {
 }
 
 void uiCanvas::eventMouseExit() {
+  dropRollOver();
   if (!eventOver || (!iHaveTheFocus && !enableInBackground)) return;
   snapThisEvent(eventOver, -1000, -1000);
   mouseLeaveAndEnter(false);

@@ -19,11 +19,16 @@ Integer rollOverDisplay::enterSprite(const Ref<uiEvent>& ev, const String& text,
   const Integer top = winFactory::getInterfaceTopBottom(ev, 0);
   const Integer w = canvas ? canvas->Width() : 0;
   Integer bottom = canvas ? canvas->Height() : 0;
+  Integer left = 0, right = w - 12;
   // Without a page view the tip keeps to the canvas's own bottom.
-  // Nor over a panel that the page draws at the bottom of its area.
-  if (auto view = canvas ? cast<qelView>(canvas->theWorld) : nullptr)
+  // Nor over a panel that the page draws at the bottom of its area, nor over the side panels open beside
+  // the page (the search panel's field, the pages panel's list).
+  if (auto view = canvas ? cast<qelView>(canvas->theWorld) : nullptr) {
     bottom = std::min(bottom - view->interfaceBotHeight, view->bottomPanelTop(bottom));
-  zone->becomes(0, top, w - 12, bottom - top);
+    left = std::max<Integer>(0, view->interfaceLeftWidth);
+    right = w - std::max<Integer>(12, view->interfaceRightWidth);
+  }
+  zone->becomes(left, top, std::max<Integer>(0, right - left), bottom - top);
   there->x = x;
   there->y = y;
   firstTime = std::clamp<Integer>(count, 0, 4);

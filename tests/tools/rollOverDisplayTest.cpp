@@ -62,7 +62,8 @@ TEST_F(Tips, ASpanReachingAnEdgeStartsOrEndsFourPixelsInside) {
   tip->enterSprite(ev(), "Select Objects", 450, 0, 0);
   const Integer width = tip->metrics->width;
   ASSERT_GT(width, 20);
-  const Integer right = W - 12;
+  // The page area ends at the chrome's right edge, the vertical scroll bar's.
+  const Integer right = W - std::max<Integer>(12, view->interfaceRightWidth);
   struct Case {
     Integer x;
     Integer left;
@@ -87,6 +88,29 @@ TEST_F(Tips, ASpanReachingAnEdgeStartsOrEndsFourPixelsInside) {
             H - view->interfaceBotHeight - (bottom->metrics->height - bottom->metrics->ascent));
   EXPECT_EQ(top()->metrics->tData, "Browse") << "the two share one style and text";
   EXPECT_EQ(canvas->theRollOver, Ref<uiSprite>(bottom));
+}
+
+TEST_F(Tips, ATipKeepsOutOfTheSidePanelsOpenBesideThePage) {
+  testSupport::Restore<Integer> leftPanel{view->interfaceLeftWidth, 216};
+  testSupport::Restore<Integer> rightPanel{view->interfaceRightWidth, 240};
+  Ref<rollOverDisplay> tip = top();
+  tip->enterSprite(ev(), "Find", 450, 0, 0);
+  const Integer width = tip->metrics->width;
+  // Hovered over either panel's column, or at the page's middle.
+  struct Case {
+    Integer x;
+    Integer left;
+  };
+  const std::vector<Case> cases = {{W - 20, W - 240 - width - 4},
+                                   {W - 240, W - 240 - width - 4},
+                                   {10, 216 + 4},
+                                   {216, 216 + 4},
+                                   {450, 450 - width / 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    tip->enterSprite(ev(), "Find", c.x, 0, 0);
+    EXPECT_EQ(Integer(tip->loc->x), c.left);
+  }
 }
 
 TEST_F(Tips, WithoutAPageViewTheTipKeepsToTheCanvasBottom) {
