@@ -44,7 +44,7 @@ check-format: deps
 
 # Includes follow the layer order (scripts/layer-links.txt lists the upward neighbour services).
 check-layers:
-	@scripts/check-layers.sh
+	@scripts/check-layers.pl
 
 # Every reader under libFuzzer (clang-14, libclang-rt-14-dev), each for FUZZ_SECONDS; not part of test. One
 # line per target; the exit status is non-zero when a target found an input that crashes, leaks, times out

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Counts the include loops between the floors of src/: groups of floors (as scripts/check-layers.sh lists
+# Counts the include loops between the floors of src/: groups of floors (as scripts/check-layers.pl lists
 # them; a floor is its folders, the top folder or study/<subfolder>) in which each floor reaches every other
 # through includes. Folders of one floor may include each other (the check lets them): they count as one.
 # Prints each loop with its floors and the upward includes (scripts/layer-links.txt) that close it, then
@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The floors' folders, one floor a line, comma-separated.
-floors=$(sed -n "/^floors=\$(cat <<'EOF'/,/^EOF/p" scripts/check-layers.sh | sed '1d;$d' | awk '{print $1}')
+floors=$(sed -n "/^my \$floors = <<'EOF';/,/^EOF/p" scripts/check-layers.pl | sed '1d;$d' | awk '{print $1}')
 
 git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
   xargs grep -H -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z]+/' /dev/null |

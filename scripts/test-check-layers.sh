@@ -12,13 +12,13 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
 git init -q .
 mkdir -p scripts src/foundation src/app
-cp "$here/check-layers.sh" scripts/
+cp "$here/check-layers.pl" scripts/
 
 failures=0
 # expect <pass|fail> <what> [text the output must hold]
 expect() {
   local want=$1 what=$2 needle=${3:-} out rc=0
-  out=$(scripts/check-layers.sh 2>&1) || rc=$?
+  out=$(scripts/check-layers.pl 2>&1) || rc=$?
   if [[ "$want" == pass && $rc -ne 0 ]] || [[ "$want" == fail && $rc -eq 0 ]]; then
     echo "FAIL: $what: expected the check to $want, it said:"; echo "$out"; failures=$((failures + 1))
   elif [[ -n "$needle" && "$out" != *"$needle"* ]]; then

@@ -28,7 +28,7 @@ while ($body =~ /^[ \t]*(?:(\w+)::)?wire\(\);/mg) {
 die "initCentral.cpp: initPlugIns calls no wire()\n" unless @floors;
 my @centralIncludes = $central =~ /^(#include "[^"]+")/mg;
 
-# The hooks of the headers: the same declarations scripts/check-layers.sh reads.
+# The hooks of the headers: the same declarations scripts/check-layers.pl reads.
 my (%headers, @names, %seen);
 sub keepName {
   my ($name) = @_;

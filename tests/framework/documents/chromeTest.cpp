@@ -400,6 +400,24 @@ TEST_F(Chrome, ATabShowsItsPanelInItsBandAndTheChromeLaysOutAgain) {
   EXPECT_EQ(menuServices::optionalInternalPanel(ev, 3), Ref<optionalPanelSlot>(chrome->optionalPanels[3]));
 }
 
+// The menus layer reaches the chrome through the framework floor's wiring alone, whenever the chrome was
+// built: a chrome built before the floor is wired again answers the same.
+TEST_F(Chrome, ATabReachesItsBandAndTheLayoutThroughTheFrameworksWiring) {
+  layOut();
+  menuServices::getOptionalInternalPanel = nullptr;
+  menuServices::synchronizeScrollers = nullptr;
+  winFactory::wire();
+  auto tab = make<btnToolOfPanel>(nullptr, "tool", "ico marqrela", true, false, nullptr);
+  tab->constructorFinish(180, 2, nullptr, "TOPTOOLTAB");
+  auto panel = make<hostedPanel>();
+  tab->stylesPanel = panel;
+  tab->action(ev, tab, Variant());
+  auto& band = chrome->optionalPanels[2];
+  EXPECT_TRUE(band->visible);
+  EXPECT_EQ(band->panelDisplayed, Ref<optionalPanel>(panel));
+  EXPECT_EQ(view->interfaceLeftWidth, 180);
+}
+
 TEST_F(Chrome, ZoneButtonsGoIntoTheZoneBarsLeftGroup) {
   auto a = make<btnTool>(nullptr, "tool", "mode TEXT", true, false, nullptr);
   auto b = make<btnTool>(nullptr, "tool", "mode PAN", true, false, nullptr);

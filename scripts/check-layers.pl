@@ -1,15 +1,16 @@
-#!/usr/bin/env bash
+#!/usr/bin/env perl
 # Fails when a source file includes a folder above its own in the layer order, unless the link is listed
 # in scripts/layer-links.txt; when a file lies in a folder that has no floor; when a file outside
 # src/platform includes a Qt header; when a hook (an `inline std::function` that a higher folder sets at
 # start-up) is set by a folder above its own without being listed, when a listed setter no longer sets it,
-# or when nothing sets it at all.
+# or when nothing sets it at all; when a floor wires something below it outside its wiring file, without its
+# line, or (a hook or a maker row) outside its wire().
 #
 # The floors, lowest first, one a line: the folders of a floor (comma-separated) and what stands there.
 # Folders are ranked by their top folder, except study/, whose subfolders are subsystems with other floors
 # between them. The study document and the page views share one floor, since each is made of the other (the
 # document holds its index pages, an index page makes its pages through the document's page factory).
-floors=$(cat <<'EOF'
+my $floors = <<'EOF';
 platform                    the stand-in for the application framework, under everything
 foundation                  utilities, geometry, colours, dates and their names, parameter bags
 graphics                    the drawing surface, on the foundation's geometry and colours
@@ -33,100 +34,106 @@ panels                      the style and search panels, which know every page k
 help                        hyperlinks and the assistant, whose help styles cover cards and the planner
 app                         start-up and commands, over everything: it registers every maker and hook
 EOF
-)
 # Where a lower floor creates objects of a higher one (pages of a kind, the workshop's pages, the shared tool
 # buttons, the study chrome) it looks the code up in a table the higher floor fills at start-up
 # (foundation/makerTable.h); where it only needs a call, the higher floor lends it a hook.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+use strict;
+use warnings;
+use File::Basename qw(dirname);
 
-declare -A rank
-ranks=""
-i=0
-while read -r folders _; do
-  [[ -z "$folders" ]] && continue
-  for layer in ${folders//,/ }; do
-    rank[$layer]=$i
-    ranks+="$layer=$i "
-  done
-  i=$((i + 1))
-done <<<"$floors"
+chdir(dirname(__FILE__) . "/..") or die "no source tree above scripts/\n";
 
-# Sets `layer` to the layer of a path below src/: "study/document/globTROV.h" gives study/document,
-# "canvas/ui.h" canvas, a file directly in study/ plain study (which has no rank).
-layerOf() {
-  layer=${1%%/*}
-  if [[ "$layer" == study ]]; then
-    local rest=${1#study/}
-    if [[ "$rest" == */* ]]; then layer="study/${rest%%/*}"; fi
-  fi
-  return 0
+my %rank;
+{
+  my $i = 0;
+  for my $line (split /\n/, $floors) {
+    my ($folders) = split " ", $line;
+    next unless defined $folders;
+    $rank{$_} = $i for split /,/, $folders;
+    $i++;
+  }
 }
 
-declare -A allowed
-while read -r file header _; do
-  [[ -z "$file" || "$file" == \#* || "$file" == hook ]] && continue
-  [[ "$file" == maker || "$file" == value || "$file" == wired ]] && continue  # the wiring's lines, below
-  allowed["$file $header"]=1
-done < scripts/layer-links.txt
+# The layer of a path in src/ or of an included header: "study/document/globTROV.h" gives study/document,
+# "canvas/ui.h" canvas, a file directly in study/ plain study (which has no rank); a test is "tests".
+sub layer {
+  my ($p) = @_;
+  return "tests" if $p =~ m{^tests/};
+  $p =~ s{^src/}{};
+  my @d = split m{/}, $p;
+  return $d[0] eq "study" && @d > 2 ? "study/$d[1]" : $d[0];
+}
 
-bad=0
-declare -A unranked
-while IFS=: read -r file line text; do
-  layerOf "${file#src/}"
-  own=$layer
-  if [[ -z "${rank[$own]:-}" ]]; then
-    if [[ -z "${unranked[$file]:-}" ]]; then
-      echo "$file: $own has no floor (scripts/check-layers.sh)"
-      unranked[$file]=1
-    fi
-    bad=1
-    continue
-  fi
-  if [[ "$text" =~ \#[[:space:]]*include[[:space:]]*\"([a-z]+/[^\"]+)\" ]]; then
-    header=${BASH_REMATCH[1]}
-    layerOf "$header"
-    target=$layer
-    [[ -n "${rank[$target]:-}" ]] || continue
-    if (( rank[$target] > rank[$own] )) && [[ -z "${allowed["$file $header"]:-}" ]]; then
-      echo "$file:$line: $own includes $header, above it in the layer order (list it in scripts/layer-links.txt with its reason)"
-      bad=1
-    fi
-  elif [[ "$text" =~ \#[[:space:]]*include[[:space:]]*\<Q && "$own" != platform ]]; then
-    echo "$file:$line: only src/platform includes Qt headers"
-    bad=1
-  fi
-done < <(git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
-         xargs grep -n -E '^[[:space:]]*#[[:space:]]*include' /dev/null)
+sub slurp {
+  my ($f) = @_;
+  open my $h, "<", $f or return undef;
+  local $/;
+  return <$h>;
+}
 
+my @src = grep { -f } split /\n/, `git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h'`;
+my @tests = grep { -f } split /\n/, `git ls-files -co --exclude-standard -- 'tests/*.cpp' 'tests/*.h'`;
+my (%text, %includes);
+for my $f (@src, @tests) {
+  $text{$f} = slurp($f) // "";
+  $includes{$f}{$1} = 1 while $text{$f} =~ /^\s*#\s*include\s*"([^"]+)"/mg;
+}
+my @links = split /\n/, slurp("scripts/layer-links.txt") // die "scripts/layer-links.txt: $!\n";
+my $bad = 0;
+
+# Includes: each one goes down the floors or is listed as "<file> <header> <reason>".
+my %allowed;
+for (@links) {
+  my ($file, $header) = split " ";
+  next if !defined $file || $file =~ /^#/ || $file =~ /^(?:hook|maker|value|wired)$/;
+  $allowed{"$file $header"} = 1;
+}
+for my $file (@src) {
+  my $own = layer($file);
+  my @lines = split /\n/, $text{$file};
+  next unless grep { /^\s*#\s*include/ } @lines;
+  if (!defined $rank{$own}) {
+    print "$file: $own has no floor (scripts/check-layers.pl)\n";
+    $bad = 1;
+    next;
+  }
+  for my $n (1 .. @lines) {
+    my $line = $lines[$n - 1];
+    next unless $line =~ /^\s*#\s*include/;
+    if ($line =~ /#\s*include\s*"([a-z]+\/[^"]+)"/) {
+      my $header = $1;
+      my $target = layer($header);
+      next unless defined $rank{$target};
+      if ($rank{$target} > $rank{$own} && !$allowed{"$file $header"}) {
+        print "$file:$n: $own includes $header, above it in the layer order (list it in scripts/layer-links.txt with its reason)\n";
+        $bad = 1;
+      }
+    } elsif ($line =~ /#\s*include\s*<Q/ && $own ne "platform") {
+      print "$file:$n: only src/platform includes Qt headers\n";
+      $bad = 1;
+    }
+  }
+}
 # A listed link that no longer exists is stale.
-for key in "${!allowed[@]}"; do
-  file=${key% *}; header=${key#* }
-  if [[ ! -f "$file" ]] || ! grep -q "#include \"$header\"" "$file"; then
-    echo "scripts/layer-links.txt: $file no longer includes $header; remove the line"
-    bad=1
-  fi
-done
+for my $key (sort keys %allowed) {
+  my ($file, $header) = split " ", $key;
+  my $t = -f $file ? slurp($file) // "" : undef;
+  next if defined $t && index($t, "#include \"$header\"") >= 0;
+  print "scripts/layer-links.txt: $file no longer includes $header; remove the line\n";
+  $bad = 1;
+}
 
 # Hooks: every `inline std::function` declared in a header. A file sets one where a line assigns its name,
 # qualified or at the start of a statement, in a file that includes the header (or the header's own .cpp).
 # A setter above the header's floor must be listed as "hook <header> <name> <folder> <reason>"; a listed
 # folder must still set it; a hook that nothing in src/ sets (nor tests/, where it is listed as set there)
 # is a call that never happens.
-git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' 'tests/*.cpp' 'tests/*.h' |
-  RANKS="$ranks" perl -e '
-  use strict; use warnings;
-  my %rank = map { split /=/ } split " ", $ENV{RANKS};
-  sub layer { my ($p) = @_; $p =~ s{^src/}{}; my @d = split m{/}, $p;
-              return "tests" if $_[0] =~ m{^tests/};
-              return $d[0] eq "study" && @d > 2 ? "study/$d[1]" : $d[0]; }
-  my (%text, %includes, @files);
-  while (my $f = <STDIN>) { chomp $f; next unless -f $f; push @files, $f;
-    local $/; open my $h, "<", $f or next; $text{$f} = <$h>;
-    $includes{$f}{$1} = 1 while $text{$f} =~ /^\s*#\s*include\s*"([^"]+)"/mg; }
-  my (%listed, $bad);
-  open my $links, "<", "scripts/layer-links.txt" or die;
-  while (<$links>) {
+{
+  my @files = (@src, @tests);
+  my $links = join("\n", @links) . "\n";
+  open my $linksIn, "<", \$links or die;
+  my %listed;
+  while (<$linksIn>) {
     next unless /^hook\s+(\S+)\s+(\S+)\s+(\S+)/;
     my ($hdr, $name, $setter) = ($1, $2, $3);
     $listed{"$hdr $name"}{$setter} = $.;
@@ -184,8 +191,8 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' 'tests/*.cpp' '
     print "scripts/layer-links.txt:$line: no header declares the hook $key; remove the line\n";
     $bad = 1;
   }
-  exit($bad ? 1 : 0);
-  ' || bad=1
+}
+
 # --- Wiring. A floor gives the floors below it its hooks, its makers and its start-up values in one file, the
 # one of its folder that defines `wire()`; start-up calls the floors' wire() in their order. A hook (as above),
 # a maker table's registration (listed "maker <header> <qualified name>") or a start-up value (listed "value
@@ -193,16 +200,10 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' 'tests/*.cpp' '
 # "wired <wiring file> <qualified name>"; a value outside every namespace is listed by its bare name. Hooks and
 # maker rows are set in the body of wire(), or in functions of the file that only wire() calls; a start-up
 # value may be worked out by a later step. Tests set stand-ins after wiring and are not looked at.
-git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
-  RANKS="$ranks" perl -e '
-  use strict; use warnings;
-  my %rank = map { split /=/ } split " ", $ENV{RANKS};
-  sub layer { my ($p) = @_; $p =~ s{^src/}{}; my @d = split m{/}, $p;
-              return $d[0] eq "study" && @d > 2 ? "study/$d[1]" : $d[0]; }
-  my (%text, %includes, @files, $bad);
-  while (my $f = <STDIN>) { chomp $f; next unless -f $f; push @files, $f;
-    local $/; open my $h, "<", $f or next; $text{$f} = <$h>;
-    $includes{$f}{$1} = 1 while $text{$f} =~ /^\s*#\s*include\s*"([^"]+)"/mg; }
+{
+  my @files = @src;
+  my $links = join("\n", @links) . "\n";
+  open my $linksIn, "<", \$links or die;
   # The wiring file of each floor, and what lies outside its wire() and the functions of the file that only
   # wire() calls (a floor lends in steps): a function starts at the start of a line and ends at the first
   # closing brace there.
@@ -262,8 +263,7 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
       push @items, { kind => "hook", header => $f, qual => $qual, name => $name };
     }
   }
-  open my $links, "<", "scripts/layer-links.txt" or die;
-  while (<$links>) {
+  while (<$linksIn>) {
     if (/^(maker|value)\s+(\S+)\s+(?:(\w+)::)?(\w+)\s/) {
       my ($kind, $hdr, $qual, $name) = ($1, $2, $3 // "", $4);
       my $full = $qual ne "" ? "${qual}::$name" : $name;
@@ -322,7 +322,6 @@ git ls-files -co --exclude-standard -- 'src/*/*.cpp' 'src/*/*.h' |
     print "scripts/layer-links.txt:$listed{$key}: $f no longer wires $n; remove the line\n";
     $bad = 1;
   }
-  exit($bad ? 1 : 0);
-  ' || bad=1
-# --- End of the wiring.
-exit $bad
+}
+
+exit $bad;
