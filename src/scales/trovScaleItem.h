@@ -31,6 +31,9 @@ class trovScaleItem : public qelObject {
   Ref<bPoint> place = make<bPoint>(0.5, 0);
   // The zone's store number on a segmented timeline, 0 for none.
   Integer zoneNumber = 0;
+  // The zone's place in the band where the item was last laid out: a copy pasted where that zone is
+  // missing takes the zone at the same place.
+  Integer zoneIndex = -1;
 
   // What the layout gave the item: its box, its anchor on the line, its row and its form.
   Ref<bRect> box = make<bRect>(0, 0, 0, 0);
