@@ -203,9 +203,12 @@ void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
   if (!box) return;
   const double bx = box->x(), by = box->y(), bw = box->w(), bh = box->h();
   const bool apart = globScale::drawnApart(*this, view);
-  if (view &&
-      !(view->c && !view->inView(std::min(bx, anchorX) - 10, std::min(by, lineY) - 10,
-                                 std::max(bw, spanEndX - anchorX) + 20, std::abs(by - lineY) + bh + 20))) {
+  // An item out of the window is passed over, its texts too: a long timeline holds thousands.
+  if (view && view->c &&
+      !view->inView(std::min(bx, anchorX) - 10, std::min(by, lineY) - 10,
+                    std::max(bw, spanEndX - anchorX) + 20, std::abs(by - lineY) + bh + 20))
+    return;
+  if (view) {
     view->setPen(1);
     view->setForeColor(itemFrameColour);
     if (isSpan) {

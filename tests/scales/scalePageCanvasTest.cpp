@@ -143,8 +143,13 @@ TEST_F(ScalePagesOnCanvas, TheItemToolAddsAPointAboveAndASpanBelowSnappedAndOpen
     // The title is open: what the pupil types goes into it, and shows.
     pupil->type("Armistice");
     EXPECT_EQ(item->titlePart->text(), "Armistice");
+    // Shown while typed, with the value parts under it.
+    pupil->redraw();
+    EXPECT_TRUE(item->partsShown);
     closeEditing();
     EXPECT_TRUE(has(textsShown(), "Armistice"));
+    // Its editor closed and the item no longer selected, it folds its value parts away.
+    EXPECT_FALSE(item->partsShown);
     page->layoutScale();
     EXPECT_EQ(item->isSpan, c.rise > 0);
     if (c.rise < 0) {
@@ -400,6 +405,10 @@ TEST_F(ScalePagesOnCanvas, ZonesAreAddedResizedMovedAndDeletedEndToEndEachUndone
   auto seg = cast<trovSegmentView>(page);
   ASSERT_TRUE(seg);
   ASSERT_EQ(seg->zones().size(), 3u);
+  // An empty zone's placeholder stands in its middle.
+  for (const Ref<trovSegmentZone>& z : seg->zones())
+    EXPECT_NEAR(z->namePart->topX + z->namePart->hitWidth(eventOf(d)) / 2,
+                z->bounds->x() + z->bounds->w() / 2, 1);
   auto names = [&] {
     std::vector<String> out;
     for (const Ref<trovSegmentZone>& z : seg->zones()) out.push_back(z->namePart->text());
