@@ -11,6 +11,7 @@
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
 #include "framework/objects/qelNote.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "fuzzProgram.h"
 #include "help/globBulle.h"
 #include "planner/trovAgendaDocument.h"
@@ -19,6 +20,9 @@
 #include "platform/Graphics.h"
 #include "platform/PNG.h"
 #include "platform/Picture.h"
+#include "scales/trovScaleItem.h"
+#include "scales/trovScaleLine.h"
+#include "scales/trovSegmentView.h"
 #include "store/pClassID.h"
 #include "store/utf8textfile.h"
 #include "study/document/trovDocument.h"
@@ -59,6 +63,39 @@ int main(int argc, char** argv) {
   }
   fuzzProgram::saveAndClose(d, "everyKind.vyx");
   keep(desktop + "everyKind.vyx", seeds / "studyDocumentFuzz", "everyKind.vyx");
+
+  // A study document of the three scale pages, each with points and spans (and zones) as a pupil makes
+  // them, values of every form typed in.
+  {
+    auto scales = trovDocument::createNew(docManagement::untitledNumber(), nullptr, String(), String());
+    for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) {
+      auto o = trovViewObject::create(make<pClassID>(kind), scales->AllGroupView->groupClassID);
+      o->prepareCreation(scales->nextNumber(kind));
+      scales->AllGroupView->contentObjectInsert(o, -1);
+      auto page = cast<trovScaleView>(o->cocoonedView);
+      if (!page) continue;
+      scales->viewActivate(page->pID(), nullptr, nullptr, nullptr);
+      Ref<uiCanvas> canvas = scales->theCanvas();
+      if (!canvas->eventDraw) canvas->snapEventDraw();
+      const Ref<uiEvent>& ev = canvas->eventDraw;
+      page->layoutScale();
+      if (auto segments = cast<trovSegmentView>(page)) segments->addZone(ev);
+      Ref<trovScaleLine> line = page->line();
+      line->titlePart->changeSrcData(String("A ") + kind);
+      const char* begins[] = {"1789/7/14", "1792", "-0044/3/15", "1799-11-9"};
+      const char* numbers[] = {"-2.5", "0,5", "1e1", "7"};
+      for (int i = 0; i < 4; ++i) {
+        Ref<trovScaleItem> item = page->addItemAt(ev, line->left() + 150.0 * (i + 1), i % 2 ? 60 : -60);
+        if (!item) continue;
+        item->titlePart->changeSrcData("Item " + std::to_string(i + 1));
+        item->descriptionPart->changeSrcData(i == 2 ? "A description on two lines" : "");
+        if (item->beginPart) item->beginPart->changeSrcData(sameText(kind, "dlSH") ? begins[i] : numbers[i]);
+      }
+      page->layoutScale();
+    }
+    fuzzProgram::saveAndClose(scales, "scales.vyx");
+    keep(desktop + "scales.vyx", seeds / "scalePagesFuzz", "scales.vyx");
+  }
 
   // A planner with three school works.
   auto p = trovAgendaDocument::createNew(docManagement::untitledNumber());

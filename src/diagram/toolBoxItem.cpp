@@ -1,9 +1,6 @@
 #include "diagram/toolBoxItem.h"
 
-#include <cmath>
-
 #include "canvas/theTools.h"
-#include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "diagram/trovBox.h"
@@ -13,23 +10,16 @@
 #include "foundation/theCursorUTILS.h"
 #include "framework/objects/qelList.h"
 #include "framework/undo/undos.h"
+#include "tools/creationToolPress.h"
 
 bool toolBoxItem::mouseDown(const Ref<uiEvent>& ev) {
-  if (!ev) return false;
-  // A press on something is the select tool's, drags and release included.
-  if (ev->sp) {
-    Ref<uiSprite> selecting = theTools::theToolSelecting;
-    ev->target = selecting;
-    return selecting && selecting->mouseDown(ev);
-  }
+  bool taken = false;
+  if (!ev || creationToolPress::handedToSelecting(ev, taken)) return taken;
   Ref<uiCanvas> canvas = ev->stage.lock();
   Ref<trovTopoView> page = canvas ? cast<trovTopoView>(canvas->theWorld) : nullptr;
   if (!page) return false;
   // A press that lands beyond every page position (a page scrolled or zoomed out of reach) adds nothing.
-  auto at = make<bPoint>(ev->mousex, ev->mousey);
-  ui::mouse2world(at, page->ctx);
-  constexpr double farthest = qelView::farthestPosition;
-  if (!(std::abs(at->x) <= farthest && std::abs(at->y) <= farthest)) return false;
+  if (!creationToolPress::pagePoint(ev, page->ctx)) return false;
   Ref<trovBox> selected;
   if (withAutomaticLink && page->selection && page->selection->uBound() == 0)
     selected = cast<trovBox>(page->selection->getObj(0));

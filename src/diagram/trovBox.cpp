@@ -19,6 +19,7 @@
 #include "platform/Strings.h"
 #include "store/pPoint.h"
 #include "study/document/globTROV.h"
+#include "study/document/imageScaling.h"
 #include "study/records/globElastikers.h"
 #include "text/textPresenter.h"
 
@@ -28,20 +29,6 @@ double trovBoxSaneSize(double v, double fallback) {
   constexpr double largest = 100000;
   if (std::isnan(v)) return fallback;
   return std::clamp(v, 0.0, largest);
-}
-
-// The bounds of each picture scaling mode, as the style keys clamp them.
-double trovBoxSaneScale(Integer mode, double value) {
-  double low = 256, high = 250000;
-  if (mode == 1 || mode == 2) {
-    low = 32;
-    high = 640;
-  } else if (mode == 3) {
-    low = 1;
-    high = 400;
-  }
-  if (std::isnan(value)) return low;
-  return std::clamp(value, low, high);
 }
 
 constexpr Color trovBoxHookInner{0x7777FF};
@@ -156,7 +143,7 @@ void trovBox::sanitizeStoredValues() {
   // A mode outside 1..4 is the area mode of a new box; the value is kept within its mode's bounds.
   Integer mode = std::isnan(modeAndScale->x) ? 4 : toInteger(modeAndScale->x);
   if (mode < 1 || mode > 4) mode = 4;
-  const double value = trovBoxSaneScale(mode, modeAndScale->y);
+  const double value = imageScaling::saneValue(mode, modeAndScale->y);
   if (mode != modeAndScale->x || value != modeAndScale->y) modeAndScale->becomes(mode, value);
 }
 

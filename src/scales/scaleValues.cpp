@@ -281,7 +281,7 @@ String tickLabel(const step& s, double value, bool timeline) {
   }
 }
 
-void packRows(std::vector<box>& boxes, double gap) {
+void packRows(std::vector<box>& boxes, double gap, size_t* steps) {
   if (boxes.empty()) return;
   std::vector<size_t> order(boxes.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -306,6 +306,7 @@ void packRows(std::vector<box>& boxes, double gap) {
   // The first row at or after `from` whose end is at most `limit`, in the subtree of node i.
   std::function<long(size_t, size_t, size_t, size_t, double)> first = [&](size_t i, size_t lo, size_t hi,
                                                                           size_t from, double limit) -> long {
+    if (steps) ++*steps;
     if (hi <= from || tree[i] > limit) return -1;
     if (hi - lo == 1) return long(lo);
     const size_t mid = (lo + hi) / 2;
@@ -318,6 +319,7 @@ void packRows(std::vector<box>& boxes, double gap) {
     const long row = first(1, 0, leaves, preferred, b.left - gap);
     b.row = Integer(row >= 0 ? row : long(preferred));
     put(size_t(b.row), b.left + b.width);
+    if (steps) *steps += 1;
   }
 }
 

@@ -70,6 +70,7 @@ struct box {
   Integer number = 0;
   Integer row = 0;  // the answer
 };
-void packRows(std::vector<box>& boxes, double gap = 6);
+// steps, when given, counts the places of the search tree visited: the work, for the tests of growth.
+void packRows(std::vector<box>& boxes, double gap = 6, size_t* steps = nullptr);
 
 }  // namespace scaleValues

@@ -1,30 +1,21 @@
 #include "scales/toolScaleItem.h"
 
-#include <cmath>
-
 #include "canvas/theTools.h"
-#include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "foundation/bPoint.h"
 #include "foundation/theCursorUTILS.h"
 #include "scales/trovScaleView.h"
+#include "tools/creationToolPress.h"
 
 bool toolScaleItem::mouseDown(const Ref<uiEvent>& ev) {
-  if (!ev) return false;
-  // A press on something is the select tool's, drags and release included.
-  if (ev->sp) {
-    Ref<uiSprite> selecting = theTools::theToolSelecting;
-    ev->target = selecting;
-    return selecting && selecting->mouseDown(ev);
-  }
+  bool taken = false;
+  if (!ev || creationToolPress::handedToSelecting(ev, taken)) return taken;
   Ref<uiCanvas> canvas = ev->stage.lock();
   Ref<trovScaleView> page = canvas ? cast<trovScaleView>(canvas->theWorld) : nullptr;
   if (!page) return false;
-  auto at = make<bPoint>(ev->mousex, ev->mousey);
-  ui::mouse2world(at, page->ctx);
-  constexpr double farthest = qelView::farthestPosition;
-  if (!(std::abs(at->x) <= farthest && std::abs(at->y) <= farthest)) return false;
+  Ref<bPoint> at = creationToolPress::pagePoint(ev, page->ctx);
+  if (!at) return false;
   page->addItemAt(ev, at->x, at->y);
   return true;
 }

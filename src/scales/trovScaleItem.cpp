@@ -21,6 +21,7 @@
 #include "store/ddID.h"
 #include "store/pPoint.h"
 #include "study/document/globTROV.h"
+#include "study/document/imageScaling.h"
 #include "text/textPresenter.h"
 
 namespace {
@@ -39,19 +40,6 @@ void linkScaleItemPart(const Ref<qelTextObjectPart>& part, const String& key, In
   }
   if (!placeholder.empty()) part->changeExplicText(generalUtils::MU(placeholder), size, 1);
   part->recalcIntern();
-}
-
-double itemSaneScale(Integer mode, double value) {
-  double low = 256, high = 250000;
-  if (mode == 1 || mode == 2) {
-    low = 32;
-    high = 640;
-  } else if (mode == 3) {
-    low = 1;
-    high = 400;
-  }
-  if (!std::isfinite(value)) return low;
-  return std::clamp(value, low, high);
 }
 
 constexpr Color itemFrameColour{0x3A4A6A};
@@ -97,7 +85,7 @@ void trovScaleItem::linkStuff() {
       stuff->boundAs<pPoint>("MODEANDSCALE", [&] { return make<pPoint>(modeAndScale->x, modeAndScale->y); });
   Integer mode = std::isfinite(modeAndScale->x) ? Integer(std::clamp(modeAndScale->x, -1.0, 9.0)) : 4;
   if (mode < 1 || mode > 4) mode = 4;
-  const double value = itemSaneScale(mode, modeAndScale->y);
+  const double value = imageScaling::saneValue(mode, modeAndScale->y);
   if (mode != modeAndScale->x || value != modeAndScale->y) modeAndScale->becomes(mode, value);
   picturePart->resp = selfRef(this);
   picturePart->linkStuff("IMAGE", make<bPoint>(0, 0));
@@ -215,9 +203,12 @@ void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
   if (!box) return;
   const double bx = box->x(), by = box->y(), bw = box->w(), bh = box->h();
   const bool apart = globScale::drawnApart(*this, view);
-  if (view &&
-      !(view->c && !view->inView(std::min(bx, anchorX) - 10, std::min(by, lineY) - 10,
-                                 std::max(bw, spanEndX - anchorX) + 20, std::abs(by - lineY) + bh + 20))) {
+  // An item out of the window is passed over, its texts too: a long timeline holds thousands.
+  if (view && view->c &&
+      !view->inView(std::min(bx, anchorX) - 10, std::min(by, lineY) - 10,
+                    std::max(bw, spanEndX - anchorX) + 20, std::abs(by - lineY) + bh + 20))
+    return;
+  if (view) {
     view->setPen(1);
     view->setForeColor(itemFrameColour);
     if (isSpan) {
@@ -312,6 +303,7 @@ void trovScaleItem::becomes(const Ref<qelObject>& other) {
   place = make<bPoint>(item->place->x, item->place->y);
   zoneNumber = item->zoneNumber;
   copiedZone = item->copiedZone;
+  zoneIndex = item->zoneIndex;
   box = make<bRect>(item->box->x(), item->box->y(), item->box->w(), item->box->h());
 }
 

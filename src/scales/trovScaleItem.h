@@ -34,6 +34,9 @@ class trovScaleItem : public qelObject {
   Integer zoneNumber = 0;
   // In a copy of the whole page, the copy of its zone, until the zone has its number.
   WeakRef<trovSegmentZone> copiedZone;
+  // The zone's place in the band where the item was last laid out: a copy pasted where that zone is
+  // missing takes the zone at the same place.
+  Integer zoneIndex = -1;
 
   // What the layout gave the item: its box, its anchor on the line, its row and its form.
   Ref<bRect> box = make<bRect>(0, 0, 0, 0);

@@ -128,6 +128,10 @@ void trovScaleView::contentPostAbsorbing(const std::vector<Ref<qelObject>>& copi
 
 void trovScaleView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                 const Ref<bGraphics>& finder) {
+  // An item that showed its parts while selected or edited folds them once it is neither: closing an
+  // editor tells the page nothing.
+  for (const WeakRef<trovScaleItem>& w : partsShownItems_)
+    if (Ref<trovScaleItem> i = w.lock(); i && !showsParts(*i)) layoutLater();
   layoutIfOwed();
   trovView::drawVisible(ev, view, finder);
 }
@@ -266,8 +270,14 @@ void trovScaleView::layoutTicks(const Ref<trovScaleLine>& l) {
   }
 }
 
+bool trovScaleView::showsParts(const trovScaleItem& i) {
+  return i.isSelected || (i.titlePart && i.titlePart->inEdition) || (i.beginPart && i.beginPart->inEdition) ||
+         (i.endPart && i.endPart->inEdition) || (i.descriptionPart && i.descriptionPart->inEdition);
+}
+
 void trovScaleView::layoutItems(const Ref<trovScaleLine>& l, const std::vector<Ref<trovScaleItem>>& list) {
   itemsLaidOut += list.size();
+  partsShownItems_.clear();
   const double x0 = l->left(), len = l->length(), t = l->thickness(), y = l->axisY();
   // The values of the items; while the range does not read, their ranks in value order spread them evenly.
   struct valued {
@@ -292,8 +302,8 @@ void trovScaleView::layoutItems(const Ref<trovScaleLine>& l, const std::vector<R
   std::vector<Ref<trovScaleItem>> pointItems, spanItems;
   for (valued& v : values) {
     trovScaleItem& i = *v.item;
-    i.partsShown = i.isSelected || (i.titlePart && i.titlePart->inEdition) ||
-                   (i.beginPart && i.beginPart->inEdition) || (i.endPart && i.endPart->inEdition);
+    i.partsShown = showsParts(i);
+    if (i.partsShown) partsShownItems_.push_back(v.item);
     i.parked = !v.begin.has_value();
     i.endBeforeBegin = v.begin && v.end && *v.end < *v.begin;
     i.outside = 0;

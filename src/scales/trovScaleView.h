@@ -95,6 +95,10 @@ class trovScaleView : public trovView {
   double handleGrab_ = 0;
   bool layoutOwed_ = true;
   bool laying_ = false;
+  // Whether the item shows its value parts under its title: while it is selected or edited.
+  static bool showsParts(const trovScaleItem& item);
+  // The items the last layout showed with their parts.
+  std::vector<WeakRef<trovScaleItem>> partsShownItems_;
 
   // What a drag changes beyond the objects' places, which its record gives back: the items' stored
   // places and zones, and on a segmented timeline the zones' order.

@@ -130,6 +130,7 @@ void trovSegmentView::linkLoadedContent() {
 void trovSegmentView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) {
   trovScaleView::contentPostProcessing(objs, inserted);
   orderTidy();
+  if (inserted) anchorStrays(objs);
 }
 
 void trovSegmentView::contentPostAbsorbing(const std::vector<Ref<qelObject>>& copies) {
@@ -151,6 +152,7 @@ void trovSegmentView::contentPostAbsorbing(const std::vector<Ref<qelObject>>& co
     order_ = std::move(copiedOrder);
     orderTidy();
   }
+  anchorStrays(copies);
 }
 
 void trovSegmentView::contentCloneUpdate() {
@@ -179,6 +181,22 @@ void trovSegmentView::contentCloneUpdate() {
     }
   }
   trovScaleView::contentCloneUpdate();
+}
+
+void trovSegmentView::anchorStrays(const std::vector<Ref<qelObject>>& objs) {
+  // A pasted or copied item whose zone is not on the page is anchored to the zone at the same place,
+  // else to the first.
+  std::vector<Ref<trovSegmentZone>> band = zones();
+  if (band.empty()) return;
+  std::unordered_map<Integer, bool> onPage;
+  for (const Ref<trovSegmentZone>& z : band)
+    if (z->pID()) onPage.emplace(z->pID()->no, true);
+  for (const Ref<qelObject>& o : objs)
+    if (Ref<trovScaleItem> i = cast<trovScaleItem>(o); i && !onPage.count(i->zoneNumber)) {
+      const size_t at = i->zoneIndex >= 0 && size_t(i->zoneIndex) < band.size() ? size_t(i->zoneIndex) : 0;
+      if (band[at]->pID()) i->zoneNumber = band[at]->pID()->no;
+      i->zoneIndex = Integer(at);
+    }
 }
 
 Ref<trovSegmentZone> trovSegmentView::addZone(const Ref<uiEvent>& ev) {
@@ -261,18 +279,21 @@ void trovSegmentView::layoutZones(const Ref<trovScaleLine>& l) {
 void trovSegmentView::layoutItems(const Ref<trovScaleLine>& l, const std::vector<Ref<trovScaleItem>>& list) {
   itemsLaidOut += list.size();
   std::vector<Ref<trovSegmentZone>> band = zones();
-  std::unordered_map<Integer, Ref<trovSegmentZone>> byNumber;
-  for (const Ref<trovSegmentZone>& z : band)
-    if (z->pID()) byNumber.emplace(z->pID()->no, z);
+  std::unordered_map<Integer, size_t> byNumber;
+  for (size_t k = 0; k < band.size(); ++k)
+    if (band[k]->pID()) byNumber.emplace(band[k]->pID()->no, k);
   double bandTop = l->axisY() - l->thickness() / 2;
   for (const Ref<trovSegmentZone>& z : band) bandTop = std::min(bandTop, z->bounds->y());
   std::vector<scaleValues::box> boxes;
   for (const Ref<trovScaleItem>& i : list) {
+    // An item whose zone is missing (deleted, until the deletion is undone) stands on the zone at its
+    // zone's place, else on the first; it keeps its own zone.
     Ref<trovSegmentZone> zone;
-    if (auto found = byNumber.find(i->zoneNumber); found != byNumber.end()) zone = found->second;
-    if (!zone && !band.empty()) {
-      zone = band.front();
-      if (zone->pID()) i->zoneNumber = zone->pID()->no;
+    if (auto found = byNumber.find(i->zoneNumber); found != byNumber.end()) {
+      zone = band[found->second];
+      i->zoneIndex = Integer(found->second);
+    } else if (!band.empty()) {
+      zone = band[i->zoneIndex >= 0 && size_t(i->zoneIndex) < band.size() ? size_t(i->zoneIndex) : 0];
     }
     const double zx = zone ? zone->bounds->x() : l->left();
     const double zw = zone ? zone->bounds->w() : l->length();

@@ -44,5 +44,6 @@ class trovSegmentView : public trovScaleView {
   std::vector<WeakRef<trovSegmentZone>> order_;
   void orderFromLine();
   void orderTidy();
+  void anchorStrays(const std::vector<Ref<qelObject>>& objs);
   Integer nextColour_ = 0;
 };

@@ -66,7 +66,9 @@ void trovSegmentZone::placeAt(double x, double y) {
   const double w = draggedWidth > 0 ? draggedWidth : zoneSize->x;
   bounds->becomes(x, y, w, zoneSize->y);
   namePart->recalcIntern();
-  namePart->moveTo(x + (w - namePart->topW) / 2, y + (zoneSize->y - namePart->topH) / 2 + namePart->topA);
+  // Centred as drawn: an empty name shows its placeholder, wider than the empty text.
+  const double nameW = namePart->hitWidth(nullptr);
+  namePart->moveTo(x + (w - nameW) / 2, y + (zoneSize->y - namePart->topH) / 2 + namePart->topA);
   namePart->recalcIntern();
   // Inside the zone's right edge: the next zone, drawn later, would cover what stands beyond it.
   if (sizeHandle) sizeHandle->moveTo(x + w - sizeHandle->width, y);

@@ -9,6 +9,8 @@
 #include "editing/uiEditor.h"
 #include "framework/objects/qelObject.h"
 #include "scales/trovScaleView.h"
+#include "store/ddDepot.h"
+#include "store/ddID.h"
 #include "study/chrome/trovInterface.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
@@ -48,5 +50,19 @@ inline Ref<trovScaleView> newScalePage(const Ref<uiEvent>& ev, const Ref<trovDoc
   dialog->answers = {Variant(kind)};
   cast<trovInterface>(d->chrome())->grpViewNav[2]->action(ev, nullptr, Variant());
   return cast<trovScaleView>(d->currentView);
+}
+
+// The live rows of an object's record, as the store tells them, without their row numbers. The scroll
+// place ("GCONTEXT") is the view core's and follows the window, so it is left out.
+inline std::vector<String> scaleRecordRows(const Ref<ddDepot>& store, Integer objectNo) {
+  std::vector<String> out;
+  for (Integer row : store->rowsOf(objectNo))
+    if (!store->isDead(row)) {
+      Ref<ddID> prop = store->getP(row);
+      if (prop && sameText(Right(prop->nm, 8), "GCONTEXT")) continue;
+      out.push_back((prop ? prop->serializeDUMP() : String("--nil--")) + " = " +
+                    store->dumpV(store->getV(row)));
+    }
+  return out;
 }
 }  // namespace scaleTest

@@ -29,6 +29,9 @@
 #include "scales/trovScaleLine.h"
 #include "scales/trovSegmentView.h"
 #include "scales/trovSegmentZone.h"
+#include "store/ddStuff.h"
+#include "store/pClassID.h"
+#include "store/pPlainString.h"
 #include "study/document/studyDocumentSupport.h"
 #include "support/uiDriver.h"
 
@@ -141,8 +144,13 @@ TEST_F(ScalePagesOnCanvas, TheItemToolAddsAPointAboveAndASpanBelowSnappedAndOpen
     // The title is open: what the pupil types goes into it, and shows.
     pupil->type("Armistice");
     EXPECT_EQ(item->titlePart->text(), "Armistice");
+    // Shown while typed, with the value parts under it.
+    pupil->redraw();
+    EXPECT_TRUE(item->partsShown);
     closeEditing();
     EXPECT_TRUE(has(textsShown(), "Armistice"));
+    // Its editor closed and the item no longer selected, it folds its value parts away.
+    EXPECT_FALSE(item->partsShown);
     page->layoutScale();
     EXPECT_EQ(item->isSpan, c.rise > 0);
     if (c.rise < 0) {
@@ -398,6 +406,10 @@ TEST_F(ScalePagesOnCanvas, ZonesAreAddedResizedMovedAndDeletedEndToEndEachUndone
   auto seg = cast<trovSegmentView>(page);
   ASSERT_TRUE(seg);
   ASSERT_EQ(seg->zones().size(), 3u);
+  // An empty zone's placeholder stands in its middle.
+  for (const Ref<trovSegmentZone>& z : seg->zones())
+    EXPECT_NEAR(z->namePart->topX + z->namePart->hitWidth(eventOf(d)) / 2,
+                z->bounds->x() + z->bounds->w() / 2, 1);
   auto names = [&] {
     std::vector<String> out;
     for (const Ref<trovSegmentZone>& z : seg->zones()) out.push_back(z->namePart->text());
@@ -498,6 +510,97 @@ TEST_F(ScalePagesOnCanvas, TheLineIsNotDeleted) {
   pupil->key("Delete");
   EXPECT_EQ(page->line(), l);
   EXPECT_EQ(Beep::count(), 1);
+}
+
+TEST_F(ScalePagesOnCanvas, APageSavedReopenedShownAndSavedAgainKeepsEveryRecordAndWhatItDoesNotKnow) {
+  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) {
+    SCOPED_TRACE(kind);
+    open(kind);
+    takeItemTool();
+    ASSERT_TRUE(pressAt(line()->first + 0.3 * (line()->last - line()->first), -60));
+    pupil->type("First");
+    closeEditing();
+    ASSERT_TRUE(pressAt(line()->first + 0.6 * (line()->last - line()->first), 70));
+    closeEditing();
+    if (auto seg = cast<trovSegmentView>(page)) seg->addZone(eventOf(d));
+    closeEditing();
+    // A property no object binds, on each object, and an entry of a class the page does not know.
+    Ref<ddDepot> store = page->privID->dd.lock();
+    for (const Ref<uiSprite>& s : page->content()->spList)
+      if (auto o = cast<qelObject>(s); o && o->stuff)
+        o->stuff->setAt("QQPROP", Variant(Ref<Object>(make<pPlainString>("kept " + o->myKind()->k4))));
+    auto strange = make<ddStuff>();
+    Ref<ddID> strangeID = store->asIDsystem();
+    strange->setGather(strangeID);
+    strange->setAt("CLASS", Variant(Ref<Object>(make<pClassID>("QQQQ"))));
+    strange->setAt("WHATEVER", Variant(Ref<Object>(make<pPlainString>("kept"))));
+    page->contentID->append(strangeID->no);
+    page->prepareSerialize(page->contentID);
+    pupil->redraw();
+    const Integer pageNo = page->pID();
+    std::vector<Integer> numbers{pageNo, strangeID->no};
+    for (const Ref<uiSprite>& s : page->content()->spList)
+      if (auto o = cast<qelObject>(s); o && o->pID()) numbers.push_back(o->pID()->no);
+    ASSERT_GE(numbers.size(), page->items().size() + 3);
+    Ref<FolderItem> file = saveAs(d, String(kind) + ".vyx");
+    Ref<ddDepot> saved = readStore(file);
+    std::vector<std::vector<String>> rows;
+    for (Integer n : numbers) rows.push_back(scaleTest::scaleRecordRows(saved, n));
+    d->theWindow()->CloseForQuit();
+
+    // Opened, the page shown (built and laid out), saved again.
+    Ref<trovDocument> again = openDocument(file);
+    ASSERT_TRUE(again && !again->errorReadingDoc);
+    again->viewActivate(pageNo, nullptr, nullptr, nullptr);
+    again->theCanvas()->deliverPaint();
+    auto reopened = cast<trovScaleView>(again->currentView);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->items().size(), 2u);
+    again->setChanged(true);
+    ASSERT_TRUE(again->save());
+    Ref<ddDepot> resaved = readStore(file);
+    for (size_t k = 0; k < numbers.size(); ++k)
+      EXPECT_EQ(scaleTest::scaleRecordRows(resaved, numbers[k]), rows[k]);
+    again->theWindow()->CloseForQuit();
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, AnItemPastedOnAnotherSegmentedTimelineTakesTheZoneAtTheSamePlaceElseTheFirst) {
+  struct Case {
+    size_t from;  // the place of the copied item's zone in a band of four
+    size_t to;    // in a band of three
+  } cases[] = {{2, 2}, {3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zone " << c.from);
+    open("dlSZ");
+    auto source = cast<trovSegmentView>(page);
+    source->addZone(eventOf(d));
+    closeEditing();
+    page->layoutScale();
+    pupil->redraw();
+    const Ref<bRect> zone = source->zones()[c.from]->bounds;
+    takeItemTool();
+    pupil->click(px(zone->x() + zone->w() / 2), py(zone->y() - 10));
+    closeEditing();
+    ASSERT_EQ(page->items().size(), 1u);
+    Ref<trovScaleItem> item = page->items()[0];
+    page->layoutScale();
+    pupil->redraw();
+    pupil->click(px(item->box->x() + item->box->w() / 2), py(item->box->y() + 3));
+    ASSERT_TRUE(item->isSelected);
+    auto clip = make<bClipboard>();
+    ASSERT_TRUE(page->clipCopy(eventOf(d), clip));
+
+    auto target = cast<trovSegmentView>(scaleTest::newScalePage(eventOf(d), d, dialog, "dlSZ"));
+    ASSERT_TRUE(target && target != source);
+    page = target;
+    pupil->redraw();
+    ASSERT_TRUE(page->clipPaste(eventOf(d), clip));
+    ASSERT_EQ(page->items().size(), 1u);
+    page->layoutScale();
+    EXPECT_EQ(page->items()[0]->zoneNumber, target->zones()[c.to]->pID()->no);
+    EXPECT_EQ(item->zoneNumber, source->zones()[c.from]->pID()->no);
+  }
 }
 
 }  // namespace scaleCanvas

@@ -213,4 +213,28 @@ TEST(ScaleValues, PackingManyBoxesOnOnePlaceCostsNoMoreThanTheirRows) {
   for (size_t i = 0; i < boxes.size(); ++i) ASSERT_EQ(boxes[i].row, Integer(i));
 }
 
+TEST(ScaleValues, PackingTenTimesTheLabelsTakesAboutTenTimesTheWork) {
+  // Labels spread along a line as a timeline's are, a few to a row, and labels piled on one place: the
+  // work of ten thousand stays within fourteen times that of a thousand (a search of every row for each
+  // label would take a hundred times).
+  struct Case {
+    const char* what;
+    double spacing;
+  } cases[] = {{"spread", 20}, {"piled on one place", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto work = [&](size_t n) {
+      std::vector<box> boxes(n);
+      for (size_t i = 0; i < n; ++i)
+        boxes[i] = {c.spacing * double((i * 7919) % n), 60, Integer(i % 3), 0, Integer(i)};
+      size_t steps = 0;
+      packRows(boxes, 6, &steps);
+      return steps;
+    };
+    const size_t small = work(1000), large = work(10000);
+    EXPECT_GT(small, 1000u);
+    EXPECT_LE(large, 14 * small) << small << " then " << large;
+  }
+}
+
 }  // namespace

@@ -27,20 +27,7 @@ namespace {
 using namespace studyDocumentTest;
 using scaleTest::newScalePage;
 using scaleTest::scaleAnsweringDialog;
-
-// The live rows of the page's record, as the store tells them, without their row numbers. The scroll
-// place ("GCONTEXT") is the view core's and follows the window, so it is left out.
-std::vector<String> scaleRecordRows(const Ref<ddDepot>& store, Integer objectNo) {
-  std::vector<String> out;
-  for (Integer row : store->rowsOf(objectNo))
-    if (!store->isDead(row)) {
-      Ref<ddID> prop = store->getP(row);
-      if (prop && sameText(Right(prop->nm, 8), "GCONTEXT")) continue;
-      out.push_back((prop ? prop->serializeDUMP() : String("--nil--")) + " = " +
-                    store->dumpV(store->getV(row)));
-    }
-  return out;
-}
+using scaleTest::scaleRecordRows;
 
 TEST_F(StudyDocuments, TheThreeScaleKindsOpenWithTheirLineAndKeepTheirRecords) {
   Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};

@@ -17,6 +17,7 @@
 #include "framework/view/qelView.h"
 #include "graphics/textMetrics.h"
 #include "menus/menuServices.h"
+#include "study/document/imageScaling.h"
 #include "study/document/plixDocument.h"
 #include "study/pages/trovChromeABLE.h"
 #include "study/records/globLiDB.h"
@@ -77,20 +78,11 @@ bool isRealEditorInEdition(const Ref<uiEvent>& ev) {
 namespace {
 // The bounds of "scaleValue" in each scaling mode; none outside 1-4.
 void valueBounds(Integer mode, double& low, double& high) {
-  switch (mode) {
-    case 1:
-    case 2:
-      low = 32, high = 640;
-      return;
-    case 3:
-      low = 1, high = 400;
-      return;
-    case 4:
-      low = 256, high = 250000;
-      return;
-    default:
-      low = 0, high = 0;
+  if (mode >= 1 && mode <= 4) {
+    imageScaling::bounds(mode, low, high);
+    return;
   }
+  low = 0, high = 0;
 }
 }  // namespace
 
