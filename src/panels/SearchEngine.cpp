@@ -13,6 +13,8 @@
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/qelView.h"
 #include "platform/Strings.h"
+#include "store/ddDepot.h"
+#include "store/ddID.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovLiDBview.h"
@@ -53,6 +55,19 @@ void textPointer::snap(const Ref<qelView>& page, const Ref<uiSprite>& owner, con
   sAfter = after;
 }
 
+bool textPointer::bind() {
+  if (storedObject == 0) return true;
+  Ref<qelObject> owner = storedObjects::builtObject(view, storedObject);
+  Ref<uiTextEditor> ed = storedObjects::textEditorAt(owner, storedEditor);
+  if (!ed) return false;
+  resp = owner;
+  editor = ed;
+  editCtx->ed = ed;
+  storedObject = 0;
+  storedEditor = -1;
+  return true;
+}
+
 SearchEngine::SearchEngine(const Ref<trovDocument>& document) : d(document) {}
 
 void SearchEngine::search(const Ref<uiEvent>& ev, const String& text, const std::vector<Ref<qelView>>& pages,
@@ -73,15 +88,17 @@ void SearchEngine::search(const Ref<uiEvent>& ev, const String& text, const std:
       searchLiDB(ev, list, text);
     else if (Ref<trovGroupView> index = asKind<trovGroupView>(page))
       searchGroupView(ev, index, text, 0);
-    else
+    else if (!page->contentPending() || !searchStored(page, text))
       searchContent(ev, page, page->content(), text, 0);
   }
 }
 
-void SearchEngine::searchEditor(const Ref<qelView>& page, const Ref<uiSprite>& owner,
-                                const Ref<uiTextEditor>& editor, const String& text, Integer recPage) {
-  if (!editor || text.empty()) return;
-  const String whole = editor->text();
+namespace {
+// Every hit of text in whole, each going on where the last one ended, given to hit with its two caret
+// positions, up to 5 characters before it, the match as written and up to 25 after it.
+template <class Hit>
+void scanText(const String& whole, const String& text, Hit&& hit) {
+  if (text.empty()) return;
   const Integer n = Len(text);
   // Every character of the text matches one character of at least one byte: a shorter text holds no hit.
   if (whole.size() < size_t(n)) return;
@@ -95,18 +112,53 @@ void SearchEngine::searchEditor(const Ref<qelView>& page, const Ref<uiSprite>& o
     end.advance(n);
     CharCursor after = end;
     after.advance(25);
-    auto hit = make<textPointer>();
-    hit->snap(page, owner, editor, f->position(), end.position(),
-              whole.substr(start.byte(), f->byte() - start.byte()),
-              whole.substr(f->byte(), end.byte() - f->byte()),
-              whole.substr(end.byte(), after.byte() - end.byte()), recPage);
-    foundItems.push_back(hit);
-    // Only a console shows the line: a search with a hit on every page does not build it for nothing.
-    if (!trace::PUTTRACEOFF && trace::putplace)
-      trace::put(" found-" + Str(Integer(foundItems.size()) - 1) + " '" + text +
-                 "' at position :" + Str(f->position()));
+    hit(f->position(), end.position(), whole.substr(start.byte(), f->byte() - start.byte()),
+        whole.substr(f->byte(), end.byte() - f->byte()), whole.substr(end.byte(), after.byte() - end.byte()));
     p = end;
   }
+}
+
+// Only a console shows the line: a search with a hit on every page does not build it for nothing.
+void traceHit(const String& text, size_t found, Integer at) {
+  if (!trace::PUTTRACEOFF && trace::putplace)
+    trace::put(" found-" + Str(Integer(found) - 1) + " '" + text + "' at position :" + Str(at));
+}
+}  // namespace
+
+void SearchEngine::searchEditor(const Ref<qelView>& page, const Ref<uiSprite>& owner,
+                                const Ref<uiTextEditor>& editor, const String& text, Integer recPage) {
+  if (!editor || text.empty()) return;
+  scanText(editor->text(), text, [&](Integer begin, Integer end, String before, String what, String after) {
+    auto hit = make<textPointer>();
+    hit->snap(page, owner, editor, begin, end, before, what, after, recPage);
+    foundItems.push_back(hit);
+    traceHit(text, foundItems.size(), begin);
+  });
+}
+
+bool SearchEngine::searchStored(const Ref<qelView>& page, const String& text) {
+  Ref<ddDepot> store = page && page->privID ? page->privID->dd.lock() : Ref<ddDepot>();
+  if (!store) return false;
+  if (!reader_ || readerStore_ != store.get()) {
+    reader_ = std::make_unique<storedObjects::reader>(store);
+    readerStore_ = store.get();
+  }
+  std::optional<std::span<const storedObjects::object>> objects = reader_->read(page);
+  if (!objects) return false;
+  for (const storedObjects::object& o : *objects)
+    for (size_t place = 0; place < o.textCount; ++place)
+      scanText(reader_->text(o, place), text,
+               [&](Integer begin, Integer end, String before, String what, String after) {
+                 auto hit = make<textPointer>();
+                 hit->snap(page, nullptr, nullptr, begin, end, before, what, after, 0);
+                 hit->storedObject = o.number;
+                 hit->storedEditor = Integer(place);
+                 hit->storedKind = o.kind;
+                 hit->storedCard = o.asACard;
+                 foundItems.push_back(hit);
+                 traceHit(text, foundItems.size(), begin);
+               });
+  return true;
 }
 
 void SearchEngine::searchGroupView(const Ref<uiEvent>& ev, const Ref<trovGroupView>& index,
@@ -164,6 +216,12 @@ void SearchEngine::focusOn(const Ref<uiEvent>& ev, Integer index) {
     return;
   }
   page->setCurrentPage(hit->recPage);
+  // Found in the records of a page not built then: its objects are there now that it is shown.
+  if (!hit->bind()) {
+    trace::beepError();
+    trace::put("Found text is in a OBJECT that NO LONGER exists!!!???");
+    return;
+  }
   if (Ref<qelObject> owner = cast<qelObject>(hit->resp)) {
     if (!page->respConcerned(owner)) {
       trace::beepError();

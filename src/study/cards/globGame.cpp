@@ -1,6 +1,8 @@
 #include "study/cards/globGame.h"
 
 #include <deque>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -12,7 +14,10 @@
 #include "framework/undo/undos.h"
 #include "platform/Random.h"
 #include "platform/Wait.h"
+#include "store/ddDepot.h"
+#include "store/ddID.h"
 #include "study/cards/questContext.h"
+#include "study/cards/storedObjects.h"
 #include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
@@ -48,6 +53,8 @@ Ref<uiTextEditor> gameQuestionEditor(const Ref<qelObject>& o) {
 void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector<Integer>& pagesByIndex,
                      std::vector<Integer>& questByIndex, std::vector<Ref<questContext>>& questions) {
   questions.clear();
+  std::unique_ptr<storedObjects::reader> reader;
+  const ddDepot* readerStore = nullptr;
   pagesByIndex.assign(indexes.size(), 0);
   questByIndex.assign(indexes.size(), 0);
   for (size_t i = 0; i < indexes.size(); ++i) {
@@ -61,7 +68,26 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
         Ref<trovView> page = holder ? holder->cocoonedView : Ref<trovView>();
         if (!page) continue;
         ++pageCount;
-        if (page->content()) {
+        // A page not built is read from its records where they tell its objects.
+        std::optional<std::span<const storedObjects::object>> stored;
+        if (page->contentPending()) {
+          Ref<ddDepot> store = page->privID ? page->privID->dd.lock() : Ref<ddDepot>();
+          if (store && (!reader || readerStore != store.get())) {
+            reader = std::make_unique<storedObjects::reader>(store);
+            readerStore = store.get();
+          }
+          if (store) stored = reader->read(page);
+        }
+        if (stored) {
+          for (const storedObjects::object& o : *stored) {
+            if (o.keptOutOfQuiz || o.mainText < 0 || reader->text(o, size_t(o.mainText)).empty()) continue;
+            auto q = make<questContext>(group, page, nullptr, nullptr);
+            q->storedObject = o.number;
+            questions.push_back(std::move(q));
+            ++questionCount;
+            Wait::backgroundYield();
+          }
+        } else if (page->content()) {
           for (const Ref<uiSprite>& s : page->content()->spList) {
             auto o = cast<qelObject>(s);
             if (Ref<uiTextEditor> ed = gameQuestionEditor(o)) {
