@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
 #include "platform/Picture.h"
+#include "savingBenchSupport.h"
 #include "searchBenchSupport.h"
 #include "store/pClassID.h"
 #include "study/cards/trovRecordView.h"
@@ -66,20 +68,15 @@ void searchFill(const Ref<trovDocument>& d, int pages) {
       });
 }
 
-// Saves into the file named; everything else is answered no.
-class searchSaveAnswers : public ModalResponder {
- public:
-  Ref<FolderItem> saveTo;
-  void msgBox(const String&, Integer, const String&) override {}
-  DialogButton messageDialog(const MessageDialogAsk&) override { return DialogButton::Cancel; }
-  Ref<FolderItem> openFile(const String&, const String&) override { return nullptr; }
-  Ref<FolderItem> saveFile(const String&, const String&, const String&) override { return saveTo; }
-  Ref<FolderItem> selectFolder(const String&) override { return nullptr; }
-  bool selectColor(const String&, Color, Color&) override { return false; }
-};
-
 double searchHeapMB() {
   return double(mallinfo2().uordblks) / 1e6;
+}
+
+// Every page built, then the whole document searched. Not inlined, so that a profiler can single it out.
+[[gnu::noinline]] void buildThenSearch(const Ref<SearchEngine>& engine, const Ref<uiEvent>& ev,
+                                       const std::vector<Ref<qelView>>& pages) {
+  for (const Ref<qelView>& page : pages) page->content();
+  engine->search(ev, "KIWI", pages, nullptr, nullptr, 0);
 }
 
 // The document saved by its own save, opened again with its window: the first search, which reads the
@@ -87,7 +84,7 @@ double searchHeapMB() {
 // a search after the first.
 void savedDocumentRows(const Ref<trovDocument>& made, int pages, const std::string& size) {
   QTemporaryDir folder;
-  auto answers = std::make_shared<searchSaveAnswers>();
+  auto answers = std::make_shared<bench::savingAnswers>();
   answers->saveTo = make<FolderItem>(folder.path().toStdString() + "/search.vyx");
   Modal::setResponder(answers);
   made->saveAs();
@@ -117,6 +114,8 @@ void savedDocumentRows(const Ref<trovDocument>& made, int pages, const std::stri
     if (page->contentPending()) unbuilt.push_back(page);
   if (unbuilt.size() < size_t(pages)) bench::fail("the first search built pages");
   const double next = bench::seconds([&] { whole("KIWI"); });
+  // What the first search cost when it built every page it searched, for the comparison.
+  const double building = bench::seconds([&] { buildThenSearch(engine, ev, all); }, 1);
   const std::vector<Ref<uiTextEditor>> editors = bench::searchEditorsOf(all);
   const double peer = bench::seconds([&] { bench::keep(bench::searchPeer(editors, "KIWI")); });
   bench::row("first search after opening a saved document", size, first,
@@ -125,6 +124,8 @@ void savedDocumentRows(const Ref<trovDocument>& made, int pages, const std::stri
                    opened * 1.2);
   bench::row("a search after the first, saved document", size, next, "QString::indexOf over the same texts",
              peer);
+  bench::row("first search building every page, as it did", size, building,
+             "QString::indexOf over the same texts", peer);
   d->hasChanged = false;
   if (Ref<qelDocWindow> w = d->theWindow()) w->CloseForQuit();
   QCoreApplication::processEvents();
@@ -138,7 +139,10 @@ void searchBenchRun() {
   auto view = make<bGraphics>(viewPic->Graphics());
   auto finder = make<bGraphics>(finderPic->Graphics());
   finder->initIDALL();
+  // SEARCH_BENCH_PAGES=1000 runs that size alone, for a profiler.
+  const char* only = getenv("SEARCH_BENCH_PAGES");
   for (int pages : bench::sizes({100, 1000, 10000})) {
+    if (only && std::to_string(pages) != only) continue;
     const std::string size = std::to_string(pages) + " pg.";
     auto d = trovDocument::createNew(1, nullptr, String(), String(), false);
     searchFill(d, pages);

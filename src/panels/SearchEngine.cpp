@@ -1,12 +1,11 @@
 #include "panels/SearchEngine.h"
 
 #include <algorithm>
-#include <typeindex>
-#include <unordered_map>
 
 #include "canvas/uiCanvas.h"
 #include "editing/bEContext.h"
 #include "editing/uiTextEditor.h"
+#include "foundation/kindCast.h"
 #include "foundation/trace.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
@@ -24,21 +23,6 @@
 #include "study/records/qelStack.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
-
-namespace {
-// The object as a T, or nil. A whole document holds tens of thousands of pages, objects and editors of a
-// few kinds: each kind is tested once with a cast through its several bases, and the rest only look their
-// kind up (T is a plain base of every kind that is one, so the cast down is then exact).
-template <class T, class U>
-Ref<T> asKind(const Ref<U>& object) {
-  static std::unordered_map<std::type_index, bool> isOne;
-  if (!object) return nullptr;
-  const std::type_index kind(typeid(*object));
-  auto known = isOne.find(kind);
-  if (known == isOne.end()) known = isOne.emplace(kind, dynamic_cast<T*>(object.get()) != nullptr).first;
-  return known->second ? Ref<T>(std::static_pointer_cast<T>(object.shared())) : Ref<T>();
-}
-}  // namespace
 
 textPointer::textPointer() : editCtx(make<bEContext>()) {}
 
@@ -84,9 +68,9 @@ void SearchEngine::search(const Ref<uiEvent>& ev, const String& text, const std:
   }
   for (const Ref<qelView>& page : pages) {
     if (!page) continue;
-    if (Ref<trovLiDBview> list = asKind<trovLiDBview>(page))
+    if (Ref<trovLiDBview> list = kindCast<trovLiDBview>(page))
       searchLiDB(ev, list, text);
-    else if (Ref<trovGroupView> index = asKind<trovGroupView>(page))
+    else if (Ref<trovGroupView> index = kindCast<trovGroupView>(page))
       searchGroupView(ev, index, text, 0);
     else if (!page->contentPending() || !searchStored(page, text))
       searchContent(ev, page, page->content(), text, 0);
@@ -172,7 +156,7 @@ void SearchEngine::searchContent(const Ref<uiEvent>& ev, const Ref<qelView>& pag
                                  const String& text, Integer recPage) {
   if (!list) return;
   for (Integer i = 0; i <= list->uBound(); ++i)
-    if (Ref<qelObject> o = asKind<qelObject>(list->get(i))) searchObject(ev, page, o, text, recPage, false);
+    if (Ref<qelObject> o = kindCast<qelObject>(list->get(i))) searchObject(ev, page, o, text, recPage, false);
 }
 
 void SearchEngine::searchLiDB(const Ref<uiEvent>& ev, const Ref<trovLiDBview>& page, const String& text) {
@@ -195,7 +179,7 @@ void SearchEngine::searchObject(const Ref<uiEvent>&, const Ref<qelView>& page, c
   while (Ref<uiEditor> next = object->hasNextEditor(previous, true)) {
     // An object that offers the same editor again has no more to offer.
     if (next == previous) break;
-    if (Ref<uiTextEditor> editor = asKind<uiTextEditor>(next))
+    if (Ref<uiTextEditor> editor = kindCast<uiTextEditor>(next))
       searchEditor(page, noOwner ? nullptr : editor->resp.lock(), editor, text, recPage);
     previous = next;
   }

@@ -15,7 +15,6 @@
 #include "scales/trovScaleLine.h"
 #include "scales/trovSegmentZone.h"
 #include "study/cards/storedObjects.h"
-#include "study/cards/storedPagesSupport.h"
 #include "study/cards/trovRecordView.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovProjectView.h"
@@ -308,7 +307,7 @@ namespace {
 
 // Pages of every kind saved and opened again: the search reads a page never built from its records, and
 // must give what the page gives once built.
-class SearchStoredPages : public quizTest::StoredPages {
+class SearchStoredPages : public panelsTest::SearchDocument {
  protected:
   // What the object holding a hit is, from the object when it is there, else from its record.
   static String kindOf(const Ref<textPointer>& hit) {
@@ -457,37 +456,14 @@ TEST_F(SearchStoredPages, APageWhoseRecordsTheSearchCannotReadIsBuiltAndSearched
   EXPECT_FALSE(engine->foundItems[2]->resp);
 }
 
-TEST_F(SearchStoredPages, TheFirstSearchReadsRecordsInProportionToThePagesAndBuildsNone) {
-  // The rows read by the first search and by the next one, and the pages left unbuilt, at n and 4n sets.
-  struct Count {
-    Integer first = 0, next = 0, pagesLeft = 0, pages = 0;
-    size_t hits = 0;
-  };
-  auto count = [&](int sets, const String& name) {
-    Count c;
-    Ref<trovDocument> doc = openDocument(savedEveryKind(name, sets));
-    const std::vector<Ref<qelView>> pages = pagesOf(doc);
-    c.pages = pending(pages);
+TEST_F(SearchStoredPages, TheFirstSearchAndTheNextReadRecordsInProportionToThePagesAndBuildNone) {
+  expectLinear([](const Ref<trovDocument>& doc, const std::vector<Ref<qelView>>& pages) {
     auto engine = make<SearchEngine>(doc);
-    testSupport::Restore<Integer> rows{storedObjects::rowsRead, 0};
     engine->search(eventOf(doc), "kiwi", pages, nullptr, nullptr, 0);
-    c.first = storedObjects::rowsRead;
-    c.hits = engine->foundItems.size();
+    const size_t first = engine->foundItems.size();
     engine->search(eventOf(doc), "kiwi", pages, nullptr, nullptr, 0);
-    c.next = storedObjects::rowsRead - c.first;
-    c.pagesLeft = pending(pages);
-    return c;
-  };
-  const Count small = count(2, "small.vyx");
-  d->AllGroupView->content()->spList.clear();
-  const Count large = count(8, "large.vyx");
-  ASSERT_GT(small.first, 0);
-  EXPECT_EQ(large.pages, 4 * small.pages);
-  EXPECT_EQ(small.pagesLeft, small.pages);
-  EXPECT_EQ(large.pagesLeft, large.pages);
-  EXPECT_EQ(large.hits, 4 * small.hits);
-  EXPECT_LE(large.first, 4 * small.first + small.first / 10);
-  EXPECT_LE(large.next, 4 * small.next + small.next / 10);
+    return first + engine->foundItems.size();
+  });
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "study/cards/storedObjects.h"
 
+#include <typeinfo>
 #include <unordered_set>
 
 #include "diagram/trovTopoView.h"
 #include "editing/uiTextEditor.h"
+#include "foundation/kindCast.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
 #include "framework/view/qelView.h"
@@ -23,12 +25,12 @@ namespace {
 // The page kinds a reader knows, each with the objects its page builds.
 enum pageKinds : Integer { noKind, cardPage, questionPage, diagramPage, scalePage, segmentPage };
 
-Integer kindOfPage(const Ref<qelView>& page) {
-  if (cast<trovQAview>(page)) return questionPage;
-  if (cast<trovRecordView>(page)) return cardPage;
-  if (cast<trovTopoView>(page)) return diagramPage;
-  if (cast<trovSegmentView>(page)) return segmentPage;
-  if (cast<trovScaleView>(page)) return scalePage;
+Integer kindOfPage(qelView* page) {
+  if (kindCast<trovQAview>(page)) return questionPage;
+  if (kindCast<trovRecordView>(page)) return cardPage;
+  if (kindCast<trovTopoView>(page)) return diagramPage;
+  if (kindCast<trovSegmentView>(page)) return segmentPage;
+  if (kindCast<trovScaleView>(page)) return scalePage;
   return noKind;
 }
 }  // namespace
@@ -67,10 +69,20 @@ Integer reader::rowFor(Integer property) const {
   return -1;
 }
 
+template <class T>
+const T* reader::storedAs(Integer row) const {
+  if (row < 0) return nullptr;
+  // Read in place: a search reads every text of a document, and a copy of each value would cost it a
+  // count taken and given back. A value of exactly the kind, as stored values are, needs no search of
+  // its class tree.
+  const Object* held = store_->_vlu.objects()[size_t(row)].get();
+  if (!held) return nullptr;
+  if (typeid(*held) == typeid(T)) return static_cast<const T*>(held);
+  return dynamic_cast<const T*>(held);
+}
+
 std::optional<String> reader::storedText(Integer property) const {
-  const Integer row = rowFor(property);
-  if (row < 0) return std::nullopt;
-  Ref<pTextPresenter> stored = store_->getV(row).objectAs<pTextPresenter>();
+  const pTextPresenter* stored = storedAs<pTextPresenter>(rowFor(property));
   if (!stored) return std::nullopt;
   return stored->xtractData("");
 }
@@ -88,28 +100,56 @@ bool reader::addText(Integer property) {
 }
 
 namespace {
-// Every kind of object the pages read here build; a record of another kind is not read.
-bool knownKind(const String& k) {
-  for (const char* known : {"vNOT", "mFDT", "mFLD", "mFDI", "mFDC", "TBOX", "LINK", "TILI", "NULI", "ZOLI",
-                            "TIIT", "NUIT", "ZOIT", "ZOSG"})
-    if (sameText(k, known)) return true;
-  return false;
+// The kinds of object the pages read here build, by class code; any other code is none of them.
+constexpr const char* objectCodes[] = {"vNOT", "mFDT", "mFLD", "mFDI", "mFDC", "TBOX", "LINK",
+                                       "TILI", "NULI", "ZOLI", "TIIT", "NUIT", "ZOIT", "ZOSG"};
+enum objectCode : Integer {
+  vNOT,
+  mFDT,
+  mFLD,
+  mFDI,
+  mFDC,
+  TBOX,
+  LINK,
+  TILI,
+  NULI,
+  ZOLI,
+  TIIT,
+  NUIT,
+  ZOIT,
+  ZOSG,
+  otherCode
+};
+
+objectCode codeOf(const String& k) {
+  for (Integer i = 0; i < otherCode; ++i)
+    if (sameText(k, objectCodes[i])) return objectCode(i);
+  return otherCode;
 }
 }  // namespace
 
-bool reader::readObject(Integer number, Integer pageKind, const String& lineCode, const String& itemCode) {
+Integer reader::classify(const String& k) {
+  // A document holds a few codes, each written alike on thousands of records: the bytes seen are kept.
+  for (const auto& [bytes, code] : codes_)
+    if (bytes == k) return code;
+  const Integer code = codeOf(k);
+  codes_.emplace_back(k, code);
+  return code;
+}
+
+bool reader::readObject(Integer number, Integer pageKind, Integer lineCode, Integer itemCode) {
   rows_.clear();
+  const std::vector<bool>& dead = store_->_dead;
   store_->eachRowNewestFirst(number, [&](Integer row) {
     ++rowsRead;
-    if (store_->isDead(row)) return;
+    if (dead[size_t(row)]) return;
     const ddID* property = store_->propertyAt(row);
     if (property) rows_.push_back({property->no, row});
   });
-  const Integer classRow = rowFor(CLASS_);
-  Ref<pClassID> code = classRow < 0 ? nullptr : store_->getV(classRow).objectAs<pClassID>();
+  const pClassID* stored = storedAs<pClassID>(rowFor(CLASS_));
   // No class: the page builds nothing of the record.
-  if (!code) return true;
-  const String& k = code->k4;
+  if (!stored) return true;
+  const Integer code = classify(stored->k4);
   object o;
   o.number = number;
   o.firstText = textsUsed_;
@@ -117,7 +157,7 @@ bool reader::readObject(Integer number, Integer pageKind, const String& lineCode
   auto keptOut = [&](bool byDefault) -> std::optional<bool> {
     const Integer row = rowFor(RESTRICTIONS_);
     if (row < 0) return byDefault;
-    auto list = store_->getV(row).objectAs<ddArray>();
+    const ddArray* list = storedAs<ddArray>(row);
     if (!list) return std::nullopt;
     if (list->uBound() < 0) return byDefault;
     return list->a(3, 0) != 0;
@@ -136,12 +176,11 @@ bool reader::readObject(Integer number, Integer pageKind, const String& lineCode
   const bool onCards = pageKind == cardPage || pageKind == questionPage;
   const bool onScales = pageKind == scalePage || pageKind == segmentPage;
   bool read = false;
-  if (sameText(k, "vNOT")) {
+  if (code == vNOT) {
     // A note stays out of the quiz unless told otherwise.
     read = parts(objectKind::note, true, {TEXT_});
-  } else if (onCards && (sameText(k, "mFDT") || sameText(k, "mFLD") || sameText(k, "mFDI"))) {
-    const Integer flagsRow = rowFor(FLAGS_);
-    auto flags = flagsRow < 0 ? nullptr : store_->getV(flagsRow).objectAs<ddArray>();
+  } else if (onCards && (code == mFDT || code == mFLD || code == mFDI)) {
+    const ddArray* flags = storedAs<ddArray>(rowFor(FLAGS_));
     std::optional<bool> out = keptOut(false);
     std::optional<String> label = storedText(LABEL_);
     // Flags never stored leave the field's own: the built field answers.
@@ -155,31 +194,31 @@ bool reader::readObject(Integer number, Integer pageKind, const String& lineCode
     if (!hidden) {
       if (labelShown) addText(*std::move(label));
       // A picture field's value is no text.
-      if (!sameText(k, "mFDI")) {
+      if (code != mFDI) {
         if (!addText(VALUE_)) return false;
         o.mainText = Integer(textsUsed_ - o.firstText) - 1;
       }
     }
     read = true;
-  } else if (pageKind == diagramPage && sameText(k, "TBOX")) {
+  } else if (pageKind == diagramPage && code == TBOX) {
     read = parts(objectKind::box, false, {TEXT_});
-  } else if (pageKind == diagramPage && sameText(k, "LINK")) {
+  } else if (pageKind == diagramPage && code == LINK) {
     read = parts(objectKind::link, false, {TEXT_});
-  } else if (onScales && sameText(k, lineCode)) {
-    if (sameText(lineCode, "TILI"))
+  } else if (onScales && code == lineCode) {
+    if (code == TILI)
       read = parts(objectKind::scaleLine, false, {FIRSTDATE_, LASTDATE_, USERTITLE_});
-    else if (sameText(lineCode, "NULI"))
+    else if (code == NULI)
       read = parts(objectKind::scaleLine, false, {FIRSTNUMBER_, LASTNUMBER_, UNIT_, USERTITLE_});
-    else if (sameText(lineCode, "ZOLI"))
+    else if (code == ZOLI)
       read = parts(objectKind::scaleLine, false, {USERTITLE_});
-  } else if (onScales && sameText(k, itemCode)) {
-    if (sameText(itemCode, "TIIT") || sameText(itemCode, "NUIT"))
+  } else if (onScales && code == itemCode) {
+    if (code == TIIT || code == NUIT)
       read = parts(objectKind::scaleItem, false, {TITLE_, BEGIN_, END_, DESCRIPTION_});
-    else if (sameText(itemCode, "ZOIT"))
+    else if (code == ZOIT)
       read = parts(objectKind::scaleItem, false, {TITLE_, DESCRIPTION_});
-  } else if (pageKind == segmentPage && sameText(k, "ZOSG")) {
+  } else if (pageKind == segmentPage && code == ZOSG) {
     read = parts(objectKind::zone, false, {NAME_});
-  } else if (knownKind(k) && !(onCards && sameText(k, "mFDC"))) {
+  } else if (code != otherCode && !(onCards && code == mFDC)) {
     // A kind another page builds: this page leaves the record out.
     return true;
   }
@@ -193,12 +232,13 @@ bool reader::readObject(Integer number, Integer pageKind, const String& lineCode
 std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
   if (!store_ || !page || !page->contentPending() || !page->contentID) return std::nullopt;
   if (!page->privID || !page->privID->belongsTo(store_.get())) return std::nullopt;
-  const Integer pageKind = kindOfPage(page);
+  const Integer pageKind = kindOfPage(page.get());
   if (pageKind == noKind) return std::nullopt;
-  String lineCode, itemCode;
-  if (Ref<trovScaleView> scales = cast<trovScaleView>(page)) {
-    lineCode = scales->lineClassCode;
-    itemCode = scales->itemClassCode;
+  // A code no object has where the page is no scale page.
+  Integer lineCode = -1, itemCode = -1;
+  if (const trovScaleView* scales = kindCast<trovScaleView>(page.get())) {
+    lineCode = classify(scales->lineClassCode);
+    itemCode = classify(scales->itemClassCode);
   }
   objects_.clear();
   textsUsed_ = 0;

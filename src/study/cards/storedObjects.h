@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/Object.h"
@@ -63,6 +64,9 @@ class reader {
   std::vector<rowOf> rows_;
   // The newest live row of the property among the object's rows gathered, -1 when none.
   Integer rowFor(Integer property) const;
+  // The value of the row when it is a T; nil for none (or for -1).
+  template <class T>
+  const T* storedAs(Integer row) const;
   // The text stored under the property; nothing when no text is stored there.
   std::optional<String> storedText(Integer property) const;
   void addText(String text);
@@ -70,7 +74,11 @@ class reader {
   bool addText(Integer property);
   // The object of the record, added to the list unless the page would leave it out; false when its record
   // cannot tell it.
-  bool readObject(Integer number, Integer pageKind, const String& lineCode, const String& itemCode);
+  bool readObject(Integer number, Integer pageKind, Integer lineCode, Integer itemCode);
+  // The code's place among the kinds read here (their count for any other), by its exact bytes once
+  // they were seen.
+  Integer classify(const String& code);
+  std::vector<std::pair<String, Integer>> codes_;
 };
 
 // The page's object of that identifier number, the page built first when it is not; nil when none.

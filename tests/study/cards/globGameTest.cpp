@@ -284,32 +284,11 @@ TEST_F(QuizStoredPages, PagesNeverBuiltAskWhatTheirBuiltObjectsAskAndStayUnbuilt
 }
 
 TEST_F(QuizStoredPages, TheListReadsRecordsInProportionToThePagesAndBuildsNone) {
-  struct Count {
-    Integer rows = 0, pagesLeft = 0, pages = 0;
-    size_t questions = 0;
-  };
-  auto count = [&](int sets, const String& name) {
-    Count c;
-    Ref<trovDocument> doc = openDocument(savedEveryKind(name, sets));
-    const std::vector<Ref<qelView>> all = pagesOf(doc);
-    c.pages = pending(all);
-    testSupport::Restore<Integer> rows{storedObjects::rowsRead, 0};
+  expectLinear([&](const Ref<trovDocument>& doc, const std::vector<Ref<qelView>>&) {
     std::vector<Ref<questContext>> qs;
     globGame::listOfQuestions(indexesOf(doc), pages, counts, qs);
-    c.rows = storedObjects::rowsRead;
-    c.questions = qs.size();
-    c.pagesLeft = pending(all);
-    return c;
-  };
-  const Count small = count(2, "small.vyx");
-  d->AllGroupView->content()->spList.clear();
-  const Count large = count(8, "large.vyx");
-  ASSERT_GT(small.rows, 0);
-  EXPECT_EQ(large.pages, 4 * small.pages);
-  EXPECT_EQ(small.pagesLeft, small.pages);
-  EXPECT_EQ(large.pagesLeft, large.pages);
-  EXPECT_EQ(large.questions, 4 * small.questions);
-  EXPECT_LE(large.rows, 4 * small.rows + small.rows / 10);
+    return qs.size();
+  });
 }
 
 TEST_F(QuizStoredPages, AQuestionComingFromRecordsIsShownOnItsPageBuiltThen) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "diagram/trovLink.h"
@@ -17,6 +18,7 @@
 #include "scales/trovSegmentZone.h"
 #include "scales/trovTimeItem.h"
 #include "study/cards/quizFlowSupport.h"
+#include "study/cards/storedObjects.h"
 #include "study/records/globPlix.h"
 #include "study/records/qelFldImage.h"
 
@@ -98,6 +100,41 @@ class StoredPages : public QuizFlow {
     Ref<trovGroupView> b = newIndex("B");
     for (int n = 1; n <= sets; ++n) fillEveryKind(n % 2 ? a : b, n);
     return saveAs(d, name);
+  }
+  // What a step costs over a document of that many sets of every kind, opened from its file: the rows it
+  // reads from records, the pages before and after it left unbuilt, and what it finds (its answer).
+  struct storedWork {
+    Integer rows = 0, pages = 0, pagesLeft = 0;
+    size_t found = 0;
+  };
+  storedWork workOver(
+      int sets, const String& name,
+      const std::function<size_t(const Ref<trovDocument>&, const std::vector<Ref<qelView>>&)>& step) {
+    d->AllGroupView->content()->spList.clear();
+    storedWork w;
+    Ref<trovDocument> doc = openDocument(savedEveryKind(name, sets));
+    if (!doc) return w;
+    const std::vector<Ref<qelView>> all = pagesOf(doc);
+    w.pages = pending(all);
+    testSupport::Restore<Integer> rows{storedObjects::rowsRead, 0};
+    w.found = step(doc, all);
+    w.rows = storedObjects::rowsRead;
+    w.pagesLeft = pending(all);
+    return w;
+  }
+  // The step at 4 times the pages reads 4 times the rows (a tenth more at most), finds 4 times as much
+  // and, like the smaller, builds no page.
+  void expectLinear(
+      const std::function<size_t(const Ref<trovDocument>&, const std::vector<Ref<qelView>>&)>& step) {
+    const storedWork small = workOver(2, "small.vyx", step);
+    const storedWork large = workOver(8, "large.vyx", step);
+    ASSERT_GT(small.rows, 0);
+    ASSERT_GT(small.found, 0u);
+    EXPECT_EQ(large.pages, 4 * small.pages);
+    EXPECT_EQ(small.pagesLeft, small.pages);
+    EXPECT_EQ(large.pagesLeft, large.pages);
+    EXPECT_EQ(large.found, 4 * small.found);
+    EXPECT_LE(large.rows, 4 * small.rows + small.rows / 10);
   }
   static std::vector<Ref<qelView>> pagesOf(const Ref<trovDocument>& doc) {
     std::vector<Ref<qelView>> pages;
