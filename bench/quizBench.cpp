@@ -3,17 +3,26 @@
 // list redrawn, starting a quiz of 50 questions (listing and shuffling), and one frame of the question's
 // slide at 1920 x 1080; each beside its budget (50 ms to enter or start, the 16 ms frame), the three
 // sizes side by side so that the growth shows.
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "benchSupport.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "diagram/diagramPages.h"
+#include "framework/documents/documentPreferredType.h"
+#include "framework/documents/qelDocWindow.h"
 #include "framework/objects/globQEL.h"
 #include "framework/objects/qelList.h"
 #include "graphics/bGraphics.h"
+#include "platform/FileType.h"
+#include "platform/FolderItem.h"
+#include "platform/Modal.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
+#include "savingBenchSupport.h"
 #include "store/bSerialFactory.h"
 #include "store/pClassID.h"
 #include "study/cards/cardPages.h"
@@ -51,6 +60,30 @@ void quizFill(const Ref<trovDocument>& d, int pages) {
   });
 }
 
+// The document saved by its own save and opened again, its pages never shown: a quiz of 50 questions
+// started on it, its pages read from their records.
+void savedDocumentRow(const Ref<trovDocument>& made, const std::string& size) {
+  QTemporaryDir folder;
+  auto answers = std::make_shared<bench::savingAnswers>();
+  answers->saveTo = make<FolderItem>(folder.path().toStdString() + "/quiz.vyx");
+  documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+  Modal::setResponder(answers);
+  made->saveAs();
+  Modal::setResponder(nullptr);
+  Ref<trovDocument> d = trovDocument::open(answers->saveTo, nullptr, String());
+  auto quiz = d ? cast<trovGameMasterView>(d->gameGroupView) : nullptr;
+  if (!quiz) {
+    bench::fail("the saved document did not open with its quiz page");
+    return;
+  }
+  quiz->initChoices(make<uiEvent>(d->theCanvas()));
+  quiz->askedMaxQ = 50;
+  bench::row("start a quiz of 50 questions, saved document", size,
+             bench::seconds([&] { quiz->initQuestions(); }), "50 ms", 0.050);
+  d->hasChanged = false;
+  if (Ref<qelDocWindow> window = d->theWindow()) window->CloseForQuit();
+}
+
 void quizBenchRun() {
   bench::initStudyLayer();
   Random::seed(1);
@@ -61,7 +94,10 @@ void quizBenchRun() {
   auto g = make<bGraphics>(screen->Graphics(), make<bGContext>());
   auto finder = make<bGraphics>(finderPicture->Graphics(), make<bGContext>());
   finder->initIDALL();
+  // QUIZ_BENCH_PAGES=1000 runs that size alone, for a profiler.
+  const char* only = getenv("QUIZ_BENCH_PAGES");
   for (int pages : bench::sizes({100, 1000, 10000})) {
+    if (only && std::to_string(pages) != only) continue;
     const std::string size = std::to_string(pages) + " pg.";
     auto d = trovDocument::createNew(1, nullptr, String(), String(), false);
     quizFill(d, pages);
@@ -96,6 +132,7 @@ void quizBenchRun() {
                }),
                "the 16 ms frame", frame);
     g->useContext(make<bGContext>());
+    if (pages >= 1000 || bench::smoke()) savedDocumentRow(d, size);
     w.canvas->theWorld = nullptr;
     w.canvas->cleanUpAfterClose();
     w.window->CloseForQuit();

@@ -49,6 +49,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
+#include "savingBenchSupport.h"
 #include "scales/globScale.h"
 #include "scales/scalePages.h"
 #include "searchBenchSupport.h"
@@ -82,24 +83,7 @@ class benchPlannerAnswers final : public agendaAnswers {
   }
 };
 
-// Saves into the file named last; confirms the print dialog over the whole range; everything else no.
-class savingAnswers : public ModalResponder {
- public:
-  Ref<FolderItem> saveTo;
-  void msgBox(const String&, Integer, const String&) override {}
-  DialogButton messageDialog(const MessageDialogAsk&) override { return DialogButton::Cancel; }
-  Ref<FolderItem> openFile(const String&, const String&) override { return nullptr; }
-  Ref<FolderItem> saveFile(const String&, const String&, const String&) override { return saveTo; }
-  Ref<FolderItem> selectFolder(const String&) override { return nullptr; }
-  bool selectColor(const String&, Color, Color&) override { return false; }
-  bool printDialog(PrinterSetup& setup) override {
-    setup.FirstPage = 1;
-    setup.LastPage = 99999;
-    setup.Copies = 1;
-    return true;
-  }
-  bool pageSetupDialog(PrinterSetup&) override { return true; }
-};
+using bench::savingAnswers;
 std::shared_ptr<savingAnswers> answers;
 
 double heapInUseMB() {

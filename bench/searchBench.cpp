@@ -1,10 +1,17 @@
 // The document search over a study document of 100, 1,000 and 10,000 card pages in 20 indexes (each card a
 // title and three fields, about 300 characters a page): a whole-document search for a word found once a
 // page and for one found nowhere, an index search and a page search, the result list drawn in its panel
-// at 1920 x 1080, and the jump to the last hit. The peer scans the same editors' texts with
-// QString::indexOf (case-blind), hit by hit, and copies the same context.
+// at 1920 x 1080, and the jump to the last hit. The same document saved by its own save and opened again,
+// its pages never shown: the first search after the open, the heap it adds, and the next search. The peer
+// scans the same editors' texts with QString::indexOf (case-blind), hit by hit, and copies the same
+// context.
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QString>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,13 +20,19 @@
 #include "canvas/uiEvent.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/bRect.h"
+#include "framework/documents/documentPreferredType.h"
+#include "framework/documents/qelDocWindow.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
 #include "menus/resultListBox.h"
 #include "panels/SearchEngine.h"
 #include "panels/trovSearchPanel.h"
+#include "platform/FileType.h"
+#include "platform/FolderItem.h"
+#include "platform/Modal.h"
 #include "platform/Picture.h"
+#include "savingBenchSupport.h"
 #include "searchBenchSupport.h"
 #include "store/pClassID.h"
 #include "study/cards/trovRecordView.h"
@@ -55,14 +68,81 @@ void searchFill(const Ref<trovDocument>& d, int pages) {
       });
 }
 
+double searchHeapMB() {
+  return double(mallinfo2().uordblks) / 1e6;
+}
+
+// Every page built, then the whole document searched. Not inlined, so that a profiler can single it out.
+[[gnu::noinline]] void buildThenSearch(const Ref<SearchEngine>& engine, const Ref<uiEvent>& ev,
+                                       const std::vector<Ref<qelView>>& pages) {
+  for (const Ref<qelView>& page : pages) page->content();
+  engine->search(ev, "KIWI", pages, nullptr, nullptr, 0);
+}
+
+// The document saved by its own save, opened again with its window: the first search, which reads the
+// pages never shown from their records, the heap the document holds after it against after the open, and
+// a search after the first.
+void savedDocumentRows(const Ref<trovDocument>& made, int pages, const std::string& size) {
+  QTemporaryDir folder;
+  auto answers = std::make_shared<bench::savingAnswers>();
+  answers->saveTo = make<FolderItem>(folder.path().toStdString() + "/search.vyx");
+  Modal::setResponder(answers);
+  made->saveAs();
+  Modal::setResponder(nullptr);
+  const double before = searchHeapMB();
+  Ref<trovDocument> d = trovDocument::open(answers->saveTo, nullptr, String());
+  if (!d) {
+    bench::fail("the saved document did not open");
+    return;
+  }
+  const double opened = searchHeapMB() - before;
+  auto ev = make<uiEvent>(d->theCanvas());
+  auto engine = make<SearchEngine>(d);
+  auto whole = [&](const String& word) {
+    std::vector<Ref<qelView>> list;
+    globTROV::fillViewList(d, nullptr, list, true, false);
+    engine->search(ev, word, list, nullptr, nullptr, 0);
+  };
+  const double first = bench::seconds([&] { whole("KIWI"); }, 1);
+  const double searched = searchHeapMB() - before;
+  if (engine->foundItems.size() != size_t(pages)) bench::fail("the first search missed pages");
+  // The peer reads the same texts from the pages, built now for it.
+  std::vector<Ref<qelView>> all;
+  globTROV::fillViewList(d, nullptr, all, true, false);
+  std::vector<Ref<qelView>> unbuilt;
+  for (const Ref<qelView>& page : all)
+    if (page->contentPending()) unbuilt.push_back(page);
+  if (unbuilt.size() < size_t(pages)) bench::fail("the first search built pages");
+  const double next = bench::seconds([&] { whole("KIWI"); });
+  // What the first search cost when it built every page it searched, for the comparison.
+  const double building = bench::seconds([&] { buildThenSearch(engine, ev, all); }, 1);
+  const std::vector<Ref<uiTextEditor>> editors = bench::searchEditorsOf(all);
+  const double peer = bench::seconds([&] { bench::keep(bench::searchPeer(editors, "KIWI")); });
+  bench::row("first search after opening a saved document", size, first,
+             "QString::indexOf over the same texts", peer);
+  bench::memoryRow("heap after the first search, against the open", size, searched, "the open's + 20 %",
+                   opened * 1.2);
+  bench::row("a search after the first, saved document", size, next, "QString::indexOf over the same texts",
+             peer);
+  bench::row("first search building every page, as it did", size, building,
+             "QString::indexOf over the same texts", peer);
+  d->hasChanged = false;
+  if (Ref<qelDocWindow> w = d->theWindow()) w->CloseForQuit();
+  QCoreApplication::processEvents();
+}
+
 void searchBenchRun() {
   bench::initStudyLayer();
+  documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
   Ref<Picture> viewPic = Picture::create(1920, 1080, 32);
   Ref<Picture> finderPic = Picture::create(1920, 1080, 32);
   auto view = make<bGraphics>(viewPic->Graphics());
   auto finder = make<bGraphics>(finderPic->Graphics());
   finder->initIDALL();
+  // SEARCH_BENCH_PAGES=1000 runs that size alone, for a profiler.
+  const char* only = getenv("SEARCH_BENCH_PAGES");
   for (int pages : bench::sizes({100, 1000, 10000})) {
+    if (only && std::to_string(pages) != only) continue;
     const std::string size = std::to_string(pages) + " pg.";
     auto d = trovDocument::createNew(1, nullptr, String(), String(), false);
     searchFill(d, pages);
@@ -135,6 +215,7 @@ void searchBenchRun() {
     bench::row("jump to a hit on another page (page, object, selection)", size, jumps / 2, "the 16 ms frame",
                0.016);
 
+    if (pages >= 1000 || bench::smoke()) savedDocumentRows(d, pages, size);
     finder->clearAll();
     w.canvas->theWorld = nullptr;
     w.canvas->cleanUpAfterClose();

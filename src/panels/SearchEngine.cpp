@@ -1,18 +1,19 @@
 #include "panels/SearchEngine.h"
 
 #include <algorithm>
-#include <typeindex>
-#include <unordered_map>
 
 #include "canvas/uiCanvas.h"
 #include "editing/bEContext.h"
 #include "editing/uiTextEditor.h"
+#include "foundation/kindCast.h"
 #include "foundation/trace.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/qelView.h"
 #include "platform/Strings.h"
+#include "store/ddDepot.h"
+#include "store/ddID.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovLiDBview.h"
@@ -22,21 +23,6 @@
 #include "study/records/qelStack.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
-
-namespace {
-// The object as a T, or nil. A whole document holds tens of thousands of pages, objects and editors of a
-// few kinds: each kind is tested once with a cast through its several bases, and the rest only look their
-// kind up (T is a plain base of every kind that is one, so the cast down is then exact).
-template <class T, class U>
-Ref<T> asKind(const Ref<U>& object) {
-  static std::unordered_map<std::type_index, bool> isOne;
-  if (!object) return nullptr;
-  const std::type_index kind(typeid(*object));
-  auto known = isOne.find(kind);
-  if (known == isOne.end()) known = isOne.emplace(kind, dynamic_cast<T*>(object.get()) != nullptr).first;
-  return known->second ? Ref<T>(std::static_pointer_cast<T>(object.shared())) : Ref<T>();
-}
-}  // namespace
 
 textPointer::textPointer() : editCtx(make<bEContext>()) {}
 
@@ -51,6 +37,19 @@ void textPointer::snap(const Ref<qelView>& page, const Ref<uiSprite>& owner, con
   sBefore = before;
   sWhat = what;
   sAfter = after;
+}
+
+bool textPointer::bind() {
+  if (storedObject == 0) return true;
+  Ref<qelObject> owner = storedObjects::builtObject(view, storedObject);
+  Ref<uiTextEditor> ed = storedObjects::textEditorAt(owner, storedEditor);
+  if (!ed) return false;
+  resp = owner;
+  editor = ed;
+  editCtx->ed = ed;
+  storedObject = 0;
+  storedEditor = -1;
+  return true;
 }
 
 SearchEngine::SearchEngine(const Ref<trovDocument>& document) : d(document) {}
@@ -69,19 +68,21 @@ void SearchEngine::search(const Ref<uiEvent>& ev, const String& text, const std:
   }
   for (const Ref<qelView>& page : pages) {
     if (!page) continue;
-    if (Ref<trovLiDBview> list = asKind<trovLiDBview>(page))
+    if (Ref<trovLiDBview> list = kindCast<trovLiDBview>(page))
       searchLiDB(ev, list, text);
-    else if (Ref<trovGroupView> index = asKind<trovGroupView>(page))
+    else if (Ref<trovGroupView> index = kindCast<trovGroupView>(page))
       searchGroupView(ev, index, text, 0);
-    else
+    else if (!page->contentPending() || !searchStored(page, text))
       searchContent(ev, page, page->content(), text, 0);
   }
 }
 
-void SearchEngine::searchEditor(const Ref<qelView>& page, const Ref<uiSprite>& owner,
-                                const Ref<uiTextEditor>& editor, const String& text, Integer recPage) {
-  if (!editor || text.empty()) return;
-  const String whole = editor->text();
+namespace {
+// Every hit of text in whole, each going on where the last one ended, given to hit with its two caret
+// positions, up to 5 characters before it, the match as written and up to 25 after it.
+template <class Hit>
+void scanText(const String& whole, const String& text, Hit&& hit) {
+  if (text.empty()) return;
   const Integer n = Len(text);
   // Every character of the text matches one character of at least one byte: a shorter text holds no hit.
   if (whole.size() < size_t(n)) return;
@@ -95,18 +96,53 @@ void SearchEngine::searchEditor(const Ref<qelView>& page, const Ref<uiSprite>& o
     end.advance(n);
     CharCursor after = end;
     after.advance(25);
-    auto hit = make<textPointer>();
-    hit->snap(page, owner, editor, f->position(), end.position(),
-              whole.substr(start.byte(), f->byte() - start.byte()),
-              whole.substr(f->byte(), end.byte() - f->byte()),
-              whole.substr(end.byte(), after.byte() - end.byte()), recPage);
-    foundItems.push_back(hit);
-    // Only a console shows the line: a search with a hit on every page does not build it for nothing.
-    if (!trace::PUTTRACEOFF && trace::putplace)
-      trace::put(" found-" + Str(Integer(foundItems.size()) - 1) + " '" + text +
-                 "' at position :" + Str(f->position()));
+    hit(f->position(), end.position(), whole.substr(start.byte(), f->byte() - start.byte()),
+        whole.substr(f->byte(), end.byte() - f->byte()), whole.substr(end.byte(), after.byte() - end.byte()));
     p = end;
   }
+}
+
+// Only a console shows the line: a search with a hit on every page does not build it for nothing.
+void traceHit(const String& text, size_t found, Integer at) {
+  if (!trace::PUTTRACEOFF && trace::putplace)
+    trace::put(" found-" + Str(Integer(found) - 1) + " '" + text + "' at position :" + Str(at));
+}
+}  // namespace
+
+void SearchEngine::searchEditor(const Ref<qelView>& page, const Ref<uiSprite>& owner,
+                                const Ref<uiTextEditor>& editor, const String& text, Integer recPage) {
+  if (!editor || text.empty()) return;
+  scanText(editor->text(), text, [&](Integer begin, Integer end, String before, String what, String after) {
+    auto hit = make<textPointer>();
+    hit->snap(page, owner, editor, begin, end, before, what, after, recPage);
+    foundItems.push_back(hit);
+    traceHit(text, foundItems.size(), begin);
+  });
+}
+
+bool SearchEngine::searchStored(const Ref<qelView>& page, const String& text) {
+  Ref<ddDepot> store = page && page->privID ? page->privID->dd.lock() : Ref<ddDepot>();
+  if (!store) return false;
+  if (!reader_ || readerStore_ != store.get()) {
+    reader_ = std::make_unique<storedObjects::reader>(store);
+    readerStore_ = store.get();
+  }
+  std::optional<std::span<const storedObjects::object>> objects = reader_->read(page);
+  if (!objects) return false;
+  for (const storedObjects::object& o : *objects)
+    for (size_t place = 0; place < o.textCount; ++place)
+      scanText(reader_->text(o, place), text,
+               [&](Integer begin, Integer end, String before, String what, String after) {
+                 auto hit = make<textPointer>();
+                 hit->snap(page, nullptr, nullptr, begin, end, before, what, after, 0);
+                 hit->storedObject = o.number;
+                 hit->storedEditor = Integer(place);
+                 hit->storedKind = o.kind;
+                 hit->storedCard = o.asACard;
+                 foundItems.push_back(hit);
+                 traceHit(text, foundItems.size(), begin);
+               });
+  return true;
 }
 
 void SearchEngine::searchGroupView(const Ref<uiEvent>& ev, const Ref<trovGroupView>& index,
@@ -120,7 +156,7 @@ void SearchEngine::searchContent(const Ref<uiEvent>& ev, const Ref<qelView>& pag
                                  const String& text, Integer recPage) {
   if (!list) return;
   for (Integer i = 0; i <= list->uBound(); ++i)
-    if (Ref<qelObject> o = asKind<qelObject>(list->get(i))) searchObject(ev, page, o, text, recPage, false);
+    if (Ref<qelObject> o = kindCast<qelObject>(list->get(i))) searchObject(ev, page, o, text, recPage, false);
 }
 
 void SearchEngine::searchLiDB(const Ref<uiEvent>& ev, const Ref<trovLiDBview>& page, const String& text) {
@@ -143,7 +179,7 @@ void SearchEngine::searchObject(const Ref<uiEvent>&, const Ref<qelView>& page, c
   while (Ref<uiEditor> next = object->hasNextEditor(previous, true)) {
     // An object that offers the same editor again has no more to offer.
     if (next == previous) break;
-    if (Ref<uiTextEditor> editor = asKind<uiTextEditor>(next))
+    if (Ref<uiTextEditor> editor = kindCast<uiTextEditor>(next))
       searchEditor(page, noOwner ? nullptr : editor->resp.lock(), editor, text, recPage);
     previous = next;
   }
@@ -164,6 +200,12 @@ void SearchEngine::focusOn(const Ref<uiEvent>& ev, Integer index) {
     return;
   }
   page->setCurrentPage(hit->recPage);
+  // Found in the records of a page not built then: its objects are there now that it is shown.
+  if (!hit->bind()) {
+    trace::beepError();
+    trace::put("Found text is in a OBJECT that NO LONGER exists!!!???");
+    return;
+  }
   if (Ref<qelObject> owner = cast<qelObject>(hit->resp)) {
     if (!page->respConcerned(owner)) {
       trace::beepError();

@@ -3,12 +3,17 @@
 // their labels, boxes, links, notes, scale items, index titles), each kept with its page, its object and
 // editor and a few characters around it, and the jump that brings the pupil back to one of them. A search
 // reads the texts again each time; nothing is indexed. Hits are not updated when the document changes.
+// A page whose objects are not built yet is read from its records, in the order its objects would offer
+// the texts; it is built when the pupil goes to one of its hits.
 
+#include <memory>
 #include <vector>
 
 #include "platform/Object.h"
+#include "study/cards/storedObjects.h"
 
 class bEContext;
+class ddDepot;
 class qelList;
 class qelObject;
 class qelView;
@@ -36,6 +41,16 @@ class textPointer : public Object {
   String sAfter;
   // The record a list page shows for the hit (-1 its record index); 0 on pages without records.
   Integer recPage = 0;
+  // A hit read from the records of a page not built: the object's identifier number and the place of the
+  // editor among the text editors it offers (0 and -1 otherwise), and what the object is, for its icon.
+  // Its owner and editor are found once the page is built.
+  Integer storedObject = 0;
+  Integer storedEditor = -1;
+  storedObjects::objectKind storedKind = storedObjects::objectKind::note;
+  bool storedCard = false;
+  // The owner and editor of a hit read from records, on its page now built (built here when it is not);
+  // false when the page no longer holds them. A hit found on a built page is bound already.
+  bool bind();
 
   virtual void snap(const Ref<qelView>& page, const Ref<uiSprite>& owner, const Ref<uiTextEditor>& ed,
                     Integer begin, Integer end, const String& before, const String& what, const String& after,
@@ -61,6 +76,8 @@ class SearchEngine : public Object {
   // One text, scanned once from its start; each hit goes on where the last one ended.
   virtual void searchEditor(const Ref<qelView>& page, const Ref<uiSprite>& owner,
                             const Ref<uiTextEditor>& editor, const String& text, Integer recPage);
+  // A page not built, from its records; false, with no hit added, when they cannot tell its texts.
+  virtual bool searchStored(const Ref<qelView>& page, const String& text);
   // The index's own title (no owner), then its content; the page entries offer no text of their own.
   virtual void searchGroupView(const Ref<uiEvent>& ev, const Ref<trovGroupView>& index, const String& text,
                                Integer recPage);
@@ -73,4 +90,9 @@ class SearchEngine : public Object {
   virtual void searchObject(const Ref<uiEvent>& ev, const Ref<qelView>& page, const Ref<qelObject>& object,
                             const String& text, Integer recPage, bool noOwner);
   virtual bool foundSomething() const { return !foundItems.empty(); }
+
+ private:
+  // The reader of the store of the last page read from its records.
+  std::unique_ptr<storedObjects::reader> reader_;
+  const ddDepot* readerStore_ = nullptr;
 };

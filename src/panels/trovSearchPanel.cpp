@@ -264,7 +264,7 @@ void trovSearchPanel::drawItem(const Ref<menuMatrix>& list, Integer index, Integ
   const Ref<textPointer>& hit = theSearchEngine->foundItems[size_t(index)];
   const bool selected = list && list->selected == index;
   if (selected) drawHilited(ev, x, y, view);
-  if (Ref<Picture> icon = objectType2Icon(hit->resp)) view->drawPicture(icon, x + margItemX, y + 1);
+  if (Ref<Picture> icon = hitIcon(hit)) view->drawPicture(icon, x + margItemX, y + 1);
   double left = x + margItemX + 24;
   const double baseline = y + dhAscent;
   normMet->applyTo(view);
@@ -282,6 +282,29 @@ void trovSearchPanel::drawHilited(const Ref<uiEvent>&, double x, double y, const
   if (!view) return;
   view->setForeColor(mathAndGraphics::HSB(60, 40, 100));
   view->fillRect(x, y, view->width(), lineHeight, 0, false);
+}
+
+Ref<Picture> trovSearchPanel::hitIcon(const Ref<textPointer>& hit) {
+  if (!hit) return nullptr;
+  if (hit->resp || hit->storedObject == 0) return objectType2Icon(hit->resp);
+  auto icon = [&](size_t i) { return i < icons.size() ? icons[i] : nullptr; };
+  // In the order of objectType2Icon's kinds.
+  switch (hit->storedKind) {
+    case storedObjects::objectKind::note:
+      return icon(0);
+    case storedObjects::objectKind::link:
+      return icon(1);
+    case storedObjects::objectKind::box:
+      return icon(2);
+    case storedObjects::objectKind::scaleItem:
+      return icon(3);
+    case storedObjects::objectKind::scaleLine:
+    case storedObjects::objectKind::zone:
+      return icon(4);
+    case storedObjects::objectKind::field:
+      return icon(hit->storedCard ? 5 : 6);
+  }
+  return nullptr;
 }
 
 Ref<Picture> trovSearchPanel::objectType2Icon(const Ref<uiSprite>& owner) {

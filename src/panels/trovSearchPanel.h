@@ -17,6 +17,7 @@ class bRect;
 class btnTool;
 class menuAnchor;
 class resultListBox;
+class textPointer;
 class textStyle;
 class uiField;
 class uiFieldWithMenu;
@@ -73,4 +74,6 @@ class trovSearchPanel : public qelStylePanel, public pseudoListable {
   virtual void drawHilited(const Ref<uiEvent>& ev, double x, double y, const Ref<bGraphics>& view);
   // The kind icon of the object holding a hit; nil for none.
   virtual Ref<Picture> objectType2Icon(const Ref<uiSprite>& owner);
+  // The same for a hit, whose object may be known by its record alone.
+  Ref<Picture> hitIcon(const Ref<textPointer>& hit);
 };

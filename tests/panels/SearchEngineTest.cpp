@@ -2,16 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "../foundation/traceCapture.h"
 #include "diagram/trovBox.h"
 #include "diagram/trovTopoView.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "panels/panelsSupport.h"
+#include "scales/trovScaleItem.h"
+#include "scales/trovScaleLine.h"
+#include "scales/trovSegmentZone.h"
+#include "study/cards/storedObjects.h"
 #include "study/cards/trovRecordView.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovProjectView.h"
 #include "study/records/qelField.h"
+#include "study/records/qelFldChoice.h"
 #include "study/records/qelFldText.h"
 #include "text/textPresenter.h"
 
@@ -291,6 +299,171 @@ TEST_F(SearchEngineWalk, HostileInputNeitherCrashesNorHangs) {
   ASSERT_EQ(engine->foundItems.size(), 1u);
   engine->focusOn(ev(), 0);
   EXPECT_EQ(Beep::count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Pages of every kind saved and opened again: the search reads a page never built from its records, and
+// must give what the page gives once built.
+class SearchStoredPages : public panelsTest::SearchDocument {
+ protected:
+  // What the object holding a hit is, from the object when it is there, else from its record.
+  static String kindOf(const Ref<textPointer>& hit) {
+    if (!hit->resp) {
+      if (hit->storedObject == 0) return "none";
+      using storedObjects::objectKind;
+      switch (hit->storedKind) {
+        case objectKind::note:
+          return "note";
+        case objectKind::link:
+          return "link";
+        case objectKind::box:
+          return "box";
+        case objectKind::scaleItem:
+          return "item";
+        case objectKind::scaleLine:
+          return "line";
+        case objectKind::zone:
+          return "zone";
+        case objectKind::field:
+          return hit->storedCard ? "card" : "field";
+      }
+    }
+    const Ref<uiSprite>& o = hit->resp;
+    if (isA<qelNote>(o)) return "note";
+    if (isA<trovLink>(o)) return "link";
+    if (isA<trovBox>(o)) return "box";
+    if (isA<trovScaleItem>(o)) return "item";
+    if (isA<trovScaleLine>(o)) return "line";
+    if (isA<trovSegmentZone>(o)) return "zone";
+    if (auto f = cast<qelField>(o)) return f->asACard ? "card" : "field";
+    return "other";
+  }
+  // Each hit as its page's place in the list, its text around the match, its two positions and its kind.
+  static std::vector<String> hitsOf(const Ref<SearchEngine>& engine, const std::vector<Ref<qelView>>& pages) {
+    std::vector<String> out;
+    for (const Ref<textPointer>& hit : engine->foundItems) {
+      const auto at = std::find(pages.begin(), pages.end(), hit->view);
+      out.push_back(std::to_string(at - pages.begin()) + " " + hit->sBefore + "[" + hit->sWhat + "]" +
+                    hit->sAfter + " " + std::to_string(beginOf(hit)) + "-" + std::to_string(endOf(hit)) +
+                    " " + kindOf(hit) + " " + std::to_string(hit->recPage));
+    }
+    return out;
+  }
+};
+
+TEST_F(SearchStoredPages, PagesNeverBuiltGiveTheHitsTheirBuiltObjectsGiveAndStayUnbuilt) {
+  Ref<FolderItem> file = savedEveryKind("every kind.vyx", 2);
+  Ref<trovDocument> stored = openDocument(file);
+  Ref<trovDocument> built = openDocument(file);
+  ASSERT_TRUE(stored && built);
+  const std::vector<Ref<qelView>> storedPages = pagesOf(stored), builtPages = pagesOf(built);
+  ASSERT_EQ(storedPages.size(), builtPages.size());
+  const Integer neverBuilt = pending(storedPages);
+  // Twelve content pages, each read from its records.
+  ASSERT_EQ(neverBuilt, 12);
+  for (const Ref<qelView>& page : builtPages) page->content();
+  ASSERT_EQ(pending(builtPages), 0);
+
+  // A word, letters and digits of the scale's date and number parts, a text across a paragraph end, a
+  // miss, and one character found in nearly every text.
+  for (const char* word : {"kiwi", "19", "-1", "o\rkiwi", "0-", "zebra", "e", "KIWI LIVES"}) {
+    SCOPED_TRACE(word);
+    auto fromRecords = make<SearchEngine>(stored);
+    fromRecords->search(eventOf(stored), word, storedPages, nullptr, nullptr, 0);
+    auto fromObjects = make<SearchEngine>(built);
+    fromObjects->search(eventOf(built), word, builtPages, nullptr, nullptr, 0);
+    EXPECT_EQ(hitsOf(fromRecords, storedPages), hitsOf(fromObjects, builtPages));
+    EXPECT_EQ(pending(storedPages), neverBuilt);
+  }
+  // Every kind holds the word, and what the search is not to show stays out of both.
+  auto engine = make<SearchEngine>(stored);
+  engine->search(eventOf(stored), "kiwi", storedPages, nullptr, nullptr, 0);
+  std::set<String> kinds;
+  for (const Ref<textPointer>& hit : engine->foundItems) kinds.insert(kindOf(hit));
+  EXPECT_EQ(kinds, (std::set<String>{"field", "card", "note", "box", "link", "line", "item", "zone"}));
+  for (const char* absent : {"unseen", "hidden"}) {
+    engine->search(eventOf(stored), absent, storedPages, nullptr, nullptr, 0);
+    EXPECT_FALSE(engine->foundSomething()) << absent;
+  }
+}
+
+TEST_F(SearchStoredPages, AHitOfAPageNeverBuiltBuildsThatPageAloneAndSelectsItsCharacters) {
+  Ref<trovDocument> doc = openDocument(savedEveryKind("jump.vyx", 1));
+  ASSERT_TRUE(doc);
+  const std::vector<Ref<qelView>> pages = pagesOf(doc);
+  auto engine = make<SearchEngine>(doc);
+  engine->search(eventOf(doc), "kiwi", pages, nullptr, nullptr, 0);
+  ASSERT_TRUE(engine->foundSomething());
+  // The last hit of each page: each jump builds its page, and no card, question card or diagram besides.
+  // (A scale page names itself by its line, so a page shown builds the scale pages its index lists.)
+  std::map<const qelView*, size_t> lastOfPage;
+  for (size_t i = 0; i < engine->foundItems.size(); ++i) lastOfPage[engine->foundItems[i]->view.get()] = i;
+  std::set<String> pageKindsReached;
+  for (auto [shown, i] : lastOfPage) {
+    const Ref<textPointer> hit = engine->foundItems[i];
+    const Ref<qelView> page = hit->view;
+    if (!page->contentPending()) continue;
+    const String kind = kindOf(hit);
+    SCOPED_TRACE(kind + " " + hit->sWhat + hit->sAfter);
+    std::vector<Ref<qelView>> unbuiltBefore;
+    for (const Ref<qelView>& p : pages)
+      if (p->contentPending() && p != page && !isA<trovScaleView>(p)) unbuiltBefore.push_back(p);
+    engine->focusOn(eventOf(doc), Integer(i));
+    EXPECT_EQ(Beep::count(), 0);
+    EXPECT_EQ(doc->currentView, page);
+    EXPECT_FALSE(page->contentPending());
+    for (const Ref<qelView>& other : unbuiltBefore) EXPECT_TRUE(other->contentPending());
+    ASSERT_TRUE(hit->editor);
+    EXPECT_EQ(kindOf(hit), kind);
+    pageKindsReached.insert(typeid(*page).name());
+    EXPECT_EQ(doc->theCanvas()->theEditor, Ref<focusABLE>(hit->editor));
+    const String whole = hit->editor->text();
+    EXPECT_EQ(Mid(whole, hit->editor->chBegin->ch, hit->editor->chEnd->ch - hit->editor->chBegin->ch),
+              hit->sWhat);
+    if (cast<qelObject>(hit->resp)) {
+      ASSERT_EQ(page->selection->uBound(), 0);
+      EXPECT_EQ(page->selection->get(0), hit->resp);
+    }
+  }
+  // Cards, question cards, diagrams and at least one scale page were reached through their records.
+  EXPECT_GE(pageKindsReached.size(), 4u);
+  EXPECT_EQ(pending(pages), 0);
+}
+
+TEST_F(SearchStoredPages, APageWhoseRecordsTheSearchCannotReadIsBuiltAndSearched) {
+  Ref<trovGroupView> a = newIndex("A");
+  Ref<trovRecordView> withBox = newCard(a, {"kiwi before the box"});
+  Ref<qelFldChoice> box = qelFldChoice::create();
+  box->myView = withBox;
+  box->prepareNew("kiwi box", globPlix::styLabel, "x", globPlix::styOthers, 20, false);
+  box->dontShowLabel = false;
+  withBox->newIDforObject(box);
+  withBox->content()->add(box);
+  newCard(a, {"plain kiwi"});
+  Ref<trovDocument> doc = openDocument(saveAs(d, "choice.vyx"));
+  ASSERT_TRUE(doc);
+  const std::vector<Ref<qelView>> pages = pagesOf(doc);
+  ASSERT_EQ(pending(pages), 2);
+  auto engine = make<SearchEngine>(doc);
+  engine->search(eventOf(doc), "kiwi", pages, nullptr, nullptr, 0);
+  EXPECT_EQ(shown(engine), (std::vector<String>{"[kiwi] before the box", "[kiwi] box", "lain [kiwi]"}));
+  // The card with a check box is built; the plain one is read from its records.
+  EXPECT_EQ(pending(pages), 1);
+  EXPECT_TRUE(cast<qelFldChoice>(engine->foundItems[1]->resp));
+  EXPECT_FALSE(engine->foundItems[2]->resp);
+}
+
+TEST_F(SearchStoredPages, TheFirstSearchAndTheNextReadRecordsInProportionToThePagesAndBuildNone) {
+  expectLinear([](const Ref<trovDocument>& doc, const std::vector<Ref<qelView>>& pages) {
+    auto engine = make<SearchEngine>(doc);
+    engine->search(eventOf(doc), "kiwi", pages, nullptr, nullptr, 0);
+    const size_t first = engine->foundItems.size();
+    engine->search(eventOf(doc), "kiwi", pages, nullptr, nullptr, 0);
+    return first + engine->foundItems.size();
+  });
 }
 
 }  // namespace

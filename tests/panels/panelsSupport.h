@@ -10,7 +10,7 @@
 #include "editing/bEContext.h"
 #include "editing/uiTextEditor.h"
 #include "panels/SearchEngine.h"
-#include "study/cards/quizFlowSupport.h"
+#include "study/cards/storedPagesSupport.h"
 #include "study/pages/trovProjectView.h"
 #include "study/pages/trovViewObject.h"
 #include "study/records/qelRecord.h"
@@ -34,7 +34,7 @@ inline std::vector<String> shown(const Ref<SearchEngine>& engine) {
 }
 
 // The quiz tests' study document in its window, its content index empty, with the search's own steps.
-class SearchDocument : public quizTest::QuizFlow {
+class SearchDocument : public quizTest::StoredPages {
  protected:
   Ref<trovGroupView> subIndex(const Ref<trovGroupView>& in, const String& title) {
     Ref<trovGroupView> index = cast<trovGroupView>(addTo(in, "anyv")->cocoonedView);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../foundation/traceCapture.h"
 #include "app/actionCommands.h"
 #include "canvas/uiBitmapLibrary.h"
@@ -295,6 +297,29 @@ TEST_F(SearchPanelTest, KindIconsFollowTheObjectHoldingTheHit) {
   // The list's grid background is in the library too.
   EXPECT_TRUE(uiBitmapLibrary::getAppBmpPicture("fond panelgrilleLT v"));
   EXPECT_TRUE(panel->mtxResults->bgImage);
+}
+
+TEST_F(SearchPanelTest, HitsOfPagesNeverBuiltShowTheIconOfTheObjectTheyFindOnceBuilt) {
+  Ref<trovDocument> doc = openDocument(savedEveryKind("icons.vyx", 1));
+  ASSERT_TRUE(doc);
+  std::vector<Ref<qelView>> pages;
+  globTROV::fillViewList(doc, nullptr, pages, true, false);
+  auto engine = make<SearchEngine>(doc);
+  engine->search(eventOf(doc), "kiwi", pages, nullptr, nullptr, 0);
+  ASSERT_TRUE(engine->foundSomething());
+  std::set<const Picture*> seen;
+  for (const Ref<textPointer>& hit : engine->foundItems) {
+    SCOPED_TRACE(hit->sWhat + hit->sAfter);
+    ASSERT_NE(hit->storedObject, 0);
+    Ref<Picture> fromRecord = panel->hitIcon(hit);
+    ASSERT_TRUE(fromRecord);
+    ASSERT_TRUE(hit->bind());
+    EXPECT_EQ(fromRecord, panel->objectType2Icon(hit->resp));
+    EXPECT_EQ(panel->hitIcon(hit), fromRecord);
+    seen.insert(fromRecord.get());
+  }
+  // Note, link, box, scale item, line or zone, question card and field.
+  EXPECT_EQ(seen.size(), 7u);
 }
 
 TEST_F(SearchPanelTest, RowsShowTheFoundTextInBoldAsWrittenAndAClickJumps) {

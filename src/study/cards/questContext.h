@@ -2,6 +2,7 @@
 // One question of the quiz: an object of a page whose text the pupil has to give back, with the page, the
 // index that holds the page, the object's text editor (whose text is the answer) and the verdict given.
 // It points into the document's page tree and owns none of it; it lives only as long as the quiz's list.
+// A question of a page not built yet names its object by its identifier number until the page is built.
 
 #include "platform/Object.h"
 
@@ -24,7 +25,12 @@ class questContext : public Object {
   Integer score = 0;
   Ref<uiTextEditor> ed;
   Ref<trovGroupView> group;
+  // The identifier number of the object of a question read from its page's records; 0 once obj is there.
+  Integer storedObject = 0;
 
+  // The object and its editor of a question read from records, on its page built now when it is not;
+  // false when the page no longer holds them. A question of a built page is bound already.
+  bool bind();
   // The editor's whole text as plain text; "" without an editor.
-  String answer() const;
+  String answer();
 };

@@ -306,6 +306,8 @@ void trovGameMasterView::initQuestions() {
 void trovGameMasterView::installQuestion(const Ref<uiEvent>& ev, const Ref<questContext>& q) {
   laQuestion = q;
   if (!q || !q->view) return;
+  // A question read from its page's records finds its object on the page, built now.
+  q->bind();
   Ref<trovView> page = q->view;
   page->recalcBounds();
   Ref<bRect> r = page->getBounds();

@@ -13,6 +13,8 @@
 #include "scales/trovScaleView.h"
 #include "study/cards/globGame.h"
 #include "study/cards/quizSupport.h"
+#include "study/cards/storedObjects.h"
+#include "study/cards/storedPagesSupport.h"
 #include "study/records/qelFldImage.h"
 
 namespace {
@@ -217,6 +219,94 @@ TEST_F(QuizShuffle, TheSameSeedGivesTheSameOrder) {
   auto again = questionsOf(many(20, 5));
   globGame::shakeTheListWithStyle(again);
   EXPECT_EQ(answers(first), answers(again));
+}
+
+}  // namespace
+
+namespace {
+
+// The quiz's list over pages opened from a file and never built: read from their records, it asks what
+// the built pages ask, in the same order, and builds a page only when its question comes.
+class QuizStoredPages : public quizTest::StoredPages {
+ protected:
+  std::vector<Integer> pages, counts;
+  // Each question as its page's place in the page list and its object's number.
+  static std::vector<String> asked(const std::vector<Ref<questContext>>& qs,
+                                   const std::vector<Ref<qelView>>& all) {
+    std::vector<String> out;
+    for (const Ref<questContext>& q : qs) {
+      const Integer number = q->obj ? q->obj->privID->no : q->storedObject;
+      out.push_back(std::to_string(std::find(all.begin(), all.end(), Ref<qelView>(q->view)) - all.begin()) +
+                    " <" + std::to_string(number) + ">");
+    }
+    return out;
+  }
+  std::vector<Ref<trovGroupView>> indexesOf(const Ref<trovDocument>& doc) {
+    std::vector<Ref<trovGroupView>> out;
+    for (const Ref<uiSprite>& s : doc->AllGroupView->content()->spList)
+      if (auto o = cast<trovViewObject>(s))
+        if (auto index = cast<trovGroupView>(o->cocoonedView)) out.push_back(index);
+    return out;
+  }
+};
+
+TEST_F(QuizStoredPages, PagesNeverBuiltAskWhatTheirBuiltObjectsAskAndStayUnbuilt) {
+  Ref<FolderItem> file = savedEveryKind("quiz.vyx", 2);
+  Ref<trovDocument> stored = openDocument(file);
+  Ref<trovDocument> built = openDocument(file);
+  ASSERT_TRUE(stored && built);
+  const std::vector<Ref<qelView>> storedPages = pagesOf(stored), builtPages = pagesOf(built);
+  for (const Ref<qelView>& page : builtPages) page->content();
+  const Integer neverBuilt = pending(storedPages);
+  ASSERT_EQ(neverBuilt, 12);
+
+  std::vector<Ref<questContext>> fromRecords, fromObjects;
+  std::vector<Integer> builtPagesCount, builtCounts;
+  globGame::listOfQuestions(indexesOf(stored), pages, counts, fromRecords);
+  globGame::listOfQuestions(indexesOf(built), builtPagesCount, builtCounts, fromObjects);
+  EXPECT_EQ(pending(storedPages), neverBuilt);
+  EXPECT_EQ(pages, builtPagesCount);
+  EXPECT_EQ(counts, builtCounts);
+  ASSERT_FALSE(fromRecords.empty());
+  EXPECT_EQ(asked(fromRecords, storedPages), asked(fromObjects, builtPages));
+  for (const Ref<questContext>& q : fromRecords) EXPECT_FALSE(q->obj);
+
+  // The answer of a question read from records is its object's text, its page built then and no other.
+  const Ref<questContext> first = fromRecords.front();
+  const String answer = first->answer();
+  EXPECT_EQ(answer, fromObjects.front()->answer());
+  EXPECT_FALSE(first->view->contentPending());
+  EXPECT_EQ(pending(storedPages), neverBuilt - 1);
+  ASSERT_TRUE(first->obj && first->ed);
+  EXPECT_EQ(first->ed->text(), answer);
+  for (size_t i = 0; i < fromRecords.size(); ++i)
+    EXPECT_EQ(fromRecords[i]->answer(), fromObjects[i]->answer()) << i;
+}
+
+TEST_F(QuizStoredPages, TheListReadsRecordsInProportionToThePagesAndBuildsNone) {
+  expectLinear([&](const Ref<trovDocument>& doc, const std::vector<Ref<qelView>>&) {
+    std::vector<Ref<questContext>> qs;
+    globGame::listOfQuestions(indexesOf(doc), pages, counts, qs);
+    return qs.size();
+  });
+}
+
+TEST_F(QuizStoredPages, AQuestionComingFromRecordsIsShownOnItsPageBuiltThen) {
+  Ref<trovDocument> doc = openDocument(savedEveryKind("shown.vyx", 1));
+  ASSERT_TRUE(doc);
+  auto game = cast<trovGameMasterView>(doc->gameGroupView);
+  ASSERT_TRUE(game);
+  globGame::listOfQuestions(indexesOf(doc), pages, counts, game->questions);
+  ASSERT_FALSE(game->questions.empty());
+  const Ref<questContext> q = game->questions.back();
+  ASSERT_TRUE(q->view->contentPending());
+  game->installQuestion(eventOf(doc), q);
+  EXPECT_EQ(game->laQuestion, q);
+  EXPECT_FALSE(q->view->contentPending());
+  ASSERT_TRUE(q->obj && q->ed);
+  EXPECT_EQ(Ref<uiEditor>(q->ed), q->obj->hasEditor());
+  const std::vector<Ref<uiSprite>>& objects = q->view->content()->spList;
+  EXPECT_NE(std::find(objects.begin(), objects.end(), Ref<uiSprite>(q->obj)), objects.end());
 }
 
 }  // namespace

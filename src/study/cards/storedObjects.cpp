@@ -1,0 +1,289 @@
+#include "study/cards/storedObjects.h"
+
+#include <typeinfo>
+#include <unordered_set>
+
+#include "diagram/trovTopoView.h"
+#include "editing/uiTextEditor.h"
+#include "foundation/kindCast.h"
+#include "framework/objects/qelList.h"
+#include "framework/objects/qelObject.h"
+#include "framework/view/qelView.h"
+#include "platform/Strings.h"
+#include "scales/trovScaleView.h"
+#include "scales/trovSegmentView.h"
+#include "store/ddArray.h"
+#include "store/ddDepot.h"
+#include "store/pClassID.h"
+#include "store/pTextPresenter.h"
+#include "study/cards/trovQAview.h"
+#include "study/cards/trovRecordView.h"
+
+namespace storedObjects {
+
+namespace {
+// The page kinds a reader knows, each with the objects its page builds.
+enum pageKinds : Integer { noKind, cardPage, questionPage, diagramPage, scalePage, segmentPage };
+
+Integer kindOfPage(qelView* page) {
+  if (kindCast<trovQAview>(page)) return questionPage;
+  if (kindCast<trovRecordView>(page)) return cardPage;
+  if (kindCast<trovTopoView>(page)) return diagramPage;
+  if (kindCast<trovSegmentView>(page)) return segmentPage;
+  if (kindCast<trovScaleView>(page)) return scalePage;
+  return noKind;
+}
+}  // namespace
+
+reader::reader(const Ref<ddDepot>& store) : store_(store) {
+  if (!store_) return;
+  // Looked up without being made: reading adds no name to the store. A name it lacks names no row.
+  auto number = [&](const char* name) {
+    Ref<ddID> id = store_->toID(Variant(String("\xE2\x80\xA2") + name));
+    return id ? id->no : 0;
+  };
+  CLASS_ = number("CLASS");
+  TEXT_ = number("TEXT");
+  LABEL_ = number("LABEL");
+  VALUE_ = number("VALUE");
+  FLAGS_ = number("TXTFLDBOOLEANS");
+  RESTRICTIONS_ = number("OBJECTrestrictions");
+  TITLE_ = number("TITLE");
+  USERTITLE_ = number("USER-TITLE");
+  FIRSTDATE_ = number("FIRSTDATE");
+  LASTDATE_ = number("LASTDATE");
+  FIRSTNUMBER_ = number("FIRSTNUMBER");
+  LASTNUMBER_ = number("LASTNUMBER");
+  UNIT_ = number("UNIT");
+  BEGIN_ = number("BEGIN");
+  END_ = number("END");
+  DESCRIPTION_ = number("DESCRIPTION");
+  NAME_ = number("NAME");
+}
+
+Integer reader::rowFor(Integer property) const {
+  if (property == 0) return -1;
+  // Gathered newest first: the first row of the property is the one a bag reads.
+  for (const rowOf& r : rows_)
+    if (r.property == property) return r.row;
+  return -1;
+}
+
+template <class T>
+const T* reader::storedAs(Integer row) const {
+  if (row < 0) return nullptr;
+  // Read in place: a search reads every text of a document, and a copy of each value would cost it a
+  // count taken and given back. A value of exactly the kind, as stored values are, needs no search of
+  // its class tree.
+  const Object* held = store_->_vlu.objects()[size_t(row)].get();
+  if (!held) return nullptr;
+  if (typeid(*held) == typeid(T)) return static_cast<const T*>(held);
+  return dynamic_cast<const T*>(held);
+}
+
+std::optional<String> reader::storedText(Integer property) const {
+  const pTextPresenter* stored = storedAs<pTextPresenter>(rowFor(property));
+  if (!stored) return std::nullopt;
+  return stored->xtractData("");
+}
+
+void reader::addText(String text) {
+  if (textsUsed_ == texts_.size()) texts_.emplace_back();
+  texts_[textsUsed_++] = std::move(text);
+}
+
+bool reader::addText(Integer property) {
+  std::optional<String> text = storedText(property);
+  if (!text) return false;
+  addText(*std::move(text));
+  return true;
+}
+
+namespace {
+// The kinds of object the pages read here build, by class code; any other code is none of them.
+constexpr const char* objectCodes[] = {"vNOT", "mFDT", "mFLD", "mFDI", "mFDC", "TBOX", "LINK",
+                                       "TILI", "NULI", "ZOLI", "TIIT", "NUIT", "ZOIT", "ZOSG"};
+enum objectCode : Integer {
+  vNOT,
+  mFDT,
+  mFLD,
+  mFDI,
+  mFDC,
+  TBOX,
+  LINK,
+  TILI,
+  NULI,
+  ZOLI,
+  TIIT,
+  NUIT,
+  ZOIT,
+  ZOSG,
+  otherCode
+};
+
+objectCode codeOf(const String& k) {
+  for (Integer i = 0; i < otherCode; ++i)
+    if (sameText(k, objectCodes[i])) return objectCode(i);
+  return otherCode;
+}
+}  // namespace
+
+Integer reader::classify(const String& k) {
+  // A document holds a few codes, each written alike on thousands of records: the bytes seen are kept.
+  for (const auto& [bytes, code] : codes_)
+    if (bytes == k) return code;
+  const Integer code = codeOf(k);
+  codes_.emplace_back(k, code);
+  return code;
+}
+
+bool reader::readObject(Integer number, Integer pageKind, Integer lineCode, Integer itemCode) {
+  rows_.clear();
+  const std::vector<bool>& dead = store_->_dead;
+  store_->eachRowNewestFirst(number, [&](Integer row) {
+    ++rowsRead;
+    if (dead[size_t(row)]) return;
+    const ddID* property = store_->propertyAt(row);
+    if (property) rows_.push_back({property->no, row});
+  });
+  const pClassID* stored = storedAs<pClassID>(rowFor(CLASS_));
+  // No class: the page builds nothing of the record.
+  if (!stored) return true;
+  const Integer code = classify(stored->k4);
+  object o;
+  o.number = number;
+  o.firstText = textsUsed_;
+  // Whether the object's restrictions keep it out of the quiz; the kind's own when none are stored.
+  auto keptOut = [&](bool byDefault) -> std::optional<bool> {
+    const Integer row = rowFor(RESTRICTIONS_);
+    if (row < 0) return byDefault;
+    const ddArray* list = storedAs<ddArray>(row);
+    if (!list) return std::nullopt;
+    if (list->uBound() < 0) return byDefault;
+    return list->a(3, 0) != 0;
+  };
+  // Text parts in the object's order; the first is the one it answers first.
+  auto parts = [&](objectKind kind, bool quizDefault, std::initializer_list<Integer> properties) {
+    std::optional<bool> out = keptOut(quizDefault);
+    if (!out) return false;
+    for (Integer p : properties)
+      if (!addText(p)) return false;
+    o.kind = kind;
+    o.keptOutOfQuiz = *out;
+    o.mainText = 0;
+    return true;
+  };
+  const bool onCards = pageKind == cardPage || pageKind == questionPage;
+  const bool onScales = pageKind == scalePage || pageKind == segmentPage;
+  bool read = false;
+  if (code == vNOT) {
+    // A note stays out of the quiz unless told otherwise.
+    read = parts(objectKind::note, true, {TEXT_});
+  } else if (onCards && (code == mFDT || code == mFLD || code == mFDI)) {
+    const ddArray* flags = storedAs<ddArray>(rowFor(FLAGS_));
+    std::optional<bool> out = keptOut(false);
+    std::optional<String> label = storedText(LABEL_);
+    // Flags never stored leave the field's own: the built field answers.
+    if (!flags || flags->uBound() < 0 || !out || !label) return false;
+    o.kind = objectKind::field;
+    o.asACard = flags->a(5, 0) != 0;
+    const bool hidden = flags->a(3, 0) != 0;
+    // A question card shows no label, and asks every card but its "Q".
+    const bool labelShown = pageKind != questionPage && flags->a(6, 0) == 0;
+    o.keptOutOfQuiz = hidden || (pageKind == questionPage ? *label == "Q" : *out);
+    if (!hidden) {
+      if (labelShown) addText(*std::move(label));
+      // A picture field's value is no text.
+      if (code != mFDI) {
+        if (!addText(VALUE_)) return false;
+        o.mainText = Integer(textsUsed_ - o.firstText) - 1;
+      }
+    }
+    read = true;
+  } else if (pageKind == diagramPage && code == TBOX) {
+    read = parts(objectKind::box, false, {TEXT_});
+  } else if (pageKind == diagramPage && code == LINK) {
+    read = parts(objectKind::link, false, {TEXT_});
+  } else if (onScales && code == lineCode) {
+    if (code == TILI)
+      read = parts(objectKind::scaleLine, false, {FIRSTDATE_, LASTDATE_, USERTITLE_});
+    else if (code == NULI)
+      read = parts(objectKind::scaleLine, false, {FIRSTNUMBER_, LASTNUMBER_, UNIT_, USERTITLE_});
+    else if (code == ZOLI)
+      read = parts(objectKind::scaleLine, false, {USERTITLE_});
+  } else if (onScales && code == itemCode) {
+    if (code == TIIT || code == NUIT)
+      read = parts(objectKind::scaleItem, false, {TITLE_, BEGIN_, END_, DESCRIPTION_});
+    else if (code == ZOIT)
+      read = parts(objectKind::scaleItem, false, {TITLE_, DESCRIPTION_});
+  } else if (pageKind == segmentPage && code == ZOSG) {
+    read = parts(objectKind::zone, false, {NAME_});
+  } else if (code != otherCode && !(onCards && code == mFDC)) {
+    // A kind another page builds: this page leaves the record out.
+    return true;
+  }
+  // A choice field makes its own value, and a kind not known here is the built page's to tell.
+  if (!read) return false;
+  o.textCount = textsUsed_ - o.firstText;
+  objects_.push_back(o);
+  return true;
+}
+
+std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
+  if (!store_ || !page || !page->contentPending() || !page->contentID) return std::nullopt;
+  if (!page->privID || !page->privID->belongsTo(store_.get())) return std::nullopt;
+  const Integer pageKind = kindOfPage(page.get());
+  if (pageKind == noKind) return std::nullopt;
+  // A code no object has where the page is no scale page.
+  Integer lineCode = -1, itemCode = -1;
+  if (const trovScaleView* scales = kindCast<trovScaleView>(page.get())) {
+    lineCode = classify(scales->lineClassCode);
+    itemCode = classify(scales->itemClassCode);
+  }
+  objects_.clear();
+  textsUsed_ = 0;
+  // A second listing of a record is no second object, as the page builds them. A page lists a handful:
+  // those are compared one by one, a long list goes through a set.
+  const Integer last = page->contentID->uBound();
+  constexpr Integer fewEntries = 16;
+  std::unordered_set<Integer> seen;
+  for (Integer i = 0; i <= last; ++i) {
+    const Integer number = page->contentID->get(i);
+    if (last < fewEntries) {
+      bool again = false;
+      for (Integer j = 0; j < i && !again; ++j) again = page->contentID->get(j) == number;
+      if (again) continue;
+    } else if (!seen.insert(number).second) {
+      continue;
+    }
+    if (!readObject(number, pageKind, lineCode, itemCode)) return std::nullopt;
+  }
+  return std::span<const object>(objects_);
+}
+
+Ref<qelObject> builtObject(const Ref<qelView>& page, Integer number) {
+  if (!page || number == 0) return nullptr;
+  const Ref<qelList>& list = page->content();
+  if (!list) return nullptr;
+  for (Integer i = 0; i <= list->uBound(); ++i)
+    if (Ref<qelObject> o = cast<qelObject>(list->get(i)))
+      if (o->privID && o->privID->no == number) return o;
+  return nullptr;
+}
+
+Ref<uiTextEditor> textEditorAt(const Ref<qelObject>& object, Integer place) {
+  if (!object || place < 0) return nullptr;
+  Ref<uiEditor> previous;
+  Integer at = 0;
+  while (Ref<uiEditor> next = object->hasNextEditor(previous, true)) {
+    if (next == previous) break;
+    if (Ref<uiTextEditor> editor = cast<uiTextEditor>(next)) {
+      if (at == place) return editor;
+      ++at;
+    }
+    previous = next;
+  }
+  return nullptr;
+}
+
+}  // namespace storedObjects

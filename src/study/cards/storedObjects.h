@@ -1,0 +1,89 @@
+#pragma once
+// The objects of a page whose content is not built yet, read from their records: each object the page
+// would build, in its content order, with the texts its text editors would hold, in the order the object
+// offers them (labels included), and what the quiz asks of it. The search and the quiz read a page so
+// without building its objects; the page is built once the pupil goes to one of them. A page whose records
+// hold a kind or a value the reader does not know is not read: its caller builds it and asks the objects.
+
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/Object.h"
+
+class ddDepot;
+class qelObject;
+class qelView;
+class uiTextEditor;
+
+namespace storedObjects {
+
+// What an object is, for its kind icon.
+enum class objectKind { note, link, box, scaleItem, scaleLine, zone, field };
+
+struct object {
+  // The object's identifier number in the store.
+  Integer number = 0;
+  objectKind kind = objectKind::note;
+  // A field shown as a card.
+  bool asACard = false;
+  // The quiz leaves it out (kept out of the quiz, or a hidden field).
+  bool keptOutOfQuiz = false;
+  // Its texts in the reader's list, from the first.
+  size_t firstText = 0;
+  size_t textCount = 0;
+  // The place among its texts of the editor the object answers first, -1 when that is no text editor.
+  Integer mainText = -1;
+};
+
+// Store rows walked by every reader, for the tests that count the work.
+inline Integer rowsRead = 0;
+
+class reader {
+ public:
+  explicit reader(const Ref<ddDepot>& store);
+  // The page's objects, valid until the next read; nothing when the page is built, belongs to another
+  // store, or its records cannot tell every object.
+  std::optional<std::span<const object>> read(const Ref<qelView>& page);
+  const String& text(const object& o, size_t place) const { return texts_[o.firstText + place]; }
+
+ private:
+  struct rowOf {
+    Integer property;
+    Integer row;
+  };
+  Ref<ddDepot> store_;
+  // Property numbers looked up once.
+  Integer CLASS_ = 0, TEXT_ = 0, LABEL_ = 0, VALUE_ = 0, FLAGS_ = 0, RESTRICTIONS_ = 0, TITLE_ = 0,
+          USERTITLE_ = 0, FIRSTDATE_ = 0, LASTDATE_ = 0, FIRSTNUMBER_ = 0, LASTNUMBER_ = 0, UNIT_ = 0,
+          BEGIN_ = 0, END_ = 0, DESCRIPTION_ = 0, NAME_ = 0;
+  std::vector<object> objects_;
+  std::vector<String> texts_;
+  size_t textsUsed_ = 0;
+  std::vector<rowOf> rows_;
+  // The newest live row of the property among the object's rows gathered, -1 when none.
+  Integer rowFor(Integer property) const;
+  // The value of the row when it is a T; nil for none (or for -1).
+  template <class T>
+  const T* storedAs(Integer row) const;
+  // The text stored under the property; nothing when no text is stored there.
+  std::optional<String> storedText(Integer property) const;
+  void addText(String text);
+  // The text stored under the property, added to the list; false when no text is stored there.
+  bool addText(Integer property);
+  // The object of the record, added to the list unless the page would leave it out; false when its record
+  // cannot tell it.
+  bool readObject(Integer number, Integer pageKind, Integer lineCode, Integer itemCode);
+  // The code's place among the kinds read here (their count for any other), by its exact bytes once
+  // they were seen.
+  Integer classify(const String& code);
+  std::vector<std::pair<String, Integer>> codes_;
+};
+
+// The page's object of that identifier number, the page built first when it is not; nil when none.
+Ref<qelObject> builtObject(const Ref<qelView>& page, Integer number);
+// The object's text editor at that place among those it offers, labels included; nil past the last.
+Ref<uiTextEditor> textEditorAt(const Ref<qelObject>& object, Integer place);
+
+}  // namespace storedObjects
