@@ -28,7 +28,11 @@
 #include "scales/trovSegmentZone.h"
 #include "scales/trovTimeItem.h"
 #include "scales/undoScaleLine.h"
+#include "store/ddDepot.h"
+#include "store/ddID.h"
+#include "store/ddStuff.h"
 #include "store/pClassID.h"
+#include "store/pTextPresenter.h"
 #include "study/document/globTROV.h"
 #include "text/textPresenter.h"
 
@@ -94,9 +98,30 @@ void trovScaleView::linkLoadedContent() {
 }
 
 String trovScaleView::myInsideTitle() {
-  if (Ref<trovScaleLine> l = line())
-    if (l->titlePart && !Trim(l->titlePart->text()).empty()) return l->titlePart->text();
-  return trovView::myInsideTitle();
+  return answerUnbuilt<String>(
+      [this]() -> std::optional<String> {
+        // A page not built yet names itself from its line's record: listing the index builds no page.
+        Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
+        if (!store || !contentID) return std::nullopt;
+        for (Integer i = 0; i <= contentID->uBound(); ++i) {
+          Ref<ddID> id = contentID->get(store, i);
+          if (!id) continue;
+          auto bag = make<ddStuff>();
+          bag->setGather(id);
+          auto code = bag->at("CLASS").objectAs<pClassID>();
+          if (!code || !sameText(code->k4, lineClassCode)) continue;
+          auto title = bag->at("USER-TITLE").objectAs<pTextPresenter>();
+          if (!title) return std::nullopt;
+          const String text = title->xtractData("");
+          return Trim(text).empty() ? trovView::myInsideTitle() : text;
+        }
+        return std::nullopt;
+      },
+      [this] {
+        if (Ref<trovScaleLine> l = line())
+          if (l->titlePart && !Trim(l->titlePart->text()).empty()) return l->titlePart->text();
+        return trovView::myInsideTitle();
+      });
 }
 
 bool trovScaleView::createMyButtons(const Ref<uiEvent>& ev) {

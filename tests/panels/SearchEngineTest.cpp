@@ -397,8 +397,7 @@ TEST_F(SearchStoredPages, AHitOfAPageNeverBuiltBuildsThatPageAloneAndSelectsItsC
   auto engine = make<SearchEngine>(doc);
   engine->search(eventOf(doc), "kiwi", pages, nullptr, nullptr, 0);
   ASSERT_TRUE(engine->foundSomething());
-  // The last hit of each page: each jump builds its page, and no card, question card or diagram besides.
-  // (A scale page names itself by its line, so a page shown builds the scale pages its index lists.)
+  // The last hit of each page: each jump builds its page, and no other page besides.
   std::map<const qelView*, size_t> lastOfPage;
   for (size_t i = 0; i < engine->foundItems.size(); ++i) lastOfPage[engine->foundItems[i]->view.get()] = i;
   std::set<String> pageKindsReached;
@@ -410,7 +409,7 @@ TEST_F(SearchStoredPages, AHitOfAPageNeverBuiltBuildsThatPageAloneAndSelectsItsC
     SCOPED_TRACE(kind + " " + hit->sWhat + hit->sAfter);
     std::vector<Ref<qelView>> unbuiltBefore;
     for (const Ref<qelView>& p : pages)
-      if (p->contentPending() && p != page && !isA<trovScaleView>(p)) unbuiltBefore.push_back(p);
+      if (p->contentPending() && p != page) unbuiltBefore.push_back(p);
     engine->focusOn(eventOf(doc), Integer(i));
     EXPECT_EQ(Beep::count(), 0);
     EXPECT_EQ(doc->currentView, page);
