@@ -46,6 +46,8 @@ constexpr Color itemFrameColour{0x3A4A6A};
 constexpr Color itemFillColour{0xFFFDF2};
 constexpr Color itemSpanColour{0x8FB4E0};
 constexpr Color itemErrorColour{0xC01818};
+// Lighter than the line's bar, on which it stands.
+constexpr Color itemDotColour{0xE0701A};
 }  // namespace
 
 Ref<trovScaleItem> trovScaleItem::create() {
@@ -219,10 +221,21 @@ void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
       view->setForeColor(itemFrameColour);
       view->drawLine(anchorX, barY - 2, anchorX, barY + 8, true);
       if (!openEnd) view->drawLine(spanEndX, barY - 2, spanEndX, barY + 8, true);
+      // A numerical scale marks both ends on its axis too.
+      if (dotsOnAxis()) {
+        view->setForeColor(itemDotColour);
+        view->fillOval(anchorX - 4, lineY - 4, 8, 8);
+        if (!openEnd) view->fillOval(spanEndX - 4, lineY - 4, 8, 8);
+      }
     } else {
-      // The stem from the flag down to the value on the line.
+      // The stem from the flag down to the value on the line, a dot on the axis.
       view->drawLine(anchorX, by + bh, anchorX, lineY, true);
-      view->fillOval(anchorX - 3, lineY - 3, 6, 6);
+      if (dotsOnAxis()) {
+        view->setForeColor(itemDotColour);
+        view->fillOval(anchorX - 4, lineY - 4, 8, 8);
+      } else {
+        view->fillOval(anchorX - 3, lineY - 3, 6, 6);
+      }
     }
     if (outside != 0) {
       // An arrow at the nearer end tells that the value lies beyond it.

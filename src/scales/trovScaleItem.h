@@ -80,6 +80,8 @@ class trovScaleItem : public qelObject {
   // The beginning and the end as values; nothing where they do not read or are empty.
   virtual std::optional<double> beginValue() { return std::nullopt; }
   virtual std::optional<double> endValue() { return std::nullopt; }
+  // Whether the item's values are marked by dots on the axis (a numerical scale's).
+  virtual bool dotsOnAxis() const { return false; }
   // Whether the end part holds text.
   bool hasEndText();
   // Whether the beginning part holds text.
@@ -103,6 +105,7 @@ class trovNumericItem : public trovScaleItem {
   Ref<pClassID> myKind() override;
   std::optional<double> beginValue() override;
   std::optional<double> endValue() override;
+  bool dotsOnAxis() const override { return true; }
   Ref<qelObject> clone() override;
 
  protected:

@@ -151,6 +151,15 @@ TEST_F(ScalePagesOnCanvas, TheItemToolAddsAPointAboveAndASpanBelowSnappedAndOpen
     EXPECT_TRUE(has(textsShown(), "Armistice"));
     // Its editor closed and the item no longer selected, it folds its value parts away.
     EXPECT_FALSE(item->partsShown);
+    // A numerical scale's item shows its value as a dot that stands out on the axis; elsewhere the bar
+    // is plain.
+    if (sameText(c.kind, "dlSN")) {
+      const Integer ax = px(item->anchorX), ay = py(line()->axisY());
+      const Integer bare = px(line()->xOf(c.value < 5 ? 9.5 : 0.5));
+      const Color bar(0x3A4A6A);
+      EXPECT_GT(pupil->probe({ax - 2, ay - 2, 5, 5}).countOtherThan(bar), 0);
+      EXPECT_EQ(pupil->probe({bare - 2, ay - 2, 5, 5}).countOtherThan(bar), 0);
+    }
     page->layoutScale();
     EXPECT_EQ(item->isSpan, c.rise > 0);
     if (c.rise < 0) {
