@@ -120,6 +120,22 @@ void SearchEngine::searchEditor(const Ref<qelView>& page, const Ref<uiSprite>& o
   });
 }
 
+void SearchEngine::searchOwnEditor(const Ref<qelView>& page, const Ref<uiEditor>& editor, bool noOwner,
+                                   const String& text, Integer recPage) {
+  uiTextEditor* textEditor = kindCast<uiTextEditor>(editor.get());
+  if (!textEditor || text.empty()) return;
+  // The editor's owner is asked only for a hit: most texts hold none.
+  scanText(textEditor->text(), text,
+           [&](Integer begin, Integer end, String before, String what, String after) {
+             const Ref<uiTextEditor> found(std::static_pointer_cast<uiTextEditor>(editor.shared()));
+             auto hit = make<textPointer>();
+             hit->snap(page, noOwner ? nullptr : found->resp.lock(), found, begin, end, before, what, after,
+                       recPage);
+             foundItems.push_back(hit);
+             traceHit(text, foundItems.size(), begin);
+           });
+}
+
 bool SearchEngine::searchStored(const Ref<qelView>& page, const String& text) {
   Ref<ddDepot> store = page && page->privID ? page->privID->dd.lock() : Ref<ddDepot>();
   if (!store) return false;
@@ -179,9 +195,8 @@ void SearchEngine::searchObject(const Ref<uiEvent>&, const Ref<qelView>& page, c
   while (Ref<uiEditor> next = object->hasNextEditor(previous, true)) {
     // An object that offers the same editor again has no more to offer.
     if (next == previous) break;
-    if (Ref<uiTextEditor> editor = kindCast<uiTextEditor>(next))
-      searchEditor(page, noOwner ? nullptr : editor->resp.lock(), editor, text, recPage);
-    previous = next;
+    searchOwnEditor(page, next, noOwner, text, recPage);
+    previous = std::move(next);
   }
 }
 

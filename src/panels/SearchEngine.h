@@ -13,6 +13,7 @@
 #include "study/cards/storedObjects.h"
 
 class bEContext;
+class uiEditor;
 class ddDepot;
 class qelList;
 class qelObject;
@@ -92,6 +93,9 @@ class SearchEngine : public Object {
   virtual bool foundSomething() const { return !foundItems.empty(); }
 
  private:
+  // A text editor an object offers, scanned as searchEditor scans; the owner is the editor's unless none.
+  void searchOwnEditor(const Ref<qelView>& page, const Ref<uiEditor>& editor, bool noOwner,
+                       const String& text, Integer recPage);
   // The reader of the store of the last page read from its records.
   std::unique_ptr<storedObjects::reader> reader_;
   const ddDepot* readerStore_ = nullptr;
