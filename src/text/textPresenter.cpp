@@ -446,10 +446,14 @@ textPresenter::layoutSettings textPresenter::currentSettings() const {
 }
 
 bool textPresenter::layoutStands() const {
+  return layoutStandsAt(width);
+}
+
+bool textPresenter::layoutStandsAt(double laidOutWidth) const {
   const layoutFigures& fig = figures();
   const layoutSettings now = currentSettings();
   const layoutSettings& was = laidOutWith_;
-  if (!was.valid || now.wrap != was.wrap || now.width != was.width || now.zoom != was.zoom ||
+  if (!was.valid || now.wrap != was.wrap || laidOutWidth != was.width || now.zoom != was.zoom ||
       now.ctx != was.ctx || now.paragStyle != was.paragStyle || now.textStyle != was.textStyle ||
       windowLo_ >= 0 || shift_ != 0)
     return false;
@@ -496,6 +500,15 @@ void textPresenter::setWrapAndWidth(double w, bool b) {
   // A width below the minimum is the minimum: asking it again changes nothing.
   if (width == std::max(widthMinimum, w) && wrap == b) return;
   const bool changed = wrap != b;
+  // Unwrapped, a paragraph's lines do not depend on the width: a layout that stands but for the width is
+  // what laying the text out again at the new one would give (a field's label takes its width so as it
+  // opens). The width then follows the widest line, as after a layout.
+  if (!b && !changed && layoutStandsAt(laidOutWith_.width)) {
+    laidOutWith_.width = std::max(widthMinimum, w);
+    width = std::max(widthMinimum, biggestWidth);
+    needRedraw = true;
+    return;
+  }
   wrap = b;
   width = std::max(widthMinimum, w);
   recalcWrapOrWidth(changed);

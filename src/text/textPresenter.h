@@ -222,6 +222,8 @@ class textPresenter : public textObj {
     const void* textStyle = nullptr;
   };
   layoutSettings laidOutWith_;
+  // layoutStands, the last layout's width taken as the one given.
+  bool layoutStandsAt(double laidOutWidth) const;
   layoutSettings currentSettings() const;
 
  private:

@@ -761,3 +761,40 @@ TEST(TextPresenterHit, PlacesFollowAModelEditedDirectly) {
 }
 
 }  // namespace
+
+TEST(TextPresenter, ANewWidthLaysOutAgainOnlyWhatItChanges) {
+  // Unwrapped lines do not depend on the width, also when the text let its lines go (as a text read from
+  // its store does): a new width of an unwrapped text lays nothing out again. Each case ends as the same
+  // text laid out at once at the new settings.
+  struct Case {
+    const char* name;
+    bool wrapBefore, wrapAfter, released;
+    bool laysOut;
+  };
+  const std::vector<Case> cases = {
+      {"unwrapped", false, false, false, false},
+      {"unwrapped, lines let go", false, false, true, false},
+      {"wrapped", true, true, false, true},
+      {"wrapped, lines let go", true, true, true, true},
+      {"wrapping turned on", false, true, true, true},
+      {"wrapping turned off", true, false, true, true},
+  };
+  const String text = "aaaa bbbb cccc dddd¶ee ff¶¶gggg";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    layoutSurface s;
+    Ref<countingPresenter> t = counting(text, 100, c.wrapBefore);
+    if (c.released) t->releaseLines();
+    t->setWrapAndWidth(60, c.wrapAfter);
+    EXPECT_EQ(t->total > 0, c.laysOut) << t->total << " paragraph layouts";
+    // Asking the same settings again lays nothing out.
+    t->total = 0;
+    t->setWrapAndWidth(60, c.wrapAfter);
+    EXPECT_EQ(t->total, 0);
+    Ref<countingPresenter> fresh = counting(text, 60, c.wrapAfter);
+    EXPECT_EQ(t->width, fresh->width);
+    EXPECT_EQ(t->height, fresh->height);
+    EXPECT_EQ(t->biggestWidth, fresh->biggestWidth);
+    EXPECT_EQ(t->firstAscent, fresh->firstAscent);
+  }
+}

@@ -45,6 +45,23 @@ void qelTextObjectPart::initWithStyle(const Ref<someParams>& style, const Ref<bP
   recalcIntern();
 }
 
+Ref<qelTextObjectPart> qelTextObjectPart::createToRead(const Ref<bPoint>& location) {
+  auto part = make<qelTextObjectPart>();
+  part->textWaitsForStore_ = true;
+  if (location) part->loc->becomes(location->x, location->y);
+  // The alignment an empty style gives.
+  part->align = 1;
+  return part;
+}
+
+void qelTextObjectPart::ownTextUnlessStored(const Ref<ddStuff>& stuff, const String& name) {
+  if (!textWaitsForStore_) return;
+  textWaitsForStore_ = false;
+  if (stuff && stuff->at(name).objectAs<pTextPresenter>()) return;
+  const Ref<bPoint> at = make<bPoint>(loc->x, loc->y);
+  initWithStyle(nullptr, at);
+}
+
 Ref<uiTextEditor> qelTextObjectPart::clone() {
   auto copy = make<qelTextObjectPart>();
   copy->becomes(selfRef(this));
@@ -55,6 +72,7 @@ void qelTextObjectPart::linkStuff(const String& name, const Ref<bPoint>& locatio
   auto owner = cast<qelObject>(resp.lock());
   if (!owner || !owner->stuff) {
     trace::put("<qelTextObjectPart> " + name + " has no page object to be stored with");
+    ownTextUnlessStored(nullptr, name);
     return;
   }
   linkStuff(owner->stuff, name, String(), location);
@@ -62,6 +80,7 @@ void qelTextObjectPart::linkStuff(const String& name, const Ref<bPoint>& locatio
 
 void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name, const String& defaultText,
                                   const Ref<bPoint>& location) {
+  ownTextUnlessStored(stuff, name);
   if (!stuff) return;
   if (location)
     loc->becomes(location->x, location->y);

@@ -18,6 +18,9 @@ class qelTextObjectPart : public qelTextEditor, public ddSerialNoticable {
   // A part with its own empty text in the style's defaults; "align" (1 when missing, and then added to
   // the bag) gives the alignment.
   static Ref<qelTextObjectPart> create(const Ref<someParams>& style, const Ref<bPoint>& location);
+  // A part about to be bound to a stored record: it takes the stored text, and makes the empty text
+  // create() gives only when the record holds none, instead of laying out one to throw it away.
+  static Ref<qelTextObjectPart> createToRead(const Ref<bPoint>& location);
 
   // The last binding found no stored text and made one: the owner then styles it.
   bool createdAtLinkStuff = false;
@@ -36,4 +39,10 @@ class qelTextObjectPart : public qelTextEditor, public ddSerialNoticable {
  protected:
   // The style constructor's steps, for this class and the kinds built on it.
   void initWithStyle(const Ref<someParams>& style, const Ref<bPoint>& location);
+
+ private:
+  // Made by createToRead and not bound yet: the part has no text of its own.
+  bool textWaitsForStore_ = false;
+  // What create() would have given the part, unless the bag holds a text under the name.
+  void ownTextUnlessStored(const Ref<ddStuff>& stuff, const String& name);
 };

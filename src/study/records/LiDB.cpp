@@ -26,7 +26,7 @@ Ref<LiDBcolorPalette> newLiDBcolorPalette(const String& name) {
 Ref<qelObject> newField(const Ref<pClassID>& code) {
   if (!code) return nullptr;
   const String& k = code->k4;
-  if (sameText(k, "mFDT") || sameText(k, "mFLD")) return qelFldText::create();
+  if (sameText(k, "mFDT") || sameText(k, "mFLD")) return qelFldText::createToRead();
   if (sameText(k, "mFDI")) return qelFldImage::create();
   if (sameText(k, "mFDC")) return qelFldChoice::create();
   return nullptr;

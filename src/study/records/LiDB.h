@@ -15,7 +15,8 @@ Ref<LiDBcolorPalette> newLiDBcolorPalette(const String& name);
 
 // A new empty field of the kind the code names, without regard to case: "mFDT" and the earlier text
 // field's "mFLD" a text field, "mFDI" a picture field, "mFDC" a check box; nil for any other code. It is
-// not bound, has no container and is in no list.
+// not bound, has no container and is in no list; it is made to be bound to a stored record, and a text
+// field takes its label and value texts from there (its own empty ones only when the record has none).
 Ref<qelObject> newField(const Ref<pClassID>& code);
 
 }  // namespace LiDB

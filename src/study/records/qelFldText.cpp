@@ -23,14 +23,24 @@ Ref<qelFldText> qelFldText::create() {
   return field;
 }
 
+Ref<qelFldText> qelFldText::createToRead() {
+  auto field = make<qelFldText>();
+  field->toBeRead_ = true;
+  field->Constructor();
+  field->toBeRead_ = false;
+  return field;
+}
+
 void qelFldText::Constructor() {
   category = 3;
   loc = make<bPoint>(0, 0);
   bounds = make<bRect>(0, 0, 0, 0);
-  myValue = qelTextObjectPart::create(nullptr, loc);
+  auto part = toBeRead_ ? qelTextObjectPart::createToRead
+                        : [](const Ref<bPoint>& at) { return qelTextObjectPart::create(nullptr, at); };
+  myValue = part(loc);
   myValue->resp = selfRef(this);
   myValue->singleLineOnly = false;
-  myLabel = qelTextObjectPart::create(nullptr, loc);
+  myLabel = part(loc);
   myLabel->resp = selfRef(this);
   myLabel->singleLineOnly = true;
   myTag = make<pPlainString>();

@@ -25,6 +25,8 @@ class qelFldText : public qelField {
 
   // An empty text field, not bound yet.
   static Ref<qelFldText> create();
+  // A text field about to be bound to its stored record: its label and value take the stored texts.
+  static Ref<qelFldText> createToRead();
 
   // Multi-line: Return makes a new paragraph of the value.
   Ref<qelTextObjectPart> myValue;
@@ -68,4 +70,8 @@ class qelFldText : public qelField {
  protected:
   // The value text emptied, its default styles kept, and its box recomputed.
   void clearValueText();
+
+ private:
+  // Set while createToRead runs the constructor.
+  bool toBeRead_ = false;
 };

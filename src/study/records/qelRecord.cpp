@@ -101,7 +101,9 @@ bool qelRecord::bindContent(qelObject& owner, Ref<ddArray>& contentID, const Ref
     }
     member->myView = view;
     member->pSTUFF(bag);
-    content->add(member);
+    // Just made, the member is in no list: the list is not searched for it, so that binding a stack
+    // costs what it binds.
+    content->addNew(member);
   }
   return true;
 }

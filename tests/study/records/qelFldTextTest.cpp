@@ -1,11 +1,15 @@
-// The text field: its value as plain text, the older class code, copies for new records, new fields, and
-// the auto-search of its comma-separated values.
+// The text field: its value as plain text, the older class code, copies for new records, new fields, the
+// auto-search of its comma-separated values, and a field made for reading opened as an empty one is.
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "foundation/trace.h"
 #include "recordsSupport.h"
 #include "store/pClassID.h"
+#include "store/pPlainString.h"
 #include "text/textPresenter.h"
 
 namespace {
@@ -114,4 +118,62 @@ TEST_F(TextFields, WithoutAManuscriptTheAutoSearchDoesNothingAndSaysSo) {
   field->btnLittle.push_back(nullptr);
   field->startAutoSearch(ev);
   EXPECT_EQ(field->btnLittle.size(), 1u);
+}
+
+TEST_F(TextFields, AFieldMadeForReadingOpensAsAnEmptyFieldBoundToTheSameRecordDoes) {
+  // The page's factory makes fields to be read from their records: whatever the record holds, missing or
+  // damaged, the field it opens and what the binding writes to the record are those of an empty field
+  // bound to it.
+  struct Case {
+    const char* name;
+    std::function<void(const Ref<ddStuff>&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"whole record", [](const Ref<ddStuff>&) {}},
+      {"no value", [](const Ref<ddStuff>& r) { r->remove("VALUE"); }},
+      {"no label", [](const Ref<ddStuff>& r) { r->remove("LABEL"); }},
+      {"neither text",
+       [](const Ref<ddStuff>& r) {
+         r->remove("VALUE");
+         r->remove("LABEL");
+       }},
+      {"a value that is no text", [](const Ref<ddStuff>& r) { r->setAt("VALUE", make<pPlainString>("x")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<qelFldText> field = newField("tplNom", "Revise the poem for Monday\rLearn verse two");
+    c.change(field->stuff);
+    const String bytes = storedValues::fileOf(doc->depot);
+    const Integer number = field->pID()->no;
+    struct Opened {
+      Ref<ddDepot> store;
+      Ref<qelFldText> field;
+    };
+    auto openWith = [&](const std::function<Ref<qelFldText>()>& made) {
+      Opened o{storedValues::storeOf(bytes), made()};
+      o.field->myView = view;
+      auto bag = make<ddStuff>();
+      bag->setGather(o.store->toID(Variant(number)));
+      o.field->pSTUFF(bag);
+      return o;
+    };
+    const Opened empty = openWith([] { return qelFldText::create(); });
+    const Opened read = openWith([] { return cast<qelFldText>(LiDB::newField(make<pClassID>("mFDT"))); });
+    ASSERT_TRUE(read.field);
+    EXPECT_EQ(read.field->value(), empty.field->value());
+    EXPECT_EQ(read.field->label(), empty.field->label());
+    const std::vector<std::pair<Ref<qelTextObjectPart>, Ref<qelTextObjectPart>>> parts = {
+        {read.field->myValue, empty.field->myValue}, {read.field->myLabel, empty.field->myLabel}};
+    for (const auto& [a, b] : parts) {
+      ASSERT_TRUE(a && a->src && b && b->src);
+      EXPECT_EQ(a->align, b->align);
+      EXPECT_EQ(a->src->wrap, b->src->wrap);
+      EXPECT_DOUBLE_EQ(a->src->width, b->src->width);
+      EXPECT_DOUBLE_EQ(a->src->height, b->src->height);
+      EXPECT_EQ((std::vector<double>{a->topX, a->topY, a->topW, a->topH}),
+                (std::vector<double>{b->topX, b->topY, b->topW, b->topH}));
+    }
+    EXPECT_EQ(read.field->getBounds()->toStr(), empty.field->getBounds()->toStr());
+    EXPECT_EQ(storedValues::fileOf(read.store), storedValues::fileOf(empty.store));
+  }
 }

@@ -1,9 +1,10 @@
 // The record stack: its records and their fields rebuilt on opening, values and fields by label over the
 // records, the container chain, the dump, binding without a view, and damaged files that must neither
-// loop nor crash and must save a sound file.
+// loop nor crash and must save a sound file; opening a stack costs what it holds.
 
 #include <gtest/gtest.h>
 
+#include "framework/objects/qelListLayered.h"
 #include "platform/Beep.h"
 #include "recordsSupport.h"
 #include "store/pClassID.h"
@@ -146,4 +147,48 @@ TEST_F(RecordStacks, AStoreCutInTheMiddleOfTheSecondRecordOpensAndSavesASoundFil
   }
   // The stack's rows come first in the file: every cut keeps it and the first record.
   EXPECT_EQ(openedSome, 3);
+}
+
+namespace {
+// A list that counts the entries its searches look at.
+class searchCountingList : public qelListLayered {
+ public:
+  static inline long looked = 0;
+  Integer has(const Ref<uiSprite>& s) const override {
+    looked += long(spList.size());
+    return qelListLayered::has(s);
+  }
+};
+
+// A card page whose records keep their fields in counting lists.
+class countingRecordsView : public recordsTest::recordsView {
+ public:
+  Ref<qelObject> newAnyObject(const Ref<pClassID>& code) override {
+    Ref<qelObject> made = recordsView::newAnyObject(code);
+    if (auto r = cast<qelRecord>(made)) r->content = make<searchCountingList>();
+    return made;
+  }
+};
+}  // namespace
+
+TEST_F(RecordStacks, OpeningAStackLooksAtEachRecordAndFieldAFewTimesWhateverItsSize) {
+  for (int n : {30, 120}) {
+    SCOPED_TRACE(n);
+    Ref<qelStack> s = stack({});
+    for (int i = 0; i < n; ++i)
+      s->content->add(record(texts({{"Name", "N" + Str(i)}, {"Town", "X"}, {"Year", "2008"}})));
+    reopened = storedValues::storeOf(storedValues::fileOf(doc->depot));
+    Ref<countingRecordsView> page = qelView::createKind<countingRecordsView>(reopened->asIDsystem());
+    auto opened = make<qelStack>();
+    opened->myView = page;
+    opened->content = make<searchCountingList>();
+    auto bag = make<ddStuff>();
+    bag->setGather(reopened->toID(Variant(s->pID()->no)));
+    searchCountingList::looked = 0;
+    opened->pSTUFF(bag);
+    ASSERT_EQ(opened->content->uBound(), n - 1);
+    EXPECT_EQ(cast<qelRecord>(opened->content->getBlindly(n - 1))->value("Name"), "N" + Str(n - 1));
+    // A search of the stack for each record it takes would look at n * n / 2 entries.
+    EXPECT_LE(searchCountingList::looked, 4 * n) << "entries looked at";
+  }
 }
