@@ -239,6 +239,20 @@ void trovScaleView::layoutScale() {
 }
 
 void trovScaleView::layoutTicks(const Ref<trovScaleLine>& l) {
+  // The ticks follow from the range, the line's place and length and the parts under its ends: a change
+  // of an item leaves them as they were.
+  Ref<qelTextObjectPart> firstShown = l->firstPart(), lastShown = l->lastPart();
+  std::vector<double> key{l->rangeValid ? 1.0 : 0.0,
+                          l->first,
+                          l->last,
+                          l->left(),
+                          l->length(),
+                          l->axisY(),
+                          firstShown ? firstShown->topW : -1,
+                          lastShown ? lastShown->topW : -1};
+  if (key == ticksKey_ && l.get() == ticksLine_) return;
+  ticksKey_ = std::move(key);
+  ticksLine_ = l.get();
   l->ticks.clear();
   l->todayX.reset();
   if (!l->rangeValid || sameText(lineClassCode, "ZOLI")) return;

@@ -97,6 +97,9 @@ class trovScaleView : public trovView {
   bool laying_ = false;
   // Whether the item shows its value parts under its title: while it is selected or edited.
   static bool showsParts(const trovScaleItem& item);
+  // What the ticks were last laid out from.
+  std::vector<double> ticksKey_;
+  const trovScaleLine* ticksLine_ = nullptr;
   // The items the last layout showed with their parts.
   std::vector<WeakRef<trovScaleItem>> partsShownItems_;
 
