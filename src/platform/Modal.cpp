@@ -1,5 +1,7 @@
 #include "platform/Modal.h"
 
+#include <algorithm>
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -13,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
@@ -268,6 +271,13 @@ void Native::prepareFileDialog(QFileDialog& dialog) {
             list->model() ? list->model()->headerData(c, Qt::Horizontal).toString() : QString();
         const int wanted = metrics.horizontalAdvance(title) + 2 * metrics.height();
         if (header->sectionSize(c) < wanted) header->resizeSection(c, wanted);
+      }
+      // The dialog widens, within the screen, until the last column is in view without scrolling.
+      const int missing = header->length() - list->viewport()->width();
+      if (missing > 0) {
+        const QScreen* screen = dialog.screen();
+        const int room = screen ? screen->availableGeometry().width() : dialog.width() + missing;
+        dialog.resize(std::min(dialog.width() + missing + 2, room), dialog.height());
       }
     }
   });

@@ -369,6 +369,9 @@ TEST(QtTranslations, TheFileDialogsListSpeaksTheEditionsLanguageWithItsTitlesWho
     const QString title = model->headerData(c, Qt::Horizontal).toString();
     EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(title)) << title.toStdString();
   }
+  // Every column is in view: the last one's title is not cut by the dialog's edge.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return header->length() <= list->viewport()->width(); }))
+      << header->length() << " in " << list->viewport()->width();
   EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString().toStdString(), "Dernière modification");
 }
 
