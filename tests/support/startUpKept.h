@@ -25,6 +25,7 @@
 #include "framework/documents/qelDocument.h"
 #include "platform/Dictionary.h"
 #include "platform/Picture.h"
+#include "scales/toolScaleItem.h"
 #include "store/ddFIleUtils.h"
 #include "study/document/globTROV.h"
 #include "study/records/globPlix.h"
@@ -60,6 +61,7 @@ struct StartUpKept {
   Keep<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
   Keep<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
   Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
+  Keep<Ref<toolScaleItem>> scaleItemTool{globScale::PRIVtheScaleItemCreator, nullptr};
   // Made in the edition's language at its first use.
   Keep<Ref<menuAnchor>> timelinesMenu{globTROV::PRIVmenu3timelines, nullptr};
   // The recovery copies' switch and delays the start-up reads, and their beat.
