@@ -288,7 +288,8 @@ void trovScaleView::layoutTicks(const Ref<trovScaleLine>& l) {
     const bool underPart = (firstPart && k.x - w / 2 < freeLeft) || (lastPart && k.x + w / 2 > freeRight);
     // A tick under a part keeps its mark, longer than a minor one, without its label.
     k.label = underPart ? String() : label;
-    k.longer = underPart || (!timeline && std::abs(v) < 1e-12);
+    k.labelled = true;
+    k.longer = !timeline && std::abs(v) < 1e-12;
     // A month step shows the year under January.
     if (timeline && !underPart && l->step.in == scaleValues::unit::months &&
         scaleValues::valueDate(v).month == 1)

@@ -612,4 +612,52 @@ TEST_F(ScalePagesOnCanvas, AnItemPastedOnAnotherSegmentedTimelineTakesTheZoneAtT
   }
 }
 
+TEST_F(ScalePagesOnCanvas, TicksShowTheirKindByTheirLengthEvenWhereAnEndsPartTakesTheLabel) {
+  // The canvas pixels a tick reaches down from the bar, in page units: the longest run of pixels unlike
+  // the page beside the line, in the columns round the tick's x.
+  auto reach = [&](double value) {
+    const double x = line()->xOf(value), below = line()->axisY() + line()->thickness() / 2;
+    const Integer from = py(below) + 1, to = py(below + 24);
+    Integer most = 0;
+    for (Integer cx = px(x) - 1; cx <= px(x) + 1; ++cx) {
+      Integer run = 0;
+      for (Integer y = from; y <= to && pupil->pixel(cx, y) != pupil->pixel(px(line()->left() - 30), y); ++y)
+        ++run;
+      most = std::max(most, run);
+    }
+    return double(most) / page->ctx->z;
+  };
+  enum Expect { shorter, same, longer };
+  struct Case {
+    const char* kind;
+    double value;     // a tick of a new line
+    double labelled;  // a labelled tick of the same line between its ends, to compare with
+    Expect expect;
+    const char* why;
+  } cases[] = {
+      {"dlSN", 0, 1, longer, "the 0 tick, under the first number, stands out"},
+      {"dlSN", 0.2, 1, shorter, "a minor tick"},
+      {"dlSN", 5, 1, same, "a labelled tick"},
+      {"dlSH", 1900, 1910, same, "the first year's tick, under the first date, keeps its labelled length"},
+      {"dlSH", 1902, 1910, shorter, "a minor tick"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.value << ": " << c.why);
+    open(c.kind);
+    const double tick = reach(c.value), labelled = reach(c.labelled);
+    ASSERT_GT(labelled, 2);
+    switch (c.expect) {
+      case shorter:
+        EXPECT_LT(tick, labelled - 1);
+        break;
+      case same:
+        EXPECT_NEAR(tick, labelled, 1);
+        break;
+      case longer:
+        EXPECT_GT(tick, labelled + 1);
+        break;
+    }
+  }
+}
+
 }  // namespace scaleCanvas
