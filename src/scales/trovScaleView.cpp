@@ -431,7 +431,9 @@ Ref<trovScaleItem> trovScaleView::addItemAt(const Ref<uiEvent>& ev, double x, do
     // Snapped to the minor tick, else to the labelled one.
     const double unit = l->step.minor > 0 ? l->step.minorValue() : l->step.value();
     double v = l->valueAt(x);
-    if (unit > 0 && l->step.in != scaleValues::unit::days && l->step.in != scaleValues::unit::months)
+    if (l->step.in == scaleValues::unit::days || l->step.in == scaleValues::unit::months)
+      v = scaleValues::nearestCalendarPlace(l->step.in, v);
+    else if (unit > 0)
       v = std::round(v / unit) * unit;
     v = std::clamp(v, l->first, l->last);
     item->beginPart->changeSrcData(l->writeValue(v));

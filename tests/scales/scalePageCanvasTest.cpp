@@ -24,6 +24,7 @@
 #include "platform/Picture.h"
 #include "scaleObjectsSupport.h"
 #include "scales/globScale.h"
+#include "scales/scaleValues.h"
 #include "scales/toolScaleItem.h"
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
@@ -657,6 +658,38 @@ TEST_F(ScalePagesOnCanvas, TicksShowTheirKindByTheirLengthEvenWhereAnEndsPartTak
         EXPECT_GT(tick, labelled + 1);
         break;
     }
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, UnderAYearTheItemToolSnapsToTheNearestMonthOrDay) {
+  struct Case {
+    const char* first;
+    const char* last;
+    scaleValues::date at;  // where the press lands
+    double dayFraction;    // and how far into that day
+    const char* begin;
+  } cases[] = {
+      // A year along the line: steps of a month, a press goes to the nearer first of a month.
+      {"2001", "2001/12/31", {2001, 2, 20}, 0, "2001/3/1"},
+      {"2001", "2001/12/31", {2001, 2, 5}, 0, "2001/2/1"},
+      {"2001", "2001/12/31", {2001, 12, 25}, 0, "2001/12/31"},
+      // A month along the line: steps of days, a press late in a day goes to the next one.
+      {"2001/1/1", "2001/1/31", {2001, 1, 10}, 0.8, "2001/1/11"},
+      {"2001/1/1", "2001/1/31", {2001, 1, 10}, 0.2, "2001/1/10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " to " << c.last << ", pressed near " << c.begin);
+    open("dlSH");
+    line()->firstPart()->changeSrcData(c.first);
+    line()->lastPart()->changeSrcData(c.last);
+    line()->internalChange(eventOf(d), Variant());
+    pupil->redraw();
+    ASSERT_TRUE(line()->errorKey.empty());
+    const double value = scaleValues::dateValue(c.at) + c.dayFraction / 365;
+    Ref<trovScaleItem> item = pressAt(value, -60);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->beginPart->text(), c.begin);
+    closeEditing();
   }
 }
 
