@@ -268,6 +268,20 @@ std::vector<double> ticks(const step& s, double from, double to, bool minorTicks
   return out;
 }
 
+double nearestCalendarPlace(unit in, double value) {
+  if ((in != unit::months && in != unit::days) || !std::isfinite(value)) return value;
+  const date d = valueDate(value);
+  double before = 0, after = 0;
+  if (in == unit::months) {
+    before = dateValue({d.year, d.month, 1});
+    after = d.month == 12 ? dateValue({d.year + 1, 1, 1}) : dateValue({d.year, d.month + 1, 1});
+  } else {
+    before = dateValue(d);
+    after = before + 1 / scaleDaysInYear(d.year);
+  }
+  return value - before <= after - value ? before : after;
+}
+
 String tickLabel(const step& s, double value, bool timeline) {
   if (!timeline) return writeNumber(value);
   const date d = valueDate(value);

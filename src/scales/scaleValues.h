@@ -57,6 +57,9 @@ step chooseStep(bool timeline, double first, double last, double length,
 // The ticks of a step from one value to another, computed as k times the step (no drift), for a timeline on
 // the step's own calendar places: months on their first day, days on the 1st, 11th and 21st.
 std::vector<double> ticks(const step& s, double from, double to, bool minorTicks, size_t most = 20000);
+// The calendar place nearest a value: the first day of a month for a month step, the start of a day for a
+// day step; the value itself for other steps.
+double nearestCalendarPlace(unit in, double value);
 // The label of a tick: a year, a short month name, or a day's number.
 String tickLabel(const step& s, double value, bool timeline);
 

@@ -179,7 +179,7 @@ void trovScaleLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
     auto shown = [&](const tick& k) { return !view->c || view->inView(k.x - 40, top, 80, t + 40); };
     for (const tick& k : ticks) {
       if (!shown(k)) continue;
-      const double h = k.label.empty() ? 4 : (k.longer ? 14 : 8);
+      const double h = k.longer ? 14 : (k.labelled ? 8 : 4);
       view->drawLine(k.x, top + t, k.x, top + t + h, true);
     }
     if (!ticks.empty()) {

@@ -34,9 +34,11 @@ class trovScaleLine : public qelObject {
   scaleValues::step step;
   struct tick {
     double x = 0;
-    String label;  // empty for a minor tick
+    String label;  // empty for a minor tick and under an end's part
     // A second line under the label (the year under January).
     String under;
+    // A labelled step's tick, its label shown or given way to an end's part.
+    bool labelled = false;
     bool longer = false;
   };
   std::vector<tick> ticks;

@@ -288,7 +288,8 @@ void trovScaleView::layoutTicks(const Ref<trovScaleLine>& l) {
     const bool underPart = (firstPart && k.x - w / 2 < freeLeft) || (lastPart && k.x + w / 2 > freeRight);
     // A tick under a part keeps its mark, longer than a minor one, without its label.
     k.label = underPart ? String() : label;
-    k.longer = underPart || (!timeline && std::abs(v) < 1e-12);
+    k.labelled = true;
+    k.longer = !timeline && std::abs(v) < 1e-12;
     // A month step shows the year under January.
     if (timeline && !underPart && l->step.in == scaleValues::unit::months &&
         scaleValues::valueDate(v).month == 1)
@@ -430,7 +431,9 @@ Ref<trovScaleItem> trovScaleView::addItemAt(const Ref<uiEvent>& ev, double x, do
     // Snapped to the minor tick, else to the labelled one.
     const double unit = l->step.minor > 0 ? l->step.minorValue() : l->step.value();
     double v = l->valueAt(x);
-    if (unit > 0 && l->step.in != scaleValues::unit::days && l->step.in != scaleValues::unit::months)
+    if (l->step.in == scaleValues::unit::days || l->step.in == scaleValues::unit::months)
+      v = scaleValues::nearestCalendarPlace(l->step.in, v);
+    else if (unit > 0)
       v = std::round(v / unit) * unit;
     v = std::clamp(v, l->first, l->last);
     item->beginPart->changeSrcData(l->writeValue(v));

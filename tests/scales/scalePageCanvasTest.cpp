@@ -24,6 +24,7 @@
 #include "platform/Picture.h"
 #include "scaleObjectsSupport.h"
 #include "scales/globScale.h"
+#include "scales/scaleValues.h"
 #include "scales/toolScaleItem.h"
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
@@ -609,6 +610,86 @@ TEST_F(ScalePagesOnCanvas, AnItemPastedOnAnotherSegmentedTimelineTakesTheZoneAtT
     page->layoutScale();
     EXPECT_EQ(page->items()[0]->zoneNumber, target->zones()[c.to]->pID()->no);
     EXPECT_EQ(item->zoneNumber, source->zones()[c.from]->pID()->no);
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, TicksShowTheirKindByTheirLengthEvenWhereAnEndsPartTakesTheLabel) {
+  // The canvas pixels a tick reaches down from the bar, in page units: the longest run of pixels unlike
+  // the page beside the line, in the columns round the tick's x.
+  auto reach = [&](double value) {
+    const double x = line()->xOf(value), below = line()->axisY() + line()->thickness() / 2;
+    const Integer from = py(below) + 1, to = py(below + 24);
+    Integer most = 0;
+    for (Integer cx = px(x) - 1; cx <= px(x) + 1; ++cx) {
+      Integer run = 0;
+      for (Integer y = from; y <= to && pupil->pixel(cx, y) != pupil->pixel(px(line()->left() - 30), y); ++y)
+        ++run;
+      most = std::max(most, run);
+    }
+    return double(most) / page->ctx->z;
+  };
+  enum Expect { shorter, same, longer };
+  struct Case {
+    const char* kind;
+    double value;     // a tick of a new line
+    double labelled;  // a labelled tick of the same line between its ends, to compare with
+    Expect expect;
+    const char* why;
+  } cases[] = {
+      {"dlSN", 0, 1, longer, "the 0 tick, under the first number, stands out"},
+      {"dlSN", 0.2, 1, shorter, "a minor tick"},
+      {"dlSN", 5, 1, same, "a labelled tick"},
+      {"dlSH", 1900, 1910, same, "the first year's tick, under the first date, keeps its labelled length"},
+      {"dlSH", 1902, 1910, shorter, "a minor tick"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.value << ": " << c.why);
+    open(c.kind);
+    const double tick = reach(c.value), labelled = reach(c.labelled);
+    ASSERT_GT(labelled, 2);
+    switch (c.expect) {
+      case shorter:
+        EXPECT_LT(tick, labelled - 1);
+        break;
+      case same:
+        EXPECT_NEAR(tick, labelled, 1);
+        break;
+      case longer:
+        EXPECT_GT(tick, labelled + 1);
+        break;
+    }
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, UnderAYearTheItemToolSnapsToTheNearestMonthOrDay) {
+  struct Case {
+    const char* first;
+    const char* last;
+    scaleValues::date at;  // where the press lands
+    double dayFraction;    // and how far into that day
+    const char* begin;
+  } cases[] = {
+      // A year along the line: steps of a month, a press goes to the nearer first of a month.
+      {"2001", "2001/12/31", {2001, 2, 20}, 0, "2001/3/1"},
+      {"2001", "2001/12/31", {2001, 2, 5}, 0, "2001/2/1"},
+      {"2001", "2001/12/31", {2001, 12, 25}, 0, "2001/12/31"},
+      // A month along the line: steps of days, a press late in a day goes to the next one.
+      {"2001/1/1", "2001/1/31", {2001, 1, 10}, 0.8, "2001/1/11"},
+      {"2001/1/1", "2001/1/31", {2001, 1, 10}, 0.2, "2001/1/10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " to " << c.last << ", pressed near " << c.begin);
+    open("dlSH");
+    line()->firstPart()->changeSrcData(c.first);
+    line()->lastPart()->changeSrcData(c.last);
+    line()->internalChange(eventOf(d), Variant());
+    pupil->redraw();
+    ASSERT_TRUE(line()->errorKey.empty());
+    const double value = scaleValues::dateValue(c.at) + c.dayFraction / 365;
+    Ref<trovScaleItem> item = pressAt(value, -60);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->beginPart->text(), c.begin);
+    closeEditing();
   }
 }
 
