@@ -27,6 +27,7 @@
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
+#include "support/recordRows.h"
 #include "support/testSupport.h"
 #include "tools/buttons/btnQuickNewPages.h"
 #include "tools/rollOverDisplay.h"
@@ -74,17 +75,13 @@ Ref<trovGroupView> openContentPages(Session& s, uiDriver::Driver& d) {
   return index && doc && index != doc->AllGroupView ? index : nullptr;
 }
 
-// The live rows of a store record, without the scroll place, which follows the window.
-std::vector<String> recordRows(const Ref<ddDepot>& store, Integer objectNo) {
-  std::vector<String> out;
-  for (Integer row : store->rowsOf(objectNo))
-    if (!store->isDead(row)) {
-      Ref<ddID> prop = store->getP(row);
-      if (prop && sameText(Right(prop->nm, 8), "GCONTEXT")) continue;
-      out.push_back((prop ? prop->serializeDUMP() : String("--nil--")) + " = " +
-                    store->dumpV(store->getV(row)));
-    }
-  return out;
+// The Content Pages index shown in a window 800 pixels wide.
+Ref<trovGroupView> openContentPagesEightHundredWide(Session& s, uiDriver::Driver& d) {
+  Ref<trovGroupView> index = openContentPages(s, d);
+  QWidget* window = s.canvasWidget()->window();
+  window->resize(800, window->height());
+  s.runUntilIdle();
+  return index;
 }
 
 Ref<ddDepot> readStore(const Ref<FolderItem>& file) {
@@ -161,11 +158,8 @@ TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferTheScaleKinds) {
 TEST_P(PageKindsOffered, TheQuickButtonsFitAWindowEightHundredPixelsWideAndTellWhatTheyAdd) {
   Session s(GetParam());
   auto& d = s.driver();
-  Ref<trovGroupView> index = openContentPages(s, d);
+  Ref<trovGroupView> index = openContentPagesEightHundredWide(s, d);
   ASSERT_TRUE(index);
-  QWidget* window = s.canvasWidget()->window();
-  window->resize(800, window->height());
-  s.runUntilIdle();
   d.redraw();
   ASSERT_EQ(s.canvas()->Width(), 800);
   const Integer right = 800 - index->interfaceRightWidth;
@@ -202,11 +196,8 @@ TEST_P(PageKindsOffered, TheQuickButtonsFitAWindowEightHundredPixelsWideAndTellW
 TEST_P(PageKindsOffered, TheQuickButtonsFitBesideTheFolderPanelAtEightHundredPixels) {
   Session s(GetParam());
   auto& d = s.driver();
-  Ref<trovGroupView> index = openContentPages(s, d);
+  Ref<trovGroupView> index = openContentPagesEightHundredWide(s, d);
   ASSERT_TRUE(index);
-  QWidget* window = s.canvasWidget()->window();
-  window->resize(800, window->height());
-  s.runUntilIdle();
   d.click(d.byTip(s.say("Browse Content Pages", "Naviguer dans les pages de contenu")));
   s.runUntilIdle();
   d.redraw();
@@ -252,7 +243,7 @@ TEST_P(PageKindsOffered, ADocumentHoldingScalePagesOpensShowsThemAndKeepsTheirRe
           !(sameText(kind, "dlSH") || sameText(kind, "dlSN") || sameText(kind, "dlSZ")))
         continue;
       const Integer id = o->cocoonedView->pID();
-      saved[kind] = {id, recordRows(store, id)};
+      saved[kind] = {id, testSupport::recordRows(store, id)};
       EXPECT_FALSE(saved[kind].second.empty()) << kind;
     }
   }
@@ -302,7 +293,8 @@ TEST_P(PageKindsOffered, ADocumentHoldingScalePagesOpensShowsThemAndKeepsTheirRe
   s.dialogs().files.push_back(s.inHome(again + ".vyx"));
   ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Save as...", "Enregistrer sous...")}));
   Ref<ddDepot> store = readStore(s.inHome(again + ".vyx"));
-  for (const auto& [kind, record] : saved) EXPECT_EQ(recordRows(store, record.first), record.second) << kind;
+  for (const auto& [kind, record] : saved)
+    EXPECT_EQ(testSupport::recordRows(store, record.first), record.second) << kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, PageKindsOffered, ::testing::Values(Edition::English, Edition::French),

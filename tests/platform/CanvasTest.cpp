@@ -482,14 +482,9 @@ TEST(ModalLoop, RunsUntilDoneWhileTimersGoOn) {
   loop.run();
 }
 
-TEST(ModalLoop, TheWindowActiveBeforeTheDialogIsActiveAgainAfterIt) {
-  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
-  Placed front, dialogWindow;
-  front.window->Show();
-  QWidget* frontWidget = Native::widget(*front.window);
-  frontWidget->activateWindow();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(QApplication::activeWindow(), frontWidget);
+namespace {
+// Shows the dialog's window, runs its modal loop while the window system activates it, and closes it.
+void runADialogThatTakesTheFocus(Placed& dialogWindow) {
   dialogWindow.window->Show();
   ModalLoop::testHook = [&](ModalLoop& loop) {
     Native::widget(*dialogWindow.window)->activateWindow();
@@ -501,6 +496,18 @@ TEST(ModalLoop, TheWindowActiveBeforeTheDialogIsActiveAgainAfterIt) {
   ModalLoop::testHook = nullptr;
   dialogWindow.window->Close();
   QCoreApplication::processEvents();
+}
+}  // namespace
+
+TEST(ModalLoop, TheWindowActiveBeforeTheDialogIsActiveAgainAfterIt) {
+  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Placed front, dialogWindow;
+  front.window->Show();
+  QWidget* frontWidget = Native::widget(*front.window);
+  frontWidget->activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), frontWidget);
+  runADialogThatTakesTheFocus(dialogWindow);
   EXPECT_EQ(QApplication::activeWindow(), frontWidget);
   front.window->Close();
 }
@@ -519,17 +526,7 @@ TEST(ModalLoop, TheWindowBroughtForwardBeforeTheDialogIsActiveAfterIt) {
   ASSERT_EQ(QApplication::activeWindow(), studyWidget);
   // The program brings the planner forward; the window system has yet to say so.
   planner.window->Show();
-  dialogWindow.window->Show();
-  ModalLoop::testHook = [&](ModalLoop& loop) {
-    Native::widget(*dialogWindow.window)->activateWindow();
-    QCoreApplication::processEvents();
-    loop.done();
-  };
-  ModalLoop loop(dialogWindow.window);
-  loop.run();
-  ModalLoop::testHook = nullptr;
-  dialogWindow.window->Close();
-  QCoreApplication::processEvents();
+  runADialogThatTakesTheFocus(dialogWindow);
   EXPECT_EQ(QApplication::activeWindow(), plannerWidget);
   planner.window->Close();
   study.window->Close();

@@ -16,6 +16,7 @@
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
+#include "support/recordRows.h"
 
 namespace scaleTest {
 // Every editor the object's tab walk gives, from the first; at most ten, so that a loop shows as a fault.
@@ -52,17 +53,8 @@ inline Ref<trovScaleView> newScalePage(const Ref<uiEvent>& ev, const Ref<trovDoc
   return cast<trovScaleView>(d->currentView);
 }
 
-// The live rows of an object's record, as the store tells them, without their row numbers. The scroll
-// place ("GCONTEXT") is the view core's and follows the window, so it is left out.
+// The live rows of an object's record, without the scroll place.
 inline std::vector<String> scaleRecordRows(const Ref<ddDepot>& store, Integer objectNo) {
-  std::vector<String> out;
-  for (Integer row : store->rowsOf(objectNo))
-    if (!store->isDead(row)) {
-      Ref<ddID> prop = store->getP(row);
-      if (prop && sameText(Right(prop->nm, 8), "GCONTEXT")) continue;
-      out.push_back((prop ? prop->serializeDUMP() : String("--nil--")) + " = " +
-                    store->dumpV(store->getV(row)));
-    }
-  return out;
+  return testSupport::recordRows(store, objectNo);
 }
 }  // namespace scaleTest

@@ -83,6 +83,16 @@ class Documents : public FolderTest {
     docManagement::documentRegister(d);
     return d;
   }
+  // A damaged file opened: the read error alone, then an untitled copy cut off from the file.
+  void openAsACopy(const String& name, Ref<testDocument>& copy) {
+    dialogs->asked.clear();
+    copy = open(name + ".vyx");
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [" + name + ".vyx]"), String::npos);
+    EXPECT_EQ(copy->privWin->Title(), "(?)" + name);
+    EXPECT_FALSE(copy->f->vf);
+  }
   Ref<testDocument> newDocument(Integer number = 1) {
     auto d = qelDocument::create<testDocument>(number);
     docManagement::documentRegister(d);
@@ -457,13 +467,8 @@ TEST_F(Documents, AnUnreadableFileOpensNothingAndADamagedOneOpensAsACopy) {
   String bytes = fileBytes(path("damaged.vyx"));
   bytes.resize(bytes.size() - 3);
   putBytes(path("damaged.vyx"), bytes);
-  dialogs->asked.clear();
-  auto d = open("damaged.vyx");
-  ASSERT_TRUE(d);
-  ASSERT_EQ(dialogs->asked.size(), 1u);
-  EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [damaged.vyx]"), String::npos);
-  EXPECT_EQ(d->privWin->Title(), "(?)damaged");
-  EXPECT_FALSE(d->f->vf);
+  Ref<testDocument> d;
+  ASSERT_NO_FATAL_FAILURE(openAsACopy("damaged", d));
   // Whatever is written later cannot reach the original.
   EXPECT_EQ(d->f->write(), 0);
   d->setChanged(true);
@@ -502,15 +507,10 @@ TEST_F(Documents, ADocumentCutBetweenTwoRecordsOpensAsACopyAndOneWithoutItsCount
     SCOPED_TRACE(kept);
     const String cut = whole.substr(0, starts[kept]);
     putBytes(path("cut.vyx"), cut);
-    dialogs->asked.clear();
-    auto c = open("cut.vyx");
-    ASSERT_TRUE(c);
-    ASSERT_EQ(dialogs->asked.size(), 1u);
-    EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [cut.vyx]"), String::npos);
+    Ref<testDocument> c;
+    ASSERT_NO_FATAL_FAILURE(openAsACopy("cut", c));
     EXPECT_NE(dialogs->asked[0].message.find("The file is damaged"), String::npos)
         << dialogs->asked[0].message;
-    EXPECT_EQ(c->privWin->Title(), "(?)cut");
-    EXPECT_FALSE(c->f->vf);
     c->theCanvas()->drawRemote();
     c->setChanged(true);
     dialogs->files.push_back(make<FolderItem>(path("saved.vyx")));
@@ -529,13 +529,8 @@ TEST_F(Documents, ADocumentCutBetweenTwoRecordsOpensAsACopyAndOneWithoutItsCount
     SCOPED_TRACE(kept);
     const String cut = whole.substr(0, starts[kept]);
     putBytes(path("cut.vyx"), cut);
-    dialogs->asked.clear();
-    auto c = open("cut.vyx");
-    ASSERT_TRUE(c);
-    ASSERT_EQ(dialogs->asked.size(), 1u);
-    EXPECT_NE(dialogs->asked[0].message.find("Impossible to read file [cut.vyx]"), String::npos);
-    EXPECT_EQ(c->privWin->Title(), "(?)cut");
-    EXPECT_FALSE(c->f->vf);
+    Ref<testDocument> c;
+    ASSERT_NO_FATAL_FAILURE(openAsACopy("cut", c));
     c->setChanged(true);
     dialogs->files.push_back(nullptr);
     EXPECT_FALSE(c->save());
