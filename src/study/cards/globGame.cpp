@@ -1,5 +1,6 @@
 #include "study/cards/globGame.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -18,14 +19,13 @@
 #include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "study/cards/questContext.h"
+#include "study/cards/questionList.h"
 #include "study/cards/storedObjects.h"
 #include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
 #include "study/records/qelField.h"
-#include "text/paragObj.h"
 #include "text/textObj.h"
-#include "text/textString.h"
 
 namespace globGame {
 
@@ -43,31 +43,20 @@ void listOfIndexes(const Ref<uiEvent>& ev, std::vector<Ref<trovGroupView>>& list
 }
 
 namespace {
-// Whether the text holds anything: what its whole text would say, without the text made.
-bool holdsText(const textObj& t) {
-  // A second paragraph starts after the first one's end.
-  if (t.chops.size() > 1) return true;
-  if (t.chops.empty() || !t.chops[0]) return false;
-  for (const Ref<textString>& run : t.chops[0]->tString)
-    if (!run->tData().empty()) return true;
-  return false;
-}
-
-// The object's text editor when it asks a question: a text editor holding some text, on an object
-// neither kept out of the quiz nor a hidden field; nil otherwise. Tested on every object of the quiz's
-// pages: no reference is taken until one asks.
-Ref<uiTextEditor> gameQuestionEditor(qelObject* o) {
-  if (!o || o->dontQuestion) return nullptr;
-  if (const qelField* field = kindCast<qelField>(o); field && field->hidden) return nullptr;
+// Whether the object asks a question: its editor is a text editor holding some text, and the object is
+// neither kept out of the quiz nor a hidden field. Tested on every object of the quiz's pages: no
+// reference is taken until one asks.
+bool asksQuestion(qelObject* o) {
+  if (!o || o->dontQuestion) return false;
+  if (const qelField* field = kindCast<qelField>(o); field && field->hidden) return false;
   const Ref<uiEditor> editor = o->hasEditor();
   const uiTextEditor* ed = kindCast<uiTextEditor>(editor.get());
-  if (!ed || !ed->src || !holdsText(*ed->src)) return nullptr;
-  return Ref<uiTextEditor>(std::static_pointer_cast<uiTextEditor>(editor.shared()));
+  return ed && ed->src && storedObjects::holdsText(*ed->src);
 }
 }  // namespace
 
 void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector<Integer>& pagesByIndex,
-                     std::vector<Integer>& questByIndex, std::vector<Ref<questContext>>& questions) {
+                     std::vector<Integer>& questByIndex, questionList& questions) {
   questions.clear();
   std::unique_ptr<storedObjects::reader> reader;
   const ddDepot* readerStore = nullptr;
@@ -75,6 +64,7 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
   questByIndex.assign(indexes.size(), 0);
   for (size_t i = 0; i < indexes.size(); ++i) {
     const Ref<trovGroupView>& group = indexes[i];
+    questions.startGroup(group);
     Integer pageCount = 0;
     Integer questionCount = 0;
     if (group && group->content()) {
@@ -84,30 +74,29 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
         Ref<trovView> page = holder ? holder->cocoonedView : Ref<trovView>();
         if (!page) continue;
         ++pageCount;
+        questions.startPage(page);
         // A page not built is read from its records where they tell its objects.
         std::optional<std::span<const storedObjects::object>> stored;
         if (page->contentPending()) {
           Ref<ddDepot> store = page->privID ? page->privID->dd.lock() : Ref<ddDepot>();
           if (store && (!reader || readerStore != store.get())) {
-            reader = std::make_unique<storedObjects::reader>(store);
+            reader =
+                std::make_unique<storedObjects::reader>(store, storedObjects::reader::keeping::answersOnly);
             readerStore = store.get();
           }
           if (store) stored = reader->read(page);
         }
         if (stored) {
           for (const storedObjects::object& o : *stored) {
-            if (o.keptOutOfQuiz || o.mainText < 0 || reader->text(o, size_t(o.mainText)).empty()) continue;
-            auto q = make<questContext>(group, page, nullptr, nullptr);
-            q->storedObject = o.number;
-            questions.push_back(std::move(q));
+            if (o.keptOutOfQuiz || o.mainText < 0 || !o.mainHoldsText) continue;
+            questions.addStored(o.number);
             ++questionCount;
             Wait::backgroundYield();
           }
         } else if (page->content()) {
           for (const Ref<uiSprite>& s : page->content()->spList) {
-            if (Ref<uiTextEditor> ed = gameQuestionEditor(kindCast<qelObject>(s.get()))) {
-              questions.push_back(make<questContext>(
-                  group, page, Ref<qelObject>(std::static_pointer_cast<qelObject>(s.shared())), ed));
+            if (asksQuestion(kindCast<qelObject>(s.get()))) {
+              questions.addBuilt(Ref<qelObject>(std::static_pointer_cast<qelObject>(s.shared())));
               ++questionCount;
               Wait::backgroundYield();
             }
@@ -122,32 +111,41 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
   }
 }
 
-void shakeTheListWithStyle(std::vector<Ref<questContext>>& questions) {
+void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector<Integer>& pagesByIndex,
+                     std::vector<Integer>& questByIndex, std::vector<Ref<questContext>>& questions) {
+  questionList listed;
+  listOfQuestions(indexes, pagesByIndex, questByIndex, listed);
+  questions.assign(listed.begin(), listed.end());
+}
+
+namespace {
+// The order of the shuffle with style, as the places the questions come from: the framework's shuffle,
+// then the passes. A question is known here by its page's number only (0 up, one per page).
+std::vector<uint32_t> styledOrder(const std::vector<uint32_t>& pageOfPlace) {
+  const size_t count = pageOfPlace.size();
+  std::vector<uint32_t> shuffled(count);
+  for (size_t i = 0; i < count; ++i) shuffled[i] = uint32_t(i);
   // The framework's shuffle: every permutation equally likely, from the shared random source.
   Random& random = Random::shared();
-  for (size_t k = questions.size(); k > 1; --k)
-    std::swap(questions[k - 1], questions[size_t(random.InRange(0, Integer(k - 1)))]);
-  if (questions.size() < 2) return;
-  // Each page gets a number in the order its first question comes, and the queue holds places in the
-  // shuffled list: a pass then costs small numbers moved, not references.
-  std::unordered_map<const trovView*, uint32_t> numbers;
-  std::vector<uint32_t> pageOf(questions.size());
-  for (size_t i = 0; i < questions.size(); ++i)
-    pageOf[i] = numbers.try_emplace(questions[i]->view.get(), uint32_t(numbers.size())).first->second;
+  for (size_t k = count; k > 1; --k)
+    std::swap(shuffled[k - 1], shuffled[size_t(random.InRange(0, Integer(k - 1)))]);
+  if (count < 2) return shuffled;
+  uint32_t pageCount = 0;
+  for (uint32_t page : pageOfPlace) pageCount = std::max(pageCount, page + 1);
   // Positions before i are placed for good; the rest is a queue whose front is position i, and a
   // question put back "at the end" goes to its back. The last question is never examined.
-  const size_t n = questions.size() - 1;
-  std::deque<uint32_t> rest;
-  for (size_t i = 0; i < questions.size(); ++i) rest.push_back(uint32_t(i));
+  const size_t n = count - 1;
+  std::deque<uint32_t> rest(shuffled.begin(), shuffled.end());
   std::vector<uint32_t> placed;
-  placed.reserve(questions.size());
+  placed.reserve(count);
   // Questions still in the queue, per page; the pages with some left, so that opening a pass costs the
   // pages left, not the questions.
-  std::vector<Integer> left(numbers.size(), 0);
-  for (uint32_t page : pageOf) ++left[page];
+  std::vector<Integer> left(pageCount, 0);
+  for (uint32_t page : pageOfPlace) ++left[page];
   std::vector<uint32_t> pagesLeft;
-  for (uint32_t page = 0; page < left.size(); ++page) pagesLeft.push_back(page);
-  std::vector<char> pending(numbers.size(), 0);
+  for (uint32_t page = 0; page < pageCount; ++page)
+    if (left[page] > 0) pagesLeft.push_back(page);
+  std::vector<char> pending(pageCount, 0);
   size_t pendingCount = 0;
   Integer passSize = -1;
   while (placed.size() < n) {
@@ -165,7 +163,7 @@ void shakeTheListWithStyle(std::vector<Ref<questContext>>& questions) {
     if (passSize == 0) break;
     const uint32_t q = rest.front();
     rest.pop_front();
-    const uint32_t page = pageOf[q];
+    const uint32_t page = pageOfPlace[q];
     if (pending[page]) {
       pending[page] = 0;
       --pendingCount;
@@ -177,10 +175,23 @@ void shakeTheListWithStyle(std::vector<Ref<questContext>>& questions) {
     Wait::backgroundYield();
   }
   for (uint32_t q : rest) placed.push_back(q);
+  return placed;
+}
+}  // namespace
+
+void shakeTheListWithStyle(std::vector<Ref<questContext>>& questions) {
+  std::unordered_map<const trovView*, uint32_t> numbers;
+  std::vector<uint32_t> pageOf(questions.size());
+  for (size_t i = 0; i < questions.size(); ++i)
+    pageOf[i] = numbers.try_emplace(questions[i]->view.get(), uint32_t(numbers.size())).first->second;
   std::vector<Ref<questContext>> ordered;
   ordered.reserve(questions.size());
-  for (uint32_t q : placed) ordered.push_back(std::move(questions[q]));
+  for (uint32_t q : styledOrder(pageOf)) ordered.push_back(std::move(questions[q]));
   questions = std::move(ordered);
+}
+
+void shakeTheListWithStyle(questionList& questions) {
+  questions.reorder(styledOrder(questions.pageNumbers()));
 }
 
 }  // namespace globGame

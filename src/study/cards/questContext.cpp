@@ -8,7 +8,9 @@
 
 questContext::questContext(const Ref<trovGroupView>& g, const Ref<trovView>& v, const Ref<qelObject>& o,
                            const Ref<uiTextEditor>& e)
-    : obj(o), view(v), ed(e), group(g) {}
+    : obj(o), view(v), ed(e), group(g) {
+  ++made;
+}
 
 bool questContext::bind() {
   if (storedObject == 0) return true;

@@ -27,6 +27,8 @@ class questContext : public Object {
   Ref<trovGroupView> group;
   // The identifier number of the object of a question read from its page's records; 0 once obj is there.
   Integer storedObject = 0;
+  // Questions made so far, for the tests that count the work.
+  static inline Integer made = 0;
 
   // The object and its editor of a question read from records, on its page built now when it is not;
   // false when the page no longer holds them. A question of a built page is bound already.

@@ -18,8 +18,20 @@
 #include "store/pTextPresenter.h"
 #include "study/cards/trovQAview.h"
 #include "study/cards/trovRecordView.h"
+#include "text/paragObj.h"
+#include "text/textObj.h"
+#include "text/textString.h"
 
 namespace storedObjects {
+
+bool holdsText(const textObj& t) {
+  // A second paragraph starts after the first one's end.
+  if (t.chops.size() > 1) return true;
+  if (t.chops.empty() || !t.chops[0]) return false;
+  for (const Ref<textString>& run : t.chops[0]->tString)
+    if (!run->tData().empty()) return true;
+  return false;
+}
 
 namespace {
 // The page kinds a reader knows, each with the objects its page builds.
@@ -35,7 +47,7 @@ Integer kindOfPage(qelView* page) {
 }
 }  // namespace
 
-reader::reader(const Ref<ddDepot>& store) : store_(store) {
+reader::reader(const Ref<ddDepot>& store, keeping kept) : store_(store), textsKept_(kept == keeping::texts) {
   if (!store_) return;
   // Looked up without being made: reading adds no name to the store. A name it lacks names no row.
   auto number = [&](const char* name) {
@@ -92,10 +104,15 @@ void reader::addText(String text) {
   texts_[textsUsed_++] = std::move(text);
 }
 
-bool reader::addText(Integer property) {
-  std::optional<String> text = storedText(property);
-  if (!text) return false;
-  addText(*std::move(text));
+bool reader::addText(Integer property, bool* holdsSome) {
+  const pTextPresenter* stored = storedAs<pTextPresenter>(rowFor(property));
+  if (!stored) return false;
+  if (textsKept_) {
+    addText(stored->xtractData(""));
+    if (holdsSome) *holdsSome = !texts_[textsUsed_ - 1].empty();
+  } else if (holdsSome) {
+    *holdsSome = holdsText(*stored);
+  }
   return true;
 }
 
@@ -166,8 +183,11 @@ bool reader::readObject(Integer number, Integer pageKind, Integer lineCode, Inte
   auto parts = [&](objectKind kind, bool quizDefault, std::initializer_list<Integer> properties) {
     std::optional<bool> out = keptOut(quizDefault);
     if (!out) return false;
-    for (Integer p : properties)
-      if (!addText(p)) return false;
+    bool first = true;
+    for (Integer p : properties) {
+      if (!addText(p, first ? &o.mainHoldsText : nullptr)) return false;
+      first = false;
+    }
     o.kind = kind;
     o.keptOutOfQuiz = *out;
     o.mainText = 0;
@@ -182,7 +202,13 @@ bool reader::readObject(Integer number, Integer pageKind, Integer lineCode, Inte
   } else if (onCards && (code == mFDT || code == mFLD || code == mFDI)) {
     const ddArray* flags = storedAs<ddArray>(rowFor(FLAGS_));
     std::optional<bool> out = keptOut(false);
-    std::optional<String> label = storedText(LABEL_);
+    // The label's words count where they are kept or where a question card tells its "Q" by them; else
+    // only that a text is stored there.
+    std::optional<String> label;
+    if (textsKept_ || pageKind == questionPage)
+      label = storedText(LABEL_);
+    else if (storedAs<pTextPresenter>(rowFor(LABEL_)))
+      label.emplace();
     // Flags never stored leave the field's own: the built field answers.
     if (!flags || flags->uBound() < 0 || !out || !label) return false;
     o.kind = objectKind::field;
@@ -192,11 +218,11 @@ bool reader::readObject(Integer number, Integer pageKind, Integer lineCode, Inte
     const bool labelShown = pageKind != questionPage && flags->a(6, 0) == 0;
     o.keptOutOfQuiz = hidden || (pageKind == questionPage ? *label == "Q" : *out);
     if (!hidden) {
-      if (labelShown) addText(*std::move(label));
+      if (labelShown && textsKept_) addText(*std::move(label));
       // A picture field's value is no text.
       if (code != mFDI) {
-        if (!addText(VALUE_)) return false;
-        o.mainText = Integer(textsUsed_ - o.firstText) - 1;
+        if (!addText(VALUE_, &o.mainHoldsText)) return false;
+        o.mainText = labelShown ? 1 : 0;
       }
     }
     read = true;
@@ -245,6 +271,13 @@ std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
   // A second listing of a record is no second object, as the page builds them. A page lists a handful:
   // those are compared one by one, a long list goes through a set.
   const Integer last = page->contentID->uBound();
+  // Each record's values lie apart in memory: asking for all of the page's at once lets their waits
+  // overlap, where reading them one by one waits for each in turn.
+  for (Integer i = 0; i <= last; ++i)
+    store_->eachRowNewestFirst(page->contentID->get(i), [&](Integer row) {
+      ++rowsRead;
+      __builtin_prefetch(store_->_vlu.objects()[size_t(row)].get());
+    });
   constexpr Integer fewEntries = 16;
   std::unordered_set<Integer> seen;
   for (Integer i = 0; i <= last; ++i) {

@@ -15,6 +15,7 @@
 class ddDepot;
 class qelObject;
 class qelView;
+class textObj;
 class uiTextEditor;
 
 namespace storedObjects {
@@ -35,17 +36,27 @@ struct object {
   size_t textCount = 0;
   // The place among its texts of the editor the object answers first, -1 when that is no text editor.
   Integer mainText = -1;
+  // Whether that editor's text holds anything.
+  bool mainHoldsText = false;
 };
+
+// Whether the text holds anything: what its whole text would say, without the text made.
+bool holdsText(const textObj& t);
 
 // Store rows walked by every reader, for the tests that count the work.
 inline Integer rowsRead = 0;
 
 class reader {
  public:
-  explicit reader(const Ref<ddDepot>& store);
+  // What a read keeps of the texts: all of them, or only whether the first text an object answers holds
+  // anything (what the quiz asks), so that a text is neither copied nor, where nothing depends on its
+  // words, even read.
+  enum class keeping { texts, answersOnly };
+  explicit reader(const Ref<ddDepot>& store, keeping kept = keeping::texts);
   // The page's objects, valid until the next read; nothing when the page is built, belongs to another
   // store, or its records cannot tell every object.
   std::optional<std::span<const object>> read(const Ref<qelView>& page);
+  // An object's text; none are kept when only the answers are.
   const String& text(const object& o, size_t place) const { return texts_[o.firstText + place]; }
 
  private:
@@ -54,6 +65,7 @@ class reader {
     Integer row;
   };
   Ref<ddDepot> store_;
+  bool textsKept_ = true;
   // Property numbers looked up once.
   Integer CLASS_ = 0, TEXT_ = 0, LABEL_ = 0, VALUE_ = 0, FLAGS_ = 0, RESTRICTIONS_ = 0, TITLE_ = 0,
           USERTITLE_ = 0, FIRSTDATE_ = 0, LASTDATE_ = 0, FIRSTNUMBER_ = 0, LASTNUMBER_ = 0, UNIT_ = 0,
@@ -70,8 +82,9 @@ class reader {
   // The text stored under the property; nothing when no text is stored there.
   std::optional<String> storedText(Integer property) const;
   void addText(String text);
-  // The text stored under the property, added to the list; false when no text is stored there.
-  bool addText(Integer property);
+  // The text stored under the property, added to the list where texts are kept, and whether it holds
+  // anything; false when no text is stored there.
+  bool addText(Integer property, bool* holdsSome = nullptr);
   // The object of the record, added to the list unless the page would leave it out; false when its record
   // cannot tell it.
   bool readObject(Integer number, Integer pageKind, Integer lineCode, Integer itemCode);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/view/plixView.h"
+#include "study/cards/questionList.h"
 
 class bStringArray;
 class btnFantom;
@@ -30,7 +31,8 @@ class trovGameMasterView : public plixView {
 
   // --- The quiz (rebuilt for each quiz)
   std::vector<Ref<trovGroupView>> indexes;
-  std::vector<Ref<questContext>> questions;
+  // Every question of the chosen indexes, shuffled; the question objects are made as they are asked for.
+  questionList questions;
   Integer phase = 0;
   // 0 whenever a phase is entered.
   Integer stepPhase = 0;

@@ -12,6 +12,7 @@
 #include "scales/trovScaleLine.h"
 #include "scales/trovScaleView.h"
 #include "study/cards/globGame.h"
+#include "study/cards/questionList.h"
 #include "study/cards/quizSupport.h"
 #include "study/cards/storedObjects.h"
 #include "study/cards/storedPagesSupport.h"
@@ -128,6 +129,41 @@ TEST_F(QuizQuestions, HostilePagesNeitherCrashNorHang) {
   EXPECT_EQ(counts, (std::vector<Integer>{1, 0}));
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0]->answer().size(), size_t(1) << 20);
+}
+
+TEST_F(QuizQuestions, TheListMakesAQuestionOnlyWhenItIsAskedForAndKeepsIt) {
+  // Cards of five fields: listing and shuffling make no question object at any size; each question
+  // asked for is made once, stays the same object, and tells its page, index, object and answer.
+  Ref<trovGroupView> index = newIndex();
+  questionList listed;
+  Integer cards = 0;
+  for (Integer size : {10, 40}) {
+    SCOPED_TRACE(size);
+    for (; cards < size; ++cards) newCard(index, {"a", "b", "c", "d", "e"});
+    testSupport::Restore<Integer> made{questContext::made, 0};
+    globGame::listOfQuestions({index}, pages, counts, listed);
+    globGame::shakeTheListWithStyle(listed);
+    ASSERT_EQ(listed.size(), size_t(5 * size));
+    EXPECT_EQ(counts, std::vector<Integer>{5 * size});
+    EXPECT_EQ(questContext::made, 0);
+    const Ref<questContext> first = listed[0];
+    EXPECT_EQ(listed.at(0), first);
+    EXPECT_EQ(listed.front(), first);
+    const Ref<questContext> last = listed.back();
+    EXPECT_EQ(questContext::made, 2);
+    for (const Ref<questContext>& q : {first, last}) {
+      EXPECT_EQ(q->group, index);
+      ASSERT_TRUE(q->obj && q->ed);
+      EXPECT_EQ(Ref<uiEditor>(q->ed), q->obj->hasEditor());
+      const std::vector<Ref<uiSprite>>& objects = q->view->content()->spList;
+      EXPECT_NE(std::find(objects.begin(), objects.end(), Ref<uiSprite>(q->obj)), objects.end());
+      EXPECT_EQ(q->answer().size(), 1u);
+    }
+    EXPECT_THROW(listed.at(listed.size()), std::out_of_range);
+  }
+  listed.clear();
+  EXPECT_TRUE(listed.empty());
+  EXPECT_EQ(listed.begin(), listed.end());
 }
 
 // Pages told by letter, each question of a page by its number: "A1", "B1"...
@@ -289,6 +325,62 @@ TEST_F(QuizStoredPages, TheListReadsRecordsInProportionToThePagesAndBuildsNone) 
     globGame::listOfQuestions(indexesOf(doc), pages, counts, qs);
     return qs.size();
   });
+}
+
+TEST_F(QuizStoredPages, TheSmallListAsksWhatTheFullListAsksInTheSameOrder) {
+  // Built pages and pages read from records; an index given twice lists its pages twice, which stay one
+  // page each to the shuffle.
+  Ref<FolderItem> file = savedEveryKind("same.vyx", 3);
+  Ref<trovDocument> stored = openDocument(file);
+  Ref<trovDocument> built = openDocument(file);
+  ASSERT_TRUE(stored && built);
+  for (const Ref<qelView>& page : pagesOf(built)) page->content();
+  for (const Ref<trovDocument>& doc : {stored, built}) {
+    const std::vector<Ref<qelView>> all = pagesOf(doc);
+    std::vector<Ref<trovGroupView>> indexes = indexesOf(doc);
+    ASSERT_EQ(indexes.size(), 2u);
+    const std::vector<std::vector<Ref<trovGroupView>>> choices = {
+        indexes, {indexes[0], indexes[1], indexes[0]}, {indexes[1]}};
+    for (const std::vector<Ref<trovGroupView>>& chosen : choices) {
+      for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        std::vector<Integer> fullPages, fullCounts;
+        std::vector<Ref<questContext>> full;
+        Random::seed(seed);
+        globGame::listOfQuestions(chosen, fullPages, fullCounts, full);
+        globGame::shakeTheListWithStyle(full);
+        questionList small;
+        Random::seed(seed);
+        globGame::listOfQuestions(chosen, pages, counts, small);
+        globGame::shakeTheListWithStyle(small);
+        EXPECT_EQ(pages, fullPages);
+        EXPECT_EQ(counts, fullCounts);
+        ASSERT_FALSE(full.empty());
+        std::vector<Ref<questContext>> made(small.begin(), small.end());
+        EXPECT_EQ(asked(made, all), asked(full, all));
+        for (size_t i = 0; i < full.size(); ++i) EXPECT_EQ(made[i]->group, full[i]->group) << i;
+      }
+    }
+  }
+}
+
+TEST_F(QuizStoredPages, StartingAQuizMakesOnlyItsQuestionsAndReadsRecordsInProportionToThePages) {
+  // The quiz entered and started for three questions over pages never built: the question objects made
+  // are the three asked, whatever the size, and the records read grow with the pages.
+  std::vector<Integer> made;
+  auto start = [&](const Ref<trovDocument>& doc, const std::vector<Ref<qelView>>&) {
+    auto game = cast<trovGameMasterView>(doc->gameGroupView);
+    if (!game) return size_t(0);
+    testSupport::Restore<Integer> counted{questContext::made, 0};
+    game->initChoices(eventOf(doc));
+    game->askedMaxQ = 3;
+    game->initQuestions();
+    for (Integer i = 0; i <= game->maxQuestion; ++i) EXPECT_TRUE(game->questions[size_t(i)]);
+    made.push_back(questContext::made);
+    return game->questions.size();
+  };
+  expectLinear(start);
+  EXPECT_EQ(made, (std::vector<Integer>{3, 3}));
 }
 
 TEST_F(QuizStoredPages, AQuestionComingFromRecordsIsShownOnItsPageBuiltThen) {
