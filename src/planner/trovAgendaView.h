@@ -85,6 +85,8 @@ class trovAgendaView : public trovView,
   void drawBackground(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>&, bool) override {}
   // The calendar strip, drawn first, fills the whole view around and under its day columns.
   bool paintsTheWholeView() const override { return true; }
+  // The view core's extent of the works, taken at every frame, without a reference and a cast to each.
+  void recalcBounds() override;
   void viewEntering(const Ref<uiEvent>& ev) override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;
   void loadContent() override;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "foundation/bBitmap.h"
+#include "foundation/bRect.h"
 #include "framework/objects/qelList.h"
 #include "graphics/bGraphics.h"
 #include "graphics/bPolygon.h"
@@ -13,8 +15,10 @@
 #include "planner/globAgenda.h"
 #include "planner/trovCalendar.h"
 #include "planner/trovMonthNavigPanel.h"
+#include "planner/trovSchoolwork.h"
 #include "platform/Graphics.h"
 #include "platform/KeptDrawing.h"
+#include "platform/Wait.h"
 
 void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                  const Ref<bGraphics>& finder) {
@@ -54,6 +58,22 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
   if (view && !view->forPrinting && ctx && betterBounds) {
     const Integer shift = Integer(interfaceTopHeight - ctx->sy - betterBounds->y());
     if (shift > 0) theBigCalendar->drawHeaderLowered(ev, view, finder, shift);
+  }
+}
+
+void trovAgendaView::recalcBounds() {
+  bounds = make<bRect>();
+  const Ref<qelList> list = content();
+  if (!list) return;
+  for (const Ref<uiSprite>& s : list->spList) {
+    uiSprite* at = s.get();
+    // The page's works are the one kind met at every turn; anything else is asked as the core asks it.
+    const bool object = at && (typeid(*at) == typeid(trovSchoolwork) || dynamic_cast<qelObject*>(at));
+    if (object) {
+      Ref<bRect> r = at->getBounds();
+      if (r && !r->undefined()) bounds->addRect(r);
+    }
+    Wait::backgroundYield();
   }
 }
 

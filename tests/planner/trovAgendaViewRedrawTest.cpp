@@ -17,6 +17,7 @@
 #include "canvas/uiEvent.h"
 #include "foundation/bDate.h"
 #include "foundation/bPoint.h"
+#include "foundation/bRect.h"
 #include "foundation/someParams.h"
 #include "framework/undo/undos.h"
 #include "graphics/bPolygon.h"
@@ -406,6 +407,40 @@ TEST_F(PlannerRedraw, AFrameAsksOnlyTheWorksDueOnTheDaysItShows) {
     EXPECT_GE(frames[0], all - before);
     EXPECT_EQ(frames[1], shown);
     EXPECT_EQ(frames[2], shown);
+  }
+}
+
+// The extent the page takes of its works at every frame is the one the view core takes, as the works
+// move, come and go.
+TEST_F(PlannerRedraw, ThePagesExtentIsTheViewCoresOfItsWorks) {
+  auto extent = [&] {
+    const Ref<bRect>& b = v->bounds;
+    return std::vector<double>{b->x(), b->y(), b->w(), b->h(), double(b->undefined())};
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"the works as made", [] {}},
+      {"a work dragged far below", [&] { works[2]->moveTo(works[2]->loc->x, 2000); }},
+      {"a work put after the others",
+       [&] {
+         v->placeNewProject(ev, make<bDate>(1, 5, 2009), make<bDate>(9, 5, 2009), nullptr, "Late|A|a;b|0", 0);
+       }},
+      {"every work deleted",
+       [&] {
+         for (const Ref<trovSchoolwork>& w : works) v->content()->remove(w);
+         while (v->content()->uBound() >= 0) v->content()->removeBlindly(0);
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    canvas->drawRemote();
+    const std::vector<double> page = extent();
+    v->qelView::recalcBounds();
+    EXPECT_EQ(page, extent());
   }
 }
 
