@@ -88,19 +88,9 @@ int startUpProgram(int argc, char** argv) {
     App app(argc, argv);
     if (app.forwardToRunning(Application::defaultInstanceName(), app.commandLineFiles())) return 1;
     app.quitOnRequestsFromOutside();
-    initCentral::initPlugIns();
+    initCentral::prepareLaunch(app);
     // Nothing reaches the network.
     initCentral::checkWebUpdate = nullptr;
-    initCentral::initMenubarApplicationSpecific(1);
-    app.atEnd([] {
-      initCentral::appBeacon = nullptr;
-      docManagement::documentList.clear();
-      winFactory::releaseAll();
-    });
-    app.quitWhenNoneLeft([] {
-      return docManagement::duringInitialisation || App::servingRequests > 0 ||
-             !winFactory::docWindows.empty();
-    });
     startUpFirstExposure watch(
         [](QWindow* window) {
           for (const Ref<qelDocWindow>& w : winFactory::docWindows) {
