@@ -1,7 +1,9 @@
 // Runs every registered group and prints one table.
 #include <QApplication>
+#include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct Entry {
 };
 std::vector<Entry>& groups() {
   static std::vector<Entry> all;
+  return all;
+}
+std::vector<std::pair<const char*, int (*)(int, char**)>>& children() {
+  static std::vector<std::pair<const char*, int (*)(int, char**)>> all;
   return all;
 }
 bool smokeRun = false;
@@ -39,6 +45,30 @@ Group::Group(const char* name, void (*run)(), const char* file) {
   std::string_view path(file);
   path = path.substr(path.find_last_of('/') + 1);
   groups().push_back({name, run, path.substr(0, path.find('.'))});
+}
+
+Child::Child(const char* name, int (*run)(int argc, char** argv)) {
+  children().emplace_back(name, run);
+}
+
+double secondsToChildsFirstLine(const char* name) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  const auto start = std::chrono::steady_clock::now();
+  child.start(QCoreApplication::applicationFilePath(), {QString("--child=") + name});
+  double line = -1;
+  QByteArray out;
+  while (line < 0 && child.waitForReadyRead(60000)) {
+    out += child.readAllStandardOutput();
+    if (out.contains('\n'))
+      line = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  if (!child.waitForFinished(60000)) {
+    child.kill();
+    child.waitForFinished();
+    return -1;
+  }
+  return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? line : -1;
 }
 
 double seconds(const std::function<void()>& f, int runs) {
@@ -83,6 +113,13 @@ void memoryRow(const std::string& operation, const std::string& size, double our
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  // A child of a case makes its own application object, as the process it stands for does.
+  if (argc > 1 && std::strncmp(argv[1], "--child=", 8) == 0) {
+    for (const auto& [name, run] : bench::children())
+      if (std::strcmp(argv[1] + 8, name) == 0) return run(argc, argv);
+    std::fprintf(stderr, "no child %s\n", argv[1] + 8);
+    return 2;
+  }
   // Widgets are measured too (the canvas group), so the application is a widget one.
   QApplication app(argc, argv);
   // "--smoke" runs every case once at its smallest size; "--shard=i/n" only every n-th group from the i-th;

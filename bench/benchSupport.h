@@ -41,6 +41,16 @@ std::vector<T> sizes(std::initializer_list<T> all, size_t inSmoke = 1) {
   return out;
 }
 
+// A part of a case that runs in a process of its own: the bench program started with "--child=name" runs
+// it in place of the groups, before any application object exists, and ends with what it answers.
+struct Child {
+  Child(const char* name, int (*run)(int argc, char** argv));
+};
+
+// Starts the bench program again on the child of that name and waits for it to end (a minute at most): the
+// seconds from the start of the process to the first line it wrote, negative when it wrote none or failed.
+double secondsToChildsFirstLine(const char* name);
+
 // A case whose result is wrong: printed, and the run ends with a failure status.
 void fail(const std::string& what);
 

@@ -91,6 +91,20 @@ Ref<Picture> resourcePicture(Integer id) {
 
 }  // namespace
 
+void prepareLaunch(App& app) {
+  initPlugIns();
+  initMenubarApplicationSpecific(1);
+  app.atEnd([] {
+    appBeacon = nullptr;
+    docManagement::documentList.clear();
+    winFactory::releaseAll();
+  });
+  // Without a window there are no menus: the last document window closing quits.
+  app.quitWhenNoneLeft([] {
+    return docManagement::duringInitialisation || App::servingRequests > 0 || !winFactory::docWindows.empty();
+  });
+}
+
 void initPlugIns() {
   // Each floor lends the floors below it what they reach of it, lowest first, before any start-up step: a
   // console or a snapshot may come at any time from here on.

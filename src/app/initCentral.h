@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/Picture.h"
 
+class App;
 class uiTimer;
 
 namespace initCentral {
@@ -40,6 +41,9 @@ inline std::function<void()> checkWebUpdate;
 // and sprites that lower layers create: every floor's wiring in the floors' order, then the application's own
 // plug-in points. The program's entry calls it once before the event loop.
 void initPlugIns();
+// What the program's entry does between its application object and the launch: the plug-in points, the
+// provisional French menu bar, the clean-up at the end and the quit once no document window is left.
+void prepareLaunch(App& app);
 // The application floor's wiring: the commands behind the authoring keys, the toolbar's buttons and the menu
 // bar's enabling, and the shell's documents.
 void wire();

@@ -6,8 +6,6 @@
 
 #include "app/App.h"
 #include "app/initCentral.h"
-#include "framework/documents/docManagement.h"
-#include "framework/documents/winFactory.h"
 
 namespace {
 // Answers --help and --version (before the Qt runtime, so that they need no display), and refuses unknown
@@ -31,17 +29,7 @@ int main(int argc, char** argv) {
   // A logout or SIGTERM asks the save questions, as the Quit item does.
   app.quitOnRequestsFromOutside();
 
-  initCentral::initPlugIns();
-  initCentral::initMenubarApplicationSpecific(1);
-  app.atEnd([] {
-    initCentral::appBeacon = nullptr;
-    docManagement::documentList.clear();
-    winFactory::releaseAll();
-  });
-  // Without a window there are no menus: the last document window closing quits.
-  app.quitWhenNoneLeft([] {
-    return docManagement::duringInitialisation || App::servingRequests > 0 || !winFactory::docWindows.empty();
-  });
+  initCentral::prepareLaunch(app);
   app.launch(files);
   return app.exec();
 }

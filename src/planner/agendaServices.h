@@ -1,7 +1,7 @@
 #pragma once
 // What a school work asks of the planner page that holds it: the strip day number of a date, the current
 // day width of the strip, the name and colour of a subject, the subjects menu, a place free of other works
-// and the change of a work's dates. The planner page answers them.
+// and the change of a work's dates; and hears that a work's due day moved. The planner page answers them.
 
 #include "foundation/bDate.h"
 #include "platform/Color.h"
@@ -29,4 +29,6 @@ class agendaServices {
   // The page's menu of subjects, shared by every work: one text item per subject, keyed by its index.
   // Nil while the page has none.
   virtual Ref<menuAnchor> kbMenu() = 0;
+  // The work's due day index changed (its dates moved, or the strip's first day did).
+  virtual void dueDayChanged() {}
 };

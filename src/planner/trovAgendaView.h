@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/view/propABLE.h"
@@ -83,6 +85,8 @@ class trovAgendaView : public trovView,
   void drawBackground(const Ref<uiEvent>&, const Ref<bGraphics>&, const Ref<bGraphics>&, bool) override {}
   // The calendar strip, drawn first, fills the whole view around and under its day columns.
   bool paintsTheWholeView() const override { return true; }
+  // The view core's extent of the works, taken at every frame, without a reference and a cast to each.
+  void recalcBounds() override;
   void viewEntering(const Ref<uiEvent>& ev) override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;
   void loadContent() override;
@@ -144,6 +148,8 @@ class trovAgendaView : public trovView,
   virtual void drawPrepareSpecialDays();
   // The marks as the last drawing prepared them: each day with the codes of its marks.
   void describeDueDates(std::vector<int64_t>& out) const;
+  // A work's due day changed: the works are listed by their due days again before the next marks.
+  void dueDayChanged() override { worksByDueDayStale_ = true; }
 
   // --- Subjects and the study documents it opened
   void popupSelect(const Ref<uiEvent>& ev, const Ref<menuPopup>& menu,
@@ -181,6 +187,21 @@ class trovAgendaView : public trovView,
   // The due-date marks as last made, and each work's due day and code they were made from.
   Ref<Dictionary> dueDatesMade_;
   std::vector<Integer> dueDatesMadeFrom_, dueDatesNow_;
+  // The works by their due day, each day's in content order, so that a frame asks only the works due on
+  // the days it shows; and the content they were listed from, which tells when a work came or went.
+  std::unordered_map<Integer, std::vector<Ref<qelObject>>> worksByDueDay_;
+  std::vector<const uiSprite*> worksListedFrom_;
+  bool worksByDueDayStale_ = true;
+  // The ranges of day indexes the marks were last made for; a printed page takes every day.
+  std::vector<std::pair<Integer, Integer>> marksDays_;
+  bool marksForEveryDay_ = false;
+  // Lists the works by their due day again when the content is not the one listed or a due day moved.
+  void listWorksByDueDay(Integer today);
+  // The days whose marks a frame shows: the strip's columns in the window, one more on each side, and
+  // the days of the months the panel shows.
+  std::vector<std::pair<Integer, Integer>> daysInView() const;
+  // Appends each of the day's works' due day and code; false when a work is no longer due that day.
+  bool appendMarksOfDay(Integer day, Integer today, std::vector<Integer>& due);
   // The scroll (x, y) and zoom step of the frame drawn last, none before the first.
   std::optional<std::array<Integer, 3>> lastFrameAt_;
 };

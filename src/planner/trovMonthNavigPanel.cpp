@@ -1,5 +1,6 @@
 #include "planner/trovMonthNavigPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/btnFantom.h"
@@ -146,6 +147,39 @@ void trovMonthNavigPanel::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
     }
     y += h + dayHeight;
   }
+}
+
+bool trovMonthNavigPanel::daysShown(Integer& first, Integer& last) const {
+  // The band and the months' places as draw takes them.
+  const Integer top = listOfMonth ? -listOfMonth->sy() : 0;
+  const Integer height = listOfMonth ? (listOfMonth->viewCache ? Integer(listOfMonth->viewCache->height)
+                                                               : Integer(listOfMonth->height()))
+                                     : 0;
+  Integer y = 2 * dayHeight;
+  size_t from = 0, to = 0;
+  for (size_t i = 1; i < calendar.size(); ++i) {
+    const Ref<monthPresenter>& m = calendar[i];
+    if (!m) continue;
+    const Integer h = m->height;
+    if (!(y + h < top || top + height < y)) {
+      if (from == 0) from = i;
+      to = i;
+    }
+    y += h + dayHeight;
+  }
+  if (from == 0) return false;
+  from = std::max<size_t>(1, from - 1);
+  to = std::min(calendar.size() - 1, to + 1);
+  bool any = false;
+  for (size_t i = from; i <= to; ++i) {
+    const Ref<monthPresenter>& m = calendar[i];
+    if (!m) continue;
+    first = any ? std::min(first, m->dayOne2calendar) : m->dayOne2calendar;
+    const Integer end = m->dayOne2calendar + m->dayLast2calendar - 1;
+    last = any ? std::max(last, end) : end;
+    any = true;
+  }
+  return any;
 }
 
 Ref<bRect> trovMonthNavigPanel::getBounds() {

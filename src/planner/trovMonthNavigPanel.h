@@ -44,6 +44,9 @@ class trovMonthNavigPanel : public optionalPanel {
   virtual void ConstructAllPanel();
   // Everything the month grids show, for the viewport to keep their pictures while it stays the same.
   void describeShown(std::vector<int64_t>& out);
+  // The first and last day index of the months the viewport shows, a month more on each side; false when
+  // it shows none.
+  bool daysShown(Integer& first, Integer& last) const;
   virtual void calendarPrepare(const Ref<bDate>& start, const Ref<bDate>& end, const Ref<dayViewInfo>& info);
   virtual void attachToOptionalPanel(const Ref<optionalInternalPanel>& panel);
   void drawIntoBounds(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,

@@ -254,8 +254,10 @@ void trovSchoolwork::synchroDates() {
   if (dateEnd->isBefore(dateBegin)) std::swap(dateBegin, dateEnd);
   nbrOfDays = std::clamp(toInteger(dateBegin->getNbrDaysDifference(dateEnd)), 0, kDaysBound);
   if (auto planner = agenda()) {
+    const Integer due = dateEndIndex;
     dateEndIndex = std::clamp(planner->daysFromBegin(dateEnd), -kDaysBound, kDaysBound);
     dateBeginIndex = std::clamp(planner->daysFromBegin(dateBegin), -kDaysBound, kDaysBound);
+    if (dateEndIndex != due) planner->dueDayChanged();
   }
 }
 

@@ -17,12 +17,21 @@
 #include "canvas/uiEvent.h"
 #include "foundation/bDate.h"
 #include "foundation/bPoint.h"
+#include "foundation/bRect.h"
 #include "foundation/someParams.h"
+#include "framework/undo/undos.h"
+#include "graphics/bPolygon.h"
+#include "planner/agendaQuestions.h"
+#include "planner/dayViewInfo.h"
+#include "planner/globAgenda.h"
 #include "planner/kbCatalog.h"
+#include "planner/plannerAnswers.h"
 #include "planner/plannerDocumentSupport.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
+#include "planner/trovMonthNavigPanel.h"
 #include "planner/trovSchoolwork.h"
+#include "platform/Dictionary.h"
 #include "platform/Graphics.h"
 #include "platform/KeptDrawing.h"
 #include "platform/Picture.h"
@@ -261,6 +270,177 @@ TEST_F(PlannerRedraw, TheChromeChangesShowAsAWholeRepaintShowsThem) {
     canvas->drawRemote();
     EXPECT_FALSE(v->keptDrawing().lastWhole());
     EXPECT_EQ(v->keptDrawing().lastPainted(), 0);
+  }
+}
+
+// After each change to the works the marks of the days shown, and the colour of each work due on them,
+// are what asking every work of the page gives, though a frame asks only the works due on the days shown.
+TEST_F(PlannerRedraw, TheMarksShownAreThoseOfEveryWorkAfterEachChange) {
+  auto dates = [&](const Ref<trovSchoolwork>& w, Integer startDay, Integer dueDay, Integer month) {
+    const Integer year = month < 7 ? 2009 : 2008;
+    auto bag = make<someParams>();
+    bag->setValue("DATEBEGIN", Variant(make<bDate>(startDay, month, year)));
+    bag->setValue("DATEEND", Variant(make<bDate>(dueDay, month, year)));
+    v->selectAddAlone(w);
+    v->styleApply(ev, bag);
+  };
+  // A work due far from the days shown, to be brought among them.
+  auto far = make<trovSchoolwork>(Ref<qelView>(v));
+  v->contentObjectInsert(far, -1);
+  far->placeOnCalendar(make<bDate>(1, 3, 2009), make<bDate>(5, 3, 2009), nullptr, "Far|A|a;b;c|0", 1);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"a work added",
+       [&] {
+         v->placeNewProject(ev, make<bDate>(8, 9, 2008), make<bDate>(12, 9, 2008), nullptr, "New|B|a;b|0", 2);
+       }},
+      {"its addition undone", [&] { undos::doUndo(ev); }},
+      {"and done again", [&] { undos::doRedo(ev); }},
+      {"a work due another day shown", [&] { dates(works[3], 6, 13, 9); }},
+      {"a work from far away due among the days shown", [&] { dates(far, 9, 11, 9); }},
+      {"that move undone", [&] { undos::doUndo(ev); }},
+      {"a work due far away", [&] { dates(works[5], 1, 20, 4); }},
+      {"a work deleted",
+       [&] {
+         v->selectAddAlone(works[6]);
+         v->clipClear(ev);
+       }},
+      {"the deletion undone", [&] { undos::doUndo(ev); }},
+      {"a step of a work ticked",
+       [&] {
+         auto ticks = make<arrayBoolean>();
+         ticks->copyFrom(works[7]->userCheckedStep);
+         ticks->b.assign(8, true);
+         auto bag = make<someParams>();
+         bag->setValue("userCheckedStep", Variant(ticks));
+         v->selectAddAlone(works[7]);
+         v->styleApply(ev, bag);
+       }},
+      {"the days scrolled", [&] { v->scrollToDateIndex(ev, 20, false); }},
+      {"a week later",
+       [&] {
+         now->nextDay(7);
+         v->scrollToDateIndex(ev, 24, false);
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    canvas->drawRemote();
+    const Integer today = v->dayCursor->todayIndex;
+    // Every work of the page asked, in its order.
+    std::vector<std::pair<Integer, std::vector<Integer>>> byDay;
+    for (Integer i = 0; i <= v->content()->uBound(); ++i) {
+      auto w = cast<trovSchoolwork>(v->content()->getObj(i));
+      if (!w) continue;
+      const Integer code = globAgenda::getSchwkColorCode(w, today, w->dateEndIndex);
+      auto at =
+          std::find_if(byDay.begin(), byDay.end(), [&](const auto& e) { return e.first == w->dateEndIndex; });
+      if (at == byDay.end()) at = byDay.insert(byDay.end(), {w->dateEndIndex, {}});
+      at->second.push_back(code);
+      if (v->dayCursor->viewPortFirstIndex <= w->dateEndIndex &&
+          w->dateEndIndex <= v->dayCursor->viewPortLastIndex) {
+        EXPECT_EQ(w->stateTotal, code + 4) << "the colour of " << w->projectName->tData;
+      }
+    }
+    Integer first = 0, last = -1;
+    ASSERT_TRUE(v->theNavigCalendar->daysShown(first, last));
+    first = std::min(first, v->dayCursor->viewPortFirstIndex);
+    last = std::max(last, v->dayCursor->viewPortLastIndex);
+    Integer marked = 0;
+    for (Integer day = first; day <= last; ++day) {
+      auto at = std::find_if(byDay.begin(), byDay.end(), [&](const auto& e) { return e.first == day; });
+      const std::vector<Integer> expected = at == byDay.end() ? std::vector<Integer>{} : at->second;
+      Ref<bPolygon> marks = v->dayWithDueDates->Lookup(Variant(day), Variant()).objectAs<bPolygon>();
+      EXPECT_EQ(marks ? marks->pix : std::vector<Integer>{}, expected) << "day " << day;
+      marked += Integer(expected.size());
+    }
+    EXPECT_GT(marked, 0) << "some works are due on the days shown";
+  }
+}
+
+// A frame asks the works due on the days it shows, whatever the number of works due elsewhere; the frame
+// after works came asks each work of the page once more to list them by their due days.
+TEST_F(PlannerRedraw, AFrameAsksOnlyTheWorksDueOnTheDaysItShows) {
+  Integer asked = 0;
+  agendaAnswers rule;
+  plannerAnswers::Given counting{v,
+                                 {.workStatus = [&](const Ref<qelObject>& obj, Integer today, Integer& due) {
+                                   ++asked;
+                                   return rule.workStatus(obj, today, due);
+                                 }}};
+  // Works due in June, far from the days the strip and the panel show.
+  auto addFarWorks = [&](Integer count) {
+    for (Integer i = 0; i < count; ++i) {
+      auto w = make<trovSchoolwork>(Ref<qelView>(v));
+      v->contentObjectInsert(w, -1);
+      w->placeOnCalendar(make<bDate>(1 + i % 20, 6, 2009), make<bDate>(5 + i % 20, 6, 2009), nullptr,
+                         "Later|A|a;b;c|0", i % 10);
+    }
+  };
+  auto askedByFrames = [&] {
+    std::vector<Integer> out;
+    for (int frame = 0; frame < 3; ++frame) {
+      asked = 0;
+      canvas->drawRemote();
+      out.push_back(asked);
+    }
+    return out;
+  };
+  Integer first = 0, last = 0;
+  ASSERT_TRUE(v->theNavigCalendar->daysShown(first, last));
+  ASSERT_LT(last, v->daysFromBegin(make<bDate>(1, 6, 2009))) << "June is not shown";
+  askedByFrames();
+  const Integer shown = askedByFrames().back();
+  ASSERT_GT(shown, 0);
+  const Integer before = Integer(v->content()->uBound()) + 1;
+  for (const Integer count : {100, 400}) {
+    SCOPED_TRACE(count);
+    addFarWorks(count);
+    const Integer all = Integer(v->content()->uBound()) + 1;
+    const std::vector<Integer> frames = askedByFrames();
+    EXPECT_LE(frames[0], all + shown) << "the new works listed once";
+    EXPECT_GE(frames[0], all - before);
+    EXPECT_EQ(frames[1], shown);
+    EXPECT_EQ(frames[2], shown);
+  }
+}
+
+// The extent the page takes of its works at every frame is the one the view core takes, as the works
+// move, come and go.
+TEST_F(PlannerRedraw, ThePagesExtentIsTheViewCoresOfItsWorks) {
+  auto extent = [&] {
+    const Ref<bRect>& b = v->bounds;
+    return std::vector<double>{b->x(), b->y(), b->w(), b->h(), double(b->undefined())};
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"the works as made", [] {}},
+      {"a work dragged far below", [&] { works[2]->moveTo(works[2]->loc->x, 2000); }},
+      {"a work put after the others",
+       [&] {
+         v->placeNewProject(ev, make<bDate>(1, 5, 2009), make<bDate>(9, 5, 2009), nullptr, "Late|A|a;b|0", 0);
+       }},
+      {"every work deleted",
+       [&] {
+         for (const Ref<trovSchoolwork>& w : works) v->content()->remove(w);
+         while (v->content()->uBound() >= 0) v->content()->removeBlindly(0);
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    canvas->drawRemote();
+    const std::vector<double> page = extent();
+    v->qelView::recalcBounds();
+    EXPECT_EQ(page, extent());
   }
 }
 
