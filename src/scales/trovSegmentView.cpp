@@ -111,7 +111,7 @@ void trovSegmentView::loadDefaultContent() {
     Ref<trovSegmentZone> zone = trovSegmentZone::create();
     zone->myView = selfRef(this);
     newIDforObject(zone);
-    zone->fill = scaleZonePalette[nextColour_++ % std::size(scaleZonePalette)];
+    giveNextColour(zone);
     contentObjectInsert(zone, 0);
     order_.push_back(zone);
   }
@@ -122,9 +122,14 @@ void trovSegmentView::linkLoadedContent() {
   trovScaleView::linkLoadedContent();
   orderFromLine();
   nextColour_ = Integer(order_.size());
+  // A zone keeps the colour its record holds; one whose record holds none takes the colour of its place.
   for (size_t k = 0; k < order_.size(); ++k)
-    if (Ref<trovSegmentZone> z = order_[k].lock())
-      z->fill = scaleZonePalette[k % std::size(scaleZonePalette)];
+    if (Ref<trovSegmentZone> z = order_[k].lock(); z && z->colourByOrder)
+      z->takeColour(scaleZonePalette[k % std::size(scaleZonePalette)]);
+}
+
+void trovSegmentView::giveNextColour(const Ref<trovSegmentZone>& zone) {
+  if (zone) zone->takeColour(scaleZonePalette[size_t(nextColour_++) % std::size(scaleZonePalette)]);
 }
 
 void trovSegmentView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) {
@@ -206,7 +211,7 @@ Ref<trovSegmentZone> trovSegmentView::addZone(const Ref<uiEvent>& ev) {
   if (selection && selection->uBound() == 0) after = cast<trovSegmentZone>(selection->getObj(0));
   Ref<trovSegmentZone> zone = trovSegmentZone::create();
   zone->myView = selfRef(this);
-  zone->fill = scaleZonePalette[nextColour_++ % std::size(scaleZonePalette)];
+  giveNextColour(zone);
   newIDforObject(zone);
   actionInsert(ev, zone, MU("undoNewZone"));
   // After the selected zone, else at the end.

@@ -16,6 +16,8 @@ class trovSegmentView : public trovScaleView {
   std::vector<Ref<trovSegmentZone>> zones();
   // Inserts a zone after the selected one, or at the end, with its undo, and opens its name.
   Ref<trovSegmentZone> addZone(const Ref<uiEvent>& ev);
+  // The palette's next colour, as new zones take them in turn.
+  void giveNextColour(const Ref<trovSegmentZone>& zone);
 
   Ref<qelObject> newAnyObject(const Ref<pClassID>& code) override;
   void loadDefaultContent() override;

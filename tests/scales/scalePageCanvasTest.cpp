@@ -1,7 +1,8 @@
 // The scale pages worked on the canvas as a pupil works them, through Qt's events: the item tool's press
 // above and below the line, the drag of an item between rows, the line's end handle, the zones of a
-// segmented timeline (added, resized, moved, deleted) and the items anchored to them, pastes, the values
-// that do not read, and each step undone exactly.
+// segmented timeline (added, resized, moved, deleted, their colours kept) and the items anchored to them,
+// pastes, the values that do not read, Tab through an item's parts, a further line a file holds, the page
+// as a picture and a print, and each step undone exactly.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,18 @@
 #include "canvas/theTools.h"
 #include "canvas/undoStack.h"
 #include "editing/bClipboard.h"
+#include "foundation/bColor.h"
 #include "foundation/bGContext.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
+#include "foundation/someParams.h"
+#include "framework/objects/globQEL.h"
 #include "framework/objects/qelBitmapObjectPart.h"
 #include "framework/objects/qelDateObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
 #include "framework/view/trovHandle.h"
+#include "graphics/bGraphics.h"
 #include "platform/Beep.h"
 #include "platform/DrawnTexts.h"
 #include "platform/Picture.h"
@@ -33,6 +38,7 @@
 #include "store/ddStuff.h"
 #include "store/pClassID.h"
 #include "store/pPlainString.h"
+#include "store/storeTestSupport.h"
 #include "study/document/studyDocumentSupport.h"
 #include "support/uiDriver.h"
 
@@ -45,6 +51,10 @@ using testSupport::Restore;
 
 class ScalePagesOnCanvas : public StudyDocuments {
  protected:
+  // The program reads stored paint styles from its start, as a zone's colour is.
+  storeTest::FactoriesGuard registry;
+  Restore<Integer> paintCode{globQEL::TYP_paintStyle};
+  bool paintStylesRead = (globQEL::initPaintPersistent(), true);
   Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
   Restore<Ref<toolScaleItem>> itemTool{globScale::PRIVtheScaleItemCreator, nullptr};
   Ref<scaleTest::scaleAnsweringDialog> dialog = make<scaleTest::scaleAnsweringDialog>();
@@ -90,10 +100,11 @@ class ScalePagesOnCanvas : public StudyDocuments {
     pupil->redraw();
   }
   // The texts one drawing of the canvas shows.
-  std::vector<String> textsShown() {
+  std::vector<String> textsShown() { return textsShown(*pupil); }
+  static std::vector<String> textsShown(uiDriver::Driver& eye) {
     std::vector<String> all;
     auto before = drawnTexts::watch([&](const DrawnText& t) { all.push_back(t.text); });
-    pupil->redraw();
+    eye.redraw();
     drawnTexts::watch(before);
     return all;
   }
@@ -112,6 +123,30 @@ class ScalePagesOnCanvas : public StudyDocuments {
   void closeEditing() {
     pupil->key("Escape");
     pupil->redraw();
+  }
+  // The records of the objects as the file holds them.
+  std::vector<std::vector<String>> recordsIn(const Ref<FolderItem>& file,
+                                             const std::vector<Integer>& numbers) {
+    Ref<ddDepot> saved = readStore(file);
+    std::vector<std::vector<String>> rows;
+    for (Integer n : numbers) rows.push_back(scaleTest::scaleRecordRows(saved, n));
+    return rows;
+  }
+  // The reopened document saved again, and closed: the file holds each record as it was.
+  void expectSavedAgainAsBefore(const Ref<trovDocument>& again, const Ref<FolderItem>& file,
+                                const std::vector<Integer>& numbers,
+                                const std::vector<std::vector<String>>& rows) {
+    again->setChanged(true);
+    ASSERT_TRUE(again->save());
+    EXPECT_EQ(recordsIn(file, numbers), rows);
+    again->theWindow()->CloseForQuit();
+  }
+  // The item laid out and shown, then clicked near its top with the select tool.
+  void clickItem(const Ref<trovScaleItem>& item) {
+    page->layoutScale();
+    pupil->redraw();
+    takeSelectTool();
+    pupil->click(px(item->box->x() + item->box->w() / 2), py(item->box->y() + 3));
   }
 };
 
@@ -400,10 +435,7 @@ TEST_F(ScalePagesOnCanvas, PastedTextsAndPicturesMakeOrFillItems) {
   EXPECT_TRUE(page->items()[1]->picturePart->picture());
   closeEditing();
   // With one item selected, the picture goes into it.
-  page->layoutScale();
-  pupil->redraw();
-  takeSelectTool();
-  pupil->click(px(half->box->x() + half->box->w() / 2), py(half->box->y() + 3));
+  clickItem(half);
   ASSERT_TRUE(half->isSelected);
   EXPECT_FALSE(half->picturePart->picture());
   ASSERT_TRUE(page->clipPaste(eventOf(d), clip(blue, String())));
@@ -553,9 +585,7 @@ TEST_F(ScalePagesOnCanvas, APageSavedReopenedShownAndSavedAgainKeepsEveryRecordA
       if (auto o = cast<qelObject>(s); o && o->pID()) numbers.push_back(o->pID()->no);
     ASSERT_GE(numbers.size(), page->items().size() + 3);
     Ref<FolderItem> file = saveAs(d, String(kind) + ".vyx");
-    Ref<ddDepot> saved = readStore(file);
-    std::vector<std::vector<String>> rows;
-    for (Integer n : numbers) rows.push_back(scaleTest::scaleRecordRows(saved, n));
+    const std::vector<std::vector<String>> rows = recordsIn(file, numbers);
     d->theWindow()->CloseForQuit();
 
     // Opened, the page shown (built and laid out), saved again.
@@ -566,12 +596,7 @@ TEST_F(ScalePagesOnCanvas, APageSavedReopenedShownAndSavedAgainKeepsEveryRecordA
     auto reopened = cast<trovScaleView>(again->currentView);
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->items().size(), 2u);
-    again->setChanged(true);
-    ASSERT_TRUE(again->save());
-    Ref<ddDepot> resaved = readStore(file);
-    for (size_t k = 0; k < numbers.size(); ++k)
-      EXPECT_EQ(scaleTest::scaleRecordRows(resaved, numbers[k]), rows[k]);
-    again->theWindow()->CloseForQuit();
+    expectSavedAgainAsBefore(again, file, numbers, rows);
   }
 }
 
@@ -691,6 +716,83 @@ TEST_F(ScalePagesOnCanvas, UnderAYearTheItemToolSnapsToTheNearestMonthOrDay) {
     EXPECT_EQ(item->beginPart->text(), c.begin);
     closeEditing();
   }
+}
+
+TEST_F(ScalePagesOnCanvas, ZonesKeepTheirOwnColoursThroughASaveAndAReopen) {
+  open("dlSZ");
+  auto seg = cast<trovSegmentView>(page);
+  // The colour each zone shows, away from its frame and its name.
+  auto colours = [](uiDriver::Driver& eye, const Ref<trovSegmentView>& p) {
+    eye.redraw();
+    std::vector<Color> out;
+    for (const Ref<trovSegmentZone>& z : p->zones()) {
+      const Integer x = Integer(std::lround((z->bounds->x() + 6) * p->ctx->z + p->ctx->sx));
+      const Integer y = Integer(std::lround((z->bounds->y() + 4) * p->ctx->z + p->ctx->sy));
+      out.push_back(eye.probe({x, y, 6, 4}).dominant());
+    }
+    return out;
+  };
+  // A new page's three zones, each in its colour.
+  const std::vector<Color> fresh = colours(*pupil, seg);
+  // "zone+" with the second zone selected: the new zone, third in the band, takes the palette's fourth
+  // colour.
+  takeSelectTool();
+  Ref<trovSegmentZone> second = seg->zones()[1];
+  pupil->click(px(second->bounds->x() + 20), py(second->bounds->y() + 5));
+  ASSERT_TRUE(second->isSelected);
+  pupil->click(pupil->byTip(MU("ro +zone")));
+  closeEditing();
+  std::vector<Ref<trovSegmentZone>> zones = seg->zones();
+  ASSERT_EQ(zones.size(), 4u);
+  ASSERT_NE(zones[2], second);
+  // The pupil gives the first zone a fill of their own, as the style panel does.
+  const Color chosen(0xCC3333);
+  auto style = make<someParams>();
+  style->setValue("fillColor", Variant(Ref<Object>(make<bColor>(chosen))));
+  zones[0]->styleApply(eventOf(d), style);
+  page->selectClear(eventOf(d));
+  page->layoutScale();
+  const std::vector<Color> shown = colours(*pupil, seg);
+  EXPECT_EQ(shown[0], chosen);
+  for (size_t k = 1; k < shown.size(); ++k)
+    for (size_t j = 0; j < k; ++j) EXPECT_NE(shown[k], shown[j]) << k << " " << j;
+  std::vector<Integer> numbers;
+  for (const Ref<trovSegmentZone>& z : zones) numbers.push_back(z->pID()->no);
+  const Integer pageNo = page->pID();
+  Ref<FolderItem> file = saveAs(d, "colours.vyx");
+  const std::vector<std::vector<String>> rows = recordsIn(file, numbers);
+  d->theWindow()->CloseForQuit();
+
+  Ref<trovDocument> again = openDocument(file);
+  ASSERT_TRUE(again && !again->errorReadingDoc);
+  again->viewActivate(pageNo, nullptr, nullptr, nullptr);
+  uiDriver::Driver reader(again->theCanvas());
+  auto reopened = cast<trovSegmentView>(again->currentView);
+  ASSERT_TRUE(reopened);
+  reader.redraw();
+  EXPECT_EQ(colours(reader, reopened), shown);
+  again->setChanged(true);
+  ASSERT_TRUE(again->save());
+  EXPECT_EQ(recordsIn(file, numbers), rows);
+  // Records that hold no paint style, as an older program wrote them.
+  for (const Ref<trovSegmentZone>& z : reopened->zones()) z->stuff->remove("PAINTSTYLE");
+  again->setChanged(true);
+  ASSERT_TRUE(again->save());
+  again->theWindow()->CloseForQuit();
+
+  // Opened, they take the palette's colours by their places, as a new page's zones do.
+  Ref<trovDocument> older = openDocument(file);
+  ASSERT_TRUE(older && !older->errorReadingDoc);
+  older->viewActivate(pageNo, nullptr, nullptr, nullptr);
+  uiDriver::Driver olderEye(older->theCanvas());
+  auto olderPage = cast<trovSegmentView>(older->currentView);
+  ASSERT_TRUE(olderPage);
+  const std::vector<Color> byPlace = colours(olderEye, olderPage);
+  older->theWindow()->CloseForQuit();
+  ASSERT_EQ(byPlace.size(), 4u);
+  ASSERT_EQ(fresh.size(), 3u);
+  for (size_t k = 0; k < fresh.size(); ++k) EXPECT_EQ(byPlace[k], fresh[k]) << k;
+  for (size_t k = 0; k < 3; ++k) EXPECT_NE(byPlace[3], byPlace[k]) << k;
 }
 
 }  // namespace scaleCanvas
