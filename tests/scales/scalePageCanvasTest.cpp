@@ -718,6 +718,49 @@ TEST_F(ScalePagesOnCanvas, UnderAYearTheItemToolSnapsToTheNearestMonthOrDay) {
   }
 }
 
+TEST_F(ScalePagesOnCanvas, AFurtherLineAFileHoldsIsKeptAndSavedButNeitherDrawnNorDeleted) {
+  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) {
+    SCOPED_TRACE(kind);
+    open(kind);
+    Ref<trovScaleLine> first = line();
+    // A second line, as a file may hold one, with a title of its own where the pupil would see it.
+    auto second = cast<trovScaleLine>(page->newAnyObject(first->myKind()));
+    ASSERT_TRUE(second);
+    page->newIDforObject(second);
+    second->titlePart->changeSrcData("Second line");
+    second->moveTo(first->left(), first->axisY() + 160);
+    page->contentObjectInsert(second, -1);
+    page->layoutScale();
+    EXPECT_EQ(page->line(), first);
+    EXPECT_FALSE(has(textsShown(), "Second line"));
+    EXPECT_NE(pupil->at(px(second->left() + 100), py(second->axisY())), Ref<uiSprite>(second));
+    // Everything selected and deleted: both lines stay, with a beep.
+    takeSelectTool();
+    page->selectAll(eventOf(d));
+    Beep::resetCount();
+    pupil->key("Delete");
+    EXPECT_EQ(Beep::count(), 1);
+    EXPECT_GE(page->content()->has(second), 0);
+    EXPECT_EQ(page->line(), first);
+
+    // Saved and reopened, the page uses its first line and keeps the second, record for record.
+    const Integer pageNo = page->pID(), firstNo = first->pID()->no, secondNo = second->pID()->no;
+    Ref<FolderItem> file = saveAs(d, String(kind) + "-two-lines.vyx");
+    const std::vector<std::vector<String>> rows = recordsIn(file, {secondNo});
+    d->theWindow()->CloseForQuit();
+    Ref<trovDocument> again = openDocument(file);
+    ASSERT_TRUE(again && !again->errorReadingDoc);
+    again->viewActivate(pageNo, nullptr, nullptr, nullptr);
+    uiDriver::Driver reader(again->theCanvas());
+    const std::vector<String> shown = textsShown(reader);
+    auto reopened = cast<trovScaleView>(again->currentView);
+    ASSERT_TRUE(reopened && reopened->line());
+    EXPECT_EQ(reopened->line()->pID()->no, firstNo);
+    EXPECT_FALSE(has(shown, "Second line"));
+    expectSavedAgainAsBefore(again, file, {secondNo}, rows);
+  }
+}
+
 TEST_F(ScalePagesOnCanvas, ZonesKeepTheirOwnColoursThroughASaveAndAReopen) {
   open("dlSZ");
   auto seg = cast<trovSegmentView>(page);
