@@ -400,8 +400,9 @@ void trovSegmentLine::copyOwnParts(const Ref<trovScaleLine>& other) {
 void trovSegmentLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
   if (!isPagesLine()) return;
   // A bar across the band would hide the segments' names and take the clicks meant for them.
-  winFactory::drawTextEditorCompletly(ev, view, finder, titlePart, true, 4, 2, Color(0xFFFFFF));
-  if (endHandle && !(view && view->forPrinting)) endHandle->draw(ev, view, finder);
+  const bool apart = globScale::drawnApart(*this, view);
+  globScale::drawPart(ev, view, finder, titlePart, apart, true, 4, 2, Color(0xFFFFFF));
+  if (endHandle && !apart) endHandle->draw(ev, view, finder);
 }
 
 String trovSegmentLine::readRange(double& firstValue, double& lastValue) {

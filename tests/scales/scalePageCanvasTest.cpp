@@ -761,6 +761,45 @@ TEST_F(ScalePagesOnCanvas, AFurtherLineAFileHoldsIsKeptAndSavedButNeitherDrawnNo
   }
 }
 
+TEST_F(ScalePagesOnCanvas, APictureOrAPrintOfThePageShowsNoHandleHaloNorPlaceholder) {
+  const Color handle = mathAndGraphics::HSB(208, 65, 100);
+  auto handlePixels = [&](const Ref<Picture>& pic) {
+    Integer n = 0;
+    for (Integer y = 0; y < pic->Height(); ++y)
+      for (Integer x = 0; x < pic->Width(); ++x) n += pic->Graphics()->Pixel(x, y) == handle;
+    return n;
+  };
+  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) {
+    SCOPED_TRACE(kind);
+    open(kind);
+    takeSelectTool();
+    // The line selected: on the screen its end handle shows.
+    Ref<trovScaleLine> l = line();
+    page->selectAddAlone(l);
+    pupil->redraw();
+    std::vector<String> texts;
+    auto before = drawnTexts::watch([&](const DrawnText& t) { texts.push_back(t.text); });
+    Ref<Picture> pic = page->exportAsPNG(eventOf(d));
+    drawnTexts::watch(before);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(handlePixels(pic), 0);
+    EXPECT_FALSE(has(texts, MU("explicTitrePage")));
+    // A sheet printed from the page.
+    texts.clear();
+    Ref<Picture> sheet = Picture::create(900, 500, 32);
+    auto g = make<bGraphics>(sheet->Graphics(), make<bGContext>());
+    g->forPrinting = true;
+    g->setForeColor(Color(0xFFFFFF));
+    g->fillRect(0, 0, 900, 500, 0, false);
+    before = drawnTexts::watch([&](const DrawnText& t) { texts.push_back(t.text); });
+    page->printScaledIntoArea(eventOf(d), g, make<bRect>(10, 10, 880, 480), 2, 2);
+    drawnTexts::watch(before);
+    EXPECT_EQ(handlePixels(sheet), 0);
+    EXPECT_FALSE(has(texts, MU("explicTitrePage")));
+    EXPECT_TRUE(l->isSelected);
+  }
+}
+
 TEST_F(ScalePagesOnCanvas, ZonesKeepTheirOwnColoursThroughASaveAndAReopen) {
   open("dlSZ");
   auto seg = cast<trovSegmentView>(page);
