@@ -761,6 +761,69 @@ TEST_F(ScalePagesOnCanvas, AFurtherLineAFileHoldsIsKeptAndSavedButNeitherDrawnNo
   }
 }
 
+TEST_F(ScalePagesOnCanvas, TabWalksAnItemsTitleValuesAndCommentsEachShownWhereThePupilTypes) {
+  struct Case {
+    const char* kind;
+    // Typed into the parts after the title, in Tab's order; an empty text passes over the part.
+    std::vector<const char*> typed;
+    // The placeholders of the empty parts the item shows while it is selected.
+    std::vector<const char*> placeholders;
+    double value;  // the value the item stands at once typed; NAN: none
+  } cases[] = {
+      {"dlSH",
+       {"1918/11/11", "", "Signed in a railway car"},
+       {"xptx_fin00", "xptx_descItem"},
+       scaleValues::dateValue({1918, 11, 11})},
+      {"dlSN", {"0,5", "2", "A half and more"}, {"xptx_fin00", "xptx_descItem"}, 0.5},
+      // A flag of a segmented timeline shows its comments once they are open or hold text.
+      {"dlSZ", {"Seen all night"}, {}, NAN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    open(c.kind);
+    takeItemTool();
+    Ref<trovScaleItem> item = pressAt(line()->first + 0.1 * (line()->last - line()->first), -60);
+    ASSERT_TRUE(item);
+    pupil->type("Armistice");
+    closeEditing();
+    clickItem(item);
+    ASSERT_TRUE(item->isSelected);
+    std::vector<String> shown = textsShown();
+    for (const char* key : c.placeholders) EXPECT_TRUE(has(shown, MU(key))) << key;
+    // From the title, Tab walks the parts; each opens inside the item, where the typing shows.
+    pupil->doubleClick(px(item->titlePart->topX + 2), py(item->titlePart->topY + item->titlePart->topH / 2));
+    ASSERT_TRUE(item->titlePart->inEdition);
+    std::vector<Ref<uiTextEditor>> order{item->beginPart, item->endPart,
+                                         Ref<uiTextEditor>(item->descriptionPart)};
+    if (!item->beginPart) order = {Ref<uiTextEditor>(item->descriptionPart)};
+    ASSERT_EQ(order.size(), c.typed.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+      SCOPED_TRACE(k);
+      pupil->key("Tab");
+      pupil->redraw();
+      const Ref<uiTextEditor>& part = order[k];
+      ASSERT_TRUE(part->inEdition);
+      EXPECT_TRUE(item->box->contains(make<bPoint>(part->topX + 1, part->topY + 1)));
+      if (String(c.typed[k]).empty()) continue;
+      // What the press wrote there is typed over.
+      pupil->key("End");
+      for (size_t n = part->text().size(); n > 0; --n) pupil->key("Backspace");
+      pupil->type(c.typed[k]);
+      EXPECT_EQ(part->text(), c.typed[k]);
+    }
+    closeEditing();
+    page->selectClear(eventOf(d));
+    EXPECT_EQ(item->titlePart->text(), "Armistice");
+    shown = textsShown();
+    EXPECT_TRUE(has(shown, c.typed.back()));
+    // Unselected, the parts left empty fold away with their placeholders.
+    EXPECT_FALSE(has(shown, MU("xptx_fin00")));
+    if (!std::isnan(c.value)) {
+      EXPECT_NEAR(item->anchorX, line()->xOf(c.value), 1e-6);
+    }
+  }
+}
+
 TEST_F(ScalePagesOnCanvas, APictureOrAPrintOfThePageShowsNoHandleHaloNorPlaceholder) {
   const Color handle = mathAndGraphics::HSB(208, 65, 100);
   auto handlePixels = [&](const Ref<Picture>& pic) {
