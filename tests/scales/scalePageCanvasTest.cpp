@@ -863,6 +863,83 @@ TEST_F(ScalePagesOnCanvas, APictureOrAPrintOfThePageShowsNoHandleHaloNorPlacehol
   }
 }
 
+TEST_F(ScalePagesOnCanvas, TheSegmentedLinesHandleScalesEveryZoneInProportionInOneUndoStep) {
+  open("dlSZ");
+  auto seg = cast<trovSegmentView>(page);
+  std::vector<Ref<trovSegmentZone>> zones = seg->zones();
+  ASSERT_EQ(zones.size(), 3u);
+  zones[1]->zoneSize->x = 100;
+  zones[2]->zoneSize->x = 300;
+  page->layoutScale();
+  pupil->redraw();
+  ASSERT_DOUBLE_EQ(line()->length(), 600);
+  const Ref<bRect> h = line()->endHandle->bounds;
+  const double grabX = h->x() + h->w() / 2 + 1, grabY = h->y() + h->h() / 2;
+  const size_t steps = undoCount();
+  pupil->drag(px(grabX), py(grabY), px(grabX + 300), py(grabY));
+  page->layoutScale();
+  const double tolerance = 2.0 / page->ctx->z;
+  EXPECT_NEAR(line()->length(), 900, tolerance);
+  EXPECT_NEAR(zones[0]->zoneSize->x, 300, tolerance);
+  EXPECT_NEAR(zones[1]->zoneSize->x, 150, tolerance);
+  EXPECT_NEAR(zones[2]->zoneSize->x, 450, tolerance);
+  EXPECT_DOUBLE_EQ(zones[2]->bounds->x() + zones[2]->bounds->w(), line()->left() + line()->length());
+  EXPECT_EQ(undoCount(), steps + 1);
+  EXPECT_EQ(undoText(), MU("undoResizeLINE"));
+  undo();
+  page->layoutScale();
+  EXPECT_DOUBLE_EQ(zones[0]->zoneSize->x, 200);
+  EXPECT_DOUBLE_EQ(zones[1]->zoneSize->x, 100);
+  EXPECT_DOUBLE_EQ(zones[2]->zoneSize->x, 300);
+  EXPECT_DOUBLE_EQ(line()->length(), 600);
+}
+
+TEST_F(ScalePagesOnCanvas, AFlagDroppedOnAnotherZoneIsAnchoredThereAndFollowsItsZoneWhenTheZoneMoves) {
+  open("dlSZ");
+  auto seg = cast<trovSegmentView>(page);
+  std::vector<Ref<trovSegmentZone>> zones = seg->zones();
+  ASSERT_EQ(zones.size(), 3u);
+  takeItemTool();
+  const Ref<bRect> first = zones[0]->bounds;
+  pupil->click(px(first->x() + first->w() / 2), py(first->y() - 10));
+  closeEditing();
+  ASSERT_EQ(page->items().size(), 1u);
+  Ref<trovScaleItem> flag = page->items()[0];
+  ASSERT_EQ(flag->zoneNumber, zones[0]->pID()->no);
+  const double fractionBefore = flag->place->x;
+
+  // Dragged along the band to a quarter of the third zone.
+  clickItem(flag);
+  ASSERT_TRUE(flag->isSelected);
+  const Ref<bRect> third = zones[2]->bounds;
+  const double dx = third->x() + third->w() / 4 - flag->box->x();
+  const Integer x = px(flag->box->x() + flag->box->w() / 2), y = py(flag->box->y() + flag->box->h() / 2);
+  const size_t steps = undoCount();
+  pupil->drag(x, y, x + Integer(std::lround(dx * page->ctx->z)), y, 20);
+  page->layoutScale();
+  EXPECT_EQ(undoCount(), steps + 1);
+  EXPECT_EQ(flag->zoneNumber, zones[2]->pID()->no);
+  EXPECT_NEAR(flag->place->x, 0.25, 2.0 / page->ctx->z / third->w());
+
+  // The third zone dragged to the front of the band: the flag goes with it.
+  pupil->click(px(third->x() + 30), py(third->y() + 5));
+  ASSERT_TRUE(zones[2]->isSelected);
+  pupil->drag(px(third->x() + 30), py(third->y() + 5), px(first->x() + 10), py(third->y() + 5));
+  page->layoutScale();
+  ASSERT_EQ(seg->zones().front(), zones[2]);
+  EXPECT_NEAR(flag->anchorX, zones[2]->bounds->x() + flag->place->x * zones[2]->bounds->w(), 1e-6);
+  EXPECT_LT(flag->anchorX, zones[2]->bounds->x() + zones[2]->bounds->w());
+
+  // Each step undone in one: the band's order, then the flag's zone and place.
+  undo();
+  page->layoutScale();
+  EXPECT_EQ(seg->zones(), zones);
+  undo();
+  page->layoutScale();
+  EXPECT_EQ(flag->zoneNumber, zones[0]->pID()->no);
+  EXPECT_DOUBLE_EQ(flag->place->x, fractionBefore);
+}
+
 TEST_F(ScalePagesOnCanvas, ZonesKeepTheirOwnColoursThroughASaveAndAReopen) {
   open("dlSZ");
   auto seg = cast<trovSegmentView>(page);
