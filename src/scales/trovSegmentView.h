@@ -42,7 +42,8 @@ class trovSegmentView : public trovScaleView {
   void giveDragState(const dragState& state) override;
 
  private:
-  // The zones' order, by their objects; rebuilt from the line's stored numbers when read.
+  // The zones' order, by their objects, with the places of zones an undo may bring back; rebuilt from the
+  // line's stored numbers when read.
   std::vector<WeakRef<trovSegmentZone>> order_;
   void orderFromLine();
   void orderTidy();

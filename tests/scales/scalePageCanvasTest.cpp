@@ -940,6 +940,59 @@ TEST_F(ScalePagesOnCanvas, AFlagDroppedOnAnotherZoneIsAnchoredThereAndFollowsIts
   EXPECT_DOUBLE_EQ(flag->place->x, fractionBefore);
 }
 
+TEST_F(ScalePagesOnCanvas, AZoneBroughtBackByAnUndoOrARedoTakesItsPlaceInTheBand) {
+  struct Case {
+    const char* what;
+    bool added;  // else deleted
+  } cases[] = {{"added after the second zone, undone, redone", true},
+               {"the second zone deleted, undone", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open("dlSZ");
+    auto seg = cast<trovSegmentView>(page);
+    const char* given[] = {"New", "Waxing", "Full"};
+    for (size_t k = 0; k < 3; ++k) seg->zones()[k]->namePart->changeSrcData(given[k]);
+    auto names = [&] {
+      std::vector<String> out;
+      for (const Ref<trovSegmentZone>& z : seg->zones()) out.push_back(z->namePart->text());
+      return out;
+    };
+    page->layoutScale();
+    pupil->redraw();
+    takeSelectTool();
+    Ref<trovSegmentZone> second = seg->zones()[1];
+    pupil->click(px(second->bounds->x() + 20), py(second->bounds->y() + 5));
+    ASSERT_TRUE(second->isSelected);
+    const size_t steps = undoCount();
+    if (c.added) {
+      pupil->click(pupil->byTip(MU("ro +zone")));
+      closeEditing();
+      ASSERT_EQ(seg->zones().size(), 4u);
+      seg->zones()[2]->namePart->changeSrcData("Waning");
+      const std::vector<String> four{"New", "Waxing", "Waning", "Full"};
+      EXPECT_EQ(names(), four);
+      ASSERT_EQ(undoCount(), steps + 1);
+      undo();
+      EXPECT_EQ(names(), (std::vector<String>{"New", "Waxing", "Full"}));
+      undos::doRedo(eventOf(d));
+      pupil->redraw();
+      EXPECT_EQ(names(), four);
+    } else {
+      pupil->key("Delete");
+      EXPECT_EQ(names(), (std::vector<String>{"New", "Full"}));
+      ASSERT_EQ(undoCount(), steps + 1);
+      undo();
+      EXPECT_EQ(names(), (std::vector<String>{"New", "Waxing", "Full"}));
+    }
+    page->layoutScale();
+    double x = line()->left();
+    for (const Ref<trovSegmentZone>& z : seg->zones()) {
+      EXPECT_DOUBLE_EQ(z->bounds->x(), x);
+      x += z->bounds->w();
+    }
+  }
+}
+
 TEST_F(ScalePagesOnCanvas, ZonesKeepTheirOwnColoursThroughASaveAndAReopen) {
   open("dlSZ");
   auto seg = cast<trovSegmentView>(page);
