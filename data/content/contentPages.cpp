@@ -196,6 +196,7 @@ void fillScale(const Ref<trovScaleView>& page, const Template& t, int language) 
     while (zones.size() < spec.zones.size()) {
       Ref<trovSegmentZone> zone = cast<trovSegmentZone>(segments->newAnyObject(make<pClassID>("ZOSG")));
       segments->newIDforObject(zone);
+      segments->giveNextColour(zone);
       segments->contentObjectInsert(zone, 0);
       zones = segments->zones();
     }

@@ -77,7 +77,7 @@ void trovScaleItem::linkStuff() {
   qelObject::linkStuff();
   if (!stuff) return;
   linkScaleItemPart(titlePart, "TITLE", 12, "xptx_nameItem", true);
-  linkScaleItemPart(descriptionPart, "DESCRIPTION", 10, String(), false);
+  linkScaleItemPart(descriptionPart, "DESCRIPTION", 10, "xptx_descItem", false);
   if (descriptionPart->src) {
     descriptionPart->src->setWrapAndWidth(160, true);
     descriptionPart->recalcIntern();
@@ -147,6 +147,12 @@ bool trovScaleItem::hasBeginText() {
   return beginPart && !Trim(beginPart->text()).empty();
 }
 
+bool trovScaleItem::showsDescription() const {
+  if (!descriptionPart) return false;
+  return partsShown || descriptionPart->inEdition ||
+         (descriptionPart->src && descriptionPart->src->length() > 0);
+}
+
 bool trovScaleItem::hasEndText() {
   return endPart && !Trim(endPart->text()).empty();
 }
@@ -167,7 +173,7 @@ Ref<bPoint> trovScaleItem::placeParts(double x, double y) {
     put(beginPart);
     if (beginPart) put(endPart);
   }
-  if (descriptionPart && (descriptionPart->src && descriptionPart->src->length() > 0)) put(descriptionPart);
+  if (showsDescription()) put(descriptionPart);
   if (picturePart && picturePart->picture()) {
     picturePart->moveTo(x + m, y + h);
     picturePart->recalcIntern();
@@ -271,7 +277,7 @@ void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
     globScale::drawPart(ev, view, finder, beginPart, apart, true, 1, 1, Color(0xFFFFFF));
     globScale::drawPart(ev, view, finder, endPart, apart, true, 1, 1, Color(0xFFFFFF));
   }
-  if (descriptionPart && descriptionPart->src && descriptionPart->src->length() > 0)
+  if (showsDescription())
     globScale::drawPart(ev, view, finder, descriptionPart, apart, false, 0, 1, itemFillColour);
   if (picturePart && (picturePart->picture() || picturePart->inEdition)) picturePart->draw(ev, view, finder);
 }

@@ -86,6 +86,9 @@ class trovScaleItem : public qelObject {
   bool hasEndText();
   // Whether the beginning part holds text.
   bool hasBeginText();
+  // Whether the description is placed and drawn: while it holds text, is edited, or the value parts show
+  // (its placeholder then shows where the pupil types).
+  bool showsDescription() const;
   // Places the parts in the box from its top-left corner; answers the box's size.
   Ref<bPoint> placeParts(double x, double y);
 

@@ -16,6 +16,7 @@
 #include "graphics/bGraphics.h"
 #include "scales/globScale.h"
 #include "scales/scaleEditorOrder.h"
+#include "scales/trovScaleView.h"
 #include "store/pPoint.h"
 #include "study/document/globTROV.h"
 
@@ -162,7 +163,13 @@ void trovScaleLine::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, 
   if (Ref<qelView> view = myView.lock()) view->action(ev, selfRef(this), command);
 }
 
+bool trovScaleLine::isPagesLine() {
+  Ref<trovScaleView> page = cast<trovScaleView>(myView.lock());
+  return !page || page->line().get() == this;
+}
+
 void trovScaleLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  if (!isPagesLine()) return;
   const double x0 = left(), len = length(), t = thickness(), y = axisY();
   const double top = y - t / 2;
   const bool apart = globScale::drawnApart(*this, view);
@@ -355,6 +362,7 @@ String trovNumericLine::readRange(double& firstValue, double& lastValue) {
 }
 
 void trovNumericLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  if (!isPagesLine()) return;
   trovScaleLine::draw(ev, view, finder);
   if (view) {
     // The right end is an arrow.
@@ -390,9 +398,11 @@ void trovSegmentLine::copyOwnParts(const Ref<trovScaleLine>& other) {
 }
 
 void trovSegmentLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  if (!isPagesLine()) return;
   // A bar across the band would hide the segments' names and take the clicks meant for them.
-  winFactory::drawTextEditorCompletly(ev, view, finder, titlePart, true, 4, 2, Color(0xFFFFFF));
-  if (endHandle && !(view && view->forPrinting)) endHandle->draw(ev, view, finder);
+  const bool apart = globScale::drawnApart(*this, view);
+  globScale::drawPart(ev, view, finder, titlePart, apart, true, 4, 2, Color(0xFFFFFF));
+  if (endHandle && !apart) endHandle->draw(ev, view, finder);
 }
 
 String trovSegmentLine::readRange(double& firstValue, double& lastValue) {

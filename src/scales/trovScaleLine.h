@@ -88,6 +88,8 @@ class trovScaleLine : public qelObject {
   double length() const { return lineSize ? lineSize->x : 800; }
   double thickness() const { return lineSize ? lineSize->y : 12; }
   double axisY() const { return loc ? loc->y : 0; }
+  // Whether the line is the one its page uses: a further line a file holds is kept but not drawn.
+  bool isPagesLine();
   // The bounds of the bar, the ticks and the parts under the ends, as last laid out.
   Ref<bRect> bounds = make<bRect>(0, 0, 0, 0);
   // The new length the handle proposes while it is dragged; 0 otherwise.

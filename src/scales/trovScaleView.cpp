@@ -506,12 +506,19 @@ bool trovScaleView::clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboar
 }
 
 bool trovScaleView::keyDown08127delete(const Ref<uiEvent>& ev, const String& key, Integer code) {
-  // The line is never deleted: its selection is dropped with a beep, the rest goes.
-  if (Ref<trovScaleLine> l = line(); l && l->isSelected) {
+  // A line is never deleted, nor a further one a file holds: their selection is dropped with a beep, the
+  // rest goes.
+  std::vector<Ref<trovScaleLine>> lines;
+  if (selection)
+    for (const Ref<uiSprite>& s : selection->spList)
+      if (Ref<trovScaleLine> l = cast<trovScaleLine>(s)) lines.push_back(l);
+  if (!lines.empty()) {
     beep();
-    l->setSelected(false);
-    if (selection) selection->remove(l);
-    if (!selection || selection->uBound() < 0) return true;
+    for (const Ref<trovScaleLine>& l : lines) {
+      l->setSelected(false);
+      selection->remove(l);
+    }
+    if (selection->uBound() < 0) return true;
   }
   return trovView::keyDown08127delete(ev, key, code);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "canvas/btnTool.h"
 #include "canvas/ui.h"
@@ -44,23 +45,33 @@ Ref<qelObject> trovSegmentView::newAnyObject(const Ref<pClassID>& code) {
 std::vector<Ref<trovSegmentZone>> trovSegmentView::zones() {
   content();
   orderTidy();
+  std::unordered_set<const trovSegmentZone*> onPage;
+  for (const Ref<uiSprite>& s : content()->spList)
+    if (auto z = cast<trovSegmentZone>(s)) onPage.insert(z.get());
   std::vector<Ref<trovSegmentZone>> out;
-  out.reserve(order_.size());
+  out.reserve(onPage.size());
   for (const auto& w : order_)
-    if (Ref<trovSegmentZone> z = w.lock()) out.push_back(z);
+    if (Ref<trovSegmentZone> z = w.lock(); z && onPage.count(z.get())) out.push_back(z);
   return out;
 }
 
 void trovSegmentView::orderTidy() {
-  // Zones that left the page leave the order; zones it lacks are appended in content order.
+  // A zone that left the page (deleted, or its insertion undone) keeps its place out of the band while
+  // an undo or a redo may bring it back there; zones the order lacks are appended in content order.
   std::unordered_map<const trovSegmentZone*, bool> onPage;
   for (const Ref<uiSprite>& s : content()->spList)
     if (auto z = cast<trovSegmentZone>(s)) onPage.emplace(z.get(), false);
+  std::unordered_set<const trovSegmentZone*> away;
   std::vector<WeakRef<trovSegmentZone>> kept;
   for (const auto& w : order_) {
     Ref<trovSegmentZone> z = w.lock();
-    auto found = z ? onPage.find(z.get()) : onPage.end();
-    if (found == onPage.end() || found->second) continue;
+    if (!z) continue;
+    auto found = onPage.find(z.get());
+    if (found == onPage.end()) {
+      if (away.insert(z.get()).second) kept.push_back(z);
+      continue;
+    }
+    if (found->second) continue;
     found->second = true;
     kept.push_back(z);
   }
@@ -111,7 +122,7 @@ void trovSegmentView::loadDefaultContent() {
     Ref<trovSegmentZone> zone = trovSegmentZone::create();
     zone->myView = selfRef(this);
     newIDforObject(zone);
-    zone->fill = scaleZonePalette[nextColour_++ % std::size(scaleZonePalette)];
+    giveNextColour(zone);
     contentObjectInsert(zone, 0);
     order_.push_back(zone);
   }
@@ -122,9 +133,14 @@ void trovSegmentView::linkLoadedContent() {
   trovScaleView::linkLoadedContent();
   orderFromLine();
   nextColour_ = Integer(order_.size());
+  // A zone keeps the colour its record holds; one whose record holds none takes the colour of its place.
   for (size_t k = 0; k < order_.size(); ++k)
-    if (Ref<trovSegmentZone> z = order_[k].lock())
-      z->fill = scaleZonePalette[k % std::size(scaleZonePalette)];
+    if (Ref<trovSegmentZone> z = order_[k].lock(); z && z->colourByOrder)
+      z->takeColour(scaleZonePalette[k % std::size(scaleZonePalette)]);
+}
+
+void trovSegmentView::giveNextColour(const Ref<trovSegmentZone>& zone) {
+  if (zone) zone->takeColour(scaleZonePalette[size_t(nextColour_++) % std::size(scaleZonePalette)]);
 }
 
 void trovSegmentView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) {
@@ -206,7 +222,7 @@ Ref<trovSegmentZone> trovSegmentView::addZone(const Ref<uiEvent>& ev) {
   if (selection && selection->uBound() == 0) after = cast<trovSegmentZone>(selection->getObj(0));
   Ref<trovSegmentZone> zone = trovSegmentZone::create();
   zone->myView = selfRef(this);
-  zone->fill = scaleZonePalette[nextColour_++ % std::size(scaleZonePalette)];
+  giveNextColour(zone);
   newIDforObject(zone);
   actionInsert(ev, zone, MU("undoNewZone"));
   // After the selected zone, else at the end.

@@ -16,6 +16,8 @@ class trovSegmentView : public trovScaleView {
   std::vector<Ref<trovSegmentZone>> zones();
   // Inserts a zone after the selected one, or at the end, with its undo, and opens its name.
   Ref<trovSegmentZone> addZone(const Ref<uiEvent>& ev);
+  // The palette's next colour, as new zones take them in turn.
+  void giveNextColour(const Ref<trovSegmentZone>& zone);
 
   Ref<qelObject> newAnyObject(const Ref<pClassID>& code) override;
   void loadDefaultContent() override;
@@ -40,7 +42,8 @@ class trovSegmentView : public trovScaleView {
   void giveDragState(const dragState& state) override;
 
  private:
-  // The zones' order, by their objects; rebuilt from the line's stored numbers when read.
+  // The zones' order, by their objects, with the places of zones an undo may bring back; rebuilt from the
+  // line's stored numbers when read.
   std::vector<WeakRef<trovSegmentZone>> order_;
   void orderFromLine();
   void orderTidy();

@@ -11,6 +11,7 @@
 #include "framework/view/qelView.h"
 #include "framework/view/trovHandle.h"
 #include "graphics/bGraphics.h"
+#include "graphics/paintStyle.h"
 #include "scales/globScale.h"
 #include "store/pPoint.h"
 #include "text/textPresenter.h"
@@ -23,7 +24,15 @@ Ref<trovSegmentZone> trovSegmentZone::create() {
   zone->namePart->resp = zone;
   zone->namePart->singleLineOnly = true;
   zone->sizeHandle = make<trovHandle>(zone, 8, 36, 0, theCursorUTILS::cursPick, theCursorUTILS::cursPickDrag);
+  zone->paintInfo = make<paintStyle>();
+  zone->takeColour(Color(0xBFD7EA));
   return zone;
+}
+
+void trovSegmentZone::takeColour(Color fill) {
+  if (paintStyle::isSharedDefault(paintInfo) || !paintInfo) paintInfo = make<paintStyle>(paintInfo);
+  paintInfo->set(Color(0x3A4A6A), fill, 1, false, false);
+  colourByOrder = false;
 }
 
 double trovSegmentZone::saneWidth(double v) {
@@ -41,6 +50,8 @@ Ref<pClassID> trovSegmentZone::myKind() {
 }
 
 void trovSegmentZone::linkStuff() {
+  // A record read from a file has its class already; a new one gets it now.
+  if (stuff) colourByOrder = !stuff->at("CLASS").isNil() && stuff->at("PAINTSTYLE").isNil();
   qelObject::linkStuff();
   if (!stuff) return;
   Ref<pPoint> size =
@@ -93,17 +104,14 @@ void trovSegmentZone::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, c
     finder->setFindColor(selfRef(this));
     finder->fillRect(bounds, 0, false);
   }
-  // The paint style's fill, once the pupil gave one; else the colour the zone took from the palette.
+  // Its paint style: a zone without fill shows the page, one without line has no frame.
   const bool apart = globScale::drawnApart(*this, view);
-  const Color shown = paintInfo && paintInfo->fillColor && paintInfo->fillColor->c != Color(0xFFFFFF)
-                          ? paintInfo->fillColor->c
-                          : fill;
+  const Color shown = paintInfo && paintInfo->fillColor ? paintInfo->fillColor->c : Color(0xFFFFFF);
   if (view) {
-    view->setForeColor(shown);
+    view->paintSettings(paintInfo);
     view->fillRect(bounds, 0, false);
-    view->setPen(1);
-    view->setForeColor(Color(0x3A4A6A));
     view->drawRect(bounds, 0, false);
+    view->paintSettings(nullptr);
     if (isSelected && !flyAround && !apart) winFactory::drawSelectionHalo(view, bounds, 3);
   }
   globScale::drawPart(ev, view, finder, namePart, apart, false, 0, 1, shown);
@@ -125,5 +133,5 @@ void trovSegmentZone::becomes(const Ref<qelObject>& other) {
     namePart->resp = selfRef(this);
   }
   zoneSize = make<bPoint>(zone->zoneSize->x, zone->zoneSize->y);
-  fill = zone->fill;
+  colourByOrder = zone->colourByOrder;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A zone of a segmented timeline: a named band ("NAME", centred) of its own size ("ZONESIZE", 200 x 36
-// for a new one, never narrower than 30) and paint style. The page sets the zones end to end in the line's
-// order; a zone's handle gives it a new width, and the zones after it follow.
+// for a new one, never narrower than 30) and paint style ("PAINTSTYLE": the colour the page gave it, or
+// the one the pupil chose). The page sets the zones end to end in the line's order; a zone's handle gives
+// it a new width, and the zones after it follow.
 
 #include "framework/objects/qelObject.h"
 
@@ -19,11 +20,14 @@ class trovSegmentZone : public qelObject {
   Ref<bRect> bounds = make<bRect>(0, 0, 200, 36);
   // The invisible handle at the right edge.
   Ref<trovHandle> sizeHandle;
-  Color fill{0xBFD7EA};
+  // Its record held no paint style (a file of an older program): the page gives it its colour by order.
+  bool colourByOrder = false;
   // The width the handle proposes while it is dragged; 0 otherwise.
   double draggedWidth = 0;
 
   static double saneWidth(double v);
+  // The fill the zone takes from the page's palette, with the frame of every new zone.
+  void takeColour(Color fill);
 
   // The name; the base's walk then gives the name alone.
   Ref<uiEditor> hasEditor() override;

@@ -1,7 +1,8 @@
 // The scale pages worked on the canvas as a pupil works them, through Qt's events: the item tool's press
 // above and below the line, the drag of an item between rows, the line's end handle, the zones of a
-// segmented timeline (added, resized, moved, deleted) and the items anchored to them, pastes, the values
-// that do not read, and each step undone exactly.
+// segmented timeline (added, resized, moved, deleted, their colours kept) and the items anchored to them,
+// pastes, the values that do not read, Tab through an item's parts, a further line a file holds, the page
+// as a picture and a print, and each step undone exactly.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,18 @@
 #include "canvas/theTools.h"
 #include "canvas/undoStack.h"
 #include "editing/bClipboard.h"
+#include "foundation/bColor.h"
 #include "foundation/bGContext.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
+#include "foundation/someParams.h"
+#include "framework/objects/globQEL.h"
 #include "framework/objects/qelBitmapObjectPart.h"
 #include "framework/objects/qelDateObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
 #include "framework/view/trovHandle.h"
+#include "graphics/bGraphics.h"
 #include "platform/Beep.h"
 #include "platform/DrawnTexts.h"
 #include "platform/Picture.h"
@@ -33,6 +38,7 @@
 #include "store/ddStuff.h"
 #include "store/pClassID.h"
 #include "store/pPlainString.h"
+#include "store/storeTestSupport.h"
 #include "study/document/studyDocumentSupport.h"
 #include "support/uiDriver.h"
 
@@ -45,6 +51,10 @@ using testSupport::Restore;
 
 class ScalePagesOnCanvas : public StudyDocuments {
  protected:
+  // The program reads stored paint styles from its start, as a zone's colour is.
+  storeTest::FactoriesGuard registry;
+  Restore<Integer> paintCode{globQEL::TYP_paintStyle};
+  bool paintStylesRead = (globQEL::initPaintPersistent(), true);
   Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
   Restore<Ref<toolScaleItem>> itemTool{globScale::PRIVtheScaleItemCreator, nullptr};
   Ref<scaleTest::scaleAnsweringDialog> dialog = make<scaleTest::scaleAnsweringDialog>();
@@ -90,10 +100,11 @@ class ScalePagesOnCanvas : public StudyDocuments {
     pupil->redraw();
   }
   // The texts one drawing of the canvas shows.
-  std::vector<String> textsShown() {
+  std::vector<String> textsShown() { return textsShown(*pupil); }
+  static std::vector<String> textsShown(uiDriver::Driver& eye) {
     std::vector<String> all;
     auto before = drawnTexts::watch([&](const DrawnText& t) { all.push_back(t.text); });
-    pupil->redraw();
+    eye.redraw();
     drawnTexts::watch(before);
     return all;
   }
@@ -112,6 +123,30 @@ class ScalePagesOnCanvas : public StudyDocuments {
   void closeEditing() {
     pupil->key("Escape");
     pupil->redraw();
+  }
+  // The records of the objects as the file holds them.
+  std::vector<std::vector<String>> recordsIn(const Ref<FolderItem>& file,
+                                             const std::vector<Integer>& numbers) {
+    Ref<ddDepot> saved = readStore(file);
+    std::vector<std::vector<String>> rows;
+    for (Integer n : numbers) rows.push_back(scaleTest::scaleRecordRows(saved, n));
+    return rows;
+  }
+  // The reopened document saved again, and closed: the file holds each record as it was.
+  void expectSavedAgainAsBefore(const Ref<trovDocument>& again, const Ref<FolderItem>& file,
+                                const std::vector<Integer>& numbers,
+                                const std::vector<std::vector<String>>& rows) {
+    again->setChanged(true);
+    ASSERT_TRUE(again->save());
+    EXPECT_EQ(recordsIn(file, numbers), rows);
+    again->theWindow()->CloseForQuit();
+  }
+  // The item laid out and shown, then clicked near its top with the select tool.
+  void clickItem(const Ref<trovScaleItem>& item) {
+    page->layoutScale();
+    pupil->redraw();
+    takeSelectTool();
+    pupil->click(px(item->box->x() + item->box->w() / 2), py(item->box->y() + 3));
   }
 };
 
@@ -400,10 +435,7 @@ TEST_F(ScalePagesOnCanvas, PastedTextsAndPicturesMakeOrFillItems) {
   EXPECT_TRUE(page->items()[1]->picturePart->picture());
   closeEditing();
   // With one item selected, the picture goes into it.
-  page->layoutScale();
-  pupil->redraw();
-  takeSelectTool();
-  pupil->click(px(half->box->x() + half->box->w() / 2), py(half->box->y() + 3));
+  clickItem(half);
   ASSERT_TRUE(half->isSelected);
   EXPECT_FALSE(half->picturePart->picture());
   ASSERT_TRUE(page->clipPaste(eventOf(d), clip(blue, String())));
@@ -553,9 +585,7 @@ TEST_F(ScalePagesOnCanvas, APageSavedReopenedShownAndSavedAgainKeepsEveryRecordA
       if (auto o = cast<qelObject>(s); o && o->pID()) numbers.push_back(o->pID()->no);
     ASSERT_GE(numbers.size(), page->items().size() + 3);
     Ref<FolderItem> file = saveAs(d, String(kind) + ".vyx");
-    Ref<ddDepot> saved = readStore(file);
-    std::vector<std::vector<String>> rows;
-    for (Integer n : numbers) rows.push_back(scaleTest::scaleRecordRows(saved, n));
+    const std::vector<std::vector<String>> rows = recordsIn(file, numbers);
     d->theWindow()->CloseForQuit();
 
     // Opened, the page shown (built and laid out), saved again.
@@ -566,12 +596,7 @@ TEST_F(ScalePagesOnCanvas, APageSavedReopenedShownAndSavedAgainKeepsEveryRecordA
     auto reopened = cast<trovScaleView>(again->currentView);
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->items().size(), 2u);
-    again->setChanged(true);
-    ASSERT_TRUE(again->save());
-    Ref<ddDepot> resaved = readStore(file);
-    for (size_t k = 0; k < numbers.size(); ++k)
-      EXPECT_EQ(scaleTest::scaleRecordRows(resaved, numbers[k]), rows[k]);
-    again->theWindow()->CloseForQuit();
+    expectSavedAgainAsBefore(again, file, numbers, rows);
   }
 }
 
@@ -691,6 +716,358 @@ TEST_F(ScalePagesOnCanvas, UnderAYearTheItemToolSnapsToTheNearestMonthOrDay) {
     EXPECT_EQ(item->beginPart->text(), c.begin);
     closeEditing();
   }
+}
+
+TEST_F(ScalePagesOnCanvas, AFurtherLineAFileHoldsIsKeptAndSavedButNeitherDrawnNorDeleted) {
+  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) {
+    SCOPED_TRACE(kind);
+    open(kind);
+    Ref<trovScaleLine> first = line();
+    // A second line, as a file may hold one, with a title of its own where the pupil would see it.
+    auto second = cast<trovScaleLine>(page->newAnyObject(first->myKind()));
+    ASSERT_TRUE(second);
+    page->newIDforObject(second);
+    second->titlePart->changeSrcData("Second line");
+    second->moveTo(first->left(), first->axisY() + 160);
+    page->contentObjectInsert(second, -1);
+    page->layoutScale();
+    EXPECT_EQ(page->line(), first);
+    EXPECT_FALSE(has(textsShown(), "Second line"));
+    EXPECT_NE(pupil->at(px(second->left() + 100), py(second->axisY())), Ref<uiSprite>(second));
+    // Everything selected and deleted: both lines stay, with a beep.
+    takeSelectTool();
+    page->selectAll(eventOf(d));
+    Beep::resetCount();
+    pupil->key("Delete");
+    EXPECT_EQ(Beep::count(), 1);
+    EXPECT_GE(page->content()->has(second), 0);
+    EXPECT_EQ(page->line(), first);
+
+    // Saved and reopened, the page uses its first line and keeps the second, record for record.
+    const Integer pageNo = page->pID(), firstNo = first->pID()->no, secondNo = second->pID()->no;
+    Ref<FolderItem> file = saveAs(d, String(kind) + "-two-lines.vyx");
+    const std::vector<std::vector<String>> rows = recordsIn(file, {secondNo});
+    d->theWindow()->CloseForQuit();
+    Ref<trovDocument> again = openDocument(file);
+    ASSERT_TRUE(again && !again->errorReadingDoc);
+    again->viewActivate(pageNo, nullptr, nullptr, nullptr);
+    uiDriver::Driver reader(again->theCanvas());
+    const std::vector<String> shown = textsShown(reader);
+    auto reopened = cast<trovScaleView>(again->currentView);
+    ASSERT_TRUE(reopened && reopened->line());
+    EXPECT_EQ(reopened->line()->pID()->no, firstNo);
+    EXPECT_FALSE(has(shown, "Second line"));
+    expectSavedAgainAsBefore(again, file, {secondNo}, rows);
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, TabWalksAnItemsTitleValuesAndCommentsEachShownWhereThePupilTypes) {
+  struct Case {
+    const char* kind;
+    // Typed into the parts after the title, in Tab's order; an empty text passes over the part.
+    std::vector<const char*> typed;
+    // The placeholders of the empty parts the item shows while it is selected.
+    std::vector<const char*> placeholders;
+    double value;  // the value the item stands at once typed; NAN: none
+  } cases[] = {
+      {"dlSH",
+       {"1918/11/11", "", "Signed in a railway car"},
+       {"xptx_fin00", "xptx_descItem"},
+       scaleValues::dateValue({1918, 11, 11})},
+      {"dlSN", {"0,5", "2", "A half and more"}, {"xptx_fin00", "xptx_descItem"}, 0.5},
+      // A flag of a segmented timeline shows its comments once they are open or hold text.
+      {"dlSZ", {"Seen all night"}, {}, NAN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    open(c.kind);
+    takeItemTool();
+    Ref<trovScaleItem> item = pressAt(line()->first + 0.1 * (line()->last - line()->first), -60);
+    ASSERT_TRUE(item);
+    pupil->type("Armistice");
+    closeEditing();
+    clickItem(item);
+    ASSERT_TRUE(item->isSelected);
+    std::vector<String> shown = textsShown();
+    for (const char* key : c.placeholders) EXPECT_TRUE(has(shown, MU(key))) << key;
+    // From the title, Tab walks the parts; each opens inside the item, where the typing shows.
+    pupil->doubleClick(px(item->titlePart->topX + 2), py(item->titlePart->topY + item->titlePart->topH / 2));
+    ASSERT_TRUE(item->titlePart->inEdition);
+    std::vector<Ref<uiTextEditor>> order{item->beginPart, item->endPart,
+                                         Ref<uiTextEditor>(item->descriptionPart)};
+    if (!item->beginPart) order = {Ref<uiTextEditor>(item->descriptionPart)};
+    ASSERT_EQ(order.size(), c.typed.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+      SCOPED_TRACE(k);
+      pupil->key("Tab");
+      pupil->redraw();
+      const Ref<uiTextEditor>& part = order[k];
+      ASSERT_TRUE(part->inEdition);
+      EXPECT_TRUE(item->box->contains(make<bPoint>(part->topX + 1, part->topY + 1)));
+      if (String(c.typed[k]).empty()) continue;
+      // What the press wrote there is typed over.
+      pupil->key("End");
+      for (size_t n = part->text().size(); n > 0; --n) pupil->key("Backspace");
+      pupil->type(c.typed[k]);
+      EXPECT_EQ(part->text(), c.typed[k]);
+    }
+    closeEditing();
+    page->selectClear(eventOf(d));
+    EXPECT_EQ(item->titlePart->text(), "Armistice");
+    shown = textsShown();
+    EXPECT_TRUE(has(shown, c.typed.back()));
+    // Unselected, the parts left empty fold away with their placeholders.
+    EXPECT_FALSE(has(shown, MU("xptx_fin00")));
+    if (!std::isnan(c.value)) {
+      EXPECT_NEAR(item->anchorX, line()->xOf(c.value), 1e-6);
+    }
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, APictureOrAPrintOfThePageShowsNoHandleHaloNorPlaceholder) {
+  const Color handle = mathAndGraphics::HSB(208, 65, 100);
+  auto handlePixels = [&](const Ref<Picture>& pic) {
+    Integer n = 0;
+    for (Integer y = 0; y < pic->Height(); ++y)
+      for (Integer x = 0; x < pic->Width(); ++x) n += pic->Graphics()->Pixel(x, y) == handle;
+    return n;
+  };
+  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) {
+    SCOPED_TRACE(kind);
+    open(kind);
+    takeSelectTool();
+    // The line selected: on the screen its end handle shows.
+    Ref<trovScaleLine> l = line();
+    page->selectAddAlone(l);
+    pupil->redraw();
+    std::vector<String> texts;
+    auto before = drawnTexts::watch([&](const DrawnText& t) { texts.push_back(t.text); });
+    Ref<Picture> pic = page->exportAsPNG(eventOf(d));
+    drawnTexts::watch(before);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(handlePixels(pic), 0);
+    EXPECT_FALSE(has(texts, MU("explicTitrePage")));
+    // A sheet printed from the page.
+    texts.clear();
+    Ref<Picture> sheet = Picture::create(900, 500, 32);
+    auto g = make<bGraphics>(sheet->Graphics(), make<bGContext>());
+    g->forPrinting = true;
+    g->setForeColor(Color(0xFFFFFF));
+    g->fillRect(0, 0, 900, 500, 0, false);
+    before = drawnTexts::watch([&](const DrawnText& t) { texts.push_back(t.text); });
+    page->printScaledIntoArea(eventOf(d), g, make<bRect>(10, 10, 880, 480), 2, 2);
+    drawnTexts::watch(before);
+    EXPECT_EQ(handlePixels(sheet), 0);
+    EXPECT_FALSE(has(texts, MU("explicTitrePage")));
+    EXPECT_TRUE(l->isSelected);
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, TheSegmentedLinesHandleScalesEveryZoneInProportionInOneUndoStep) {
+  open("dlSZ");
+  auto seg = cast<trovSegmentView>(page);
+  std::vector<Ref<trovSegmentZone>> zones = seg->zones();
+  ASSERT_EQ(zones.size(), 3u);
+  zones[1]->zoneSize->x = 100;
+  zones[2]->zoneSize->x = 300;
+  page->layoutScale();
+  pupil->redraw();
+  ASSERT_DOUBLE_EQ(line()->length(), 600);
+  const Ref<bRect> h = line()->endHandle->bounds;
+  const double grabX = h->x() + h->w() / 2 + 1, grabY = h->y() + h->h() / 2;
+  const size_t steps = undoCount();
+  pupil->drag(px(grabX), py(grabY), px(grabX + 300), py(grabY));
+  page->layoutScale();
+  const double tolerance = 2.0 / page->ctx->z;
+  EXPECT_NEAR(line()->length(), 900, tolerance);
+  EXPECT_NEAR(zones[0]->zoneSize->x, 300, tolerance);
+  EXPECT_NEAR(zones[1]->zoneSize->x, 150, tolerance);
+  EXPECT_NEAR(zones[2]->zoneSize->x, 450, tolerance);
+  EXPECT_DOUBLE_EQ(zones[2]->bounds->x() + zones[2]->bounds->w(), line()->left() + line()->length());
+  EXPECT_EQ(undoCount(), steps + 1);
+  EXPECT_EQ(undoText(), MU("undoResizeLINE"));
+  undo();
+  page->layoutScale();
+  EXPECT_DOUBLE_EQ(zones[0]->zoneSize->x, 200);
+  EXPECT_DOUBLE_EQ(zones[1]->zoneSize->x, 100);
+  EXPECT_DOUBLE_EQ(zones[2]->zoneSize->x, 300);
+  EXPECT_DOUBLE_EQ(line()->length(), 600);
+}
+
+TEST_F(ScalePagesOnCanvas, AFlagDroppedOnAnotherZoneIsAnchoredThereAndFollowsItsZoneWhenTheZoneMoves) {
+  open("dlSZ");
+  auto seg = cast<trovSegmentView>(page);
+  std::vector<Ref<trovSegmentZone>> zones = seg->zones();
+  ASSERT_EQ(zones.size(), 3u);
+  takeItemTool();
+  const Ref<bRect> first = zones[0]->bounds;
+  pupil->click(px(first->x() + first->w() / 2), py(first->y() - 10));
+  closeEditing();
+  ASSERT_EQ(page->items().size(), 1u);
+  Ref<trovScaleItem> flag = page->items()[0];
+  ASSERT_EQ(flag->zoneNumber, zones[0]->pID()->no);
+  const double fractionBefore = flag->place->x;
+
+  // Dragged along the band to a quarter of the third zone.
+  clickItem(flag);
+  ASSERT_TRUE(flag->isSelected);
+  const Ref<bRect> third = zones[2]->bounds;
+  const double dx = third->x() + third->w() / 4 - flag->box->x();
+  const Integer x = px(flag->box->x() + flag->box->w() / 2), y = py(flag->box->y() + flag->box->h() / 2);
+  const size_t steps = undoCount();
+  pupil->drag(x, y, x + Integer(std::lround(dx * page->ctx->z)), y, 20);
+  page->layoutScale();
+  EXPECT_EQ(undoCount(), steps + 1);
+  EXPECT_EQ(flag->zoneNumber, zones[2]->pID()->no);
+  EXPECT_NEAR(flag->place->x, 0.25, 2.0 / page->ctx->z / third->w());
+
+  // The third zone dragged to the front of the band: the flag goes with it.
+  pupil->click(px(third->x() + 30), py(third->y() + 5));
+  ASSERT_TRUE(zones[2]->isSelected);
+  pupil->drag(px(third->x() + 30), py(third->y() + 5), px(first->x() + 10), py(third->y() + 5));
+  page->layoutScale();
+  ASSERT_EQ(seg->zones().front(), zones[2]);
+  EXPECT_NEAR(flag->anchorX, zones[2]->bounds->x() + flag->place->x * zones[2]->bounds->w(), 1e-6);
+  EXPECT_LT(flag->anchorX, zones[2]->bounds->x() + zones[2]->bounds->w());
+
+  // Each step undone in one: the band's order, then the flag's zone and place.
+  undo();
+  page->layoutScale();
+  EXPECT_EQ(seg->zones(), zones);
+  undo();
+  page->layoutScale();
+  EXPECT_EQ(flag->zoneNumber, zones[0]->pID()->no);
+  EXPECT_DOUBLE_EQ(flag->place->x, fractionBefore);
+}
+
+TEST_F(ScalePagesOnCanvas, AZoneBroughtBackByAnUndoOrARedoTakesItsPlaceInTheBand) {
+  struct Case {
+    const char* what;
+    bool added;  // else deleted
+  } cases[] = {{"added after the second zone, undone, redone", true},
+               {"the second zone deleted, undone", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open("dlSZ");
+    auto seg = cast<trovSegmentView>(page);
+    const char* given[] = {"New", "Waxing", "Full"};
+    for (size_t k = 0; k < 3; ++k) seg->zones()[k]->namePart->changeSrcData(given[k]);
+    auto names = [&] {
+      std::vector<String> out;
+      for (const Ref<trovSegmentZone>& z : seg->zones()) out.push_back(z->namePart->text());
+      return out;
+    };
+    page->layoutScale();
+    pupil->redraw();
+    takeSelectTool();
+    Ref<trovSegmentZone> second = seg->zones()[1];
+    pupil->click(px(second->bounds->x() + 20), py(second->bounds->y() + 5));
+    ASSERT_TRUE(second->isSelected);
+    const size_t steps = undoCount();
+    if (c.added) {
+      pupil->click(pupil->byTip(MU("ro +zone")));
+      closeEditing();
+      ASSERT_EQ(seg->zones().size(), 4u);
+      seg->zones()[2]->namePart->changeSrcData("Waning");
+      const std::vector<String> four{"New", "Waxing", "Waning", "Full"};
+      EXPECT_EQ(names(), four);
+      ASSERT_EQ(undoCount(), steps + 1);
+      undo();
+      EXPECT_EQ(names(), (std::vector<String>{"New", "Waxing", "Full"}));
+      undos::doRedo(eventOf(d));
+      pupil->redraw();
+      EXPECT_EQ(names(), four);
+    } else {
+      pupil->key("Delete");
+      EXPECT_EQ(names(), (std::vector<String>{"New", "Full"}));
+      ASSERT_EQ(undoCount(), steps + 1);
+      undo();
+      EXPECT_EQ(names(), (std::vector<String>{"New", "Waxing", "Full"}));
+    }
+    page->layoutScale();
+    double x = line()->left();
+    for (const Ref<trovSegmentZone>& z : seg->zones()) {
+      EXPECT_DOUBLE_EQ(z->bounds->x(), x);
+      x += z->bounds->w();
+    }
+  }
+}
+
+TEST_F(ScalePagesOnCanvas, ZonesKeepTheirOwnColoursThroughASaveAndAReopen) {
+  open("dlSZ");
+  auto seg = cast<trovSegmentView>(page);
+  // The colour each zone shows, away from its frame and its name.
+  auto colours = [](uiDriver::Driver& eye, const Ref<trovSegmentView>& p) {
+    eye.redraw();
+    std::vector<Color> out;
+    for (const Ref<trovSegmentZone>& z : p->zones()) {
+      const Integer x = Integer(std::lround((z->bounds->x() + 6) * p->ctx->z + p->ctx->sx));
+      const Integer y = Integer(std::lround((z->bounds->y() + 4) * p->ctx->z + p->ctx->sy));
+      out.push_back(eye.probe({x, y, 6, 4}).dominant());
+    }
+    return out;
+  };
+  // A new page's three zones, each in its colour.
+  const std::vector<Color> fresh = colours(*pupil, seg);
+  // "zone+" with the second zone selected: the new zone, third in the band, takes the palette's fourth
+  // colour.
+  takeSelectTool();
+  Ref<trovSegmentZone> second = seg->zones()[1];
+  pupil->click(px(second->bounds->x() + 20), py(second->bounds->y() + 5));
+  ASSERT_TRUE(second->isSelected);
+  pupil->click(pupil->byTip(MU("ro +zone")));
+  closeEditing();
+  std::vector<Ref<trovSegmentZone>> zones = seg->zones();
+  ASSERT_EQ(zones.size(), 4u);
+  ASSERT_NE(zones[2], second);
+  // The pupil gives the first zone a fill of their own, as the style panel does.
+  const Color chosen(0xCC3333);
+  auto style = make<someParams>();
+  style->setValue("fillColor", Variant(Ref<Object>(make<bColor>(chosen))));
+  zones[0]->styleApply(eventOf(d), style);
+  page->selectClear(eventOf(d));
+  page->layoutScale();
+  const std::vector<Color> shown = colours(*pupil, seg);
+  EXPECT_EQ(shown[0], chosen);
+  for (size_t k = 1; k < shown.size(); ++k)
+    for (size_t j = 0; j < k; ++j) EXPECT_NE(shown[k], shown[j]) << k << " " << j;
+  std::vector<Integer> numbers;
+  for (const Ref<trovSegmentZone>& z : zones) numbers.push_back(z->pID()->no);
+  const Integer pageNo = page->pID();
+  Ref<FolderItem> file = saveAs(d, "colours.vyx");
+  const std::vector<std::vector<String>> rows = recordsIn(file, numbers);
+  d->theWindow()->CloseForQuit();
+
+  Ref<trovDocument> again = openDocument(file);
+  ASSERT_TRUE(again && !again->errorReadingDoc);
+  again->viewActivate(pageNo, nullptr, nullptr, nullptr);
+  uiDriver::Driver reader(again->theCanvas());
+  auto reopened = cast<trovSegmentView>(again->currentView);
+  ASSERT_TRUE(reopened);
+  reader.redraw();
+  EXPECT_EQ(colours(reader, reopened), shown);
+  again->setChanged(true);
+  ASSERT_TRUE(again->save());
+  EXPECT_EQ(recordsIn(file, numbers), rows);
+  // Records that hold no paint style, as an older program wrote them.
+  for (const Ref<trovSegmentZone>& z : reopened->zones()) z->stuff->remove("PAINTSTYLE");
+  again->setChanged(true);
+  ASSERT_TRUE(again->save());
+  again->theWindow()->CloseForQuit();
+
+  // Opened, they take the palette's colours by their places, as a new page's zones do.
+  Ref<trovDocument> older = openDocument(file);
+  ASSERT_TRUE(older && !older->errorReadingDoc);
+  older->viewActivate(pageNo, nullptr, nullptr, nullptr);
+  uiDriver::Driver olderEye(older->theCanvas());
+  auto olderPage = cast<trovSegmentView>(older->currentView);
+  ASSERT_TRUE(olderPage);
+  const std::vector<Color> byPlace = colours(olderEye, olderPage);
+  older->theWindow()->CloseForQuit();
+  ASSERT_EQ(byPlace.size(), 4u);
+  ASSERT_EQ(fresh.size(), 3u);
+  for (size_t k = 0; k < fresh.size(); ++k) EXPECT_EQ(byPlace[k], fresh[k]) << k;
+  for (size_t k = 0; k < 3; ++k) EXPECT_NE(byPlace[3], byPlace[k]) << k;
 }
 
 }  // namespace scaleCanvas
