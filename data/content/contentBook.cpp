@@ -242,7 +242,7 @@ const std::vector<Category>& library() {
               -330, 220, 70),
         scale({"The French Revolution", "La Révolution française"}, "dlSH",
               {"1789",
-               "1799",
+               "1800",
                {},
                {{{"The Estates-General meet", "Ouverture des états généraux"},
                  "1789/5/5",

@@ -282,9 +282,10 @@ String trovTimeline::readRange(double& firstValue, double& lastValue) {
   const auto a = scaleValues::readDate(firstDatePart->text());
   const auto b = scaleValues::readDate(lastDatePart->text());
   if (!a || !b) return "errDATEformat";
+  // The line's ends stand at their dates: "1900" to "2000" ends at 2000's first day, where its last tick
+  // stands. Only an item's end written as a year runs to that year's end.
   firstValue = scaleValues::dateValue(*a);
-  // A last date written as a year alone runs to that year's end.
-  lastValue = scaleValues::dateValue(*b, true);
+  lastValue = scaleValues::dateValue(*b);
   if (!(firstValue < lastValue)) return "errDATEinverted";
   return String();
 }

@@ -210,14 +210,14 @@ TEST_P(ScalePages, Session) {
                                  "La Révolution française, des états généraux au coup d'État du 18 brumaire");
   typeInto(s, d, time->titlePart, longTitle);
   typeInto(s, d, time->firstDatePart, "1789");
-  typeInto(s, d, time->lastDatePart, "1799");
+  typeInto(s, d, time->lastDatePart, "1800");
   clickAway(s, d);
   timeline->layoutScale();
   EXPECT_EQ(time->titlePart->text(), longTitle);
   EXPECT_EQ(timeline->myTitle(), longTitle);
   ASSERT_TRUE(time->rangeValid) << time->errorKey;
   EXPECT_DOUBLE_EQ(time->first, 1789);
-  // A last date written as a year runs to that year's end.
+  // The line ends at its last date, the first day of that year.
   EXPECT_DOUBLE_EQ(time->last, 1800);
   s.look("scales-timeline-range-" + edition);
 
@@ -466,7 +466,7 @@ TEST_P(ScalePages, Session) {
   const std::vector<String> lines = Split(exported, "\n");
   size_t range = lines.size(), first = lines.size(), span = lines.size();
   for (size_t k = 0; k < lines.size(); ++k) {
-    if (lines[k] == "1789 - 1799") range = k;
+    if (lines[k] == "1789 - 1800") range = k;
     if (lines[k].rfind("1789-07-14\t", 0) == 0) first = k;
     if (lines[k].rfind("1793-09-05 - 1794-07-28\t", 0) == 0) span = k;
   }

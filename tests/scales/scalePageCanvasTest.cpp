@@ -211,6 +211,33 @@ TEST_F(ScalePagesOnCanvas, TheItemToolAddsAPointAboveAndASpanBelowSnappedAndOpen
   }
 }
 
+// The line's ends stand at the dates under them: the middle of a new timeline is 1950, its right end
+// 2000, and a line from a year to the same year is inverted.
+TEST_F(ScalePagesOnCanvas, ATimelinesEndsStandAtTheDatesWrittenUnderThem) {
+  open("dlSH");
+  takeItemTool();
+  Ref<trovScaleLine> l = line();
+  const struct {
+    double x;
+    const char* begin;
+  } presses[] = {{l->left() + l->length() / 2, "1950"}, {l->left() + l->length() - 1, "2000"}};
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.begin);
+    if (theTools::curTool() != Ref<uiSprite>(globScale::theScaleItemCreator())) takeItemTool();
+    const size_t before = page->items().size();
+    pupil->click(px(press.x), py(l->axisY() - 60));
+    ASSERT_EQ(page->items().size(), before + 1);
+    EXPECT_EQ(page->items().back()->beginPart->text(), press.begin);
+    closeEditing();
+  }
+  double first = 0, last = 0;
+  EXPECT_EQ(l->readRange(first, last), "");
+  EXPECT_EQ(first, 1900);
+  EXPECT_EQ(last, 2000);
+  cast<trovTimeline>(l)->lastDatePart->changeSrcData("1900");
+  EXPECT_EQ(l->readRange(first, last), "errDATEinverted");
+}
+
 TEST_F(ScalePagesOnCanvas, APressOnAnItemWithTheItemToolSelectsItAndAddsNothing) {
   open("dlSH");
   takeItemTool();
@@ -384,7 +411,7 @@ TEST_F(ScalePagesOnCanvas, AnItemThatDoesNotReadIsParkedAndOneOutsideTheRangeIsD
   } cases[] = {
       {"soon", "", true, 0, false, false, false, 1900},
       {"1850", "", false, -1, false, false, false, 1900},
-      {"2100", "", false, 1, false, false, false, 2001},
+      {"2100", "", false, 1, false, false, false, 2000},
       {"1950", "2300", false, 1, true, true, false, 1950},
       {"1950", "1940", false, 0, false, false, true, 1950},
       {"1800", "1900", false, -1, true, false, false, 1900},
