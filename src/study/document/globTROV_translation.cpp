@@ -155,7 +155,7 @@ std::span<const Row> rows() {
       {"HYPERpgNotFound", "Cannot find this page: ", "Impossible de trouver cette page\u00A0: "},
       {"VIEWpgNotFound", "Impossible to find this page: ", "Impossible de trouver cette page\u00A0: "},
       {"ProjectUnknown", "Project unknown", "Projet inconnu"},
-      {"errDATEformat", "Use this format: AAAA-MM-DD", "Utiliser le format\u00A0: AAAA-MM-JJ"},
+      {"errDATEformat", "Use this format: YYYY-MM-DD", "Utiliser le format\u00A0: AAAA-MM-JJ"},
       {"errDATEinverted", "The Beginning date must be before the End date",
        "La date de début doit être antérieure à la date de fin"},
       {"errRANGE", "The End must be higher than the Beginning", "La fin doit être plus grande que le début"},
@@ -169,7 +169,7 @@ std::span<const Row> rows() {
       // The index's narrow columns: the kind of each page, and the tick the pupil gives a page done.
       {"idxColKind", "Kind", "Type"},
       {"idxColDone", "\u2713", "\u2713"},
-      {"AAAA-MM-JJ", "AAAA-MM-DD", "AAAA-MM-JJ"},
+      {"AAAA-MM-JJ", "YYYY-MM-DD", "AAAA-MM-JJ"},
       {"Début, AAAA-MM-JJ", "Beginning", "Début"},
       {"Fin, AAAA-MM-JJ", "End", "Fin"},
       {"dim", "Sunday", "Dimanche"},

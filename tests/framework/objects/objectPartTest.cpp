@@ -207,7 +207,7 @@ TEST_F(Parts, ABoundDatePartParsesItsStoredTextAndShowsTheExpectedForm) {
     Integer lang;
     const char* form;
   };
-  for (const Case& c : {Case{0, "AAAA-MM-DD"}, Case{1, "AAAA-MM-JJ"}}) {
+  for (const Case& c : {Case{0, "YYYY-MM-DD"}, Case{1, "AAAA-MM-JJ"}}) {
     SCOPED_TRACE(c.form);
     generalUtils::theApplicationLanguage = c.lang;
     auto d = part<qelDateObjectPart>();
@@ -218,7 +218,7 @@ TEST_F(Parts, ABoundDatePartParsesItsStoredTextAndShowsTheExpectedForm) {
     ASSERT_TRUE(d->explicText);
     EXPECT_EQ(d->explicText->tData, c.form);
     EXPECT_EQ(generalUtils::MU("errDATEformat"),
-              c.lang == 0 ? "Use this format: AAAA-MM-DD" : "Utiliser le format\u00A0: AAAA-MM-JJ");
+              c.lang == 0 ? "Use this format: YYYY-MM-DD" : "Utiliser le format\u00A0: AAAA-MM-JJ");
   }
 }
 

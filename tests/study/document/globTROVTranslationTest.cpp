@@ -87,8 +87,8 @@ TEST_F(globTROVTranslation, TextsInBothLanguages) {
       {"defProjDesc", "|K|To do|0", "|K|À faire|0"},
       {"R", "A", "R"},
       {"Q", "Q", "Q"},
-      {"AAAA-MM-JJ", "AAAA-MM-DD", "AAAA-MM-JJ"},
-      {"errDATEformat", "Use this format: AAAA-MM-DD", "Utiliser le format\u00A0: AAAA-MM-JJ"},
+      {"AAAA-MM-JJ", "YYYY-MM-DD", "AAAA-MM-JJ"},
+      {"errDATEformat", "Use this format: YYYY-MM-DD", "Utiliser le format\u00A0: AAAA-MM-JJ"},
       // The trailing blank is part of the key.
       {"intoFolder ", "Move into ", "Déplacer dans "},
       {"intoFolder", "intoFolder", "intoFolder"},
