@@ -195,7 +195,7 @@ bool trovTopoView::laysOutCopiedBoxLater(const Ref<trovBox>& box) {
   return true;
 }
 
-bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& insert) {
+bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& insert, bool placeAtEnd) {
   if (copiedLinks_) return insert();
   std::vector<Ref<trovLink>> links;
   std::vector<Ref<trovBox>> boxes;
@@ -216,6 +216,7 @@ bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& inser
     copiedBoxes_ = &boxes;
     done = insert();
   }
+  if (!placeAtEnd) return done;
   // A layout depends on the box's state and place only, not on the layouts before it: laid out once,
   // where it ends up, a copy is what laying it out when cloned, bound and moved made of it.
   for (const Ref<trovBox>& box : boxes) box->recalcIntern();
@@ -223,6 +224,16 @@ bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& inser
   // their box: placed once, where it ends up.
   for (const Ref<trovLink>& link : links) link->recalcIntern(true);
   return done;
+}
+
+// The copies a cut or a copy puts on the clipboard keep the state of their sources: nothing draws them
+// there, and a paste lays out and places its own copies of them where these go.
+bool trovTopoView::clipCopy(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  return withCopiedLinksPlacedAtEnd([&] { return trovView::clipCopy(ev, clip); }, false);
+}
+
+bool trovTopoView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  return withCopiedLinksPlacedAtEnd([&] { return trovView::clipCut(ev, clip); }, false);
 }
 
 bool trovTopoView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
