@@ -203,9 +203,8 @@ class DiagramGrowth : public linkTest::Links {
         topo->contentObjectInsert(l, -1);
       }
   }
-  // A page of n counting boxes and n counting links, link i joining box i to box 3i + 1; the boxes in
-  // sources.
-  std::vector<Ref<trovBox>> countingBoxesAndLinks(int n) {
+  // A page of n counting boxes on a grid, of three styles and two lengths of text.
+  std::vector<Ref<trovBox>> countingBoxes(int n) {
     topo->selectClear(ev);
     topo->content()->removeAll();
     std::vector<Ref<trovBox>> sources;
@@ -223,6 +222,11 @@ class DiagramGrowth : public linkTest::Links {
       write(b, "Box " + std::to_string(i) + (i % 2 ? " with a longer text that wraps" : ""), ev);
       sources.push_back(b);
     }
+    return sources;
+  }
+  // The same boxes joined by n counting links, link i joining box i to box 3i + 1, every other one curved.
+  void countingBoxesAndLinks(int n) {
+    const std::vector<Ref<trovBox>> sources = countingBoxes(n);
     for (int i = 0; i < n; ++i) {
       const Ref<trovBox>& from = sources[size_t(i)];
       const Ref<trovBox>& to = sources[size_t((i * 3 + 1) % n)];
@@ -239,7 +243,6 @@ class DiagramGrowth : public linkTest::Links {
       l->recalcIntern(true);
       topo->contentObjectInsert(l, -1);
     }
-    return sources;
   }
   Integer links() const {
     Integer count = 0;
@@ -446,23 +449,7 @@ TEST_F(DiagramGrowth, APasteOrADuplicateLaysOutEachCopiedBoxOnceWhereItGoes) {
     SCOPED_TRACE(c.name);
     for (int n : {10, 40}) {
       SCOPED_TRACE(n);
-      topo->selectClear(ev);
-      topo->content()->removeAll();
-      std::vector<Ref<trovBox>> sources;
-      for (int i = 0; i < n; ++i) {
-        auto b = make<growthCountingBox>();
-        b->Constructor(topo, "rect");
-        topo->newIDforObject(b);
-        b->moveTo(160.0 * (i % 10), 110.0 * (i / 10));
-        // Styles of other hook counts than the rectangle the copies start as.
-        if (i % 3 != 0) {
-          b->changeBoxStyle(i % 3 == 1 ? "decision" : "ellipse");
-          b->recalcIntern();
-        }
-        topo->contentObjectInsert(b, -1);
-        write(b, "Box " + std::to_string(i) + (i % 2 ? " with a longer text that wraps" : ""), ev);
-        sources.push_back(b);
-      }
+      const std::vector<Ref<trovBox>> sources = countingBoxes(n);
       for (int i = 0; i < n; ++i)
         topo->contentObjectInsert(join(sources[size_t(i)], sources[size_t((i * 3 + 1) % n)]), -1);
       topo->selectAll(ev);
