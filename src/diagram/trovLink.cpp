@@ -97,11 +97,14 @@ void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
     linkStyleName = make<pPlainString>(globTopoStyle::currLinkStyle);
     arrowStyleName[0] = make<pPlainString>(globTopoStyle::currFootArrow);
     arrowStyleName[1] = make<pPlainString>(globTopoStyle::currHeadArrow);
-    updateLineStyle();
-    updateArrowStyle(0);
-    updateArrowStyle(1);
+    // A copy takes its styles from its source.
+    if (!labelCopied_) {
+      updateLineStyle();
+      updateArrowStyle(0);
+      updateArrowStyle(1);
+    }
   }
-  // A link being read has no heads yet: placing it, once bound, builds them.
+  // A link being read or copied has no heads yet: placing it builds them.
   for (size_t i = 0; i < 2; ++i) {
     fleche[i] = make<bShape>();
     if (arrowStyle[i]) arrowStyle[i]->calcArrowShape(fleche[i]);
@@ -262,7 +265,9 @@ void trovLink::becomes(const Ref<trovLink>& other) {
   arrowStyleName[0]->text = other->arrowStyleName[0]->text;
   arrowStyleName[1]->text = other->arrowStyleName[1]->text;
   // The shared styles follow the names now rather than at the binding, so that an unbound copy already
-  // draws as its source.
+  // draws as its source: the source's own, unless its names have changed since it looked them up.
+  linkStyle = other->linkStyle;
+  arrowStyle = other->arrowStyle;
   updateLineStyle();
   updateArrowStyle(0);
   updateArrowStyle(1);

@@ -152,6 +152,8 @@ class trovTopoView : public trovView, public propABLE {
   // The same for a box copied there: true when the page takes it, and then lays it out once at the end,
   // where it goes, rather than when it is cloned, bound and moved.
   bool laysOutCopiedBoxLater(const Ref<trovBox>& box);
+  bool clipCopy(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
+  bool clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
   bool clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) override;
   bool clipDuplicate(const Ref<uiEvent>& ev) override;
   // Boxes pasted again land beside the last copies, not over them.
@@ -191,7 +193,9 @@ class trovTopoView : public trovView, public propABLE {
   std::vector<Ref<trovLink>>* copiedLinks_ = nullptr;
   // The copied boxes waiting for their layout at the same end.
   std::vector<Ref<trovBox>>* copiedBoxes_ = nullptr;
-  bool withCopiedLinksPlacedAtEnd(const std::function<bool()>& insert);
+  // Runs insert with the copies it makes waiting; at its end they are laid out and placed where they are,
+  // or, without placeAtEnd, left as their sources were.
+  bool withCopiedLinksPlacedAtEnd(const std::function<bool()>& insert, bool placeAtEnd = true);
   std::shared_ptr<KeptDrawing> keptDrawing_;
   std::shared_ptr<KeptDrawing> keptFinderDrawing_;
 };

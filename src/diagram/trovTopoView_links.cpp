@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -26,6 +28,17 @@ bool trovTopoView::isLinkObject(const Ref<qelObject>& obj) {
 }
 
 namespace {
+// The object as a T, nil when it is none. The plain boxes and links of a copy are told apart without a
+// search of their class trees, which a copy would make twice for each of its objects.
+template <class T>
+Ref<T> copyAs(const Ref<Object>& object) {
+  const Object* held = object.get();
+  if (!held) return nullptr;
+  if (typeid(*held) == typeid(T)) return Ref<T>(std::static_pointer_cast<T>(object.shared()));
+  if (typeid(*held) == typeid(trovBox) || typeid(*held) == typeid(trovLink)) return nullptr;
+  return cast<T>(object);
+}
+
 // What a re-placing of a link reads back of its own earlier placing: the ends, their hooks and places on
 // their boxes, and the axis it chose.
 struct linkPlacement {
@@ -167,20 +180,19 @@ void trovTopoView::withLinksRecalcAtEnd(const std::function<void()>& change) {
 
 void trovTopoView::contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& copy) {
   trovView::contentCloneRegister(source, copy);
-  if (Ref<trovBox> box = cast<trovBox>(copy))
-    if (currentTitleBox && source.get() == static_cast<qelObject*>(currentTitleBox.get()))
-      box->iWillBeTheTitle = true;
+  if (currentTitleBox && source.get() == static_cast<qelObject*>(currentTitleBox.get()))
+    if (Ref<trovBox> box = cast<trovBox>(copy)) box->iWillBeTheTitle = true;
 }
 
 void trovTopoView::contentCloneUpdate() {
   // The copies are walked in the table's order, without a list of its keys made first.
   if (contentCloning)
     for (Integer i = 0; i < contentCloning->Count(); ++i) {
-      Ref<trovLink> link = cast<trovLink>(contentCloning->valueAt(i).objectValue());
+      Ref<trovLink> link = copyAs<trovLink>(contentCloning->valueAt(i).objectValue());
       if (!link) continue;
       for (size_t i = 0; i < 2; ++i)
         if (link->linkedObjectRef[i])
-          link->linkedObjectRef[i] = cast<trovBox>(contentCloneReplace(link->linkedObjectRef[i]));
+          link->linkedObjectRef[i] = copyAs<trovBox>(contentCloneReplace(link->linkedObjectRef[i]));
       if (copiedLinks_)
         copiedLinks_->push_back(link);
       else
@@ -195,7 +207,7 @@ bool trovTopoView::laysOutCopiedBoxLater(const Ref<trovBox>& box) {
   return true;
 }
 
-bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& insert) {
+bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& insert, bool placeAtEnd) {
   if (copiedLinks_) return insert();
   std::vector<Ref<trovLink>> links;
   std::vector<Ref<trovBox>> boxes;
@@ -216,6 +228,7 @@ bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& inser
     copiedBoxes_ = &boxes;
     done = insert();
   }
+  if (!placeAtEnd) return done;
   // A layout depends on the box's state and place only, not on the layouts before it: laid out once,
   // where it ends up, a copy is what laying it out when cloned, bound and moved made of it.
   for (const Ref<trovBox>& box : boxes) box->recalcIntern();
@@ -223,6 +236,16 @@ bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& inser
   // their box: placed once, where it ends up.
   for (const Ref<trovLink>& link : links) link->recalcIntern(true);
   return done;
+}
+
+// The copies a cut or a copy puts on the clipboard keep the state of their sources: nothing draws them
+// there, and a paste lays out and places its own copies of them where these go.
+bool trovTopoView::clipCopy(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  return withCopiedLinksPlacedAtEnd([&] { return trovView::clipCopy(ev, clip); }, false);
+}
+
+bool trovTopoView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  return withCopiedLinksPlacedAtEnd([&] { return trovView::clipCut(ev, clip); }, false);
 }
 
 bool trovTopoView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {

@@ -1,5 +1,7 @@
 #include "foundation/bShape.h"
 
+#include <algorithm>
+
 #include "foundation/beziers.h"
 #include "foundation/trace.h"
 #include "graphics/bGraphics.h"
@@ -106,6 +108,17 @@ void bShape::calcBezier(Integer resolution) {
   polygon.assign(1, 0.0);
   bool previousCurved = false;
   size_t n = lineTemp.size();
+  // A new shape takes its whole polygon at once, instead of growing it a curve point at a time.
+  size_t values = 1;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const bool curved = lineTemp[i]->h2 != nullptr || lineTemp[i + 1]->h1 != nullptr;
+    const size_t points = curved ? size_t(std::max<Integer>(resolution, 1)) + (i + 2 == n ? 1 : 0)
+                                 : (i == 0 || previousCurved ? 2 : 1);
+    values += 2 * points;
+    previousCurved = curved;
+  }
+  polygon.reserve(values);
+  previousCurved = false;
   for (size_t i = 0; i + 1 < n; ++i) {
     const Ref<bPointplex>& a = lineTemp[i];
     const Ref<bPointplex>& b = lineTemp[i + 1];

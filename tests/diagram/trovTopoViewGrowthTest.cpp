@@ -11,6 +11,8 @@
 #include <new>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "diagram/trovLinkSupport.h"
@@ -87,6 +89,7 @@ class growthCountingLink : public trovLink {
  public:
   static inline Integer endPlacings = 0;
   static inline Integer restDrawings = 0;
+  static inline Integer clones = 0;
   void recalcFootPositions(bool snap) override {
     ++endPlacings;
     trovLink::recalcFootPositions(snap);
@@ -97,6 +100,7 @@ class growthCountingLink : public trovLink {
   }
   // Its copies count too.
   Ref<qelObject> clone() override {
+    ++clones;
     auto copy = make<growthCountingLink>();
     copy->Constructor(myView.lock(), nullptr);
     copy->becomes(Ref<trovLink>(selfRef(this)));
@@ -108,11 +112,13 @@ class growthCountingLink : public trovLink {
 class growthCountingBox : public trovBox {
  public:
   static inline Integer layouts = 0;
+  static inline Integer clones = 0;
   void recalcIntern() override {
     ++layouts;
     trovBox::recalcIntern();
   }
   Ref<qelObject> clone() override {
+    ++clones;
     auto copy = make<growthCountingBox>();
     copy->Constructor(myView.lock(), "rect");
     copy->becomes(Ref<trovBox>(selfRef(this)));
@@ -197,6 +203,47 @@ class DiagramGrowth : public linkTest::Links {
         topo->contentObjectInsert(l, -1);
       }
   }
+  // A page of n counting boxes on a grid, of three styles and two lengths of text.
+  std::vector<Ref<trovBox>> countingBoxes(int n) {
+    topo->selectClear(ev);
+    topo->content()->removeAll();
+    std::vector<Ref<trovBox>> sources;
+    for (int i = 0; i < n; ++i) {
+      auto b = make<growthCountingBox>();
+      b->Constructor(topo, "rect");
+      topo->newIDforObject(b);
+      b->moveTo(160.0 * (i % 10), 110.0 * (i / 10));
+      // Styles of other hook counts than the rectangle the copies start as.
+      if (i % 3 != 0) {
+        b->changeBoxStyle(i % 3 == 1 ? "decision" : "ellipse");
+        b->recalcIntern();
+      }
+      topo->contentObjectInsert(b, -1);
+      write(b, "Box " + std::to_string(i) + (i % 2 ? " with a longer text that wraps" : ""), ev);
+      sources.push_back(b);
+    }
+    return sources;
+  }
+  // The same boxes joined by n counting links, link i joining box i to box 3i + 1, every other one curved.
+  void countingBoxesAndLinks(int n) {
+    const std::vector<Ref<trovBox>> sources = countingBoxes(n);
+    for (int i = 0; i < n; ++i) {
+      const Ref<trovBox>& from = sources[size_t(i)];
+      const Ref<trovBox>& to = sources[size_t((i * 3 + 1) % n)];
+      auto l = make<growthCountingLink>();
+      l->Constructor(topo, make<bPoint>(from->loc->x, from->loc->y));
+      l->foot[1]->moveTo(to->loc->x, to->loc->y);
+      if (i % 2) {
+        l->linkStyleName->text = "curve";
+        l->updateLineStyle();
+      }
+      topo->newIDforObject(l);
+      l->footAttach(0, from);
+      l->footAttach(1, to);
+      l->recalcIntern(true);
+      topo->contentObjectInsert(l, -1);
+    }
+  }
   Integer links() const {
     Integer count = 0;
     for (const auto& s : topo->content()->spList)
@@ -235,8 +282,74 @@ TEST_F(DiagramGrowth, CopyingAndPastingEveryBoxAndLinkGrowsWithThePage) {
   }
 }
 
+TEST_F(DiagramGrowth, ACopyAndItsPasteDoEachCopysWorkOnceInProportionToThePage) {
+  ASSERT_TRUE(growthHooked());
+  // Copying every box and link and pasting them, counted at n and 4n boxes with as many links.
+  struct Work {
+    Integer copyClones = 0, pasteClones = 0;
+    Integer copyLayouts = 0, pasteLayouts = 0;
+    Integer copyPlacings = 0, pastePlacings = 0, pasteDrawings = 0;
+    Integer copyRows = 0, pasteRows = 0;
+    long copyAllocations = 0, pasteAllocations = 0;
+  };
+  auto work = [&](int n) {
+    countingBoxesAndLinks(n);
+    topo->selectAll(ev);
+    Work w;
+    auto count = [&](Integer& clones, Integer& layouts, Integer& placings, Integer& rows, long& allocations,
+                     const std::function<void()>& job) {
+      growthCountingBox::clones = growthCountingLink::clones = 0;
+      growthCountingBox::layouts = 0;
+      growthCountingLink::endPlacings = growthCountingLink::restDrawings = 0;
+      const Integer before = doc->depot->rowCount();
+      allocations = growthAllocationsOf(job);
+      rows = doc->depot->rowCount() - before;
+      clones = growthCountingBox::clones + growthCountingLink::clones;
+      layouts = growthCountingBox::layouts;
+      placings = growthCountingLink::endPlacings;
+    };
+    count(w.copyClones, w.copyLayouts, w.copyPlacings, w.copyRows, w.copyAllocations,
+          [&] { topo->clipCopy(ev, clip); });
+    count(w.pasteClones, w.pasteLayouts, w.pastePlacings, w.pasteRows, w.pasteAllocations,
+          [&] { topo->clipPaste(ev, clip); });
+    w.pasteDrawings = growthCountingLink::restDrawings;
+    EXPECT_EQ(topo->content()->uBound(), 4 * n - 1);
+    return w;
+  };
+  // The first round also fills what the program keeps once for all (fonts, shared styles).
+  work(25);
+  const Work small = work(25), large = work(100);
+  for (const auto& [w, n] : {std::pair{&small, 25}, std::pair{&large, 100}}) {
+    SCOPED_TRACE(n);
+    // One clone of each object for the clipboard and one of that for the page: the clipboard gives the
+    // next paste copies of its own.
+    EXPECT_EQ(w->copyClones, 2 * n);
+    EXPECT_EQ(w->pasteClones, 2 * n);
+    // The clipboard's copies are neither laid out nor placed, nor stored: only the pasted ones, once each,
+    // where they go.
+    EXPECT_EQ(w->copyLayouts, 0);
+    EXPECT_EQ(w->copyPlacings, 0);
+    EXPECT_EQ(w->copyRows, 0);
+    EXPECT_EQ(w->pasteLayouts, n);
+    EXPECT_EQ(w->pastePlacings, n);
+    EXPECT_EQ(w->pasteDrawings, n);
+  }
+  // As many store rows for each pasted object, and allocations in proportion to the objects (linear is 4
+  // and a little less, what the operation makes once being counted once).
+  EXPECT_EQ(large.pasteRows, 4 * small.pasteRows);
+  for (const auto& [part, a, b] : {std::tuple{"copy", small.copyAllocations, large.copyAllocations},
+                                   std::tuple{"paste", small.pasteAllocations, large.pasteAllocations}}) {
+    SCOPED_TRACE(part);
+    ASSERT_GT(a, 0);
+    const double growth = double(b) / double(a);
+    EXPECT_GT(growth, 3.5) << a << " " << b;
+    EXPECT_LT(growth, 4.3) << a << " " << b;
+  }
+}
+
 TEST_F(DiagramGrowth, APasteOrADuplicatePlacesEachCopiedLinkOnceOnTheCopiesOfItsBoxes) {
-  // A copy is placed once as it is cloned into the clipboard and once as it is pasted; a duplicate once.
+  // A pasted or duplicated copy is placed once, where it goes; the clipboard's copy it is made from keeps
+  // the state of its source.
   struct Case {
     const char* name;
     std::function<void()> copies;
@@ -249,7 +362,7 @@ TEST_F(DiagramGrowth, APasteOrADuplicatePlacesEachCopiedLinkOnceOnTheCopiesOfIts
          growthCountingLink::endPlacings = growthCountingLink::restDrawings = 0;
          topo->clipPaste(ev, clip);
        },
-       2},
+       1},
       {"duplicate",
        [&] {
          growthCountingLink::endPlacings = growthCountingLink::restDrawings = 0;
@@ -336,23 +449,7 @@ TEST_F(DiagramGrowth, APasteOrADuplicateLaysOutEachCopiedBoxOnceWhereItGoes) {
     SCOPED_TRACE(c.name);
     for (int n : {10, 40}) {
       SCOPED_TRACE(n);
-      topo->selectClear(ev);
-      topo->content()->removeAll();
-      std::vector<Ref<trovBox>> sources;
-      for (int i = 0; i < n; ++i) {
-        auto b = make<growthCountingBox>();
-        b->Constructor(topo, "rect");
-        topo->newIDforObject(b);
-        b->moveTo(160.0 * (i % 10), 110.0 * (i / 10));
-        // Styles of other hook counts than the rectangle the copies start as.
-        if (i % 3 != 0) {
-          b->changeBoxStyle(i % 3 == 1 ? "decision" : "ellipse");
-          b->recalcIntern();
-        }
-        topo->contentObjectInsert(b, -1);
-        write(b, "Box " + std::to_string(i) + (i % 2 ? " with a longer text that wraps" : ""), ev);
-        sources.push_back(b);
-      }
+      const std::vector<Ref<trovBox>> sources = countingBoxes(n);
       for (int i = 0; i < n; ++i)
         topo->contentObjectInsert(join(sources[size_t(i)], sources[size_t((i * 3 + 1) % n)]), -1);
       topo->selectAll(ev);

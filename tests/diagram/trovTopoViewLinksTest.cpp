@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "diagram/shapes/globTopoStyle.h"
 #include "diagram/trovFoot.h"
 #include "diagram/trovLink.h"
 #include "diagram/trovTopoViewSupport.h"
@@ -286,6 +287,92 @@ TEST_F(DiagramLinks, CopiesGoOntoTheCopiesOfTheirBoxesAndEndsLeftBehindAreFree) 
   ASSERT_TRUE(da && dl);
   EXPECT_EQ(dl->linkedObjectRef[0].get(), da.get());
   EXPECT_FALSE(dl->linkedObjectRef[1]);
+}
+
+TEST_F(DiagramLinks, EachPasteGivesTheObjectsAsCopiedLaidOutWhereTheyLandAndIsUndoneAlone) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 200, "B", "ellipse");
+  Ref<trovLink> l = join(a, b);
+  l->linkStyleName->text = "curve";
+  l->updateLineStyle();
+  l->recalcIntern(true);
+  ASSERT_TRUE(l->arrowStyle[0] || l->arrowStyle[1]);
+  auto clip = make<bClipboard>();
+  selectOnly({a, b, l});
+  topo->clipCopy(ev, clip);
+  // What the sources become after the copy is not on the clipboard.
+  write(a, "Changed");
+  a->moveTo(700, 600);
+  l->linkStyleName->text = "straight";
+  l->updateLineStyle();
+
+  struct Pasted {
+    Ref<trovBox> a, b;
+    Ref<trovLink> l;
+  };
+  auto paste = [&] {
+    EXPECT_TRUE(topo->clipPaste(ev, clip));
+    const std::vector<Ref<uiSprite>>& objects = topo->content()->spList;
+    const size_t k = objects.size();
+    return Pasted{cast<trovBox>(objects[k - 3]), cast<trovBox>(objects[k - 2]),
+                  cast<trovLink>(objects[k - 1])};
+  };
+  // A box laid out where it is: as a copy of it laid out at every step and moved there.
+  auto expectLaidOut = [](const Ref<trovBox>& pasted) {
+    Ref<trovBox> eager = cast<trovBox>(pasted->clone());
+    ASSERT_TRUE(eager);
+    eager->moveTo(pasted->loc->x, pasted->loc->y);
+    EXPECT_EQ(pasted->bounds->x(), eager->bounds->x());
+    EXPECT_EQ(pasted->bounds->y(), eager->bounds->y());
+    EXPECT_EQ(pasted->bounds->w(), eager->bounds->w());
+    EXPECT_EQ(pasted->bounds->h(), eager->bounds->h());
+    EXPECT_EQ(pasted->boxShape->polygon, eager->boxShape->polygon);
+    ASSERT_EQ(pasted->PRIVhooks.size(), eager->PRIVhooks.size());
+    for (size_t k = 1; k < pasted->PRIVhooks.size(); ++k) {
+      EXPECT_EQ(pasted->PRIVhooks[k]->x, eager->PRIVhooks[k]->x);
+      EXPECT_EQ(pasted->PRIVhooks[k]->y, eager->PRIVhooks[k]->y);
+    }
+  };
+  const Pasted first = paste(), second = paste();
+  for (const Pasted* p : {&first, &second}) {
+    ASSERT_TRUE(p->a && p->b && p->l);
+    EXPECT_EQ(p->a->myEditor->text(), "A");
+    EXPECT_EQ(p->b->myEditor->text(), "B");
+    EXPECT_EQ(p->l->linkStyleName->text, "curve");
+    EXPECT_EQ(p->l->linkStyle, globTopoStyle::getLinkStyle("curve"));
+    EXPECT_NE(p->a->loc->x, 700.0);
+    expectLaidOut(p->a);
+    expectLaidOut(p->b);
+    expectOnHook(p->l, 0, p->a);
+    expectOnHook(p->l, 1, p->b);
+    // The link drawn where it lies, its heads included.
+    EXPECT_GT(p->l->linkLine->polygon.size(), 5u);
+    EXPECT_DOUBLE_EQ(p->l->xyFoot[1]->x, p->l->foot[1]->loc->x);
+    for (size_t e = 0; e < 2; ++e) {
+      EXPECT_EQ(p->l->arrowStyle[e], l->arrowStyle[e]);
+      if (p->l->arrowStyle[e]) {
+        EXPECT_FALSE(p->l->fleche[e]->line.empty());
+      }
+    }
+  }
+  // Two pastes, two sets of objects of their own.
+  EXPECT_NE(first.a, second.a);
+  EXPECT_NE(first.a->myEditor->src, second.a->myEditor->src);
+  EXPECT_NE(first.l->foot[0], second.l->foot[0]);
+  write(first.a, "Edited");
+  EXPECT_EQ(second.a->myEditor->text(), "A");
+
+  // Undoing the second paste takes its objects alone away; a paste after it is again the copy as made.
+  undos::doUndo(ev);
+  ASSERT_EQ(topo->content()->uBound(), 5);
+  EXPECT_EQ(topo->content()->spList.back(), Ref<uiSprite>(first.l));
+  EXPECT_EQ(first.a->myEditor->text(), "Edited");
+  expectOnHook(first.l, 0, first.a);
+  const Pasted third = paste();
+  ASSERT_TRUE(third.a);
+  EXPECT_EQ(third.a->myEditor->text(), "A");
+  expectLaidOut(third.a);
+  expectOnHook(third.l, 1, third.b);
 }
 
 TEST_F(DiagramLinks, ACopiedPageTakesTheCopyOfTheTitleBoxButAPastedTitleBoxIsNoTitle) {
