@@ -243,10 +243,12 @@ void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
         view->fillOval(anchorX - 3, lineY - 3, 6, 6);
       }
     }
-    if (outside != 0) {
-      // An arrow at the nearer end tells that the value lies beyond it.
-      const double ax = outside < 0 ? anchorX : spanEndX, ay = isSpan ? by - 5 : lineY;
-      const double d = outside < 0 ? -8 : 8;
+    // An arrow at the nearer end tells that the value lies beyond it; a span running past both ends
+    // has one at each.
+    for (const Integer side : {Integer(-1), Integer(1)}) {
+      if (outside != side && !(side > 0 && outside < 0 && openEnd)) continue;
+      const double ax = side < 0 ? anchorX : spanEndX, ay = isSpan ? by - 5 : lineY;
+      const double d = side < 0 ? -8 : 8;
       std::vector<double> arrow{0, ax + d, ay, ax, ay - 5, ax, ay + 5, ax + d, ay};
       view->setForeColor(itemErrorColour);
       view->fillPolygon(arrow, 0);

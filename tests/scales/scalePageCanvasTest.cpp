@@ -408,13 +408,20 @@ TEST_F(ScalePagesOnCanvas, AnItemThatDoesNotReadIsParkedAndOneOutsideTheRangeIsD
     Integer outside;
     bool span, openEnd, endBeforeBegin;
     double at;  // the anchor's value; the line's ends stand for the values beyond them
+    bool arrowLeft, arrowRight;
   } cases[] = {
-      {"soon", "", true, 0, false, false, false, 1900},
-      {"1850", "", false, -1, false, false, false, 1900},
-      {"2100", "", false, 1, false, false, false, 2000},
-      {"1950", "2300", false, 1, true, true, false, 1950},
-      {"1950", "1940", false, 0, false, false, true, 1950},
-      {"1800", "1900", false, -1, true, false, false, 1900},
+      {"soon", "", true, 0, false, false, false, 1900, false, false},
+      {"1850", "", false, -1, false, false, false, 1900, true, false},
+      {"2100", "", false, 1, false, false, false, 2000, false, true},
+      {"1950", "2300", false, 1, true, true, false, 1950, false, true},
+      {"1950", "1940", false, 0, false, false, true, 1950, false, false},
+      {"1800", "1900", false, -1, true, false, false, 1900, true, false},
+      {"1850", "2100", false, -1, true, true, false, 1900, true, true},
+  };
+  // The red of the arrows, just outside an end of the line, level with the item's arrow.
+  const auto arrowAt = [&](const Ref<trovScaleItem>& i, double x) {
+    const double y = i->isSpan ? i->box->y() - 5 : i->lineY;
+    return pupil->pixel(px(x), py(y)) == Color(0xC01818);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.begin << " to " << c.end);
@@ -428,6 +435,8 @@ TEST_F(ScalePagesOnCanvas, AnItemThatDoesNotReadIsParkedAndOneOutsideTheRangeIsD
     EXPECT_EQ(item->openEnd, c.openEnd);
     EXPECT_EQ(item->endBeforeBegin, c.endBeforeBegin);
     EXPECT_NEAR(item->anchorX, l->xOf(c.at), 1e-6);
+    EXPECT_EQ(arrowAt(item, l->left() - 3), c.arrowLeft);
+    EXPECT_EQ(arrowAt(item, l->left() + l->length() + 3), c.arrowRight);
     // Nothing of it is lost, and it is still selected by a click.
     EXPECT_EQ(item->beginPart->text(), c.begin);
     takeSelectTool();
