@@ -13,6 +13,7 @@
 #include "benchSupport.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "editing/uiTextEditor.h"
 #include "foundation/bGContext.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/objects/qelTextObjectPart.h"
@@ -170,14 +171,17 @@ void scaleBenchTimeline(int n, double& packingAt1000) {
   bench::row("timeline full redraw 1920x1080", size, scaleBenchRedraw(page, ev, screen),
              "QPainter flags, bars, labels", scaleBenchPeerRedraw(page));
 
-  // One item's date changed, the page laid out again.
+  // One item's date changed as typing changes it, the page laid out again as before its next drawing;
+  // and the whole page laid out.
   Ref<trovScaleItem> changed = page->items()[size_t(n / 2)];
   int turn = 0;
   const double packing = bench::seconds([&] {
     changed->beginPart->changeSrcData(turn++ % 2 ? "1950/6/1" : "1950");
-    page->layoutScale();
+    changed->beginPart->recalc(ev);
+    page->layoutIfOwed();
   });
   bench::row("timeline layout, one item changed", size, packing, "5 ms", 0.005);
+  bench::row("timeline layout, whole page", size, bench::seconds([&] { page->layoutScale(); }), "5 ms", 0.005);
   if (n == 1000) packingAt1000 = packing;
   if (n == 10000)
     bench::row("timeline layout, growth", size, packing, "11 x the same at 1000", 11 * packingAt1000);

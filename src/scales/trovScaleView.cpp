@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
@@ -137,8 +137,24 @@ bool trovScaleView::createMyButtons(const Ref<uiEvent>& ev) {
 
 void trovScaleView::internalChange(const Ref<uiEvent>& ev, const Variant& cause) {
   trovView::internalChange(ev, cause);
-  layoutLater();
+  // A change told by one of the items (a part typed into, a selection) is that item's alone.
+  if (Ref<trovScaleItem> item = cause.isObject() ? cast<trovScaleItem>(cause.objectValue()) : nullptr)
+    layoutItemLater(item);
+  else
+    layoutLater();
   if (ev) mustRedraw(ev, 0);
+}
+
+void trovScaleView::layoutItemLater(const Ref<trovScaleItem>& item) {
+  // A few at once; beyond that the whole layout is as quick.
+  constexpr size_t mostChanged = 16;
+  if (!packingKept_ || changedItems_.size() >= mostChanged) {
+    layoutLater();
+    return;
+  }
+  for (const WeakRef<trovScaleItem>& w : changedItems_)
+    if (w.lock() == item) return;
+  changedItems_.push_back(item);
 }
 
 void trovScaleView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) {
@@ -156,13 +172,15 @@ void trovScaleView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
   // An item that showed its parts while selected or edited folds them once it is neither: closing an
   // editor tells the page nothing.
   for (const WeakRef<trovScaleItem>& w : partsShownItems_)
-    if (Ref<trovScaleItem> i = w.lock(); i && !showsParts(*i)) layoutLater();
+    if (Ref<trovScaleItem> i = w.lock(); i && !showsParts(*i)) layoutItemLater(i);
   layoutIfOwed();
   trovView::drawVisible(ev, view, finder);
 }
 
 void trovScaleView::layoutIfOwed() {
-  if (layoutOwed_ && !(dragObjects && dragObjects->uBound() >= 0)) layoutScale();
+  if (dragObjects && dragObjects->uBound() >= 0) return;
+  if (!layoutOwed_ && !changedItems_.empty() && !layoutChangedItems()) layoutOwed_ = true;
+  if (layoutOwed_) layoutScale();
 }
 
 void trovScaleView::recalcBoundsInternal() {
@@ -178,6 +196,8 @@ void trovScaleView::layoutScale() {
     ~done() { flag = false; }
   } end{laying_};
   layoutOwed_ = false;
+  changedItems_.clear();
+  packingKept_ = false;
   Ref<trovScaleLine> l = line();
   if (!l) return;
   layoutZones(l);
@@ -218,10 +238,24 @@ void trovScaleView::layoutScale() {
   layoutTicks(l);
   std::vector<Ref<trovScaleItem>> list = items();
   layoutItems(l, list);
+  if (packingKept_) {
+    keptAxis_ = keptAxisOf(l, l->first, l->last);
+    keptLine_ = l.get();
+    keptSprites_ = content()->spList.size();
+  }
   // The title above the highest flag.
   double top = y - t / 2 - 20;
   for (const Ref<trovScaleItem>& i : list)
     if (i->box) top = std::min(top, i->box->y());
+  placeTitleAndBounds(l, top);
+}
+
+std::vector<double> trovScaleView::keptAxisOf(const Ref<trovScaleLine>& l, double first, double last) {
+  return {first, last, l->left(), l->length(), l->thickness(), l->axisY()};
+}
+
+void trovScaleView::placeTitleAndBounds(const Ref<trovScaleLine>& l, double top) {
+  const double x0 = l->left(), len = l->length(), t = l->thickness(), y = l->axisY();
   if (l->titlePart) {
     l->titlePart->recalcIntern();
     l->titlePart->moveTo(x0 + (len - l->titlePart->topW) / 2,
@@ -315,106 +349,177 @@ bool trovScaleView::showsParts(const trovScaleItem& i) {
          (i.endPart && i.endPart->inEdition) || (i.descriptionPart && i.descriptionPart->inEdition);
 }
 
+scaleValues::box trovScaleView::measureItem(const Ref<trovScaleLine>& l, trovScaleItem& i, double evenX) {
+  const std::optional<double> begin = i.beginValue(), end = i.endValue();
+  const double x0 = l->left(), len = l->length();
+  auto xOf = [&](double v) { return x0 + (v - l->first) / (l->last - l->first) * len; };
+  i.partsShown = showsParts(i);
+  i.parked = !begin.has_value();
+  i.endBeforeBegin = begin && end && *end < *begin;
+  i.outside = 0;
+  i.openEnd = false;
+  i.lineY = l->axisY();
+  double ax = x0, ex = x0;
+  i.isSpan = begin && end && *end > *begin && l->rangeValid;
+  if (!l->rangeValid) {
+    ax = ex = evenX;
+    i.isSpan = false;
+  } else if (begin) {
+    ax = xOf(*begin);
+    ex = i.isSpan ? xOf(*end) : ax;
+    if (*begin < l->first) i.outside = -1;
+    if ((i.isSpan ? *end : *begin) > l->last) i.outside = i.outside ? i.outside : 1;
+    // Drawn at the nearer end, a span clipped with an open end.
+    if (ax < x0) ax = x0;
+    if (ax > x0 + len) ax = x0 + len;
+    if (ex > x0 + len) {
+      ex = x0 + len;
+      i.openEnd = i.isSpan;
+    }
+    if (ex < x0) ex = x0;
+    if (!i.isSpan && i.outside) ex = ax;
+  }
+  i.anchorX = ax;
+  i.spanEndX = ex;
+  Ref<bPoint> size = i.placeParts(0, 0);
+  scaleValues::box b;
+  b.left = ax;
+  b.width = std::max(size->x, i.isSpan ? ex - ax : 0.0);
+  b.preferred = Integer(i.place ? i.place->y : 0);
+  b.value = begin.value_or(0);
+  b.number = i.pID() ? i.pID()->no : 0;
+  i.box->becomes(ax, 0, size->x, size->y);
+  i.dragDX = 0;
+  i.dragDY = 0;
+  return b;
+}
+
+void trovScaleView::placeInRow(const Ref<trovScaleLine>& l, trovScaleItem& i, double rowHeight) {
+  const double top = l->axisY() - l->thickness() / 2, bottom = l->axisY() + l->thickness() / 2 + 50;
+  const double by = i.isSpan ? bottom + double(i.row) * rowHeight + 10
+                             : top - 20 - double(i.row + 1) * rowHeight + (rowHeight - i.box->h());
+  i.box->becomes(i.anchorX, by, i.box->w(), i.box->h());
+  i.loc->becomes(i.box->x(), i.box->y());
+  i.placeParts(i.box->x(), i.box->y());
+}
+
 void trovScaleView::layoutItems(const Ref<trovScaleLine>& l, const std::vector<Ref<trovScaleItem>>& list) {
   itemsLaidOut += list.size();
   partsShownItems_.clear();
-  const double x0 = l->left(), len = l->length(), t = l->thickness(), y = l->axisY();
-  // The values of the items; while the range does not read, their ranks in value order spread them evenly.
-  struct valued {
-    Ref<trovScaleItem> item;
-    std::optional<double> begin, end;
-  };
-  std::vector<valued> values;
-  values.reserve(list.size());
-  for (const Ref<trovScaleItem>& i : list) values.push_back({i, i->beginValue(), i->endValue()});
-  std::map<const trovScaleItem*, double> evenly;
+  keptItems_.clear();
+  keptIds_.clear();
+  const double x0 = l->left(), len = l->length();
+  // While the range does not read, the items' ranks in value order spread them evenly.
+  std::unordered_map<const trovScaleItem*, double> evenly;
   if (!l->rangeValid) {
-    std::vector<size_t> order(values.size());
-    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-      return values[a].begin.value_or(-INFINITY) < values[b].begin.value_or(-INFINITY);
-    });
+    std::vector<std::pair<double, const trovScaleItem*>> order;
+    order.reserve(list.size());
+    for (const Ref<trovScaleItem>& i : list) order.emplace_back(i->beginValue().value_or(-INFINITY), i.get());
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t k = 0; k < order.size(); ++k)
-      evenly[values[order[k]].item.get()] = x0 + len * (double(k) + 0.5) / double(order.size());
+      evenly[order[k].second] = x0 + len * (double(k) + 0.5) / double(order.size());
   }
-  auto xOf = [&](double v) { return x0 + (v - l->first) / (l->last - l->first) * len; };
-  std::vector<scaleValues::box> points, spans;
-  std::vector<Ref<trovScaleItem>> pointItems, spanItems;
-  for (valued& v : values) {
-    trovScaleItem& i = *v.item;
-    i.partsShown = showsParts(i);
-    if (i.partsShown) partsShownItems_.push_back(v.item);
-    i.parked = !v.begin.has_value();
-    i.endBeforeBegin = v.begin && v.end && *v.end < *v.begin;
-    i.outside = 0;
-    i.openEnd = false;
-    i.lineY = y;
-    double ax = x0, ex = x0;
-    i.isSpan = v.begin && v.end && *v.end > *v.begin && l->rangeValid;
-    if (!l->rangeValid) {
-      ax = ex = evenly[&i];
-      i.isSpan = false;
-    } else if (v.begin) {
-      ax = xOf(*v.begin);
-      ex = i.isSpan ? xOf(*v.end) : ax;
-      if (*v.begin < l->first) i.outside = -1;
-      if ((i.isSpan ? *v.end : *v.begin) > l->last) i.outside = i.outside ? i.outside : 1;
-      // Drawn at the nearer end, a span clipped with an open end.
-      if (ax < x0) ax = x0;
-      if (ax > x0 + len) ax = x0 + len;
-      if (ex > x0 + len) {
-        ex = x0 + len;
-        i.openEnd = i.isSpan;
-      }
-      if (ex < x0) ex = x0;
-      if (!i.isSpan && i.outside) ex = ax;
-    }
-    i.anchorX = ax;
-    i.spanEndX = ex;
-    Ref<bPoint> size = i.placeParts(0, 0);
-    scaleValues::box b;
-    b.left = ax;
-    b.width = std::max(size->x, i.isSpan ? ex - ax : 0.0);
-    b.preferred = Integer(i.place ? i.place->y : 0);
-    b.value = v.begin.value_or(0);
-    b.number = i.pID() ? i.pID()->no : 0;
-    i.box->becomes(ax, 0, size->x, size->y);
-    if (i.isSpan) {
-      spans.push_back(b);
-      spanItems.push_back(v.item);
-    } else {
-      points.push_back(b);
-      pointItems.push_back(v.item);
-    }
-  }
-  scaleValues::packRows(points);
-  scaleValues::packRows(spans);
-  double pointRow = 0, spanRow = 0;
-  for (const Ref<trovScaleItem>& i : pointItems) pointRow = std::max(pointRow, i->box->h());
-  for (const Ref<trovScaleItem>& i : spanItems) spanRow = std::max(spanRow, i->box->h());
-  pointRow += 2 * globScale::margY + 4;
-  spanRow += 2 * globScale::margY + 4 + 10;
-  const double top = y - t / 2, bottom = y + t / 2 + 50;
-  for (size_t k = 0; k < pointItems.size(); ++k) {
-    trovScaleItem& i = *pointItems[k];
-    i.row = points[k].row;
-    const double by = top - 20 - (i.row + 1) * pointRow + (pointRow - i.box->h());
-    i.box->becomes(i.anchorX, by, i.box->w(), i.box->h());
-    i.loc->becomes(i.box->x(), i.box->y());
-    i.placeParts(i.box->x(), i.box->y());
-  }
-  for (size_t k = 0; k < spanItems.size(); ++k) {
-    trovScaleItem& i = *spanItems[k];
-    i.row = spans[k].row;
-    const double by = bottom + i.row * spanRow + 10;
-    i.box->becomes(i.anchorX, by, i.box->w(), i.box->h());
-    i.loc->becomes(i.box->x(), i.box->y());
-    i.placeParts(i.box->x(), i.box->y());
-  }
+  std::vector<scaleValues::keptRows::entry> points, spans;
+  keptItems_.reserve(list.size());
+  keptIds_.reserve(list.size());
   for (const Ref<trovScaleItem>& i : list) {
-    i->dragDX = 0;
-    i->dragDY = 0;
+    const scaleValues::box b = measureItem(l, *i, l->rangeValid ? 0 : evenly[i.get()]);
+    if (i->partsShown) partsShownItems_.push_back(i);
+    const size_t id = keptItems_.size();
+    keptItems_.push_back(i);
+    keptIds_.emplace(i.get(), id);
+    (i->isSpan ? spans : points).push_back({b, id});
   }
+  // Each kind's rows, one box height apart, the highest box making the height.
+  auto pack = [&](keptKind& kind, std::vector<scaleValues::keptRows::entry>& boxes, double extra) {
+    kind.rows.build(boxes);
+    kind.tallest = 0;
+    kind.atTallest = 0;
+    for (const scaleValues::keptRows::entry& e : boxes) {
+      const double h = keptItems_[e.id].lock()->box->h();
+      if (h > kind.tallest) {
+        kind.tallest = h;
+        kind.atTallest = 0;
+      }
+      if (h == kind.tallest) ++kind.atTallest;
+    }
+    kind.rowHeight = kind.tallest + 2 * globScale::margY + 4 + extra;
+    for (const scaleValues::keptRows::entry& e : boxes) {
+      Ref<trovScaleItem> i = keptItems_[e.id].lock();
+      i->row = e.b.row;
+      placeInRow(l, *i, kind.rowHeight);
+    }
+  };
+  pack(keptPoints_, points, 0);
+  pack(keptSpans_, spans, 10);
+  // Kept for the changes of a few items, when both packings could be.
+  packingKept_ = l->rangeValid && keptPoints_.rows.size() == points.size() && keptSpans_.rows.size() == spans.size();
+}
+
+bool trovScaleView::layoutChangedItems() {
+  std::vector<WeakRef<trovScaleItem>> changed;
+  changed.swap(changedItems_);
+  Ref<trovScaleLine> l = line();
+  if (!packingKept_ || laying_ || !l || l.get() != keptLine_ || !l->rangeValid ||
+      content()->spList.size() != keptSprites_)
+    return false;
+  double first = 0, last = 1;
+  if (!l->readRange(first, last).empty() || keptAxisOf(l, first, last) != keptAxis_) return false;
+  std::vector<Ref<trovScaleItem>> list;
+  for (const WeakRef<trovScaleItem>& w : changed) {
+    Ref<trovScaleItem> i = w.lock();
+    if (!i || !keptIds_.count(i.get()) || i->myView.lock().get() != this) return false;
+    list.push_back(i);
+  }
+  laying_ = true;
+  struct done {
+    bool& flag;
+    ~done() { flag = false; }
+  } end{laying_};
+  // Each changed item measured again, taken out of the rows of the form it had and put in those of the
+  // form it has; a box higher than the rows, or the highest one gone, changes every row's height.
+  std::vector<size_t> outPoints, outSpans;
+  std::vector<scaleValues::keptRows::entry> inPoints, inSpans;
+  for (const Ref<trovScaleItem>& i : list) {
+    const size_t id = keptIds_[i.get()];
+    const bool wasSpan = keptSpans_.rows.has(id);
+    keptKind& from = wasSpan ? keptSpans_ : keptPoints_;
+    const double oldHeight = i->box->h();
+    const scaleValues::box b = measureItem(l, *i, 0);
+    keptKind& to = i->isSpan ? keptSpans_ : keptPoints_;
+    const double height = i->box->h();
+    if (height > to.tallest) return false;
+    if (height == to.tallest) ++to.atTallest;
+    if (oldHeight == from.tallest && --from.atTallest == 0) return false;
+    (wasSpan ? outSpans : outPoints).push_back(id);
+    (i->isSpan ? inSpans : inPoints).push_back({b, id});
+  }
+  std::vector<std::pair<size_t, Integer>> movedPoints, movedSpans;
+  if (!keptPoints_.rows.change(outPoints, inPoints, movedPoints, &rowsTried) ||
+      !keptSpans_.rows.change(outSpans, inSpans, movedSpans, &rowsTried))
+    return false;
+  for (auto [moved, kind] : {std::pair{&movedPoints, &keptPoints_}, std::pair{&movedSpans, &keptSpans_}})
+    for (const auto& [id, row] : *moved) {
+      Ref<trovScaleItem> i = keptItems_[id].lock();
+      if (!i) return false;
+      i->row = row;
+      placeInRow(l, *i, kind->rowHeight);
+      ++itemsLaidOut;
+    }
+  // The items showing their parts, which fold them once neither selected nor edited.
+  for (const Ref<trovScaleItem>& i : list) {
+    auto at = std::find_if(partsShownItems_.begin(), partsShownItems_.end(),
+                           [&](const WeakRef<trovScaleItem>& w) { return w.lock() == i; });
+    if (i->partsShown && at == partsShownItems_.end()) partsShownItems_.push_back(i);
+    if (!i->partsShown && at != partsShownItems_.end()) partsShownItems_.erase(at);
+  }
+  // The title above the highest flag, which stands in the highest row of points.
+  double top = l->axisY() - l->thickness() / 2 - 20;
+  if (const size_t rows = keptPoints_.rows.rowCount(); rows > 0)
+    for (const scaleValues::keptRows::entry& e : keptPoints_.rows.row(rows - 1))
+      if (Ref<trovScaleItem> i = keptItems_[e.id].lock()) top = std::min(top, i->box->y());
+  placeTitleAndBounds(l, top);
+  return true;
 }
 
 // --- Items

@@ -6,8 +6,10 @@
 // told inside the line, and the items are then spread evenly in value order. The line's end handle gives
 // it a new length, undone in one step.
 
+#include <unordered_map>
 #include <vector>
 
+#include "scales/scaleValues.h"
 #include "study/pages/trovView.h"
 
 class trovScaleItem;
@@ -73,16 +75,28 @@ class trovScaleView : public trovView {
   virtual void anchorNewItem(const Ref<trovScaleItem>&, double) {}
   // Lays the page out again now, or at the next drawing.
   void layoutLater() { layoutOwed_ = true; }
+  // The item changed: the next layout packs the rows again only as far as its change reaches, when
+  // nothing else changed.
+  void layoutItemLater(const Ref<trovScaleItem>& item);
   virtual void layoutScale();
   // Not while objects are dragged: the drag places them until it ends.
   void layoutIfOwed();
-  // How many items the last layouts placed, for the tests of growth.
+  // How many items the last layouts placed, and how many rows the changes of a few tried, for the tests
+  // of growth.
   size_t itemsLaidOut = 0;
+  size_t rowsTried = 0;
 
  protected:
   // The items' rows and boxes along the line laid out; the segmented page anchors them to zones instead.
   virtual void layoutItems(const Ref<trovScaleLine>& line, const std::vector<Ref<trovScaleItem>>& list);
   virtual void layoutTicks(const Ref<trovScaleLine>& line);
+  // The item's form, anchor and box size from its values (evenX its place while the range does not
+  // read), and the box it packs in a row.
+  scaleValues::box measureItem(const Ref<trovScaleLine>& line, trovScaleItem& item, double evenX);
+  // The item's box in its row, rows rowHeight apart: points upward from the line, spans downward.
+  void placeInRow(const Ref<trovScaleLine>& line, trovScaleItem& item, double rowHeight);
+  // The line's title above the highest flag (at top), and the line's bounds round all it draws.
+  void placeTitleAndBounds(const Ref<trovScaleLine>& line, double top);
   // The line's zones before the axis is read: nothing on a page without zones.
   virtual void layoutZones(const Ref<trovScaleLine>&) {}
   // Sets the line's length at the handle's release, with its undo.
@@ -119,6 +133,27 @@ class trovScaleView : public trovView {
   virtual void giveDragState(const dragState& state);
 
  private:
+  // The packing of the last whole layout, points and spans apart, with the rows' height and the highest
+  // box that makes it, and what the layout read: a change of a few items packs them again there.
+  struct keptKind {
+    scaleValues::keptRows rows;
+    double tallest = 0;
+    size_t atTallest = 0;
+    double rowHeight = 0;
+  };
+  keptKind keptPoints_, keptSpans_;
+  std::vector<WeakRef<trovScaleItem>> keptItems_;
+  std::unordered_map<const trovScaleItem*, size_t> keptIds_;
+  std::vector<double> keptAxis_;
+  const trovScaleLine* keptLine_ = nullptr;
+  size_t keptSprites_ = 0;
+  bool packingKept_ = false;
+  std::vector<WeakRef<trovScaleItem>> changedItems_;
+  // Packs the changed items again in the kept rows and places those whose row changed; false when it
+  // cannot (the whole layout then follows).
+  bool layoutChangedItems();
+  std::vector<double> keptAxisOf(const Ref<trovScaleLine>& line, double first, double last);
+
   // The state each drag record gives back; records gone from the history leave theirs.
   std::vector<std::pair<WeakRef<undoDrag>, dragState>> dragStates_;
 };

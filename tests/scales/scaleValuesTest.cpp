@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "foundation/generalUtils.h"
 #include "scales/scaleValues.h"
@@ -237,4 +239,142 @@ TEST(ScaleValues, PackingTenTimesTheLabelsTakesAboutTenTimesTheWork) {
   }
 }
 
+// Boxes as a timeline's labels stand: spacing apart, of a few widths, some preferring a row above.
+std::vector<keptRows::entry> keptBoxes(size_t n, double spacing) {
+  std::vector<keptRows::entry> out(n);
+  for (size_t i = 0; i < n; ++i)
+    out[i] = {{spacing * double((i * 7919) % n), 40 + double((i * 31) % 5) * 10, Integer(i % 7 == 0), 0, Integer(i)},
+              i};
+  return out;
+}
+
+// The rows of every box packed anew.
+std::vector<Integer> packedAnew(std::vector<keptRows::entry> boxes) {
+  std::vector<box> plain;
+  for (const keptRows::entry& e : boxes) plain.push_back(e.b);
+  packRows(plain);
+  std::vector<Integer> rows;
+  for (const box& b : plain) rows.push_back(b.row);
+  return rows;
+}
+
+TEST(ScaleValues, AKeptPackingChangedAnswersWhatPackingAllAgainAnswers) {
+  struct Case {
+    const char* what;
+    double spacing;
+    std::vector<size_t> changed;  // the boxes changed
+    double moveBy, widthBy;
+    Integer preferred;  // -1 leaves it
+    bool remove, add;
+  } cases[] = {
+      {"a box moved a little", 10, {50}, 25, 0, -1, false, false},
+      {"a box moved far right", 10, {3}, 900, 0, -1, false, false},
+      {"a box moved far left", 10, {180}, -1500, 0, -1, false, false},
+      {"a label made wider", 10, {77}, 0, 120, -1, false, false},
+      {"a label made narrower", 10, {77}, 0, -30, -1, false, false},
+      {"a box sent to a higher row", 10, {12}, 0, 0, 3, false, false},
+      {"a box taken away", 10, {64}, 0, 0, -1, true, false},
+      {"a box added", 10, {}, 0, 0, -1, false, true},
+      {"three boxes at once", 10, {5, 90, 150}, 40, 15, -1, false, false},
+      {"one taken, one added", 10, {20}, 0, 0, -1, true, true},
+      {"boxes far apart", 100, {7}, 350, 0, -1, false, false},
+      {"a box moved onto the first place", 10, {40}, -100000, 0, -1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<keptRows::entry> boxes = keptBoxes(200, c.spacing);
+    keptRows kept;
+    kept.build(boxes);
+    ASSERT_EQ(packedAnew(boxes), [&] {
+      std::vector<Integer> rows;
+      for (const keptRows::entry& e : boxes) rows.push_back(e.b.row);
+      return rows;
+    }());
+    std::vector<size_t> out;
+    std::vector<keptRows::entry> in;
+    for (size_t k : c.changed) {
+      out.push_back(boxes[k].id);
+      if (c.remove) continue;
+      keptRows::entry e = boxes[k];
+      e.b.left += c.moveBy;
+      e.b.width += c.widthBy;
+      if (c.preferred >= 0) e.b.preferred = c.preferred;
+      boxes[k] = e;
+      in.push_back(e);
+    }
+    if (c.remove)
+      for (size_t k : c.changed) boxes.erase(boxes.begin() + long(k));
+    if (c.add) {
+      keptRows::entry e{{333, 70, 0, 0, 100000}, 100000};
+      boxes.push_back(e);
+      in.push_back(e);
+    }
+    std::vector<std::pair<size_t, Integer>> moved;
+    ASSERT_TRUE(kept.change(out, in, moved));
+    // Every box's row, the kept ones read back from the rows.
+    std::vector<Integer> anew = packedAnew(boxes);
+    std::unordered_map<size_t, Integer> keptRow;
+    for (size_t r = 0; r < kept.rowCount(); ++r)
+      for (const keptRows::entry& e : kept.row(r)) keptRow[e.id] = Integer(r);
+    ASSERT_EQ(keptRow.size(), boxes.size());
+    ASSERT_EQ(kept.size(), boxes.size());
+    std::unordered_map<size_t, Integer> before;
+    for (const keptRows::entry& e : boxes) before[e.id] = e.b.row;
+    size_t wrong = 0;
+    for (size_t k = 0; k < boxes.size(); ++k) wrong += keptRow[boxes[k].id] != anew[k];
+    EXPECT_EQ(wrong, 0u);
+    // Those answered as moved are those whose row changed, and those put in.
+    for (const auto& [id, row] : moved) EXPECT_EQ(keptRow[id], row);
+    for (size_t k = 0; k < boxes.size(); ++k) {
+      const bool put = std::any_of(in.begin(), in.end(), [&](const keptRows::entry& e) { return e.id == boxes[k].id; });
+      const bool told = std::any_of(moved.begin(), moved.end(), [&](const auto& m) { return m.first == boxes[k].id; });
+      if (!put && before[boxes[k].id] != anew[k]) {
+        EXPECT_TRUE(told) << boxes[k].id;
+      }
+    }
+  }
+}
+
+TEST(ScaleValues, AKeptPackingRefusesWhatItCannotAnswerAndIsBuiltAgain) {
+  // Labels piled on one place reach every row; a name it does not hold; two boxes of one key.
+  std::vector<keptRows::entry> piled = keptBoxes(5000, 0);
+  keptRows kept;
+  kept.build(piled);
+  std::vector<std::pair<size_t, Integer>> moved;
+  keptRows::entry first = piled[0];
+  first.b.width += 5;
+  // The first box of the pile changed moves every other one's search: too far to be worth it.
+  EXPECT_FALSE(kept.change({first.id}, {first}, moved));
+  EXPECT_EQ(kept.size(), 0u);
+  std::vector<keptRows::entry> spread = keptBoxes(100, 10);
+  kept.build(spread);
+  EXPECT_FALSE(kept.change({999999}, {}, moved));
+  kept.build(spread);
+  keptRows::entry twin = spread[4];
+  twin.id = 424242;
+  EXPECT_FALSE(kept.change({}, {twin}, moved));
+}
+
+TEST(ScaleValues, ALabelChangedInTenTimesTheLabelsTakesAtMostTenTimesTheWork) {
+  // One label moved at a thousand and at ten thousand labels as close: where rows are loose the change
+  // settles in a few labels; where they are tight it runs on through those after it, as many more as
+  // there are labels, never each trying every row.
+  for (double spacing : {20.0, 10.0}) {
+    SCOPED_TRACE(spacing);
+    auto work = [&](size_t n) {
+      std::vector<keptRows::entry> boxes = keptBoxes(n, spacing);
+      keptRows kept;
+      kept.build(boxes);
+      keptRows::entry e = boxes[n / 2];
+      e.b.left += 100;
+      std::vector<std::pair<size_t, Integer>> moved;
+      size_t steps = 0;
+      EXPECT_TRUE(kept.change({e.id}, {e}, moved, &steps));
+      return steps;
+    };
+    const size_t small = work(1000), large = work(10000);
+    EXPECT_GT(small, 0u);
+    EXPECT_LE(large, 11 * small) << small << " then " << large;
+  }
+}
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <map>
 
+#include "framework/objects/qelTextObjectPart.h"
+#include "scales/scaleValues.h"
+#include "editing/uiTextEditor.h"
 #include "framework/undo/undos.h"
 #include "platform/Strings.h"
 #include "scaleObjectsSupport.h"
@@ -216,4 +219,87 @@ TEST_F(StudyDocuments, ASegmentedTimelineKeepsItsZonesEndToEndThroughResizeAndUn
   page->layoutScale();
   endToEnd();
 }
+TEST_F(StudyDocuments, AChangedItemIsLaidOutWhereTheWholePageWouldLayItOut) {
+  // Three hundred items close together, points and spans, titles of a few lengths; each change is typed
+  // into one item, the page laid out as before its next drawing, then laid out whole: every item stands
+  // where it stood, in the same row.
+  Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
+  auto dialog = make<scaleAnsweringDialog>();
+  Ref<trovDocument> d = newDocument();
+  d->newPageDialog = dialog;
+  Ref<uiEvent> ev = eventOf(d);
+  Ref<trovScaleView> page = newScalePage(ev, d, dialog, "dlSH");
+  ASSERT_TRUE(page);
+  page->line()->lineSize->x = 3000;
+  const int n = 300;
+  for (int k = 0; k < n; ++k) {
+    Ref<trovScaleItem> item = page->newItem();
+    item->myView = page;
+    page->newIDforObject(item);
+    const double year = 1900 + 100.0 * double((k * 37) % n) / n;
+    item->titlePart->changeSrcData(String(k % 3 ? "Event " : "A longer event ") + std::to_string(k));
+    item->beginPart->changeSrcData(scaleValues::writeDate(year, false));
+    if (k % 4 == 3) item->endPart->changeSrcData(scaleValues::writeDate(year + 3, true));
+    if (k % 11 == 0) item->place->y = 2;
+    page->contentObjectInsert(item, -1);
+  }
+  page->layoutScale();
+  std::vector<Ref<trovScaleItem>> items = page->items();
+  auto where = [&] {
+    std::vector<std::vector<double>> out;
+    for (const Ref<trovScaleItem>& i : items)
+      out.push_back({double(i->row), i->isSpan ? 1.0 : 0.0, i->box->x(), i->box->y(), i->box->w(), i->box->h(),
+                     i->loc->x, i->loc->y, i->anchorX});
+    out.push_back({page->line()->titlePart->topX, page->line()->titlePart->topY, page->line()->bounds->y()});
+    return out;
+  };
+  struct Case {
+    const char* what;
+    size_t item;
+    const char* part;  // "begin", "end" or "title"
+    const char* text;
+    bool few;  // laid out without placing most items again
+  } cases[] = {
+      {"a date moved a little", 150, "begin", "1950/6/1", false},
+      {"a date moved far", 20, "begin", "1999", false},
+      {"a title made longer", 77, "title", "A title much longer than any other on the line", false},
+      {"a title made shorter", 78, "title", "E", false},
+      {"a point made a span", 100, "end", "1960", false},
+      {"a span made a point", 103, "end", "", false},
+      {"a date that does not read", 60, "begin", "soon", false},
+      {"a date outside the range", 61, "begin", "2150", false},
+      {"the same date again", 62, "begin", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ref<trovScaleItem> item = items[c.item];
+    const String part = c.part;
+    Ref<uiTextEditor> edited = part == "title"                 ? Ref<uiTextEditor>(item->titlePart)
+                               : part == "end" ? item->endPart : item->beginPart;
+    edited->changeSrcData(*c.text || part != "begin" ? String(c.text) : edited->text());
+    const size_t placedBefore = page->itemsLaidOut;
+    edited->recalc(ev);
+    page->layoutIfOwed();
+    const size_t placed = page->itemsLaidOut - placedBefore;
+    const auto quick = where();
+    page->layoutScale();
+    EXPECT_EQ(quick, where());
+    EXPECT_LT(placed, size_t(n)) << "the whole page was laid out";
+    if (c.few) {
+      EXPECT_LE(placed, 3u);
+    }
+  }
+  // Selecting an item shows its parts under its title, a box higher than the rows: every row moves.
+  items[5]->setSelected(true);
+  page->layoutIfOwed();
+  const auto selected = where();
+  page->layoutScale();
+  EXPECT_EQ(selected, where());
+  items[5]->setSelected(false);
+  page->layoutIfOwed();
+  const auto unselected = where();
+  page->layoutScale();
+  EXPECT_EQ(unselected, where());
+}
+
 }  // namespace
