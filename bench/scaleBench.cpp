@@ -181,7 +181,8 @@ void scaleBenchTimeline(int n, double& packingAt1000) {
     page->layoutIfOwed();
   });
   bench::row("timeline layout, one item changed", size, packing, "5 ms", 0.005);
-  bench::row("timeline layout, whole page", size, bench::seconds([&] { page->layoutScale(); }), "5 ms", 0.005);
+  bench::row("timeline layout, whole page", size, bench::seconds([&] { page->layoutScale(); }), "5 ms",
+             0.005);
   if (n == 1000) packingAt1000 = packing;
   if (n == 10000)
     bench::row("timeline layout, growth", size, packing, "11 x the same at 1000", 11 * packingAt1000);

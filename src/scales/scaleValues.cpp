@@ -372,13 +372,14 @@ void keptRows::build(std::vector<entry>& entries, double gap) {
   packRows(boxes, gap);
   for (size_t k = 0; k < entries.size(); ++k) entries[k].b.row = boxes[k].row;
   order_ = entries;
-  std::sort(order_.begin(), order_.end(), [](const entry& a, const entry& b) { return packedBefore(a.b, b.b); });
+  std::sort(order_.begin(), order_.end(),
+            [](const entry& a, const entry& b) { return packedBefore(a.b, b.b); });
   byId_.reserve(order_.size());
   for (size_t k = 0; k < order_.size(); ++k) {
     const entry& e = order_[k];
     // Two boxes of one key have no order of their own: such a packing is not kept.
-    if ((k > 0 && keptSameKey(order_[k - 1].b, e.b)) || !byId_.emplace(e.id, e.b).second || std::isnan(e.b.left) ||
-        std::isnan(e.b.width)) {
+    if ((k > 0 && keptSameKey(order_[k - 1].b, e.b)) || !byId_.emplace(e.id, e.b).second ||
+        std::isnan(e.b.left) || std::isnan(e.b.width)) {
       clear();
       return;
     }
@@ -399,7 +400,8 @@ bool keptRows::change(const std::vector<size_t>& out, std::vector<entry> in,
     gone.push_back(found->second);
   }
   for (const entry& e : in)
-    if (std::isnan(e.b.left) || std::isnan(e.b.width) || (byId_.count(e.id) && !outIds.count(e.id))) return false;
+    if (std::isnan(e.b.left) || std::isnan(e.b.width) || (byId_.count(e.id) && !outIds.count(e.id)))
+      return false;
   if (gone.empty() && in.empty()) return true;
   std::sort(in.begin(), in.end(), [](const entry& a, const entry& b) { return packedBefore(a.b, b.b); });
   // A box put in on the key of one kept, or of another put in, has no order of its own.
@@ -436,9 +438,10 @@ bool keptRows::change(const std::vector<size_t>& out, std::vector<entry> in,
   // A row free in both packings for a box stays free for every box after it, whose left edges are no
   // smaller: it no longer tells the packings apart.
   auto forget = [&](double left) {
-    apart.erase(std::remove_if(apart.begin(), apart.end(),
-                               [&](size_t r) { return was[r] == now[r] || std::max(was[r], now[r]) <= left - gap_; }),
-                apart.end());
+    apart.erase(
+        std::remove_if(apart.begin(), apart.end(),
+                       [&](size_t r) { return was[r] == now[r] || std::max(was[r], now[r]) <= left - gap_; }),
+        apart.end());
   };
   // The lowest row at or after the preferred one where the last box ends at least the gap before.
   auto rowFor = [&](const box& b) -> long {

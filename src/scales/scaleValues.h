@@ -99,8 +99,8 @@ class keptRows {
   // Answers in `moved` each kept box whose row changed and each box put in, with its row. Answers false,
   // the packing then lost, when the change reaches too far to be worth it or names what it does not hold:
   // the caller packs all again. steps counts the rows tried.
-  bool change(const std::vector<size_t>& out, std::vector<entry> in, std::vector<std::pair<size_t, Integer>>& moved,
-              size_t* steps = nullptr);
+  bool change(const std::vector<size_t>& out, std::vector<entry> in,
+              std::vector<std::pair<size_t, Integer>>& moved, size_t* steps = nullptr);
 
  private:
   double gap_ = 6;

@@ -415,7 +415,8 @@ void trovScaleView::layoutItems(const Ref<trovScaleLine>& l, const std::vector<R
     std::vector<std::pair<double, const trovScaleItem*>> order;
     order.reserve(list.size());
     for (const Ref<trovScaleItem>& i : list) order.emplace_back(i->beginValue().value_or(-INFINITY), i.get());
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t k = 0; k < order.size(); ++k)
       evenly[order[k].second] = x0 + len * (double(k) + 0.5) / double(order.size());
   }
@@ -453,7 +454,8 @@ void trovScaleView::layoutItems(const Ref<trovScaleLine>& l, const std::vector<R
   pack(keptPoints_, points, 0);
   pack(keptSpans_, spans, 10);
   // Kept for the changes of a few items, when both packings could be.
-  packingKept_ = l->rangeValid && keptPoints_.rows.size() == points.size() && keptSpans_.rows.size() == spans.size();
+  packingKept_ =
+      l->rangeValid && keptPoints_.rows.size() == points.size() && keptSpans_.rows.size() == spans.size();
 }
 
 bool trovScaleView::layoutChangedItems() {

@@ -243,7 +243,8 @@ TEST(ScaleValues, PackingTenTimesTheLabelsTakesAboutTenTimesTheWork) {
 std::vector<keptRows::entry> keptBoxes(size_t n, double spacing) {
   std::vector<keptRows::entry> out(n);
   for (size_t i = 0; i < n; ++i)
-    out[i] = {{spacing * double((i * 7919) % n), 40 + double((i * 31) % 5) * 10, Integer(i % 7 == 0), 0, Integer(i)},
+    out[i] = {{spacing * double((i * 7919) % n), 40 + double((i * 31) % 5) * 10, Integer(i % 7 == 0), 0,
+               Integer(i)},
               i};
   return out;
 }
@@ -326,8 +327,10 @@ TEST(ScaleValues, AKeptPackingChangedAnswersWhatPackingAllAgainAnswers) {
     // Those answered as moved are those whose row changed, and those put in.
     for (const auto& [id, row] : moved) EXPECT_EQ(keptRow[id], row);
     for (size_t k = 0; k < boxes.size(); ++k) {
-      const bool put = std::any_of(in.begin(), in.end(), [&](const keptRows::entry& e) { return e.id == boxes[k].id; });
-      const bool told = std::any_of(moved.begin(), moved.end(), [&](const auto& m) { return m.first == boxes[k].id; });
+      const bool put =
+          std::any_of(in.begin(), in.end(), [&](const keptRows::entry& e) { return e.id == boxes[k].id; });
+      const bool told =
+          std::any_of(moved.begin(), moved.end(), [&](const auto& m) { return m.first == boxes[k].id; });
       if (!put && before[boxes[k].id] != anew[k]) {
         EXPECT_TRUE(told) << boxes[k].id;
       }

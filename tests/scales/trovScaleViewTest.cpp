@@ -6,12 +6,12 @@
 
 #include <map>
 
-#include "framework/objects/qelTextObjectPart.h"
-#include "scales/scaleValues.h"
 #include "editing/uiTextEditor.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
 #include "platform/Strings.h"
 #include "scaleObjectsSupport.h"
+#include "scales/scaleValues.h"
 #include "scales/trovNumericView.h"
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
@@ -248,8 +248,8 @@ TEST_F(StudyDocuments, AChangedItemIsLaidOutWhereTheWholePageWouldLayItOut) {
   auto where = [&] {
     std::vector<std::vector<double>> out;
     for (const Ref<trovScaleItem>& i : items)
-      out.push_back({double(i->row), i->isSpan ? 1.0 : 0.0, i->box->x(), i->box->y(), i->box->w(), i->box->h(),
-                     i->loc->x, i->loc->y, i->anchorX});
+      out.push_back({double(i->row), i->isSpan ? 1.0 : 0.0, i->box->x(), i->box->y(), i->box->w(),
+                     i->box->h(), i->loc->x, i->loc->y, i->anchorX});
     out.push_back({page->line()->titlePart->topX, page->line()->titlePart->topY, page->line()->bounds->y()});
     return out;
   };
@@ -274,8 +274,9 @@ TEST_F(StudyDocuments, AChangedItemIsLaidOutWhereTheWholePageWouldLayItOut) {
     SCOPED_TRACE(c.what);
     Ref<trovScaleItem> item = items[c.item];
     const String part = c.part;
-    Ref<uiTextEditor> edited = part == "title"                 ? Ref<uiTextEditor>(item->titlePart)
-                               : part == "end" ? item->endPart : item->beginPart;
+    Ref<uiTextEditor> edited = part == "title" ? Ref<uiTextEditor>(item->titlePart)
+                               : part == "end" ? item->endPart
+                                               : item->beginPart;
     edited->changeSrcData(*c.text || part != "begin" ? String(c.text) : edited->text());
     const size_t placedBefore = page->itemsLaidOut;
     edited->recalc(ev);
