@@ -13,6 +13,7 @@
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
+#include "graphics/paintStyle.h"
 #include "scales/globScale.h"
 #include "scales/scaleEditorOrder.h"
 #include "scales/scaleValues.h"
@@ -59,6 +60,9 @@ Ref<trovScaleItem> trovScaleItem::create() {
 void trovScaleItem::makeParts() {
   category = 3;
   loc = make<bPoint>(0, 0);
+  // The flag's frame and fill, which the style panel changes and the record keeps.
+  paintInfo = make<paintStyle>();
+  paintInfo->set(itemFrameColour, itemFillColour, 1, false, false);
   titlePart = qelTextObjectPart::create(nullptr, nullptr);
   titlePart->resp = selfRef(this);
   titlePart->singleLineOnly = true;
@@ -216,15 +220,21 @@ void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
       !view->inView(std::min(bx, anchorX) - 10, std::min(by, lineY) - 10,
                     std::max(bw, spanEndX - anchorX) + 20, std::abs(by - lineY) + bh + 20))
     return;
+  // The flag's own colours; a style without a line or a fill draws none.
+  const Color frame = paintInfo && paintInfo->drawColor ? paintInfo->drawColor->c : itemFrameColour;
+  const bool framed = !paintInfo || !paintInfo->noLINE();
+  const Color fill = paintInfo && paintInfo->fillColor ? paintInfo->fillColor->c : itemFillColour;
+  const bool filled = !paintInfo || !paintInfo->noFILL();
+  const double pen = paintInfo ? std::clamp(paintInfo->lineSize, 0.0, 20.0) : 1.0;
   if (view) {
     view->setPen(1);
-    view->setForeColor(itemFrameColour);
+    view->setForeColor(frame);
     if (isSpan) {
       // The bar of the span, under the line, and the label under the bar.
       const double barY = by - 8;
       view->setForeColor(itemSpanColour);
       view->fillRect(anchorX, barY, std::max(spanEndX - anchorX, 2.0), 6, 0, false);
-      view->setForeColor(itemFrameColour);
+      view->setForeColor(frame);
       view->drawLine(anchorX, barY - 2, anchorX, barY + 8, true);
       if (!openEnd) view->drawLine(spanEndX, barY - 2, spanEndX, barY + 8, true);
       // A numerical scale marks both ends on its axis too.
@@ -253,10 +263,16 @@ void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
       view->setForeColor(itemErrorColour);
       view->fillPolygon(arrow, 0);
     }
-    view->setForeColor(itemFillColour);
-    view->fillRect(bx, by, bw, bh, 2, false);
-    view->setForeColor(itemFrameColour);
-    view->drawRect(bx, by, bw, bh, 2, false);
+    if (filled) {
+      view->setForeColor(fill);
+      view->fillRect(bx, by, bw, bh, 2, false);
+    }
+    if (framed && pen > 0) {
+      view->setForeColor(frame);
+      view->setPen(pen);
+      view->drawRect(bx, by, bw, bh, 2, false);
+      view->setPen(1);
+    }
     if (parked) {
       view->setForeColor(itemErrorColour);
       view->textSettings(globScale::itmSty ? globScale::itmSty->tFont : String(), 12, true, false, false);
@@ -274,13 +290,14 @@ void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
     finder->setFindColor(selfRef(this));
     finder->fillRect(bx, by, bw, bh, 0, false);
   }
-  globScale::drawPart(ev, view, finder, titlePart, apart, false, 0, 1, itemFillColour);
+  globScale::drawPart(ev, view, finder, titlePart, apart, false, 0, 1, filled ? fill : Color(0xFFFFFF));
   if (partsShown) {
     globScale::drawPart(ev, view, finder, beginPart, apart, true, 1, 1, Color(0xFFFFFF));
     globScale::drawPart(ev, view, finder, endPart, apart, true, 1, 1, Color(0xFFFFFF));
   }
   if (showsDescription())
-    globScale::drawPart(ev, view, finder, descriptionPart, apart, false, 0, 1, itemFillColour);
+    globScale::drawPart(ev, view, finder, descriptionPart, apart, false, 0, 1,
+                        filled ? fill : Color(0xFFFFFF));
   if (picturePart && (picturePart->picture() || picturePart->inEdition)) picturePart->draw(ev, view, finder);
 }
 

@@ -14,6 +14,7 @@
 #include "framework/view/qelView.h"
 #include "framework/view/trovHandle.h"
 #include "graphics/bGraphics.h"
+#include "graphics/paintStyle.h"
 #include "scales/globScale.h"
 #include "scales/scaleEditorOrder.h"
 #include "scales/trovScaleView.h"
@@ -81,8 +82,20 @@ void trovScaleLine::makeParts() {
   titlePart->resp = selfRef(this);
   titlePart->singleLineOnly = true;
   dontClip = true;
+  // The bar's colour, which the style panel changes and the record keeps.
+  paintInfo = make<paintStyle>();
+  paintInfo->set(lineBarColour, lineBarColour, 1, false, false);
   endHandle =
       make<trovHandle>(selfRef(this), 6, 12, 2, theCursorUTILS::cursMainOuverte, theCursorUTILS::cursTraine);
+}
+
+Color trovScaleLine::barColour() const {
+  if (paintInfo && paintInfo->fillColor) return paintInfo->fillColor->c;
+  return tickColour();
+}
+
+Color trovScaleLine::tickColour() const {
+  return paintInfo && paintInfo->drawColor ? paintInfo->drawColor->c : lineBarColour;
 }
 
 Ref<uiEditor> trovScaleLine::hasEditor() {
@@ -178,10 +191,10 @@ void trovScaleLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
     finder->fillRect(x0, top - 2, len, t + 4, 0, false);
   }
   if (view) {
-    view->setForeColor(errorKey.empty() ? lineBarColour : Color(0xF6DADA));
+    view->setForeColor(errorKey.empty() ? barColour() : Color(0xF6DADA));
     if (drawsBar()) view->fillRect(x0, top, len, t, 0, false);
     view->setPen(1);
-    view->setForeColor(lineBarColour);
+    view->setForeColor(tickColour());
     // Only the ticks in view are drawn: a long line holds thousands.
     auto shown = [&](const tick& k) { return !view->c || view->inView(k.x - 40, top, 80, t + 40); };
     for (const tick& k : ticks) {
@@ -369,7 +382,7 @@ void trovNumericLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, c
     // The right end is an arrow.
     const double x = left() + length(), y = axisY(), t = thickness();
     std::vector<double> arrow{0, x, y - t, x + t * 1.2, y, x, y + t, x, y - t};
-    view->setForeColor(errorKey.empty() ? Color(0x3A4A6A) : Color(0xF6DADA));
+    view->setForeColor(errorKey.empty() ? barColour() : Color(0xF6DADA));
     view->fillPolygon(arrow, 0);
   }
   globScale::drawPart(ev, view, finder, unitPart, globScale::drawnApart(*this, view), true, 2, 2,

@@ -74,6 +74,9 @@ class trovScaleLine : public qelObject {
   virtual bool isTimeline() const { return false; }
   // Whether the line draws its bar: a segmented timeline's zones are its band.
   virtual bool drawsBar() const { return true; }
+  // The bar's colour (its paint style's fill, else its line colour) and the ticks' (the line colour).
+  Color barColour() const;
+  Color tickColour() const;
   // The parts drawn under the line's two ends (nil on a line without them).
   virtual Ref<qelTextObjectPart> firstPart() { return nullptr; }
   virtual Ref<qelTextObjectPart> lastPart() { return nullptr; }

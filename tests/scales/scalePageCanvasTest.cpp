@@ -1106,4 +1106,65 @@ TEST_F(ScalePagesOnCanvas, ZonesKeepTheirOwnColoursThroughASaveAndAReopen) {
   for (size_t k = 0; k < 3; ++k) EXPECT_NE(byPlace[3], byPlace[k]) << k;
 }
 
+TEST_F(ScalePagesOnCanvas, AFlagAndTheLineTakeTheColoursTheStylePanelGivesAndKeepThemInTheFile) {
+  open("dlSH");
+  Ref<trovScaleItem> item = pressAt(1950, -60);
+  ASSERT_TRUE(item);
+  closeEditing();
+  page->selectClear(eventOf(d));
+  // The colour most of the flag's box shows, and the bar's between two ticks.
+  auto flagColour = [&](uiDriver::Driver& eye, const Ref<trovScaleView>& p) {
+    Ref<trovScaleItem> i = p->items().at(0);
+    const Ref<bRect>& b = i->box;
+    const auto at = [&](double v, double o) { return Integer(std::lround(v * p->ctx->z + o)); };
+    return eye
+        .probe({at(b->x() + 2, p->ctx->sx), at(b->y() + 2, p->ctx->sy), Integer(b->w() * p->ctx->z) - 4,
+                Integer(b->h() * p->ctx->z) - 4})
+        .dominant();
+  };
+  auto barColour = [&](uiDriver::Driver& eye, const Ref<trovScaleView>& p) {
+    Ref<trovScaleLine> l = p->line();
+    const Integer x = Integer(std::lround(l->xOf(1953) * p->ctx->z + p->ctx->sx));
+    const Integer y = Integer(std::lround(l->axisY() * p->ctx->z + p->ctx->sy));
+    return eye.probe({x, y - 2, 4, 4}).dominant();
+  };
+  pupil->redraw();
+  const Color flagBefore = flagColour(*pupil, page), barBefore = barColour(*pupil, page);
+  // The pupil gives each a fill of their own, as the style panel does.
+  const Color flagChosen(0x33AA55), barChosen(0xAA3355);
+  auto fill = [](Color c) {
+    auto style = make<someParams>();
+    style->setValue("fillColor", Variant(Ref<Object>(make<bColor>(c))));
+    return style;
+  };
+  item->styleApply(eventOf(d), fill(flagChosen));
+  line()->styleApply(eventOf(d), fill(barChosen));
+  pupil->redraw();
+  EXPECT_NE(flagBefore, flagChosen);
+  EXPECT_NE(barBefore, barChosen);
+  EXPECT_EQ(flagColour(*pupil, page), flagChosen);
+  EXPECT_EQ(barColour(*pupil, page), barChosen);
+  // Each record keeps its paint style, and the reopened page shows the same colours.
+  EXPECT_FALSE(item->stuff->at("PAINTSTYLE").isNil());
+  EXPECT_FALSE(line()->stuff->at("PAINTSTYLE").isNil());
+  const Integer pageNo = page->pID();
+  const std::vector<Integer> numbers{item->pID()->no, line()->pID()->no};
+  Ref<FolderItem> file = saveAs(d, "flag colours.vyx");
+  const std::vector<std::vector<String>> rows = recordsIn(file, numbers);
+  d->theWindow()->CloseForQuit();
+  Ref<trovDocument> again = openDocument(file);
+  ASSERT_TRUE(again && !again->errorReadingDoc);
+  again->viewActivate(pageNo, nullptr, nullptr, nullptr);
+  uiDriver::Driver reader(again->theCanvas());
+  auto reopened = cast<trovScaleView>(again->currentView);
+  ASSERT_TRUE(reopened);
+  reader.redraw();
+  EXPECT_EQ(flagColour(reader, reopened), flagChosen);
+  EXPECT_EQ(barColour(reader, reopened), barChosen);
+  again->setChanged(true);
+  ASSERT_TRUE(again->save());
+  EXPECT_EQ(recordsIn(file, numbers), rows);
+  again->theWindow()->CloseForQuit();
+}
+
 }  // namespace scaleCanvas
