@@ -117,6 +117,10 @@ class ddDepot : public Object {
   const ddID* propertyAt(Integer index) const {
     return validRow(index) ? ids_[_prp[size_t(index)]].get() : nullptr;
   }
+  // The table of identifiers the rows name through _obj and _prp: its size, and the identifier at a
+  // place (nil at 0 and past the end).
+  size_t slotCount() const { return ids_.size(); }
+  const ddID* idInSlot(size_t slot) const { return slot < ids_.size() ? ids_[slot].get() : nullptr; }
   Variant getV(Integer index) const;
   Integer getN(Integer index) const;
   Integer getT(Integer index) const;

@@ -1,5 +1,7 @@
 #include "study/cards/storedObjects.h"
 
+#include <algorithm>
+#include <iterator>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -48,37 +50,48 @@ Integer kindOfPage(qelView* page) {
 }  // namespace
 
 reader::reader(const Ref<ddDepot>& store, keeping kept) : store_(store), textsKept_(kept == keeping::texts) {
+  std::fill(std::begin(newest_), std::end(newest_), -1);
   if (!store_) return;
   // Looked up without being made: reading adds no name to the store. A name it lacks names no row.
-  auto number = [&](const char* name) {
+  Integer next = 0;
+  std::vector<std::pair<Integer, Integer>> keyOfNumber;
+  auto key = [&](const char* name) -> Integer {
     Ref<ddID> id = store_->toID(Variant(String("\xE2\x80\xA2") + name));
-    return id ? id->no : 0;
+    ++next;
+    if (!id) return 0;
+    keyOfNumber.emplace_back(id->no, next);
+    return next;
   };
-  CLASS_ = number("CLASS");
-  TEXT_ = number("TEXT");
-  LABEL_ = number("LABEL");
-  VALUE_ = number("VALUE");
-  FLAGS_ = number("TXTFLDBOOLEANS");
-  RESTRICTIONS_ = number("OBJECTrestrictions");
-  TITLE_ = number("TITLE");
-  USERTITLE_ = number("USER-TITLE");
-  FIRSTDATE_ = number("FIRSTDATE");
-  LASTDATE_ = number("LASTDATE");
-  FIRSTNUMBER_ = number("FIRSTNUMBER");
-  LASTNUMBER_ = number("LASTNUMBER");
-  UNIT_ = number("UNIT");
-  BEGIN_ = number("BEGIN");
-  END_ = number("END");
-  DESCRIPTION_ = number("DESCRIPTION");
-  NAME_ = number("NAME");
-}
-
-Integer reader::rowFor(Integer property) const {
-  if (property == 0) return -1;
-  // Gathered newest first: the first row of the property is the one a bag reads.
-  for (const rowOf& r : rows_)
-    if (r.property == property) return r.row;
-  return -1;
+  CLASS_ = key("CLASS");
+  TEXT_ = key("TEXT");
+  LABEL_ = key("LABEL");
+  VALUE_ = key("VALUE");
+  FLAGS_ = key("TXTFLDBOOLEANS");
+  RESTRICTIONS_ = key("OBJECTrestrictions");
+  TITLE_ = key("TITLE");
+  USERTITLE_ = key("USER-TITLE");
+  FIRSTDATE_ = key("FIRSTDATE");
+  LASTDATE_ = key("LASTDATE");
+  FIRSTNUMBER_ = key("FIRSTNUMBER");
+  LASTNUMBER_ = key("LASTNUMBER");
+  UNIT_ = key("UNIT");
+  BEGIN_ = key("BEGIN");
+  END_ = key("END");
+  DESCRIPTION_ = key("DESCRIPTION");
+  NAME_ = key("NAME");
+  // Rows name a property by its identifier's place in the store's table: the places of those read, by
+  // their numbers, as the rows' own identifiers tell them.
+  keyOfSlot_.assign(store_->slotCount(), 0);
+  if (keyOfNumber.empty()) return;
+  Integer lowest = keyOfNumber.front().first, highest = lowest;
+  for (const auto& [number, k] : keyOfNumber) {
+    lowest = std::min(lowest, number);
+    highest = std::max(highest, number);
+  }
+  for (size_t slot = 1; slot < keyOfSlot_.size(); ++slot)
+    if (const ddID* id = store_->idInSlot(slot); id && id->no >= lowest && id->no <= highest)
+      for (const auto& [number, k] : keyOfNumber)
+        if (id->no == number) keyOfSlot_[slot] = uint8_t(k);
 }
 
 template <class T>
@@ -155,13 +168,17 @@ Integer reader::classify(const String& k) {
 }
 
 bool reader::readObject(Integer number, Integer pageKind, Integer lineCode, Integer itemCode) {
-  rows_.clear();
+  std::fill(std::begin(newest_), std::end(newest_), -1);
   const std::vector<bool>& dead = store_->_dead;
+  const std::vector<uint32_t>& properties = store_->_prp;
+  const size_t slots = keyOfSlot_.size();
+  // Gathered newest first: the first row of a property is the one a bag reads.
   store_->eachRowNewestFirst(number, [&](Integer row) {
     ++rowsRead;
     if (dead[size_t(row)]) return;
-    const ddID* property = store_->propertyAt(row);
-    if (property) rows_.push_back({property->no, row});
+    const uint32_t slot = properties[size_t(row)];
+    if (slot >= slots) return;
+    if (const uint8_t k = keyOfSlot_[slot]; k && newest_[k] < 0) newest_[k] = row;
   });
   const pClassID* stored = storedAs<pClassID>(rowFor(CLASS_));
   // No class: the page builds nothing of the record.

@@ -5,6 +5,7 @@
 // without building its objects; the page is built once the pupil goes to one of them. A page whose records
 // hold a kind or a value the reader does not know is not read: its caller builds it and asks the objects.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -60,22 +61,22 @@ class reader {
   const String& text(const object& o, size_t place) const { return texts_[o.firstText + place]; }
 
  private:
-  struct rowOf {
-    Integer property;
-    Integer row;
-  };
   Ref<ddDepot> store_;
   bool textsKept_ = true;
-  // Property numbers looked up once.
+  // The properties read, each a key from 1 up; 0 for one the store does not name.
   Integer CLASS_ = 0, TEXT_ = 0, LABEL_ = 0, VALUE_ = 0, FLAGS_ = 0, RESTRICTIONS_ = 0, TITLE_ = 0,
           USERTITLE_ = 0, FIRSTDATE_ = 0, LASTDATE_ = 0, FIRSTNUMBER_ = 0, LASTNUMBER_ = 0, UNIT_ = 0,
           BEGIN_ = 0, END_ = 0, DESCRIPTION_ = 0, NAME_ = 0;
+  static constexpr size_t keyCount = 18;
+  // The key of each place of the store's table of identifiers that names a property read, else 0: a
+  // row's property is then told by one small number, without the identifier looked at.
+  std::vector<uint8_t> keyOfSlot_;
   std::vector<object> objects_;
   std::vector<String> texts_;
   size_t textsUsed_ = 0;
-  std::vector<rowOf> rows_;
-  // The newest live row of the property among the object's rows gathered, -1 when none.
-  Integer rowFor(Integer property) const;
+  // The newest live row of each key among the object's rows, -1 when none.
+  Integer newest_[keyCount];
+  Integer rowFor(Integer key) const { return key > 0 ? newest_[key] : -1; }
   // The value of the row when it is a T; nil for none (or for -1).
   template <class T>
   const T* storedAs(Integer row) const;
