@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -257,7 +258,10 @@ void scaleBenchRun() {
   globScale::initGlobScale();
   scalePages::wire();
   double packingAt1000 = 0;
-  for (int n : bench::sizes({1000, 10000})) scaleBenchTimeline(n, packingAt1000);
+  // SCALE_BENCH_ITEMS=1000 runs that size alone, for a profiler.
+  const char* only = getenv("SCALE_BENCH_ITEMS");
+  for (int n : bench::sizes({1000, 10000}))
+    if (!only || std::to_string(n) == only) scaleBenchTimeline(n, packingAt1000);
   scaleBenchZones();
 }
 

@@ -319,20 +319,32 @@ void packRows(std::vector<box>& boxes, double gap, size_t* steps) {
     tree[i] = end;
     for (i /= 2; i >= 1; i /= 2) tree[i] = std::min(tree[2 * i], tree[2 * i + 1]);
   };
-  // The first row at or after `from` whose end is at most `limit`, in the subtree of node i.
-  std::function<long(size_t, size_t, size_t, size_t, double)> first = [&](size_t i, size_t lo, size_t hi,
-                                                                          size_t from, double limit) -> long {
+  // The first row at or after `from` whose end is at most `limit`: up from that row's leaf until a
+  // subtree to its right holds such a row, then down to the leftmost one; -1 when no row does.
+  auto first = [&](size_t from, double limit) -> long {
+    size_t i = from + leaves;
     if (steps) ++*steps;
-    if (hi <= from || tree[i] > limit) return -1;
-    if (hi - lo == 1) return long(lo);
-    const size_t mid = (lo + hi) / 2;
-    const long left = first(2 * i, lo, mid, from, limit);
-    return left >= 0 ? left : first(2 * i + 1, mid, hi, from, limit);
+    if (tree[i] <= limit) return long(from);
+    for (;;) {
+      if (i == 1) return -1;
+      if (steps) ++*steps;
+      if ((i & 1) == 0 && tree[i + 1] <= limit) {
+        ++i;
+        break;
+      }
+      i /= 2;
+    }
+    while (i < leaves) {
+      if (steps) ++*steps;
+      i *= 2;
+      if (!(tree[i] <= limit)) ++i;
+    }
+    return long(i - leaves);
   };
   for (size_t index : order) {
     box& b = boxes[index];
     const size_t preferred = size_t(std::clamp<Integer>(b.preferred, 0, highestPreferred));
-    const long row = first(1, 0, leaves, preferred, b.left - gap);
+    const long row = first(preferred, b.left - gap);
     b.row = Integer(row >= 0 ? row : long(preferred));
     put(size_t(b.row), b.left + b.width);
     if (steps) *steps += 1;

@@ -207,6 +207,38 @@ TEST(ScaleValues, RowsNeverOverlapAndStartAtThePreferredRow) {
       }
 }
 
+TEST(ScaleValues, PackingFindsTheRowTryingEachRowWouldFind) {
+  // Boxes at places, widths and preferred rows of a fixed pseudo-random draw, packed beside the plain
+  // rule applied row by row: lowest row at or after the preferred one whose last box ends a gap before.
+  for (unsigned seed : {1u, 7u, 42u}) {
+    SCOPED_TRACE(seed);
+    unsigned state = seed;
+    auto next = [&](unsigned below) {
+      state = state * 1103515245u + 12345u;
+      return (state >> 8) % below;
+    };
+    std::vector<box> boxes(600);
+    for (size_t i = 0; i < boxes.size(); ++i)
+      boxes[i] = {double(next(3000)), double(10 + next(90)), Integer(next(6)), double(next(50)), Integer(i)};
+    std::vector<box> packed = boxes;
+    packRows(packed);
+    std::vector<size_t> order(boxes.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return packedBefore(boxes[a], boxes[b]); });
+    std::vector<double> ends;
+    for (size_t i : order) {
+      size_t r = size_t(boxes[i].preferred);
+      for (;; ++r) {
+        if (r >= ends.size()) ends.resize(r + 1, -INFINITY);
+        if (ends[r] <= boxes[i].left - 6) break;
+      }
+      ends[r] = boxes[i].left + boxes[i].width;
+      ASSERT_EQ(packed[i].row, Integer(r)) << i;
+    }
+  }
+}
+
 TEST(ScaleValues, PackingManyBoxesOnOnePlaceCostsNoMoreThanTheirRows) {
   // Ten thousand labels at the same date take ten thousand rows, each found without trying every row.
   std::vector<box> boxes(10000);
