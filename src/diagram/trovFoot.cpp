@@ -96,12 +96,18 @@ void trovFoot::moveLocation(const Ref<trovBox>& box) {
 
 // --- The user's drag
 
+void trovFoot::makeDragPoints() {
+  if (!xy) xy = make<bPoint>(0, 0);
+  if (!xy2) xy2 = make<bPoint>(0, 0);
+}
+
 bool trovFoot::mouseDown(const Ref<uiEvent>& ev) {
   Ref<trovLink> link = boss.lock();
   if (link)
     if (Ref<qelView> page = link->myView.lock()) page->selectAddAlone(link);
   mustRedraw(ev, 0);
   const double x = ev ? ev->mousex : 0, y = ev ? ev->mousey : 0;
+  makeDragPoints();
   xy->becomes(x, y);
   xy2->becomes(x, y);
   dragOnce = false;
@@ -116,6 +122,7 @@ void trovFoot::mouseDrag(const Ref<uiEvent>&, const Ref<uiEvent>& evNow) {
   if (!link) return;
   Ref<qelView> page = link->myView.lock();
   Ref<bGContext> ctx = page ? page->ctx : nullptr;
+  makeDragPoints();
   xy2->becomes(evNow->mousex, evNow->mousey);
   ui::mouse2world(xy2, ctx);
   if (!dragOnce) {

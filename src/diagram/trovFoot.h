@@ -25,9 +25,10 @@ class trovFoot : public uiSprite {
   // -1 never placed on a box, 0 on a box without a hook, 1..N the box's hook.
   Integer hookIndex = -1;
   bool mouseON = false;
-  // The press point, then the pointer during a drag.
-  Ref<bPoint> xy = make<bPoint>(0, 0);
-  Ref<bPoint> xy2 = make<bPoint>(0, 0);
+  // The press point, then the pointer during a drag: made at the first press or drag, (0, 0) until then,
+  // so that the feet of the many links a page holds or a paste copies carry none.
+  Ref<bPoint> xy;
+  Ref<bPoint> xy2;
   Integer originX = 0;
   Integer originY = 0;
 
@@ -62,4 +63,7 @@ class trovFoot : public uiSprite {
   // A page coordinate as whole units, kept within the reach the link stores its ends in, whatever the
   // pointer reports; the link tool places its new ends with it too.
   static Integer wholeUnits(double v);
+
+ private:
+  void makeDragPoints();
 };
