@@ -259,6 +259,8 @@ void trovLink::becomes(const Ref<trovLink>& other) {
     foot[i]->becomes(other->foot[i]);
     linkedObjectRef[i] = other->linkedObjectRef[i];
     xyFoot[i]->becomes(other->xyFoot[i]);
+    // Where the end lies inside its box, which a copy on a box without hooks goes back to.
+    pCentLoc[i]->becomes(other->pCentLoc[i]);
   }
   automaticShortDistMode = other->automaticShortDistMode;
   linkStyleName->text = other->linkStyleName->text;

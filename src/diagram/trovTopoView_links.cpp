@@ -233,8 +233,15 @@ bool trovTopoView::withCopiedLinksPlacedAtEnd(const std::function<bool()>& inser
   // where it ends up, a copy is what laying it out when cloned, bound and moved made of it.
   for (const Ref<trovBox>& box : boxes) box->recalcIntern();
   // Translating a placed link with its boxes gives what placing it there gives, the hooks being fixed on
-  // their box: placed once, where it ends up.
-  for (const Ref<trovLink>& link : links) link->recalcIntern(true);
+  // their box: placed once, where it ends up. An end on a box without hooks goes back to its place inside
+  // the box first: the link and its box were moved by offsets rounded apart, which would shift it there.
+  for (const Ref<trovLink>& link : links) {
+    for (size_t e = 0; e < 2; ++e)
+      if (const Ref<trovBox>& box = link->linkedObjectRef[e];
+          box && !box->hasHooks() && link->foot[e]->hookIndex < 1)
+        link->foot[e]->moveLocation(box);
+    link->recalcIntern(true);
+  }
   return done;
 }
 

@@ -375,6 +375,149 @@ TEST_F(DiagramLinks, EachPasteGivesTheObjectsAsCopiedLaidOutWhereTheyLandAndIsUn
   expectOnHook(third.l, 1, third.b);
 }
 
+TEST_F(DiagramLinks, ChangingPastedObjectsNeverChangesWhatTheClipboardHolds) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 200, "B");
+  Ref<trovLink> l = join(a, b);
+  l->linkStyleName->text = "curve";
+  l->updateLineStyle();
+  l->recalcIntern(true);
+  auto clip = make<bClipboard>();
+  selectOnly({a, b, l});
+  topo->clipCopy(ev, clip);
+
+  struct Pasted {
+    Ref<trovBox> a, b;
+    Ref<trovLink> l;
+  };
+  auto paste = [&] {
+    EXPECT_TRUE(topo->clipPaste(ev, clip));
+    const std::vector<Ref<uiSprite>>& objects = topo->content()->spList;
+    const size_t k = objects.size();
+    return Pasted{cast<trovBox>(objects[k - 3]), cast<trovBox>(objects[k - 2]),
+                  cast<trovLink>(objects[k - 1])};
+  };
+  // What a paste gives, to compare the next pastes with: texts, styles, sizes and where the link's end
+  // lies on its box.
+  struct Look {
+    String textA, textB, linkStyle;
+    double lineA, lineL, widthA, footX, footY;
+  };
+  auto lookOf = [](const Pasted& p) {
+    return Look{p.a->myEditor->text(),
+                p.b->myEditor->text(),
+                p.l->linkStyleName->text,
+                p.a->paintInfo->lineSize,
+                p.l->paintInfo->lineSize,
+                p.a->bounds->w(),
+                p.l->foot[0]->loc->x - p.a->loc->x,
+                p.l->foot[0]->loc->y - p.a->loc->y};
+  };
+  auto expectSame = [](const Look& got, const Look& want) {
+    EXPECT_EQ(got.textA, want.textA);
+    EXPECT_EQ(got.textB, want.textB);
+    EXPECT_EQ(got.linkStyle, want.linkStyle);
+    EXPECT_EQ(got.lineA, want.lineA);
+    EXPECT_EQ(got.lineL, want.lineL);
+    EXPECT_NEAR(got.widthA, want.widthA, 1e-9);
+    EXPECT_NEAR(got.footX, want.footX, 1e-9);
+    EXPECT_NEAR(got.footY, want.footY, 1e-9);
+  };
+  // Each change made to the objects of a paste, which the clipboard must not see.
+  const std::vector<std::pair<const char*, std::function<void(const Pasted&)>>> changes = {
+      {"text", [&](const Pasted& p) { write(p.a, "A much longer text than before"); }},
+      {"place",
+       [&](const Pasted& p) {
+         p.a->moveTo(900, 700);
+         topo->adjustBoxLinkPos(p.a, true);
+       }},
+      {"line size",
+       [&](const Pasted& p) {
+         p.a->paintInfo->lineSize = 7;
+         p.l->paintInfo->lineSize = 5;
+       }},
+      {"link style",
+       [&](const Pasted& p) {
+         p.l->linkStyleName->text = "straight";
+         p.l->updateLineStyle();
+         p.l->recalcIntern(true);
+       }},
+      {"link end",
+       [&](const Pasted& p) {
+         p.l->foot[0]->moveTo(p.a->loc->x + 3, p.a->loc->y + 40);
+         p.l->footDetach(0);
+       }},
+  };
+  const Pasted first = paste();
+  ASSERT_TRUE(first.a && first.b && first.l);
+  const Look asCopied = lookOf(first);
+  EXPECT_EQ(asCopied.textA, "A");
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const Pasted changed = paste();
+    ASSERT_TRUE(changed.a && changed.b && changed.l);
+    expectSame(lookOf(changed), asCopied);
+    change(changed);
+    // The next paste is again the objects as they were copied, on boxes of their own.
+    const Pasted next = paste();
+    ASSERT_TRUE(next.a && next.l);
+    expectSame(lookOf(next), asCopied);
+    EXPECT_EQ(next.l->linkedObjectRef[0].get(), next.a.get());
+    EXPECT_EQ(next.l->linkedObjectRef[1].get(), next.b.get());
+    // The clipboard's copies share no part with what was pasted from them.
+    for (const Variant& held : clip->cObj) {
+      auto o = held.objectAs<qelObject>();
+      ASSERT_TRUE(o);
+      for (const Pasted* p : {&changed, &next}) {
+        EXPECT_NE(o.get(), static_cast<qelObject*>(p->a.get()));
+        EXPECT_NE(o->paintInfo, p->a->paintInfo);
+        EXPECT_NE(o->paintInfo, p->l->paintInfo);
+        EXPECT_NE(o->loc, p->a->loc);
+        if (auto heldBox = cast<trovBox>(o)) {
+          EXPECT_NE(heldBox->myEditor->src, p->a->myEditor->src);
+          EXPECT_NE(heldBox->bounds, p->a->bounds);
+        }
+        if (auto heldLink = cast<trovLink>(o)) {
+          EXPECT_NE(heldLink->foot[0], p->l->foot[0]);
+          EXPECT_NE(heldLink->foot[0]->loc, p->l->foot[0]->loc);
+          EXPECT_NE(heldLink->linkStyleName, p->l->linkStyleName);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(DiagramLinks, APastedEndOnABoxWithoutHooksKeepsItsPlaceOnTheBox) {
+  Ref<trovBox> a = box(200, 200, "Surface");
+  a->surfaceHook = true;
+  Ref<trovBox> b = box(600, 400, "Other");
+  Ref<trovLink> l = freeLink(180, 195, 600, 400);
+  l->footAttach(0, a);
+  l->footAttach(1, b);
+  l->recalcIntern(true);
+  ASSERT_FALSE(a->hasHooks());
+  const double fx = l->pCentLoc[0]->x, fy = l->pCentLoc[0]->y;
+  ASSERT_FALSE(fx == 0.5 && fy == 0.5) << "the end lies off the middle of its box";
+
+  auto clip = make<bClipboard>();
+  selectOnly({a, b, l});
+  topo->clipCopy(ev, clip);
+  ASSERT_TRUE(topo->clipPaste(ev, clip));
+  const std::vector<Ref<uiSprite>>& objects = topo->content()->spList;
+  auto pa = cast<trovBox>(objects[objects.size() - 3]);
+  auto pl = cast<trovLink>(objects.back());
+  ASSERT_TRUE(pa && pl);
+  ASSERT_EQ(pl->linkedObjectRef[0].get(), pa.get());
+  EXPECT_NEAR(pl->pCentLoc[0]->x, fx, 1e-9);
+  EXPECT_NEAR(pl->pCentLoc[0]->y, fy, 1e-9);
+  // Where the end lies on the box follows the box when it moves without a new snap.
+  pa->moveTo(pa->loc->x + 50, pa->loc->y + 30);
+  topo->adjustBoxLinkPos(pa, false);
+  const Ref<bRect> r = pa->getBounds();
+  EXPECT_NEAR(pl->foot[0]->loc->x, r->x() + fx * r->w(), 1e-6);
+  EXPECT_NEAR(pl->foot[0]->loc->y, r->y() + fy * r->h(), 1e-6);
+}
+
 TEST_F(DiagramLinks, ACopiedPageTakesTheCopyOfTheTitleBoxButAPastedTitleBoxIsNoTitle) {
   box(100, 100, "Other");
   Ref<trovBox> title = box(300, 100, "Title");
