@@ -282,6 +282,10 @@ TEST_F(StudyDocuments, AChangedItemIsLaidOutWhereTheWholePageWouldLayItOut) {
     edited->recalc(ev);
     page->layoutIfOwed();
     const size_t placed = page->itemsLaidOut - placedBefore;
+    // Laid out, the page owes nothing more until the next change.
+    const size_t settled = page->itemsLaidOut;
+    page->layoutIfOwed();
+    EXPECT_EQ(page->itemsLaidOut, settled);
     const auto quick = where();
     page->layoutScale();
     EXPECT_EQ(quick, where());
