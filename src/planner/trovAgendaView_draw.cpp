@@ -9,7 +9,6 @@
 #include "foundation/bBitmap.h"
 #include "foundation/bRect.h"
 #include "framework/objects/qelList.h"
-#include "framework/objects/qelTextObjectPart.h"
 #include "graphics/bGraphics.h"
 #include "graphics/bPolygon.h"
 #include "planner/dayViewInfo.h"
@@ -20,27 +19,6 @@
 #include "platform/Graphics.h"
 #include "platform/KeptDrawing.h"
 #include "platform/Wait.h"
-
-namespace {
-// Each work's draw reads its dates and size, its place and its title's and description's places, spread
-// over a few objects; a year of works read one after the other waits on memory for each in turn. Asked
-// for all together first, they come in at once.
-void warmWorks(const qelList* list) {
-  if (!list) return;
-  for (const Ref<uiSprite>& s : list->spList) {
-    const uiSprite* at = s.get();
-    if (!at || typeid(*at) != typeid(trovSchoolwork)) continue;
-    const auto* w = static_cast<const trovSchoolwork*>(at);
-    __builtin_prefetch(w->loc.get());
-    __builtin_prefetch(&w->height);
-    __builtin_prefetch(&w->lozW);
-    __builtin_prefetch(&w->oldDawWidth);
-    __builtin_prefetch(&w->yTOP);
-    if (const uiEditor* t = w->theTitle.get()) __builtin_prefetch(&t->topX);
-    if (const uiEditor* d = w->theDescription.get()) __builtin_prefetch(&d->topX);
-  }
-}
-}  // namespace
 
 void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                  const Ref<bGraphics>& finder) {
@@ -76,8 +54,8 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
   }
   theBigCalendar->draw(ev, view, finder);
   {
-    const trovSchoolwork::pageFrame frame(*this, *this, view);
-    warmWorks(content().get());
+    trovSchoolwork::pageFrame frame(*this, *this, view);
+    if (const Ref<qelList> works = content()) frame.readyWorks(works->spList);
     trovView::drawVisible(ev, view, finder);
   }
   // Scrolled down, the page keeps its row of days and dates at the top, over the works that pass under it.

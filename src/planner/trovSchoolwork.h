@@ -4,6 +4,7 @@
 // description, fixed at creation (name, step formula, step names, knowledge-base number, fields joined by
 // "|"), and the user data that the pupil changes (subject list ";" tick list).
 
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -171,13 +172,27 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuP
     ~pageFrame();
     pageFrame(const pageFrame&) = delete;
     pageFrame& operator=(const pageFrame&) = delete;
+    // Readies the page's works for the frame in one pass, as each one's draw would first, and notes those
+    // wholly outside the window: their draw then has nothing left to do while the window stays.
+    void readyWorks(const std::vector<Ref<uiSprite>>& sprites);
 
    private:
     friend class trovSchoolwork;
     // The frame the work is drawn in, when it is its page's frame on that surface.
     static const pageFrame* of(const trovSchoolwork& work, const Ref<bGraphics>& view);
     bool outside(double left, double top, double right, double bottom) const;
+    // Whether the work was readied in this frame and found outside the window, which has not moved since.
+    bool passesOver(const trovSchoolwork* work, const Ref<bGraphics>& view) const;
     void takeArea() const;
+    // Takes the area again when the surface's place or size changed.
+    void checkArea() const;
+
+    // The frame's number: a work found outside the window keeps it (passedOverIn_), with the area it was
+    // found outside of.
+    uint64_t number_ = 0;
+    mutable unsigned areaTaken_ = 0;
+    unsigned readiedAt_ = 0;
+    bool readied_ = false;
 
     const qelView& page_;
     agendaServices& services_;
@@ -212,12 +227,19 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuP
   mutable agendaServices* agendaFound_ = nullptr;
   // The page the work was made for, only to be compared with a page drawing its works (see pageFrame).
   const qelView* agendaPage_ = nullptr;
+  // The number of the page's frame that found the work outside the window.
+  uint64_t passedOverIn_ = 0;
   // The label text last measured.
   String measuredLabel;
   bool labelMeasured = false;
   // Whether everything the work draws lies outside the page's window.
   bool outsideView(const Ref<bGraphics>& view, double left, double right, Integer dw,
                    const pageFrame* frame) const;
+  // What the work's draw does before drawing anything (its hit areas, its place at the day width and its
+  // lozenge's size), then whether all it draws lies outside the window.
+  bool readiedOutside(agendaServices& services, const Ref<bGraphics>& view, const pageFrame* frame);
+  // The bar's width at a day width: from the start day to the due day, and the assessment day after it.
+  double barWidth(Integer dw) const;
   // The horizontal place and width for a day width.
   void placeForDayWidth(Integer w);
   // The work answers its text parts, which cannot be told before the work is shared.

@@ -62,6 +62,7 @@ trovSchoolwork::pageFrame::~pageFrame() {
 }
 
 void trovSchoolwork::pageFrame::takeArea() const {
+  ++areaTaken_;
   const bGContext* at = view_->c ? view_->c.get() : page_.ctx.get();
   context_ = at;
   z_ = at ? at->z : 0;
@@ -86,16 +87,79 @@ const trovSchoolwork::pageFrame* trovSchoolwork::pageFrame::of(const trovSchoolw
   return f;
 }
 
-bool trovSchoolwork::pageFrame::outside(double left, double top, double right, double bottom) const {
+void trovSchoolwork::pageFrame::checkArea() const {
   const bGContext* at = view_->c ? view_->c.get() : page_.ctx.get();
   if (at != context_ || (at && (at->z != z_ || double(at->sx) != sx_ || double(at->sy) != sy_)) ||
       (view_->g ? view_->g->Width() : 0) != width_ || (view_->g ? view_->g->Height() : 0) != height_)
     takeArea();
+}
+
+bool trovSchoolwork::pageFrame::outside(double left, double top, double right, double bottom) const {
+  checkArea();
   return !everything_ && (right < left_ || left > right_ || bottom < top_ || top > bottom_);
+}
+
+void trovSchoolwork::pageFrame::readyWorks(const std::vector<Ref<uiSprite>>& sprites) {
+  static uint64_t frames = 0;
+  number_ = ++frames;
+  readied_ = false;
+  if (!view_) return;
+  // A year of works read one after the other waits on memory for each in turn: the works a few places
+  // ahead are asked for meanwhile, and their parts once the works are in.
+  constexpr size_t ahead = 8, partsAhead = 4;
+  auto workAt = [&](size_t i) -> trovSchoolwork* {
+    uiSprite* at = sprites[i].get();
+    return at && typeid(*at) == typeid(trovSchoolwork) ? static_cast<trovSchoolwork*>(at) : nullptr;
+  };
+  const size_t n = sprites.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + ahead < n) __builtin_prefetch(sprites[i + ahead].get());
+    if (i + partsAhead < n)
+      if (const trovSchoolwork* w = workAt(i + partsAhead)) {
+        __builtin_prefetch(w->loc.get());
+        if (const uiEditor* t = w->theTitle.get()) __builtin_prefetch(&t->topX);
+        if (const uiEditor* d = w->theDescription.get()) __builtin_prefetch(&d->topX);
+      }
+    trovSchoolwork* w = workAt(i);
+    if (w && of(*w, view_) && w->readiedOutside(services_, view_, this)) w->passedOverIn_ = number_;
+  }
+  checkArea();
+  readiedAt_ = areaTaken_;
+  readied_ = true;
+}
+
+bool trovSchoolwork::pageFrame::passesOver(const trovSchoolwork* work, const Ref<bGraphics>& view) const {
+  if (!readied_ || work->passedOverIn_ != number_ || view.get() != view_.get()) return false;
+  checkArea();
+  return readiedAt_ == areaTaken_;
+}
+
+bool trovSchoolwork::readiedOutside(agendaServices& services, const Ref<bGraphics>& view,
+                                    const pageFrame* frame) {
+  hitAreas();
+  const Integer dw = services.calendarDayWidth();
+  if (dw != oldDawWidth) moveX(dw);
+  lozW = toInteger(std::floor(0.35 * dw));
+  lozH = toInteger(std::floor(1.15 * height));
+  // In Doubles: the dates of a damaged file may lie far outside the strip.
+  const double xStartDay = (double(dateBeginIndex) - 1) * dw;
+  const double left = xStartDay + 2;
+  return outsideView(view, left, left + barWidth(dw), dw, frame);
+}
+
+double trovSchoolwork::barWidth(Integer dw) const {
+  double width = (double(dateEndIndex) - 1) * dw - (double(dateBeginIndex) - 1) * dw;
+  if (isKB())
+    width += dw;
+  else
+    width += nbrOfDays == 0 ? dw : 2 * dw;
+  return width;
 }
 
 void trovSchoolwork::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                           const Ref<bGraphics>& givenFinder) {
+  // Readied in its page's frame and found outside the window: nothing to draw.
+  if (currentFrame && currentFrame->passesOver(this, view)) return;
   // In its page's frame the page is drawing, so alive: its services need no lock for each work.
   const pageFrame* frame = pageFrame::of(*this, view);
   std::shared_ptr<agendaServices> planner;
@@ -105,24 +169,16 @@ void trovSchoolwork::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
     services = planner.get();
   }
   if (!services || !view) return;
-  hitAreas();
+  if (readiedOutside(*services, view, frame)) return;
   const Integer dw = services->calendarDayWidth();
-  if (dw != oldDawWidth) moveX(dw);
   const Integer h = height;
-  lozW = toInteger(std::floor(0.35 * dw));
-  lozH = toInteger(std::floor(1.15 * h));
   // In Doubles: the dates of a damaged file may lie far outside the strip.
   const double xStartDay = (double(dateBeginIndex) - 1) * dw;
   const double xDue = (double(dateEndIndex) - 1) * dw;
   const double y = std::trunc(loc->y);
   const double left = xStartDay + 2;
-  double width = xDue - xStartDay;
-  if (isKB())
-    width += dw;
-  else
-    width += nbrOfDays == 0 ? dw : 2 * dw;
+  const double width = barWidth(dw);
   const double xRight = left + width;
-  if (outsideView(view, left, xRight, dw, frame)) return;
 
   const Ref<bPoint>& place = descLoc[mouseOverStep < 1 ? 0 : 1];
   if (theDescription->loc && (theDescription->loc->x != place->x || theDescription->loc->y != place->y))

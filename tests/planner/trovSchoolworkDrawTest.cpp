@@ -343,9 +343,9 @@ TEST_F(SchoolworkDrawing, AHostileWorkDrawsWithoutHarm) {
   EXPECT_EQ(fewView->textsIn(Color(0x000000)), (std::vector<String>{"2", "3", "4", "6"}));
 }
 
-// A page drawing its works gives them its services and its window for the frame. A work drawn in that frame
-// draws what it draws on its own: also when the window scrolled since the frame began, when the work is
-// another page's, and on another surface.
+// A page drawing its works gives them its services and its window for the frame, and readies them first,
+// noting those outside the window. A work drawn in that frame draws what it draws on its own: also when the
+// window scrolled since it was readied, when the work is another page's, and on another surface.
 TEST_F(SchoolworkDrawing, AWorkDrawnInItsPagesFrameDrawsAsOnItsOwn) {
   auto other = make<plannerTest::PlannerPage>();
   other->dayWidth = 30;
@@ -397,7 +397,8 @@ TEST_F(SchoolworkDrawing, AWorkDrawnInItsPagesFrameDrawsAsOnItsOwn) {
     auto framed = surface(c.frameScroll);
     auto drawnOn = c.otherSurface ? surface(c.drawScroll) : framed;
     {
-      const trovSchoolwork::pageFrame frame(*page, *page, framed);
+      trovSchoolwork::pageFrame frame(*page, *page, framed);
+      frame.readyWorks({c.work});
       framed->c->sx = c.otherSurface ? c.frameScroll : c.drawScroll;
       c.work->draw(nullptr, drawnOn, finder);
     }
