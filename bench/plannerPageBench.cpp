@@ -118,6 +118,16 @@ bool wanted(Integer works) {
   return !only || std::atoi(only) == works;
 }
 
+// PLANNER_ZOOM=2 runs the redraws of that zoom step alone, without the page's later cases, for a profiler.
+bool wantedZoom(Integer step) {
+  const char* only = std::getenv("PLANNER_ZOOM");
+  return !only || std::atoi(only) == step;
+}
+
+bool onlyOneZoom() {
+  return std::getenv("PLANNER_ZOOM") != nullptr;
+}
+
 // A planner from 1 September 2008 over that many school years, in a full-HD window, holding that many
 // works spread evenly over its days, each a week long, in turn of the four formulas and ten subjects.
 struct benchPlannerPage {
@@ -377,6 +387,7 @@ void pageDrawing() {
     const std::string size = std::to_string(s.works) + " works";
     QImage image(1920, 1080, QImage::Format_RGB32);
     for (Integer step = 0; step < 5; ++step) {
+      if (!wantedZoom(step)) continue;
       p.page->zoomDirectSet(p.ev, step);
       p.redraw();
       const plannerPeerScene scene = peerScene(p);
@@ -392,7 +403,14 @@ void pageDrawing() {
                      },
                      15),
                  "QPainter, same days, works, panel", peer);
+      // PLANNER_REPEAT=200 draws that many more frames without what was kept, for a sampling profiler.
+      if (const char* more = std::getenv("PLANNER_REPEAT"))
+        for (int i = std::atoi(more); i > 0; --i) {
+          p.page->keptDrawing().forget();
+          p.redraw();
+        }
     }
+    if (onlyOneZoom()) continue;
     p.page->zoomDirectSet(p.ev, 2);
     p.redraw();
     const plannerPeerScene scene = peerScene(p);
@@ -440,6 +458,7 @@ double secondsOnce(const std::function<void()>& f) {
 }
 
 void worksEditing() {
+  if (onlyOneZoom()) return;
   setUp();
   struct Size {
     Integer years;

@@ -53,7 +53,11 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
     }
   }
   theBigCalendar->draw(ev, view, finder);
-  trovView::drawVisible(ev, view, finder);
+  {
+    trovSchoolwork::pageFrame frame(*this, *this, view);
+    if (const Ref<qelList> works = content()) frame.readyWorks(works->spList);
+    trovView::drawVisible(ev, view, finder);
+  }
   // Scrolled down, the page keeps its row of days and dates at the top, over the works that pass under it.
   if (view && !view->forPrinting && ctx && betterBounds) {
     const Integer shift = Integer(interfaceTopHeight - ctx->sy - betterBounds->y());

@@ -32,6 +32,7 @@ trovSchoolwork::trovSchoolwork(const Ref<qelView>& view) {
   category = 2;
   myView = view;
   myAgenda = view;
+  agendaPage_ = view.get();
   loc = make<bPoint>(0, 0);
   height = 18;
   projectName =

@@ -4,6 +4,7 @@
 // description, fixed at creation (name, step formula, step names, knowledge-base number, fields joined by
 // "|"), and the user data that the pupil changes (subject list ";" tick list).
 
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -162,6 +163,49 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuP
   virtual void moveItem(double x, double y);
   void setLiveWindow(const Ref<qelDocWindow>& window) override { liveWindow = window; }
 
+  // One frame of a page's works: while it lasts, a work of that page drawn on that surface takes the page's
+  // services and the window's area from it, rather than locking the page and working the area out for each
+  // of a year of works. The area is taken again when the surface's place or size changed meanwhile.
+  class pageFrame {
+   public:
+    pageFrame(const qelView& page, agendaServices& services, const Ref<bGraphics>& view);
+    ~pageFrame();
+    pageFrame(const pageFrame&) = delete;
+    pageFrame& operator=(const pageFrame&) = delete;
+    // Readies the page's works for the frame in one pass, as each one's draw would first, and notes those
+    // wholly outside the window: their draw then has nothing left to do while the window stays.
+    void readyWorks(const std::vector<Ref<uiSprite>>& sprites);
+
+   private:
+    friend class trovSchoolwork;
+    // The frame the work is drawn in, when it is its page's frame on that surface.
+    static const pageFrame* of(const trovSchoolwork& work, const Ref<bGraphics>& view);
+    bool outside(double left, double top, double right, double bottom) const;
+    // Whether the work was readied in this frame and found outside the window, which has not moved since.
+    bool passesOver(const trovSchoolwork* work, const Ref<bGraphics>& view) const;
+    void takeArea() const;
+    // Takes the area again when the surface's place or size changed.
+    void checkArea() const;
+
+    // The frame's number: a work found outside the window keeps it (passedOverIn_), with the area it was
+    // found outside of.
+    uint64_t number_ = 0;
+    mutable unsigned areaTaken_ = 0;
+    unsigned readiedAt_ = 0;
+    bool readied_ = false;
+
+    const qelView& page_;
+    agendaServices& services_;
+    const Ref<bGraphics> view_;
+    const pageFrame* before_;
+    // The window's area as the page gives it, and what it was worked out from.
+    mutable bool everything_ = true;
+    mutable double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+    mutable const void* context_ = nullptr;
+    mutable double z_ = 0, sx_ = 0, sy_ = 0;
+    mutable Integer width_ = 0, height_ = 0;
+  };
+
   // The stored form of a date: 2009/6/30.
   static String dateText(const Ref<bDate>& date);
   // Sets the date from a stored text; a text the date parser refuses leaves it as it was.
@@ -181,11 +225,21 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuP
   mutable const void* agendaFrom_ = nullptr;
   mutable const std::type_info* agendaKind_ = nullptr;
   mutable agendaServices* agendaFound_ = nullptr;
+  // The page the work was made for, only to be compared with a page drawing its works (see pageFrame).
+  const qelView* agendaPage_ = nullptr;
+  // The number of the page's frame that found the work outside the window.
+  uint64_t passedOverIn_ = 0;
   // The label text last measured.
   String measuredLabel;
   bool labelMeasured = false;
   // Whether everything the work draws lies outside the page's window.
-  bool outsideView(const Ref<bGraphics>& view, double left, double right, Integer dw) const;
+  bool outsideView(const Ref<bGraphics>& view, double left, double right, Integer dw,
+                   const pageFrame* frame) const;
+  // What the work's draw does before drawing anything (its hit areas, its place at the day width and its
+  // lozenge's size), then whether all it draws lies outside the window.
+  bool readiedOutside(agendaServices& services, const Ref<bGraphics>& view, const pageFrame* frame);
+  // The bar's width at a day width: from the start day to the due day, and the assessment day after it.
+  double barWidth(Integer dw) const;
   // The horizontal place and width for a day width.
   void placeForDayWidth(Integer w);
   // The work answers its text parts, which cannot be told before the work is shared.

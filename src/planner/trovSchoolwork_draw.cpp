@@ -8,6 +8,7 @@
 #include "canvas/btnHandOverToTool.h"
 #include "canvas/uiButton.h"
 #include "foundation/bBitmap.h"
+#include "foundation/bGContext.h"
 #include "foundation/bRect.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/winFactory.h"
@@ -21,6 +22,7 @@
 #include "planner/agendaServices.h"
 #include "planner/globAgenda.h"
 #include "planner/trovSchoolwork.h"
+#include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "scales/globScale.h"
@@ -44,30 +46,139 @@ std::vector<double> diamond(Integer cx, Integer cy, Integer halfW, Integer halfH
   generalUtils::fastPolygon(points, 5, cx, cy - halfH);
   return points;
 }
+
+const trovSchoolwork::pageFrame* currentFrame = nullptr;
 }  // namespace
+
+trovSchoolwork::pageFrame::pageFrame(const qelView& page, agendaServices& services,
+                                     const Ref<bGraphics>& view)
+    : page_(page), services_(services), view_(view), before_(currentFrame) {
+  if (view_) takeArea();
+  currentFrame = this;
+}
+
+trovSchoolwork::pageFrame::~pageFrame() {
+  currentFrame = before_;
+}
+
+void trovSchoolwork::pageFrame::takeArea() const {
+  ++areaTaken_;
+  const bGContext* at = view_->c ? view_->c.get() : page_.ctx.get();
+  context_ = at;
+  z_ = at ? at->z : 0;
+  sx_ = at ? double(at->sx) : 0;
+  sy_ = at ? double(at->sy) : 0;
+  width_ = view_->g ? view_->g->Width() : 0;
+  height_ = view_->g ? view_->g->Height() : 0;
+  const qelWindowArea area = page_.windowArea(view_);
+  everything_ = area.everything;
+  left_ = area.left;
+  top_ = area.top;
+  right_ = area.right;
+  bottom_ = area.bottom;
+}
+
+const trovSchoolwork::pageFrame* trovSchoolwork::pageFrame::of(const trovSchoolwork& work,
+                                                               const Ref<bGraphics>& view) {
+  const pageFrame* f = currentFrame;
+  // A live page at the address the work was made for is the work's page.
+  if (!f || !view || f->view_.get() != view.get() || work.agendaPage_ != &f->page_ || work.myAgenda.expired())
+    return nullptr;
+  return f;
+}
+
+void trovSchoolwork::pageFrame::checkArea() const {
+  const bGContext* at = view_->c ? view_->c.get() : page_.ctx.get();
+  if (at != context_ || (at && (at->z != z_ || double(at->sx) != sx_ || double(at->sy) != sy_)) ||
+      (view_->g ? view_->g->Width() : 0) != width_ || (view_->g ? view_->g->Height() : 0) != height_)
+    takeArea();
+}
+
+bool trovSchoolwork::pageFrame::outside(double left, double top, double right, double bottom) const {
+  checkArea();
+  return !everything_ && (right < left_ || left > right_ || bottom < top_ || top > bottom_);
+}
+
+void trovSchoolwork::pageFrame::readyWorks(const std::vector<Ref<uiSprite>>& sprites) {
+  static uint64_t frames = 0;
+  number_ = ++frames;
+  readied_ = false;
+  if (!view_) return;
+  // A year of works read one after the other waits on memory for each in turn: the works a few places
+  // ahead are asked for meanwhile, and their parts once the works are in.
+  constexpr size_t ahead = 8, partsAhead = 4;
+  auto workAt = [&](size_t i) -> trovSchoolwork* {
+    uiSprite* at = sprites[i].get();
+    return at && typeid(*at) == typeid(trovSchoolwork) ? static_cast<trovSchoolwork*>(at) : nullptr;
+  };
+  const size_t n = sprites.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + ahead < n) __builtin_prefetch(sprites[i + ahead].get());
+    if (i + partsAhead < n)
+      if (const trovSchoolwork* w = workAt(i + partsAhead)) {
+        __builtin_prefetch(w->loc.get());
+        if (const uiEditor* t = w->theTitle.get()) __builtin_prefetch(&t->topX);
+        if (const uiEditor* d = w->theDescription.get()) __builtin_prefetch(&d->topX);
+      }
+    trovSchoolwork* w = workAt(i);
+    if (w && of(*w, view_) && w->readiedOutside(services_, view_, this)) w->passedOverIn_ = number_;
+  }
+  checkArea();
+  readiedAt_ = areaTaken_;
+  readied_ = true;
+}
+
+bool trovSchoolwork::pageFrame::passesOver(const trovSchoolwork* work, const Ref<bGraphics>& view) const {
+  if (!readied_ || work->passedOverIn_ != number_ || view.get() != view_.get()) return false;
+  checkArea();
+  return readiedAt_ == areaTaken_;
+}
+
+bool trovSchoolwork::readiedOutside(agendaServices& services, const Ref<bGraphics>& view,
+                                    const pageFrame* frame) {
+  hitAreas();
+  const Integer dw = services.calendarDayWidth();
+  if (dw != oldDawWidth) moveX(dw);
+  lozW = toInteger(std::floor(0.35 * dw));
+  lozH = toInteger(std::floor(1.15 * height));
+  // In Doubles: the dates of a damaged file may lie far outside the strip.
+  const double xStartDay = (double(dateBeginIndex) - 1) * dw;
+  const double left = xStartDay + 2;
+  return outsideView(view, left, left + barWidth(dw), dw, frame);
+}
+
+double trovSchoolwork::barWidth(Integer dw) const {
+  double width = (double(dateEndIndex) - 1) * dw - (double(dateBeginIndex) - 1) * dw;
+  if (isKB())
+    width += dw;
+  else
+    width += nbrOfDays == 0 ? dw : 2 * dw;
+  return width;
+}
 
 void trovSchoolwork::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                           const Ref<bGraphics>& givenFinder) {
-  auto planner = agenda();
-  if (!planner || !view) return;
-  hitAreas();
-  const Integer dw = planner->calendarDayWidth();
-  if (dw != oldDawWidth) moveX(dw);
+  // Readied in its page's frame and found outside the window: nothing to draw.
+  if (currentFrame && currentFrame->passesOver(this, view)) return;
+  // In its page's frame the page is drawing, so alive: its services need no lock for each work.
+  const pageFrame* frame = pageFrame::of(*this, view);
+  std::shared_ptr<agendaServices> planner;
+  agendaServices* services = frame ? &frame->services_ : nullptr;
+  if (!services) {
+    planner = agenda();
+    services = planner.get();
+  }
+  if (!services || !view) return;
+  if (readiedOutside(*services, view, frame)) return;
+  const Integer dw = services->calendarDayWidth();
   const Integer h = height;
-  lozW = toInteger(std::floor(0.35 * dw));
-  lozH = toInteger(std::floor(1.15 * h));
   // In Doubles: the dates of a damaged file may lie far outside the strip.
   const double xStartDay = (double(dateBeginIndex) - 1) * dw;
   const double xDue = (double(dateEndIndex) - 1) * dw;
   const double y = std::trunc(loc->y);
   const double left = xStartDay + 2;
-  double width = xDue - xStartDay;
-  if (isKB())
-    width += dw;
-  else
-    width += nbrOfDays == 0 ? dw : 2 * dw;
+  const double width = barWidth(dw);
   const double xRight = left + width;
-  if (outsideView(view, left, xRight, dw)) return;
 
   const Ref<bPoint>& place = descLoc[mouseOverStep < 1 ? 0 : 1];
   if (theDescription->loc && (theDescription->loc->x != place->x || theDescription->loc->y != place->y))
@@ -109,10 +220,11 @@ void trovSchoolwork::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
   drawLozange(ev, toInteger(xDue + dw / 2.0), toInteger(loc->y + h / 2.0), view, givenFinder);
 }
 
-bool trovSchoolwork::outsideView(const Ref<bGraphics>& view, double left, double right, Integer dw) const {
+bool trovSchoolwork::outsideView(const Ref<bGraphics>& view, double left, double right, Integer dw,
+                                 const pageFrame* frame) const {
   // A year of works lies on the page; only those in the window are drawn.
-  Ref<qelView> page = myAgenda.lock();
-  if (!page) return false;
+  Ref<qelView> page = frame ? nullptr : myAgenda.lock();
+  if (!frame && !page) return false;
   // The file icon and the halo stand left of the bar, the lozenge above and below it, the header above.
   double x0 = left - 48 - dw, x1 = right + dw;
   double y0 = double(yTOP) - 16, y1 = loc->y + height + 1.15 * height + 16;
@@ -127,7 +239,7 @@ bool trovSchoolwork::outsideView(const Ref<bGraphics>& view, double left, double
       y0 = std::min({y0, part->topY, part->topY + part->topH});
       y1 = std::max({y1, part->topY + height, part->topY + part->topH + height});
     }
-  return page->outsideWindow(view, x0, y0, x1, y1);
+  return frame ? frame->outside(x0, y0, x1, y1) : page->outsideWindow(view, x0, y0, x1, y1);
 }
 
 void trovSchoolwork::drawStep_AllSteps(const Ref<uiEvent>& ev, Integer xStart, Integer xEnd, Integer dw,

@@ -11,6 +11,7 @@
 #include "canvas/uiButton.h"
 #include "foundation/bBitmap.h"
 #include "foundation/bColor.h"
+#include "foundation/bGContext.h"
 #include "foundation/bRect.h"
 #include "foundation/generalUtils.h"
 #include "framework/objects/qelTextObjectPart.h"
@@ -340,6 +341,70 @@ TEST_F(SchoolworkDrawing, AHostileWorkDrawsWithoutHarm) {
   few->recalcSteps();
   auto fewView = drawn(few);
   EXPECT_EQ(fewView->textsIn(Color(0x000000)), (std::vector<String>{"2", "3", "4", "6"}));
+}
+
+// A page drawing its works gives them its services and its window for the frame, and readies them first,
+// noting those outside the window. A work drawn in that frame draws what it draws on its own: also when the
+// window scrolled since it was readied, when the work is another page's, and on another surface.
+TEST_F(SchoolworkDrawing, AWorkDrawnInItsPagesFrameDrawsAsOnItsOwn) {
+  auto other = make<plannerTest::PlannerPage>();
+  other->dayWidth = 30;
+  other->freeHeight = 160;
+  auto ofOther = make<trovSchoolwork>(Ref<qelView>(other));
+  ofOther->setPID(store->asID("other"));
+  ofOther->placeOnCalendar(make<bDate>(11, 9, 2008), make<bDate>(21, 9, 2008), nullptr, "Essay|A", 2);
+  auto w = work(11, 21, "Essay|A|Read;Write;Check");
+  // Everything a drawing asked for, in order.
+  auto asked = [](const swDrawRecorder& r) {
+    std::vector<String> out;
+    for (const auto& t : r.texts) out.push_back(t.text + "@" + Str(t.x) + "," + Str(t.y));
+    for (const auto& f : r.fills) out.push_back("fill " + Str(f.x) + "," + Str(f.y) + "," + Str(f.w));
+    for (const auto& l : r.lines) out.push_back("line " + Str(l.x) + "," + Str(l.y));
+    for (const auto& p : r.polygons)
+      for (double v : p.points) out.push_back("point " + Str(v));
+    for (const auto& p : r.pictures) out.push_back("picture " + Str(p.x) + "," + Str(p.y));
+    return out;
+  };
+  struct Case {
+    const char* what;
+    Ref<trovSchoolwork> work;
+    Integer frameScroll, drawScroll;
+    bool otherSurface, drawsSomething;
+  };
+  const std::vector<Case> cases = {
+      {"in the window", w, 0, 0, false, true},
+      {"outside the window", w, -1000, -1000, false, false},
+      {"scrolled into the window since the frame began", w, -1000, 0, false, true},
+      {"scrolled out of the window since the frame began", w, 0, -1000, false, false},
+      {"another page's work", ofOther, 0, 0, false, true},
+      {"on another surface", w, -1000, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto surface = [&](Integer sx) {
+      auto v = make<swDrawRecorder>(pic);
+      v->c = make<bGContext>();
+      v->c->sx = sx;
+      return v;
+    };
+    auto finder = make<swDrawRecorder>(finderPic);
+    finder->initIDALL();
+    // Drawn once first, so that both drawings start from the places a drawing leaves.
+    c.work->draw(nullptr, surface(c.drawScroll), finder);
+    auto alone = surface(c.drawScroll);
+    c.work->draw(nullptr, alone, finder);
+
+    auto framed = surface(c.frameScroll);
+    auto drawnOn = c.otherSurface ? surface(c.drawScroll) : framed;
+    {
+      trovSchoolwork::pageFrame frame(*page, *page, framed);
+      frame.readyWorks({c.work});
+      framed->c->sx = c.otherSurface ? c.frameScroll : c.drawScroll;
+      c.work->draw(nullptr, drawnOn, finder);
+    }
+    EXPECT_EQ(asked(*drawnOn), asked(*alone));
+    EXPECT_EQ(!drawnOn->fills.empty(), c.drawsSomething);
+  }
 }
 
 }  // namespace
