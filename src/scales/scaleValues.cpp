@@ -378,14 +378,20 @@ void keptRows::clear() {
 void keptRows::build(std::vector<entry>& entries, double gap) {
   clear();
   gap_ = gap;
+  // Put in the packing's order once: packRows then finds them in order, and the kept order is this one.
+  std::vector<size_t> sorted(entries.size());
+  for (size_t k = 0; k < sorted.size(); ++k) sorted[k] = k;
+  std::sort(sorted.begin(), sorted.end(),
+            [&](size_t a, size_t b) { return packedBefore(entries[a].b, entries[b].b); });
   std::vector<box> boxes;
   boxes.reserve(entries.size());
-  for (const entry& e : entries) boxes.push_back(e.b);
+  for (size_t k : sorted) boxes.push_back(entries[k].b);
   packRows(boxes, gap);
-  for (size_t k = 0; k < entries.size(); ++k) entries[k].b.row = boxes[k].row;
-  order_ = entries;
-  std::sort(order_.begin(), order_.end(),
-            [](const entry& a, const entry& b) { return packedBefore(a.b, b.b); });
+  order_.reserve(entries.size());
+  for (size_t k = 0; k < sorted.size(); ++k) {
+    entries[sorted[k]].b.row = boxes[k].row;
+    order_.push_back(entries[sorted[k]]);
+  }
   byId_.reserve(order_.size());
   for (size_t k = 0; k < order_.size(); ++k) {
     const entry& e = order_[k];

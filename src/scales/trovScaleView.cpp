@@ -135,6 +135,17 @@ bool trovScaleView::createMyButtons(const Ref<uiEvent>& ev) {
 
 // --- Layout
 
+namespace {
+// Marks the page as laying out until the scope ends, however it ends.
+struct layingNow {
+  bool& flag;
+  explicit layingNow(bool& f) : flag(f) { flag = true; }
+  ~layingNow() { flag = false; }
+  layingNow(const layingNow&) = delete;
+  layingNow& operator=(const layingNow&) = delete;
+};
+}  // namespace
+
 void trovScaleView::internalChange(const Ref<uiEvent>& ev, const Variant& cause) {
   trovView::internalChange(ev, cause);
   // A change told by one of the items (a part typed into, a selection) is that item's alone.
@@ -190,11 +201,7 @@ void trovScaleView::recalcBoundsInternal() {
 
 void trovScaleView::layoutScale() {
   if (laying_) return;
-  laying_ = true;
-  struct done {
-    bool& flag;
-    ~done() { flag = false; }
-  } end{laying_};
+  const layingNow laying{laying_};
   layoutOwed_ = false;
   changedItems_.clear();
   packingKept_ = false;
@@ -473,11 +480,7 @@ bool trovScaleView::layoutChangedItems() {
     if (!i || !keptIds_.count(i.get()) || i->myView.lock().get() != this) return false;
     list.push_back(i);
   }
-  laying_ = true;
-  struct done {
-    bool& flag;
-    ~done() { flag = false; }
-  } end{laying_};
+  const layingNow laying{laying_};
   // Each changed item measured again, taken out of the rows of the form it had and put in those of the
   // form it has; a box higher than the rows, or the highest one gone, changes every row's height.
   std::vector<size_t> outPoints, outSpans;

@@ -25,6 +25,19 @@
 
 namespace {
 
+// The last three objects of a paste of two boxes and their link, in the order copied.
+struct Pasted {
+  Ref<trovBox> a, b;
+  Ref<trovLink> l;
+};
+Pasted pasteBoxesAndLink(const Ref<trovTopoView>& topo, const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
+  EXPECT_TRUE(topo->clipPaste(ev, clip));
+  const std::vector<Ref<uiSprite>>& objects = topo->content()->spList;
+  if (objects.size() < 3) return {};
+  const size_t k = objects.size();
+  return Pasted{cast<trovBox>(objects[k - 3]), cast<trovBox>(objects[k - 2]), cast<trovLink>(objects[k - 1])};
+}
+
 Ref<ddArray> topoLinksArray(const std::vector<Integer>& values) {
   auto list = make<ddArray>();
   for (Integer v : values) list->append(v);
@@ -306,17 +319,7 @@ TEST_F(DiagramLinks, EachPasteGivesTheObjectsAsCopiedLaidOutWhereTheyLandAndIsUn
   l->linkStyleName->text = "straight";
   l->updateLineStyle();
 
-  struct Pasted {
-    Ref<trovBox> a, b;
-    Ref<trovLink> l;
-  };
-  auto paste = [&] {
-    EXPECT_TRUE(topo->clipPaste(ev, clip));
-    const std::vector<Ref<uiSprite>>& objects = topo->content()->spList;
-    const size_t k = objects.size();
-    return Pasted{cast<trovBox>(objects[k - 3]), cast<trovBox>(objects[k - 2]),
-                  cast<trovLink>(objects[k - 1])};
-  };
+  auto paste = [&] { return pasteBoxesAndLink(topo, ev, clip); };
   // A box laid out where it is: as a copy of it laid out at every step and moved there.
   auto expectLaidOut = [](const Ref<trovBox>& pasted) {
     Ref<trovBox> eager = cast<trovBox>(pasted->clone());
@@ -386,17 +389,7 @@ TEST_F(DiagramLinks, ChangingPastedObjectsNeverChangesWhatTheClipboardHolds) {
   selectOnly({a, b, l});
   topo->clipCopy(ev, clip);
 
-  struct Pasted {
-    Ref<trovBox> a, b;
-    Ref<trovLink> l;
-  };
-  auto paste = [&] {
-    EXPECT_TRUE(topo->clipPaste(ev, clip));
-    const std::vector<Ref<uiSprite>>& objects = topo->content()->spList;
-    const size_t k = objects.size();
-    return Pasted{cast<trovBox>(objects[k - 3]), cast<trovBox>(objects[k - 2]),
-                  cast<trovLink>(objects[k - 1])};
-  };
+  auto paste = [&] { return pasteBoxesAndLink(topo, ev, clip); };
   // What a paste gives, to compare the next pastes with: texts, styles, sizes and where the link's end
   // lies on its box.
   struct Look {
@@ -502,10 +495,9 @@ TEST_F(DiagramLinks, APastedEndOnABoxWithoutHooksKeepsItsPlaceOnTheBox) {
   auto clip = make<bClipboard>();
   selectOnly({a, b, l});
   topo->clipCopy(ev, clip);
-  ASSERT_TRUE(topo->clipPaste(ev, clip));
-  const std::vector<Ref<uiSprite>>& objects = topo->content()->spList;
-  auto pa = cast<trovBox>(objects[objects.size() - 3]);
-  auto pl = cast<trovLink>(objects.back());
+  const Pasted pasted = pasteBoxesAndLink(topo, ev, clip);
+  const Ref<trovBox>& pa = pasted.a;
+  const Ref<trovLink>& pl = pasted.l;
   ASSERT_TRUE(pa && pl);
   ASSERT_EQ(pl->linkedObjectRef[0].get(), pa.get());
   EXPECT_NEAR(pl->pCentLoc[0]->x, fx, 1e-9);

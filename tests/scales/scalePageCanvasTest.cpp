@@ -1161,10 +1161,7 @@ TEST_F(ScalePagesOnCanvas, AFlagAndTheLineTakeTheColoursTheStylePanelGivesAndKee
   reader.redraw();
   EXPECT_EQ(flagColour(reader, reopened), flagChosen);
   EXPECT_EQ(barColour(reader, reopened), barChosen);
-  again->setChanged(true);
-  ASSERT_TRUE(again->save());
-  EXPECT_EQ(recordsIn(file, numbers), rows);
-  again->theWindow()->CloseForQuit();
+  expectSavedAgainAsBefore(again, file, numbers, rows);
 }
 
 }  // namespace scaleCanvas
