@@ -101,7 +101,7 @@ class WeakRef {
   WeakRef() = default;
   WeakRef(std::nullptr_t) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  WeakRef(const Ref<U>& r) : p_(std::shared_ptr<T>(r.shared())) {}
+  WeakRef(const Ref<U>& r) : p_(r.shared()) {}
 
   Ref<T> lock() const { return Ref<T>(p_.lock()); }
   // The target, or nil once it is gone.

@@ -107,6 +107,13 @@ Ref<Object> Variant::objectValue() const {
   return Ref<Object>();
 }
 
+Ref<Object> Variant::takeObject() {
+  Ref<Object> taken;
+  if (auto o = std::get_if<Ref<Object>>(&v_)) taken = std::move(*o);
+  v_ = std::monostate();
+  return taken;
+}
+
 bool Variant::operator==(const Variant& other) const {
   if (isNil() || other.isNil()) return isNil() && other.isNil();
   if (isNumber() && other.isNumber()) {

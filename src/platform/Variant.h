@@ -53,6 +53,8 @@ class Variant {
   bool booleanValue() const;
   Color colorValue() const;
   Ref<Object> objectValue() const;
+  // The object held, moved out (nil for any other kind); the value is left nil.
+  Ref<Object> takeObject();
   template <class T>
   Ref<T> objectAs() const {
     return cast<T>(objectValue());

@@ -41,7 +41,7 @@ const Variant* ddValueColumn::findOther(size_t row) const {
   return it == others_.end() ? nullptr : &it->second;
 }
 
-void ddValueColumn::set(size_t row, Variant value) {
+void ddValueColumn::set(size_t row, Variant&& value) {
   const bool other = !value.isObject() && !value.isNil();
   if (inOthers_[row]) {
     Variant* place = orderedPlace(row);
@@ -59,8 +59,11 @@ void ddValueColumn::set(size_t row, Variant value) {
       others_.erase(row);
     inOthers_[row] = false;
   }
-  objects_[row] = value.isObject() ? value.objectValue() : nullptr;
-  if (!other) return;
+  if (!other) {
+    objects_[row] = value.takeObject();
+    return;
+  }
+  objects_[row] = nullptr;
   inOthers_[row] = true;
   if (inOrder_.empty() || inOrder_.back().first < row) {
     inOrder_.emplace_back(row, std::move(value));
@@ -132,7 +135,7 @@ uint32_t ddDepot::slotOf(const Ref<ddID>& id) {
   return named.rowSlot_;
 }
 
-void ddDepot::appendRow(Integer no, const Ref<ddID>& obj, const Ref<ddID>& prp, Variant value, Integer typ,
+void ddDepot::appendRow(Integer no, const Ref<ddID>& obj, const Ref<ddID>& prp, Variant&& value, Integer typ,
                         Integer chg) {
   // The columns double together, each on large pages where it can, rather than page by page.
   if (_no.size() == _no.capacity()) reserveRows(_no.size(), BlockFill::some);
@@ -405,7 +408,7 @@ bool ddDepot::directChangeID(const String& newName, const Ref<ddID>& id) {
 
 // --- Records
 
-Integer ddDepot::directAdd(const Ref<ddID>& obj, const Ref<ddID>& prp, const Variant& value) {
+Integer ddDepot::directAdd(const Ref<ddID>& obj, const Ref<ddID>& prp, Variant value) {
   bool foreign = !obj->belongsTo(this);
   if (!prp->belongsTo(this)) foreign = true;
   if (foreign) return foreignID;
@@ -413,7 +416,7 @@ Integer ddDepot::directAdd(const Ref<ddID>& obj, const Ref<ddID>& prp, const Var
   if (nextNO >= INT32_MAX - 1) renumberRecords();
   nextNO += 1;
   lastCHANGED = ddUtils::markChg();
-  appendRow(nextNO, obj, prp, value, 0, lastCHANGED);
+  appendRow(nextNO, obj, prp, std::move(value), 0, lastCHANGED);
   return rowCount();
 }
 

@@ -32,8 +32,10 @@ class ddValueColumn {
     return held ? *held : Variant();
   }
   size_t size() const { return objects_.size(); }
-  void set(size_t row, Variant value);
-  void push_back(Variant value) {
+  // The value is moved in: a record written passes its value down without a copy at each step.
+  void set(size_t row, Variant&& value);
+  void set(size_t row, const Variant& value) { set(row, Variant(value)); }
+  void push_back(Variant&& value) {
     objects_.emplace_back();
     inOthers_.push_back(false);
     set(objects_.size() - 1, std::move(value));
@@ -102,7 +104,7 @@ class ddDepot : public Object {
   bool directChangeID(const String& newName, const Ref<ddID>& id);
 
   // --- Records
-  Integer directAdd(const Ref<ddID>& obj, const Ref<ddID>& prp, const Variant& value);
+  Integer directAdd(const Ref<ddID>& obj, const Ref<ddID>& prp, Variant value);
   bool directUpdate(Integer index, const Ref<ddID>& obj, const Ref<ddID>& prp, const Variant& value);
   void setV(Integer index, const Variant& value);
   bool directDelete(Integer index);
@@ -226,7 +228,7 @@ class ddDepot : public Object {
   uint32_t slotOf(const Ref<ddID>& id);
   bool liveRange(Integer index) const { return index >= 1 && index <= rowCount(); }
   // The seven columns grow, shrink and empty only here, and the index with them.
-  void appendRow(Integer no, const Ref<ddID>& obj, const Ref<ddID>& prp, Variant value, Integer typ,
+  void appendRow(Integer no, const Ref<ddID>& obj, const Ref<ddID>& prp, Variant&& value, Integer typ,
                  Integer chg);
   void dropLastRow();
   void resetRows();

@@ -4,6 +4,31 @@
 
 #include "store/ddSerializable.h"
 
+// The store an identifier belongs to; not an owner. Its address is kept beside the weak reference, so that
+// asking whether it is a given store, as every record written asks twice, touches no reference count.
+class ddHome {
+ public:
+  ddHome() = default;
+  ddHome(const Ref<ddDepot>& store) : store_(store), at_(store.get()) {}
+  ddHome& operator=(const Ref<ddDepot>& store) {
+    store_ = store;
+    at_ = store.get();
+    return *this;
+  }
+  Ref<ddDepot> lock() const { return store_.lock(); }
+  bool expired() const { return store_.expired(); }
+  void reset() {
+    store_.reset();
+    at_ = nullptr;
+  }
+  // A live store's address is its own: while the store lives, no other can stand there.
+  bool is(const ddDepot* store) const { return store && at_ == store && !store_.expired(); }
+
+ private:
+  WeakRef<ddDepot> store_;
+  const ddDepot* at_ = nullptr;
+};
+
 class ddID : public Object, public ddSerializable {
  public:
   ddID() = default;
@@ -12,8 +37,8 @@ class ddID : public Object, public ddSerializable {
   ddID(const Ref<ddDepot>& store, Integer number, const String& name);
 
   Integer no = 0;
-  WeakRef<ddDepot> dd;  // the store it belongs to; not an owner
-  String nm;            // as registered, with its "•" for a named system identifier
+  ddHome dd;  // the store it belongs to
+  String nm;  // as registered, with its "•" for a named system identifier
 
   // 0 when equal (same object or same number, whatever the store), -1 otherwise; never an order.
   Integer operator_compare(const Ref<ddID>& other) const;
@@ -24,7 +49,7 @@ class ddID : public Object, public ddSerializable {
   String name() const;
   void becomes(const Ref<ddID>& other);
   // Whether the identifier belongs to that store.
-  bool belongsTo(const ddDepot* store) const { return dd.lock().get() == store; }
+  bool belongsTo(const ddDepot* store) const { return store ? dd.is(store) : !dd.lock(); }
 
   String serializeDUMP() override { return textForm(); }
   Integer serializTYP() override { return -1; }

@@ -7,12 +7,18 @@ Ref<ddDepot> ddStuff::ownerStore() const {
   return owner->dd.lock();
 }
 
+const Ref<ddDepot>* ddStuff::listedOwnerStore() const {
+  if (!owner || dd.empty() || !owner->dd.is(dd.front().get())) return nullptr;
+  return &dd.front();
+}
+
 bool ddStuff::entryHasProperty(Integer position, const Ref<ddID>& prop) const {
   const ddID* p = dd[size_t(position)]->propertyAt(subset[size_t(position)]);
   return p && prop && p->no == prop->no;
 }
 
 Ref<ddID> ddStuff::propertyID(std::string_view property) const {
+  if (const Ref<ddDepot>* listed = listedOwnerStore()) return (*listed)->asIDsystemNamed(property);
   auto store = ownerStore();
   return store ? store->asIDsystemNamed(property) : Ref<ddID>();
 }
@@ -42,13 +48,17 @@ void ddStuff::keepEntryProps() const {
 }
 
 void ddStuff::noteEntryAdded(size_t position) {
+  if (!entryPropsKept_ || position >= subset.size()) return noteEntryAdded(position, nullptr);
+  noteEntryAdded(position, entryPropsStore_->propertyAt(subset[position]));
+}
+
+void ddStuff::noteEntryAdded(size_t position, const ddID* p) {
   if (!entryPropsKept_) return;
   if (position >= subset.size() || entryProps_.size() + 1 != subset.size() ||
       dd[position].get() != entryPropsStore_) {
     entryPropsKept_ = false;
     return;
   }
-  const ddID* p = entryPropsStore_->propertyAt(subset[position]);
   entryProps_.insert(entryProps_.end() - long(position), p ? int64_t(p->no) : noProperty);
 }
 
@@ -93,11 +103,15 @@ void ddStuff::writeAt(Integer position, const Variant& value) {
   lastUpdate = s->getC(index);
 }
 
-void ddStuff::add(const Ref<ddID>& prop, const Variant& value) {
-  auto store = ownerStore();
-  if (!store || !prop) return;
-  Integer index = store->directAdd(owner, prop, value);
-  if (index > 0) ddStuff::populate(store, index, store->getC(index));
+void ddStuff::add(const Ref<ddID>& prop, Variant value) {
+  if (!prop) return;
+  const Ref<ddDepot>* listed = listedOwnerStore();
+  const Ref<ddDepot> held = listed ? Ref<ddDepot>() : ownerStore();
+  // May name the entry list's own element: the list copies what it inserts before it moves its entries.
+  const Ref<ddDepot>& store = listed ? *listed : held;
+  if (!store) return;
+  Integer index = store->directAdd(owner, prop, std::move(value));
+  if (index > 0) populateWith(store, index, store->getC(index), prop.get());
 }
 
 void ddStuff::populate(const Ref<ddDepot>& store, Integer index, Integer stamp) {
@@ -105,6 +119,12 @@ void ddStuff::populate(const Ref<ddDepot>& store, Integer index, Integer stamp) 
   const size_t at = subset.empty() ? 0 : size_t(std::min(others, count()));
   ddRef::populate(store, index, stamp);
   noteEntryAdded(at);
+}
+
+void ddStuff::populateWith(const Ref<ddDepot>& store, Integer index, Integer stamp, const ddID* property) {
+  const size_t at = subset.empty() ? 0 : size_t(std::min(others, count()));
+  ddRef::populate(store, index, stamp);
+  noteEntryAdded(at, property);
 }
 
 void ddStuff::empty() {

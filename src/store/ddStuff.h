@@ -52,7 +52,7 @@ class ddStuff : public ddRef {
     if (i >= 0)
       writeAt(i, value);
     else
-      add(prop, value);
+      add(prop, Variant(value));
     return value;
   }
   // =gather
@@ -80,13 +80,16 @@ class ddStuff : public ddRef {
 
  private:
   Ref<ddDepot> ownerStore() const;
+  // The owner's store when the entry list holds it already (nil otherwise): a record written or a name
+  // looked up then takes no reference to the store of its own.
+  const Ref<ddDepot>* listedOwnerStore() const;
   // The list position of the property's record, -1 when none; the property identifier goes into prop.
   Integer find(const String& property, Ref<ddID>& prop);
   Integer position(const Ref<ddID>& prop) const;
   // The value of the record at a list position; a new value written there; a new record of the property.
   Variant valueAt(Integer position) const;
   void writeAt(Integer position, const Variant& value);
-  void add(const Ref<ddID>& prop, const Variant& value);
+  void add(const Ref<ddID>& prop, Variant value);
   bool entryHasProperty(Integer position, const Ref<ddID>& prop) const;
 
   // The property number of each entry, the last entry first (new entries mostly go in front, and so at the
@@ -102,4 +105,6 @@ class ddStuff : public ddRef {
   void keepEntryProps() const;
   // A new entry at the position; the table follows when the entry is a row of its store.
   void noteEntryAdded(size_t position);
+  void noteEntryAdded(size_t position, const ddID* property);
+  void populateWith(const Ref<ddDepot>& store, Integer index, Integer stamp, const ddID* property);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/BinaryStream.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
@@ -93,6 +95,40 @@ TEST(StoreRowIdentifiers, EveryRowAnswersTheIdentifiersItWasGiven) {
   other->directAdd(foreign, other->asIDsystem("P"), 1);
   EXPECT_EQ(d->directAdd(foreign, r, 7), ddDepot::foreignID);
   EXPECT_EQ(d->rowCount(), 3);
+}
+
+// An identifier is asked whether it belongs to a store at every record written. Its store gone, it
+// belongs to none, not even to a new store made where the old one stood; taken over by another store
+// (becomes), it belongs to that one.
+TEST(StoreRowIdentifiers, AnIdentifierBelongsOnlyToTheLiveStoreItNames) {
+  Ref<ddID> orphan;
+  const ddDepot* oldPlace = nullptr;
+  {
+    auto gone = make<ddDepot>();
+    orphan = gone->asIDsystem();
+    oldPlace = gone.get();
+    EXPECT_TRUE(orphan->belongsTo(gone.get()));
+  }
+  EXPECT_TRUE(orphan->belongsTo(nullptr));
+  // Stores made one after another mostly reuse the freed block; the answer must not depend on it.
+  std::vector<Ref<ddDepot>> stores;
+  for (int i = 0; i < 4; ++i) stores.push_back(make<ddDepot>());
+  for (const Ref<ddDepot>& s : stores) {
+    SCOPED_TRACE(s.get() == oldPlace ? "at the old store's place" : "elsewhere");
+    EXPECT_FALSE(orphan->belongsTo(s.get()));
+    EXPECT_EQ(s->directAdd(orphan, s->asIDsystem("P"), 1), ddDepot::foreignID);
+    EXPECT_EQ(s->rowCount(), 0);
+  }
+
+  auto home = stores.front();
+  auto id = home->asIDsystem();
+  auto taker = make<ddDepot>();
+  auto theirs = taker->asIDsystem();
+  id->becomes(theirs);
+  EXPECT_TRUE(id->belongsTo(taker.get()));
+  EXPECT_FALSE(id->belongsTo(home.get()));
+  EXPECT_EQ(home->directAdd(id, home->asIDsystem("P"), 1), ddDepot::foreignID);
+  EXPECT_GT(taker->directAdd(id, taker->asIDsystem("P"), 1), 0);
 }
 
 // The unnamed objects of a file are found by their numbers as before, without an entry each in the
