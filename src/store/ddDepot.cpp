@@ -125,10 +125,9 @@ void ddDepot::reserveRows(size_t rows, BlockFill fill) {
   reserve(index_.before);
 }
 
-uint32_t ddDepot::slotOf(const Ref<ddID>& id) {
+uint32_t ddDepot::newSlotOf(const Ref<ddID>& id) {
   if (!id) return 0;
   ddID& named = *id;
-  if (named.rowSlot_ < ids_.size() && ids_[named.rowSlot_].get() == &named) return named.rowSlot_;
   if (ids_.size() >= UINT32_MAX) throw std::length_error("ddDepot: too many identifiers");
   named.rowSlot_ = uint32_t(ids_.size());
   ids_.push_back(id);

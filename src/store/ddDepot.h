@@ -36,8 +36,13 @@ class ddValueColumn {
   void set(size_t row, Variant&& value);
   void set(size_t row, const Variant& value) { set(row, Variant(value)); }
   void push_back(Variant&& value) {
-    objects_.emplace_back();
     inOthers_.push_back(false);
+    // A new row holding an object or nothing, as most rows written do, needs no other table.
+    if (value.isObject() || value.isNil()) {
+      objects_.push_back(value.takeObject());
+      return;
+    }
+    objects_.emplace_back();
     set(objects_.size() - 1, std::move(value));
   }
   void pop_back();
@@ -225,7 +230,12 @@ class ddDepot : public Object {
   const Ref<ddID>& objAt(size_t row) const { return ids_[_obj[row]]; }
   const Ref<ddID>& prpAt(size_t row) const { return ids_[_prp[row]]; }
   // The identifier's place in the table, given one the first time a row names it.
-  uint32_t slotOf(const Ref<ddID>& id);
+  uint32_t slotOf(const Ref<ddID>& id) {
+    // Asked twice for every row written: the identifier mostly has its place already.
+    if (id && id->rowSlot_ < ids_.size() && ids_[id->rowSlot_].get() == id.get()) return id->rowSlot_;
+    return newSlotOf(id);
+  }
+  uint32_t newSlotOf(const Ref<ddID>& id);
   bool liveRange(Integer index) const { return index >= 1 && index <= rowCount(); }
   // The seven columns grow, shrink and empty only here, and the index with them.
   void appendRow(Integer no, const Ref<ddID>& obj, const Ref<ddID>& prp, Variant&& value, Integer typ,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/kindCast.h"
 #include "foundation/trace.h"
 #include "framework/objects/qelObject.h"
 #include "platform/Strings.h"
@@ -13,12 +14,13 @@ void qelList::dump(const String& prefix) {
   trace::put(prefix + "<end>");
 }
 
+// A list's entries are of a few kinds, each a page object through one path only: the kind is asked once.
 Ref<qelObject> qelList::getObj(Integer i) const {
-  return cast<qelObject>(get(i));
+  return kindCast<qelObject>(get(i));
 }
 
 Ref<qelObject> qelList::getObjBlindly(Integer i) const {
-  return cast<qelObject>(getBlindly(i));
+  return kindCast<qelObject>(getBlindly(i));
 }
 
 void qelList::orderToFront(const Ref<qelList>& group) {
