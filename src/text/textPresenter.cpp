@@ -402,6 +402,12 @@ Ref<paragPresenter> textPresenter::paragRecalc(const Ref<paragObj>& p) {
     pp = make<paragPresenter>();
     p->presenterData = Variant(pp);
     p->dirtyAt = 1;
+  } else if (pp->heldByCopies) {
+    // The lines are shared with a copy's paragraph, which must keep them as they are.
+    Ref<paragPresenter> own = make<paragPresenter>();
+    own->takeLinesOf(*pp);
+    pp = own;
+    p->presenterData = Variant(pp);
   }
   pp->recalc(selfRef(this), p);
   p->dirtyAt = 0;
@@ -654,7 +660,6 @@ bool sameTextLayout(const textStyle* a, const textStyle* b) {
 }  // namespace
 
 bool textPresenter::takeLayoutOf(const textPresenter& s) {
-  layoutFigures& fig = figures();
   const size_t n = chops.size();
   if (n == 0 || n != s.chops.size() || s.figures().parLayout.size() != n) return false;
   if (!sameParagLayout(defaultParagStyle.get(), s.defaultParagStyle.get()) ||
@@ -671,15 +676,17 @@ bool textPresenter::takeLayoutOf(const textPresenter& s) {
       if (!from->tString[r] || !to->tString[r] || from->tString[r]->tStyle != to->tString[r]->tStyle)
         return false;
   }
+  layoutFigures& fig = figures();
   std::vector<const paragObj*> of(n);
   std::vector<paragPresenter*> layouts(n);
   for (size_t i = 0; i < n; ++i) {
-    auto layout = make<paragPresenter>();
-    layout->takeLinesOf(*s.figures().parLayout[i]);
-    chops[i]->presenterData = Variant(layout);
+    // The source's lines themselves, until either text lays the paragraph out again.
+    paragPresenter* layout = s.figures().parLayout[i];
+    layout->heldByCopies = true;
+    chops[i]->presenterData = Variant(selfRef(layout));
     chops[i]->dirtyAt = 0;
     of[i] = chops[i].get();
-    layouts[i] = layout.get();
+    layouts[i] = layout;
   }
   parOf_ = std::move(of);
   fig.parLayout = std::move(layouts);
