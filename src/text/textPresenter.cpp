@@ -25,7 +25,10 @@ bool wholeHeight(double h) {
 }  // namespace
 
 textPresenter::layoutFigures& textPresenter::figures() {
-  if (!figures_) figures_ = std::make_unique<layoutFigures>();
+  if (!figures_)
+    figures_ = std::make_shared<layoutFigures>();
+  else if (figures_.use_count() > 1)
+    figures_ = std::make_shared<layoutFigures>(*figures_);
   return *figures_;
 }
 
@@ -676,9 +679,7 @@ bool textPresenter::takeLayoutOf(const textPresenter& s) {
       if (!from->tString[r] || !to->tString[r] || from->tString[r]->tStyle != to->tString[r]->tStyle)
         return false;
   }
-  layoutFigures& fig = figures();
   std::vector<const paragObj*> of(n);
-  std::vector<paragPresenter*> layouts(n);
   for (size_t i = 0; i < n; ++i) {
     // The source's lines themselves, until either text lays the paragraph out again.
     paragPresenter* layout = s.figures().parLayout[i];
@@ -686,19 +687,10 @@ bool textPresenter::takeLayoutOf(const textPresenter& s) {
     chops[i]->presenterData = Variant(selfRef(layout));
     chops[i]->dirtyAt = 0;
     of[i] = chops[i].get();
-    layouts[i] = layout;
   }
   parOf_ = std::move(of);
-  fig.parLayout = std::move(layouts);
-  fig.parLen = s.figures().parLen;
-  fig.parH = s.figures().parH;
-  fig.parWU = s.figures().parWU;
-  fig.lenSum = s.figures().lenSum;
-  fig.topSum = s.figures().topSum;
-  fig.topsBySum = s.figures().topsBySum;
-  fig.heightSum = s.figures().heightSum;
-  fig.widest = s.figures().widest;
-  fig.parTop = s.figures().parTop;
+  // The figures name the same layouts, lengths and heights: they are shared until either text writes them.
+  figures_ = s.figures_;
   needIndex_ = false;
   windowLo_ = windowHi_ = -1;
   shift_ = 0;

@@ -181,7 +181,9 @@ class textPresenter : public textObj {
     double widest = 0;
     std::vector<Integer> parTop;
   };
-  // The figures, made when first written; read before any layout, they are empty.
+  // The figures, made when first written; read before any layout, they are empty. Written, they are this
+  // text's own: figures shared with a copy that took them are copied first. Readers that must not copy
+  // them read through std::as_const.
   layoutFigures& figures();
   const layoutFigures& figures() const;
   // Whole tops and starts, from whichever form holds them.
@@ -228,7 +230,8 @@ class textPresenter : public textObj {
   layoutSettings currentSettings() const;
 
  private:
-  std::unique_ptr<layoutFigures> figures_;
+  // Shared with the copies that took this text's layout, until either writes them.
+  std::shared_ptr<layoutFigures> figures_;
 
  protected:
   // After becomes(s): s's paragraph layouts, shared by this text's copies of its paragraphs, with the
