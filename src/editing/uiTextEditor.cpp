@@ -7,8 +7,8 @@
 #include "graphics/bGraphics.h"
 #include "platform/Strings.h"
 
+// The editor base has made the location at (0, 0).
 uiTextEditor::uiTextEditor() {
-  loc = make<bPoint>(0, 0);
   constructorInit();
   align = 1;
 }
@@ -16,7 +16,7 @@ uiTextEditor::uiTextEditor() {
 uiTextEditor::uiTextEditor(const Ref<textPresenter>& text, const Ref<bPoint>& location, Integer alignment) {
   constructorInit();
   src = text;
-  loc = location ? make<bPoint>(location) : make<bPoint>(0, 0);
+  if (location) loc->becomes(location);
   chBegin->setCH(src->length() + 1);
   chEnd->inactive = true;
   align = alignment < 4 ? alignment : 2;
@@ -51,7 +51,8 @@ void uiTextEditor::becomes(const Ref<uiTextEditor>& other) {
   chBeforeClic = other->chBeforeClic;
   inEdition = false;
   if (other->loc) loc->becomes(other->loc);
-  setHeightMinimum(other->heightMinimum());
+  // Neither with a minimum: the copy makes none, which reads as the 0 it would hold.
+  if (other->minDim || minDim) setHeightMinimum(other->heightMinimum());
   resp = other->resp;
   src = other->src ? other->src->clone() : nullptr;
   chBegin->becomes(other->chBegin, src);

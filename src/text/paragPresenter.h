@@ -46,6 +46,9 @@ class paragPresenter : public Object {
   Ref<hyperHelper> hyperSpy;
   // Paragraph layouts made so far (recalc calls), for tests that count what a change costs.
   static inline size_t layoutsMade = 0;
+  // A copy of the text took these lines as they stand, so paragraphs of more than one text hold them: a
+  // text that lays its paragraph out again does it on lines of its own (see textPresenter::paragRecalc).
+  bool heldByCopies = false;
 
   // Purposes of the line walk.
   enum Purpose : Integer { DRAW = 0, PLACE_TO_CHAR = 1, CHAR_TO_PLACE = 2, DRAW_INTO = 3 };

@@ -61,8 +61,7 @@ void textObj::addQuickTxt(Integer index, const Ref<textString>& run) {
   chops[size_t(index)]->tString.push_back(run);
 }
 
-void textObj::becomesContent(const Ref<textObj>& src) {
-  const textObj& s = *src;
+void textObj::duplicateParagsOf(const textObj& s) {
   size_t n = singleLineOnly ? std::min<size_t>(1, s.chops.size()) : s.chops.size();
   std::vector<Ref<paragObj>> copies;
   copies.reserve(n);
@@ -70,6 +69,10 @@ void textObj::becomesContent(const Ref<textObj>& src) {
     if (s.chops[i]) copies.push_back(s.chops[i]->duplicate());
   contentChanged();
   chops = std::move(copies);
+}
+
+void textObj::becomesContent(const Ref<textObj>& src) {
+  duplicateParagsOf(*src);
   defaultStyleLikeFirstChar();
 }
 
@@ -90,9 +93,22 @@ void textObj::absorbContent(const Ref<textObj>& src) {
 
 void textObj::becomes(const Ref<textObj>& src) {
   const textObj& s = *src;
-  defaultStyle(s.defaultParagStyle, s.defaultTextStyle, s.styleRestrictions);
   singleLineOnly = s.singleLineOnly;
-  becomesContent(src);
+  duplicateParagsOf(s);
+  // The first character's styles become the defaults where it has them; src's own are taken only for
+  // what they leave, so that no default style is copied to be overwritten at once.
+  Ref<paragStyle> p = s.defaultParagStyle;
+  Ref<textStyle> t = s.defaultTextStyle;
+  if (!chops.empty() && chops[0]) {
+    const paragObj& first = *chops[0];
+    if (first.tString.empty()) {
+      trace::put("HUH? there a ParagObj but it is EMPTY!!!!  ??? tString[] is empty!!!");
+    } else {
+      if (first.pStyle) p = first.pStyle;
+      if (Ref<textStyle> own = first.tString[0]->tStyle) t = own;
+    }
+  }
+  defaultStyle(p, t, s.styleRestrictions);
 }
 
 Ref<textObj> textObj::duplicate() {

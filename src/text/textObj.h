@@ -41,7 +41,8 @@ class textObj : public Object {
   // holding t itself; the empty string gives no paragraph.
   virtual void chopInParags(const String& text, const Ref<paragStyle>& p, const Ref<textStyle>& t);
   virtual Integer length() const;
-  // defaultStyle with src's defaults and restrictions, its single-line flag, then becomesContent.
+  // What defaultStyle with src's defaults and restrictions, its single-line flag, then becomesContent
+  // give, each default style copied once.
   virtual void becomes(const Ref<textObj>& src);
   // The default styles from the bag (under the restrictions), then the content from the string.
   virtual void becomesWith(const String& text, const Ref<someParams>& style);
@@ -183,6 +184,8 @@ class textObj : public Object {
   mutable std::unique_ptr<positionIndex> index_;
   static constexpr size_t walkedParagraphs = 4;
   bool walked() const { return !index_ && chops.size() <= walkedParagraphs; }
+  // The paragraphs become duplicates of s's (its first one alone for a single line).
+  void duplicateParagsOf(const textObj& s);
   positionIndex& indexData() const;
   // The index, current for the paragraphs as they are now.
   const positionIndex& currentIndex() const;

@@ -25,7 +25,10 @@ bool wholeHeight(double h) {
 }  // namespace
 
 textPresenter::layoutFigures& textPresenter::figures() {
-  if (!figures_) figures_ = std::make_unique<layoutFigures>();
+  if (!figures_)
+    figures_ = std::make_shared<layoutFigures>();
+  else if (figures_.use_count() > 1)
+    figures_ = std::make_shared<layoutFigures>(*figures_);
   return *figures_;
 }
 
@@ -402,6 +405,12 @@ Ref<paragPresenter> textPresenter::paragRecalc(const Ref<paragObj>& p) {
     pp = make<paragPresenter>();
     p->presenterData = Variant(pp);
     p->dirtyAt = 1;
+  } else if (pp->heldByCopies) {
+    // The lines are shared with a copy's paragraph, which must keep them as they are.
+    Ref<paragPresenter> own = make<paragPresenter>();
+    own->takeLinesOf(*pp);
+    pp = own;
+    p->presenterData = Variant(pp);
   }
   pp->recalc(selfRef(this), p);
   p->dirtyAt = 0;
@@ -654,7 +663,6 @@ bool sameTextLayout(const textStyle* a, const textStyle* b) {
 }  // namespace
 
 bool textPresenter::takeLayoutOf(const textPresenter& s) {
-  layoutFigures& fig = figures();
   const size_t n = chops.size();
   if (n == 0 || n != s.chops.size() || s.figures().parLayout.size() != n) return false;
   if (!sameParagLayout(defaultParagStyle.get(), s.defaultParagStyle.get()) ||
@@ -672,26 +680,17 @@ bool textPresenter::takeLayoutOf(const textPresenter& s) {
         return false;
   }
   std::vector<const paragObj*> of(n);
-  std::vector<paragPresenter*> layouts(n);
   for (size_t i = 0; i < n; ++i) {
-    auto layout = make<paragPresenter>();
-    layout->takeLinesOf(*s.figures().parLayout[i]);
-    chops[i]->presenterData = Variant(layout);
+    // The source's lines themselves, until either text lays the paragraph out again.
+    paragPresenter* layout = s.figures().parLayout[i];
+    layout->heldByCopies = true;
+    chops[i]->presenterData = Variant(selfRef(layout));
     chops[i]->dirtyAt = 0;
     of[i] = chops[i].get();
-    layouts[i] = layout.get();
   }
   parOf_ = std::move(of);
-  fig.parLayout = std::move(layouts);
-  fig.parLen = s.figures().parLen;
-  fig.parH = s.figures().parH;
-  fig.parWU = s.figures().parWU;
-  fig.lenSum = s.figures().lenSum;
-  fig.topSum = s.figures().topSum;
-  fig.topsBySum = s.figures().topsBySum;
-  fig.heightSum = s.figures().heightSum;
-  fig.widest = s.figures().widest;
-  fig.parTop = s.figures().parTop;
+  // The figures name the same layouts, lengths and heights: they are shared until either text writes them.
+  figures_ = s.figures_;
   needIndex_ = false;
   windowLo_ = windowHi_ = -1;
   shift_ = 0;

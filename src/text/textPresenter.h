@@ -6,8 +6,9 @@
 // whole content.
 //
 // A copy made by becomes or clone holds the source's figures but no paragraph layout: drawing or hit
-// testing it lays it out first. becomesLaidOut also copies the layout where it holds for the copy. Places are
-// relative to the text's top-left corner, in world units.
+// testing it lays it out first. becomesLaidOut also takes the layout where it holds for the copy: the two
+// texts share the paragraphs' lines until either lays a paragraph out again. Places are relative to the
+// text's top-left corner, in world units.
 
 #include <array>
 #include <memory>
@@ -180,7 +181,9 @@ class textPresenter : public textObj {
     double widest = 0;
     std::vector<Integer> parTop;
   };
-  // The figures, made when first written; read before any layout, they are empty.
+  // The figures, made when first written; read before any layout, they are empty. Written, they are this
+  // text's own: figures shared with a copy that took them are copied first. Readers that must not copy
+  // them read through std::as_const.
   layoutFigures& figures();
   const layoutFigures& figures() const;
   // Whole tops and starts, from whichever form holds them.
@@ -227,10 +230,11 @@ class textPresenter : public textObj {
   layoutSettings currentSettings() const;
 
  private:
-  std::unique_ptr<layoutFigures> figures_;
+  // Shared with the copies that took this text's layout, until either writes them.
+  std::shared_ptr<layoutFigures> figures_;
 
  protected:
-  // After becomes(s): s's paragraph layouts, copied onto this text's copies of its paragraphs, with the
+  // After becomes(s): s's paragraph layouts, shared by this text's copies of its paragraphs, with the
   // index, when s's layout stands and the copy would be laid out the same; false when nothing was taken.
   bool takeLayoutOf(const textPresenter& s);
 };

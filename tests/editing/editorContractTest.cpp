@@ -110,6 +110,39 @@ TEST(TextEditorStructure, ACloneEditsItsOwnText) {
   EXPECT_EQ(f.ed->text(), "Bonjour");
 }
 
+// The editor holds its own location and least height: moving what it was made from or cloned from, or
+// the copy, moves nothing else; a copy keeps the source's least height, none when the source has none.
+TEST(TextEditorStructure, LocationAndLeastHeightAreTheEditorsOwn) {
+  const struct {
+    const char* name;
+    bool withMinimum;
+    Integer height;
+  } cases[] = {{"no minimum", false, 0}, {"minimum 0", true, 0}, {"minimum 40", true, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<bPoint> at = make<bPoint>(10, 30);
+    Ref<uiTextEditor> e = make<uiTextEditor>(textOf("abc"), at, 1);
+    at->becomes(70, 80);
+    EXPECT_DOUBLE_EQ(e->loc->x, 10);
+    EXPECT_DOUBLE_EQ(e->loc->y, 30);
+    if (c.withMinimum) e->setHeightMinimum(c.height);
+    Ref<uiTextEditor> copy = e->clone();
+    EXPECT_NE(copy->loc, e->loc);
+    EXPECT_DOUBLE_EQ(copy->loc->x, 10);
+    EXPECT_DOUBLE_EQ(copy->loc->y, 30);
+    EXPECT_EQ(copy->heightMinimum(), c.height);
+    EXPECT_EQ(copy->widthMinimum(), 0);
+    copy->recalcIntern();
+    EXPECT_DOUBLE_EQ(copy->topH, std::max(double(c.height), copy->src->height));
+    copy->moveTo(5, 6);
+    copy->setHeightMinimum(90);
+    EXPECT_DOUBLE_EQ(e->loc->x, 10);
+    EXPECT_EQ(e->heightMinimum(), c.height);
+    // A copy made from an editor without one, then given one, holds it.
+    EXPECT_EQ(copy->heightMinimum(), 90);
+  }
+}
+
 TEST(TextEditorStructure, PrintingDrawsTheTextOnly) {
   Fixture f;
   f.focus();

@@ -148,6 +148,74 @@ TEST(TextCopyLayout, ACopyTakesTheLinesItWouldBeLaidOutWith) {
   }
 }
 
+// Every line array of each paragraph, to see that a text's lines stay as they were.
+std::vector<std::vector<double>> linesOf(const Ref<textPresenter>& t) {
+  std::vector<std::vector<double>> all;
+  for (const Ref<paragObj>& p : t->chops) {
+    Ref<paragPresenter> l = layoutOf(p);
+    if (!l) {
+      all.push_back({});
+      continue;
+    }
+    std::vector<double> v = l->lnW;
+    v.push_back(l->height);
+    v.push_back(l->widthUnwrap);
+    for (Integer w : l->lnWRAP) v.push_back(double(w));
+    for (Integer n : l->segLON) v.push_back(double(n));
+    for (Integer px : l->segPX) v.push_back(double(px));
+    all.push_back(v);
+  }
+  return all;
+}
+
+// What one of the two texts goes through after the copy took the layout.
+struct partingCase {
+  const char* name;
+  bool changesCopy;
+  void (*change)(const Ref<textPresenter>& t);
+};
+
+const partingCase partings[] = {
+    {"source laid out wider", false, [](const Ref<textPresenter>& t) { t->setWrapAndWidth(400, true); }},
+    {"copy laid out wider", true, [](const Ref<textPresenter>& t) { t->setWrapAndWidth(400, true); }},
+    {"source laid out narrower", false, [](const Ref<textPresenter>& t) { t->setWrapAndWidth(30, true); }},
+    {"copy edited", true, [](const Ref<textPresenter>& t) { t->paste(3, 0, "W W W W ", nullptr); }},
+    {"source edited", false, [](const Ref<textPresenter>& t) { t->clear(1, 6); }},
+    {"copy restyled", true,
+     [](const Ref<textPresenter>& t) {
+       t->chops[0]->tString[0]->tStyle = sized(20);
+       t->chops[0]->dirtyAt = 1;
+       t->recalcAfter(false);
+     }},
+};
+
+TEST(TextCopyLayout, ACopySharesTheLinesUntilEitherTextIsLaidOutAgain) {
+  layoutSurface s;
+  for (const partingCase& c : partings) {
+    SCOPED_TRACE(c.name);
+    Ref<textPresenter> source = presenter(60);
+    source->chopInParags("aaaa bbbb cccc dd\ree ff gggg hh");
+    source->recalcAfter(true);
+    Ref<textPresenter> copy = make<textPresenter>();
+    ASSERT_TRUE(copy->becomesLaidOut(source));
+    // Taken, not copied: both paragraphs hold the same lines.
+    for (size_t i = 0; i < copy->chops.size(); ++i)
+      EXPECT_EQ(layoutOf(copy->chops[i]).get(), layoutOf(source->chops[i]).get()) << i;
+    const Ref<textPresenter>& changed = c.changesCopy ? copy : source;
+    const Ref<textPresenter>& other = c.changesCopy ? source : copy;
+    const auto otherLines = linesOf(other);
+    const double otherHeight = other->height;
+    c.change(changed);
+    // The other text keeps its lines, places and drawing; the changed one is as if laid out anew.
+    EXPECT_EQ(linesOf(other), otherLines);
+    EXPECT_EQ(other->height, otherHeight);
+    Ref<textPresenter> twin = other->clone();
+    expectLikeLaidOutAnew(other, twin, s);
+    Ref<textPresenter> changedTwin = changed->clone();
+    expectLikeLaidOutAnew(changed, changedTwin, s);
+  }
+}
+
 // The source, or the copy, as it stands when the layout is not taken: the copy is laid out on its first
 // need, as any copy.
 struct refusedCase {

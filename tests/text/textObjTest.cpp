@@ -100,6 +100,74 @@ TEST(TextObj, CopiesShareOrNot) {
   EXPECT_FALSE(dup->batardStyleObject);
 }
 
+Ref<paragStyle> spaced(double left, bool pageFeed = false, Integer id = 0) {
+  Ref<paragStyle> ps = make<paragStyle>();
+  ps->dxLeft = left;
+  ps->pageFeed = pageFeed;
+  ps->ID = id;
+  return ps;
+}
+
+// A copy's default styles: its first character's where that has them, the source's otherwise, always in
+// objects of the copy's own; the page feed and identifier are those of the copy's former default.
+TEST(TextObj, ACopyTakesItsDefaultStylesFromItsFirstCharacter) {
+  struct defaultsCase {
+    const char* name;
+    bool firstParagStyled, firstRunStyled, empty, receiverHasDefault;
+    double left;
+    Integer size;
+    bool pageFeed;
+    Integer id;
+  };
+  const defaultsCase cases[] = {
+      {"first character styled", true, true, false, false, 9, 20, false, 0},
+      {"first paragraph without a style", false, true, false, false, 5, 20, false, 0},
+      {"first run without a style", true, false, false, false, 9, 14, false, 0},
+      {"empty source", false, false, true, false, 5, 14, false, 0},
+      {"receiver with a default of its own", true, true, false, true, 9, 20, true, 3},
+      {"receiver with a default, empty source", false, false, true, true, 5, 14, true, 3},
+  };
+  for (const defaultsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<textObj> src = make<textObj>();
+    src->defaultParagStyle = spaced(5, true, 7);
+    src->defaultTextStyle = style(false, false, 14);
+    src->styleRestrictions = make<someParams>();
+    if (!c.empty) {
+      src->chops = {parag({run("ab", c.firstRunStyled ? style(true, false, 20) : nullptr), run("c")}),
+                    parag({run("d", style(false, true, 30))})};
+      if (c.firstParagStyled) src->chops[0]->pStyle = spaced(9, true, 8);
+      src->chops[1]->pStyle = spaced(40);
+    }
+    Ref<textObj> copy = make<textObj>();
+    Ref<paragStyle> former = spaced(1, true, 3);
+    Ref<textStyle> formerText = style(false, false, 11);
+    if (c.receiverHasDefault) {
+      copy->defaultParagStyle = former;
+      copy->defaultTextStyle = formerText;
+    }
+    copy->becomes(src);
+    ASSERT_TRUE(copy->defaultParagStyle && copy->defaultTextStyle);
+    EXPECT_EQ(copy->defaultParagStyle->dxLeft, c.left);
+    EXPECT_EQ(copy->defaultParagStyle->pageFeed, c.pageFeed);
+    EXPECT_EQ(copy->defaultParagStyle->ID, c.id);
+    EXPECT_EQ(copy->defaultTextStyle->tSize, c.size);
+    EXPECT_EQ(copy->styleRestrictions.get(), src->styleRestrictions.get());
+    // Nothing of the source's, nor the former default paragraph style, is changed or held.
+    EXPECT_NE(copy->defaultParagStyle.get(), src->defaultParagStyle.get());
+    EXPECT_NE(copy->defaultTextStyle.get(), src->defaultTextStyle.get());
+    EXPECT_NE(copy->defaultParagStyle.get(), former.get());
+    EXPECT_EQ(former->dxLeft, 1);
+    EXPECT_EQ(src->defaultParagStyle->dxLeft, 5);
+    EXPECT_EQ(src->defaultTextStyle->tSize, 14);
+    if (!c.empty) {
+      EXPECT_NE(copy->defaultParagStyle.get(), src->chops[0]->pStyle.get());
+      EXPECT_NE(copy->defaultTextStyle.get(), src->chops[0]->tString[0]->tStyle.get());
+      EXPECT_EQ(shape(copy), "ab|c¶d");
+    }
+  }
+}
+
 TEST(TextObj, LockStyleAndRestrictions) {
   Ref<textObj> t = make<textObj>();
   EXPECT_EQ(t->lockStyle(), 0);

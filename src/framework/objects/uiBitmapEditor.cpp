@@ -34,7 +34,8 @@ uiBitmapEditor::uiBitmapEditor(const Ref<bBitmap>& holder, const Ref<bPoint>& co
 }
 
 void uiBitmapEditor::initDefaults() {
-  bidon = make<textLocator>();
+  // A fresh caret, made at its first asking.
+  bidon = nullptr;
   viewerDim = make<bPoint>(12, 12);
   squeezed = true;
   backColor = Color(0xFFFFFF);
@@ -313,6 +314,7 @@ bool uiBitmapEditor::keyDown(const Ref<uiEvent>& ev, const String& key) {
 }
 
 Ref<textLocator> uiBitmapEditor::caret() {
+  if (!bidon) bidon = make<textLocator>();
   return bidon;
 }
 

@@ -27,7 +27,8 @@ class uiBitmapEditor : public uiEditor {
 
   // Shared with whoever gave it; nil only after changeSrc(nil).
   Ref<bBitmap> bitmap;
-  // The caret handed out wherever the editor contract asks for one.
+  // The caret handed out wherever the editor contract asks for one; made by caret() at the first asking,
+  // so read it through caret().
   Ref<textLocator> bidon;
   Ref<bPoint> viewerDim;
   bool squeezed = true;

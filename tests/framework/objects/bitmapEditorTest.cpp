@@ -346,7 +346,8 @@ TEST(BitmapEditor, FocusFollowsTheOwnersAnswer) {
   EXPECT_TRUE(s.ed->extendSelection(nullptr, nullptr));
   EXPECT_TRUE(s.ed->isMine(Variant(s.ed)));
   EXPECT_FALSE(s.ed->isMine(Variant(owner)));
-  EXPECT_EQ(s.ed->caret().get(), s.ed->bidon.get());
+  const Ref<textLocator> caret = s.ed->caret();
+  EXPECT_EQ(caret.get(), s.ed->bidon.get());
 }
 
 TEST(BitmapEditor, FocusFrameBlinksByItsCycle) {
@@ -458,6 +459,14 @@ TEST(BitmapEditor, CloneCopiesThePictureAndTheLook) {
   EXPECT_EQ(copy->autoScaleMode, 3);
   EXPECT_EQ(copy->autoScaleValue, 50);
   EXPECT_DOUBLE_EQ(copy->autoScaleFactor, 0.5);
+  // The copy's caret is its own, the same at every asking, and one made again after a new start.
+  const Ref<textLocator> caret = copy->caret();
+  ASSERT_TRUE(caret);
+  EXPECT_EQ(copy->caret(), caret);
+  EXPECT_NE(caret, ed->caret());
+  copy->ConstructorInit();
+  ASSERT_TRUE(copy->caret());
+  EXPECT_NE(copy->caret(), caret);
 
   // An absent picture stays absent.
   ed->bitmap->pic = nullptr;
