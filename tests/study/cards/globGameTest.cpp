@@ -487,3 +487,58 @@ TEST_F(QuizStoredPages, AQuestionComingFromRecordsIsShownOnItsPageBuiltThen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuizTexts, TextsLookedAtTogetherHoldWhatEachHoldsAlone) {
+  // Each text as its paragraphs of runs; a nil text holds nothing.
+  struct textCase {
+    const char* what;
+    bool nil;
+    std::vector<std::vector<String>> paragraphs;
+    bool holds;
+  };
+  const std::vector<textCase> cases = {
+      {"nil", true, {}, false},
+      {"no paragraph", false, {}, false},
+      {"a paragraph without runs", false, {{}}, false},
+      {"one empty run", false, {{""}}, false},
+      {"one run", false, {{"kiwi"}}, true},
+      {"a space", false, {{" "}}, true},
+      {"empty runs before a filled one", false, {{"", "", "", "", "", "k"}}, true},
+      {"only empty runs", false, {{"", "", "", "", "", ""}}, false},
+      {"two empty paragraphs", false, {{}, {}}, true},
+      {"a filled second paragraph", false, {{""}, {"kiwi"}}, true},
+  };
+  std::vector<Ref<textObj>> made;
+  std::vector<const textObj*> texts;
+  // Enough texts for several passes' worth, every case many times over, in turn.
+  for (int round = 0; round < 20; ++round)
+    for (const textCase& c : cases) {
+      if (c.nil) {
+        texts.push_back(nullptr);
+        continue;
+      }
+      auto t = make<textObj>();
+      for (const std::vector<String>& runs : c.paragraphs) {
+        const Integer p = t->addPrep(nullptr);
+        for (const String& run : runs) t->addQuickStr(p, run, nullptr);
+      }
+      made.push_back(t);
+      texts.push_back(t.get());
+    }
+  std::vector<bool> held = {true};
+  storedObjects::holdsTexts({}, held);
+  EXPECT_TRUE(held.empty());
+  storedObjects::holdsTexts(texts, held);
+  ASSERT_EQ(held.size(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const textCase& c = cases[i % cases.size()];
+    EXPECT_EQ(held[i], c.holds) << c.what;
+    if (texts[i]) {
+      EXPECT_EQ(held[i], storedObjects::holdsText(*texts[i])) << c.what;
+    }
+  }
+}
+
+}  // namespace
