@@ -317,12 +317,22 @@ std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
   // those are compared one by one, a long list goes through a set.
   const Integer last = page->contentID->uBound();
   // Each record's values lie apart in memory: asking for all of the page's at once lets their waits
-  // overlap, where reading them one by one waits for each in turn.
+  // overlap, where reading them one by one waits for each in turn. The lists of flags and restrictions
+  // keep their numbers apart again: asked for next, once the lists themselves are asked for.
+  const std::vector<uint32_t>& properties = store_->_prp;
+  const size_t slots = keyOfSlot_.size();
+  listRows_.clear();
   for (Integer i = 0; i <= last; ++i)
     store_->eachRowNewestFirst(page->contentID->get(i), [&](Integer row) {
       ++rowsRead;
       __builtin_prefetch(store_->_vlu.objects()[size_t(row)].get());
+      const uint32_t slot = properties[size_t(row)];
+      if (slot >= slots) return;
+      if (const Integer k = keyOfSlot_[slot]; k && (k == FLAGS_ || k == RESTRICTIONS_))
+        listRows_.push_back(row);
     });
+  for (Integer row : listRows_)
+    if (const ddArray* list = storedAs<ddArray>(row)) __builtin_prefetch(list->aPRIV.data());
   constexpr Integer fewEntries = 16;
   std::unordered_set<Integer> seen;
   for (Integer i = 0; i <= last; ++i) {

@@ -78,6 +78,8 @@ class reader {
   // row's property is then told by one small number, without the identifier looked at.
   std::vector<uint8_t> keyOfSlot_;
   std::vector<object> objects_;
+  // The rows of the page read that hold lists of flags or restrictions.
+  std::vector<Integer> listRows_;
   std::vector<String> texts_;
   size_t textsUsed_ = 0;
   // The newest live row of each key among the object's rows, -1 when none.
