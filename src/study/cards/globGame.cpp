@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -43,16 +44,75 @@ void listOfIndexes(const Ref<uiEvent>& ev, std::vector<Ref<trovGroupView>>& list
 }
 
 namespace {
-// Whether the object asks a question: its editor is a text editor holding some text, and the object is
-// neither kept out of the quiz nor a hidden field. Tested on every object of the quiz's pages: no
-// reference is taken until one asks.
-bool asksQuestion(qelObject* o) {
-  if (!o || o->dontQuestion) return false;
-  if (const qelField* field = kindCast<qelField>(o); field && field->hidden) return false;
+// The text of the object's editor when the object may ask a question: its editor is a text editor, and
+// the object is neither kept out of the quiz nor a hidden field; nil otherwise. Whether the text holds
+// anything is asked of many objects at once. Tested on every object of the quiz's pages: no reference is
+// taken until one asks.
+const textObj* questionText(qelObject* o) {
+  if (!o || o->dontQuestion) return nullptr;
+  if (const qelField* field = kindCast<qelField>(o); field && field->hidden) return nullptr;
   const Ref<uiEditor> editor = o->hasEditor();
   const uiTextEditor* ed = kindCast<uiTextEditor>(editor.get());
-  return ed && ed->src && storedObjects::holdsText(*ed->src);
+  return ed ? ed->src.get() : nullptr;
 }
+
+// The objects of a run of pages that ask a question if their text holds anything, in order: the texts are
+// looked at together once the run is long enough, then the questions go into the list. Nothing changes
+// the pages meanwhile, so the places held stay good.
+class pendingQuestions {
+ public:
+  explicit pendingQuestions(questionList& questions) : questions_(questions) {}
+  // A page of the index: its objects come next.
+  void startPage(const Ref<trovView>& page) {
+    if (texts_.size() >= enough) flush();
+    pages_.push_back(&page);
+  }
+  void addBuilt(const textObj* text, const Ref<uiSprite>& object) { add(text, &object, 0); }
+  void addStored(const textObj* text, Integer number) { add(text, nullptr, number); }
+  // The questions held put into the list; every page held has had all its objects.
+  void flush() {
+    storedObjects::holdsTexts(texts_, held_);
+    size_t startedPage = pages_.size();
+    for (size_t i = 0; i < texts_.size(); ++i) {
+      if (!held_[i]) continue;
+      const pending& q = pending_[i];
+      if (q.page != startedPage) {
+        startedPage = q.page;
+        questions_.startPage(*pages_[startedPage]);
+      }
+      if (q.built)
+        questions_.addBuilt(Ref<qelObject>(std::static_pointer_cast<qelObject>(q.built->shared())));
+      else
+        questions_.addStored(q.number);
+      ++added_;
+      Wait::backgroundYield();
+    }
+    texts_.clear();
+    pending_.clear();
+    pages_.clear();
+  }
+  // The questions put into the list since the count was last taken.
+  Integer takeCount() { return std::exchange(added_, 0); }
+
+ private:
+  // About the objects of a few dozen pages: what they read stays in the nearest cache between passes.
+  static constexpr size_t enough = 64;
+  struct pending {
+    const Ref<uiSprite>* built;
+    Integer number;
+    size_t page;
+  };
+  void add(const textObj* text, const Ref<uiSprite>* built, Integer number) {
+    texts_.push_back(text);
+    pending_.push_back({built, number, pages_.size() - 1});
+  }
+  questionList& questions_;
+  std::vector<const Ref<trovView>*> pages_;
+  std::vector<const textObj*> texts_;
+  std::vector<pending> pending_;
+  std::vector<bool> held_;
+  Integer added_ = 0;
+};
 }  // namespace
 
 void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector<Integer>& pagesByIndex,
@@ -62,19 +122,19 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
   const ddDepot* readerStore = nullptr;
   pagesByIndex.assign(indexes.size(), 0);
   questByIndex.assign(indexes.size(), 0);
+  pendingQuestions asking(questions);
   for (size_t i = 0; i < indexes.size(); ++i) {
     const Ref<trovGroupView>& group = indexes[i];
     questions.startGroup(group);
     Integer pageCount = 0;
-    Integer questionCount = 0;
     if (group && group->content()) {
       for (const Ref<uiSprite>& entry : group->content()->spList) {
-        auto holder = kindCast<trovViewObject>(entry);
+        auto holder = kindCast<trovViewObject>(entry.get());
         // A page object that holds no page (a damaged record) is no page of the quiz.
-        Ref<trovView> page = holder ? holder->cocoonedView : Ref<trovView>();
-        if (!page) continue;
+        if (!holder || !holder->cocoonedView) continue;
+        const Ref<trovView>& page = holder->cocoonedView;
         ++pageCount;
-        questions.startPage(page);
+        asking.startPage(page);
         // A page not built is read from its records where they tell its objects.
         std::optional<std::span<const storedObjects::object>> stored;
         if (page->contentPending()) {
@@ -87,26 +147,18 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
           if (store) stored = reader->read(page);
         }
         if (stored) {
-          for (const storedObjects::object& o : *stored) {
-            if (o.keptOutOfQuiz || o.mainText < 0 || !o.mainHoldsText) continue;
-            questions.addStored(o.number);
-            ++questionCount;
-            Wait::backgroundYield();
-          }
+          for (const storedObjects::object& o : *stored)
+            if (!o.keptOutOfQuiz && o.mainText >= 0) asking.addStored(o.mainStored, o.number);
         } else if (page->content()) {
-          for (const Ref<uiSprite>& s : page->content()->spList) {
-            if (asksQuestion(kindCast<qelObject>(s.get()))) {
-              questions.addBuilt(Ref<qelObject>(std::static_pointer_cast<qelObject>(s.shared())));
-              ++questionCount;
-              Wait::backgroundYield();
-            }
-          }
+          for (const Ref<uiSprite>& s : page->content()->spList)
+            if (const textObj* text = questionText(kindCast<qelObject>(s.get()))) asking.addBuilt(text, s);
         }
         Wait::backgroundYield();
       }
     }
+    asking.flush();
     pagesByIndex[i] = pageCount;
-    questByIndex[i] = questionCount;
+    questByIndex[i] = asking.takeCount();
     Wait::backgroundYield();
   }
 }

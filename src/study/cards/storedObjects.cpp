@@ -36,6 +36,35 @@ bool holdsText(const textObj& t) {
 }
 
 namespace {
+// The only paragraph of the text, nil when it has none or several (holdsText needs no more of those).
+const paragObj* onlyParagraph(const textObj* t) {
+  return t && t->chops.size() == 1 ? t->chops[0].get() : nullptr;
+}
+}  // namespace
+
+void holdsTexts(std::span<const textObj* const> texts, std::vector<bool>& held) {
+  // Each pass asks for what the next step of every text reads, which the pass before brought in; the
+  // answers are then holdsText's own.
+  for (const textObj* t : texts)
+    if (t) __builtin_prefetch(&t->chops);
+  for (const textObj* t : texts)
+    if (t && t->chops.size() == 1) __builtin_prefetch(t->chops.data());
+  for (const textObj* t : texts)
+    if (const paragObj* p = onlyParagraph(t)) __builtin_prefetch(&p->tString);
+  for (const textObj* t : texts)
+    if (const paragObj* p = onlyParagraph(t); p && !p->tString.empty()) __builtin_prefetch(p->tString.data());
+  for (const textObj* t : texts)
+    if (const paragObj* p = onlyParagraph(t))
+      for (const Ref<textString>& run : p->tString) {
+        if (run) __builtin_prefetch(&run->tData());
+        // The first runs tell; a long paragraph of empty runs is walked as it comes.
+        if (&run - p->tString.data() >= 3) break;
+      }
+  held.resize(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) held[i] = texts[i] && holdsText(*texts[i]);
+}
+
+namespace {
 // The page kinds a reader knows, each with the objects its page builds.
 enum pageKinds : Integer { noKind, cardPage, questionPage, diagramPage, scalePage, segmentPage };
 
@@ -117,14 +146,13 @@ void reader::addText(String text) {
   texts_[textsUsed_++] = std::move(text);
 }
 
-bool reader::addText(Integer property, bool* holdsSome) {
+bool reader::addText(Integer property, object* mainOf) {
   const pTextPresenter* stored = storedAs<pTextPresenter>(rowFor(property));
   if (!stored) return false;
+  if (mainOf) mainOf->mainStored = stored;
   if (textsKept_) {
     addText(stored->xtractData(""));
-    if (holdsSome) *holdsSome = !texts_[textsUsed_ - 1].empty();
-  } else if (holdsSome) {
-    *holdsSome = holdsText(*stored);
+    if (mainOf) mainOf->mainHoldsText = !texts_[textsUsed_ - 1].empty();
   }
   return true;
 }
@@ -202,7 +230,7 @@ bool reader::readObject(Integer number, Integer pageKind, Integer lineCode, Inte
     if (!out) return false;
     bool first = true;
     for (Integer p : properties) {
-      if (!addText(p, first ? &o.mainHoldsText : nullptr)) return false;
+      if (!addText(p, first ? &o : nullptr)) return false;
       first = false;
     }
     o.kind = kind;
@@ -238,7 +266,7 @@ bool reader::readObject(Integer number, Integer pageKind, Integer lineCode, Inte
       if (labelShown && textsKept_) addText(*std::move(label));
       // A picture field's value is no text.
       if (code != mFDI) {
-        if (!addText(VALUE_, &o.mainHoldsText)) return false;
+        if (!addText(VALUE_, &o)) return false;
         o.mainText = labelShown ? 1 : 0;
       }
     }
@@ -289,12 +317,22 @@ std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
   // those are compared one by one, a long list goes through a set.
   const Integer last = page->contentID->uBound();
   // Each record's values lie apart in memory: asking for all of the page's at once lets their waits
-  // overlap, where reading them one by one waits for each in turn.
+  // overlap, where reading them one by one waits for each in turn. The lists of flags and restrictions
+  // keep their numbers apart again: asked for next, once the lists themselves are asked for.
+  const std::vector<uint32_t>& properties = store_->_prp;
+  const size_t slots = keyOfSlot_.size();
+  listRows_.clear();
   for (Integer i = 0; i <= last; ++i)
     store_->eachRowNewestFirst(page->contentID->get(i), [&](Integer row) {
       ++rowsRead;
       __builtin_prefetch(store_->_vlu.objects()[size_t(row)].get());
+      const uint32_t slot = properties[size_t(row)];
+      if (slot >= slots) return;
+      if (const Integer k = keyOfSlot_[slot]; k && (k == FLAGS_ || k == RESTRICTIONS_))
+        listRows_.push_back(row);
     });
+  for (Integer row : listRows_)
+    if (const ddArray* list = storedAs<ddArray>(row)) __builtin_prefetch(list->aPRIV.data());
   constexpr Integer fewEntries = 16;
   std::unordered_set<Integer> seen;
   for (Integer i = 0; i <= last; ++i) {

@@ -37,21 +37,27 @@ struct object {
   size_t textCount = 0;
   // The place among its texts of the editor the object answers first, -1 when that is no text editor.
   Integer mainText = -1;
-  // Whether that editor's text holds anything.
+  // Whether that editor's text holds anything; told only where the texts are kept.
   bool mainHoldsText = false;
+  // The stored text of that editor, valid while the store is not changed; nil when there is none. Where
+  // only the answers are kept its caller asks holdsTexts of many at once.
+  const textObj* mainStored = nullptr;
 };
 
 // Whether the text holds anything: what its whole text would say, without the text made.
 bool holdsText(const textObj& t);
+// holdsText of each text (false for nil), into held: the texts are walked side by side, one step of each
+// at a time, so that their reads from memory overlap where walking them one after another waits for each.
+void holdsTexts(std::span<const textObj* const> texts, std::vector<bool>& held);
 
 // Store rows walked by every reader, for the tests that count the work.
 inline Integer rowsRead = 0;
 
 class reader {
  public:
-  // What a read keeps of the texts: all of them, or only whether the first text an object answers holds
-  // anything (what the quiz asks), so that a text is neither copied nor, where nothing depends on its
-  // words, even read.
+  // What a read keeps of the texts: all of them, or only the stored text an object answers first, whose
+  // holding anything is what the quiz asks, so that a text is neither copied nor, where nothing depends
+  // on its words, even read.
   enum class keeping { texts, answersOnly };
   explicit reader(const Ref<ddDepot>& store, keeping kept = keeping::texts);
   // The page's objects, valid until the next read; nothing when the page is built, belongs to another
@@ -72,6 +78,8 @@ class reader {
   // row's property is then told by one small number, without the identifier looked at.
   std::vector<uint8_t> keyOfSlot_;
   std::vector<object> objects_;
+  // The rows of the page read that hold lists of flags or restrictions.
+  std::vector<Integer> listRows_;
   std::vector<String> texts_;
   size_t textsUsed_ = 0;
   // The newest live row of each key among the object's rows, -1 when none.
@@ -83,9 +91,10 @@ class reader {
   // The text stored under the property; nothing when no text is stored there.
   std::optional<String> storedText(Integer property) const;
   void addText(String text);
-  // The text stored under the property, added to the list where texts are kept, and whether it holds
-  // anything; false when no text is stored there.
-  bool addText(Integer property, bool* holdsSome = nullptr);
+  // The text stored under the property, added to the list where texts are kept; false when no text is
+  // stored there. For the object's main text, the object is given the stored text and, where texts are
+  // kept, whether it holds anything.
+  bool addText(Integer property, object* mainOf = nullptr);
   // The object of the record, added to the list unless the page would leave it out; false when its record
   // cannot tell it.
   bool readObject(Integer number, Integer pageKind, Integer lineCode, Integer itemCode);

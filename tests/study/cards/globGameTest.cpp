@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "framework/objects/qelDateObjectPart.h"
 #include "platform/Strings.h"
@@ -319,6 +320,90 @@ TEST_F(QuizStoredPages, PagesNeverBuiltAskWhatTheirBuiltObjectsAskAndStayUnbuilt
     EXPECT_EQ(fromRecords[i]->answer(), fromObjects[i]->answer()) << i;
 }
 
+TEST_F(QuizStoredPages, EachPageKindAsksTheSameAnswersInTheSameOrderBuiltOrReadFromRecords) {
+  // Each page of the two indexes, in order, with the answers it asks (the segment page's three zones all
+  // carry the name given); built pages and pages read from their records alike.
+  const std::vector<std::vector<String>> expected = {
+      {"kiwi card 1", "two\rkiwi lines, kiwi twice"},
+      {"The kiwi lives in forests 1"},
+      {"kiwi box 1", "Kiwi, KIWI", "no bird", "kiwi link 1"},
+      {"1900", "kiwi item 1"},
+      {"-10", "kiwi item 1"},
+      {"kiwi zone 1", "kiwi zone 1", "kiwi zone 1", "kiwi years 1", "kiwi item 1"},
+      {"kiwi card 2", "two\rkiwi lines, kiwi twice"},
+      {"The kiwi lives in forests 2"},
+      {"kiwi box 2", "Kiwi, KIWI", "no bird", "kiwi link 2"},
+      {"1900", "kiwi item 2"},
+      {"-10", "kiwi item 2"},
+      {"kiwi zone 2", "kiwi zone 2", "kiwi zone 2", "kiwi years 2", "kiwi item 2"}};
+  Ref<FolderItem> file = savedEveryKind("kinds.vyx", 2);
+  for (bool build : {false, true}) {
+    SCOPED_TRACE(build ? "built" : "read from records");
+    Ref<trovDocument> doc = openDocument(file);
+    ASSERT_TRUE(doc);
+    const std::vector<Ref<qelView>> all = pagesOf(doc);
+    if (build)
+      for (const Ref<qelView>& page : all) page->content();
+    std::vector<Ref<questContext>> qs;
+    globGame::listOfQuestions(indexesOf(doc), pages, counts, qs);
+    EXPECT_EQ(pages, (std::vector<Integer>{6, 6}));
+    EXPECT_EQ(counts, (std::vector<Integer>{16, 16}));
+    std::vector<std::vector<String>> byPage;
+    const Ref<trovView>* last = nullptr;
+    for (const Ref<questContext>& q : qs) {
+      if (!last || *last != q->view) byPage.emplace_back();
+      last = &q->view;
+      byPage.back().push_back(q->answer());
+    }
+    EXPECT_EQ(byPage, expected);
+  }
+}
+
+TEST_F(QuizStoredPages, ManyPagesAskTheirFilledFieldsOnTheirOwnPageBuiltOrReadFromRecords) {
+  // Enough pages for their texts to be looked at in several runs: cards asking two questions, none (every
+  // fifth) or, once, a hundred.
+  Ref<trovGroupView> index = newIndex("A");
+  std::vector<String> expected;
+  for (int k = 0; k < 60; ++k) {
+    const String n = std::to_string(k);
+    std::vector<String> texts = {n + ".a", "", n + ".c"};
+    if (k % 5 == 4) texts = {"", ""};
+    if (k == 31)
+      for (int f = 0; f < 100; ++f) texts.push_back(n + "." + std::to_string(f));
+    newCard(index, texts);
+    for (const String& t : texts)
+      if (!t.empty()) expected.push_back(t);
+  }
+  Ref<FolderItem> file = saveAs(d, "many.vyx");
+  for (bool build : {false, true}) {
+    SCOPED_TRACE(build ? "built" : "read from records");
+    Ref<trovDocument> doc = openDocument(file);
+    ASSERT_TRUE(doc);
+    if (build)
+      for (const Ref<qelView>& page : pagesOf(doc)) page->content();
+    questionList qs;
+    globGame::listOfQuestions(indexesOf(doc), pages, counts, qs);
+    EXPECT_EQ(pages, std::vector<Integer>{60});
+    EXPECT_EQ(counts, std::vector<Integer>{Integer(expected.size())});
+    // Each card's questions are on its own page, and that page is one number to the shuffle.
+    const std::vector<uint32_t> numbers = qs.pageNumbers();
+    std::vector<String> answers;
+    std::map<String, std::pair<const trovView*, uint32_t>> pageOfCard;
+    for (size_t i = 0; i < qs.size(); ++i) {
+      const String answer = qs[i]->answer();
+      answers.push_back(answer);
+      const std::pair<const trovView*, uint32_t> page(qs[i]->view.get(), numbers.at(i));
+      const auto [at, first] = pageOfCard.try_emplace(NthField(answer, ".", 1), page);
+      EXPECT_EQ(at->second, page) << answer;
+    }
+    EXPECT_EQ(answers, expected);
+    std::set<const trovView*> distinct;
+    for (const auto& [card, page] : pageOfCard) distinct.insert(page.first);
+    EXPECT_EQ(distinct.size(), pageOfCard.size());
+    EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()) + 1, uint32_t(pageOfCard.size()));
+  }
+}
+
 TEST_F(QuizStoredPages, TheListReadsRecordsInProportionToThePagesAndBuildsNone) {
   expectLinear([&](const Ref<trovDocument>& doc, const std::vector<Ref<qelView>>&) {
     std::vector<Ref<questContext>> qs;
@@ -399,6 +484,61 @@ TEST_F(QuizStoredPages, AQuestionComingFromRecordsIsShownOnItsPageBuiltThen) {
   EXPECT_EQ(Ref<uiEditor>(q->ed), q->obj->hasEditor());
   const std::vector<Ref<uiSprite>>& objects = q->view->content()->spList;
   EXPECT_NE(std::find(objects.begin(), objects.end(), Ref<uiSprite>(q->obj)), objects.end());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuizTexts, TextsLookedAtTogetherHoldWhatEachHoldsAlone) {
+  // Each text as its paragraphs of runs; a nil text holds nothing.
+  struct textCase {
+    const char* what;
+    bool nil;
+    std::vector<std::vector<String>> paragraphs;
+    bool holds;
+  };
+  const std::vector<textCase> cases = {
+      {"nil", true, {}, false},
+      {"no paragraph", false, {}, false},
+      {"a paragraph without runs", false, {{}}, false},
+      {"one empty run", false, {{""}}, false},
+      {"one run", false, {{"kiwi"}}, true},
+      {"a space", false, {{" "}}, true},
+      {"empty runs before a filled one", false, {{"", "", "", "", "", "k"}}, true},
+      {"only empty runs", false, {{"", "", "", "", "", ""}}, false},
+      {"two empty paragraphs", false, {{}, {}}, true},
+      {"a filled second paragraph", false, {{""}, {"kiwi"}}, true},
+  };
+  std::vector<Ref<textObj>> made;
+  std::vector<const textObj*> texts;
+  // Enough texts for several passes' worth, every case many times over, in turn.
+  for (int round = 0; round < 20; ++round)
+    for (const textCase& c : cases) {
+      if (c.nil) {
+        texts.push_back(nullptr);
+        continue;
+      }
+      auto t = make<textObj>();
+      for (const std::vector<String>& runs : c.paragraphs) {
+        const Integer p = t->addPrep(nullptr);
+        for (const String& run : runs) t->addQuickStr(p, run, nullptr);
+      }
+      made.push_back(t);
+      texts.push_back(t.get());
+    }
+  std::vector<bool> held = {true};
+  storedObjects::holdsTexts({}, held);
+  EXPECT_TRUE(held.empty());
+  storedObjects::holdsTexts(texts, held);
+  ASSERT_EQ(held.size(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const textCase& c = cases[i % cases.size()];
+    EXPECT_EQ(held[i], c.holds) << c.what;
+    if (texts[i]) {
+      EXPECT_EQ(held[i], storedObjects::holdsText(*texts[i])) << c.what;
+    }
+  }
 }
 
 }  // namespace
