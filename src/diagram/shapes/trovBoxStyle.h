@@ -10,6 +10,7 @@
 #include "foundation/bShape.h"
 #include "framework/objects/qelObject.h"
 #include "store/pPlainString.h"
+#include "store/pPoint.h"
 
 class bGraphics;
 class qelBitmapObjectPart;
@@ -31,7 +32,8 @@ class trovBoxStyled : public qelObject {
   Ref<qelBitmapObjectPart> boxPic;
   bool sameWidthAndHeight = false;
   // The smallest outer size the layout may give the box (x the width, y the height).
-  Ref<bPoint> minWH = make<bPoint>(100, 24);
+  // Of the stored kind: binding the box keeps it.
+  Ref<bPoint> minWH = make<pPoint>(100, 24);
   // "textLeft", "textRight", "textTop" or "textBottom".
   Ref<pPlainString> textDisposition = make<pPlainString>("textBottom");
   Integer bigW = 0;
