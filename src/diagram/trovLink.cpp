@@ -113,8 +113,14 @@ void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
   }
   paintInfo = toBeRead_ ? paintStyle::sharedDefault() : make<paintStyle>();
   editorPosition = make<bPoint>(0, 0);
-  menuBtn = make<btnPopMenu>(Ref<uiSprite>(self), globTROV::menuRelationWords());
-  menuBtn->patchBecauseBadDesign = true;
+}
+
+const Ref<btnPopMenu>& trovLink::menuButton() {
+  if (!menuBtn_) {
+    menuBtn_ = make<btnPopMenu>(Ref<uiSprite>(selfRef(this)), globTROV::menuRelationWords());
+    menuBtn_->patchBecauseBadDesign = true;
+  }
+  return menuBtn_;
 }
 
 const std::array<Ref<trovHandle>, 2>& trovLink::curveHandles() {
@@ -615,7 +621,7 @@ void trovLink::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Re
   if (isSelected && !flyAround && myEditor) {
     const double x = myEditor->topX + myEditor->topW + 1.0, y = myEditor->topY, h = myEditor->topH;
     if (find) {
-      find->setFindColor(menuBtn);
+      find->setFindColor(menuButton());
       find->fillRect(x, y, h, h, 0, false);
     }
     if (view)

@@ -200,7 +200,7 @@ TEST_F(LinkRecord, ACopyTakesTheStateButNotTheNumbersNorTheParts) {
   EXPECT_EQ(copy->myEditor->resp.lock().get(), static_cast<uiSprite*>(copy.get()));
   EXPECT_NE(copy->foot[0], l->foot[0]);
   EXPECT_EQ(copy->foot[0]->boss.lock(), copy);
-  EXPECT_NE(copy->menuBtn, l->menuBtn);
+  EXPECT_NE(copy->menuButton(), l->menuButton());
 
   // Once on the page it draws as its source: curved, with its circle head.
   topo->newIDforObject(copy);
