@@ -51,16 +51,17 @@ class pointWriter {
   }
   // The path turned by the angle (radians) and moved by (dx, dy).
   void addPath(const controlPoints& path, double angle, double dx, double dy) {
+    double tx = 0, ty = 0;
     for (const Ref<bPointplex>& p : path) {
-      rotate(turned_, p->x, p->y, angle);
-      const Ref<bPointplex>& q = add(turned_->x + dx, turned_->y + dy);
+      rotate(tx, ty, p->x, p->y, angle);
+      const Ref<bPointplex>& q = add(tx + dx, ty + dy);
       if (p->h1) {
-        rotate(turned_, p->h1->x, p->h1->y, angle);
-        q->setH1(turned_->x + dx, turned_->y + dy);
+        rotate(tx, ty, p->h1->x, p->h1->y, angle);
+        q->setH1(tx + dx, ty + dy);
       }
       if (p->h2) {
-        rotate(turned_, p->h2->x, p->h2->y, angle);
-        q->setH2(turned_->x + dx, turned_->y + dy);
+        rotate(tx, ty, p->h2->x, p->h2->y, angle);
+        q->setH2(tx + dx, ty + dy);
       }
     }
   }
@@ -69,7 +70,6 @@ class pointWriter {
  private:
   controlPoints& points_;
   size_t n_ = 0;
-  Ref<bPoint> turned_ = make<bPoint>();
 };
 }  // namespace
 
