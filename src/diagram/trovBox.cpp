@@ -216,6 +216,11 @@ void trovBox::becomes(const Ref<trovBox>& other) {
   lastH = other->lastH;
   boxStyleName->text = other->boxStyleName->text;
   textDisposition->text = other->textDisposition->text;
+  // A new copy made by a paste or a duplicate is laid out by its page once it is where it goes, and takes
+  // its hooks then.
+  if (!layoutWaitsForPage && !privID)
+    if (Ref<trovTopoView> page = cast<trovTopoView>(myView.lock()))
+      layoutWaitsForPage = page->laysOutCopiedBoxLater(selfRef(this));
   boxStyle = other->boxStyle;
   if (boxStyle) boxStyle->initStyle(selfRef(this));
   minWH->becomes(other->minWH);
@@ -223,10 +228,6 @@ void trovBox::becomes(const Ref<trovBox>& other) {
   iWillBeTheTitle = other->iWillBeTheTitle;
   surfaceHook = other->surfaceHook;
   sameWidthAndHeight = other->sameWidthAndHeight;
-  // A new copy made by a paste or a duplicate is laid out by its page once it is where it goes.
-  if (!layoutWaitsForPage && !privID)
-    if (Ref<trovTopoView> page = cast<trovTopoView>(myView.lock()))
-      layoutWaitsForPage = page->laysOutCopiedBoxLater(selfRef(this));
   if (!layoutWaitsForPage) recalcIntern();
 }
 

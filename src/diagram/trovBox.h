@@ -47,9 +47,6 @@ class trovBox : public trovBoxStyled, public resizABLE {
   Integer flewedFarIndex = 1;
   // Carried by the copy of a page's title box; never stored.
   bool iWillBeTheTitle = false;
-  // Set on a copy that a paste or a duplicate inserts: binding and moving it leave its layout to the
-  // page, which lays it out once where it goes.
-  bool layoutWaitsForPage = false;
 
   // The construction steps; create runs them.
   virtual void Constructor(const Ref<qelView>& view, const String& styleName);

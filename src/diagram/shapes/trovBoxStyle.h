@@ -46,6 +46,10 @@ class trovBoxStyled : public qelObject {
   // For each side (1 top, 2 right, 3 bottom, 4 left) the hook that automatic attachment uses.
   std::vector<Integer> PRIVautoHooks = std::vector<Integer>(5, 0);
   bool surfaceHook = false;
+  // Set on a copy that a paste, a duplicate or the clipboard takes: binding and moving it leave its layout
+  // to the page, which lays it out once where it goes, and its style makes its hooks at that layout (a
+  // copy the clipboard keeps is never laid out, and needs none).
+  bool layoutWaitsForPage = false;
 };
 
 class trovBoxStyle : public Object {
@@ -80,7 +84,8 @@ class trovBoxStyle : public Object {
                                 const Ref<trovBoxStyled>&) {}
 
  protected:
-  // Hooks 1 to count at (0, 0), the points the box has already set back rather than made again.
+  // Hooks 1 to count at (0, 0), the points the box has already set back rather than made again; none yet
+  // for a box whose layout waits.
   static void makeHooks(const Ref<trovBoxStyled>& box, Integer count);
   // Makes the style's hooks when the box holds another count (a box that took the style without
   // initStyle), so that placing them never reaches past the list.
