@@ -22,7 +22,8 @@ Ref<bPointplex> point(double x, double y, bool in, double h1x, double h1y, bool 
 // layout. A point that something else still holds is replaced, never changed.
 class pointWriter {
  public:
-  explicit pointWriter(controlPoints& points) : points_(points) {}
+  // Room for the count of points expected is made at once rather than grown point by point.
+  pointWriter(controlPoints& points, size_t expected) : points_(points) { points_.reserve(expected); }
   ~pointWriter() { points_.resize(n_); }
   pointWriter(const pointWriter&) = delete;
   pointWriter& operator=(const pointWriter&) = delete;
@@ -76,7 +77,7 @@ class pointWriter {
 controlPoints& changeToRectangle(controlPoints& points, Integer w, Integer h) {
   double a = w / 2.0, b = h / 2.0;
   {
-    pointWriter out(points);
+    pointWriter out(points, 5);
     out.add(a, -b);
     out.add(a, b);
     out.add(-a, b);
@@ -89,7 +90,7 @@ controlPoints& changeToRectangle(controlPoints& points, Integer w, Integer h) {
 controlPoints& changeToRhombus(controlPoints& points, Integer w, Integer h) {
   double a = w / 2.0, b = h / 2.0;
   {
-    pointWriter out(points);
+    pointWriter out(points, 5);
     out.add(0, -b);
     out.add(a, 0);
     out.add(0, b);
@@ -103,7 +104,7 @@ controlPoints& changeToCircle(controlPoints& points, double w, double h) {
   const double k = 0.5522847;
   double a = w / 2, b = h / 2, kx = a * k, ky = b * k;
   {
-    pointWriter out(points);
+    pointWriter out(points, 5);
     out.add(0, -b, false, 0, 0, true, -kx, -b);
     out.add(-a, 0, true, -a, -ky, true, -a, ky);
     out.add(0, b, true, -kx, b, true, kx, b);
@@ -117,6 +118,7 @@ controlPoints& changeToSegment(controlPoints& points, const Ref<bPoint>& start,
                                const Ref<bPoint>& startHandle, const Ref<bPoint>& endHandle,
                                const Ref<bPoint>& end) {
   points.clear();
+  points.reserve(2);
   Ref<bPointplex> first = point(start->x, start->y);
   if (startHandle) first->setH2(startHandle->x, startHandle->y);
   points.push_back(first);
@@ -182,7 +184,7 @@ controlPoints& changeToRectangle(controlPoints& points, const controlPoints& cor
   const double sideX[4] = {a, 0, -a, 0}, sideY[4] = {0, b, 0, -b};
   bool plainCorners = corner.empty(), plainSides = side.empty();
   {
-    pointWriter out(points);
+    pointWriter out(points, 4 * ((plainCorners ? 1 : corner.size()) + side.size()) + 1);
     for (int i = 0; i < 4; ++i) {
       double angle = (i * 90) / 57.29577951308232;
       if (plainCorners)

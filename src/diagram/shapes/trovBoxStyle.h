@@ -27,8 +27,8 @@ class trovBoxStyled : public qelObject {
   Ref<qelTextObjectPart> myEditor;
   // The outline in world units, moved onto the box's centre.
   Ref<bShape> boxShape = make<bShape>();
-  // Hook n is entry n; entry 0 is never used.
-  std::vector<Ref<bPoint>> PRIVhooks = std::vector<Ref<bPoint>>(1);
+  // Hook n is entry n; entry 0 is never used. Empty until the style makes the hooks.
+  std::vector<Ref<bPoint>> PRIVhooks;
   Ref<qelBitmapObjectPart> boxPic;
   bool sameWidthAndHeight = false;
   // The smallest outer size the layout may give the box (x the width, y the height).
