@@ -93,7 +93,8 @@ void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
     hPoint[1] = make<pPoint>(0, -50);
   }
   linkLine = make<bShape>();
-  beziers::changeToSegment(linkLine->line, xyFoot[0], nullptr, nullptr, xyFoot[1]);
+  // A copy's line is built where it is placed (the clipboard's copies never are).
+  if (!labelCopied_) beziers::changeToSegment(linkLine->line, xyFoot[0], nullptr, nullptr, xyFoot[1]);
   if (!toBeRead_) {
     linkStyleName = make<pPlainString>(globTopoStyle::currLinkStyle);
     arrowStyleName[0] = make<pPlainString>(globTopoStyle::currFootArrow);

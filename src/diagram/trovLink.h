@@ -141,7 +141,8 @@ class trovLink : public qelObject, public menuPopupTriggable {
   Ref<btnPopMenu> menuBtn_;
   // Set while createToRead runs the constructor.
   bool toBeRead_ = false;
-  // Set while clone runs it: the copy's label is a copy of the source's, made by becomes.
+  // Set while clone runs it: the copy's label is a copy of the source's, made by becomes, and its line is
+  // built where it is placed.
   bool labelCopied_ = false;
   // Stored positions from a damaged record become positions the geometry can work with.
   void sanitizeStoredPoints();
