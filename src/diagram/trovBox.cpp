@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "diagram/shapes/globTopoStyle.h"
 #include "diagram/shapes/trovBoxStyle.h"
@@ -35,6 +36,13 @@ constexpr Color trovBoxHookInner{0x7777FF};
 constexpr Color trovBoxHookOuter{0xEFEFFF};
 }  // namespace
 
+Ref<pPoint> trovStoredPoint(const Ref<bPoint>& now, double x, double y) {
+  // Held by this object alone, it is in no record: binding it loses nothing and makes nothing.
+  if (now && typeid(*now) == typeid(pPoint) && now.shared().use_count() == 1)
+    return Ref<pPoint>(std::static_pointer_cast<pPoint>(now.shared()));
+  return now ? make<pPoint>(now->x, now->y) : make<pPoint>(x, y);
+}
+
 Ref<trovBox> trovBox::create(const Ref<qelView>& view, const String& styleName) {
   auto box = make<trovBox>();
   box->Constructor(view, styleName);
@@ -57,7 +65,8 @@ void trovBox::Constructor(const Ref<qelView>& view, const String& styleName) {
   lastW = -1;
   flewedFarIndex = 1;
   if (!toBeRead_) {
-    loc = make<bPoint>(0, 0);
+    // Of the stored kind already: binding the box keeps it.
+    loc = make<pPoint>(0, 0);
     boxStyleName = make<pPlainString>(styleName);
   }
   if (!partsCopied_) {
@@ -88,9 +97,8 @@ void trovBox::linkStuff() {
   if (!stuff) return;
   ddStuff& record = *stuff;
   // A box made to be read has no location or name yet: a record without them gives a new box's.
-  loc = record.boundAs<pPoint>("POSITION",
-                               [&] { return loc ? make<pPoint>(loc->x, loc->y) : make<pPoint>(0, 0); });
-  minWH = record.boundAs<pPoint>("MINWH", [&] { return make<pPoint>(minWH->x, minWH->y); });
+  loc = record.boundAs<pPoint>("POSITION", [&] { return trovStoredPoint(loc, 0, 0); });
+  minWH = record.boundAs<pPoint>("MINWH", [&] { return trovStoredPoint(minWH, 100, 24); });
 
   dataID = record.boundAs<ddArray>("SAMEWIDTHANDHEIGHT", [] { return make<ddArray>(); });
   dataID->oups = Ref<ddSerialNoticable>(selfRef(this));
@@ -122,7 +130,7 @@ void trovBox::linkStuff() {
   myEditor->recalcIntern();
 
   modeAndScale =
-      record.boundAs<pPoint>("MODEANDSCALE", [&] { return make<pPoint>(modeAndScale->x, modeAndScale->y); });
+      record.boundAs<pPoint>("MODEANDSCALE", [&] { return trovStoredPoint(modeAndScale, 4, 10000); });
   boxPic->resp = selfRef(this);
   boxPic->linkStuff("IMAGE", make<bPoint>(0, 0));
   if (boxPic->createdAtLinkStuff) boxPic->viewerDim->becomes(32, 32);
@@ -208,6 +216,11 @@ void trovBox::becomes(const Ref<trovBox>& other) {
   lastH = other->lastH;
   boxStyleName->text = other->boxStyleName->text;
   textDisposition->text = other->textDisposition->text;
+  // A new copy made by a paste or a duplicate is laid out by its page once it is where it goes, and takes
+  // its hooks then.
+  if (!layoutWaitsForPage && !privID)
+    if (Ref<trovTopoView> page = cast<trovTopoView>(myView.lock()))
+      layoutWaitsForPage = page->laysOutCopiedBoxLater(selfRef(this));
   boxStyle = other->boxStyle;
   if (boxStyle) boxStyle->initStyle(selfRef(this));
   minWH->becomes(other->minWH);
@@ -215,10 +228,6 @@ void trovBox::becomes(const Ref<trovBox>& other) {
   iWillBeTheTitle = other->iWillBeTheTitle;
   surfaceHook = other->surfaceHook;
   sameWidthAndHeight = other->sameWidthAndHeight;
-  // A new copy made by a paste or a duplicate is laid out by its page once it is where it goes.
-  if (!layoutWaitsForPage && !privID)
-    if (Ref<trovTopoView> page = cast<trovTopoView>(myView.lock()))
-      layoutWaitsForPage = page->laysOutCopiedBoxLater(selfRef(this));
   if (!layoutWaitsForPage) recalcIntern();
 }
 

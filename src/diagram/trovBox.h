@@ -10,8 +10,14 @@
 #include "store/ddArray.h"
 #include "store/pPlainString.h"
 
+class pPoint;
 class resizer;
 struct qelWindowArea;
+
+// The point a binding stores for a property whose record holds none: now itself when it is already of the
+// stored kind and nothing else holds it (a copy or a new object makes its points so), else a new stored
+// point at now's place, or at (x, y) without one.
+Ref<pPoint> trovStoredPoint(const Ref<bPoint>& now, double x, double y);
 
 // The layout's fields (bounds, outline, hooks, parts, sizes, disposition, flags) come from the part of the
 // box that its style works on.
@@ -35,14 +41,12 @@ class trovBox : public trovBoxStyled, public resizABLE {
   // Nil until the box first shows its handles (most boxes of a page never do): see resizeFrame.
   Ref<resizer> theResizer;
   // x the picture's scaling mode (1 width, 2 height, 3 percentage, 4 area), y its value.
-  Ref<bPoint> modeAndScale = make<bPoint>(4, 10000);
+  // Of the stored kind: binding the box keeps it.
+  Ref<bPoint> modeAndScale = make<pPoint>(4, 10000);
   // The hook drawn larger while a link end hovers over the box.
   Integer flewedFarIndex = 1;
   // Carried by the copy of a page's title box; never stored.
   bool iWillBeTheTitle = false;
-  // Set on a copy that a paste or a duplicate inserts: binding and moving it leave its layout to the
-  // page, which lays it out once where it goes.
-  bool layoutWaitsForPage = false;
 
   // The construction steps; create runs them.
   virtual void Constructor(const Ref<qelView>& view, const String& styleName);

@@ -72,27 +72,29 @@ void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
   myView = view;
   category = 2;
   const double x = p ? p->x : 0, y = p ? p->y : 0;
-  if (!toBeRead_) loc = make<bPoint>(x, y);
+  // The points the record holds are made of the stored kind: binding the link keeps them.
+  if (!toBeRead_) loc = make<pPoint>(x, y);
   bounds = make<bRect>(0, 0, 0, 0);
   automaticShortDistMode = 1;
   spatialConfig = 0;
   spatialSensibility = 1;
   if (!labelCopied_) myEditor = make<qelTextObjectPart>();
-  xyFoot[0] = make<bPoint>(x, y);
-  xyFoot[1] = make<bPoint>(x, y);
+  xyFoot[0] = make<pPoint>(x, y);
+  xyFoot[1] = make<pPoint>(x, y);
   const Ref<trovLink> self = selfRef(this);
   foot[0] = make<trovFoot>(self, 0);
   foot[1] = make<trovFoot>(self, 1);
   foot[0]->moveTo(x, y);
   foot[1]->moveTo(x, y);
   if (!toBeRead_) {
-    pCentLoc[0] = make<bPoint>(0.5, 0.5);
-    pCentLoc[1] = make<bPoint>(0.5, 0.5);
-    hPoint[0] = make<bPoint>(0, 50);
-    hPoint[1] = make<bPoint>(0, -50);
+    pCentLoc[0] = make<pPoint>(0.5, 0.5);
+    pCentLoc[1] = make<pPoint>(0.5, 0.5);
+    hPoint[0] = make<pPoint>(0, 50);
+    hPoint[1] = make<pPoint>(0, -50);
   }
   linkLine = make<bShape>();
-  beziers::changeToSegment(linkLine->line, xyFoot[0], nullptr, nullptr, xyFoot[1]);
+  // A copy's line is built where it is placed (the clipboard's copies never are).
+  if (!labelCopied_) beziers::changeToSegment(linkLine->line, xyFoot[0], nullptr, nullptr, xyFoot[1]);
   if (!toBeRead_) {
     linkStyleName = make<pPlainString>(globTopoStyle::currLinkStyle);
     arrowStyleName[0] = make<pPlainString>(globTopoStyle::currFootArrow);
@@ -112,8 +114,14 @@ void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
   }
   paintInfo = toBeRead_ ? paintStyle::sharedDefault() : make<paintStyle>();
   editorPosition = make<bPoint>(0, 0);
-  menuBtn = make<btnPopMenu>(Ref<uiSprite>(self), globTROV::menuRelationWords());
-  menuBtn->patchBecauseBadDesign = true;
+}
+
+const Ref<btnPopMenu>& trovLink::menuButton() {
+  if (!menuBtn_) {
+    menuBtn_ = make<btnPopMenu>(Ref<uiSprite>(selfRef(this)), globTROV::menuRelationWords());
+    menuBtn_->patchBecauseBadDesign = true;
+  }
+  return menuBtn_;
 }
 
 const std::array<Ref<trovHandle>, 2>& trovLink::curveHandles() {
@@ -140,8 +148,7 @@ void trovLink::linkStuff() {
   if (!stuff) return;
   ddStuff& record = *stuff;
   // A link made to be read holds none of the values below yet: a record without one gives a new link's.
-  loc = record.boundAs<pPoint>("POSITION",
-                               [&] { return loc ? make<pPoint>(loc->x, loc->y) : make<pPoint>(0, 0); });
+  loc = record.boundAs<pPoint>("POSITION", [&] { return trovStoredPoint(loc, 0, 0); });
 
   myEditor->resp = selfRef(this);
   myEditor->singleLineOnly = true;
@@ -165,8 +172,7 @@ void trovLink::linkStuff() {
   static constexpr std::string_view curves[2] = {"POSCURVE0", "POSCURVE1"};
   static constexpr double curveY[2] = {50, -50};
   auto bound = [&](std::string_view key, const Ref<bPoint>& now, double x, double y) {
-    return record.boundAs<pPoint>(key,
-                                  [&] { return now ? make<pPoint>(now->x, now->y) : make<pPoint>(x, y); });
+    return record.boundAs<pPoint>(key, [&] { return trovStoredPoint(now, x, y); });
   };
   for (size_t i = 0; i < 2; ++i) {
     pCentLoc[i] = bound(centres[i], pCentLoc[i], 0.5, 0.5);
@@ -616,7 +622,7 @@ void trovLink::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Re
   if (isSelected && !flyAround && myEditor) {
     const double x = myEditor->topX + myEditor->topW + 1.0, y = myEditor->topY, h = myEditor->topH;
     if (find) {
-      find->setFindColor(menuBtn);
+      find->setFindColor(menuButton());
       find->fillRect(x, y, h, h, 0, false);
     }
     if (view)

@@ -70,12 +70,14 @@ class trovLink : public qelObject, public menuPopupTriggable {
   Integer spatialSensibility = 1;
   // 0 none yet; 1 to 4: end 0 above, right of, below, left of end 1.
   Integer spatialConfig = 0;
-  Ref<btnPopMenu> menuBtn;
 
   // The construction steps; create runs them.
   virtual void Constructor(const Ref<qelView>& view, const Ref<bPoint>& p);
   // The curve's two handles, made the first time a curve places or shows them.
   const std::array<Ref<trovHandle>, 2>& curveHandles();
+  // The label's menu button, made the first time a selected link shows it or its menu is asked for: most
+  // links of a page, and every copy a paste makes, never are.
+  const Ref<btnPopMenu>& menuButton();
   void becomes(const Ref<qelObject>& other) override;
   virtual void becomes(const Ref<trovLink>& other);
   // Places the ends on their boxes (snap: a dragged end takes a hook now), then derives the rest.
@@ -135,9 +137,12 @@ class trovLink : public qelObject, public menuPopupTriggable {
   // The head style whose outline each fleche holds: the outline is the same at every step of a drag, only
   // its turn and place change, so it is built again only when the style changes.
   std::array<const trovArrowStyle*, 2> flecheMadeBy_{nullptr, nullptr};
+  // Read through menuButton only.
+  Ref<btnPopMenu> menuBtn_;
   // Set while createToRead runs the constructor.
   bool toBeRead_ = false;
-  // Set while clone runs it: the copy's label is a copy of the source's, made by becomes.
+  // Set while clone runs it: the copy's label is a copy of the source's, made by becomes, and its line is
+  // built where it is placed.
   bool labelCopied_ = false;
   // Stored positions from a damaged record become positions the geometry can work with.
   void sanitizeStoredPoints();

@@ -16,7 +16,7 @@
 #include "text/textPresenter.h"
 
 bool trovLink::popupShow(const Ref<uiEvent>& ev, double, double) {
-  Ref<menuAnchor> menu = menuBtn ? menuBtn->menu : nullptr;
+  Ref<menuAnchor> menu = menuButton()->menu;
   if (!ev || !menu || !myEditor) return false;
   // Whole units first, then pixels: the menu's corner lands on the same pixel whatever the fraction.
   Integer x = toInteger(myEditor->topX + myEditor->topW + 1.0);

@@ -13,23 +13,23 @@ void bShape::adjust(double angle, double scale, Integer resolution) {
   // again on every change of its box.
   lineTemp.resize(line.size());
   polygon.assign(1, 0.0);
-  Ref<bPoint> turned = make<bPoint>();
+  double tx = 0, ty = 0;
   for (size_t i = 0; i < line.size(); ++i) {
     const Ref<bPointplex>& source = line[i];
     if (!lineTemp[i]) lineTemp[i] = make<bPointplex>();
     const Ref<bPointplex>& p = lineTemp[i];
-    beziers::rotate(turned, source->x, source->y, angle);
-    p->x = turned->x * scale;
-    p->y = turned->y * scale;
+    beziers::rotate(tx, ty, source->x, source->y, angle);
+    p->x = tx * scale;
+    p->y = ty * scale;
     if (source->h1) {
-      beziers::rotate(turned, source->h1->x, source->h1->y, angle);
-      p->setH1(turned->x * scale, turned->y * scale);
+      beziers::rotate(tx, ty, source->h1->x, source->h1->y, angle);
+      p->setH1(tx * scale, ty * scale);
     } else {
       p->h1 = nullptr;
     }
     if (source->h2) {
-      beziers::rotate(turned, source->h2->x, source->h2->y, angle);
-      p->setH2(turned->x * scale, turned->y * scale);
+      beziers::rotate(tx, ty, source->h2->x, source->h2->y, angle);
+      p->setH2(tx * scale, ty * scale);
     } else {
       p->h2 = nullptr;
     }

@@ -12,15 +12,19 @@ Ref<bPoint> rotate(double x, double y, double angle) {
 
 void rotate(const Ref<bPoint>& p, double x, double y, double angle) {
   bPoint& out = *p;
+  rotate(out.x, out.y, x, y, angle);
+}
+
+void rotate(double& rx, double& ry, double x, double y, double angle) {
   if (angle == 0) {
-    out.x = x;
-    out.y = y;
+    rx = x;
+    ry = y;
     return;
   }
   double theta = std::atan2(y, x);
   double r = std::sqrt(x * x + y * y);
-  out.x = r * std::cos(theta + angle);
-  out.y = r * std::sin(theta + angle);
+  rx = r * std::cos(theta + angle);
+  ry = r * std::sin(theta + angle);
 }
 
 Integer BEZIER_RESOLUTION() {

@@ -20,6 +20,8 @@ inline Integer bezierResolutionParDefaut = 0;
 Ref<bPoint> rotate(double x, double y, double angle);
 // Writes the turned (x, y) into p; p's own coordinates are not read. A nil p throws.
 void rotate(const Ref<bPoint>& p, double x, double y, double angle);
+// The same into two numbers, for the loops that turn many points.
+void rotate(double& rx, double& ry, double x, double y, double angle);
 Integer BEZIER_RESOLUTION();
 
 // Outline builders. Every outline is centred on the origin (the arrow head has its tip there); y grows

@@ -22,7 +22,8 @@ Ref<bPointplex> point(double x, double y, bool in, double h1x, double h1y, bool 
 // layout. A point that something else still holds is replaced, never changed.
 class pointWriter {
  public:
-  explicit pointWriter(controlPoints& points) : points_(points) {}
+  // Room for the count of points expected is made at once rather than grown point by point.
+  pointWriter(controlPoints& points, size_t expected) : points_(points) { points_.reserve(expected); }
   ~pointWriter() { points_.resize(n_); }
   pointWriter(const pointWriter&) = delete;
   pointWriter& operator=(const pointWriter&) = delete;
@@ -51,16 +52,17 @@ class pointWriter {
   }
   // The path turned by the angle (radians) and moved by (dx, dy).
   void addPath(const controlPoints& path, double angle, double dx, double dy) {
+    double tx = 0, ty = 0;
     for (const Ref<bPointplex>& p : path) {
-      rotate(turned_, p->x, p->y, angle);
-      const Ref<bPointplex>& q = add(turned_->x + dx, turned_->y + dy);
+      rotate(tx, ty, p->x, p->y, angle);
+      const Ref<bPointplex>& q = add(tx + dx, ty + dy);
       if (p->h1) {
-        rotate(turned_, p->h1->x, p->h1->y, angle);
-        q->setH1(turned_->x + dx, turned_->y + dy);
+        rotate(tx, ty, p->h1->x, p->h1->y, angle);
+        q->setH1(tx + dx, ty + dy);
       }
       if (p->h2) {
-        rotate(turned_, p->h2->x, p->h2->y, angle);
-        q->setH2(turned_->x + dx, turned_->y + dy);
+        rotate(tx, ty, p->h2->x, p->h2->y, angle);
+        q->setH2(tx + dx, ty + dy);
       }
     }
   }
@@ -69,14 +71,13 @@ class pointWriter {
  private:
   controlPoints& points_;
   size_t n_ = 0;
-  Ref<bPoint> turned_ = make<bPoint>();
 };
 }  // namespace
 
 controlPoints& changeToRectangle(controlPoints& points, Integer w, Integer h) {
   double a = w / 2.0, b = h / 2.0;
   {
-    pointWriter out(points);
+    pointWriter out(points, 5);
     out.add(a, -b);
     out.add(a, b);
     out.add(-a, b);
@@ -89,7 +90,7 @@ controlPoints& changeToRectangle(controlPoints& points, Integer w, Integer h) {
 controlPoints& changeToRhombus(controlPoints& points, Integer w, Integer h) {
   double a = w / 2.0, b = h / 2.0;
   {
-    pointWriter out(points);
+    pointWriter out(points, 5);
     out.add(0, -b);
     out.add(a, 0);
     out.add(0, b);
@@ -103,7 +104,7 @@ controlPoints& changeToCircle(controlPoints& points, double w, double h) {
   const double k = 0.5522847;
   double a = w / 2, b = h / 2, kx = a * k, ky = b * k;
   {
-    pointWriter out(points);
+    pointWriter out(points, 5);
     out.add(0, -b, false, 0, 0, true, -kx, -b);
     out.add(-a, 0, true, -a, -ky, true, -a, ky);
     out.add(0, b, true, -kx, b, true, kx, b);
@@ -117,6 +118,7 @@ controlPoints& changeToSegment(controlPoints& points, const Ref<bPoint>& start,
                                const Ref<bPoint>& startHandle, const Ref<bPoint>& endHandle,
                                const Ref<bPoint>& end) {
   points.clear();
+  points.reserve(2);
   Ref<bPointplex> first = point(start->x, start->y);
   if (startHandle) first->setH2(startHandle->x, startHandle->y);
   points.push_back(first);
@@ -182,7 +184,7 @@ controlPoints& changeToRectangle(controlPoints& points, const controlPoints& cor
   const double sideX[4] = {a, 0, -a, 0}, sideY[4] = {0, b, 0, -b};
   bool plainCorners = corner.empty(), plainSides = side.empty();
   {
-    pointWriter out(points);
+    pointWriter out(points, 4 * ((plainCorners ? 1 : corner.size()) + side.size()) + 1);
     for (int i = 0; i < 4; ++i) {
       double angle = (i * 90) / 57.29577951308232;
       if (plainCorners)

@@ -57,8 +57,8 @@ class ConceptMapLook : public DiagramTools {
   }
   // The relation word the link's menu lists under that number, chosen as from the menu.
   void chooseWord(const Ref<trovLink>& l, const String& number) {
-    ASSERT_TRUE(l->menuBtn && l->menuBtn->menu);
-    for (const Ref<uiSprite>& s : l->menuBtn->menu->items->spList)
+    ASSERT_TRUE(l->menuButton()->menu);
+    for (const Ref<uiSprite>& s : l->menuButton()->menu->items->spList)
       if (Ref<menuPopupText> t = cast<menuPopupText>(s); t && t->myKey == number) {
         l->popupSelect(ev, nullptr, t);
         return;

@@ -236,7 +236,7 @@ TEST_F(LinkGeometry, TheFinderGetsTheLineTheFeetAndTheButtonOnlyWhenTheLinkCanBe
               l->hPointHandle[0]->activeColor(false));
     Ref<qelTextObjectPart> e = l->myEditor;
     EXPECT_EQ(s.found(e->topX + e->topW + 1 + e->topH / 2, e->topY + e->topH / 2),
-              l->menuBtn->activeColor(false));
+              l->menuButton()->activeColor(false));
   }
   // Carried by a drag: nothing reaches the finder, and the line is still drawn.
   l->flyAround = true;

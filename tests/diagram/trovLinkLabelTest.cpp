@@ -45,7 +45,7 @@ class LinkLabel : public linkTest::Links {
   static String labelOf(const Ref<trovLink>& l) { return l->myEditor->src->xtractData("\r"); }
   // The menu entry with that command key.
   static Ref<menuPopupText> wordNumbered(const Ref<trovLink>& l, const String& key) {
-    for (const Ref<uiSprite>& s : l->menuBtn->menu->items->spList)
+    for (const Ref<uiSprite>& s : l->menuButton()->menu->items->spList)
       if (Ref<menuPopupText> t = cast<menuPopupText>(s); t && t->myKey == key) return t;
     return nullptr;
   }
@@ -80,11 +80,12 @@ TEST_F(LinkLabel, ClickingTheButtonAndAWordReplacesTheWholeLabelAndCentresIt) {
 
   uiDriver::Driver drive(canvas);
   drive.redraw();
-  uiDriver::Found button = drive.find([&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(l->menuBtn); },
-                                      "the relation-word button");
+  uiDriver::Found button =
+      drive.find([&](const Ref<uiSprite>& s) { return s == Ref<uiSprite>(l->menuButton()); },
+                 "the relation-word button");
   ASSERT_TRUE(button);
   drive.click(button);
-  ASSERT_EQ(l->menuBtn->menu->myResp.lock(), Ref<menuPopupTriggable>(l));
+  ASSERT_EQ(l->menuButton()->menu->myResp.lock(), Ref<menuPopupTriggable>(l));
   drive.redraw();
   uiDriver::Found therefore = drive.byLabel("Therefore");
   ASSERT_TRUE(therefore);
@@ -172,7 +173,7 @@ TEST_F(LinkLabel, TheMenuListsTheWordsAndSeparatorsInOrderInEachLanguage) {
     Restore<Integer> language{generalUtils::theApplicationLanguage, c.language};
     Restore<Ref<menuAnchor>> fresh{globTROV::PRIVrelationWordMenu, nullptr};
     Ref<trovLink> l = link(0, 0, 100, 0);
-    Ref<menuAnchor> menu = l->menuBtn->menu;
+    Ref<menuAnchor> menu = l->menuButton()->menu;
     ASSERT_EQ(menu, globTROV::menuRelationWords());
     const std::vector<Ref<uiSprite>>& items = menu->items->spList;
     ASSERT_EQ(items.size(), 31u);
@@ -215,7 +216,7 @@ TEST_F(LinkLabel, TheMenuOpensRightOfTheLabelsTopRightCornerInCanvasPixels) {
     Ref<trovLink> l = link(10.3, 97.75, 251.9, 131.4);
     setLabel(l, "Compared to");
     auto noting = make<linkLabelNotingMenu>();
-    l->menuBtn->menu = noting;
+    l->menuButton()->menu = noting;
     auto ctx = make<bGContext>();
     ctx->z = c.zoom;
     ctx->sx = c.sx;
@@ -271,10 +272,10 @@ TEST_F(LinkLabel, AHundredThousandCharacterLabelIsLaidOutDrawnAndReplaced) {
   linkTest::Surfaces s(300, 200);
   l->draw(ev, s.view, s.finder);
   auto noting = make<linkLabelNotingMenu>();
-  Ref<menuAnchor> shared = l->menuBtn->menu;
-  l->menuBtn->menu = noting;
+  Ref<menuAnchor> shared = l->menuButton()->menu;
+  l->menuButton()->menu = noting;
   EXPECT_TRUE(l->popupShow(ev, 0, 0));
-  l->menuBtn->menu = shared;
+  l->menuButton()->menu = shared;
   // Restyled, bent, saved and opened again whole.
   l->styleApply(
       ev, make<someParams>(std::initializer_list<Variant>{"size", Integer(20), "linkStyleName", "curve"}));

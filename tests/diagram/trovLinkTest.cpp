@@ -200,7 +200,7 @@ TEST_F(LinkRecord, ACopyTakesTheStateButNotTheNumbersNorTheParts) {
   EXPECT_EQ(copy->myEditor->resp.lock().get(), static_cast<uiSprite*>(copy.get()));
   EXPECT_NE(copy->foot[0], l->foot[0]);
   EXPECT_EQ(copy->foot[0]->boss.lock(), copy);
-  EXPECT_NE(copy->menuBtn, l->menuBtn);
+  EXPECT_NE(copy->menuButton(), l->menuButton());
 
   // Once on the page it draws as its source: curved, with its circle head.
   topo->newIDforObject(copy);
@@ -376,5 +376,49 @@ TEST_F(LinkRecord, ObjectsMadeToBeReadBindAsNewOnesDoWhateverTheirRecordHolds) {
     storedPoint(read->stuff, made->stuff, "POSITION");
     EXPECT_EQ(read->stuff->at("BOXSTYLENAME").objectAs<pPlainString>()->text,
               made->stuff->at("BOXSTYLENAME").objectAs<pPlainString>()->text);
+  }
+}
+
+TEST_F(LinkRecord, AnObjectBoundAgainStoresPointsOfItsOwnAndLeavesItsFormerRecordAsItWas) {
+  // A link and a box leave their record (as when they go to another document) and are bound to a new one:
+  // the points the former record holds stay its own, and only the new record follows the object.
+  auto fresh = [&](const char* kind) {
+    auto bag = make<ddStuff>();
+    bag->setGather(doc->depot->asIDsystem());
+    bag->setAt("CLASS", Variant(make<pClassID>(kind)));
+    return bag;
+  };
+  struct Case {
+    const char* kind;
+    Ref<qelObject> object;
+    std::vector<const char*> keys;
+  };
+  const std::vector<Case> cases = {
+      {"LINK",
+       join(place(100, 100), place(400, 260)),
+       {"POSITION", "POSFOOT0", "POSFOOT1", "pCentLoc0", "pCentLoc1", "POSCURVE0", "POSCURVE1"}},
+      {"TBOX", place(300, 50), {"POSITION", "MINWH", "MODEANDSCALE"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const Ref<qelObject>& o = c.object;
+    const Ref<ddStuff> former = o->stuff;
+    ASSERT_TRUE(former);
+    const double x = o->loc->x, y = o->loc->y;
+    o->linkNone();
+    o->pSTUFF(fresh(c.kind));
+    ASSERT_TRUE(o->stuff);
+    for (const char* key : c.keys) {
+      SCOPED_TRACE(key);
+      Ref<pPoint> was = former->at(key).objectAs<pPoint>(), now = o->stuff->at(key).objectAs<pPoint>();
+      ASSERT_TRUE(was && now);
+      EXPECT_NE(was, now);
+      EXPECT_EQ(was->x, now->x);
+      EXPECT_EQ(was->y, now->y);
+    }
+    EXPECT_EQ(o->stuff->at("POSITION").objectAs<Object>().get(), static_cast<Object*>(o->loc.get()));
+    o->moveTo(x + 40, y + 30);
+    expectPoint(former->at("POSITION").objectAs<pPoint>(), x, y);
+    expectPoint(o->stuff->at("POSITION").objectAs<pPoint>(), x + 40, y + 30);
   }
 }

@@ -476,6 +476,42 @@ TEST_F(DiagramGrowth, APasteOrADuplicateLaysOutEachCopiedBoxOnceWhereItGoes) {
   }
 }
 
+TEST_F(DiagramGrowth, TheClipboardsCopiesOfBoxesMakeNoHooksAndEachPastedBoxMakesThoseOfItsStyle) {
+  ASSERT_TRUE(growthHooked());
+  // Pages of boxes alike but for their style, of 12, 8, 4 and 3 hooks: the clipboard's copies are never
+  // laid out, so copying them allocates as much whatever the style, and a paste gives each copy the hooks
+  // of its style. The first round also fills what the program keeps once for all.
+  struct Case {
+    const char* style;
+    size_t hooks;
+  };
+  const std::vector<Case> cases = {
+      {"rect", 12}, {"rect", 12}, {"ellipse", 8}, {"decision", 4}, {"underline", 3}};
+  std::vector<long> copying;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    topo->selectClear(ev);
+    topo->content()->removeAll();
+    for (int i = 0; i < 20; ++i) {
+      Ref<trovBox> b = place(160.0 * (i % 5), 110.0 * (i / 5), c.style);
+      topo->contentObjectInsert(b, -1);
+      write(b, "Box", ev);
+    }
+    topo->selectAll(ev);
+    auto held = make<bClipboard>();
+    copying.push_back(growthAllocationsOf([&] { topo->clipCopy(ev, held); }));
+    topo->clipPaste(ev, held);
+    ASSERT_EQ(topo->content()->uBound(), 39);
+    for (size_t k = 20; k < 40; ++k) {
+      Ref<trovBox> pasted = cast<trovBox>(topo->content()->spList[k]);
+      ASSERT_TRUE(pasted);
+      EXPECT_EQ(pasted->PRIVhooks.size(), c.hooks + 1);
+      EXPECT_TRUE(pasted->hasHooks());
+    }
+  }
+  for (size_t i = 2; i < copying.size(); ++i) EXPECT_EQ(copying[i], copying[1]) << cases[i].style;
+}
+
 TEST_F(DiagramGrowth, OpeningAPageGrowsWithIt) {
   Ref<ddDepot> store;
   Integer number = 0;

@@ -32,19 +32,24 @@ Ref<T> topoStyleMakePlain() {
 }
 
 // The first row whose name equals decides the class; a found instance is kept under the name as given.
+// A name no row answers to ("none", the head of most link ends, asked at each copy) is never kept, so it
+// is answered without searching the cache.
 template <class T, size_t N>
 Ref<Object> topoStyleGet(Ref<Dictionary>& cache, const topoStyleRow<T> (&rows)[N], const String& name) {
   if (!cache) cache = make<Dictionary>();
+  const topoStyleRow<T>* row = nullptr;
+  for (const topoStyleRow<T>& r : rows)
+    if (sameText(name, r.name)) {
+      row = &r;
+      break;
+    }
+  if (!row) return nullptr;
   Ref<Object> found = cache->Lookup(name, Variant()).objectValue();
   if (found) return found;
-  for (const topoStyleRow<T>& row : rows) {
-    if (!sameText(name, row.name)) continue;
-    Ref<T> style = row.make();
-    Ref<Object> kept = cast<Object>(style);
-    cache->setValue(name, kept);
-    return kept;
-  }
-  return nullptr;
+  Ref<T> style = row->make();
+  Ref<Object> kept = cast<Object>(style);
+  cache->setValue(name, kept);
+  return kept;
 }
 
 const topoStyleRow<trovBoxStyle> topoBoxRows[] = {

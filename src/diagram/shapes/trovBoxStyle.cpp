@@ -48,6 +48,8 @@ void trovBoxStyle::initStyle(const Ref<trovBoxStyled>& box) {
 void trovBoxStyle::makeHooks(const Ref<trovBoxStyled>& box, Integer count) {
   // The box's hook points are its own (the feet copy their values), so the ones it has are set back to
   // (0, 0) rather than made again when a copy or a stored record gives the box its style a second time.
+  // The layout makes them (see ensureHooks): placing them is the first thing they serve.
+  if (box->layoutWaitsForPage) return;
   std::vector<Ref<bPoint>>& hooks = box->PRIVhooks;
   hooks.resize(size_t(count) + 1);
   hooks[0] = nullptr;

@@ -10,6 +10,7 @@
 #include "foundation/bShape.h"
 #include "framework/objects/qelObject.h"
 #include "store/pPlainString.h"
+#include "store/pPoint.h"
 
 class bGraphics;
 class qelBitmapObjectPart;
@@ -26,12 +27,13 @@ class trovBoxStyled : public qelObject {
   Ref<qelTextObjectPart> myEditor;
   // The outline in world units, moved onto the box's centre.
   Ref<bShape> boxShape = make<bShape>();
-  // Hook n is entry n; entry 0 is never used.
-  std::vector<Ref<bPoint>> PRIVhooks = std::vector<Ref<bPoint>>(1);
+  // Hook n is entry n; entry 0 is never used. Empty until the style makes the hooks.
+  std::vector<Ref<bPoint>> PRIVhooks;
   Ref<qelBitmapObjectPart> boxPic;
   bool sameWidthAndHeight = false;
   // The smallest outer size the layout may give the box (x the width, y the height).
-  Ref<bPoint> minWH = make<bPoint>(100, 24);
+  // Of the stored kind: binding the box keeps it.
+  Ref<bPoint> minWH = make<pPoint>(100, 24);
   // "textLeft", "textRight", "textTop" or "textBottom".
   Ref<pPlainString> textDisposition = make<pPlainString>("textBottom");
   Integer bigW = 0;
@@ -44,6 +46,10 @@ class trovBoxStyled : public qelObject {
   // For each side (1 top, 2 right, 3 bottom, 4 left) the hook that automatic attachment uses.
   std::vector<Integer> PRIVautoHooks = std::vector<Integer>(5, 0);
   bool surfaceHook = false;
+  // Set on a copy that a paste, a duplicate or the clipboard takes: binding and moving it leave its layout
+  // to the page, which lays it out once where it goes, and its style makes its hooks at that layout (a
+  // copy the clipboard keeps is never laid out, and needs none).
+  bool layoutWaitsForPage = false;
 };
 
 class trovBoxStyle : public Object {
@@ -78,7 +84,8 @@ class trovBoxStyle : public Object {
                                 const Ref<trovBoxStyled>&) {}
 
  protected:
-  // Hooks 1 to count at (0, 0), the points the box has already set back rather than made again.
+  // Hooks 1 to count at (0, 0), the points the box has already set back rather than made again; none yet
+  // for a box whose layout waits.
   static void makeHooks(const Ref<trovBoxStyled>& box, Integer count);
   // Makes the style's hooks when the box holds another count (a box that took the style without
   // initStyle), so that placing them never reaches past the list.

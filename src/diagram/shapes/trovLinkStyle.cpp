@@ -18,6 +18,7 @@ void linkStyleSegment(const Ref<bShape>& line, double ax, double ay, const Ref<b
   std::vector<Ref<bPointplex>>& points = line->line;
   if (points.size() != 2 || !points[0] || !points[1]) {
     points.clear();
+    points.reserve(2);
     points.push_back(make<bPointplex>(ax, ay));
     points.push_back(make<bPointplex>(bx, by));
   } else {
