@@ -18,6 +18,7 @@
 #include "graphics/gridSystem.h"
 #include "graphics/paintStyle.h"
 #include "platform/Strings.h"
+#include "store/pPaintStyle.h"
 #include "store/pPoint.h"
 #include "study/document/globTROV.h"
 #include "study/document/imageScaling.h"
@@ -75,7 +76,8 @@ void trovBox::Constructor(const Ref<qelView>& view, const String& styleName) {
     boxPic = make<qelBitmapObjectPart>();
     boxPic->resp = selfRef(this);
   }
-  paintInfo = toBeRead_ ? paintStyle::sharedDefault() : make<paintStyle>();
+  // Of the stored kind: binding the box keeps it.
+  paintInfo = toBeRead_ ? paintStyle::sharedDefault() : make<pPaintStyle>();
   surfaceHook = false;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "store/ddStuff.h"
+#include "store/pPaintStyle.h"
 #include "store/pPoint.h"
 #include "study/document/globTROV.h"
 #include "study/records/globElastikers.h"
@@ -112,7 +113,8 @@ void trovLink::Constructor(const Ref<qelView>& view, const Ref<bPoint>& p) {
     if (arrowStyle[i]) arrowStyle[i]->calcArrowShape(fleche[i]);
     flecheMadeBy_[i] = arrowStyle[i].get();
   }
-  paintInfo = toBeRead_ ? paintStyle::sharedDefault() : make<paintStyle>();
+  // Of the stored kind: binding the link keeps it.
+  paintInfo = toBeRead_ ? paintStyle::sharedDefault() : make<pPaintStyle>();
   editorPosition = make<bPoint>(0, 0);
 }
 

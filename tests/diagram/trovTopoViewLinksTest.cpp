@@ -21,6 +21,7 @@
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
 #include "store/ddArray.h"
+#include "store/pPaintStyle.h"
 #include "store/pPoint.h"
 
 namespace {
@@ -376,6 +377,36 @@ TEST_F(DiagramLinks, EachPasteGivesTheObjectsAsCopiedLaidOutWhereTheyLandAndIsUn
   EXPECT_EQ(third.a->myEditor->text(), "A");
   expectLaidOut(third.a);
   expectOnHook(third.l, 1, third.b);
+}
+
+// A pasted object's paint style is the one its record stores, so that a colour chosen for it is saved; the
+// source's, the clipboard's and the pasted one's are three styles with colours of their own.
+TEST_F(DiagramLinks, APastedObjectsPaintStyleIsTheOneItsRecordStores) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 200, "B");
+  Ref<trovLink> l = join(a, b);
+  a->paintInfo->fillColor->c = Color(0x336699);
+  l->paintInfo->lineSize = 3;
+  auto clip = make<bClipboard>();
+  selectOnly({a, b, l});
+  topo->clipCopy(ev, clip);
+  const Pasted p = pasteBoxesAndLink(topo, ev, clip);
+  ASSERT_TRUE(p.a && p.l);
+  const Ref<qelObject> kept = clip->cObj[0].objectAs<qelObject>();
+  ASSERT_TRUE(kept);
+  for (const Ref<qelObject>& o : std::vector<Ref<qelObject>>{p.a, p.l}) {
+    const Ref<pPaintStyle> stored = o->stuff->at("PAINTSTYLE").objectAs<pPaintStyle>();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored.get(), o->paintInfo.get());
+  }
+  EXPECT_EQ(p.a->paintInfo->fillColor->c, Color(0x336699));
+  EXPECT_EQ(p.l->paintInfo->lineSize, 3);
+  EXPECT_NE(p.a->paintInfo.get(), a->paintInfo.get());
+  EXPECT_NE(p.a->paintInfo.get(), kept->paintInfo.get());
+  EXPECT_NE(p.a->paintInfo->fillColor.get(), kept->paintInfo->fillColor.get());
+  p.a->paintInfo->fillColor->c = Color(0xFF0000);
+  EXPECT_EQ(kept->paintInfo->fillColor->c, Color(0x336699));
+  EXPECT_EQ(a->paintInfo->fillColor->c, Color(0x336699));
 }
 
 TEST_F(DiagramLinks, ChangingPastedObjectsNeverChangesWhatTheClipboardHolds) {

@@ -1,5 +1,7 @@
 #include "framework/objects/qelObject.h"
 
+#include <typeinfo>
+
 #include "editing/uiEditor.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
@@ -157,7 +159,7 @@ void qelObject::beQelObject(const Ref<qelObject>& other) {
   toolSheep = true;
   if (other->paintInfo) {
     // Never shared: the copy gets a style of its own.
-    if (!paintInfo || paintStyle::isSharedDefault(paintInfo)) paintInfo = make<paintStyle>();
+    if (!paintInfo || paintStyle::isSharedDefault(paintInfo)) paintInfo = make<pPaintStyle>();
     paintInfo->becomes(other->paintInfo);
   }
 }
@@ -201,7 +203,11 @@ void qelObject::linkPaint() {
   // A copy of the style in memory, also when it was the stored style of a record this object left. A
   // style that nobody else holds gives its colour objects over rather than being copied and dropped.
   Ref<pPaintStyle> style;
-  if (paintInfo.shared().use_count() == 1) {
+  if (paintInfo.shared().use_count() == 1 && typeid(*paintInfo) == typeid(pPaintStyle)) {
+    // Of the stored kind already and held by nobody else (a new object or a copy makes its style so):
+    // stored as it is.
+    style = Ref<pPaintStyle>(std::static_pointer_cast<pPaintStyle>(paintInfo.shared()));
+  } else if (paintInfo.shared().use_count() == 1) {
     style = make<pPaintStyle>(*paintInfo, paintStyle::takeOver());
   } else {
     style = make<pPaintStyle>();
