@@ -34,8 +34,8 @@ void ddStuff::keepEntryProps() const {
   if (subset.empty() || dd.size() != subset.size()) return;
   const ddDepot* store = dd.front().get();
   entryProps_.clear();
-  // Room for a bag's usual handful at once: a new object's bag grows entry by entry as it binds.
-  entryProps_.reserve(std::max<size_t>(subset.size(), 8));
+  // Room for what the entry list has room for: a new object's bag grows entry by entry as it binds.
+  entryProps_.reserve(std::max<size_t>(subset.capacity(), 8));
   for (size_t i = subset.size(); i-- > 0;) {
     // Entries of several stores are looked up entry by entry.
     if (dd[i].get() != store) return;
@@ -179,8 +179,12 @@ void ddStuff::setGather(const Ref<ddID>& newOwner) {
 void ddStuff::gather() {
   empty();
   auto store = ownerStore();
-  // An identifier that names no row yet (one just issued) has nothing to gather.
-  if (!store || !store->hasRows(owner->no)) return;
+  // An identifier that names no row yet (one just issued) has nothing to gather. Its object is about to
+  // write its records: room for a page object's usual count is made at once rather than grown.
+  if (!store || !store->hasRows(owner->no)) {
+    if (store) subset.reserve(freshRecords);
+    return;
+  }
   // The owner's live rows, newest first, as a search for the owner fills a list, without its matching of
   // every row and the growth of the list one entry at a time; the table of their properties with them.
   size_t rows = 0;

@@ -97,6 +97,8 @@ class ddStuff : public ddRef {
   // every entry's row. Made by a gather or the first look-up, kept by the bag's own changes, and made again
   // once the store changed the property of a row it had.
   static constexpr int64_t noProperty = INT64_MIN;
+  // The records a new page object writes as it binds, about: a box or a link writes sixteen.
+  static constexpr size_t freshRecords = 16;
   mutable std::vector<int64_t> entryProps_;
   mutable const ddDepot* entryPropsStore_ = nullptr;
   mutable uint64_t entryPropsStamp_ = 0;
