@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "diagram/shapes/globTopoStyle.h"
 #include "diagram/shapes/trovBoxStyle.h"
@@ -38,9 +37,7 @@ constexpr Color trovBoxHookOuter{0xEFEFFF};
 }  // namespace
 
 Ref<pPoint> trovStoredPoint(const Ref<bPoint>& now, double x, double y) {
-  // Held by this object alone, it is in no record: binding it loses nothing and makes nothing.
-  if (now && typeid(*now) == typeid(pPoint) && now.shared().use_count() == 1)
-    return Ref<pPoint>(std::static_pointer_cast<pPoint>(now.shared()));
+  if (Ref<pPoint> kept = heldOnlyHereAs<pPoint>(now)) return kept;
   return now ? make<pPoint>(now->x, now->y) : make<pPoint>(x, y);
 }
 

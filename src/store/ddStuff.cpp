@@ -47,11 +47,6 @@ void ddStuff::keepEntryProps() const {
   entryPropsKept_ = true;
 }
 
-void ddStuff::noteEntryAdded(size_t position) {
-  if (!entryPropsKept_ || position >= subset.size()) return noteEntryAdded(position, nullptr);
-  noteEntryAdded(position, entryPropsStore_->propertyAt(subset[position]));
-}
-
 void ddStuff::noteEntryAdded(size_t position, const ddID* p) {
   if (!entryPropsKept_) return;
   if (position >= subset.size() || entryProps_.size() + 1 != subset.size() ||
@@ -115,10 +110,7 @@ void ddStuff::add(const Ref<ddID>& prop, Variant value) {
 }
 
 void ddStuff::populate(const Ref<ddDepot>& store, Integer index, Integer stamp) {
-  if (!store) return;
-  const size_t at = subset.empty() ? 0 : size_t(std::min(others, count()));
-  ddRef::populate(store, index, stamp);
-  noteEntryAdded(at);
+  if (store) populateWith(store, index, stamp, store->propertyAt(index));
 }
 
 void ddStuff::populateWith(const Ref<ddDepot>& store, Integer index, Integer stamp, const ddID* property) {
@@ -229,7 +221,7 @@ void ddStuff::populate(const Ref<ddID>& object, Integer index, Integer stamp) {
   dd.insert(at, store);
   subset.insert(subset.begin() + long(at), index);
   lastUpdate = stamp;
-  noteEntryAdded(at);
+  noteEntryAdded(at, store->propertyAt(index));
 }
 
 void ddStuff::insert(const String& property, const Variant& value) {

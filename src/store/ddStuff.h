@@ -10,6 +10,16 @@
 
 #include "store/ddRef.h"
 
+// The value itself as a T when it is of exactly that stored kind and nothing else holds it: it is in no
+// record, so a binding may store it as it is instead of a copy (new objects and copies make their values
+// so). Nil otherwise.
+template <class T, class U>
+Ref<T> heldOnlyHereAs(const Ref<U>& value) {
+  const U* held = value.get();
+  if (!held || typeid(*held) != typeid(T) || value.shared().use_count() != 1) return Ref<T>();
+  return Ref<T>(std::static_pointer_cast<T>(value.shared()));
+}
+
 class ddStuff : public ddRef {
  public:
   ddStuff() = default;
@@ -106,7 +116,7 @@ class ddStuff : public ddRef {
   bool entryPropsFresh() const;
   void keepEntryProps() const;
   // A new entry at the position; the table follows when the entry is a row of its store.
-  void noteEntryAdded(size_t position);
   void noteEntryAdded(size_t position, const ddID* property);
+  // populate for a row whose property the caller knows.
   void populateWith(const Ref<ddDepot>& store, Integer index, Integer stamp, const ddID* property);
 };

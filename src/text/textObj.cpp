@@ -99,15 +99,7 @@ void textObj::becomes(const Ref<textObj>& src) {
   // what they leave, so that no default style is copied to be overwritten at once.
   Ref<paragStyle> p = s.defaultParagStyle;
   Ref<textStyle> t = s.defaultTextStyle;
-  if (!chops.empty() && chops[0]) {
-    const paragObj& first = *chops[0];
-    if (first.tString.empty()) {
-      trace::put("HUH? there a ParagObj but it is EMPTY!!!!  ??? tString[] is empty!!!");
-    } else {
-      if (first.pStyle) p = first.pStyle;
-      if (Ref<textStyle> own = first.tString[0]->tStyle) t = own;
-    }
-  }
+  firstCharStyles(p, t);
   defaultStyle(p, t, s.styleRestrictions);
 }
 
@@ -163,14 +155,22 @@ void textObj::defaultStyle(const Ref<paragStyle>& p, const Ref<textStyle>& t,
   styleRestrictions = restrictions;
 }
 
-void textObj::defaultStyleLikeFirstChar() {
-  if (chops.empty() || !chops[0]) return;
+bool textObj::firstCharStyles(Ref<paragStyle>& p, Ref<textStyle>& t) const {
+  if (chops.empty() || !chops[0]) return false;
   const paragObj& first = *chops[0];
   if (first.tString.empty()) {
     trace::put("HUH? there a ParagObj but it is EMPTY!!!!  ??? tString[] is empty!!!");
-    return;
+    return false;
   }
-  defaultStyle(first.pStyle, first.tString[0]->tStyle, styleRestrictions);
+  if (first.pStyle) p = first.pStyle;
+  if (const Ref<textStyle>& own = first.tString[0]->tStyle) t = own;
+  return true;
+}
+
+void textObj::defaultStyleLikeFirstChar() {
+  Ref<paragStyle> p;
+  Ref<textStyle> t;
+  if (firstCharStyles(p, t)) defaultStyle(p, t, styleRestrictions);
 }
 
 void textObj::becomesStyle(const Ref<someParams>& style) {

@@ -186,6 +186,9 @@ class textObj : public Object {
   bool walked() const { return !index_ && chops.size() <= walkedParagraphs; }
   // The paragraphs become duplicates of s's (its first one alone for a single line).
   void duplicateParagsOf(const textObj& s);
+  // The first character's paragraph and run styles into p and t, each left as it is where the character
+  // has none; false, with nothing changed, when there is no first character.
+  bool firstCharStyles(Ref<paragStyle>& p, Ref<textStyle>& t) const;
   positionIndex& indexData() const;
   // The index, current for the paragraphs as they are now.
   const positionIndex& currentIndex() const;

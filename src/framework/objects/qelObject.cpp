@@ -1,7 +1,5 @@
 #include "framework/objects/qelObject.h"
 
-#include <typeinfo>
-
 #include "editing/uiEditor.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
@@ -203,10 +201,8 @@ void qelObject::linkPaint() {
   // A copy of the style in memory, also when it was the stored style of a record this object left. A
   // style that nobody else holds gives its colour objects over rather than being copied and dropped.
   Ref<pPaintStyle> style;
-  if (paintInfo.shared().use_count() == 1 && typeid(*paintInfo) == typeid(pPaintStyle)) {
-    // Of the stored kind already and held by nobody else (a new object or a copy makes its style so):
-    // stored as it is.
-    style = Ref<pPaintStyle>(std::static_pointer_cast<pPaintStyle>(paintInfo.shared()));
+  if (Ref<pPaintStyle> kept = heldOnlyHereAs<pPaintStyle>(paintInfo)) {
+    style = kept;
   } else if (paintInfo.shared().use_count() == 1) {
     style = make<pPaintStyle>(*paintInfo, paintStyle::takeOver());
   } else {
