@@ -3,6 +3,7 @@
 // on a row found through the finder picture, and 500 selected pages moved into another index and back
 // with the move's undo.
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <unordered_set>
@@ -96,12 +97,17 @@ void moveBench(int pages, const std::string& size) {
   for (int i = 0; i < pages; i += pages / 500)
     moving.push_back(cast<qelObject>(index->content()->spList[size_t(i)]));
   bool moved = true;
-  const double move = bench::seconds([&] {
-    moved =
-        moved && index->actionTransfert(ev, moving, destination) && destination->content()->uBound() == 499;
-    undos::doUndo(ev);
-    moved = moved && destination->content()->uBound() < 0 && index->content()->uBound() == pages - 1;
-  });
+  // INDEX_REPEAT=60 takes the best of that many runs, for a profiler.
+  const char* more = std::getenv("INDEX_REPEAT");
+  const int repeats = more ? std::max(1, std::atoi(more)) : 3;
+  const double move = bench::seconds(
+      [&] {
+        moved = moved && index->actionTransfert(ev, moving, destination) &&
+                destination->content()->uBound() == 499;
+        undos::doUndo(ev);
+        moved = moved && destination->content()->uBound() < 0 && index->content()->uBound() == pages - 1;
+      },
+      repeats);
   // The same lists changed by hand: the moved pages taken out of one vector and put back.
   std::vector<Ref<uiSprite>> plain = index->content()->spList, aside;
   const double peer = bench::seconds([&] {
@@ -126,7 +132,10 @@ void indexBenchRun() {
   globTROV::initTROVStyles();
   diagramPages::lendPages();
   cardPages::wire();
+  // INDEX_PAGES=1000 in the environment runs that size alone, for a profiler.
+  const char* only = std::getenv("INDEX_PAGES");
   for (int pages : bench::sizes({1000, 10000})) {
+    if (only && std::atoi(only) != pages) continue;
     const std::string size = std::to_string(pages) + " pages";
     Ref<quietIndex> index = makeIndex(pages);
 

@@ -392,6 +392,7 @@ const std::optional<trovRecordView::storedTitleFields>& trovRecordView::storedTi
 
 String trovRecordView::myInsideTitle() {
   myAlternateTitle.clear();
+  alternateTitleField.reset();
   return answerUnbuilt<String>(
       [this]() -> std::optional<String> {
         const std::optional<storedTitleFields>& stored = storedTitles();
@@ -402,22 +403,28 @@ String trovRecordView::myInsideTitle() {
       [this] {
         Ref<qelFldText> f = findFirstField();
         if (!f) return trovView::myInsideTitle();
-        myAlternateTitle = Trim(f->label());
+        alternateTitleField = f;
         const String value = f->value();
         return value.empty() ? trovView::myInsideTitle() : value;
       });
 }
 
+String trovRecordView::alternateTitle() {
+  if (Ref<qelFldText> f = alternateTitleField.lock()) myAlternateTitle = Trim(f->label());
+  alternateTitleField.reset();
+  return myAlternateTitle;
+}
+
 String trovRecordView::myTitle() {
   String t = myInsideTitle();
-  if (IsNumeric(t) && !myAlternateTitle.empty()) t = myAlternateTitle;
+  if (IsNumeric(t) && !alternateTitle().empty()) t = myAlternateTitle;
   return Trim(lowASCII::stripLowAscii(t, 4));
 }
 
 String trovRecordView::myBetterTitle() {
   String t = myInsideTitle();
   if (IsNumeric(t))
-    t = (myAlternateTitle.empty() ? myUntitledPrefix
+    t = (alternateTitle().empty() ? myUntitledPrefix
                                   : Trim(lowASCII::stripLowAscii(myAlternateTitle, 4)) + " ") +
         t;
   return Trim(lowASCII::stripLowAscii(t, 4));

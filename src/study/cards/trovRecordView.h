@@ -41,6 +41,10 @@ class trovRecordView : public trovView, public propABLE, public trovCardABLE {
   bool dontBringToFront = false;
   Ref<pPoint> whSaved;
   String myAlternateTitle;
+  // The label of the first field, read only when a title that is a number asks for it: an index that
+  // orders many pages by title reads their values, rarely their labels.
+  WeakRef<qelFldText> alternateTitleField;
+  String alternateTitle();
 
   // --- Hooks of the view core and the study pages
   bool keyDown(const Ref<uiEvent>& ev, const String& key) override;

@@ -395,6 +395,23 @@ void trovGroupView::recalcCatalog() {
   else
     textKeys.reserve(count);
   for (size_t i = 0; i < count; ++i) {
+    // The pages of a large index lie far apart in memory, and each read waits on the one before it:
+    // the page, then its view, then its date. Asked for some pages ahead, those reads overlap. (Kept in
+    // the loop: the compiler drops a function that does nothing but ask for memory.)
+    const std::vector<Ref<uiSprite>>& list = content()->spList;
+    if (i + 12 < count) __builtin_prefetch(list[i + 12].get());
+    if (i + 8 < count)
+      if (const trovViewObject* ahead = asPageObject(list[i + 8].get()))
+        if (const trovView* v = ahead->cocoonedView.get()) {
+          __builtin_prefetch(&v->myDate);
+          __builtin_prefetch(&v->privID);
+        }
+    if (i + 4 < count)
+      if (const trovViewObject* ahead = asPageObject(list[i + 4].get()))
+        if (const trovView* v = ahead->cocoonedView.get()) {
+          __builtin_prefetch(v->myDate.get());
+          __builtin_prefetch(v->privID.get());
+        }
     trovViewObject* o = asPageObject(content()->spList[i].get());
     if (!o) continue;
     trovView* v = o->cocoonedView.get();
