@@ -398,6 +398,8 @@ void KeptDrawing::end() {
   if (!inc) {
     if (ground && !s.fills.empty()) {
       const GraphicsTarget::SolidFill& f = s.fills.front();
+      // The ground and what covers it paint every pixel.
+      t.paintedOver(QRect(f.x, f.y, f.w, f.h));
       if (QPainter* p = t.painter()) {
         p->setClipping(false);
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -419,8 +421,11 @@ void KeptDrawing::end() {
   } else {
     // The target still holding the pixels kept of last time (nothing painted on it since, the ground
     // taken as filled) needs none of them copied again.
-    if (!s.shownValid || img->cacheKey() != s.shownKey)
+    if (!s.shownValid || img->cacheKey() != s.shownKey) {
+      t.paintedOver(s.recorder.bounds);
+      img = t.pixels();
       std::memcpy(img->bits(), s.pixels.constBits(), size_t(img->sizeInBytes()));
+    }
     s.painted = 0;
     s.whole = false;
     if (!places.empty()) {
