@@ -1055,6 +1055,7 @@ void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
   if (w <= 0 || h <= 0) return;
   if (recordBox(*this, DrawOp::Fill, false, {x, y, w, h})) return;
   const bool known = target_->fillsKnown;
+  target_->paintedOver(QRect(x, y, w, h));
   if (QPainter* p = GraphicsPainter::begin(*this, true)) {
     fillBox(p, QRect(x, y, w, h), qcolor(foreColor_));
     noteFill(*target_, known, x, y, w, h, foreColor_.value);
@@ -1174,6 +1175,7 @@ void Graphics::ClearRect(Integer x, Integer y, Integer w, Integer h) {
   if (w <= 0 || h <= 0) return;
   if (recordBox(*this, DrawOp::Clear, false, {x, y, w, h})) return;
   const bool known = target_->fillsKnown;
+  target_->paintedOver(QRect(x, y, w, h));
   QPainter* p = GraphicsPainter::begin(*this, true);
   if (!p) return;
   p->setCompositionMode(QPainter::CompositionMode_Source);
@@ -1222,6 +1224,12 @@ void Graphics::DrawPicture(const Ref<Picture>& pic, Integer x, Integer y, Intege
     rec->add(std::move(op));
     return;
   }
+  // An opaque picture over the whole of a picture of its size, pixel for pixel, is those pixels: they are
+  // shared until either is painted (a window's frame shown on its screen).
+  if (x == 0 && y == 0 && sx == 0 && sy == 0 && w == sw && h == sh && from == &img && r == std::floor(r) &&
+      w * r == from->width() && h * r == from->height() && !source.drawsWithAlpha() &&
+      target_->takePixels(*from))
+    return;
   const bool stretched = !(r == 1 && w == sw && h == sh);
   QPainter* p = GraphicsPainter::begin(*this, !stretched);
   if (!p) return;

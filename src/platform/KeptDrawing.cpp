@@ -317,6 +317,54 @@ bool changedPlaces(const std::vector<DrawOp>& was, const std::vector<DrawOp>& no
   out = tiles.places();
   return true;
 }
+
+// Where a ground under every operation still shows once they are down: wherever an opaque fill among
+// them lies, what was under it is painted over, whatever came before. Only large fills are looked at (a
+// page's columns and bands, a few hundred at most), so the cost stays small; the rest is left as ground.
+std::vector<QRect> groundShowing(const QRect& ground, const std::vector<DrawOp>& ops) {
+  constexpr size_t most = 512;
+  const int64_t least = std::max<int64_t>(1, int64_t(ground.width()) * ground.height() / 1024);
+  std::vector<QRect> covers;
+  for (const DrawOp& op : ops) {
+    if (op.kind != DrawOp::Fill && op.kind != DrawOp::Clear) continue;
+    const QRect r = QRect(int(op.v[0]), int(op.v[1]), int(op.v[2]), int(op.v[3])) & ground;
+    if (int64_t(r.width()) * r.height() < least) continue;
+    covers.push_back(r);
+    if (covers.size() == most) break;
+  }
+  if (covers.empty()) return {ground};
+  // Bands between the fills' top and bottom edges; in each, the runs no fill covers. A band with the same
+  // runs as the one above lengthens its boxes.
+  std::vector<int> edges{ground.top(), ground.bottom() + 1};
+  for (const QRect& r : covers) edges.insert(edges.end(), {r.top(), r.bottom() + 1});
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<QRect> out;
+  std::vector<std::pair<int, int>> covered, runs, above;
+  size_t aboveFrom = 0;
+  for (size_t i = 0; i + 1 < edges.size(); ++i) {
+    const int top = edges[i], below = edges[i + 1];
+    covered.clear();
+    for (const QRect& r : covers)
+      if (r.top() <= top && r.bottom() + 1 >= below) covered.emplace_back(r.left(), r.right() + 1);
+    std::sort(covered.begin(), covered.end());
+    runs.clear();
+    int x = ground.left();
+    for (const auto& [from, to] : covered) {
+      if (from > x) runs.emplace_back(x, from);
+      x = std::max(x, to);
+    }
+    if (x <= ground.right()) runs.emplace_back(x, ground.right() + 1);
+    if (runs == above && !runs.empty()) {
+      for (size_t k = aboveFrom; k < out.size(); ++k) out[k].setBottom(below - 1);
+      continue;
+    }
+    aboveFrom = out.size();
+    for (const auto& [from, to] : runs) out.emplace_back(from, top, to - from, below - top);
+    above.swap(runs);
+  }
+  return out;
+}
 }  // namespace
 
 void KeptDrawing::end() {
@@ -348,13 +396,23 @@ void KeptDrawing::end() {
   const bool ground = s.groundPending;
   s.groundPending = false;
   if (!inc) {
-    if (ground && !s.fills.empty())
+    if (ground && !s.fills.empty()) {
+      const GraphicsTarget::SolidFill& f = s.fills.front();
+      // The ground and what covers it paint every pixel.
+      t.paintedOver(QRect(f.x, f.y, f.w, f.h));
       if (QPainter* p = t.painter()) {
-        const GraphicsTarget::SolidFill& f = s.fills.front();
         p->setClipping(false);
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p->fillRect(QRect(f.x, f.y, f.w, f.h), QColor::fromRgb(0xFF000000u | f.rgb));
+        const QRect all(f.x, f.y, f.w, f.h);
+        const QColor colour = QColor::fromRgb(0xFF000000u | f.rgb);
+        // At a fractional resolution a fill's edges fall between device pixels and let the ground through.
+        if (ratio == std::floor(ratio)) {
+          for (const QRect& r : groundShowing(all, ops)) p->fillRect(r, colour);
+        } else {
+          p->fillRect(all, colour);
+        }
       }
+    }
     for (DrawOp& op : ops) replayDrawOp(g, op);
     s.painted = Integer(ops.size());
     s.whole = true;
@@ -363,8 +421,11 @@ void KeptDrawing::end() {
   } else {
     // The target still holding the pixels kept of last time (nothing painted on it since, the ground
     // taken as filled) needs none of them copied again.
-    if (!s.shownValid || img->cacheKey() != s.shownKey)
+    if (!s.shownValid || img->cacheKey() != s.shownKey) {
+      t.paintedOver(s.recorder.bounds);
+      img = t.pixels();
       std::memcpy(img->bits(), s.pixels.constBits(), size_t(img->sizeInBytes()));
+    }
     s.painted = 0;
     s.whole = false;
     if (!places.empty()) {

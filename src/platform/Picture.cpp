@@ -53,6 +53,36 @@ class PictureTarget : public GraphicsTarget {
     drawnOtherwise();
   }
   bool keepable() const override { return true; }
+  bool takePixels(const QImage& from) override {
+    if (&from == &image_ || from.size() != image_.size() || from.format() != image_.format() ||
+        from.devicePixelRatio() != image_.devicePixelRatio() || from.hasAlphaChannel())
+      return false;
+    pixels();
+    ++changes;
+    image_ = from;
+    return true;
+  }
+  void paintedOver(const QRect& r) override {
+    // Pixels of its own are painted where they are; shared ones would be copied first, for nothing.
+    if (image_.isDetached() || image_.isNull() || (painter_ && painter_->hasClipping())) return;
+    const double ratio = image_.devicePixelRatio();
+    if (ratio != std::floor(ratio)) return;
+    const int k = int(ratio);
+    if (!QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k).contains(image_.rect())) return;
+    endPainter();
+    // The pixels given up last time, once nothing else holds them, serve again: a window's view and
+    // the screen showing it take turns with two sets of pixels.
+    QImage fresh;
+    if (spare_.isDetached() && spare_.size() == image_.size() && spare_.format() == image_.format())
+      fresh = std::move(spare_);
+    else
+      fresh = QImage(image_.size(), image_.format());
+    if (fresh.isNull()) return;
+    fresh.setDevicePixelRatio(ratio);
+    ++changes;
+    spare_ = std::move(image_);
+    image_ = std::move(fresh);
+  }
 
   // Counts every opening of the painter and every direct write, so that caches know when to rebuild.
   uint64_t changes = 0;
@@ -72,6 +102,8 @@ class PictureTarget : public GraphicsTarget {
     }
   }
   QImage image_;
+  // Pixels given up while shared, to be painted again once they are no longer.
+  QImage spare_;
   std::unique_ptr<QPainter> painter_;
 };
 

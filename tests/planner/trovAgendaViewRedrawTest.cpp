@@ -167,6 +167,41 @@ TEST_F(PlannerRedraw, AfterAScrollTheFramesAreKeptAgain) {
   EXPECT_EQ(differsFromWholeRedraw(), 0);
 }
 
+// A frame with nothing kept is recorded and put down over a ground painted only where nothing covers it,
+// and the screen takes the frame's pixels: at each zoom step what shows is what drawing the page directly
+// shows (as the frames of a scroll are drawn), and the screen keeps each frame while the next is drawn.
+TEST_F(PlannerRedraw, AFrameWithNothingKeptShowsWhatDrawingThePageDirectlyShows) {
+  for (Integer step = 0; step < 5; ++step) {
+    SCOPED_TRACE(step);
+    v->zoomDirectSet(ev, step);
+    canvas->drawRemote();
+    // A day to the right and back: both frames drawn directly.
+    v->keyDown(ev, String(1, char(29)));
+    canvas->drawRemote();
+    Ref<Picture> scrolled = shown();
+    v->keyDown(ev, String(1, char(28)));
+    canvas->drawRemote();
+    Ref<Picture> direct = shown();
+    EXPECT_GT(differingPixels(scrolled, direct), 0) << "the scroll shows";
+    EXPECT_EQ(differingPixels(direct, canvas->ScreenPicture()), 0) << "the screen shows the frame";
+    v->keptDrawing().forget();
+    canvas->drawRemote();
+    EXPECT_TRUE(v->keptDrawing().lastWhole());
+    EXPECT_EQ(differingPixels(direct, canvas->bufferView), 0);
+    EXPECT_EQ(differingPixels(direct, canvas->ScreenPicture()), 0);
+    // The screen keeps the frame while the next one is drawn over the view.
+    Ref<Picture> screen = canvas->ScreenPicture();
+    v->keyDown(ev, String(1, char(29)));
+    canvas->bufferView->Graphics()->setForeColor(Color(0xFF00FF));
+    canvas->bufferView->Graphics()->FillRect(0, 0, 1000, 1000);
+    EXPECT_EQ(differingPixels(direct, screen), 0);
+    canvas->drawRemote();
+    EXPECT_EQ(differingPixels(canvas->bufferView, canvas->ScreenPicture()), 0);
+    EXPECT_GT(differingPixels(direct, canvas->ScreenPicture()), 0) << "the screen shows the next frame";
+    v->keyDown(ev, String(1, char(28)));
+  }
+}
+
 // A frame drawn over a window that something else painted meanwhile shows the page as a whole repaint
 // does: nothing of what was painted over it stays.
 TEST_F(PlannerRedraw, AFrameOverAPaintedWindowShowsNothingOfWhatWasPainted) {

@@ -521,3 +521,84 @@ TEST(KeptDrawing, LinesFarLongerThanTheWindowAreMarkedAlongTheirWholeCourse) {
     EXPECT_EQ(p.drawing.lastWhole(), !c.partly);
   }
 }
+
+// A ground taken as filled and then covered by large fills (a page's day columns and bands, with smooth
+// shapes and texts under and over them) shows exactly what filling it and drawing everything directly
+// shows, at whole and fractional resolutions, the first time, when nothing changed and after a change;
+// also when another picture took the pixels of the last time in between, which keeps them as they were.
+TEST(KeptDrawing, AGroundUnderLargeFillsShowsWhatFillingItFirstShows) {
+  std::mt19937 rng(41);
+  Scene under = randomScene(rng, 20), over = randomScene(rng, 20);
+  over.stamp = under.stamp;
+  const Color ground(0xF0F0E0);
+  // Columns side by side with one gap, bands over and under them, a cleared box and a fill with an edge
+  // off the picture.
+  auto cover = [&](Graphics& g, Integer shift) {
+    g.setAntiAlias(true);
+    for (Integer x = 0; x < kW; x += 30) {
+      if (x == 150) continue;
+      g.setForeColor(Color(x % 60 == 0 ? 0xFFFFF8 : 0xF4EEDD));
+      g.FillRect(x, 40, 30, kH - 70);
+    }
+    g.setForeColor(Color(0xDDE4F0));
+    g.FillRect(0, 0, kW, 24 + shift);
+    g.FillRect(-20, kH - 30, kW + 40, 40);
+    g.ClearRect(200, 60, 90, 50);
+  };
+  struct Case {
+    const char* what;
+    double ratio;
+  };
+  for (const Case& c : {Case{"one device pixel a pixel", 1.0}, Case{"two device pixels a pixel", 2.0},
+                        Case{"a fractional resolution", 1.5}}) {
+    SCOPED_TRACE(c.what);
+    Ref<Picture> kept = Picture::create(kW, kH, 32, c.ratio);
+    ASSERT_TRUE(kept);
+    KeptDrawing drawing;
+    struct Time {
+      const char* what;
+      Integer shift;
+      // Another picture takes the pixels shown last time before this one is drawn.
+      bool taken;
+      bool forget;
+    };
+    const Time times[] = {{"the first time", 0, false, false},
+                          {"nothing changed", 0, false, false},
+                          {"a band grown", 6, false, false},
+                          {"nothing kept", 6, false, true},
+                          {"nothing kept, the last pixels taken", 2, true, true},
+                          {"changed, the last pixels taken", 9, true, false}};
+    for (const Time& t : times) {
+      SCOPED_TRACE(t.what);
+      Ref<Picture> taken = Picture::create(kW, kH, 32, c.ratio);
+      if (t.taken) taken->Graphics()->DrawPicture(kept, 0, 0);
+      const Integer side = Integer(kW * c.ratio), high = Integer(kH * c.ratio);
+      std::vector<Color> before;
+      if (t.taken)
+        for (Integer y = 0; y < high; ++y)
+          for (Integer x = 0; x < side; ++x) before.push_back(kept->Graphics()->Pixel(x, y));
+      if (t.forget) drawing.forget();
+      Ref<Graphics> g = kept->Graphics();
+      ASSERT_TRUE(drawing.beginOpen(g, ground));
+      under.draw(*g);
+      cover(*g, t.shift);
+      over.draw(*g);
+      drawing.end();
+      Ref<Picture> fresh = Picture::create(kW, kH, 32, c.ratio);
+      Graphics& f = *fresh->Graphics();
+      f.setForeColor(ground);
+      f.FillRect(0, 0, kW, kH);
+      under.draw(f);
+      cover(f, t.shift);
+      over.draw(f);
+      Integer differing = 0, changedTaken = 0;
+      for (Integer y = 0; y < high; ++y)
+        for (Integer x = 0; x < side; ++x) {
+          differing += g->Pixel(x, y) != f.Pixel(x, y);
+          if (t.taken) changedTaken += taken->Graphics()->Pixel(x, y) != before[size_t(y * side + x)];
+        }
+      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(changedTaken, 0) << "the pixels taken stay those of the last time";
+    }
+  }
+}

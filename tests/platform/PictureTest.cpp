@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/RGBSurface.h"
@@ -167,4 +169,94 @@ TEST(Picture, CanBeDrawnIntoItselfAndIntoItsOwnMask) {
   dest->Graphics()->DrawPicture(pic, 0, 0);
   // 55/255 of the picture's 0x11 over white.
   EXPECT_NEAR(dest->RGBSurface()->Pixel(0, 0).Red(), 0x11 * 55 / 255 + 200, 2);
+}
+
+namespace {
+// Every device pixel, row by row.
+std::vector<Color> devicePixels(const Ref<Picture>& pic) {
+  std::vector<Color> out;
+  const Integer w = Integer(pic->Width() * pic->DevicePixelRatio()),
+                h = Integer(pic->Height() * pic->DevicePixelRatio());
+  for (Integer y = 0; y < h; ++y)
+    for (Integer x = 0; x < w; ++x) out.push_back(pic->Graphics()->Pixel(x, y));
+  return out;
+}
+}  // namespace
+
+// A picture drawn over the whole of one of its size (a window's frame put on its screen) shows there as
+// drawn, and whatever is painted on either afterwards, by any operation, leaves the other as it was,
+// frame after frame; a see-through or masked picture still shows what lay under it.
+TEST(Picture, DrawnOverAWholePictureOfItsSizeEachKeepsItsOwnPixelsAfterwards) {
+  struct Case {
+    const char* what;
+    double ratio;
+    Integer depth;
+    // 1: white see-through; 2: a mask over its left half.
+    int seeThrough;
+  };
+  const Case cases[] = {{"plain", 1.0, 24, 0},
+                        {"at two device pixels a pixel", 2.0, 24, 0},
+                        {"at a fractional resolution", 1.5, 32, 0},
+                        {"with white see-through", 1.0, 32, 1},
+                        {"masked", 1.0, 32, 2}};
+  constexpr Integer w = 40, h = 30;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ref<Picture> view = Picture::create(w, h, c.depth, c.ratio), screen = Picture::create(w, h, 32, c.ratio);
+    ASSERT_TRUE(view && screen);
+    if (c.seeThrough == 1) view->setTransparent(1);
+    if (c.seeThrough == 2) fill(view->Mask(), Color(0));
+    if (c.seeThrough == 2) {
+      view->Mask()->Graphics()->setForeColor(Color(grey(255)));
+      view->Mask()->Graphics()->FillRect(0, 0, w / 2, h);
+    }
+    // Each frame paints the view whole, or only in part, then puts it on the screen.
+    struct Frame {
+      Color colour;
+      bool whole;
+    };
+    const Frame frames[] = {{Color(0x336699), true}, {Color(0x993366), false}, {Color(0x669933), true},
+                            {Color(0xFFFFFF), true}, {Color(0x123456), true},  {Color(0x654321), false},
+                            {Color(0xABCDEF), true}};
+    for (const Frame& f : frames) {
+      Ref<Graphics> g = view->Graphics();
+      g->setForeColor(f.colour);
+      if (f.whole)
+        g->FillRect(0, 0, w, h);
+      else
+        g->FillRect(5, 5, 10, 10);
+      g->setForeColor(Color(0xFFFFFF));
+      g->FillRect(20, 2, 6, 6);
+      g->setForeColor(Color(0x000000));
+      g->DrawLine(0, h - 1, w - 1, 0);
+      const std::vector<Color> drawn = devicePixels(view);
+      fill(screen, Color(0xFF0000));
+      screen->Graphics()->DrawPicture(view, 0, 0);
+      const std::vector<Color> shown = devicePixels(screen);
+      Integer differing = 0, under = 0;
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        differing += shown[i] != drawn[i];
+        under += shown[i] == Color(0xFF0000);
+      }
+      if (c.seeThrough == 0) {
+        EXPECT_EQ(differing, 0) << "the screen shows the frame";
+      } else {
+        EXPECT_GT(under, 0) << "what lay under it shows through";
+      }
+      // The next frame's painting of the view, whole or not, leaves the screen as it was, also while
+      // another picture holds what the view showed in between; painting the screen leaves the view.
+      view->Graphics()->setForeColor(Color(0x00FF00));
+      view->Graphics()->FillRect(0, 0, w, h);
+      Ref<Picture> between = Picture::create(w, h, 32, c.ratio);
+      between->Graphics()->DrawPicture(view, 0, 0);
+      view->Graphics()->ClearRect(0, 0, w, h);
+      view->Graphics()->setPixel(1, 1, Color(0x0000FF));
+      EXPECT_EQ(devicePixels(screen), shown);
+      screen->Graphics()->setForeColor(Color(0x00FFFF));
+      screen->Graphics()->FillRect(0, 0, w / 2, h / 2);
+      EXPECT_EQ(view->Graphics()->Pixel(1, 1), Color(0x0000FF));
+      EXPECT_EQ(view->Graphics()->Pixel(Integer((w - 1) * c.ratio), Integer((h - 1) * c.ratio)),
+                Color(0xFFFFFF));
+    }
+  }
 }

@@ -15,6 +15,7 @@ class QPageLayout;
 class QPaintDevice;
 class QPainter;
 class QPrinter;
+class QRect;
 class QWidget;
 
 class Control;
@@ -48,6 +49,12 @@ class GraphicsTarget {
   virtual void cancelJob() {}
   // Whether what is drawn on it can be recorded and kept from one frame to the next (a picture's pixels).
   virtual bool keepable() const { return false; }
+  // Takes an opaque image of exactly its device pixels, resolution and format as its own pixels, shared
+  // until either is painted: what drawing it over the whole target puts down. False when it cannot.
+  virtual bool takePixels(const QImage&) { return false; }
+  // Every pixel of the logical rectangle is painted over before any is read: pixels shared with another
+  // image need not be copied before the painting when it covers the whole target.
+  virtual void paintedOver(const QRect&) {}
 
   // An opaque fill of a rectangle in logical pixels.
   struct SolidFill {
