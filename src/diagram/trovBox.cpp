@@ -131,7 +131,9 @@ void trovBox::linkStuff() {
   modeAndScale =
       record.boundAs<pPoint>("MODEANDSCALE", [&] { return trovStoredPoint(modeAndScale, 4, 10000); });
   boxPic->resp = selfRef(this);
-  boxPic->linkStuff("IMAGE", make<bPoint>(0, 0));
+  // The picture starts at (0, 0), set in place rather than through a point made for the call.
+  boxPic->loc->becomes(0, 0);
+  boxPic->linkStuff("IMAGE", nullptr);
   if (boxPic->createdAtLinkStuff) boxPic->viewerDim->becomes(32, 32);
   sanitizeStoredValues();
   boxPic->automaticScaling(toInteger(modeAndScale->x), modeAndScale->y);

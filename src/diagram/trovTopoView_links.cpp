@@ -192,7 +192,7 @@ void trovTopoView::contentCloneUpdate() {
       if (!link) continue;
       for (size_t i = 0; i < 2; ++i)
         if (link->linkedObjectRef[i])
-          link->linkedObjectRef[i] = copyAs<trovBox>(contentCloneReplace(link->linkedObjectRef[i]));
+          link->linkedObjectRef[i] = copyAs<trovBox>(contentCloneHeld(link->linkedObjectRef[i]));
       if (copiedLinks_)
         copiedLinks_->push_back(link);
       else

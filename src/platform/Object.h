@@ -121,6 +121,12 @@ Ref<T> make(Args&&... args) {
 // The framework's IsA test and cast: nil when the object is not a T.
 template <class T, class U>
 Ref<T> cast(const Ref<U>& r) {
+  // An object of exactly the kind asked for is told by its type alone; the class tree is searched only
+  // for the others (and wherever a plain downcast cannot reach T).
+  if constexpr (std::is_polymorphic_v<U> && requires(U * u) { static_cast<T*>(u); }) {
+    if (const U* held = r.get(); held && typeid(*held) == typeid(T))
+      return Ref<T>(std::static_pointer_cast<T>(r.shared()));
+  }
   return Ref<T>(std::dynamic_pointer_cast<T>(r.shared()));
 }
 

@@ -409,6 +409,51 @@ TEST_F(DiagramLinks, APastedObjectsPaintStyleIsTheOneItsRecordStores) {
   EXPECT_EQ(a->paintInfo->fillColor->c, Color(0x336699));
 }
 
+// A pasted text's least size is the one its record stores, with the height of its source's; the source's,
+// the clipboard's and the pasted one's are three points, so that a least height set on the pasted text is
+// saved with it and reaches neither the clipboard nor the source.
+TEST_F(DiagramLinks, APastedTextsLeastSizeIsTheOneItsRecordStoresAndItsOwn) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 200, "B");
+  Ref<trovLink> l = join(a, b);
+  a->myEditor->setHeightMinimum(30);
+  l->myEditor->setHeightMinimum(18);
+  auto clip = make<bClipboard>();
+  selectOnly({a, b, l});
+  topo->clipCopy(ev, clip);
+  const Pasted p = pasteBoxesAndLink(topo, ev, clip);
+  ASSERT_TRUE(p.a && p.l);
+  const Ref<trovBox> keptBox = clip->cObj[0].objectAs<trovBox>();
+  const Ref<trovLink> keptLink = clip->cObj[2].objectAs<trovLink>();
+  ASSERT_TRUE(keptBox && keptLink);
+  struct Case {
+    const char* name;
+    Ref<qelObject> pasted;
+    Ref<qelTextObjectPart> text, kept, source;
+    Integer height;
+  };
+  const std::vector<Case> cases = {{"box", p.a, p.a->myEditor, keptBox->myEditor, a->myEditor, 30},
+                                   {"link", p.l, p.l->myEditor, keptLink->myEditor, l->myEditor, 18}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ref<pPoint> stored = c.pasted->stuff->at("TEXT_MINDIM").objectAs<pPoint>();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored.get(), c.text->minDim.get());
+    EXPECT_EQ(c.text->heightMinimum(), c.height);
+    EXPECT_NE(c.text->minDim.get(), c.kept->minDim.get());
+    EXPECT_NE(c.text->minDim.get(), c.source->minDim.get());
+    c.text->setHeightMinimum(c.height + 40);
+    EXPECT_EQ(stored->y, c.height + 40);
+    EXPECT_EQ(c.kept->heightMinimum(), c.height);
+    EXPECT_EQ(c.source->heightMinimum(), c.height);
+  }
+  // The next paste again takes the heights as they were copied.
+  const Pasted next = pasteBoxesAndLink(topo, ev, clip);
+  ASSERT_TRUE(next.a && next.l);
+  EXPECT_EQ(next.a->myEditor->heightMinimum(), 30);
+  EXPECT_EQ(next.l->myEditor->heightMinimum(), 18);
+}
+
 TEST_F(DiagramLinks, ChangingPastedObjectsNeverChangesWhatTheClipboardHolds) {
   Ref<trovBox> a = box(100, 100, "A");
   Ref<trovBox> b = box(400, 200, "B");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/Dictionary.h"
 #include "platform/Object.h"
@@ -84,6 +85,45 @@ TEST(Ref, OneObjectSeenThroughAnyOfItsBasesIsEqualToItself) {
   EXPECT_FALSE(asNumbered == Ref<Named>());
   EXPECT_TRUE(Ref<Named>() == Ref<Numbered>());
   EXPECT_TRUE(Ref<Named>() == nullptr);
+}
+
+namespace {
+// An object whose Object base is virtual: no plain downcast leads back to it.
+struct Shared : virtual Object {};
+struct Joined : Shared {};
+}  // namespace
+
+// A cast answers the very object whatever base it starts from: of exactly the kind asked for, of a kind
+// derived from it, across to another base, back over a virtual base; nil for any other kind. The answer
+// shares its owner with the reference cast.
+TEST(Ref, CastFindsTheSameObjectFromAnyBaseAndNilForAnotherKind) {
+  auto card = make<Card>();
+  auto bird = make<Bird>();
+  auto joined = make<Joined>();
+  struct Case {
+    const char* name;
+    const void* got;
+    const void* want;
+  };
+  const std::vector<Case> cases = {
+      {"exact, from Object", cast<Card>(Ref<Object>(card)).get(), card.get()},
+      {"exact, from a later base", cast<Card>(Ref<Numbered>(card)).get(), card.get()},
+      {"exact, from itself", cast<Bird>(bird).get(), bird.get()},
+      {"a base of it", cast<Animal>(Ref<Object>(bird)).get(), static_cast<Animal*>(bird.get())},
+      {"across bases", cast<Named>(Ref<Numbered>(card)).get(), static_cast<Named*>(card.get())},
+      {"over a virtual base", cast<Joined>(Ref<Object>(joined)).get(), joined.get()},
+      {"another kind", cast<Bird>(Ref<Object>(card)).get(), nullptr},
+      {"a base for another kind", cast<Card>(Ref<Object>(joined)).get(), nullptr},
+      {"nil", cast<Card>(Ref<Numbered>()).get(), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.got, c.want);
+  }
+  const long before = card.shared().use_count();
+  Ref<Card> again = cast<Card>(Ref<Numbered>(card));
+  EXPECT_EQ(card.shared().use_count(), before + 1);
+  EXPECT_TRUE(again == card);
 }
 
 namespace {

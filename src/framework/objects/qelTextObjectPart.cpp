@@ -64,6 +64,8 @@ void qelTextObjectPart::ownTextUnlessStored(const Ref<ddStuff>& stuff, const Str
 
 Ref<uiTextEditor> qelTextObjectPart::clone() {
   auto copy = make<qelTextObjectPart>();
+  // The copy's least size is of the stored kind already: binding the copy stores it as it is.
+  if (minDim) copy->minDim = make<pPoint>(0, 0);
   copy->becomes(selfRef(this));
   return copy;
 }
@@ -104,7 +106,10 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
   const Ref<ddID> dimProperty = stuff->propertyID(name + "_MINDIM");
   Variant storedDim = stuff->at(dimProperty);
   if (storedDim.isNil()) {
-    storedDim = make<pPoint>(minDim ? minDim->x : 0, minDim ? minDim->y : 0);
+    if (Ref<pPoint> kept = heldOnlyHereAs<pPoint>(minDim))
+      storedDim = kept;
+    else
+      storedDim = make<pPoint>(minDim ? minDim->x : 0, minDim ? minDim->y : 0);
     stuff->setAt(dimProperty, storedDim);
   }
   if (Ref<pPoint> dim = storedDim.objectAs<pPoint>()) {

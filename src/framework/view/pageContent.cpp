@@ -114,9 +114,13 @@ void pageContent::contentCloneRegister(const Ref<qelObject>& source, const Ref<q
 }
 
 Ref<qelObject> pageContent::contentCloneReplace(const Ref<qelObject>& source) {
+  return cast<qelObject>(contentCloneHeld(source));
+}
+
+Ref<Object> pageContent::contentCloneHeld(const Ref<qelObject>& source) const {
   if (!source || !contentCloning) return nullptr;
   // One search of the table: a source that was not cloned answers nil.
-  return contentCloning->Lookup(Variant(source), Variant()).objectAs<qelObject>();
+  return contentCloning->Lookup(Variant(source), Variant()).objectValue();
 }
 
 void pageContent::contentCloneUpdate() {

@@ -74,6 +74,9 @@ class pageContent : public ddSerialNoticable {
   virtual void contentClonePrepare();
   virtual void contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone);
   virtual Ref<qelObject> contentCloneReplace(const Ref<qelObject>& source);
+  // The copy registered for source as the table holds it, for a caller that tells its kind itself; nil
+  // when source was not cloned.
+  Ref<Object> contentCloneHeld(const Ref<qelObject>& source) const;
   virtual void contentCloneUpdate();
 
  protected:

@@ -236,10 +236,12 @@ class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollA
   // Adds clones of the objects to clip, each with its offset from (cx, cy).
   void clipPutClones(const Ref<bClipboard>& clip, const std::vector<Ref<qelObject>>& objs, double cx,
                      double cy);
-  // Inserts the fresh clones that clones holds, each at (ax, ay) plus its offset, as the new selection,
-  // completing the insertion record (taken before the change) under the counted description key.
-  void clipInsertClones(const Ref<uiEvent>& ev, const Ref<undoInsert>& record, const Ref<bClipboard>& clones,
-                        double ax, double ay, const String& key);
+  // Inserts the fresh clones, each at (ax, ay) plus its offset (dx[i], dy[i], 0 past their ends), as the
+  // new selection, completing the insertion record (taken before the change) under the counted
+  // description key.
+  void clipInsertClones(const Ref<uiEvent>& ev, const Ref<undoInsert>& record,
+                        const std::vector<Ref<qelObject>>& clones, const std::vector<Integer>& dx,
+                        const std::vector<Integer>& dy, double ax, double ay, const String& key);
   // The current inner page; -1 for a page without inner pages, where setting it does nothing.
   Integer currentPage() const override { return -1; }
   virtual void setCurrentPage(Integer) {}

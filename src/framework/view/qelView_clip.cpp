@@ -27,6 +27,18 @@ void endEdition(const Ref<uiEvent>& ev) {
     canvas->activateEditor(ev, nullptr, false);
 }
 
+// Each object's offset from (cx, cy) in whole units, as the clipboard keeps it; 0 for one without a place.
+void clipOffsets(const std::vector<Ref<qelObject>>& objs, double cx, double cy, std::vector<Integer>& xs,
+                 std::vector<Integer>& ys) {
+  xs.reserve(xs.size() + objs.size());
+  ys.reserve(ys.size() + objs.size());
+  for (const Ref<qelObject>& o : objs) {
+    const Ref<bPoint>& at = o->loc;
+    xs.push_back(at ? toInteger(at->x - cx) : 0);
+    ys.push_back(at ? toInteger(at->y - cy) : 0);
+  }
+}
+
 // The selected objects that may go to the clipboard, in the selection's order.
 std::vector<Ref<qelObject>> clippable(const Ref<qelList>& selection) {
   std::vector<Ref<qelObject>> out;
@@ -64,25 +76,24 @@ std::vector<Ref<qelObject>> qelView::clipClones(const std::vector<Ref<qelObject>
 void qelView::clipPutClones(const Ref<bClipboard>& clip, const std::vector<Ref<qelObject>>& objs, double cx,
                             double cy) {
   const std::vector<Ref<qelObject>> clones = clipClones(objs);
-  for (size_t i = 0; i < objs.size(); ++i) {
-    const Ref<bPoint>& at = objs[i]->loc;
-    clip->cObj.push_back(Variant(clones[i]));
-    clip->cX.push_back(at ? toInteger(at->x - cx) : 0);
-    clip->cY.push_back(at ? toInteger(at->y - cy) : 0);
-  }
+  clip->cObj.reserve(clip->cObj.size() + clones.size());
+  for (const Ref<qelObject>& c : clones) clip->cObj.push_back(Variant(c));
+  clipOffsets(objs, cx, cy, clip->cX, clip->cY);
 }
 
 void qelView::clipInsertClones(const Ref<uiEvent>& ev, const Ref<undoInsert>& record,
-                               const Ref<bClipboard>& clones, double ax, double ay, const String& key) {
+                               const std::vector<Ref<qelObject>>& clones,
+                               const std::vector<Integer>& offsetsX, const std::vector<Integer>& offsetsY,
+                               double ax, double ay, const String& key) {
   selectClear(ev);
   std::vector<Ref<qelObject>> inserted;
-  inserted.reserve(clones->cObj.size());
-  record->obj.reserve(record->obj.size() + clones->cObj.size());
-  record->pos.reserve(record->pos.size() + clones->cObj.size());
-  for (size_t i = 0; i < clones->cObj.size(); ++i) {
-    auto copy = clones->cObj[i].objectAs<qelObject>();
-    const double dx = i < clones->cX.size() ? clones->cX[i] : 0;
-    const double dy = i < clones->cY.size() ? clones->cY[i] : 0;
+  inserted.reserve(clones.size());
+  record->obj.reserve(record->obj.size() + clones.size());
+  record->pos.reserve(record->pos.size() + clones.size());
+  for (size_t i = 0; i < clones.size(); ++i) {
+    const Ref<qelObject>& copy = clones[i];
+    const double dx = i < offsetsX.size() ? offsetsX[i] : 0;
+    const double dy = i < offsetsY.size() ? offsetsY[i] : 0;
     // A clone just made is in no page and not selected yet: neither list is searched for it, so that a
     // paste costs what it pastes.
     const Integer at = contentObjectInsertNew(copy, -1);
@@ -161,20 +172,20 @@ bool qelView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
   endEdition(ev);
   Ref<undoInsert> record = insertRecord(ev, true);
   // The clipboard's objects keep their offsets; they gather round a point a third down the free area.
-  auto fresh = make<bClipboard>();
   std::vector<Ref<qelObject>> sources;
+  std::vector<Integer> offsetsX, offsetsY;
   sources.reserve(clip->cObj.size());
-  fresh->cX.reserve(clip->cObj.size());
-  fresh->cY.reserve(clip->cObj.size());
-  fresh->cObj.reserve(clip->cObj.size());
+  offsetsX.reserve(clip->cObj.size());
+  offsetsY.reserve(clip->cObj.size());
   for (size_t i = 0; i < clip->cObj.size(); ++i) {
     auto source = clip->cObj[i].objectAs<qelObject>();
     if (!source) continue;
     sources.push_back(source);
-    fresh->cX.push_back(i < clip->cX.size() ? clip->cX[i] : 0);
-    fresh->cY.push_back(i < clip->cY.size() ? clip->cY[i] : 0);
+    offsetsX.push_back(i < clip->cX.size() ? clip->cX[i] : 0);
+    offsetsY.push_back(i < clip->cY.size() ? clip->cY[i] : 0);
   }
-  for (const Ref<qelObject>& c : clipClones(sources)) fresh->cObj.push_back(Variant(c));
+  // The copies go in as they are made, without a clipboard of their own to carry them there.
+  const std::vector<Ref<qelObject>> fresh = clipClones(sources);
   const double z = ctx && ctx->z != 0 ? ctx->z : 1;
   const Integer sx = ctx ? ctx->sx : 0;
   const Integer sy = ctx ? ctx->sy : 0;
@@ -193,7 +204,7 @@ bool qelView::clipPaste(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
     ax += step;
     ay += step;
   }
-  clipInsertClones(ev, record, fresh, ax, ay, "undoObPas");
+  clipInsertClones(ev, record, fresh, offsetsX, offsetsY, ax, ay, "undoObPas");
   return true;
 }
 
@@ -203,10 +214,13 @@ bool qelView::clipDuplicate(const Ref<uiEvent>& ev) {
   const double d = copyStep / z;
   endEdition(ev);
   Ref<undoInsert> record = insertRecord(ev, true);
-  // The clones keep the places of their objects, moved down and right by a few units on the screen.
-  auto clones = make<bClipboard>();
-  clipPutClones(clones, clippable(selection), 0, 0);
-  clipInsertClones(ev, record, clones, d, d, "undoObDup");
+  // The clones keep the places of their objects (in whole units, as the clipboard keeps them), moved down
+  // and right by a few units on the screen.
+  const std::vector<Ref<qelObject>> taken = clippable(selection);
+  const std::vector<Ref<qelObject>> clones = clipClones(taken);
+  std::vector<Integer> placesX, placesY;
+  clipOffsets(taken, 0, 0, placesX, placesY);
+  clipInsertClones(ev, record, clones, placesX, placesY, d, d, "undoObDup");
   return true;
 }
 
