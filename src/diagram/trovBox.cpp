@@ -36,11 +36,6 @@ constexpr Color trovBoxHookInner{0x7777FF};
 constexpr Color trovBoxHookOuter{0xEFEFFF};
 }  // namespace
 
-Ref<pPoint> trovStoredPoint(const Ref<bPoint>& now, double x, double y) {
-  if (Ref<pPoint> kept = heldOnlyHereAs<pPoint>(now)) return kept;
-  return now ? make<pPoint>(now->x, now->y) : make<pPoint>(x, y);
-}
-
 Ref<trovBox> trovBox::create(const Ref<qelView>& view, const String& styleName) {
   auto box = make<trovBox>();
   box->Constructor(view, styleName);
@@ -96,8 +91,8 @@ void trovBox::linkStuff() {
   if (!stuff) return;
   ddStuff& record = *stuff;
   // A box made to be read has no location or name yet: a record without them gives a new box's.
-  loc = record.boundAs<pPoint>("POSITION", [&] { return trovStoredPoint(loc, 0, 0); });
-  minWH = record.boundAs<pPoint>("MINWH", [&] { return trovStoredPoint(minWH, 100, 24); });
+  loc = record.boundAs<pPoint>("POSITION", [&] { return storedPointFor(loc, 0, 0); });
+  minWH = record.boundAs<pPoint>("MINWH", [&] { return storedPointFor(minWH, 100, 24); });
 
   dataID = record.boundAs<ddArray>("SAMEWIDTHANDHEIGHT", [] { return make<ddArray>(); });
   dataID->oups = Ref<ddSerialNoticable>(selfRef(this));
@@ -129,7 +124,7 @@ void trovBox::linkStuff() {
   myEditor->recalcIntern();
 
   modeAndScale =
-      record.boundAs<pPoint>("MODEANDSCALE", [&] { return trovStoredPoint(modeAndScale, 4, 10000); });
+      record.boundAs<pPoint>("MODEANDSCALE", [&] { return storedPointFor(modeAndScale, 4, 10000); });
   boxPic->resp = selfRef(this);
   // The picture starts at (0, 0), set in place rather than through a point made for the call.
   boxPic->loc->becomes(0, 0);

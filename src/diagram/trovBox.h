@@ -10,14 +10,8 @@
 #include "store/ddArray.h"
 #include "store/pPlainString.h"
 
-class pPoint;
 class resizer;
 struct qelWindowArea;
-
-// The point a binding stores for a property whose record holds none: now itself when it is already of the
-// stored kind and nothing else holds it (a copy or a new object makes its points so), else a new stored
-// point at now's place, or at (x, y) without one.
-Ref<pPoint> trovStoredPoint(const Ref<bPoint>& now, double x, double y);
 
 // The layout's fields (bounds, outline, hooks, parts, sizes, disposition, flags) come from the part of the
 // box that its style works on.

@@ -150,7 +150,7 @@ void trovLink::linkStuff() {
   if (!stuff) return;
   ddStuff& record = *stuff;
   // A link made to be read holds none of the values below yet: a record without one gives a new link's.
-  loc = record.boundAs<pPoint>("POSITION", [&] { return trovStoredPoint(loc, 0, 0); });
+  loc = record.boundAs<pPoint>("POSITION", [&] { return storedPointFor(loc, 0, 0); });
 
   myEditor->resp = selfRef(this);
   myEditor->singleLineOnly = true;
@@ -174,7 +174,7 @@ void trovLink::linkStuff() {
   static constexpr std::string_view curves[2] = {"POSCURVE0", "POSCURVE1"};
   static constexpr double curveY[2] = {50, -50};
   auto bound = [&](std::string_view key, const Ref<bPoint>& now, double x, double y) {
-    return record.boundAs<pPoint>(key, [&] { return trovStoredPoint(now, x, y); });
+    return record.boundAs<pPoint>(key, [&] { return storedPointFor(now, x, y); });
   };
   for (size_t i = 0; i < 2; ++i) {
     pCentLoc[i] = bound(centres[i], pCentLoc[i], 0.5, 0.5);

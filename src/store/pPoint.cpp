@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Strings.h"
+#include "store/ddStuff.h"
 
 String pPoint::serializeDUMP() {
   return Str(x) + " " + Str(y);
@@ -24,4 +25,9 @@ double pPoint::bounded(double v) {
 void pPoint::serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& stream) {
   stream->WriteDouble(x);
   stream->WriteDouble(y);
+}
+
+Ref<pPoint> storedPointFor(const Ref<bPoint>& now, double x, double y) {
+  if (Ref<pPoint> kept = heldOnlyHereAs<pPoint>(now)) return kept;
+  return now ? make<pPoint>(now->x, now->y) : make<pPoint>(x, y);
 }

@@ -26,3 +26,8 @@ class pPoint : public bPoint, public ddSerializable, public ddReadChecked {
  private:
   bool whole_ = true;
 };
+
+// The point a binding stores for a property whose record holds none: now itself when it is already of the
+// stored kind and nothing else holds it (a copy or a new object makes its points so), else a new stored
+// point at now's place, or at (x, y) without one.
+Ref<pPoint> storedPointFor(const Ref<bPoint>& now, double x, double y);

@@ -106,10 +106,7 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
   const Ref<ddID> dimProperty = stuff->propertyID(name + "_MINDIM");
   Variant storedDim = stuff->at(dimProperty);
   if (storedDim.isNil()) {
-    if (Ref<pPoint> kept = heldOnlyHereAs<pPoint>(minDim))
-      storedDim = kept;
-    else
-      storedDim = make<pPoint>(minDim ? minDim->x : 0, minDim ? minDim->y : 0);
+    storedDim = storedPointFor(minDim, 0, 0);
     stuff->setAt(dimProperty, storedDim);
   }
   if (Ref<pPoint> dim = storedDim.objectAs<pPoint>()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include "canvas/btnTool.h"
 #include "canvas/uiCanvas.h"
@@ -417,16 +418,17 @@ String trovRecordView::alternateTitle() {
 
 String trovRecordView::myTitle() {
   String t = myInsideTitle();
-  if (IsNumeric(t) && !alternateTitle().empty()) t = myAlternateTitle;
+  if (IsNumeric(t))
+    if (String label = alternateTitle(); !label.empty()) t = std::move(label);
   return Trim(lowASCII::stripLowAscii(t, 4));
 }
 
 String trovRecordView::myBetterTitle() {
   String t = myInsideTitle();
-  if (IsNumeric(t))
-    t = (alternateTitle().empty() ? myUntitledPrefix
-                                  : Trim(lowASCII::stripLowAscii(myAlternateTitle, 4)) + " ") +
-        t;
+  if (IsNumeric(t)) {
+    const String label = alternateTitle();
+    t = (label.empty() ? myUntitledPrefix : Trim(lowASCII::stripLowAscii(label, 4)) + " ") + t;
+  }
   return Trim(lowASCII::stripLowAscii(t, 4));
 }
 
