@@ -149,9 +149,53 @@ void sketch(Graphics& g, bool m, const String& what, Integer w, Integer h) {
   }
 }
 
+// The diagram tools, each drawn as what it makes, in the colours of the theme's rectangle and connector:
+// "connector" two boxes with a link from one box's hook to the other's; "connectedbox" one box with a
+// link coming to its hook from outside. The two must never read as each other.
+const Color linkBlue(0x1E78C8);
+const Color boxInk(0x232629);
+const Color boxFill(0xD3D6DA);
+
+void diagramBox(Graphics& g, bool m, Integer x, Integer y, Integer w, Integer h) {
+  colour(g, m, boxFill);
+  g.FillRect(x + 1, y + 1, w - 2, h - 2);
+  colour(g, m, boxInk);
+  g.DrawRect(x, y, w, h);
+}
+
+// A link from (x1, y1) to the hook at (x2, y2): a line two wide, each hook a dot on its box's edge.
+void diagramLink(Graphics& g, bool m, Integer x1, Integer y1, Integer x2, Integer y2, bool hookAtStart) {
+  colour(g, m, linkBlue);
+  g.setPenWidth(2);
+  g.DrawLine(x1, y1, x2, y2);
+  g.setPenWidth(1);
+  if (hookAtStart) g.FillOval(x1 - 2, y1 - 2, 4, 4);
+  g.FillOval(x2 - 2, y2 - 2, 4, 4);
+}
+
+void diagramTool(Graphics& g, bool m, const String& what, Integer w, Integer h) {
+  if (what == "connector") {
+    // Two boxes, top left and bottom right; the link joins the middle of the first one's lower edge to
+    // the middle of the second one's upper edge, with a hook dot at each end.
+    const Integer bw = w * 9 / 22, bh = h * 7 / 22;
+    diagramBox(g, m, 1, 1, bw, bh);
+    diagramBox(g, m, w - 1 - bw, h - 1 - bh, bw, bh);
+    const Integer x1 = 1 + bw / 2, y1 = 1 + bh, x2 = w - 1 - bw + bw / 2, y2 = h - 1 - bh;
+    diagramLink(g, m, x1, y1, x2, y2, true);
+  } else if (what == "connectedbox") {
+    // One box, bottom right, and a link coming down to the middle of its upper edge from a free end
+    // near the top left corner.
+    const Integer bw = w * 13 / 22, bh = h * 10 / 22;
+    const Integer bx = w - 1 - bw, by = h - 1 - bh;
+    diagramBox(g, m, bx, by, bw, bh);
+    diagramLink(g, m, 2, 2, bx + bw / 2, by, false);
+  }
+}
+
 Ref<Picture> drawRecipe(const Entry& e, double ratio) {
   const Integer w = e.w, h = e.h;
   const String& a = e.arg;
+  if (e.recipe == "tool") return drawn(w, h, ratio, [&](Graphics& g, bool m) { diagramTool(g, m, a, w, h); });
   if (e.recipe == "face")
     return drawn(w, h, ratio, [&](Graphics& g, bool m) {
       const Integer r = std::min<Integer>(10, std::min(w, h) / 2);

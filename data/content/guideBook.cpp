@@ -14,9 +14,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "canvas/btnTool.h"
+#include "canvas/uiEvent.h"
+#include "canvas/uiList.h"
 #include "contentPages.h"
+#include "foundation/bGContext.h"
 #include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
+#include "graphics/bGraphics.h"
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "platform/FolderItem.h"
@@ -225,6 +230,30 @@ Layout layOut(QTextDocument& doc, const std::string& source, const std::map<std:
   return out;
 }
 
+QImage toolButtonsPicture(const std::string& codes) {
+  auto row = make<uiList>();
+  globTROV::createSharedButton(row, codes, nullptr);
+  std::vector<Ref<btnTool>> buttons;
+  for (const Ref<uiSprite>& s : row->spList)
+    if (Ref<btnTool> b = cast<btnTool>(s)) buttons.push_back(b);
+  const Integer side = 28, gap = 8, margin = 6;
+  const Integer w =
+      2 * margin + Integer(buttons.size()) * side + std::max<Integer>(0, Integer(buttons.size()) - 1) * gap;
+  const Integer h = 2 * margin + side;
+  Ref<Picture> pic = Picture::create(std::max<Integer>(w, 1), h, 32, 2.0);
+  Ref<Graphics> plain = pic->Graphics();
+  plain->setForeColor(Color(0xE9EEF4));
+  plain->FillRect(0, 0, pic->Width(), h);
+  auto g = make<bGraphics>(plain, make<bGContext>());
+  auto ev = make<uiEvent>();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    // A button stands at its centre.
+    buttons[i]->moveTo(margin + Integer(i) * (side + gap) + side / 2, margin + side / 2);
+    buttons[i]->draw(ev, g, nullptr);
+  }
+  return toImage(pic->DevicePixels());
+}
+
 namespace {
 // Pictures of the program's pages, drawn as its canvas draws them.
 std::map<std::string, QImage> drawPictures(int language) {
@@ -255,6 +284,8 @@ std::map<std::string, QImage> drawPictures(int language) {
   };
   for (const Shot& s : shots)
     if (s.view) out[s.name] = toImage(contentPages::pagePicture(doc, s.view, s.w, s.h));
+  // The diagram toolbar's own tool buttons, in its order.
+  out["diagramtools"] = toolButtonsPicture("link+ box+ linkbox+");
   contentPages::closeDocument(doc);
   // A new planner asks for the school year: the dates it proposes are taken.
   auto asking = globTROV::askDialog;

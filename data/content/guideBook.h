@@ -47,5 +47,8 @@ std::string title(const std::string& source);
 bool addOutline(const std::string& path, const std::vector<Chapter>& chapters);
 // The edition's guide written to the "pdf" folder beside the program, with pictures drawn by the program.
 bool writeGuide(int language, const std::string& sourceFolder);
+// The toolbar buttons of the codes ("link+ box+ linkbox+"), made as the program makes them and drawn at
+// rest side by side on the toolbar's ground, at twice their size.
+QImage toolButtonsPicture(const std::string& codes);
 
 }  // namespace guideBook

@@ -2,7 +2,10 @@
 // mask, and a contact sheet of all of them is written for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <set>
 
 #include "builtLibrary.h"
 #include "canvas/uiBitmapLibrary.h"
@@ -279,5 +282,138 @@ TEST_F(BuiltLibrary, HoldsEveryPictureTheProgramAsksFor) {
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const String& n) { return sameText(n, name); }))
         << "not in the manifest: " << name;
     EXPECT_TRUE(uiBitmapLibrary::getAppBmpPicture(name)) << "not in the library: " << name;
+  }
+}
+
+namespace {
+// What a tool's picture shows, read from its pixels as an eye reads it: box outlines (dark closed frames)
+// and links (blue lines, each with its two ends).
+struct Drawing {
+  struct Shape {
+    std::vector<std::pair<Integer, Integer>> pixels;
+    Integer left = 0, top = 0, right = 0, bottom = 0;
+  };
+  std::vector<Shape> boxes, links;
+};
+
+enum class Ink { none, frame, link };
+
+Drawing readDrawing(const Ref<Picture>& pic) {
+  const Integer w = pic->Width(), h = pic->Height();
+  Ref<Graphics> g = pic->Graphics();
+  Ref<Graphics> mask = pic->HasMask() ? pic->Mask()->Graphics() : nullptr;
+  std::vector<Ink> ink(size_t(w * h), Ink::none);
+  auto at = [&](Integer x, Integer y) -> Ink& { return ink[size_t(y * w + x)]; };
+  for (Integer y = 0; y < h; ++y)
+    for (Integer x = 0; x < w; ++x) {
+      if (mask && mask->Pixel(x, y).Red() > 128) continue;  // mostly see-through
+      const Color c = g->Pixel(x, y);
+      const Integer r = c.Red(), gr = c.Green(), b = c.Blue();
+      if (b - r > 60 && b > 120)
+        at(x, y) = Ink::link;
+      else if (std::max({r, gr, b}) < 100)
+        at(x, y) = Ink::frame;
+    }
+  // Shapes are the pieces of one ink that touch, corners included.
+  std::vector<bool> seen(ink.size(), false);
+  Drawing out;
+  for (Integer y0 = 0; y0 < h; ++y0)
+    for (Integer x0 = 0; x0 < w; ++x0) {
+      const Ink kind = at(x0, y0);
+      if (kind == Ink::none || seen[size_t(y0 * w + x0)]) continue;
+      Drawing::Shape s{{}, x0, y0, x0, y0};
+      std::vector<std::pair<Integer, Integer>> todo{{x0, y0}};
+      seen[size_t(y0 * w + x0)] = true;
+      while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        s.pixels.push_back({x, y});
+        s.left = std::min(s.left, x), s.right = std::max(s.right, x);
+        s.top = std::min(s.top, y), s.bottom = std::max(s.bottom, y);
+        for (Integer dy = -1; dy <= 1; ++dy)
+          for (Integer dx = -1; dx <= 1; ++dx) {
+            const Integer nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || at(nx, ny) != kind || seen[size_t(ny * w + nx)])
+              continue;
+            seen[size_t(ny * w + nx)] = true;
+            todo.push_back({nx, ny});
+          }
+      }
+      if (kind == Ink::link) {
+        out.links.push_back(s);
+        continue;
+      }
+      // A box: a frame at least 4 pixels each way whose four sides are drawn (a hook may sit on a side).
+      const Integer sw = s.right - s.left + 1, sh = s.bottom - s.top + 1;
+      if (sw < 4 || sh < 4) continue;
+      auto drawn = [&](Integer x, Integer y) { return at(x, y) != Ink::none; };
+      Integer covered = 0;
+      for (Integer x = s.left; x <= s.right; ++x) covered += drawn(x, s.top) + drawn(x, s.bottom);
+      for (Integer y = s.top; y <= s.bottom; ++y) covered += drawn(s.left, y) + drawn(s.right, y);
+      if (covered * 10 >= 2 * (sw + sh) * 9) out.boxes.push_back(s);
+    }
+  return out;
+}
+
+double distance(std::pair<Integer, Integer> a, std::pair<Integer, Integer> b) {
+  return std::hypot(double(a.first - b.first), double(a.second - b.second));
+}
+
+// The two pixels of a line that lie farthest apart: its ends.
+std::pair<std::pair<Integer, Integer>, std::pair<Integer, Integer>> endsOf(const Drawing::Shape& line) {
+  std::pair<std::pair<Integer, Integer>, std::pair<Integer, Integer>> best{line.pixels[0], line.pixels[0]};
+  for (const auto& a : line.pixels)
+    for (const auto& b : line.pixels)
+      if (distance(a, b) > distance(best.first, best.second)) best = {a, b};
+  return best;
+}
+
+double gapTo(std::pair<Integer, Integer> p, const Drawing::Shape& box) {
+  double best = 1e9;
+  for (const auto& q : box.pixels) best = std::min(best, distance(p, q));
+  return best;
+}
+}  // namespace
+
+TEST_F(BuiltLibrary, EachDiagramToolsPictureShowsWhatTheToolMakes) {
+  struct Case {
+    const char* name;
+    size_t boxes;
+    size_t links;
+    size_t boxesAtTheEnds;  // of the link: how many of its two ends rest on a box
+  };
+  const Case cases[] = {
+      {"ico ADDBOX", 1, 0, 0},
+      {"mode ADDLNK", 2, 1, 2},     // a line between two boxes' hooks
+      {"ico ADDLINKBOX", 1, 1, 1},  // one box with a link coming to it from outside
+  };
+  for (const Case& c : cases) {
+    Ref<Picture> small = uiBitmapLibrary::getAppBmpPicture(c.name);
+    ASSERT_TRUE(small && small->Dense()) << c.name;
+    for (const double ratio : {1.0, 2.0}) {
+      SCOPED_TRACE(String(c.name) + (ratio > 1 ? " at 2x" : ""));
+      const Drawing d = readDrawing(ratio > 1 ? small->Dense()->DevicePixels() : small);
+      ASSERT_EQ(d.boxes.size(), c.boxes);
+      ASSERT_EQ(d.links.size(), c.links);
+      if (c.links == 0) continue;
+      const auto [a, b] = endsOf(d.links[0]);
+      EXPECT_GE(distance(a, b), 6 * ratio) << "a line, not a dot";
+      // An end rests on a box when it lies within two pixels of its frame; each end on its own box.
+      std::set<size_t> boxesReached;
+      Integer endsOnABox = 0;
+      for (const auto& end : {a, b})
+        for (size_t i = 0; i < d.boxes.size(); ++i)
+          if (gapTo(end, d.boxes[i]) <= 2 * ratio) {
+            ++endsOnABox;
+            boxesReached.insert(i);
+            break;
+          }
+      EXPECT_EQ(size_t(endsOnABox), c.boxesAtTheEnds);
+      EXPECT_EQ(boxesReached.size(), c.boxesAtTheEnds);
+      if (c.boxesAtTheEnds == 1) {
+        // The other end stands free, away from the box.
+        EXPECT_GE(std::max(gapTo(a, d.boxes[0]), gapTo(b, d.boxes[0])), 4 * ratio);
+      }
+    }
   }
 }

@@ -17,6 +17,8 @@
 #include <set>
 
 #include "app/startUpSupport.h"
+#include "canvas/btnTool.h"
+#include "canvas/uiList.h"
 #include "content/contentPages.h"
 #include "content/guideBook.h"
 #include "foundation/filePDF.h"
@@ -605,6 +607,52 @@ TEST_P(BothEditions, NoPageOfTheGuideHoldsOnlyTheLastLinesOfTheOnesBefore) {
   }
   for (size_t page = 0; page < lines.size(); ++page)
     EXPECT_GE(lines[page], 3) << "page " << page + 1 << ":\n" << shown[page];
+}
+
+TEST_P(BothEditions, TheGuideShowsTheDiagramToolbarsOwnButtonsAndNamesEachByItsTipInTheirOrder) {
+  startIn(GetParam());
+  auto row = make<uiList>();
+  globTROV::createSharedButton(row, "link+ box+ linkbox+", nullptr);
+  std::vector<Ref<btnTool>> buttons;
+  for (const Ref<uiSprite>& sp : row->spList)
+    if (Ref<btnTool> b = cast<btnTool>(sp)) buttons.push_back(b);
+  ASSERT_EQ(buttons.size(), 3u);
+  const String source = testSupport::readBytes(
+      make<FolderItem>(String(ZIB_GUIDE_SOURCES) + "/" + guideBook::sourceName(int(language))));
+  // In the diagrams' chapter, the picture of the buttons, then each tool by the name its tip gives, in
+  // the toolbar's order.
+  const size_t chapter = source.find(language == 1 ? "# Les diagrammes" : "# Diagrams");
+  ASSERT_NE(chapter, String::npos);
+  const size_t next = source.find("\n# ", chapter + 1);
+  size_t at = source.find("[picture diagramtools ", chapter);
+  ASSERT_LT(at, next);
+  for (const Ref<btnTool>& b : buttons) {
+    const size_t named = source.find("- *" + b->rollOverText + "*", at);
+    EXPECT_LT(named, next) << b->rollOverText;
+    if (named < next) at = named;
+  }
+  // The picture holds one button a tool, side by side, each showing its own picture.
+  const QImage picture = guideBook::toolButtonsPicture("link+ box+ linkbox+");
+  ASSERT_FALSE(picture.isNull());
+  if (const char* look = std::getenv("ZIB_LOOK_DIR"); look && *look)
+    picture.save(QString(look) +
+                 (language == 1 ? "/guide-diagram-tools-fr.png" : "/guide-diagram-tools-en.png"));
+  const int cell = picture.height();
+  std::vector<QImage> shown;
+  for (int i = 0; i < 3; ++i) {
+    // Each button's square, at twice the size: 12 pixels of margin, 56 of button, 16 between buttons.
+    const QImage square = picture.copy(12 + i * 72, 12, 56, 56);
+    shown.push_back(square);
+    // The tool's picture is drawn on the toolbar's ground, inside the button's square.
+    int drawn = 0;
+    for (int y = 0; y < square.height(); ++y)
+      for (int x = 0; x < square.width(); ++x) drawn += square.pixel(x, y) != picture.pixel(0, 0);
+    EXPECT_GT(drawn, 200) << i;
+  }
+  EXPECT_EQ(cell, 80);
+  EXPECT_NE(shown[0], shown[1]);
+  EXPECT_NE(shown[1], shown[2]);
+  EXPECT_NE(shown[0], shown[2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BothEditions, ::testing::Values(Integer(0), Integer(1)),

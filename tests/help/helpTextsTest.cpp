@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "help/globBulle.h"
@@ -136,6 +137,50 @@ TEST(ShippedHelp, EveryCodeTheProgramAsksForHasATitledPageOfAdviceInBothEditions
           << file << " " << code << ": the title of another page, " << title->tString[0]->tData();
       EXPECT_EQ(title->tString[0]->tData().find(code), String::npos) << file << " " << code;
       EXPECT_GE(plainTextOf(page).size(), 80u) << file << " " << code << ": " << plainTextOf(page);
+    }
+  }
+}
+
+TEST(ShippedHelp, AKnowledgeBaseIsSaidToBeMadeOnThePlannerNeverByNewDocument) {
+  HelpLibrary lib(300);
+  // The new-document dialog offers a blank document or a project template; a knowledge base is made on
+  // the planner, from its subjects button.
+  struct Case {
+    const char* file;
+    const char* newDocument;
+    const char* knowledgeBase;
+    const char* subjectsButton;
+  };
+  const Case cases[] = {
+      {"help_zqlc.u8", "file > new document", "knowledge base", "Work in..."},
+      {"aide_zqla.u8", "fichier > nouveau document", "base de connaissances", "Travailler en..."},
+  };
+  auto lower = [](String t) {
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return t;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    globBulle::bullePages->pageDict->Clear();
+    globBulle::decodeFromBigTxt(shippedHelp(c.file));
+    for (Integer i = 0; i < globBulle::bullePages->count(); ++i) {
+      auto page = globBulle::bullePages->pageGet(globBulle::bullePages->pageGetNo(i));
+      ASSERT_TRUE(page && page->txtPres);
+      for (const auto& p : page->txtPres->chops) {
+        String paragraph;
+        for (const auto& run : p->tString) paragraph += run->tData();
+        // Sentence by sentence: none says the new document makes a knowledge base.
+        for (const String& sentence : Split(lower(paragraph), ". ")) {
+          if (sentence.find(c.newDocument) == String::npos) continue;
+          EXPECT_EQ(sentence.find(c.knowledgeBase), String::npos) << page->pageCode << ": " << sentence;
+        }
+      }
+    }
+    // The knowledge-base page, and the page of documents that names the new document, say where.
+    for (const char* code : {"PI-2", "I0-6"}) {
+      auto page = globBulle::bullePages->pageGet(code);
+      ASSERT_TRUE(page && page->txtPres) << code;
+      EXPECT_NE(plainTextOf(page).find(c.subjectsButton), String::npos) << code << ": " << plainTextOf(page);
     }
   }
 }
