@@ -19,6 +19,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -154,9 +155,17 @@ double dragBenchPeer(int n, int selected) {
   return total / dragBenchSteps;
 }
 
+// DRAG_BENCH_ONLY=alone or redraw runs that step of the one box alone, without its peer, for a profiler
+// (with DRAG_BENCH_PAGES=10000, at that size alone).
 void dragBenchRun(int n, std::vector<double>& stepsAt100) {
   dragBenchPage p;
   dragBenchFill(p, n);
+  if (const char* only = std::getenv("DRAG_BENCH_ONLY")) {
+    const double step = dragBenchOurs(p, 1, std::string(only) == "redraw");
+    bench::row(std::string("drag step, ") + only + ": 1 box, 10 links", std::to_string(n), step,
+               "the 16 ms frame", 0.016);
+    return;
+  }
   const std::string size = std::to_string(n) + " + " + std::to_string(n);
   const double frame = 0.016;
   struct Case {
@@ -188,7 +197,9 @@ void runDiagramDrag() {
   bSerialFactory::create();
   globElastikers::initGlobElastickers();
   std::vector<double> stepsAt100;
-  for (int n : bench::sizes({100, 1000, 10000})) dragBenchRun(n, stepsAt100);
+  const char* only = std::getenv("DRAG_BENCH_PAGES");
+  for (int n : bench::sizes({100, 1000, 10000}))
+    if (!only || std::atoi(only) == n) dragBenchRun(n, stepsAt100);
 }
 
 bench::Group diagramDragGroup("diagramDrag", runDiagramDrag);
