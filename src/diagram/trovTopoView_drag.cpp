@@ -99,25 +99,33 @@ std::shared_ptr<trovTopoView::dragReach> trovTopoView::dragReachNow(std::vector<
   auto reach = std::make_shared<dragReach>();
   const std::vector<Ref<uiSprite>>& objects = content()->spList;
   for (size_t i = 0; i < objects.size(); ++i) {
-    // Told from the boxes by its kind alone: the walk meets every object of the page.
-    Ref<trovLink> link = kindCast<trovLink>(objects[i]);
+    // Told from the boxes by its kind alone, and held only when it is kept: the walk meets every object
+    // of the page.
+    trovLink* link = kindCast<trovLink>(objects[i].get());
     if (!link) continue;
-    if (link->footFlewOverByBox[0] || link->footFlewOverByBox[1]) reach->proposing.push_back(link);
+    auto held = [&] { return Ref<trovLink>(std::static_pointer_cast<trovLink>(objects[i].shared())); };
+    if (link->footFlewOverByBox[0] || link->footFlewOverByBox[1]) reach->proposing.push_back(held());
     const bool free[2] = {!link->linkedObjectRef[0], !link->linkedObjectRef[1]};
+    if (!free[0] && !free[1]) {
+      if (!link->flyAround && (link->linkedObjectRef[0]->flyAround || link->linkedObjectRef[1]->flyAround))
+        reach->followers.push_back(held());
+      continue;
+    }
+    const Ref<trovLink> kept = held();
     if (freeEnds)
       for (Integer end = 0; end < 2; ++end)
-        if (free[end]) freeEnds->push_back(endStateOf(link, end));
+        if (free[end]) freeEnds->push_back(endStateOf(kept, end));
     if (link->flyAround) {
-      if (free[0] || free[1]) reach->flyingFree.push_back({link, i});
+      reach->flyingFree.push_back({kept, i});
       continue;
     }
     if ((!free[0] && link->linkedObjectRef[0]->flyAround) ||
         (!free[1] && link->linkedObjectRef[1]->flyAround))
-      reach->followers.push_back(link);
+      reach->followers.push_back(kept);
     for (size_t end = 0; end < 2; ++end)
       if (free[end]) {
         reach->stillAt.add(link->foot[end]->loc->x, link->foot[end]->loc->y, reach->stillEnds.size());
-        reach->stillEnds.push_back({link, i});
+        reach->stillEnds.push_back({kept, i});
       }
   }
   return reach;
