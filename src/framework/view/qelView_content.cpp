@@ -7,6 +7,7 @@
 #include "canvas/uiEvent.h"
 #include "editing/uiEditor.h"
 #include "foundation/generalUtils.h"
+#include "foundation/kindCast.h"
 #include "foundation/trace.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/qelListIndex.h"
@@ -127,8 +128,10 @@ void qelView::selectTake(const Ref<qelObject>& r, bool held) {
 }
 
 void qelView::selectAddAlone(const Ref<qelObject>& obj) {
-  for (Integer i = 0; i <= content()->uBound(); ++i) {
-    if (Ref<qelObject> o = content()->getObj(i)) o->setSelected(false);
+  // Every object of the page is deselected; one that is not selected has nothing to give up, and the walk
+  // meets every object without holding it.
+  for (const Ref<uiSprite>& s : content()->spList) {
+    if (qelObject* o = kindCast<qelObject>(s.get()); o && o->isSelected) o->setSelected(false);
     Wait::backgroundYield();
   }
   Ref<qelObject> r = respConcerned(obj);
