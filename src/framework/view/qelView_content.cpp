@@ -128,9 +128,10 @@ void qelView::selectTake(const Ref<qelObject>& r, bool held) {
 }
 
 void qelView::selectAddAlone(const Ref<qelObject>& obj) {
-  // Every object of the page is deselected; one that is not selected has nothing to give up, and the walk
-  // meets every object without holding it.
-  for (const Ref<uiSprite>& s : content()->spList) {
+  // Every selected object gives up its selection. An object is selected only through the selection, which
+  // it leaves only deselected: the selection's objects are all there are to ask, however large the page.
+  const std::vector<Ref<uiSprite>> selected = selection->spList;
+  for (const Ref<uiSprite>& s : selected) {
     if (qelObject* o = kindCast<qelObject>(s.get()); o && o->isSelected) o->setSelected(false);
     Wait::backgroundYield();
   }
