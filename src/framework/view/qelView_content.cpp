@@ -31,6 +31,8 @@ Integer lastIndexOf(const Ref<qelList>& list, const qelObject* obj) {
 
 // Whether every object is a page object that the list does not hold, and none comes twice.
 bool noneHeld(const Ref<qelList>& list, const std::vector<Ref<qelObject>>& objs) {
+  // One object is looked for in the list as it stands, without an index of the list made for it.
+  if (objs.size() == 1) return objs[0] && lastIndexOf(list, objs[0].get()) < 0;
   qelListIndex seen(list->spList);
   for (const Ref<qelObject>& o : objs)
     if (!o || !seen.add(o.get(), 0)) return false;
