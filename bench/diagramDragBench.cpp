@@ -1,8 +1,9 @@
 // Dragging on a diagram page of n boxes and n links for n = 100, 1,000 and 10,000, each drag over 30
 // steps of the select tool with the redraw of a 1920 x 1080 window after each: one box that ten links
-// join, and 100 selected boxes. Every step lays out again each link that is not dragged and tests each
-// one against the leading box, so the steps alone are timed too, to show that they grow with the page and
-// no faster (beside the same at 100); the step with its redraw stands beside the 16 ms frame. The peer of
+// join, and 100 selected boxes. A step re-places the links of the dragged boxes and looks only at the
+// free link ends near the leading box, while the drag's begin gathers the page's snap guides and free
+// ends: the steps alone are timed with and without their share of the begin and drop, beside the same
+// at 100, so that their growth shows; the step with its redraw stands beside the 16 ms frame. The peer of
 // the step with its redraw does the same work with a QGraphicsScene of the same boxes, texts, lines and
 // heads: moving the dragged rectangles, setting the lines and heads of the boxes that moved, and rendering
 // the window antialiased.
@@ -19,6 +20,9 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -69,8 +73,12 @@ void dragBenchFill(dragBenchPage& p, int n) {
 }
 
 // One step's time: the drag of the selection led by the first selected box, each step followed by the
-// redraw when asked.
-double dragBenchOurs(dragBenchPage& p, int selected, bool redraw) {
+// redraw when asked. The whole drag counts, its begin and drop shared among its steps; the steps alone,
+// what the pupil waits for at each move, are timed too, and the begin and drop of one drag.
+struct dragBenchTimes {
+  double perStep = 0, stepsOnly = 0, beginAndDrop = 0;
+};
+dragBenchTimes dragBenchOurs(dragBenchPage& p, int selected, bool redraw) {
   auto canvas = make<uiCanvas>();
   canvas->theWorld = p.page;
   auto ev = make<uiEvent>(canvas);
@@ -83,23 +91,31 @@ double dragBenchOurs(dragBenchPage& p, int selected, bool redraw) {
   Ref<trovBox> leader = p.boxes[0];
   tool->pickObj = leader;
   auto from = make<bPoint>(leader->loc->x, leader->loc->y);
-  const double total = bench::seconds(
-      [&] {
-        p.page->toolSelectDragBegin(ev, leader);
-        for (int s = 1; s <= dragBenchSteps; ++s) {
-          const double dx = 7.0 * s, dy = 3.0 * s;
-          p.page->toolSelectDragDuring(ev, from, make<bPoint>(from->x + dx, from->y + dy), dx, dy, leader);
-          if (redraw) {
-            // On a window cleared first, as the canvas clears it before each frame.
-            g->clearAll();
-            p.page->drawVisible(ev, g, nullptr);
-          }
-        }
-        p.page->toolSelectDragEnd(ev);
-      },
-      3);
+  using clock = std::chrono::steady_clock;
+  auto secs = [](clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  dragBenchTimes best{1e300, 1e300, 1e300};
+  for (int run = 0; run < (bench::smoke() ? 1 : 3); ++run) {
+    const auto start = clock::now();
+    p.page->toolSelectDragBegin(ev, leader);
+    const auto begun = clock::now();
+    for (int s = 1; s <= dragBenchSteps; ++s) {
+      const double dx = 7.0 * s, dy = 3.0 * s;
+      p.page->toolSelectDragDuring(ev, from, make<bPoint>(from->x + dx, from->y + dy), dx, dy, leader);
+      if (redraw) {
+        // On a window cleared first, as the canvas clears it before each frame.
+        g->clearAll();
+        p.page->drawVisible(ev, g, nullptr);
+      }
+    }
+    const auto stepped = clock::now();
+    p.page->toolSelectDragEnd(ev);
+    const auto dropped = clock::now();
+    best.perStep = std::min(best.perStep, secs(dropped - start) / dragBenchSteps);
+    best.stepsOnly = std::min(best.stepsOnly, secs(stepped - begun) / dragBenchSteps);
+    best.beginAndDrop = std::min(best.beginAndDrop, secs(begun - start) + secs(dropped - stepped));
+  }
   tool->pickObj = nullptr;
-  return total / dragBenchSteps;
+  return best;
 }
 
 // The peer: a QGraphicsScene of the same boxes (a rectangle with its text) and lines with their heads;
@@ -154,9 +170,17 @@ double dragBenchPeer(int n, int selected) {
   return total / dragBenchSteps;
 }
 
+// DRAG_BENCH_ONLY=alone or redraw runs that step of the one box alone, without its peer, for a profiler
+// (with DRAG_BENCH_PAGES=10000, at that size alone).
 void dragBenchRun(int n, std::vector<double>& stepsAt100) {
   dragBenchPage p;
   dragBenchFill(p, n);
+  if (const char* only = std::getenv("DRAG_BENCH_ONLY")) {
+    const double step = dragBenchOurs(p, 1, std::string(only) == "redraw").perStep;
+    bench::row(std::string("drag step, ") + only + ": 1 box, 10 links", std::to_string(n), step,
+               "the 16 ms frame", 0.016);
+    return;
+  }
   const std::string size = std::to_string(n) + " + " + std::to_string(n);
   const double frame = 0.016;
   struct Case {
@@ -166,20 +190,27 @@ void dragBenchRun(int n, std::vector<double>& stepsAt100) {
   size_t k = 0;
   for (const Case& c : {Case{"1 box, 10 links", 1}, Case{"100 boxes", 100}}) {
     const std::string name = c.name;
-    const double withRedraw = dragBenchOurs(p, c.selected, true);
-    const double alone = dragBenchOurs(p, c.selected, false);
+    const dragBenchTimes withRedraw = dragBenchOurs(p, c.selected, true);
+    const dragBenchTimes alone = dragBenchOurs(p, c.selected, false);
     // The step alone has no peer doing its work: at 100 it stands beside the frame, above beside itself
-    // at 100, so that its growth shows.
+    // at 100, so that its growth shows; so do the steps without their drag's begin and drop.
     if (stepsAt100.size() <= k) {
-      stepsAt100.push_back(alone);
-      bench::row("budget: drag step alone: " + name, size, alone, "the 16 ms frame", frame);
+      stepsAt100.push_back(alone.perStep);
+      stepsAt100.push_back(alone.stepsOnly);
+      bench::row("budget: drag step alone: " + name, size, alone.perStep, "the 16 ms frame", frame);
+      bench::row("budget: drag step alone, steps only: " + name, size, alone.stepsOnly, "the 16 ms frame",
+                 frame);
     } else {
-      bench::row("budget: drag step alone: " + name, size, alone, "the same at 100 + 100", stepsAt100[k]);
+      bench::row("budget: drag step alone: " + name, size, alone.perStep, "the same at 100 + 100",
+                 stepsAt100[k]);
+      bench::row("budget: drag step alone, steps only: " + name, size, alone.stepsOnly,
+                 "the same at 100 + 100", stepsAt100[k + 1]);
     }
-    ++k;
-    bench::row("drag step + redraw: " + name, size, withRedraw, "QGraphicsScene, same items",
+    k += 2;
+    bench::row("budget: drag begin and drop: " + name, size, alone.beginAndDrop, "the 16 ms frame", frame);
+    bench::row("drag step + redraw: " + name, size, withRedraw.perStep, "QGraphicsScene, same items",
                dragBenchPeer(n, c.selected));
-    bench::row("budget: drag step + redraw: " + name, size, withRedraw, "the 16 ms frame", frame);
+    bench::row("budget: drag step + redraw: " + name, size, withRedraw.perStep, "the 16 ms frame", frame);
   }
 }
 
@@ -188,7 +219,9 @@ void runDiagramDrag() {
   bSerialFactory::create();
   globElastikers::initGlobElastickers();
   std::vector<double> stepsAt100;
-  for (int n : bench::sizes({100, 1000, 10000})) dragBenchRun(n, stepsAt100);
+  const char* only = std::getenv("DRAG_BENCH_PAGES");
+  for (int n : bench::sizes({100, 1000, 10000}))
+    if (!only || std::atoi(only) == n) dragBenchRun(n, stepsAt100);
 }
 
 bench::Group diagramDragGroup("diagramDrag", runDiagramDrag);

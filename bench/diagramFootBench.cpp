@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,10 @@ void runDiagramFoot() {
   bSerialFactory::create();
   globElastikers::initGlobElastickers();
   double stepAt100 = 0;
-  for (int n : bench::sizes({100, 1000, 10000})) footBenchRun(n, stepAt100);
+  // FOOT_BENCH_PAGES=10000 runs that size alone, for a profiler.
+  const char* only = std::getenv("FOOT_BENCH_PAGES");
+  for (int n : bench::sizes({100, 1000, 10000}))
+    if (!only || std::atoi(only) == n) footBenchRun(n, stepAt100);
 }
 
 bench::Group diagramFootGroup("diagramFoot", runDiagramFoot);

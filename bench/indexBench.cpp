@@ -1,7 +1,8 @@
 // An index page of 1,000 and 10,000 pages: the catalog's ordering after a title sort and after a date
 // sort beside std::stable_sort of the same keys, a redraw of the rows visible at 1920 x 1080, a click
 // on a row found through the finder picture, and 500 selected pages moved into another index and back
-// with the move's undo.
+// with the move's undo. Then pages added one at a time by the index's add command, in a document window:
+// one add at each size beside its 5 ms, and 2,000 adds in a row to an empty index.
 #include <algorithm>
 #include <cstdlib>
 #include <random>
@@ -30,9 +31,12 @@
 #include "store/pPlainString.h"
 #include "study/cards/cardPages.h"
 #include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovView.h"
 #include "study/pages/trovViewObject.h"
+#include "studyTreeBenchSupport.h"
+#include "windowBenchSupport.h"
 
 namespace {
 // Built without ordering the catalog after each insertion; ordered once the pages are in.
@@ -126,6 +130,41 @@ void moveBench(int pages, const std::string& size) {
   window->CloseForQuit();
 }
 
+// A study document whose one index holds that many pages, shown in a window: `adds` diagram pages added
+// by the index's add command, each opened as the menu opens it. The time is per add.
+double addBench(int pages, int adds, int runs) {
+  auto d = trovDocument::createNew(1, nullptr, String(), String(), false);
+  Ref<trovGroupView> index = bench::fillStudyTree(d->AllGroupView, pages, 1)[0];
+  bench::documentWindow w = bench::openDocumentWindow(d, 1920, 1080, true);
+  auto ev = make<uiEvent>(w.canvas);
+  const Integer before = index->content()->uBound();
+  const double total = bench::seconds(
+      [&] {
+        for (int k = 0; k < adds; ++k) index->actionViewAdd(ev, "dlDG", true);
+      },
+      runs);
+  if (index->content()->uBound() != before + Integer(adds) * runs)
+    bench::fail("index: a page added was not listed");
+  d->hasChanged = false;
+  w.canvas->theWorld = nullptr;
+  w.canvas->cleanUpAfterClose();
+  w.window->CloseForQuit();
+  return total / adds;
+}
+
+void addRows() {
+  bench::initStudyLayer();
+  const char* only = std::getenv("INDEX_PAGES");
+  for (int pages : bench::sizes({1000, 10000})) {
+    if (only && std::atoi(only) != pages) continue;
+    bench::row("index: add a page by its add command", std::to_string(pages) + " pages",
+               addBench(pages, 10, 3), "5 ms", 0.005);
+  }
+  if (!only && !bench::smoke())
+    bench::row("index: 2,000 pages added in a row", "0 to 2000 pages", 2000 * addBench(0, 2000, 1),
+               "12 s at 60 s per 10,000", 12.0);
+}
+
 void indexBenchRun() {
   bSerialFactory::create();
   globTROV::initTROVtranslationDict();
@@ -134,8 +173,10 @@ void indexBenchRun() {
   cardPages::wire();
   // INDEX_PAGES=1000 in the environment runs that size alone, for a profiler.
   const char* only = std::getenv("INDEX_PAGES");
+  // INDEX_BENCH_ONLY=add runs the adds alone.
+  const char* alone = std::getenv("INDEX_BENCH_ONLY");
   for (int pages : bench::sizes({1000, 10000})) {
-    if (only && std::atoi(only) != pages) continue;
+    if ((only && std::atoi(only) != pages) || alone) continue;
     const std::string size = std::to_string(pages) + " pages";
     Ref<quietIndex> index = makeIndex(pages);
 
@@ -208,6 +249,7 @@ void indexBenchRun() {
                click, "one pixel read", pixel);
     moveBench(pages, size);
   }
+  addRows();
 }
 
 bench::Group indexBenchGroup("index", indexBenchRun);

@@ -175,6 +175,14 @@ class trovTopoView : public trovView, public propABLE {
   };
   static linkEndState endStateOf(const Ref<trovLink>& link, Integer end);
   static void endStatePut(const linkEndState& s);
+  // What a drag of the selection reaches among the links, found in one walk of the page as it begins, so
+  // that its steps and its drop look only at these (trovTopoView_drag.cpp).
+  struct dragReach;
+  std::shared_ptr<dragReach> dragReach_;
+  // Also notes each free end in freeEnds, when given.
+  std::shared_ptr<dragReach> dragReachNow(std::vector<linkEndState>* freeEnds = nullptr);
+  // The drag's own while it lasts, else one made now.
+  std::shared_ptr<dragReach> dragReachOfDrag();
   // The link ends each drag record gives back, with the record they belong to.
   std::vector<std::pair<WeakRef<undoDrag>, std::vector<linkEndState>>> dragLinkEnds_;
   // The link ends that came free when their box left the page, by box, as they were attached.

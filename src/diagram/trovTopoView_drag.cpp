@@ -17,6 +17,8 @@
 #include "diagram/trovTopoView.h"
 #include "foundation/bPoint.h"
 #include "foundation/bRect.h"
+#include "foundation/kindCast.h"
+#include "foundation/pointBuckets.h"
 #include "framework/objects/qelList.h"
 #include "framework/undo/undoDrag.h"
 #include "graphics/bGraphics.h"
@@ -56,6 +58,83 @@ void trovTopoView::toolSelectDragAddObject(const Ref<uiEvent>& ev, const Ref<qel
     if (link->linkedObjectRef[e]) trovView::toolSelectDragAddObject(ev, link->linkedObjectRef[e]);
 }
 
+// The links a drag reaches. Every link that is not dragged and hangs on no dragged box stays as it is
+// through the drag, its free ends too: the steps leave it alone, and its free ends are looked up by place.
+struct trovTopoView::dragReach {
+  struct link {
+    Ref<trovLink> link;
+    // Its place in the content as the drag began: the drop takes ends in content order.
+    size_t at = 0;
+  };
+  // The links not dragged that hang on a dragged box: they follow it at each step.
+  std::vector<Ref<trovLink>> followers;
+  // The dragged links with a free end, which moves with the drag.
+  std::vector<link> flyingFree;
+  // The other links with a free end, each end's place in stillAt by its number in stillEnds.
+  std::vector<link> stillEnds;
+  pointBuckets stillAt;
+  // The links whose proposal flags may be set.
+  std::vector<Ref<trovLink>> proposing;
+  // The links of the lists above whose free end lies inside the box's bounds, each once, in content order.
+  std::vector<Ref<trovLink>> freeEndsUnder(const Ref<trovBox>& box) const {
+    std::vector<link> found;
+    if (Ref<bRect> b = box ? box->getBounds() : nullptr; b && !b->undefined()) {
+      const double x0 = b->x(), x1 = b->x() + b->w(), y0 = b->y(), y1 = b->y() + b->h();
+      for (size_t tag :
+           stillAt.inside(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)))
+        if (found.empty() || found.back().link != stillEnds[tag].link) found.push_back(stillEnds[tag]);
+    }
+    const size_t still = found.size();
+    found.insert(found.end(), flyingFree.begin(), flyingFree.end());
+    std::inplace_merge(found.begin(), found.begin() + std::ptrdiff_t(still), found.end(),
+                       [](const link& a, const link& b) { return a.at < b.at; });
+    std::vector<Ref<trovLink>> links;
+    links.reserve(found.size());
+    for (const link& l : found) links.push_back(l.link);
+    return links;
+  }
+};
+
+std::shared_ptr<trovTopoView::dragReach> trovTopoView::dragReachNow(std::vector<linkEndState>* freeEnds) {
+  auto reach = std::make_shared<dragReach>();
+  const std::vector<Ref<uiSprite>>& objects = content()->spList;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    // Told from the boxes by its kind alone, and held only when it is kept: the walk meets every object
+    // of the page.
+    trovLink* link = kindCast<trovLink>(objects[i].get());
+    if (!link) continue;
+    auto held = [&] { return Ref<trovLink>(std::static_pointer_cast<trovLink>(objects[i].shared())); };
+    if (link->footFlewOverByBox[0] || link->footFlewOverByBox[1]) reach->proposing.push_back(held());
+    const bool free[2] = {!link->linkedObjectRef[0], !link->linkedObjectRef[1]};
+    if (!free[0] && !free[1]) {
+      if (!link->flyAround && (link->linkedObjectRef[0]->flyAround || link->linkedObjectRef[1]->flyAround))
+        reach->followers.push_back(held());
+      continue;
+    }
+    const Ref<trovLink> kept = held();
+    if (freeEnds)
+      for (Integer end = 0; end < 2; ++end)
+        if (free[end]) freeEnds->push_back(endStateOf(kept, end));
+    if (link->flyAround) {
+      reach->flyingFree.push_back({kept, i});
+      continue;
+    }
+    if ((!free[0] && link->linkedObjectRef[0]->flyAround) ||
+        (!free[1] && link->linkedObjectRef[1]->flyAround))
+      reach->followers.push_back(kept);
+    for (size_t end = 0; end < 2; ++end)
+      if (free[end]) {
+        reach->stillAt.add(link->foot[end]->loc->x, link->foot[end]->loc->y, reach->stillEnds.size());
+        reach->stillEnds.push_back({kept, i});
+      }
+  }
+  return reach;
+}
+
+std::shared_ptr<trovTopoView::dragReach> trovTopoView::dragReachOfDrag() {
+  return dragReach_ ? dragReach_ : dragReachNow();
+}
+
 void trovTopoView::toolSelectDragDuring(const Ref<uiEvent>& ev, const Ref<bPoint>& start,
                                         const Ref<bPoint>& current, double dx, double dy,
                                         const Ref<qelObject>& grabbed) {
@@ -63,26 +142,26 @@ void trovTopoView::toolSelectDragDuring(const Ref<uiEvent>& ev, const Ref<bPoint
   if (!std::isfinite(dx) || !std::isfinite(dy)) return;
   trovView::toolSelectDragDuring(ev, start, current, dx, dy, grabbed);
   if (dragObjects->uBound() < 0) return;
-  // Every link that is not dragged is laid out again, whether or not its boxes moved: the dragged ones
-  // moved whole.
-  const std::vector<Ref<uiSprite>>& objects = content()->spList;
-  for (size_t i = 0; i < objects.size(); ++i)
-    if (auto* link = dynamic_cast<trovLink*>(objects[i].get()); link && !link->flyAround)
-      link->recalcIntern(false);
+  // The links that hang on a dragged box follow it; the dragged ones moved whole, and the others stay
+  // where they are.
+  for (const Ref<trovLink>& link : dragReachOfDrag()->followers)
+    if (!link->flyAround) link->recalcIntern(false);
   showNewLinkPossibilities(ev);
 }
 
 void trovTopoView::showNewLinkPossibilities(const Ref<uiEvent>& ev) {
   Ref<trovBox> leader = topoDragLeader(ev);
   if (!leader) return;
-  const std::vector<Ref<uiSprite>>& objects = content()->spList;
-  for (size_t i = 0; i < objects.size(); ++i) {
-    auto* link = dynamic_cast<trovLink*>(objects[i].get());
-    if (!link) continue;
+  std::shared_ptr<dragReach> reach = dragReachOfDrag();
+  for (const Ref<trovLink>& link : reach->proposing) link->footFlewOverByBox = {false, false};
+  reach->proposing.clear();
+  // Only a link with a free end under the box may propose.
+  for (const Ref<trovLink>& link : reach->freeEndsUnder(leader)) {
     // One proposal per link at most, end 0 first.
     link->footFlewOverByBox[0] = !link->linkedObjectRef[0] && topoDragCovers(leader, link->xyFoot[0]);
     link->footFlewOverByBox[1] =
         !link->footFlewOverByBox[0] && !link->linkedObjectRef[1] && topoDragCovers(leader, link->xyFoot[1]);
+    if (link->footFlewOverByBox[0] || link->footFlewOverByBox[1]) reach->proposing.push_back(link);
   }
 }
 
@@ -95,16 +174,15 @@ void trovTopoView::toolSelectDragEnd(const Ref<uiEvent>& ev) {
   for (Integer i = 0; i <= dragObjects->uBound() && !moved; ++i)
     if (Ref<qelObject> o = dragObjects->getObj(i); o && o->loc && size_t(i) < originX.size())
       moved = o->loc->x != originX[size_t(i)] || o->loc->y != originY[size_t(i)];
+  // Taken while the dragged objects are still marked as such.
+  std::shared_ptr<dragReach> reach = dragReachOfDrag();
+  dragReach_ = nullptr;
   trovView::toolSelectDragEnd(ev);
   if (!leader) return;
 
+  for (const Ref<trovLink>& link : reach->proposing) link->footFlewOverByBox = {false, false};
   std::unordered_set<const trovLink*> took[2];
-  const std::vector<Ref<uiSprite>> objects = content()->spList;
-  for (const Ref<uiSprite>& s : objects) {
-    Ref<trovLink> link = cast<trovLink>(s);
-    if (!link) continue;
-    link->footFlewOverByBox = {false, false};
-    if (!moved) continue;
+  for (const Ref<trovLink>& link : moved ? reach->freeEndsUnder(leader) : std::vector<Ref<trovLink>>()) {
     Integer end = -1;
     if (!link->linkedObjectRef[0] && topoDragCovers(leader, link->foot[0]->loc))
       end = 0;

@@ -367,15 +367,13 @@ void trovTopoView::linkEndsGiveBackTo(const std::vector<Ref<qelObject>>& inserte
 }
 
 void trovTopoView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked) {
+  dragReach_ = nullptr;
   trovView::toolSelectDragBegin(ev, picked);
   if (!cancelDrag || dragObjects->uBound() < 0) return;
   std::erase_if(dragLinkEnds_, [](const auto& entry) { return !entry.first.lock(); });
   // Only a free end can be taken by the drop of a box.
   std::vector<linkEndState> free;
-  for (const Ref<uiSprite>& s : content()->spList)
-    if (Ref<trovLink> link = cast<trovLink>(s))
-      for (Integer end = 0; end < 2; ++end)
-        if (!link->linkedObjectRef[size_t(end)]) free.push_back(endStateOf(link, end));
+  dragReach_ = dragReachNow(&free);
   if (!free.empty()) dragLinkEnds_.emplace_back(cancelDrag, std::move(free));
 }
 

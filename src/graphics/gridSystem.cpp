@@ -9,11 +9,59 @@
 #include "platform/Graphics.h"
 #include "platform/Strings.h"
 
-namespace {
-void addOnce(std::vector<double>& list, double v) {
-  if (std::find(list.begin(), list.end(), v) == list.end()) list.push_back(v);
+void gridSystem::addOnce(std::vector<double>& list, axisIndex& index, double v) {
+  // Guides set from outside (the lists are open) make the index again.
+  if (index.heldFrom != list.size()) {
+    index.held.clear();
+    for (double held : list) index.held.add(held);
+    index.heldFrom = list.size();
+  }
+  // A value that is not a number equals none, itself neither, and is added each time.
+  if (!index.held.add(v)) return;
+  list.push_back(v);
+  index.heldFrom = list.size();
+  index.sortedStale = true;
 }
-}  // namespace
+
+Integer gridSystem::nearestIn(const std::vector<double>& list, axisIndex& index, double v,
+                              double maxDistance) {
+  if (index.sortedStale || index.sortedFrom != list.size()) {
+    index.sorted.clear();
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i] == list[i]) index.sorted.emplace_back(list[i], Integer(i));
+    std::sort(index.sorted.begin(), index.sorted.end());
+    index.sortedFrom = list.size();
+    index.sortedStale = false;
+  }
+  if (v != v) return -1;
+  const auto& sorted = index.sorted;
+  // The first place of each value: an equal value first, else the nearest within the distance, the first
+  // place among those as near.
+  auto at = std::lower_bound(sorted.begin(), sorted.end(), v,
+                             [](const std::pair<double, Integer>& e, double x) { return e.first < x; });
+  if (at != sorted.end() && at->first == v) return at->second;
+  double best = 0;
+  Integer taken = -1;
+  auto consider = [&](const std::pair<double, Integer>& e) {
+    const double d = std::fabs(e.first - v);
+    if (!(d <= maxDistance)) return false;
+    if (taken < 0 || d < best || (d == best && e.second < taken)) {
+      best = d;
+      taken = e.second;
+    }
+    return true;
+  };
+  // Outward on each side for as long as the distance can still equal the best: rounding may make two
+  // values as near.
+  for (auto right = at; right != sorted.end() && consider(*right) && std::fabs(right->first - v) <= best;
+       ++right) {
+  }
+  for (auto left = at; left != sorted.begin();) {
+    --left;
+    if (!consider(*left) || std::fabs(left->first - v) > best) break;
+  }
+  return taken;
+}
 
 gridSystem::gridSystem(double snapDistance, bool colourSwitch) : snapDist(snapDistance) {
   lineColor = colourSwitch ? Color(0xEE5555) : Color(0xEEEE00);
@@ -21,21 +69,23 @@ gridSystem::gridSystem(double snapDistance, bool colourSwitch) : snapDist(snapDi
 }
 
 void gridSystem::addXY(double x, double y) {
-  addOnce(gridX, x);
-  addOnce(gridY, y);
+  addOnce(gridX, indexX_, x);
+  addOnce(gridY, indexY_, y);
 }
 
 void gridSystem::addXonly(double x) {
-  addOnce(gridX, x);
+  addOnce(gridX, indexX_, x);
 }
 
 void gridSystem::addYonly(double y) {
-  addOnce(gridY, y);
+  addOnce(gridY, indexY_, y);
 }
 
 void gridSystem::clear() {
   gridX.clear();
   gridY.clear();
+  indexX_ = axisIndex();
+  indexY_ = axisIndex();
   lastFoundX = -1;
   lastFoundY = -1;
 }
@@ -107,9 +157,32 @@ double gridSystem::adjustDelta(const std::vector<double>& moving, const std::vec
   return corrected;
 }
 
+double gridSystem::adjustDeltaIndexed(const std::vector<double>& moving, const std::vector<double>& fixed,
+                                      axisIndex& index, double delta, Integer& iMoving,
+                                      Integer& iFixed) const {
+  iMoving = -1;
+  iFixed = -1;
+  bool found = false;
+  double best = 0, corrected = delta;
+  for (size_t i = 0; i < moving.size(); ++i) {
+    double m = moving[i];
+    Integer f = nearestIn(fixed, index, m + delta, snapDist);
+    if (f < 0) continue;
+    double d = std::fabs(fixed[size_t(f)] - (m + delta));
+    if (!found || d < best) {
+      found = true;
+      best = d;
+      corrected = fixed[size_t(f)] - m;
+      iMoving = Integer(i);
+      iFixed = f;
+    }
+  }
+  return corrected;
+}
+
 double gridSystem::adjustDeltaX(const Ref<gridSystem>& moving, double dx) {
   Integer iMoving, iFixed;
-  double result = adjustDelta(moving->gridX, gridX, dx, iMoving, iFixed);
+  double result = adjustDeltaIndexed(moving->gridX, gridX, indexX_, dx, iMoving, iFixed);
   lastFoundX = iFixed;
   moving->lastFoundX = iMoving;
   return result;
@@ -117,7 +190,7 @@ double gridSystem::adjustDeltaX(const Ref<gridSystem>& moving, double dx) {
 
 double gridSystem::adjustDeltaY(const Ref<gridSystem>& moving, double dy) {
   Integer iMoving, iFixed;
-  double result = adjustDelta(moving->gridY, gridY, dy, iMoving, iFixed);
+  double result = adjustDeltaIndexed(moving->gridY, gridY, indexY_, dy, iMoving, iFixed);
   lastFoundY = iFixed;
   moving->lastFoundY = iMoving;
   return result;

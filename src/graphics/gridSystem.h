@@ -3,10 +3,12 @@
 // the edges, centres and anchors of objects. A fixed set corrects a dragged distance so that the closest
 // guide of a moving set lands exactly on one of its own, remembers which guides met, and draws them.
 
+#include <utility>
 #include <vector>
 
 #include "foundation/bPoint.h"
 #include "foundation/bRect.h"
+#include "foundation/valueSet.h"
 #include "platform/Color.h"
 
 class bGraphics;
@@ -50,4 +52,23 @@ class gridSystem : public Object {
   virtual void addXonly(double x);
   // A darker, more saturated tint of the background for both colours.
   virtual void adaptColor(Color background);
+
+ private:
+  // The guides of each axis by value, so that a page of many objects keeps each value once and finds the
+  // guide nearest to a moving one without looking at every guide. Each is made again when its guides no
+  // longer are the ones it was made from.
+  struct axisIndex {
+    valueSet held;
+    size_t heldFrom = 0;
+    // Value and place, in the order of values then places; the values that are not numbers left out.
+    std::vector<std::pair<double, Integer>> sorted;
+    size_t sortedFrom = 0;
+    bool sortedStale = true;
+  };
+  axisIndex indexX_, indexY_;
+  static void addOnce(std::vector<double>& list, axisIndex& index, double v);
+  // As findNearest over the list, through its index.
+  static Integer nearestIn(const std::vector<double>& list, axisIndex& index, double v, double maxDistance);
+  double adjustDeltaIndexed(const std::vector<double>& moving, const std::vector<double>& fixed,
+                            axisIndex& index, double delta, Integer& iMoving, Integer& iFixed) const;
 };

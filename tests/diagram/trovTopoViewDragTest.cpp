@@ -387,10 +387,14 @@ TEST_F(TopoDrag, PointerPositionsOfNoNumberOrFarAwayNeitherCrashNorHang) {
   EXPECT_DOUBLE_EQ(a->loc->x, 100);
 }
 
-TEST_F(TopoDrag, EachStepLaysOutEveryLinkOnceAndTestsEachAgainstTheLeaderOnlyWhateverTheSize) {
-  // Per step and per link, the work stays the same as the page grows tenfold: no step costs links x boxes.
-  for (int n : {10, 100}) {
-    SCOPED_TRACE(n);
+TEST_F(TopoDrag, AStepReplacesTheLinksOfTheDraggedBoxAndTestsTheFreeEndsNearItWhateverTheSize) {
+  // The work of a step is that of the dragged box, the same as the page grows: its own links re-placed
+  // once each, and only the free ends near it tested against it, while the ring still goes where it
+  // covers one.
+  struct Work {
+    int recalcs = 0, boundsAsked = 0;
+  };
+  auto stepOn = [&](int n) {
     topo->selectClear(ev);
     topo->content()->removeAll();
     auto leader = make<topoDragCountingBox>();
@@ -400,26 +404,47 @@ TEST_F(TopoDrag, EachStepLaysOutEveryLinkOnceAndTestsEachAgainstTheLeaderOnlyWha
     topo->contentObjectInsert(leader, -1);
     std::vector<Ref<trovBox>> boxes;
     for (int i = 0; i < n; ++i) boxes.push_back(box(200.0 + 150 * (i % 10), 100.0 + 100 * (i / 10)));
-    for (int i = 0; i < n; ++i) {
+    auto countingLink = [&](const Ref<trovBox>& from) {
       auto l = make<topoDragCountingLink>();
-      l->Constructor(topo, boxes[size_t(i)]->loc);
+      l->Constructor(topo, from->loc);
       topo->newIDforObject(l);
       l->automaticShortDistMode = 0;
-      // Every other link is free at one end, so that the leader has ends to test.
+      l->footAttach(0, from);
+      return l;
+    };
+    for (int i = 0; i < n; ++i) {
+      Ref<trovLink> l = countingLink(boxes[size_t(i)]);
+      // Every other link is free at one end, so that there are ends to test.
       const Ref<trovBox>& other = boxes[size_t((i * 7 + 1) % n)];
       l->foot[1]->moveTo(other->loc->x, other->loc->y + 5);
-      l->footAttach(0, boxes[size_t(i)]);
       if (i % 2) l->footAttach(1, other);
       l->recalcIntern(true);
       topo->contentObjectInsert(l, -1);
     }
+    // Three links of the leader, and a free end where the step brings it.
+    std::vector<Ref<trovLink>> own;
+    for (int i = 0; i < 3; ++i) {
+      own.push_back(countingLink(leader));
+      own.back()->footAttach(1, boxes[size_t(i)]);
+      own.back()->recalcIntern(true);
+      topo->contentObjectInsert(own.back(), -1);
+    }
+    Ref<trovLink> waiting = loose(1000, -200, 1000, -300);
     selectOnly({leader});
     dragBy(leader, {{1, 1}}, false);
     topoDragCountingLink::recalcs = 0;
     topoDragCountingBox::boundsAsked = 0;
-    dragStep(leader, 2, 3);
-    EXPECT_EQ(topoDragCountingLink::recalcs, n) << "each link that is not dragged, once";
-    EXPECT_LE(topoDragCountingBox::boundsAsked, n / 2 + 2) << "once for each free end, at most";
+    dragStep(leader, 950, -250);
+    const Work w{topoDragCountingLink::recalcs, topoDragCountingBox::boundsAsked};
+    EXPECT_TRUE(waiting->footFlewOverByBox[0]);
+    for (const Ref<trovLink>& l : own) expectOnHook(l, 0, leader);
     drop();
-  }
+    EXPECT_EQ(waiting->linkedObjectRef[0].get(), leader.get());
+    EXPECT_EQ(undoText(), "Move 1 Object(s)");
+    return w;
+  };
+  const Work small = stepOn(10), large = stepOn(200);
+  EXPECT_EQ(small.recalcs, 3) << "the leader's own links, once each";
+  EXPECT_EQ(large.recalcs, small.recalcs);
+  EXPECT_EQ(large.boundsAsked, small.boundsAsked);
 }

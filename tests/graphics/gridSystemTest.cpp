@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "editing/uiEditor.h"
 #include "graphics/gridSystem.h"
 #include "sheetSupport.h"
@@ -123,6 +126,38 @@ TEST(gridSystem, CorrectingADraggedDistance) {
   EXPECT_EQ(fixed->lastFoundY, -1);
   EXPECT_EQ(fixed->findNearestX(108), 0);
   EXPECT_EQ(fixed->findNearestY(111), -1);
+}
+
+TEST(gridSystem, ACorrectionAmongManyGuidesIsTheOneEveryGuideLookedAtGives) {
+  // Guides of a page of many objects, in the order they came, with values met twice, equal distances on
+  // both sides, guides added between corrections and set from outside: the set's own correction is the
+  // general one over its lists, guides and places alike.
+  std::mt19937 random(9);
+  std::uniform_int_distribution<int> whole(-400, 400);
+  Ref<gridSystem> fixed = make<gridSystem>(6, true);
+  Ref<gridSystem> moving = make<gridSystem>(0, false);
+  for (double v : {3.0, 11.0, 7.0, -0.0, 0.0, 5.5}) moving->addXY(v, v);
+  for (int round = 0; round < 6; ++round) {
+    for (int i = 0; i < 150; ++i) fixed->addXY(whole(random) / 2.0, whole(random));
+    if (round == 3) fixed->gridX.push_back(fixed->gridX.front());
+    for (int k = 0; k < 120; ++k) {
+      const double delta = whole(random) / 4.0;
+      SCOPED_TRACE(testing::Message() << "round " << round << " delta " << delta);
+      Integer iMoving = 0, iFixed = 0;
+      const double x = fixed->adjustDelta(moving->gridX, fixed->gridX, delta, iMoving, iFixed);
+      EXPECT_EQ(fixed->adjustDeltaX(moving, delta), x);
+      EXPECT_EQ(fixed->lastFoundX, iFixed);
+      EXPECT_EQ(moving->lastFoundX, iMoving);
+      const double y = fixed->adjustDelta(moving->gridY, fixed->gridY, delta, iMoving, iFixed);
+      EXPECT_EQ(fixed->adjustDeltaY(moving, delta), y);
+      EXPECT_EQ(fixed->lastFoundY, iFixed);
+    }
+  }
+  // Each value once, in the order it first came.
+  std::vector<double> once;
+  for (double v : fixed->gridY)
+    if (std::find(once.begin(), once.end(), v) == once.end()) once.push_back(v);
+  EXPECT_EQ(fixed->gridY, once);
 }
 
 TEST(gridSystem, DrawsTheMetGuidesAcrossTheSurface) {

@@ -7,6 +7,7 @@
 #include "canvas/uiEvent.h"
 #include "editing/uiEditor.h"
 #include "foundation/generalUtils.h"
+#include "foundation/kindCast.h"
 #include "foundation/trace.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/qelListIndex.h"
@@ -30,6 +31,8 @@ Integer lastIndexOf(const Ref<qelList>& list, const qelObject* obj) {
 
 // Whether every object is a page object that the list does not hold, and none comes twice.
 bool noneHeld(const Ref<qelList>& list, const std::vector<Ref<qelObject>>& objs) {
+  // One object is looked for in the list as it stands, without an index of the list made for it.
+  if (objs.size() == 1) return objs[0] && lastIndexOf(list, objs[0].get()) < 0;
   qelListIndex seen(list->spList);
   for (const Ref<qelObject>& o : objs)
     if (!o || !seen.add(o.get(), 0)) return false;
@@ -127,8 +130,11 @@ void qelView::selectTake(const Ref<qelObject>& r, bool held) {
 }
 
 void qelView::selectAddAlone(const Ref<qelObject>& obj) {
-  for (Integer i = 0; i <= content()->uBound(); ++i) {
-    if (Ref<qelObject> o = content()->getObj(i)) o->setSelected(false);
+  // Every selected object gives up its selection. An object is selected only through the selection, which
+  // it leaves only deselected: the selection's objects are all there are to ask, however large the page.
+  const std::vector<Ref<uiSprite>> selected = selection->spList;
+  for (const Ref<uiSprite>& s : selected) {
+    if (qelObject* o = kindCast<qelObject>(s.get()); o && o->isSelected) o->setSelected(false);
     Wait::backgroundYield();
   }
   Ref<qelObject> r = respConcerned(obj);

@@ -11,6 +11,7 @@
 #include "canvas/undoStack.h"
 #include "editing/uiEditor.h"
 #include "foundation/generalUtils.h"
+#include "foundation/kindCast.h"
 #include "foundation/trace.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/winFactory.h"
@@ -66,6 +67,12 @@ void qelView::toolForce(const Ref<uiEvent>& ev, const Ref<uiSprite>& t) {
 
 // --- Dragging the selection
 
+namespace {
+// The view whose drag is beginning: the objects joining it are given their places in the content at the
+// end, in one walk of the content for all of them.
+const qelView* beginning = nullptr;
+}  // namespace
+
 void qelView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& picked) {
   originX.clear();
   originY.clear();
@@ -76,15 +83,26 @@ void qelView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& 
   cancelDrag->snapPrepare(-1);
   pickIndex = -1;
   dragIndex_.clear();
-  for (size_t i = 0; i < content()->spList.size(); ++i)
-    dragIndex_.emplace(content()->spList[i].get(), Integer(i));
-  const std::vector<Ref<uiSprite>> chosen = selection->spList;
-  for (const Ref<uiSprite>& s : chosen) {
-    auto o = cast<qelObject>(s);
-    if (o && !o->dontDrag) toolSelectDragAddObject(ev, o);
-    Wait::backgroundYield();
+  {
+    const qelView* before = beginning;
+    beginning = this;
+    const std::vector<Ref<uiSprite>> chosen = selection->spList;
+    for (const Ref<uiSprite>& s : chosen) {
+      auto o = cast<qelObject>(s);
+      if (o && !o->dontDrag) toolSelectDragAddObject(ev, o);
+      Wait::backgroundYield();
+    }
+    beginning = before;
+    std::vector<Integer>& places = cancelDrag->pos;
+    qelListIndex joined(places.size());
+    for (size_t j = 0; j < places.size(); ++j)
+      if (places[j] < 0 && cancelDrag->obj[j]) joined.add(cancelDrag->obj[j].get(), Integer(j));
+    // The first place of each, as a search of the content finds it.
+    const std::vector<Ref<uiSprite>>& objects = content()->spList;
+    for (size_t i = 0; i < objects.size() && places.size(); ++i)
+      if (const Integer j = joined.find(objects[i].get()); j >= 0 && places[size_t(j)] < 0)
+        places[size_t(j)] = Integer(i);
   }
-  dragIndex_.clear();
   if (dragObjects->uBound() < 0) return;
   pickIndex = picked ? dragObjects->has(picked) : -1;
   cancelDrag->undoDescription = countedText("undoObDrag", dragObjects->spList.size(), "undoObj?");
@@ -110,7 +128,9 @@ void qelView::toolSelectDragAddObject(const Ref<uiEvent>&, const Ref<qelObject>&
   originY.push_back(obj->loc->y);
   obj->flyAround = true;
   Integer at = -1;
-  if (dragIndex_.empty()) {
+  if (beginning == this) {
+    // Found with the others once they have all joined.
+  } else if (dragIndex_.empty()) {
     at = content()->has(obj);
   } else if (auto found = dragIndex_.find(obj.get()); found != dragIndex_.end()) {
     at = found->second;
@@ -138,11 +158,12 @@ void qelView::toolSelectPrepareGridlock(const Ref<qelObject>& obj, Integer pick,
       shared->isActive = false;
     }
   }
-  for (Integer i = 0; i <= content()->uBound(); ++i) {
-    Ref<qelObject> o = content()->getObj(i);
+  const std::vector<Ref<uiSprite>>& objects = content()->spList;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    qelObject* o = kindCast<qelObject>(objects[i].get());
     if (o && !o->flyAround) {
       if (gather) o->addSnapPoints(shared);
-      if (o->dropAcceptable(dragObjects)) dropRecipients->addBlindly(o);
+      if (o->dropAcceptable(dragObjects)) dropRecipients->addBlindly(objects[i]);
     }
     Wait::backgroundYield();
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <numeric>
 #include <typeinfo>
 #include <utility>
@@ -137,7 +138,12 @@ Ref<qelObject> trovGroupView::newAnyObject(const Ref<pClassID>& kind) {
   return trovView::newAnyObject(kind);
 }
 
-void trovGroupView::contentPostProcessing(const std::vector<Ref<qelObject>>&, bool inserted) {
+void trovGroupView::contentPostProcessing(const std::vector<Ref<qelObject>>& objects, bool inserted) {
+  // A page added at the end of an ordered index goes to its place among pages whose keys are known.
+  if (inserted && objects.size() == 1 && catalogPlaceAdded(objects[0])) {
+    contentReplaceInGrid();
+    return;
+  }
   if (!inserted) {
     if (content()->uBound() < 0) {
       currentlyViewed = nullptr;
@@ -369,7 +375,37 @@ void orderContent(const Ref<qelList>& content, std::vector<std::pair<K, uint32_t
 Color paletteColour(Integer entry) {
   return globTROV::trovStyleIndexColors ? globTROV::trovStyleIndexColors->colour(entry) : Color(0xCCCCCC);
 }
+
+// The sort key of a page for a text column: its text folded, then as it is, which orders as compareText.
+std::pair<String, String> textKeyOf(trovViewObject& o, trovView* v, Integer column) {
+  String key;
+  if (column == 0)
+    key = o.rowGlyph();
+  else if (column == 3)
+    key = v && v->myCheck ? v->myCheck->text : String();
+  else
+    key = o.rowTitle();
+  String folded = foldCase(key);
+  return {std::move(folded), std::move(key)};
+}
+
+// The age of a page among the recent ones: the latest date first, then the page made last (the store
+// numbers its records away from zero: the page made later has the larger number).
+std::pair<double, Integer> ageOf(const trovView* v) {
+  return {dateOrder(v), v ? std::abs(v->pID()) : 0};
+}
 }  // namespace
+
+struct trovGroupView::catalogKept {
+  Integer column = 1;
+  // The content as the ordering left it, and the key of each entry: text keys, or dates for the date
+  // column.
+  std::vector<const uiSprite*> order;
+  // Each text key held apart, so that a page put in its place moves the others' keys without copying
+  // their texts.
+  std::vector<std::unique_ptr<const std::pair<String, String>>> textKeys;
+  std::vector<double> dateKeys;
+};
 
 String trovGroupView::creationKey(const Ref<trovViewObject>& o) {
   Ref<trovView> v = o ? o->cocoonedView : Ref<trovView>();
@@ -378,6 +414,7 @@ String trovGroupView::creationKey(const Ref<trovViewObject>& o) {
 }
 
 void trovGroupView::recalcCatalog() {
+  catalogKept_ = nullptr;
   if (content()->uBound() < 0) return;
   // One walk reads every page once: its age for the recent pages and its key for the order.
   const size_t count = content()->spList.size();
@@ -418,21 +455,11 @@ void trovGroupView::recalcCatalog() {
     const double date = dateOrder(v);
     const auto position = uint32_t(pages.size());
     pages.push_back(uint32_t(i));
-    // The store numbers its records away from zero: the page made later has the larger number.
-    age.emplace_back(date, v ? std::abs(v->pID()) : 0);
-    if (byDate) {
+    age.push_back(ageOf(v));
+    if (byDate)
       dateKeys.emplace_back(date, position);
-    } else {
-      String key;
-      if (indexColumnSortedWhich == 0)
-        key = o->rowGlyph();
-      else if (indexColumnSortedWhich == 3)
-        key = v && v->myCheck ? v->myCheck->text : String();
-      else
-        key = o->rowTitle();
-      String folded = foldCase(key);
-      textKeys.push_back({{std::move(folded), std::move(key)}, position});
-    }
+    else
+      textKeys.push_back({textKeyOf(*o, v, indexColumnSortedWhich), position});
     Wait::backgroundYield();
   }
   // The recent pages: the latest date first, then the page made last.
@@ -451,6 +478,63 @@ void trovGroupView::recalcCatalog() {
     orderContent(content(), dateKeys);
   else
     orderContent(content(), textKeys);
+  // The keys now stand in the order of the content.
+  auto order = std::make_shared<catalogKept>();
+  order->column = indexColumnSortedWhich;
+  order->order.reserve(count);
+  for (const Ref<uiSprite>& s : content()->spList) order->order.push_back(s.get());
+  if (byDate) {
+    order->dateKeys.reserve(count);
+    for (auto& k : dateKeys) order->dateKeys.push_back(k.first);
+  } else {
+    order->textKeys.reserve(count);
+    for (auto& k : textKeys)
+      order->textKeys.push_back(std::make_unique<const std::pair<String, String>>(std::move(k.first)));
+  }
+  catalogKept_ = std::move(order);
+}
+
+bool trovGroupView::catalogPlaceAdded(const Ref<qelObject>& added) {
+  const std::shared_ptr<catalogKept> kept = catalogKept_;
+  std::vector<Ref<uiSprite>>& list = content()->spList;
+  if (!kept || kept->column != indexColumnSortedWhich || list.size() != kept->order.size() + 1 ||
+      list.back().get() != static_cast<uiSprite*>(added.get()))
+    return false;
+  trovViewObject* o = asPageObject(list.back().get());
+  if (!o) return false;
+  // The pages before it are still those the ordering left, in its order.
+  for (size_t i = 0; i < kept->order.size(); ++i)
+    if (list[i].get() != kept->order[i]) return false;
+  trovView* v = o->cocoonedView.get();
+  // After the pages of an equal key, as the ordering leaves a page added last.
+  size_t at = 0;
+  if (kept->column == 2) {
+    const double date = dateOrder(v);
+    at =
+        size_t(std::upper_bound(kept->dateKeys.begin(), kept->dateKeys.end(), date) - kept->dateKeys.begin());
+    kept->dateKeys.insert(kept->dateKeys.begin() + std::ptrdiff_t(at), date);
+  } else {
+    auto key = std::make_unique<const std::pair<String, String>>(textKeyOf(*o, v, kept->column));
+    at = size_t(
+        std::upper_bound(kept->textKeys.begin(), kept->textKeys.end(), *key,
+                         [](const std::pair<String, String>& k, const auto& held) { return k < *held; }) -
+        kept->textKeys.begin());
+    kept->textKeys.insert(kept->textKeys.begin() + std::ptrdiff_t(at), std::move(key));
+  }
+  std::rotate(list.begin() + std::ptrdiff_t(at), list.end() - 1, list.end());
+  kept->order.insert(kept->order.begin() + std::ptrdiff_t(at), list[at].get());
+  // The recent pages: the added one among the ten there were.
+  std::vector<std::pair<std::pair<double, Integer>, Ref<trovViewObject>>> recent;
+  for (const Ref<trovViewObject>& r : tenLastViewObj)
+    if (r) recent.emplace_back(ageOf(r->cocoonedView.get()), r);
+  recent.emplace_back(ageOf(v), cast<trovViewObject>(list[at]));
+  std::stable_sort(recent.begin(), recent.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < 10; ++i) {
+    tenLastViewObj[i] = i < recent.size() ? recent[i].second : nullptr;
+    tenLastViewDate[i] = i < recent.size() ? creationKey(tenLastViewObj[i]) : String();
+  }
+  return true;
 }
 
 std::vector<Ref<trovViewObject>> trovGroupView::shownPages() {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "menus/menuPopupTriggable.h"
@@ -203,4 +204,11 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   // The chooser's answer (a kind code or a page to copy) added; anything else is traced and dropped.
   void addChosen(const Ref<uiEvent>& ev, const Variant& answer, bool activate);
   String addPageLabel(const String& kind) const;
+  // The order the last ordering of the catalog left, with each page's sort key, so that one page added at
+  // the end of the content goes to its place without every page being read again.
+  struct catalogKept;
+  std::shared_ptr<catalogKept> catalogKept_;
+  // Puts the page just added at the end into the kept order; false, with nothing changed, when the content
+  // is not the kept order with that one page after it.
+  bool catalogPlaceAdded(const Ref<qelObject>& added);
 };

@@ -53,3 +53,38 @@ TEST_F(PageGrowth, RemovingAWholePageGrowsWithThePage) {
     EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 4000, prepare));
   }
 }
+
+namespace {
+// A card that counts the changes of selection asked of it.
+class selectionCountingCard : public Card {
+ public:
+  static inline long asked = 0;
+  using Card::Card;
+  void setSelected(bool on) override {
+    ++asked;
+    Card::setSelected(on);
+  }
+};
+}  // namespace
+
+TEST_F(PageGrowth, SelectingOneObjectAloneAsksOnlyTheSelectedOnesToGiveUpWhateverThePageHolds) {
+  // Three cards selected on a page of n: each of them and the new one are asked, the rest are not, and
+  // afterwards the new one alone is selected.
+  for (int n : {50, 800}) {
+    SCOPED_TRACE(n);
+    view->selectClear(ev);
+    view->content()->removeAll();
+    std::vector<Ref<selectionCountingCard>> all;
+    for (int i = 0; i < n; ++i) {
+      all.push_back(make<selectionCountingCard>("c", 30.0 * (i % 50), 20.0 * (i / 50)));
+      view->contentObjectInsert(all.back(), -1);
+    }
+    for (int i = 0; i < 3; ++i) view->selectAdd(all[size_t(i)]);
+    selectionCountingCard::asked = 0;
+    view->selectAddAlone(all.back());
+    EXPECT_EQ(selectionCountingCard::asked, 4);
+    ASSERT_EQ(view->selection->uBound(), 0);
+    EXPECT_EQ(view->selection->getBlindly(0), Ref<uiSprite>(all.back()));
+    for (const auto& c : all) EXPECT_EQ(c->isSelected, c == all.back());
+  }
+}
