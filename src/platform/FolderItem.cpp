@@ -325,12 +325,18 @@ bool FolderItem::IsWriteable() const {
 }
 
 Integer FolderItem::WriteError() const {
-  if (!refusedForTests.empty() && (path_ == refusedForTests || path_.rfind(refusedForTests + "/", 0) == 0))
-    return refusalForTests;
-  if (Exists()) return ::access(path_.c_str(), W_OK) == 0 ? 0 : Integer(errno);
-  auto p = Parent();
-  if (!p) return ENOENT;
-  return ::access(p->AbsolutePath().c_str(), W_OK) == 0 ? 0 : Integer(errno);
+  Integer error = 0;
+  if (!refusedForTests.empty() && (path_ == refusedForTests || path_.rfind(refusedForTests + "/", 0) == 0)) {
+    error = refusalForTests;
+  } else if (Exists()) {
+    error = ::access(path_.c_str(), W_OK) == 0 ? 0 : Integer(errno);
+  } else {
+    auto p = Parent();
+    error = !p ? ENOENT : ::access(p->AbsolutePath().c_str(), W_OK) == 0 ? 0 : Integer(errno);
+  }
+  // A refusal is the item's last failure, which a box with no code of its own shows.
+  if (error != 0) lastError_ = error;
+  return error;
 }
 
 bool FolderItem::IsOwnReadOnly() const {

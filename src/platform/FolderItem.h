@@ -50,7 +50,7 @@ class FolderItem : public Object {
   bool IsWriteable() const;
   // Why the item cannot be written, 0 when it can: the system's error for the file, or for a missing file
   // its folder's (EROFS on a disk that is read-only, EACCES where permissions refuse, ENOENT where the folder
-  // is gone).
+  // is gone), which also becomes its LastErrorCode.
   Integer WriteError() const;
   // A file of the user's own whose write permission is off: the user may give it back.
   bool IsOwnReadOnly() const;

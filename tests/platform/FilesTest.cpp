@@ -260,6 +260,7 @@ TEST_F(Files, AWriteRefusalTellsItsCauseAndTheOwnersReadOnlyFile) {
   EXPECT_EQ(open->WriteError(), 0);
   EXPECT_EQ(rootItem()->Child("new.txt")->WriteError(), 0);
   EXPECT_EQ(inMissingFolder->WriteError(), ENOENT);
+  EXPECT_EQ(inMissingFolder->LastErrorCode(), ENOENT);
   EXPECT_FALSE(inMissingFolder->IsWriteable());
   // Permissions do not hold for root.
   if (::geteuid() != 0) {
