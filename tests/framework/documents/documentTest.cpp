@@ -297,16 +297,17 @@ TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_NE(dialogs->asked[0].message.find("Impossible to write file [work.vyx]"), String::npos);
 
-  // A file that is gone, or read-only (permissions do not hold for root).
+  // A file that is gone, or made read-only by its owner (permissions do not hold for root).
   struct Case {
     const char* what;
     std::function<void()> lock, unlock;
+    const char* code;
   };
   const std::vector<Case> cases = {
       {"gone", [&] { ::rename(root.c_str(), (root + ".away").c_str()); },
-       [&] { ::rename((root + ".away").c_str(), root.c_str()); }},
+       [&] { ::rename((root + ".away").c_str(), root.c_str()); }, "(ZQLA001)"},
       {"read-only", [&] { ::chmod(path("work.vyx").c_str(), 0444); },
-       [&] { ::chmod(path("work.vyx").c_str(), 0644); }},
+       [&] { ::chmod(path("work.vyx").c_str(), 0644); }, "(ZQLA004)"},
   };
   for (const Case& c : cases) {
     if (String(c.what) == "read-only" && ::geteuid() == 0) continue;
@@ -318,7 +319,7 @@ TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
     EXPECT_TRUE(d->changed());
     EXPECT_EQ(fileBytes(path("work.vyx")), old);
     ASSERT_EQ(dialogs->asked.size(), 1u);
-    EXPECT_NE(dialogs->asked[0].message.find("(ZQLA001)"), String::npos);
+    EXPECT_NE(dialogs->asked[0].message.find(c.code), String::npos);
 
     // A failed save in the save question keeps the window open.
     dialogs->asked.clear();
