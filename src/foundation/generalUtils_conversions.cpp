@@ -47,8 +47,11 @@ String fill0(Integer value, Integer width) {
 }
 
 String float2string(double value, Integer minDigits, Integer decimals) {
-  String pattern = "-" + Left("000000", minDigits - 1) + "#." + Left("######", decimals);
-  String result = Format(value, pattern);
+  // minDigits digits before the separator at least (so 0.5 reads "0.5", not ".5"), and the separator of
+  // the edition, whatever the system's settings: the French edition writes "0,5".
+  String pattern =
+      "-" + Left("000000", minDigits - 1) + (minDigits >= 1 ? "0." : "#.") + Left("######", decimals);
+  String result = Format(value, pattern, theApplicationLanguage == 1 ? "," : ".");
   if (!result.empty() && (result.back() == '.' || result.back() == ',')) result.pop_back();
   // Zero (or a value that rounds to it) has no digit in the pattern; a scale label must still read "0".
   if (result.empty() || result == "-") result = "0";

@@ -73,25 +73,37 @@ const char* const reasonFR =
 
 String folderMissing(bool english) {
   return english ? "The folder of the file no longer exists: it may have been moved, renamed or deleted."
-                 : "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé.";
+                 : "Le dossier du fichier n'existe plus\u00A0: il a pu être déplacé, renommé ou effacé.";
+}
+
+// A file refused by its permissions that its owner, the user, made read-only: not another's.
+bool ownReadOnly(const Ref<FolderItem>& file, Integer cause) {
+  return (cause == EACCES || cause == EPERM) && file && file->IsOwnReadOnly();
 }
 
 // Why a write failed, where the system told it: a full disk, a file past the size the disk or the folder
-// takes, a file or folder that is gone. Other causes, and unknown ones, keep the sentence on access and
-// owners.
+// takes, a file or folder that is gone, a disk or a file of the user's own that is read-only. Other causes,
+// and unknown ones, keep the sentence on access and owners.
 String writeFailureReason(const Ref<FolderItem>& file, Integer cause, bool english) {
+  if (ownReadOnly(file, cause))
+    return english ? "The file is read-only: you can allow changes to it in its properties."
+                   : "Le fichier est en lecture seule\u00A0: vous pouvez en permettre la modification dans "
+                     "ses propriétés.";
   switch (cause) {
+    case EROFS:
+      return english ? "The disk is read-only: nothing can be written on it."
+                     : "Le disque est en lecture seule\u00A0: rien ne peut y être écrit.";
     case ENOSPC:
     case EDQUOT:
       return english ? "The disk is full: there is no room left on it for the file."
-                     : "Le disque est plein : il n'y reste plus de place pour le fichier.";
+                     : "Le disque est plein\u00A0: il n'y reste plus de place pour le fichier.";
     case EFBIG:
       return english ? "The file is too big for this disk or folder."
                      : "Le fichier est trop gros pour ce disque ou ce dossier.";
     case ENOENT:
       if (file && file->FolderIsMissing()) return folderMissing(english);
       return english ? "The file no longer exists: it may have been moved, renamed or deleted."
-                     : "Le fichier n'existe plus : il a pu être déplacé, renommé ou effacé.";
+                     : "Le fichier n'existe plus\u00A0: il a pu être déplacé, renommé ou effacé.";
     default:
       return english ? reasonEN : reasonFR;
   }
@@ -134,6 +146,12 @@ void showFileError(const Ref<FolderItem>& file, Integer language, const String& 
   showBox(file, english, writing, reason, shown);
 }
 }  // namespace
+
+String writeRefusalCode(const Ref<FolderItem>& file, Integer cause, const String& otherwise) {
+  if (cause == EROFS) return readOnlyDiskCode;
+  if (ownReadOnly(file, cause)) return readOnlyFileCode;
+  return otherwise;
+}
 
 void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code) {
   showFileError(file, language, code, true);

@@ -283,9 +283,11 @@ Ref<BinaryStream> BinaryStream::Open(const Ref<FolderItem>& file, bool readWrite
     gLastOpenError = file->lastError_ = err;
     return nullptr;
   }
-  if (readWrite && !file->IsWriteable()) {
-    gLastOpenError = file->lastError_ = EACCES;
-    return nullptr;
+  if (readWrite) {
+    if (const Integer refused = file->WriteError()) {
+      gLastOpenError = file->lastError_ = refused;
+      return nullptr;
+    }
   }
   gLastOpenError = file->lastError_ = 0;
   file->seen_ = seen;
@@ -301,9 +303,8 @@ Ref<BinaryStream> BinaryStream::Create(const Ref<FolderItem>& file) {
     gLastOpenError = file->lastError_ = EISDIR;
     return nullptr;
   }
-  if (!file->IsWriteable()) {
-    auto folder = file->Parent();
-    gLastOpenError = file->lastError_ = folder && !folder->Exists() ? ENOENT : EACCES;
+  if (const Integer refused = file->WriteError()) {
+    gLastOpenError = file->lastError_ = refused;
     return nullptr;
   }
   gLastOpenError = file->lastError_ = 0;

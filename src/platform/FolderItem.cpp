@@ -315,10 +315,39 @@ bool FolderItem::FolderIsMissing() const {
   return ::stat(folderOf(target).c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
+namespace {
+String refusedForTests;
+Integer refusalForTests = 0;
+}  // namespace
+
 bool FolderItem::IsWriteable() const {
-  if (Exists()) return ::access(path_.c_str(), W_OK) == 0;
-  auto p = Parent();
-  return p && ::access(p->AbsolutePath().c_str(), W_OK) == 0;
+  return WriteError() == 0;
+}
+
+Integer FolderItem::WriteError() const {
+  Integer error = 0;
+  if (!refusedForTests.empty() && (path_ == refusedForTests || path_.rfind(refusedForTests + "/", 0) == 0)) {
+    error = refusalForTests;
+  } else if (Exists()) {
+    error = ::access(path_.c_str(), W_OK) == 0 ? 0 : Integer(errno);
+  } else {
+    auto p = Parent();
+    error = !p ? ENOENT : ::access(p->AbsolutePath().c_str(), W_OK) == 0 ? 0 : Integer(errno);
+  }
+  // A refusal is the item's last failure, which a box with no code of its own shows.
+  if (error != 0) lastError_ = error;
+  return error;
+}
+
+bool FolderItem::IsOwnReadOnly() const {
+  struct stat st;
+  if (::stat(path_.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) == 0;
+}
+
+void FolderItem::refuseWritesForTests(const String& folder, Integer error) {
+  refusedForTests = error != 0 ? cleanPath(folder) : String();
+  refusalForTests = error;
 }
 
 int64_t FolderItem::Length() const {

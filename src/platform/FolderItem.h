@@ -48,6 +48,15 @@ class FolderItem : public Object {
   bool FolderIsMissing() const;
   // For a missing file: whether its folder is writeable.
   bool IsWriteable() const;
+  // Why the item cannot be written, 0 when it can: the system's error for the file, or for a missing file
+  // its folder's (EROFS on a disk that is read-only, EACCES where permissions refuse, ENOENT where the folder
+  // is gone), which also becomes its LastErrorCode.
+  Integer WriteError() const;
+  // A file of the user's own whose write permission is off: the user may give it back.
+  bool IsOwnReadOnly() const;
+  // Tests: every item in the folder or under it answers this write error (EROFS as on a disk that is
+  // read-only, EACCES as permissions refuse a user other than root); "" ends it.
+  static void refuseWritesForTests(const String& folder, Integer error);
   int64_t Length() const;
   bool CreateAsFolder();
   bool Delete();

@@ -808,6 +808,10 @@ bool IsNumeric(std::string_view sv) {
 }
 
 String Format(double v, std::string_view pattern) {
+  return Format(v, pattern, QString(QLocale::system().decimalPoint()).toStdString());
+}
+
+String Format(double v, std::string_view pattern, std::string_view decimalSep) {
   // Split the pattern into the literal prefix, the number part and the literal suffix.
   size_t first = pattern.find_first_of("#0.,");
   if (first == std::string_view::npos) return String(pattern);
@@ -848,9 +852,7 @@ String Format(double v, std::string_view pattern) {
   if (ip.find_first_not_of('0') == String::npos && fp.find_first_not_of('0') == String::npos)
     negative = false;
 
-  QLocale loc = QLocale::system();
-  String decimalSep = QString(loc.decimalPoint()).toStdString();
-  String groupSep = QString(loc.groupSeparator()).toStdString();
+  String groupSep = QString(QLocale::system().groupSeparator()).toStdString();
   if (grouping && ip.size() > 3) {
     String g;
     int n = int(ip.size());

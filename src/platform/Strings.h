@@ -145,6 +145,8 @@ bool IsNumeric(std::string_view s);
 // Display formatting with a pattern ("#", "0", ".", ",", "-", "+", "%", literals), with the system's
 // decimal separator.
 String Format(double v, std::string_view pattern);
+// The same with the given decimal separator instead of the system's.
+String Format(double v, std::string_view pattern, std::string_view decimalSeparator);
 
 // Double to Integer: truncates toward zero; NaN gives 0; out-of-range values saturate.
 Integer toInteger(double v);

@@ -14,6 +14,7 @@
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
 #include "graphics/paintStyle.h"
+#include "platform/Strings.h"
 #include "scales/globScale.h"
 #include "scales/scaleEditorOrder.h"
 #include "scales/scaleValues.h"
@@ -124,6 +125,24 @@ Ref<uiEditor> trovScaleItem::hasEditor() {
 Ref<uiEditor> trovScaleItem::hasNextEditor(const Ref<uiEditor>& after, bool) {
   const Ref<uiEditor> picture = picturePart && picturePart->picture() ? Ref<uiEditor>(picturePart) : nullptr;
   return scaleEditorOrder::next({titlePart, beginPart, endPart, descriptionPart, picture}, after);
+}
+
+void trovScaleItem::focusLoosing(const Ref<uiEvent>& ev) {
+  // Told by the part before it leaves its edition.
+  lineTypingEnded_ = (titlePart && titlePart->inEdition) || (beginPart && beginPart->inEdition) ||
+                     (endPart && endPart->inEdition);
+  qelObject::focusLoosing(ev);
+}
+
+bool trovScaleItem::keyDown(const Ref<uiEvent>& ev, const String& key) {
+  const bool ended = lineTypingEnded_;
+  lineTypingEnded_ = false;
+  const Integer code = key.empty() ? 0 : Asc(key);
+  if (ended && (code == 13 || code == 10)) {
+    mustRedraw(ev, 0);
+    return true;
+  }
+  return qelObject::keyDown(ev, key);
 }
 
 void trovScaleItem::styleApply(const Ref<uiEvent>& ev, const Ref<someParams>& style) {

@@ -74,6 +74,10 @@ class trovScaleItem : public qelObject {
   using qelObject::becomes;
   void becomes(const Ref<qelObject>& other) override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;
+  void focusLoosing(const Ref<uiEvent>& ev) override;
+  // Return in a one-line part (the title, the begin, the end) ends its typing and goes no further: the page
+  // would take it to open the title again, and the next letters would go there.
+  bool keyDown(const Ref<uiEvent>& ev, const String& key) override;
   // The parts measured again after a change.
   virtual void recalcIntern();
 
@@ -98,6 +102,8 @@ class trovScaleItem : public qelObject {
   virtual void linkValueParts() {}
   Ref<pPoint> storedPlace_;
   Ref<ddID> storedZone_;
+  // A one-line part has just lost the focus: the key it hands on is the one that ended its typing.
+  bool lineTypingEnded_ = false;
 };
 
 // An item of a numerical scale: a scale item whose begin and end are numbers.

@@ -186,7 +186,7 @@ TEST_P(FileKinds, Session) {
       {"gone.vyx", s.inHome("gone.vyx"), s.say("The file no longer exists.", "Le fichier n'existe plus.")},
       {"linked.vyx", s.inHome("linked.vyx"),
        s.say("The folder of the file no longer exists: it may have been moved, renamed or deleted.",
-             "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé.")},
+             "Le dossier du fichier n'existe plus\u00A0: il a pu être déplacé, renommé ou effacé.")},
       {"v0.2.agda", s.inHome("v0.2.agda"), "\"v0.2.agda\"" + otherVersion},
       {"v0.4.agda", s.inHome("v0.4.agda"), "\"v0.4.agda\"" + otherVersion},
       {"v1.0.agda", s.inHome("v1.0.agda"), "\"v1.0.agda\"" + otherVersion},

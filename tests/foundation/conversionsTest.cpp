@@ -51,45 +51,56 @@ TEST(Conversions, FillWithZeros) {
   EXPECT_EQ(fill0(Integer(42), 0), "42");
 }
 
-TEST(Conversions, ScaleLabels) {
-  if (Format(0.5, "0.0") != "0.5") GTEST_SKIP() << "the system's decimal separator is not a full stop";
-  struct Case {
-    double value;
-    Integer minDigits;
-    Integer decimals;
-    const char* text;
-  };
-  const Case cases[] = {
-      {2.5, 1, 4, "2.5"},
-      {3, 1, 4, "3"},
-      {-1.25, 1, 4, "-1.25"},
-      {1.23456, 1, 4, "1.2346"},
-      {5, 3, 0, "005"},
-      {7, 10, 2, "0000007"},            // at most six zeros before the digit
-      {1.123456789, 1, 9, "1.123457"},  // at most six decimals
-      {123456789012345.0, 1, 4, "123456789012345"},
-      {0, 1, 4, "0"},
-      {-0.00001, 1, 4, "0"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(float2string(c.value, c.minDigits, c.decimals), c.text) << c.value << " " << c.decimals;
+namespace {
+// The scale labels of both editions: the English one with a full stop, the French one with a comma.
+struct LabelCase {
+  double value;
+  Integer minDigits;
+  Integer decimals;
+  const char* english;
+  const char* french;
+};
+const LabelCase labelCases[] = {
+    {2.5, 1, 4, "2.5", "2,5"},
+    {3, 1, 4, "3", "3"},
+    {-1.25, 1, 4, "-1.25", "-1,25"},
+    {1.23456, 1, 4, "1.2346", "1,2346"},
+    // One digit at least before the separator.
+    {0.5, 1, 4, "0.5", "0,5"},
+    {-0.5, 1, 4, "-0.5", "-0,5"},
+    {0.0625, 1, 4, "0.0625", "0,0625"},
+    {0.5, 2, 2, "00.5", "00,5"},
+    {0.5, 0, 2, ".5", ",5"},
+    {5, 3, 0, "005", "005"},
+    {7, 10, 2, "0000007", "0000007"},             // at most six zeros before the digit
+    {1.123456789, 1, 9, "1.123457", "1,123457"},  // at most six decimals
+    {123456789012345.0, 1, 4, "123456789012345", "123456789012345"},
+    {0, 1, 4, "0", "0"},
+    {-0.00001, 1, 4, "0", "0"},
+};
+
+void expectLabelsOfBothEditions() {
+  for (Integer language : {0, 1}) {
+    testSupport::Restore<Integer> edition{theApplicationLanguage, language};
+    for (const auto& c : labelCases)
+      EXPECT_EQ(float2string(c.value, c.minDigits, c.decimals), language == 0 ? c.english : c.french)
+          << c.value << " " << c.minDigits << " " << c.decimals << " in edition " << language;
+  }
+}
+}  // namespace
+
+TEST(Conversions, ScaleLabelsHaveADigitBeforeTheEditionsSeparator) {
+  expectLabelsOfBothEditions();
   // From 16 digits on, the plain conversion takes over.
   EXPECT_EQ(float2string(1234567890123456.0, 1, 4), CStr(1234567890123456.0));
   EXPECT_EQ(float2string(1e20, 1, 0), CStr(1e20));
 }
 
-// Under a French session the C library writes "3,0000"; the scale's labels must read as they do anywhere.
+// Under a French session the C library writes "3,0000"; the scale's labels still read as their edition's.
 TEST(Conversions, Float2stringUnderFrenchLocale) {
   if (!testSupport::inFrenchChild()) return testSupport::runUnderFrenchLocale();
   ASSERT_TRUE(testSupport::cLibraryIsFrench()) << "the French locale did not take";
-  struct Case {
-    double value;
-    Integer minDigits, decimals;
-    const char* text;
-  };
-  const Case cases[] = {{3, 1, 4, "3"}, {3.14159, 1, 4, "3,1416"}, {-2.5, 1, 4, "-2,5"}, {5, 3, 0, "005"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(float2string(c.value, c.minDigits, c.decimals), c.text) << c.value << " " << c.decimals;
+  expectLabelsOfBothEditions();
 }
 
 TEST(Conversions, MaxIntIsTwoToThe32) {

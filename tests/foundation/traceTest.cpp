@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -176,9 +177,13 @@ TEST_F(Trace, FileErrorBoxesCarryTheirLanguageAndCode) {
             "fichier...");
 }
 
-TEST_F(Trace, AWriteErrorNamesAFullDiskOrAFileOrFolderThatIsGone) {
+TEST_F(Trace, AWriteErrorNamesAFullOrReadOnlyDiskAReadOnlyFileOrAFileOrFolderThatIsGone) {
   ScriptedDialogs dialogs;
   auto here = rootItem()->Child("notes.vyx");
+  // The pupil's own file, made read-only.
+  auto locked = rootItem()->Child("locked.vyx");
+  testSupport::writeBytes(locked, "kept");
+  ASSERT_EQ(::chmod(locked->AbsolutePath().c_str(), 0444), 0);
   auto nowhere = rootItem()->Child("gone")->Child("notes.vyx");
   auto linked = rootItem()->Child("linked.vyx");
   ASSERT_EQ(::symlink((root + "/moved/notes.vyx").c_str(), linked->AbsolutePath().c_str()), 0);
@@ -194,23 +199,23 @@ TEST_F(Trace, AWriteErrorNamesAFullDiskOrAFileOrFolderThatIsGone) {
       // The system's error as the code.
       {[&](Integer l) { trace::msgWriteError(here, l, Str(ENOSPC)); },
        "The disk is full: there is no room left on it for the file. (" + Str(ENOSPC) + ")",
-       "Le disque est plein : il n'y reste plus de place pour le fichier. (" + Str(ENOSPC) + ")"},
+       "Le disque est plein\u00A0: il n'y reste plus de place pour le fichier. (" + Str(ENOSPC) + ")"},
       {[&](Integer l) { trace::msgWriteError(here, l, Str(EDQUOT)); },
        "The disk is full: there is no room left on it for the file. (" + Str(EDQUOT) + ")",
-       "Le disque est plein : il n'y reste plus de place pour le fichier. (" + Str(EDQUOT) + ")"},
+       "Le disque est plein\u00A0: il n'y reste plus de place pour le fichier. (" + Str(EDQUOT) + ")"},
       {[&](Integer l) { trace::msgWriteError(here, l, Str(ENOENT)); },
        "The file no longer exists: it may have been moved, renamed or deleted. (" + Str(ENOENT) + ")",
-       "Le fichier n'existe plus : il a pu être déplacé, renommé ou effacé. (" + Str(ENOENT) + ")"},
+       "Le fichier n'existe plus\u00A0: il a pu être déplacé, renommé ou effacé. (" + Str(ENOENT) + ")"},
       {[&](Integer l) { trace::msgWriteError(nowhere, l, Str(ENOENT)); },
        "The folder of the file no longer exists: it may have been moved, renamed or deleted. (" +
            Str(ENOENT) + ")",
-       "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé. (" + Str(ENOENT) +
+       "Le dossier du fichier n'existe plus\u00A0: il a pu être déplacé, renommé ou effacé. (" + Str(ENOENT) +
            ")"},
       // A link left behind when the folder it points into went.
       {[&](Integer l) { trace::msgWriteError(linked, l, Str(ENOENT)); },
        "The folder of the file no longer exists: it may have been moved, renamed or deleted. (" +
            Str(ENOENT) + ")",
-       "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé. (" + Str(ENOENT) +
+       "Le dossier du fichier n'existe plus\u00A0: il a pu être déplacé, renommé ou effacé. (" + Str(ENOENT) +
            ")"},
       // Past the size the process, the disk or the folder takes.
       {[&](Integer l) { trace::msgWriteError(here, l, Str(EFBIG)); },
@@ -219,7 +224,23 @@ TEST_F(Trace, AWriteErrorNamesAFullDiskOrAFileOrFolderThatIsGone) {
       // The program's own code, with the cause beside it.
       {[&](Integer l) { trace::msgWriteError(here, l, "ZQLA001", ENOENT); },
        "The file no longer exists: it may have been moved, renamed or deleted. (ZQLA001)",
-       "Le fichier n'existe plus : il a pu être déplacé, renommé ou effacé. (ZQLA001)"},
+       "Le fichier n'existe plus\u00A0: il a pu être déplacé, renommé ou effacé. (ZQLA001)"},
+      // A disk that is read-only, and a file of the pupil's own made read-only, each its own sentence.
+      {[&](Integer l) { trace::msgWriteError(here, l, Str(EROFS)); },
+       "The disk is read-only: nothing can be written on it. (" + Str(EROFS) + ")",
+       "Le disque est en lecture seule\u00A0: rien ne peut y être écrit. (" + Str(EROFS) + ")"},
+      {[&](Integer l) { trace::msgWriteError(here, l, "ZQLA003", EROFS); },
+       "The disk is read-only: nothing can be written on it. (ZQLA003)",
+       "Le disque est en lecture seule\u00A0: rien ne peut y être écrit. (ZQLA003)"},
+      {[&](Integer l) { trace::msgWriteError(locked, l, "ZQLA004", EACCES); },
+       "The file is read-only: you can allow changes to it in its properties. (ZQLA004)",
+       "Le fichier est en lecture seule\u00A0: vous pouvez en permettre la modification dans ses "
+       "propriétés. (ZQLA004)"},
+      {[&](Integer l) { trace::msgWriteError(locked, l, Str(EACCES)); },
+       "The file is read-only: you can allow changes to it in its properties. (" + Str(EACCES) + ")",
+       "Le fichier est en lecture seule\u00A0: vous pouvez en permettre la modification dans ses "
+       "propriétés. (" +
+           Str(EACCES) + ")"},
       // Where the cause is access, or unknown, the sentence on access stays.
       {[&](Integer l) { trace::msgWriteError(here, l, Str(EACCES)); }, access + " (" + Str(EACCES) + ")",
        accessFR + " (" + Str(EACCES) + ")"},
@@ -241,6 +262,25 @@ TEST_F(Trace, AWriteErrorNamesAFullDiskOrAFileOrFolderThatIsGone) {
   }
 }
 
+TEST_F(Trace, ARefusedWriteIsCodedByItsCause) {
+  auto here = rootItem()->Child("notes.vyx");
+  auto locked = rootItem()->Child("locked.vyx");
+  testSupport::writeBytes(here, "open");
+  testSupport::writeBytes(locked, "kept");
+  ASSERT_EQ(::chmod(locked->AbsolutePath().c_str(), 0444), 0);
+  struct Case {
+    Ref<FolderItem> file;
+    Integer cause;
+    const char* code;
+  };
+  const Case cases[] = {{here, EROFS, "ZQLA003"},    {locked, EROFS, "ZQLA003"}, {locked, EACCES, "ZQLA004"},
+                        {locked, EPERM, "ZQLA004"},  {here, EACCES, "ZQLA001"},  {locked, ENOENT, "ZQLA001"},
+                        {nullptr, EACCES, "ZQLA001"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(trace::writeRefusalCode(c.file, c.cause, "ZQLA001"), c.code)
+        << (c.file ? c.file->Name() : "none") << " " << c.cause;
+}
+
 TEST_F(Trace, AReadErrorNamesItsCauseBesideTheReadErrorsCode) {
   ScriptedDialogs dialogs;
   auto file = rootItem()->Child("notes.vyx");
@@ -255,7 +295,7 @@ TEST_F(Trace, AReadErrorNamesItsCauseBesideTheReadErrorsCode) {
       {trace::ReadCause::missing, "The file no longer exists.", "Le fichier n'existe plus."},
       {trace::ReadCause::folderMissing,
        "The folder of the file no longer exists: it may have been moved, renamed or deleted.",
-       "Le dossier du fichier n'existe plus : il a pu être déplacé, renommé ou effacé."},
+       "Le dossier du fichier n'existe plus\u00A0: il a pu être déplacé, renommé ou effacé."},
       {trace::ReadCause::damaged,
        "The file is damaged: it was cut short, or some of its records do not read.",
        "Le fichier est endommagé\u00A0: il a été tronqué, ou certains de ses enregistrements ne se lisent "

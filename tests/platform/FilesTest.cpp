@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -248,6 +249,46 @@ TEST_F(Files, StreamFailuresSetTheFilesLastErrorCode) {
   ASSERT_TRUE(w->Close());
   EXPECT_TRUE(BinaryStream::Open(f));
   EXPECT_EQ(f->LastErrorCode(), 0);
+}
+
+TEST_F(Files, AWriteRefusalTellsItsCauseAndTheOwnersReadOnlyFile) {
+  auto open = rootItem()->Child("open.txt");
+  auto locked = rootItem()->Child("locked.txt");
+  for (const auto& f : {open, locked}) testSupport::writeBytes(f, "x");
+  ASSERT_EQ(::chmod(locked->AbsolutePath().c_str(), 0444), 0);
+  auto inMissingFolder = rootItem()->Child("gone")->Child("new.txt");
+  EXPECT_EQ(open->WriteError(), 0);
+  EXPECT_EQ(rootItem()->Child("new.txt")->WriteError(), 0);
+  EXPECT_EQ(inMissingFolder->WriteError(), ENOENT);
+  EXPECT_EQ(inMissingFolder->LastErrorCode(), ENOENT);
+  EXPECT_FALSE(inMissingFolder->IsWriteable());
+  // Permissions do not hold for root.
+  if (::geteuid() != 0) {
+    EXPECT_EQ(locked->WriteError(), EACCES);
+  }
+  EXPECT_TRUE(locked->IsOwnReadOnly());
+  EXPECT_FALSE(open->IsOwnReadOnly());
+  EXPECT_FALSE(rootItem()->IsOwnReadOnly());
+  EXPECT_FALSE(inMissingFolder->IsOwnReadOnly());
+
+  // As on a disk that is read-only: every item on it, and a stream's open or creation there, says so.
+  struct ReadOnlyDisk {
+    explicit ReadOnlyDisk(const String& at) { FolderItem::refuseWritesForTests(at, EROFS); }
+    ~ReadOnlyDisk() { FolderItem::refuseWritesForTests("", 0); }
+  };
+  auto disk = std::make_unique<ReadOnlyDisk>(root);
+  EXPECT_EQ(open->WriteError(), EROFS);
+  EXPECT_FALSE(open->IsWriteable());
+  EXPECT_EQ(rootItem()->Child("new.txt")->WriteError(), EROFS);
+  EXPECT_TRUE(BinaryStream::Create(open).isNil());
+  EXPECT_EQ(open->LastErrorCode(), EROFS);
+  EXPECT_TRUE(BinaryStream::Open(open, true).isNil());
+  EXPECT_EQ(BinaryStream::lastOpenError(), EROFS);
+  // Beside it, and once it ends, the system answers.
+  EXPECT_EQ(make<FolderItem>(root + "x")->WriteError(), 0);
+  disk.reset();
+  EXPECT_EQ(open->WriteError(), 0);
+  EXPECT_TRUE(BinaryStream::Open(open, true));
 }
 
 TEST_F(Files, ChildRefusesNamesThatAreNoNames) {

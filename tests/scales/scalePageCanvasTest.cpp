@@ -860,6 +860,60 @@ TEST_F(ScalePagesOnCanvas, TabWalksAnItemsTitleValuesAndCommentsEachShownWhereTh
   }
 }
 
+TEST_F(ScalePagesOnCanvas, ReturnInADatePartEndsItsTypingAndTheNextLettersLeaveTheTitleWhole) {
+  const String title = "World War I begins";
+  struct Case {
+    const char* kind;
+    const char* part;   // "title", "begin" or "end"
+    const char* typed;  // over what the part held
+  } cases[] = {
+      {"dlSH", "begin", "1914/7/28"}, {"dlSH", "end", "1918/11/11"}, {"dlSH", "title", "World War I begins"},
+      {"dlSN", "begin", "3"},         {"dlSN", "end", "4,5"},        {"dlSN", "title", "World War I begins"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.kind) + " " + c.part);
+    open(c.kind);
+    takeItemTool();
+    Ref<trovScaleItem> item = pressAt(line()->first + 0.3 * (line()->last - line()->first), -60);
+    ASSERT_TRUE(item);
+    pupil->type(title);
+    closeEditing();
+    // The item selected, the pupil clicks into its part with the text tool (a new page's), types there
+    // and presses Return.
+    clickItem(item);
+    ASSERT_TRUE(item->isSelected);
+    page->layoutScale();
+    theTools::setTool(theTools::theToolEditing);
+    pupil->redraw();
+    const String which = c.part;
+    const Ref<uiTextEditor> part = which == "title" ? Ref<uiTextEditor>(item->titlePart)
+                                   : which == "end" ? item->endPart
+                                                    : item->beginPart;
+    ASSERT_TRUE(part);
+    pupil->click(px(part->topX + 2), py(part->topY + part->topH / 2));
+    ASSERT_TRUE(part->inEdition);
+    pupil->key("End");
+    for (size_t n = part->text().size(); n > 0; --n) pupil->key("Backspace");
+    pupil->type(c.typed);
+    pupil->key("Return");
+    pupil->redraw();
+    // The typing has ended, and no other part took it up.
+    EXPECT_EQ(d->theCanvas()->theEditor, nullptr);
+    for (const Ref<uiTextEditor>& p : {Ref<uiTextEditor>(item->titlePart), item->beginPart, item->endPart,
+                                       Ref<uiTextEditor>(item->descriptionPart)}) {
+      if (p) {
+        EXPECT_FALSE(p->inEdition);
+      }
+    }
+    EXPECT_EQ(part->text(), c.typed);
+    // Letters typed now go into no part of the item.
+    pupil->type("xyz");
+    pupil->redraw();
+    EXPECT_EQ(item->titlePart->text(), title);
+    EXPECT_EQ(part->text(), c.typed);
+    EXPECT_TRUE(item->isSelected);
+  }
+}
+
 TEST_F(ScalePagesOnCanvas, APictureOrAPrintOfThePageShowsNoHandleHaloNorPlaceholder) {
   const Color handle = mathAndGraphics::HSB(208, 65, 100);
   auto handlePixels = [&](const Ref<Picture>& pic) {

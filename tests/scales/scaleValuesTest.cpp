@@ -9,6 +9,7 @@
 
 #include "foundation/generalUtils.h"
 #include "scales/scaleValues.h"
+#include "support/testSupport.h"
 
 namespace {
 
@@ -160,6 +161,22 @@ TEST(ScaleValues, TheStepIsTheSmallestWhoseLabelsStandApart) {
   // Minor ticks: a fifth of 1 and 5, half of 2.
   EXPECT_DOUBLE_EQ(chooseStep(false, 0, 10, 800, narrow).minor, 0.2);
   EXPECT_DOUBLE_EQ(chooseStep(false, 0, 10, 800, wide).minor, 1);
+}
+
+TEST(ScaleValues, NumberLabelsHaveADigitBeforeTheEditionsSeparator) {
+  const std::vector<double> halves = ticks({unit::plain, 0.5, 0.1}, -1, 1, false);
+  struct Case {
+    Integer language;
+    std::vector<String> labels;
+  } cases[] = {{0, {"-1", "-0.5", "0", "0.5", "1"}}, {1, {"-1", "-0,5", "0", "0,5", "1"}}};
+  for (const Case& c : cases) {
+    testSupport::Restore<Integer> edition{generalUtils::theApplicationLanguage, c.language};
+    std::vector<String> labels;
+    for (double v : halves) labels.push_back(tickLabel({unit::plain, 0.5, 0.1}, v, false));
+    EXPECT_EQ(labels, c.labels) << "edition " << c.language;
+    // What a label says reads back as its value.
+    for (size_t k = 0; k < labels.size(); ++k) EXPECT_EQ(readNumber(labels[k]), halves[k]) << labels[k];
+  }
 }
 
 TEST(ScaleValues, TicksAreWholeMultiplesOrCalendarPlaces) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <random>
 #include <set>
 
+#include "foundation/generalUtils.h"
 #include "foundation/progress.h"
 #include "hexBytes.h"
 #include "platform/BinaryStream.h"
@@ -522,6 +524,28 @@ TEST_F(StoreFile, SaveIntoReadOnlyFolderKeepsTheOldFile) {
   ::chmod(folder.c_str(), 0755);
   EXPECT_EQ(answer, 0);
   EXPECT_EQ(fileBytes(folder + "/doc.dd"), "old bytes");
+}
+
+TEST_F(StoreFile, SaveOntoAReadOnlyDiskKeepsTheOldFileAndSaysSoWithTheSystemsCode) {
+  putBytes(path("doc.dd"), "old bytes");
+  storeTest::ResponderGuard guard;
+  testSupport::Restore<Integer> english{generalUtils::theApplicationLanguage, 0};
+  struct ReadOnlyDisk {
+    explicit ReadOnlyDisk(const String& at) { FolderItem::refuseWritesForTests(at, EROFS); }
+    ~ReadOnlyDisk() { FolderItem::refuseWritesForTests("", 0); }
+  };
+  Integer answer = -1;
+  {
+    ReadOnlyDisk disk(root);
+    answer = save(workedStore());
+  }
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(fileBytes(path("doc.dd")), "old bytes");
+  ASSERT_EQ(guard.responder->asked.size(), 1u);
+  const String& box = guard.responder->asked[0].message;
+  EXPECT_NE(box.find("The disk is read-only: nothing can be written on it. (" + Str(EROFS) + ")"),
+            String::npos)
+      << box;
 }
 
 TEST_F(StoreFile, BindingRules) {

@@ -489,8 +489,9 @@ bool qelDocument::save() {
   // A file deleted behind the program's back is not made again at its old place: the pupil is told, and
   // can save it elsewhere.
   if (!f->vf->Exists() || !f->vf->IsWriteable()) {
-    trace::msgWriteError(f->vf, generalUtils::theApplicationLanguage, "ZQLA001",
-                         f->vf->Exists() ? EACCES : ENOENT);
+    const Integer cause = f->vf->Exists() ? f->vf->WriteError() : ENOENT;
+    trace::msgWriteError(f->vf, generalUtils::theApplicationLanguage,
+                         trace::writeRefusalCode(f->vf, cause, "ZQLA001"), cause);
     return false;
   }
   if (!hasChanged) return true;
@@ -520,8 +521,11 @@ bool qelDocument::saveAs() {
   if (!chosen->IsWriteable() || (holder && holder.get() != this)) {
     Ref<FolderItem> folder = chosen->Parent();
     const bool folderGone = !chosen->Exists() && folder && !folder->Exists();
-    trace::msgWriteError(chosen, generalUtils::theApplicationLanguage, "ZQLA002",
-                         folderGone ? ENOENT : EACCES);
+    const Integer refused = chosen->WriteError();
+    // Another document's file is refused whatever the disk would allow.
+    const Integer cause = folderGone ? ENOENT : refused != 0 ? refused : EACCES;
+    trace::msgWriteError(chosen, generalUtils::theApplicationLanguage,
+                         trace::writeRefusalCode(chosen, cause, "ZQLA002"), cause);
     return false;
   }
   auto file = make<qelFile>(docFileType);

@@ -247,10 +247,39 @@ void updateDimension(const Ref<Window>& w, const Ref<bPoint>& p) {
   if (w && p) w->setSize(p->wi(), p->hi());
 }
 
+namespace {
+// The size a window really gets on one axis for the one asked: no less than its least size, no more than
+// its greatest; a size that is no number gives the least.
+double sizeTaken(double asked, Integer least, Integer most) {
+  const double lo = double(std::max<Integer>(0, least));
+  const double hi = most > 0 ? std::max(lo, double(most)) : HUGE_VAL;
+  if (!(asked >= lo)) return lo;
+  return std::min(asked, hi);
+}
+}  // namespace
+
 void adjustWindowLocDim(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<bPoint>& dim, bool apply) {
   if (!loc || !dim) return;
   const FreeArea a = freeArea(w);
+  const Integer minW = w ? w->MinWidth() : 0, minH = w ? w->MinHeight() : 0;
+  const Integer maxW = w ? w->MaxWidth() : 0, maxH = w ? w->MaxHeight() : 0;
   bool changed = false;
+  // A stored size of nothing, below nothing or without end (a damaged file) is no size: the window gets
+  // the size it really takes, and so does the document.
+  if (!(dim->w() >= 1) || !std::isfinite(dim->w())) {
+    dim->setW(sizeTaken(dim->w(), minW, maxW));
+    changed = true;
+  }
+  if (!(dim->h() >= 1) || !std::isfinite(dim->h())) {
+    dim->setH(sizeTaken(dim->h(), minH, maxH));
+    changed = true;
+  }
+  // A place that is no number is the area's corner; one without end comes in from the side it points to.
+  if (std::isnan(loc->x) || std::isnan(loc->y)) {
+    if (std::isnan(loc->x)) loc->x = a.left;
+    if (std::isnan(loc->y)) loc->y = a.top;
+    changed = true;
+  }
   if (a.width < dim->w()) {
     loc->x = a.left;
     dim->setW(a.width);
@@ -264,10 +293,12 @@ void adjustWindowLocDim(const Ref<Window>& w, const Ref<bPoint>& loc, const Ref<
     trace::put("<adjustWindowLocDim> height cut to " + Str(a.height));
   }
   // The whole frame lies inside the available area of the screen the window is on (the main one when it
-  // is on none): no edge under a dock or a panel, nor off the screen.
-  const FreeArea on = freeArea(w, screenUnder(loc->x, loc->y, dim->w(), dim->h()));
-  const double x = std::clamp(loc->x, on.left, std::max(on.left, on.right() - dim->w()));
-  const double y = std::clamp(loc->y, on.top, std::max(on.top, on.bottom() - dim->h()));
+  // is on none): no edge under a dock or a panel, nor off the screen. The frame is the one of the size the
+  // window really gets, which its least size may make larger than the one stored.
+  const double width = sizeTaken(dim->w(), minW, maxW), height = sizeTaken(dim->h(), minH, maxH);
+  const FreeArea on = freeArea(w, screenUnder(loc->x, loc->y, width, height));
+  const double x = std::clamp(loc->x, on.left, std::max(on.left, on.right() - width));
+  const double y = std::clamp(loc->y, on.top, std::max(on.top, on.bottom() - height));
   if (x != loc->x || y != loc->y) {
     loc->x = x;
     loc->y = y;

@@ -380,10 +380,11 @@ void trovGameMasterView::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sen
 
 void trovGameMasterView::actionField(const Ref<uiEvent>& ev, const Ref<uiSprite>&, const Variant&) {
   if (phase == 2) {
-    // Digits only, and at least one question: anything else is told, and the pupil types again.
+    // Digits only (the field takes no other key); fewer than one, an emptied field too, is one question.
+    // Other text is told, and the pupil types again.
     const String typedText = Trim(panelField->text());
-    const bool digits = !typedText.empty() && typedText.find_first_not_of("0123456789") == String::npos;
-    const double typed = digits ? Val(typedText) : 0;
+    const bool digits = typedText.find_first_not_of("0123456789") == String::npos;
+    const double typed = digits ? std::max(1.0, Val(typedText)) : 0;
     if (actualMaxQ < 1 || !(typed >= 1)) {
       panelMessage = actualMaxQ < 1 ? MU("xptx_noQuestion") : MU("xptx_userNbQbad") + Str(actualMaxQ);
       trace::beepError();

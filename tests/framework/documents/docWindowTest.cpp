@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <map>
 
 #include "app/globVersionUp.h"
@@ -106,10 +107,13 @@ class viewsDocument : public qelDocument {
   }
   void linkStuffCustom() override {
     if (placeToStore) stuff->setAt("WINLOC", Variant(placeToStore));
+    if (sizeToStore) stuff->setAt("WINDIM", Variant(sizeToStore));
     if (whileReading) whileReading();
   }
   // A window place the next documents find stored, as if kept from another screen.
   static inline Ref<pPoint> placeToStore;
+  // A window size they find stored, as a damaged file may hold.
+  static inline Ref<pPoint> sizeToStore;
 };
 
 // A kind that checks, while its file is read, whatever the test asks.
@@ -474,6 +478,47 @@ TEST_F(DocWindows, AWindowFitsTheScreenWithItsFrameAndMenuBar) {
       EXPECT_EQ(d->privWin->Top(), 200);
     }
     d->privWin->Close();
+    settle();
+  }
+}
+
+TEST_F(DocWindows, AStoredSizeOfNothingNegativeOrWithoutEndStillPutsTheWholeFrameOnTheScreen) {
+  const FrameMargins f{1, 24, 1, 5};
+  FramedWindows framed(f);
+  const ScreenArea screen{0, 0, 1600, 1000};
+  TestScreens one({screen});
+  const double inf = HUGE_VAL, nan = std::nan("");
+  struct Case {
+    const char* what;
+    double x, y, width, height;
+  };
+  const Case cases[] = {
+      {"far away, 0 x 0", 3000, 2000, 0, 0},
+      {"near the right edge, 0 x 0", 1590, 48, 0, 0},
+      {"far away, negative", 3000, 2000, -500, -300},
+      {"without end", 300, 200, inf, -inf},
+      {"placed and sized without end", inf, -inf, inf, -inf},
+      {"no numbers", nan, nan, nan, nan},
+      {"below the least size, at the bottom right corner", 1599, 999, 100, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testSupport::Restore<Ref<pPoint>> place{viewsDocument::placeToStore, make<pPoint>(c.x, c.y)};
+    testSupport::Restore<Ref<pPoint>> size{viewsDocument::sizeToStore, make<pPoint>(c.width, c.height)};
+    auto d = newDocument();
+    const Ref<Window> w = d->privWin;
+    const Place p = framedPlaceOf(w, f);
+    EXPECT_TRUE(inside(p, screen)) << p;
+    EXPECT_GE(w->Width(), w->MinWidth());
+    EXPECT_GE(w->Height(), w->MinHeight());
+    // What the document keeps and tells its kind is a size the window takes.
+    if (!(c.width >= 1) || !std::isfinite(c.width)) {
+      EXPECT_EQ(d->winDim->wi(), w->Width());
+      EXPECT_EQ(d->winDim->hi(), w->Height());
+      ASSERT_FALSE(d->hooks.empty());
+      EXPECT_EQ(d->hooks[0], "contexts " + Str(w->Width()) + " " + Str(w->Height()));
+    }
+    w->Close();
     settle();
   }
 }

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "app/globVersionUp.h"
 #include "canvas/uiCanvas.h"
@@ -296,16 +297,17 @@ TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_NE(dialogs->asked[0].message.find("Impossible to write file [work.vyx]"), String::npos);
 
-  // A file that is gone, or read-only (permissions do not hold for root).
+  // A file that is gone, or made read-only by its owner (permissions do not hold for root).
   struct Case {
     const char* what;
     std::function<void()> lock, unlock;
+    const char* code;
   };
   const std::vector<Case> cases = {
       {"gone", [&] { ::rename(root.c_str(), (root + ".away").c_str()); },
-       [&] { ::rename((root + ".away").c_str(), root.c_str()); }},
+       [&] { ::rename((root + ".away").c_str(), root.c_str()); }, "(ZQLA001)"},
       {"read-only", [&] { ::chmod(path("work.vyx").c_str(), 0444); },
-       [&] { ::chmod(path("work.vyx").c_str(), 0644); }},
+       [&] { ::chmod(path("work.vyx").c_str(), 0644); }, "(ZQLA004)"},
   };
   for (const Case& c : cases) {
     if (String(c.what) == "read-only" && ::geteuid() == 0) continue;
@@ -317,7 +319,7 @@ TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
     EXPECT_TRUE(d->changed());
     EXPECT_EQ(fileBytes(path("work.vyx")), old);
     ASSERT_EQ(dialogs->asked.size(), 1u);
-    EXPECT_NE(dialogs->asked[0].message.find("(ZQLA001)"), String::npos);
+    EXPECT_NE(dialogs->asked[0].message.find(c.code), String::npos);
 
     // A failed save in the save question keeps the window open.
     dialogs->asked.clear();
@@ -330,6 +332,66 @@ TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
     EXPECT_EQ(docManagement::documentList.size(), 1u);
     EXPECT_EQ(dialogs->asked.size(), 2u);
   }
+}
+
+namespace {
+// Writes refused under the path as the guard lives.
+struct RefusedWrites {
+  RefusedWrites(const String& path, Integer error) { FolderItem::refuseWritesForTests(path, error); }
+  ~RefusedWrites() { FolderItem::refuseWritesForTests("", 0); }
+};
+}  // namespace
+
+TEST_F(Documents, ASaveRefusedByAReadOnlyDiskOrTheOwnersReadOnlyFileTellsThatCauseWithItsCode) {
+  writeStamped("work.vyx", "1.2.0");
+  const String old = fileBytes(path("work.vyx"));
+  auto d = open("work.vyx");
+  ASSERT_TRUE(d);
+  d->getMeThisID("MORE");
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<RefusedWrites>()> lock;
+    const char* code;
+    const char* cause;
+  };
+  const std::vector<Case> cases = {
+      {"read-only disk", [&] { return std::make_unique<RefusedWrites>(root, EROFS); }, "(ZQLA003)",
+       "The disk is read-only: nothing can be written on it."},
+      // The pupil's own file, made read-only; permissions do not hold for root, so there the refusal stands
+      // for what they do.
+      {"read-only file",
+       [&]() -> std::unique_ptr<RefusedWrites> {
+         ::chmod(path("work.vyx").c_str(), 0444);
+         if (::geteuid() != 0) return nullptr;
+         return std::make_unique<RefusedWrites>(path("work.vyx"), EACCES);
+       },
+       "(ZQLA004)", "The file is read-only: you can allow changes to it in its properties."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    d->setChanged(true);
+    dialogs->asked.clear();
+    {
+      auto locked = c.lock();
+      EXPECT_FALSE(d->save());
+      // Save As onto the same place is refused alike.
+      dialogs->files.push_back(item("work.vyx"));
+      EXPECT_FALSE(d->saveAs());
+    }
+    ::chmod(path("work.vyx").c_str(), 0644);
+    EXPECT_TRUE(d->changed());
+    EXPECT_EQ(fileBytes(path("work.vyx")), old);
+    ASSERT_EQ(dialogs->asked.size(), 3u);
+    for (size_t k : {size_t(0), size_t(2)}) {
+      const String& box = dialogs->asked[k].message;
+      EXPECT_NE(box.find("Impossible to write file [work.vyx]"), String::npos) << box;
+      EXPECT_NE(box.find(String(c.cause) + " " + c.code), String::npos) << box;
+      EXPECT_EQ(box.find("access restrictions"), String::npos) << box;
+    }
+  }
+  // Once writable again, the save goes through.
+  EXPECT_TRUE(d->save());
+  EXPECT_FALSE(d->changed());
 }
 
 TEST_F(Documents, AFileDeletedBehindTheProgramsBackIsNotMadeAgainButSaveAsStillWorks) {

@@ -93,30 +93,33 @@ TEST_F(QuizFlow, EnteringLeavingMidQuestionAndEnteringAgainStartsANewQuiz) {
   EXPECT_EQ(quiz->panelField->text(), "12");
 }
 
-TEST_F(QuizFlow, ANumberOfQuestionsThatIsNoWholeNumberFromOneIsToldAndTypedAgain) {
+TEST_F(QuizFlow, ANumberOfQuestionsBelowOneOrAnEmptiedFieldAsksOneQuestion) {
   twelveQuestions();
   enter();
-  for (const char* typed : {"0", "000"}) {
+  // Typed over the proposed number, or the field emptied: confirmed with OK, without a beep.
+  for (const char* typed : {"0", "000", ""}) {
     SCOPED_TRACE(typed);
-    ask(typed);
+    waitFor(2);
+    if (String(typed).empty()) {
+      drv->key("Backspace");
+      ASSERT_EQ(quiz->panelField->text(), "");
+    } else {
+      drv->type(typed);
+    }
+    Beep::resetCount();
+    clickOK();
+    EXPECT_EQ(Beep::count(), 0);
+    EXPECT_EQ(quiz->panelField->text(), "1");
+    EXPECT_EQ(quiz->askedMaxQ, 1);
     frames(1);
-    EXPECT_EQ(quiz->phase, 2);
-    EXPECT_EQ(quiz->panelMessage, generalUtils::MU("xptx_userNbQbad") + "12");
-    EXPECT_EQ(quiz->panelField->text(), typed);
+    EXPECT_EQ(quiz->phase, 3);
+    EXPECT_EQ(quiz->maxQuestion, 0);
+    EXPECT_EQ(quiz->panelMessage, generalUtils::MU("xptx_userTry"));
+    // Straight to the score and on to a new quiz.
+    quiz->action(ev(), quiz->troisBtns[0], Variant());
+    waitFor(8);
+    quiz->action(ev(), quiz->troisBtns[0], Variant());
   }
-  // Emptied, the field is told at OK too.
-  waitFor(2);
-  drv->key("Backspace");
-  clickOK();
-  frames(1);
-  EXPECT_EQ(quiz->phase, 2);
-  EXPECT_EQ(quiz->panelMessage, generalUtils::MU("xptx_userNbQbad") + "12");
-  // A good number then starts the quiz, under the question again.
-  ask("4");
-  frames(1);
-  EXPECT_EQ(quiz->phase, 3);
-  EXPECT_EQ(quiz->askedMaxQ, 4);
-  EXPECT_EQ(quiz->panelMessage, generalUtils::MU("xptx_userTry"));
 }
 
 TEST_F(QuizFlow, TheNumberOfQuestionsTakesDigitsOnlyWhileTypedAndAnyTextAfter) {
