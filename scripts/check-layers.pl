@@ -325,7 +325,6 @@ for my $key (sort keys %allowed) {
   }
 }
 
-
 # --- Words. The documents the program is built from stay outside it: no file of the tree (code, comments,
 # tests, scripts, data, build files) nor any file's name names them, their sections by number, or their files.
 # A word is read as its parts, so that a name made of words is read too (camel case or underscores) while a
@@ -336,6 +335,7 @@ for my $key (sort keys %allowed) {
 {
   # Built from fragments, so that this file passes its own check.
   my $document = "s" . "pec(?:s|ification|ifications)?";
+  my $letters = qr/s[p]ec/i;
   my $gap = qr{[\s/#*]+};
   my @forms = (
     [qr/\b(?:Part|PART)s?$gap\d/, "a section by its number"],
@@ -370,14 +370,14 @@ for my $key (sort keys %allowed) {
     my $t = slurp($f);
     next if !defined $t || $t =~ /\0/;
     # What is let through in this file is blanked out first, its line breaks kept.
-    for my $a (grep { $_->{file} eq "*" || $_->{file} eq $f } @allowed) {
-      my $p = $a->{pattern};
-      $a->{used} = 1 if $t =~ s/$p/(my $m = $&) =~ s{[^\n]}{ }g; $m/ge;
+    for my $allow (grep { $_->{file} eq "*" || $_->{file} eq $f } @allowed) {
+      my $p = $allow->{pattern};
+      $allow->{used} = 1 if $t =~ s/$p/(my $m = $&) =~ s{[^\n]}{ }g; $m/ge;
     }
     my $at = sub { 1 + (substr($t, 0, $_[0]) =~ tr/\n//) };
-    my @lines = split /\n/, $t;
+    my @lines = $t =~ $letters ? split /\n/, $t : ();
     for my $n (1 .. @lines) {
-      next unless defined(my $part = $named->($lines[$n - 1]));
+      next unless $lines[$n - 1] =~ $letters && defined(my $part = $named->($lines[$n - 1]));
       print "$f:$n: \"$part\" names the documents the program is built from; reword it\n";
       $bad = 1;
     }
@@ -391,8 +391,8 @@ for my $key (sort keys %allowed) {
       }
     }
   }
-  for my $a (grep { !$_->{used} } @allowed) {
-    print "scripts/allowed-words.txt:$a->{line}: lets nothing through any more; remove the line\n";
+  for my $allow (grep { !$_->{used} } @allowed) {
+    print "scripts/allowed-words.txt:$allow->{line}: lets nothing through any more; remove the line\n";
     $bad = 1;
   }
 }
