@@ -4,7 +4,8 @@
 # src/platform includes a Qt header; when a hook (an `inline std::function` that a higher folder sets at
 # start-up) is set by a folder above its own without being listed, when a listed setter no longer sets it,
 # or when nothing sets it at all; when a floor wires something below it outside its wiring file, without its
-# line, or (a hook or a maker row) outside its wire().
+# line, or (a hook or a maker row) outside its wire(); and when a file of the tree, or its name, names the
+# documents the program is built from or their sections (the words at "Words" below).
 #
 # The floors, lowest first, one a line: the folders of a floor (comma-separated) and what stands there.
 # Folders are ranked by their top folder, except study/, whose subfolders are subsystems with other floors
@@ -320,6 +321,78 @@ for my $key (sort keys %allowed) {
     next if $set{$key};
     my ($f, $n) = split " ", $key;
     print "scripts/layer-links.txt:$listed{$key}: $f no longer wires $n; remove the line\n";
+    $bad = 1;
+  }
+}
+
+# --- Words. The documents the program is built from stay outside it: no file of the tree (code, comments,
+# tests, scripts, data, build files) nor any file's name names them, their sections by number, or their files.
+# A word is read as its parts, so that a name made of words is read too (camel case or underscores) while a
+# longer word holding the letters is not ("timespec", "special"); "piece" and "part" alone stay words (a
+# shape's corner piece, a button's part 0). scripts/allowed-words.txt lists, one a line, a file (or * for
+# every file), a pattern without spaces that is let through there, and the reason; a line that lets nothing
+# through any more is stale.
+{
+  # Built from fragments, so that this file passes its own check.
+  my $document = "s" . "pec(?:s|ification|ifications)?";
+  my $letters = qr/s[p]ec/i;
+  my $gap = qr{[\s/#*]+};
+  my @forms = (
+    [qr/\b(?:Part|PART)s?$gap\d/, "a section by its number"],
+    [qr/\bparts?$gap\d+\.\d/i, "a section by its number"],
+    [qr/\bpieces?[-_ ]?(?:\d|NN\b)/i, "one of their files"],
+    [qr/\bthe${gap}pieces\b/i, "them as a whole"],
+  );
+  my @allowed;
+  if (open my $in, "<", "scripts/allowed-words.txt") {
+    while (<$in>) {
+      next if /^\s*(?:#|$)/;
+      my ($file, $pattern) = split " ";
+      push @allowed, { file => $file, pattern => qr/$pattern/, line => $., used => 0 };
+    }
+  }
+  # The parts of a word: "placeNewProject" gives "place", "New" and "Project", "HTTPServer" "HTTP" and "Server".
+  my $named = sub {
+    my ($text) = @_;
+    for my $word ($text =~ /[A-Za-z0-9]+/g) {
+      for my $part ($word =~ /[A-Z]?[a-z]+|[A-Z]+(?![a-z])|\d+/g) {
+        return $part if $part =~ /^(?:$document)$/i;
+      }
+    }
+    return undef;
+  };
+  my @all = grep { -f } split /\n/, `git ls-files -co --exclude-standard`;
+  for my $f (@all) {
+    if (defined(my $part = $named->($f))) {
+      print "$f: its name says \"$part\", which names the documents the program is built from; rename it\n";
+      $bad = 1;
+    }
+    my $t = slurp($f);
+    next if !defined $t || $t =~ /\0/;
+    # What is let through in this file is blanked out first, its line breaks kept.
+    for my $allow (grep { $_->{file} eq "*" || $_->{file} eq $f } @allowed) {
+      my $p = $allow->{pattern};
+      $allow->{used} = 1 if $t =~ s/$p/(my $m = $&) =~ s{[^\n]}{ }g; $m/ge;
+    }
+    my $at = sub { 1 + (substr($t, 0, $_[0]) =~ tr/\n//) };
+    my @lines = $t =~ $letters ? split /\n/, $t : ();
+    for my $n (1 .. @lines) {
+      next unless $lines[$n - 1] =~ $letters && defined(my $part = $named->($lines[$n - 1]));
+      print "$f:$n: \"$part\" names the documents the program is built from; reword it\n";
+      $bad = 1;
+    }
+    for my $form (@forms) {
+      my ($pattern, $what) = @$form;
+      while ($t =~ /$pattern/g) {
+        my $n = $at->($-[0]);
+        (my $seen = $&) =~ s/\s+/ /g;
+        print "$f:$n: \"$seen\" names the documents the program is built from ($what); reword it\n";
+        $bad = 1;
+      }
+    }
+  }
+  for my $allow (grep { !$_->{used} } @allowed) {
+    print "scripts/allowed-words.txt:$allow->{line}: lets nothing through any more; remove the line\n";
     $bad = 1;
   }
 }

@@ -4,7 +4,8 @@
 # without its line, a listed setter that no longer sets its hook, a hook that nothing sets, wiring done
 # outside the wiring file of its floor or without its line (hooks, maker rows and start-up values, those
 # outside every namespace too, and each setter of a hook that two floors set), and a hook or maker row set
-# in the wiring file outside wire() and the steps that only wire() calls.
+# in the wiring file outside wire() and the steps that only wire() calls; and on the words that name the
+# documents the program is built from.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 scratch=$(mktemp -d)
@@ -163,6 +164,38 @@ sound
 printf 'void wire() {}\n' >src/app/second.cpp
 expect fail "two wiring files on one floor" "src/app/second.cpp: a second wiring file of app, beside src/app/high.cpp"
 rm src/app/second.cpp
+
+# The words that name the documents the program is built from, in a comment, a name, a text, over a line
+# break or in a file's name; the plain words that hold their letters pass. Written with escapes, so that this
+# file passes the check itself.
+while IFS='|' read -r want what line needle; do
+  sound
+  printf "$line\n" >>src/foundation/low.cpp
+  expect "$want" "$what" "$(printf "$needle")"
+done <<'EOF'
+fail|the word in a comment|// As the s\x70ec says.|src/foundation/low.cpp:5: "s\x70ec"
+fail|the word as a part of a name|int lowS\x70ecValue = 0;|"S\x70ec" names
+fail|the long word in a text|const char* t = "S\x50ECIFICATIONS";|"S\x50ECIFICATIONS" names
+fail|a section by its number|// See P\x61rt 4.103.|"P\x61rt 4" names
+fail|a section by its number, lowercase|// as in p\x61rts 18.2 and 18.3|"p\x61rts 18.2" names
+fail|one of their files|// pie\x63e-04 has it|"pie\x63e-0" names
+fail|them as a whole, over a line break|// In the order of the\n// pie\x63es: first, second.|src/foundation/low.cpp:5: "the // pie\x63es" names
+pass|words that hold the letters, and a shape's piece|// The corner piece, piece by piece; part 0 of a button; struct timespec; a special, inspected case.|
+EOF
+
+sound
+touch "$(printf 'src/foundation/lowS\x70ec.h')"
+expect fail "the word in a file's name" "$(printf 'src/foundation/lowS\x70ec.h: its name says "S\x70ec"')"
+rm "$(printf 'src/foundation/lowS\x70ec.h')"
+
+sound
+printf '// The parser decortiqueS\x70ec keeps its name.\n' >>src/foundation/low.cpp
+printf '*  decortiqueS\\x70ec\\b  a kept name\n' >scripts/allowed-words.txt
+expect pass "a name let through by scripts/allowed-words.txt"
+printf 'src/app/high.cpp  decortiqueS\\x70ec\\b  a kept name, elsewhere\n' >scripts/allowed-words.txt
+expect fail "a name let through in another file only" "src/foundation/low.cpp:5:"
+expect fail "a line that lets nothing through" "scripts/allowed-words.txt:1: lets nothing through any more"
+rm scripts/allowed-words.txt
 
 sound
 mkdir -p tests/app

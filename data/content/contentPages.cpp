@@ -88,11 +88,11 @@ void fillCard(const Ref<trovRecordView>& page, const contentBook::Card& card, in
   fields[0]->setLabel(card.title.label.in(language));
   hint(fields[0], card.title.hint.in(language));
   for (size_t i = 0; i < card.fields.size(); ++i) {
-    const contentBook::Field& spec = card.fields[i];
+    const contentBook::Field& given = card.fields[i];
     const Ref<qelFldText>& f = fields[i + 1];
-    f->setLabel(spec.label.in(language));
-    hint(f, spec.hint.in(language));
-    f->moveAndResize(f->loc ? f->loc->x : 0, f->loc ? f->loc->y : 0, f->getBounds()->w(), spec.height);
+    f->setLabel(given.label.in(language));
+    hint(f, given.hint.in(language));
+    f->moveAndResize(f->loc ? f->loc->x : 0, f->loc ? f->loc->y : 0, f->getBounds()->w(), given.height);
   }
   page->needDecoration = true;
   page->redecorateNow();
@@ -129,25 +129,25 @@ void writeBox(const Ref<trovBox>& box, const String& text) {
 
 void fillDiagram(const Ref<trovTopoView>& page, const contentBook::Diagram& d, int language) {
   std::vector<Ref<trovBox>> boxes;
-  for (const contentBook::Box& spec : d.boxes) {
+  for (const contentBook::Box& given : d.boxes) {
     Ref<trovBox> box = trovBox::create(page, "rect");
     page->newIDforObject(box);
     page->content()->add(box);
-    if (spec.shape != "rect") box->changeBoxStyle(spec.shape);
+    if (given.shape != "rect") box->changeBoxStyle(given.shape);
     // The text first: the box takes its size from it, then its place.
-    String text = spec.text.in(language);
+    String text = given.text.in(language);
     for (char& c : text)
       if (c == '\n') c = '\r';
     writeBox(box, text);
-    box->moveTo(spec.x, spec.y);
+    box->moveTo(given.x, given.y);
     box->recalcIntern();
     boxes.push_back(box);
   }
-  for (const contentBook::Link& spec : d.links) {
-    const Ref<trovBox>& a = boxes[size_t(spec.from)];
-    const Ref<trovBox>& b = boxes[size_t(spec.to)];
+  for (const contentBook::Link& given : d.links) {
+    const Ref<trovBox>& a = boxes[size_t(given.from)];
+    const Ref<trovBox>& b = boxes[size_t(given.to)];
     Ref<trovLink> l = trovLink::create(page, make<bPoint>(a->loc->x, a->loc->y));
-    l->linkStyleName->text = spec.style;
+    l->linkStyleName->text = given.style;
     l->updateLineStyle();
     page->newIDforObject(l);
     l->foot[0]->moveTo(a->loc->x, a->loc->y);
@@ -177,35 +177,35 @@ void writePart(const Ref<uiTextEditor>& part, const String& text) {
 }
 
 void fillScale(const Ref<trovScaleView>& page, const Template& t, int language) {
-  const contentBook::Scale& spec = t.scale;
+  const contentBook::Scale& scale = t.scale;
   Ref<trovScaleLine> line = page->line();
   if (!line) return;
   writePart(line->titlePart, t.name.in(language));
   if (Ref<trovTimeline> time = cast<trovTimeline>(line)) {
-    writePart(time->firstDatePart, spec.first);
-    writePart(time->lastDatePart, spec.last);
+    writePart(time->firstDatePart, scale.first);
+    writePart(time->lastDatePart, scale.last);
   } else if (Ref<trovNumericLine> numbers = cast<trovNumericLine>(line)) {
-    writePart(numbers->firstNumberPart, valueText(spec.first, language));
-    writePart(numbers->lastNumberPart, valueText(spec.last, language));
-    writePart(numbers->unitPart, spec.unit.in(language));
+    writePart(numbers->firstNumberPart, valueText(scale.first, language));
+    writePart(numbers->lastNumberPart, valueText(scale.last, language));
+    writePart(numbers->unitPart, scale.unit.in(language));
   }
   std::vector<Ref<trovSegmentZone>> zones;
   if (Ref<trovSegmentView> segments = cast<trovSegmentView>(page)) {
     zones = segments->zones();
     // A new page has its three empty zones: the template's take them first, then come after them.
-    while (zones.size() < spec.zones.size()) {
+    while (zones.size() < scale.zones.size()) {
       Ref<trovSegmentZone> zone = cast<trovSegmentZone>(segments->newAnyObject(make<pClassID>("ZOSG")));
       segments->newIDforObject(zone);
       segments->giveNextColour(zone);
       segments->contentObjectInsert(zone, 0);
       zones = segments->zones();
     }
-    for (size_t k = 0; k < spec.zones.size(); ++k) {
-      writePart(zones[k]->namePart, spec.zones[k].name.in(language));
-      zones[k]->zoneSize->x = trovSegmentZone::saneWidth(spec.zones[k].width);
+    for (size_t k = 0; k < scale.zones.size(); ++k) {
+      writePart(zones[k]->namePart, scale.zones[k].name.in(language));
+      zones[k]->zoneSize->x = trovSegmentZone::saneWidth(scale.zones[k].width);
     }
   }
-  for (const contentBook::ScaleItem& it : spec.items) {
+  for (const contentBook::ScaleItem& it : scale.items) {
     Ref<trovScaleItem> item = page->newItem();
     item->myView = page;
     page->newIDforObject(item);

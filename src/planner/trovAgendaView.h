@@ -125,7 +125,8 @@ class trovAgendaView : public trovView,
   virtual void insertNewSchoolwork(const Ref<uiEvent>& ev, const Ref<bDate>& start, const Ref<bDate>& due,
                                    Integer subject);
   virtual void placeNewProject(const Ref<uiEvent>& ev, const Ref<bDate>& start, const Ref<bDate>& due,
-                               const Ref<FolderItem>& templateFile, const String& spec, Integer subject);
+                               const Ref<FolderItem>& templateFile, const String& description,
+                               Integer subject);
   // Nil work: the last school work of the selection.
   void changeSchoolworkRange(const Ref<uiEvent>& ev, const Ref<qelObject>& work) override;
   // The dialog edits copies, so the work's own dates change only when the answer is applied.

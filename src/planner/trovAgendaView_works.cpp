@@ -75,7 +75,7 @@ void trovAgendaView::askNewWork(const Ref<uiEvent>& ev, const Ref<bDate>& start,
 }
 
 void trovAgendaView::placeNewProject(const Ref<uiEvent>& ev, const Ref<bDate>& start, const Ref<bDate>& due,
-                                     const Ref<FolderItem>& templateFile, const String& spec,
+                                     const Ref<FolderItem>& templateFile, const String& description,
                                      Integer subject) {
   if (!ev) {
     trace::put("error!!! ev==NIL ...placeNewProject()");
@@ -84,7 +84,7 @@ void trovAgendaView::placeNewProject(const Ref<uiEvent>& ev, const Ref<bDate>& s
   }
   auto work = make<trovSchoolwork>(Ref<qelView>(selfRef(this)));
   actionInsert(ev, work, MU("undoAddProj"));
-  work->placeOnCalendar(start, due, templateFile, spec, subject);
+  work->placeOnCalendar(start, due, templateFile, description, subject);
   selectAddAlone(work);
   scrollToDateIndex(ev, work->dateBeginIndex, false);
 }

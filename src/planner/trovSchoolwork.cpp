@@ -319,11 +319,12 @@ void trovSchoolwork::moveTo(double x, double y) {
 }
 
 void trovSchoolwork::placeOnCalendar(const Ref<bDate>& start, const Ref<bDate>& due,
-                                     const Ref<FolderItem>& tmpl, const String& spec, Integer subject) {
+                                     const Ref<FolderItem>& tmpl, const String& description,
+                                     Integer subject) {
   hitAreas();
   if (start) dateBegin = start->clone();
   if (due) dateEnd = due->clone();
-  templateData->text = spec;
+  templateData->text = description;
   templateFile = tmpl;
   synchroDates();
   decortiqueSpec();

@@ -132,7 +132,7 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuP
   virtual void recalcIntern();
   // Takes copies of the dates, the template, the description and the subject, then places the work.
   virtual void placeOnCalendar(const Ref<bDate>& start, const Ref<bDate>& due, const Ref<FolderItem>& tmpl,
-                               const String& spec, Integer subject);
+                               const String& description, Integer subject);
   virtual void drawStep_AllSteps(const Ref<uiEvent>& ev, Integer xStart, Integer xEnd, Integer dayWidth,
                                  const Ref<bGraphics>& view, const Ref<bGraphics>& finder);
   virtual void decortiqueUser();

@@ -111,8 +111,8 @@ class PlannerWorks : public PlannerDocuments {
   }
   // A work over the given days, made as the page makes one, without a dialog.
   Ref<trovSchoolwork> place(const Ref<bDate>& start, const Ref<bDate>& due, Integer subject = 0,
-                            const String& spec = "Essay|A|a;b;c|0") {
-    v->placeNewProject(ev, start, due, nullptr, spec, subject);
+                            const String& description = "Essay|A|a;b;c|0") {
+    v->placeNewProject(ev, start, due, nullptr, description, subject);
     return works().back();
   }
   Ref<qelNote> note() {

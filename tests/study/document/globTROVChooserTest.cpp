@@ -213,7 +213,7 @@ TEST_F(NewPageChoices, ThePreselectionNamesTemplatesByCodedTitleThenKinds) {
 TEST_F(NewPageChoices, AnIndexOffersItsKindsAsBlankPagesEachAfterItsGlyph) {
   Ref<trovGroupView> sub = indexOf(put(holder->top, "anyv"));
   globTROV::TPLIBdialogChooserShow(ev, sub);
-  // In the order of the pieces: diagram, card, the three scales, question.
+  // In the order the page kinds are offered: diagram, card, the three scales, question.
   const std::vector<std::pair<String, String>> expected = {{"dlDG", "Diagram"},
                                                            {"dIRC", "Card"},
                                                            {"dlSH", "Historic Timeline"},

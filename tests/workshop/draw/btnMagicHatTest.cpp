@@ -9,6 +9,7 @@
 #include "graphics/textMetrics.h"
 #include "platform/FolderItem.h"
 #include "support/scriptedResponder.h"
+#include "support/testSupport.h"
 #include "tools/rollOverDisplay.h"
 #include "workshop/draw/btnMagicHat.h"
 #include "workshop/lists/projSupport.h"
@@ -50,6 +51,7 @@ TEST_F(MagicHat, TheButtonIsTheRandomDrawToolWithItsTip) {
 }
 
 TEST_F(MagicHat, WithoutCardDecksAClickSaysSoInTheLanguageAndChangesNothing) {
+  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage};
   for (Integer lang : {0, 1}) {
     generalUtils::theApplicationLanguage = lang;
     dialogs->asked.clear();
@@ -62,7 +64,10 @@ TEST_F(MagicHat, WithoutCardDecksAClickSaysSoInTheLanguageAndChangesNothing) {
     EXPECT_EQ(one->card()->currentRecord, one->record(2));
   }
   EXPECT_NE(generalUtils::MU("hazMissing", 0), generalUtils::MU("hazMissing", 1));
-  // A press released elsewhere is no click.
+  // A press released elsewhere is no click. The presses start no series of clicks (their clock is 0): on a
+  // clock a second on, the releases are not the quick ones that a tool button takes as a click wherever
+  // they land, however early in the run the test comes.
+  testSupport::ManualClock clock(1e6);
   dialogs->asked.clear();
   click(one->ev, make<uiSprite>());
   click(one->ev, nullptr);
