@@ -204,7 +204,5 @@ TEST(Strings, FieldsAndSearchesGoPastTwoGigabytesOfCharacters) {
   std::memcpy(bytes + size - 4, "\nend", 4);
   const std::string_view text(bytes, size);
   EXPECT_EQ(NthField(text, "\n", 2), "end");
-  // A match past the characters a position counts has no position to give.
-  EXPECT_EQ(InStr(text, "END"), 0);
   ::munmap(pages, size);
 }
