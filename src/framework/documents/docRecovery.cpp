@@ -492,17 +492,40 @@ std::vector<Found> lookForCopies() {
     // Only plain files are read, never through a link.
     if (endsWith(item->Name(), recordExtension) && item->IsPlainFileHere()) records.push_back(item);
   }
-  if (records.size() > mostRecords) {
+  // A record beside a copy of its own name may hold work; one beside none holds nothing to offer, and is
+  // only looked at to be removed once its program is gone. Each kind is read up to its bound, the newest
+  // first; the rest waits for a later start.
+  std::vector<Ref<FolderItem>> withCopy, withoutCopy;
+  for (const Ref<FolderItem>& r : records) {
+    const String base = r->Name().substr(0, r->Name().size() - String(recordExtension).size());
+    const bool copied = names.count(base + copyExtensions[0]) || names.count(base + copyExtensions[1]);
+    (copied ? withCopy : withoutCopy).push_back(r);
+  }
+  const auto newest = [](std::vector<Ref<FolderItem>>& list, size_t most) {
+    if (list.size() <= most) return;
     std::vector<std::pair<int64_t, Ref<FolderItem>>> byTime;
-    for (const Ref<FolderItem>& r : records) byTime.emplace_back(r->ModifiedNanosecondsHere(), r);
+    for (const Ref<FolderItem>& r : list) byTime.emplace_back(r->ModifiedNanosecondsHere(), r);
     std::stable_sort(byTime.begin(), byTime.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    byTime.resize(mostRecords);
-    trace::put("<docRecovery> records left for a later start: " + Str(Integer(records.size() - mostRecords)));
-    records.clear();
-    for (auto& [time, r] : byTime) records.push_back(r);
+    trace::put("<docRecovery> records left for a later start: " + Str(Integer(list.size() - most)));
+    list.clear();
+    for (size_t i = 0; i < most; ++i) list.push_back(byTime[i].second);
+  };
+  newest(withCopy, mostRecords);
+  newest(withoutCopy, mostRecordsWithoutCopies);
+  for (const Ref<FolderItem>& item : withoutCopy) {
+    const String name = item->Name();
+    Found f;
+    const bool read =
+        parseRecord(readRecord(item), name.substr(0, name.size() - String(recordExtension).size()), f);
+    const double seconds = double(item->ModifiedNanosecondsHere()) / 1e9;
+    if (read ? !Process::isRunning(f.process) : now - seconds > oldestDays * 86400) {
+      // Written before its copy, which a kill stopped: there was never a copy to offer.
+      trace::put("<docRecovery> record without its copy removed: " + name);
+      item->Delete();
+    }
   }
-  for (const Ref<FolderItem>& item : records) {
+  for (const Ref<FolderItem>& item : withCopy) {
     const String name = item->Name();
     const String base = name.substr(0, name.size() - String(recordExtension).size());
     Found f;
@@ -524,7 +547,6 @@ std::vector<Found> lookForCopies() {
       continue;
     }
     if (!names.count(f.copyName)) {
-      // Written before its copy, which a kill stopped: there was never a copy to offer.
       trace::put("<docRecovery> record without its copy removed: " + name);
       item->Delete();
       continue;

@@ -31,9 +31,10 @@ inline double pauseSeconds = defaultPauseSeconds;
 inline double waitSeconds = defaultWaitSeconds;
 // Copies older than that are removed at start, with their records or without.
 inline constexpr double oldestDays = 30;
-// What the start reads of the folder, whatever it holds: that many records at most (the newest), each of
-// that many bytes at most.
+// What the start reads of the folder, whatever it holds: that many records beside their copies at most
+// (the newest), that many records without a copy, each of that many bytes at most.
 inline constexpr size_t mostRecords = 64;
+inline constexpr size_t mostRecordsWithoutCopies = 1024;
 inline constexpr int64_t mostRecordBytes = 64 * 1024;
 // Set once the pupil was told that copies cannot be kept: told once while the program runs.
 inline bool toldCannotKeep = false;

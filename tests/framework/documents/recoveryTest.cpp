@@ -130,7 +130,9 @@ TEST_F(RecoveryFolder, RecordsThatDoNotReadAreFoundAsUnreadableAndNoneNamesAPath
   // The time of an unreadable record is none: the offer's line tells no time it cannot convert.
   docRecovery::Found far;
   far.time = 1e19;
-  EXPECT_EQ(docRecovery::describe(far).find("1970"), String::npos);
+  const String line = docRecovery::describe(far);
+  ASSERT_FALSE(line.empty());
+  EXPECT_FALSE(line.back() >= '0' && line.back() <= '9') << line;
 }
 
 TEST_F(RecoveryFolder, OnlyPlainFilesOfTheFolderAreReadAndNoLinkIsFollowed) {
@@ -156,24 +158,24 @@ TEST_F(RecoveryFolder, OnlyPlainFilesOfTheFolderAreReadAndNoLinkIsFollowed) {
   EXPECT_FALSE(copyLink->readable);
 }
 
-TEST_F(RecoveryFolder, ManyRecordsNamingOneCopyReadItOnceAndTheStartLooksAtABoundedNumber) {
+TEST_F(RecoveryFolder, ManyRecordsNamingOneCopyAreNotOfferedAndTheCopyIsReadForItsOwnRecordOnly) {
   TraceCapture trace;
   const String gone = "process=h/b/1/gone";
   leave("one", record("one", {"kind=0", "title=One", gone, secondsAgo(60)}));
+  const String other = "zib recovery copy 1\ncopy=one.vyx\nkind=0\n" + gone + "\n" + secondsAgo(60) + "\n";
   for (int i = 0; i < 3000; ++i)
-    std::ofstream(copies + "/r" + std::to_string(i) + ".record", std::ios::binary)
-        << "zib recovery copy 1\ncopy=one.vyx\nkind=0\n" + gone + "\n" + secondsAgo(60) + "\n";
+    std::ofstream(copies + "/r" + std::to_string(i) + ".record", std::ios::binary) << other;
+  // A record of 2 GiB that costs nothing on the disk, and one of a title longer than any.
+  fs::resize_file(copies + "/r0.record", int64_t(1) << 31);
+  std::ofstream(copies + "/long.record", std::ios::binary)
+      << record("long", {"title=" + String(1 << 20, 't')});
   const std::vector<docRecovery::Found> found = docRecovery::lookForCopies();
-  EXPECT_LE(found.size(), docRecovery::mostRecords);
-  // The copy is read for its own record only (and not at all when that record is past the bound).
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].recordName, "one.record");
+  EXPECT_EQ(found[0].title, "One");
   size_t reads = 0;
   for (const String& line : trace.lines()) reads += line.rfind("[R] file read()", 0) == 0;
   EXPECT_LE(reads, 1u);
-  for (const auto& f : found) {
-    if (f.recordName != "one.record") {
-      EXPECT_FALSE(f.readable) << f.recordName;
-    }
-  }
 }
 
 TEST_F(RecoveryFolder, TheStartRemovesWritesStoppedHalfWayAndCopiesWithoutRecordsAfterThirtyDays) {
