@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -47,8 +48,16 @@ class Answers : public ModalResponder {
  public:
   Ref<FolderItem> saveTo;
   Ref<FolderItem> openFrom;
+  std::optional<DialogButton> next;
   void msgBox(const String&, Integer, const String&) override {}
   DialogButton messageDialog(const MessageDialogAsk& ask) override {
+    if (next) {
+      const DialogButton button = *next;
+      next.reset();
+      if (button == DialogButton::Action || (button == DialogButton::Cancel && ask.cancelVisible) ||
+          (button == DialogButton::Alternate && ask.alternateVisible))
+        return button;
+    }
     return ask.cancelVisible ? DialogButton::Cancel : DialogButton::Action;
   }
   Ref<FolderItem> openFile(const String&, const String&) override {
@@ -203,6 +212,10 @@ void closeWindows() {
 void closeAll() {
   closeWindows();
   settle();
+}
+
+void answerNextDialogWith(DialogButton button) {
+  answers->next = button;
 }
 
 void answerOpenWith(const Ref<FolderItem>& file) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/FolderItem.h"
+#include "platform/Modal.h"
 
 class qelDocument;
 class uiCanvas;
@@ -33,6 +34,8 @@ void saveAndClose(const Ref<qelDocument>& doc, const String& name);
 void closeAll();
 // The events the program's loop would have handled meanwhile, handled (windows closed are deleted).
 void settle();
+// The button the next message dialog answers with, when it has one (otherwise cancelled, or OK).
+void answerNextDialogWith(DialogButton button);
 // The file the next open dialog answers with (nil: cancelled).
 void answerOpenWith(const Ref<FolderItem>& file);
 // A new study document in its window with a diagram page added and shown: where pastes land.

@@ -5,11 +5,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "canvas/uiCanvas.h"
 #include "foundation/bDate.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
+#include "framework/documents/docRecovery.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "fuzzProgram.h"
@@ -172,6 +175,48 @@ int main(int argc, char** argv) {
     write("clipboardFuzz", "picture", String(1, '\1') + png);
     write("clipboardFuzz", "ownMarker", String(1, '\2') + "Copied inside the program");
     write("clipboardFuzz", "html", String(1, '\3') + "<p><b>Bold</b> and <i>italic</i></p>");
+  }
+  // The folder of recovery copies a killed program leaves: the record and the copy of a study document and
+  // of a planner, each written by the program itself, the first byte answering the offer (Restore, then
+  // Discard); a record without its copy; a record beside a copy cut short (Later). Their time is moved far
+  // ahead, so that no seed ever passes the 30 days after which a copy goes unread.
+  {
+    SpecialFolder::setState(fuzzProgram::root() + "/state");
+    const fs::path copies = fs::path(fuzzProgram::root()) / "state/zib/recovery";
+    const auto read = [](const fs::path& p) {
+      std::ifstream in(p, std::ios::binary);
+      return String(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto write = [&](const String& name, const String& bytes) {
+      fs::create_directories(seeds / "recoveryOfferFuzz");
+      std::ofstream(seeds / "recoveryOfferFuzz" / name, std::ios::binary) << bytes;
+      std::printf("%s\n", (seeds / "recoveryOfferFuzz" / name).c_str());
+    };
+    const auto copyOf = [&](const Ref<qelDocument>& doc, String& record, String& copy) {
+      fs::remove_all(copies);
+      doc->setChanged(true);
+      if (!docRecovery::writeCopy(*doc)) return false;
+      for (const auto& e : fs::directory_iterator(copies)) {
+        String& into = e.path().extension() == ".record" ? record : copy;
+        into = read(e.path());
+      }
+      const size_t time = record.find("\ntime=");
+      if (time != String::npos)
+        record.replace(time + 6, record.find('\n', time + 1) - time - 6, "4102444800");
+      return !record.empty() && !copy.empty();
+    };
+    String record, copy;
+    auto doc = trovDocument::createNew(docManagement::untitledNumber(), nullptr, String(), String());
+    if (doc && copyOf(doc, record, copy)) {
+      write("studyDocument", String(1, '\0') + record + String(1, '\0') + copy);
+      write("withoutItsCopy", String(1, '\0') + record);
+      write("cutShort", String(1, '\2') + record + String(1, '\0') + copy.substr(0, copy.size() / 2));
+    }
+    fuzzProgram::closeAll();
+    auto planner = trovAgendaDocument::createNew(docManagement::untitledNumber());
+    if (planner && copyOf(planner, record, copy))
+      write("planner", String(1, '\1') + record + String(1, '\0') + copy);
+    fuzzProgram::closeAll();
   }
   return 0;
 }

@@ -1,6 +1,6 @@
 # The fuzz targets, one file per reader, shared by the fuzz build (libFuzzer) and the test build (the plain
 # driver replaying the kept inputs of fuzz/regressions/<target>/).
-set(ZIB_FUZZ_TARGETS studyDocumentFuzz scalePagesFuzz plannerFuzz helpTextFuzz helpStoreFuzz templateLibraryFuzz textFilesFuzz clipboardFuzz pictureFuzz updateAnswerFuzz socketMessageFuzz)
+set(ZIB_FUZZ_TARGETS studyDocumentFuzz scalePagesFuzz plannerFuzz helpTextFuzz helpStoreFuzz templateLibraryFuzz textFilesFuzz clipboardFuzz pictureFuzz updateAnswerFuzz socketMessageFuzz recoveryOfferFuzz)
 # The targets whose input is a store file, mutated by value.
 set(ZIB_FUZZ_STORE_TARGETS studyDocumentFuzz scalePagesFuzz plannerFuzz helpStoreFuzz templateLibraryFuzz)
 set(ZIB_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})

@@ -119,16 +119,24 @@ Lock lockTemporary(int fd) {
 
 // Removes the temporaries that earlier saves of the file left when they stopped half way (a crash, a
 // power cut). One whose save still runs is locked by it and stays, and so does any where locks fail, and
-// any changed at or after the moment given (nanoseconds since the epoch; 0 for no such limit).
+// any changed at or after the moment given (nanoseconds since the epoch; 0 for no such limit). An empty
+// prefix takes the temporaries of every file of the folder.
 void removeLeftTemporaries(const String& folder, const String& prefix, int64_t changedBefore = 0) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   std::vector<String> left;
+  const std::string_view marker = ".saving-";
   while (const dirent* e = ::readdir(dir)) {
     std::string_view name = e->d_name;
-    if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
-        isTemporaryTail(name.substr(prefix.size())))
+    if (prefix.empty()) {
+      if (name.size() > 1 + marker.size() + 6 && name[0] == '.' &&
+          name.substr(name.size() - 6 - marker.size(), marker.size()) == marker &&
+          isTemporaryTail(name.substr(name.size() - 6)))
+        left.emplace_back(name);
+    } else if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+               isTemporaryTail(name.substr(prefix.size()))) {
       left.emplace_back(name);
+    }
   }
   ::closedir(dir);
   for (const String& name : left) {
@@ -259,6 +267,12 @@ void removeStaleTemporaries(const String& linkOrPath, std::chrono::system_clock:
   // A moment at or before the epoch would lift the limit.
   if (before.count() <= 0) return;
   removeLeftTemporaries(folderOf(path), temporaryPrefix(path), int64_t(before.count()));
+}
+
+void removeStaleTemporariesIn(const String& folder, std::chrono::system_clock::time_point changedBefore) {
+  const auto before = std::chrono::duration_cast<std::chrono::nanoseconds>(changedBefore.time_since_epoch());
+  if (before.count() <= 0) return;
+  removeLeftTemporaries(folder, String(), int64_t(before.count()));
 }
 
 Integer BinaryStream::saveWhole(const Ref<FolderItem>& file, std::string_view bytes) {

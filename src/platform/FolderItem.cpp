@@ -365,9 +365,44 @@ void dropListingsAround(const String& path) {
 }
 }  // namespace
 
-bool FolderItem::CreateAsFolder() {
+bool FolderItem::IsLink() const {
+  struct stat st;
+  return ::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool FolderItem::IsPlainFileHere() const {
+  struct stat st;
+  return ::lstat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int64_t FolderItem::ModifiedNanosecondsHere() const {
+  struct stat st;
+  if (::lstat(path_.c_str(), &st) != 0) return 0;
+  return int64_t(st.st_mtim.tv_sec) * 1000000000 + int64_t(st.st_mtim.tv_nsec);
+}
+
+bool FolderItem::KeepToOwner() {
+  struct stat st;
+  if (::lstat(path_.c_str(), &st) != 0) {
+    lastError_ = errno;
+    return false;
+  }
+  if (S_ISLNK(st.st_mode)) {
+    lastError_ = ELOOP;
+    return false;
+  }
+  const mode_t mode = st.st_mode & 07700;
+  if ((st.st_mode & 07777) != mode && ::chmod(path_.c_str(), mode) != 0) {
+    lastError_ = errno;
+    return false;
+  }
+  lastError_ = 0;
+  return true;
+}
+
+bool FolderItem::CreateAsFolder(bool ownerOnly) {
   dropListingsAround(path_);
-  if (::mkdir(path_.c_str(), 0755) == 0) {
+  if (::mkdir(path_.c_str(), ownerOnly ? 0700 : 0755) == 0) {
     lastError_ = 0;
     return true;
   }
@@ -482,14 +517,9 @@ void setState(const String& path) {
 
 Ref<FolderItem> State() {
   if (!stateOverride.empty()) return make<FolderItem>(stateOverride);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-  return make<FolderItem>(
-      QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation).toStdString());
-#else
-  // Qt before 6.7 does not know the state home: the XDG rule itself, where only an absolute path counts.
+  // The XDG rule itself, whatever the Qt version: an empty or relative XDG_STATE_HOME is ignored.
   const char* state = std::getenv("XDG_STATE_HOME");
   if (state && state[0] == '/') return make<FolderItem>(String(state));
   return make<FolderItem>(QDir::homePath().toStdString() + "/.local/state");
-#endif
 }
 }  // namespace SpecialFolder

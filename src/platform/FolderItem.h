@@ -58,7 +58,17 @@ class FolderItem : public Object {
   // read-only, EACCES as permissions refuse a user other than root); "" ends it.
   static void refuseWritesForTests(const String& folder, Integer error);
   int64_t Length() const;
-  bool CreateAsFolder();
+  // The path itself is a symbolic link, whatever it points at (or when it points at nothing).
+  bool IsLink() const;
+  // A plain file at the path itself, never through a link.
+  bool IsPlainFileHere() const;
+  // The file's time of last change, links not followed; 0 when nothing is there.
+  int64_t ModifiedNanosecondsHere() const;
+  // A folder that only its owner may open is made so (0700), one others may list otherwise (0755).
+  bool CreateAsFolder(bool ownerOnly = false);
+  // Takes the group's and others' rights away (a folder 0700, a file 0600 at most); never through a link.
+  // False (LastErrorCode) when the mode cannot be changed.
+  bool KeepToOwner();
   bool Delete();
   // The errno of the last failure, 0 after success.
   Integer LastErrorCode() const { return lastError_; }
@@ -101,7 +111,8 @@ Ref<FolderItem> ApplicationFolder();
 Ref<FolderItem> Preferences();
 Ref<FolderItem> Desktop();
 Ref<FolderItem> Temporary();
-// The XDG state home ($XDG_STATE_HOME, else ~/.local/state): what the program keeps of its own between runs.
+// The XDG state home ($XDG_STATE_HOME when it is an absolute path, else ~/.local/state): what the program
+// keeps of its own between runs. It need not exist.
 Ref<FolderItem> State();
 // Tests point every special folder at folders of their own; an empty path restores the default.
 void setApplicationFolder(const String& path);

@@ -195,17 +195,19 @@ bool isBlank(char32_t c) {
 }
 
 // A case-blind match: where it starts (byte and character index) and ends.
+// Character indexes are 64-bit here: a text past 2^31 characters is walked without overflow, and only a
+// caller that hands a position out takes it back to an Integer.
 struct Match {
   size_t byte;
-  Integer index;
+  int64_t index;
   size_t end;
-  Integer endIndex;
+  int64_t endIndex;
 };
 
 // Whether find matches s case-blind at byte b; on a match, its end byte and the characters it covers.
-bool matchesAt(std::string_view s, size_t b, std::string_view find, size_t& end, Integer& chars) {
+bool matchesAt(std::string_view s, size_t b, std::string_view find, size_t& end, int64_t& chars) {
   size_t i = b, k = 0;
-  Integer n = 0;
+  int64_t n = 0;
   while (k < find.size()) {
     if (i >= s.size()) return false;
     if (find.size() - k >= 8 && s.size() - i >= 8) {
@@ -227,7 +229,7 @@ bool matchesAt(std::string_view s, size_t b, std::string_view find, size_t& end,
 
 // The first case-blind match of find (not empty) in s at or after byte b, the start of character index.
 // Folds as it goes: plain ASCII that cannot start a match is passed eight bytes at a time.
-bool findFrom(std::string_view s, size_t b, Integer index, std::string_view find, Match& m) {
+bool findFrom(std::string_view s, size_t b, int64_t index, std::string_view find, Match& m) {
   const char32_t first = folded(decodeAt(find, 0));
   // The ASCII bytes that fold to the first character (none when it is not ASCII). Other characters are
   // decoded and folded, since a few of them fold to ASCII (the Kelvin sign to "k").
@@ -259,7 +261,7 @@ bool findFrom(std::string_view s, size_t b, Integer index, std::string_view find
     }
     if (candidate) {
       size_t end;
-      Integer chars;
+      int64_t chars;
       if (matchesAt(s, b, find, end, chars)) {
         m = {b, index, end, index + chars};
         return true;
@@ -308,7 +310,7 @@ int compareFolded(std::string_view a, std::string_view b) {
 template <class F>
 void eachField(std::string_view s, std::string_view sep, F&& f) {
   size_t start = 0;
-  Integer index = 0;
+  int64_t index = 0;
   Match m;
   while (findFrom(s, start, index, sep, m)) {
     if (!f(start, m.byte)) return;
@@ -390,7 +392,9 @@ void CharCursor::seek(Integer index) {
 std::optional<CharCursor> findText(const CharCursor& from, std::string_view find) {
   Match m;
   if (find.empty() || !findFrom(from.text(), from.byte(), from.index(), find, m)) return std::nullopt;
-  return CharCursor(from.text(), m.byte, m.index);
+  // A match past the characters an Integer counts has no position to give.
+  if (m.index > std::numeric_limits<Integer>::max()) return std::nullopt;
+  return CharCursor(from.text(), m.byte, Integer(m.index));
 }
 
 char32_t decodeUTF8(std::string_view s, size_t& i) {
@@ -538,7 +542,7 @@ String replaceImpl(std::string_view s, std::string_view find, std::string_view w
   if (find.empty()) return String(s);
   String out;
   size_t copied = 0;
-  Integer index = 0;
+  int64_t index = 0;
   Match m;
   while (findFrom(s, copied, index, find, m)) {
     out.append(s.substr(copied, m.byte - copied));
@@ -564,10 +568,8 @@ Integer CountFields(std::string_view s, std::string_view sep) {
   if (s.empty()) return 0;
   if (sep.empty()) return 1;
   Integer n = 0;
-  eachField(s, sep, [&](size_t, size_t) {
-    ++n;
-    return true;
-  });
+  // Counted up to the largest Integer, as Len counts characters.
+  eachField(s, sep, [&](size_t, size_t) { return ++n < std::numeric_limits<Integer>::max(); });
   return n;
 }
 

@@ -59,7 +59,9 @@ class CharCursor {
 };
 
 // Case-blind search from a cursor: the cursor at the start of the first match of find at or after from,
-// nothing when there is none or find is empty. Costs what it scans, from the cursor on.
+// nothing when there is none or find is empty (or when the match lies past the characters an Integer counts:
+// Split, Replace and the fields find their separators in a text of any length). Costs what it scans, from
+// the cursor on.
 std::optional<CharCursor> findText(const CharCursor& from, std::string_view find);
 
 // Characters

@@ -405,7 +405,8 @@ TEST_P(RecoveryCopyCases, Session) {
     EXPECT_TRUE(docRecovery::keepCopies);
 
     // Changes that go on, one a second, as the document hears of them: no copy while the pupil types,
-    // until the pause has been 5 minutes in coming; then, changes for 2 minutes and a pause of 2 s.
+    // until the pause has been 5 minutes in coming after the longest delay; then, changes for longer than
+    // that delay and a pause of 2 s.
     Ref<qelDocument> notes = docManagement::documentIsRegistered(make<FolderItem>(a));
     ASSERT_TRUE(notes);
     const auto copyStamp = [&] {
@@ -423,8 +424,9 @@ TEST_P(RecoveryCopyCases, Session) {
       Clock::setTestMicroseconds(t + seconds * 1e6);
       docRecovery::tick();
     };
+    const int holdBack = int(docRecovery::longestSeconds + docRecovery::waitSeconds);
     change(0);
-    for (int second = 1; second < 420; ++second) {
+    for (int second = 1; second < holdBack; ++second) {
       change(1);
       look(0.5);
       ASSERT_FALSE(copyStamp().known) << "a copy while the pupil typed, after " << second << " s";
@@ -433,7 +435,7 @@ TEST_P(RecoveryCopyCases, Session) {
     look(0.5);
     ASSERT_TRUE(copyStamp().known) << "no copy after 5 minutes past the longest delay";
     const FileStamp first = copyStamp();
-    for (int second = 1; second <= 125; ++second) {
+    for (int second = 1; second <= int(docRecovery::longestSeconds) + 5; ++second) {
       change(1);
       look(0.5);
     }

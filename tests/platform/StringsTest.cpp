@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/Strings.h"
 
@@ -189,4 +191,18 @@ TEST(Strings, PositionsHoldAcrossLongMixedTexts) {
   Integer count = 0;
   for (Integer p = 1; p <= 2000; ++p) count += Len(Mid(longText, p * 50, 1));
   EXPECT_EQ(count, 2000);
+}
+
+// Past 2^31 characters the fields and replacements still find their separators: the walk counts in 64 bits.
+// The text lies in pages the system lends as zeros (each NUL one character), so it costs no memory.
+TEST(Strings, FieldsAndSearchesGoPastTwoGigabytesOfCharacters) {
+  const size_t size = (size_t(1) << 31) + 4096;
+  void* pages =
+      ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  char* bytes = static_cast<char*>(pages);
+  std::memcpy(bytes + size - 4, "\nend", 4);
+  const std::string_view text(bytes, size);
+  EXPECT_EQ(NthField(text, "\n", 2), "end");
+  ::munmap(pages, size);
 }

@@ -1,8 +1,12 @@
 #include "framework/documents/docRecovery.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <set>
 
 #include "foundation/dialogUtils.h"
 #include "foundation/generalUtils.h"
@@ -14,6 +18,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
+#include "platform/StaleTemporaries.h"
 #include "platform/Strings.h"
 #include "store/ddFile.h"
 
@@ -26,6 +31,13 @@ const char* const recordHead = "zib recovery copy 1";
 const char* const recordExtension = ".record";
 const char* const setAsideFolder = "damaged";
 const char* const preferencesName = "recovery.txt";
+const char* const copyExtensions[] = {".vyx", ".agda"};
+// No record of this program's holds longer values: a path the system takes, a file's name, an identity.
+constexpr size_t mostPathBytes = 4096;
+constexpr size_t mostTitleBytes = 1024;
+constexpr size_t mostProcessBytes = 256;
+// The end of the year 9999: a later time is no time of a copy (and no clock converts it).
+constexpr int64_t latestTime = 253402300799;
 
 // A number of its own for each document this program copies.
 Integer serial = 0;
@@ -80,20 +92,42 @@ String stampText(const FileStamp& s) {
          std::to_string(s.modifiedNanoseconds);
 }
 
+// A whole number written in full, in range for its type.
+template <class Number>
+bool wholeNumber(const String& text, Number& value) {
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  return !text.empty() && error == std::errc() && at == end;
+}
+
 FileStamp stampOf(const String& text) {
   FileStamp s;
   const std::vector<String> parts = Split(text, " ");
   if (parts.size() != 4) return s;
-  try {
-    s.device = std::stoull(parts[0]);
-    s.inode = std::stoull(parts[1]);
-    s.size = std::stoll(parts[2]);
-    s.modifiedNanoseconds = std::stoll(parts[3]);
-    s.known = true;
-  } catch (...) {
-    s = FileStamp();
-  }
+  s.known = wholeNumber(parts[0], s.device) && wholeNumber(parts[1], s.inode) &&
+            wholeNumber(parts[2], s.size) && wholeNumber(parts[3], s.modifiedNanoseconds) && s.size >= 0;
+  if (!s.known) s = FileStamp();
   return s;
+}
+
+// An absolute path as this program writes one: no empty, "." or ".." step, no NUL.
+bool plainAbsolutePath(const String& path) {
+  if (path.empty() || path[0] != '/' || path.size() > mostPathBytes || path.find('\0') != String::npos)
+    return false;
+  if (path == "/") return true;
+  size_t from = 1;
+  while (from <= path.size()) {
+    size_t slash = path.find('/', from);
+    if (slash == String::npos) slash = path.size();
+    const std::string_view step(path.data() + from, slash - from);
+    if (step.empty() || step == "." || step == "..") return false;
+    from = slash + 1;
+  }
+  return true;
+}
+
+bool endsWith(const String& text, const String& end) {
+  return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 String recordText(const qelDocument& doc, const String& copyName) {
@@ -109,8 +143,10 @@ String recordText(const qelDocument& doc, const String& copyName) {
   return t;
 }
 
-// False when the text is not a record of this program's.
-bool parseRecord(const String& text, Found& found) {
+// False when the text is not a record of this program's: its first line, a copy of the record's own name
+// (so that no two records name one copy), a known kind, a time, and every value within what this program
+// writes.
+bool parseRecord(const String& text, const String& base, Found& found) {
   const std::vector<String> lines = Split(text, "\n");
   if (lines.empty() || lines[0] != recordHead) return false;
   bool haveCopy = false, haveTime = false, haveKind = false;
@@ -121,45 +157,65 @@ bool parseRecord(const String& text, Found& found) {
     const String value = unescaped(lines[i].substr(eq + 1));
     if (key == "copy") {
       found.copyName = value;
-      haveCopy = !value.empty() && value.find('/') == String::npos && value != "." && value != "..";
+      haveCopy = value == base + copyExtensions[0] || value == base + copyExtensions[1];
     } else if (key == "kind") {
-      found.kind = toInteger(Val(value));
-      haveKind = found.kind == 0 || found.kind == 1;
+      haveKind = value == "0" || value == "1";
+      found.kind = value == "1" ? 1 : 0;
     } else if (key == "file") {
+      // A file that is not an absolute path names nothing the program may write.
+      if (!value.empty() && !plainAbsolutePath(value)) return false;
       found.file = value;
     } else if (key == "title") {
+      if (value.size() > mostTitleBytes) return false;
       found.title = value;
     } else if (key == "process") {
+      if (value.size() > mostProcessBytes) return false;
       found.process = value;
     } else if (key == "time") {
-      found.time = Val(value);
-      haveTime = found.time > 0;
+      int64_t seconds = 0;
+      haveTime = value.size() <= 12 && wholeNumber(value, seconds) && seconds > 0 && seconds <= latestTime;
+      found.time = haveTime ? double(seconds) : 0;
     } else if (key == "seen") {
       found.seen = stampOf(value);
     }
   }
-  // A file that is not an absolute path names nothing the program may write.
-  if (!found.file.empty() && found.file[0] != '/') return false;
   return haveCopy && haveTime && haveKind;
 }
 
-String readWhole(const Ref<FolderItem>& file) {
-  Ref<BinaryStream> s = BinaryStream::Open(file);
-  if (!s) return String();
-  return s->Read(s->Length());
+// The preferences, read to the bound of a record: a few short lines.
+String readPreferencesText(const Ref<FolderItem>& file) {
+  Ref<BinaryStream> s = BinaryStream::OpenHead(file, mostRecordBytes);
+  return s ? s->bytes() : String();
+}
+
+// A record read at most to its bound, never through a link; "" for one that is longer (no record of this
+// program's is).
+String readRecord(const Ref<FolderItem>& file) {
+  if (!file->IsPlainFileHere()) return String();
+  Ref<BinaryStream> s = BinaryStream::OpenHead(file, mostRecordBytes + 1);
+  if (!s || s->Length() > mostRecordBytes) return String();
+  return s->bytes();
 }
 
 void removePair(const Ref<FolderItem>& folder, const String& copyName, const String& recordName) {
   if (!folder) return;
-  // The record first: a copy without one is never offered.
-  if (Ref<FolderItem> r = folder->Child(recordName)) r->Delete();
+  // The copy first: a record left without its copy is removed by the next start.
   if (Ref<FolderItem> c = folder->Child(copyName)) c->Delete();
+  if (Ref<FolderItem> r = folder->Child(recordName)) r->Delete();
 }
 
 void setAside(const Ref<FolderItem>& folder, const Found& found) {
   Ref<FolderItem> aside = folder ? folder->Child(setAsideFolder) : nullptr;
   if (!aside) return;
-  if (!aside->Exists()) aside->CreateAsFolder();
+  // Only a folder of its own: a link there would take the copies out of the state folder.
+  if (aside->IsLink() || (aside->Exists() && !aside->IsFolder())) {
+    trace::put("<docRecovery> not a folder, removed: " + aside->AbsolutePath());
+    aside->Delete();
+  }
+  if (!aside->IsFolder() && !aside->CreateAsFolder(true)) {
+    trace::put("<docRecovery> no folder to set aside an unreadable copy: " + found.copyName);
+    return;
+  }
   for (const String& name : {found.copyName, found.recordName}) {
     if (name.empty()) continue;
     Ref<FolderItem> item = folder->Child(name);
@@ -171,7 +227,9 @@ void setAside(const Ref<FolderItem>& folder, const Found& found) {
 
 // A copy whose whole store reads back: not cut, not damaged, of this program's kind.
 bool copyReads(const Ref<FolderItem>& copy) {
-  if (!copy || !copy->IsPlainFile()) return false;
+  if (!copy || !copy->IsPlainFileHere()) return false;
+  std::vector<String> names;
+  if (ddFile::readNames(copy, names) != ddFile::Head::names) return false;
   auto file = make<ddFile>();
   file->countsRecords = true;
   file->linkDirect(copy, String(), ".vyx");
@@ -179,12 +237,45 @@ bool copyReads(const Ref<FolderItem>& copy) {
 }
 
 String timeText(double seconds) {
+  if (!(seconds >= 0 && seconds <= double(latestTime))) return String();
   const std::time_t t = std::time_t(seconds);
   std::tm local{};
   localtime_r(&t, &local);
   char text[32] = {};
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
   return text;
+}
+
+// Why copies cannot be kept, after the folder's name.
+String causeText(Integer error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return MU("recoveryCauseFull");
+    case EROFS:
+      return MU("recoveryCauseReadOnly");
+    case EACCES:
+    case EPERM:
+      return MU("recoveryCauseDenied");
+    case ENOENT:
+    case ENOTDIR:
+    case EEXIST:
+      return MU("recoveryCauseNoFolder");
+    default:
+      return MU("recoveryCauseOther") + Str(error) + ").";
+  }
+}
+
+// Copies that cannot be kept: the pupil is told once while the program runs, then the program goes on
+// trying with a trace line only.
+void cannotKeep(const Ref<FolderItem>& folder, Integer error) {
+  const String where = folder ? folder->AbsolutePath() : String();
+  trace::put("<docRecovery> recovery copies cannot be kept in " + where + " (error " + Str(error) + ")");
+  if (toldCannotKeep) return;
+  toldCannotKeep = true;
+  dialogUtils::queryDialog(MU("recoveryCannotKeep"),
+                           where + causeText(error) + " " + MU("recoveryKeepTrying"), String(), String(),
+                           String());
 }
 
 // Opens the copy as its document, bound to its file (or untitled), changed, titled as recovered.
@@ -194,6 +285,8 @@ Ref<qelDocument> restore(const Ref<FolderItem>& folder, const Found& found) {
   Ref<qelDocument> doc = docManagement::newApplicationDocument(0, copy, found.kind);
   if (!doc || doc->errorReadingDoc) return nullptr;
   Ref<FolderItem> file = found.file.empty() ? nullptr : GetFolderItem(found.file);
+  // A folder, a device or a pipe there now is no document's file: the copy comes back untitled.
+  if (file && file->Exists() && !file->IsPlainFile()) file = nullptr;
   // Two programs that had one file open leave two copies of it: the second comes back untitled, so that
   // no window writes the file another one holds.
   if (file && docManagement::documentIsRegistered(file)) file = nullptr;
@@ -222,16 +315,26 @@ Ref<qelDocument> restore(const Ref<FolderItem>& folder, const Found& found) {
 }
 }  // namespace
 
-Ref<FolderItem> copiesFolder(bool make) {
+Ref<FolderItem> copiesFolder(bool make, Integer* error) {
+  const auto fail = [&](Integer e) -> Ref<FolderItem> {
+    if (error) *error = e ? e : EIO;
+    return nullptr;
+  };
   Ref<FolderItem> state = SpecialFolder::State();
-  if (!state) return nullptr;
-  Ref<FolderItem> own = state->Child("zib");
+  Ref<FolderItem> own = state ? state->Child("zib") : nullptr;
   Ref<FolderItem> copies = own ? own->Child("recovery") : nullptr;
-  if (!copies || !make || copies->Exists()) return copies;
-  // Only the pupil reads the copies: the folders are made one level at a time, as the state home may be
-  // missing too.
-  for (Ref<FolderItem> step : {state, own, copies})
-    if (!step->Exists() && !step->CreateAsFolder()) return nullptr;
+  if (!copies) return fail(ENOENT);
+  if (!make) return copies;
+  // Every missing folder of the path, from the top: a fresh account has no ~/.local either. Made only the
+  // pupil's to open, as the state home's folders are.
+  std::vector<Ref<FolderItem>> missing;
+  for (Ref<FolderItem> step = copies; step && !step->Exists(); step = step->Parent()) missing.push_back(step);
+  for (auto step = missing.rbegin(); step != missing.rend(); ++step)
+    if (!(*step)->CreateAsFolder(true) && !(*step)->IsFolder()) return fail((*step)->LastErrorCode());
+  if (!copies->IsFolder()) return fail(ENOTDIR);
+  // The program's own folders, made open to others by an earlier version, are closed to them.
+  for (const Ref<FolderItem>& step : {own, copies})
+    if (!step->IsLink()) step->KeepToOwner();
   return copies;
 }
 
@@ -239,7 +342,7 @@ void readPreferences() {
   Ref<FolderItem> prefs = generalUtils::myPreferencesFolder();
   Ref<FolderItem> file = prefs ? prefs->Child(preferencesName) : nullptr;
   if (!file || !file->Exists()) return;
-  for (const String& line : Split(readWhole(file), "\n")) {
+  for (const String& line : Split(readPreferencesText(file), "\n")) {
     const size_t eq = line.find('=');
     if (eq == String::npos) continue;
     const String key = Trim(line.substr(0, eq));
@@ -265,9 +368,14 @@ bool writePreferences() {
   Ref<FolderItem> prefs = generalUtils::myPreferencesFolder();
   Ref<FolderItem> file = prefs ? prefs->Child(preferencesName) : nullptr;
   if (!file) return false;
-  const String text = "keep=" + String(keepCopies ? "1" : "0") + "\nidle=" + Str(idleSeconds) +
-                      "\nlongest=" + Str(longestSeconds) + "\npause=" + Str(pauseSeconds) +
-                      "\nwait=" + Str(waitSeconds) + "\n";
+  String text = "keep=" + String(keepCopies ? "1" : "0") + "\n";
+  const auto keep = [&](const char* key, double value, double byDefault) {
+    if (value != byDefault) text += String(key) + "=" + Str(value) + "\n";
+  };
+  keep("idle", idleSeconds, defaultIdleSeconds);
+  keep("longest", longestSeconds, defaultLongestSeconds);
+  keep("pause", pauseSeconds, defaultPauseSeconds);
+  keep("wait", waitSeconds, defaultWaitSeconds);
   return BinaryStream::saveWhole(file, text) == 0;
 }
 
@@ -325,25 +433,40 @@ void tick() {
 }
 
 bool writeCopy(qelDocument& doc) {
-  Ref<FolderItem> folder = copiesFolder(true);
-  if (!folder || !doc.depot) {
-    trace::put("<docRecovery> no folder for recovery copies");
+  if (!doc.depot) return false;
+  Integer error = 0;
+  Ref<FolderItem> folder = copiesFolder(true, &error);
+  if (!folder) {
+    cannotKeep(copiesFolder(false), error);
     doc.changesSinceCopy = Microseconds();  // tried again after the longest delay, not every second
     return false;
   }
   if (doc.recoveryName.empty()) doc.recoveryName = Process::identityForName() + "-" + Str(++serial);
   const String copyName = doc.recoveryName + extensionOf(doc);
   const double began = Microseconds();
-  // The store written as a save writes it (temporary file beside it, then renamed), into the copy.
-  auto file = make<ddFile>(doc.depot);
-  file->countsRecords = true;
-  file->linkDirect(folder->Child(copyName), doc.docFileType ? doc.docFileType->Name : String(),
-                   extensionOf(doc));
-  const bool written =
-      file->write() != 0 && BinaryStream::saveWhole(folder->Child(doc.recoveryName + recordExtension),
-                                                    recordText(doc, copyName)) == 0;
-  if (!written) {
+  Ref<FolderItem> record = folder->Child(doc.recoveryName + recordExtension);
+  Ref<FolderItem> copy = folder->Child(copyName);
+  // The record goes first, so that a copy never lies without one: a kill between the two leaves the new
+  // record beside the copy before (at most a delay older) or, at the first copy, beside none, which the next
+  // start removes.
+  error = BinaryStream::saveWhole(record, recordText(doc, copyName));
+  if (error == 0) {
+    record->KeepToOwner();
+    // The store written as a save writes it (temporary file beside it, then renamed), into the copy.
+    auto file = make<ddFile>(doc.depot);
+    file->countsRecords = true;
+    file->linkDirect(copy, doc.docFileType ? doc.docFileType->Name : String(), extensionOf(doc));
+    if (file->write() != 0) {
+      copy->KeepToOwner();
+    } else {
+      error = copy->LastErrorCode() ? copy->LastErrorCode() : EIO;
+      // A record that names no copy yet goes again.
+      if (!copy->IsPlainFileHere()) record->Delete();
+    }
+  }
+  if (error != 0) {
     trace::put("<docRecovery> the copy of " + (doc.f ? doc.f->docName : String()) + " could not be written");
+    cannotKeep(folder, error);
     doc.changesSinceCopy = Microseconds();
     return false;
   }
@@ -358,20 +481,61 @@ std::vector<Found> lookForCopies() {
   Ref<FolderItem> folder = copiesFolder(false);
   if (!folder || !folder->IsFolder()) return found;
   const double now = secondsNow();
-  std::vector<Ref<FolderItem>> items;
-  for (Integer i = 1; i <= folder->Count(); ++i) items.push_back(folder->Item(i));
-  for (const Ref<FolderItem>& item : items) {
+  // The temporaries of writes that a kill stopped half way; one whose write still runs is locked and stays.
+  removeStaleTemporariesIn(folder->AbsolutePath(), std::chrono::system_clock::now());
+  std::set<String> names;
+  std::vector<Ref<FolderItem>> records;
+  for (Integer i = 1; i <= folder->Count(); ++i) {
+    Ref<FolderItem> item = folder->Item(i);
+    if (!item) continue;
+    names.insert(item->Name());
+    // Only plain files are read, never through a link.
+    if (endsWith(item->Name(), recordExtension) && item->IsPlainFileHere()) records.push_back(item);
+  }
+  // A record beside a copy of its own name may hold work; one beside none holds nothing to offer, and is
+  // only looked at to be removed once its program is gone. Each kind is read up to its bound, the newest
+  // first; the rest waits for a later start.
+  std::vector<Ref<FolderItem>> withCopy, withoutCopy;
+  for (const Ref<FolderItem>& r : records) {
+    const String base = r->Name().substr(0, r->Name().size() - String(recordExtension).size());
+    const bool copied = names.count(base + copyExtensions[0]) || names.count(base + copyExtensions[1]);
+    (copied ? withCopy : withoutCopy).push_back(r);
+  }
+  const auto newest = [](std::vector<Ref<FolderItem>>& list, size_t most) {
+    if (list.size() <= most) return;
+    std::vector<std::pair<int64_t, Ref<FolderItem>>> byTime;
+    for (const Ref<FolderItem>& r : list) byTime.emplace_back(r->ModifiedNanosecondsHere(), r);
+    std::stable_sort(byTime.begin(), byTime.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    trace::put("<docRecovery> records left for a later start: " + Str(Integer(list.size() - most)));
+    list.clear();
+    for (size_t i = 0; i < most; ++i) list.push_back(byTime[i].second);
+  };
+  newest(withCopy, mostRecords);
+  newest(withoutCopy, mostRecordsWithoutCopies);
+  for (const Ref<FolderItem>& item : withoutCopy) {
     const String name = item->Name();
-    const size_t cut = name.size() > 7 ? name.size() - 7 : String::npos;
-    if (cut == String::npos || name.substr(cut) != recordExtension || !item->IsPlainFile()) continue;
+    Found f;
+    const bool read =
+        parseRecord(readRecord(item), name.substr(0, name.size() - String(recordExtension).size()), f);
+    const double seconds = double(item->ModifiedNanosecondsHere()) / 1e9;
+    if (read ? !Process::isRunning(f.process) : now - seconds > oldestDays * 86400) {
+      // Written before its copy, which a kill stopped: there was never a copy to offer.
+      trace::put("<docRecovery> record without its copy removed: " + name);
+      item->Delete();
+    }
+  }
+  for (const Ref<FolderItem>& item : withCopy) {
+    const String name = item->Name();
+    const String base = name.substr(0, name.size() - String(recordExtension).size());
     Found f;
     f.recordName = name;
-    if (!parseRecord(readWhole(item), f)) {
-      f.copyName.clear();
-      for (const String& ext : {String(".vyx"), String(".agda")})
-        if (Ref<FolderItem> c = folder->Child(name.substr(0, cut) + ext); c && c->Exists())
-          f.copyName = c->Name();
-      f.title = name.substr(0, cut);
+    if (!parseRecord(readRecord(item), base, f)) {
+      f = Found();
+      f.recordName = name;
+      for (const char* ext : copyExtensions)
+        if (names.count(base + ext)) f.copyName = base + ext;
+      f.title = base;
       found.push_back(f);
       continue;
     }
@@ -382,8 +546,24 @@ std::vector<Found> lookForCopies() {
       removePair(folder, f.copyName, f.recordName);
       continue;
     }
+    if (!names.count(f.copyName)) {
+      trace::put("<docRecovery> record without its copy removed: " + name);
+      item->Delete();
+      continue;
+    }
     f.readable = copyReads(folder->Child(f.copyName));
     found.push_back(f);
+  }
+  // Copies without records (left by an earlier version, or by a hand) go after 30 days by their own time.
+  for (const String& name : names) {
+    const bool copy = endsWith(name, copyExtensions[0]) || endsWith(name, copyExtensions[1]);
+    if (!copy || names.count(name.substr(0, name.rfind('.')) + recordExtension)) continue;
+    Ref<FolderItem> item = folder->Child(name);
+    const double seconds = double(item->ModifiedNanosecondsHere()) / 1e9;
+    if (item->IsPlainFileHere() && now - seconds > oldestDays * 86400) {
+      trace::put("<docRecovery> recovery copy without a record older than 30 days removed: " + name);
+      item->Delete();
+    }
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const Found& a, const Found& b) { return a.time < b.time; });

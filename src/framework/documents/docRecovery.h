@@ -16,21 +16,34 @@
 class qelDocument;
 
 namespace docRecovery {
-// --- preferences ("recovery.txt" in the preferences folder: one "name=value" a line)
+// --- preferences ("recovery.txt" in the preferences folder: one "name=value" a line; a delay left at its
+// default is not written, so that a later default reaches the pupil)
 inline bool keepCopies = true;
 // Seconds: a copy after that long without a change, at least that often while changes go on, not while
 // the pupil types (a pause of that long), unless the pause is that long in coming.
-inline double idleSeconds = 30;
-inline double longestSeconds = 120;
-inline double pauseSeconds = 2;
-inline double waitSeconds = 300;
-// Copies older than that are removed at start.
+inline constexpr double defaultIdleSeconds = 30;
+inline constexpr double defaultLongestSeconds = 60;
+inline constexpr double defaultPauseSeconds = 2;
+inline constexpr double defaultWaitSeconds = 300;
+inline double idleSeconds = defaultIdleSeconds;
+inline double longestSeconds = defaultLongestSeconds;
+inline double pauseSeconds = defaultPauseSeconds;
+inline double waitSeconds = defaultWaitSeconds;
+// Copies older than that are removed at start, with their records or without.
 inline constexpr double oldestDays = 30;
+// What the start reads of the folder, whatever it holds: that many records beside their copies at most
+// (the newest), that many records without a copy, each of that many bytes at most.
+inline constexpr size_t mostRecords = 64;
+inline constexpr size_t mostRecordsWithoutCopies = 1024;
+inline constexpr int64_t mostRecordBytes = 64 * 1024;
+// Set once the pupil was told that copies cannot be kept: told once while the program runs.
+inline bool toldCannotKeep = false;
 // The clock steps the copies are looked at; made by start().
 inline Ref<Timer> beat;
 
-// The state folder's own folder of copies; made when asked and missing (nil when it cannot be made).
-Ref<FolderItem> copiesFolder(bool make);
+// The state folder's own folder of copies. Asked to make it, every missing folder of its path is made, only
+// the pupil's to open; nil when it cannot be made (error, when given, then holds the errno).
+Ref<FolderItem> copiesFolder(bool make, Integer* error = nullptr);
 void readPreferences();
 // False when the file could not be written.
 bool writePreferences();
@@ -48,7 +61,8 @@ void noteClosed(qelDocument& doc);
 void start();
 // One look: writes the copies that are due (tests call it with a manual clock).
 void tick();
-// Writes the document's copy and its record now; false when it could not.
+// Writes the document's record, then its copy, now; false when it could not (the pupil is told once, with
+// the folder and the cause).
 bool writeCopy(qelDocument& doc);
 
 // --- at start
@@ -64,7 +78,9 @@ struct Found {
   bool readable = false;
 };
 // The copies of programs no longer running, oldest first; removes those older than 30 days (with a trace
-// line) and leaves the ones whose record does not read as not readable.
+// line, and copies without records by their own time), the records whose copy was never written and the
+// temporaries of writes a kill stopped half way; leaves the ones whose record does not read, or whose copy
+// is not a plain file that reads, as not readable.
 std::vector<Found> lookForCopies();
 // The start-up step: offers the copies left by programs no longer running; answers how many documents it
 // opened again.

@@ -332,6 +332,17 @@ const std::vector<Message>& messageTable() {
       {"bRestore", "Restore", "Restaurer"},
       {"bDiscard", "Discard", "Abandonner"},
       {"bLater", "Later", "Plus tard"},
+      // Copies that cannot be kept, told once: the folder, then the cause.
+      {"recoveryCannotKeep", "Recovery copies of your unsaved changes cannot be kept.",
+       "Les copies de secours de vos changements non enregistrés ne peuvent pas être gardées."},
+      {"recoveryKeepTrying", "The program keeps trying; until then, only a save keeps your work.",
+       "Le logiciel continue d'essayer\u00a0; d'ici là, seul un enregistrement garde votre travail."},
+      {"recoveryCauseFull", ": the disk is full.", "\u00a0: le disque est plein."},
+      {"recoveryCauseReadOnly", ": the disk is read-only.", "\u00a0: le disque est en lecture seule."},
+      {"recoveryCauseDenied", ": you may not write in this folder.",
+       "\u00a0: vous n'avez pas le droit d'écrire dans ce dossier."},
+      {"recoveryCauseNoFolder", ": the folder cannot be made.", "\u00a0: le dossier ne peut pas être créé."},
+      {"recoveryCauseOther", ": the system refused (error ", "\u00a0: le système a refusé (erreur "},
   };
   return table;
 }

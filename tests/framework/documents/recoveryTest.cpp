@@ -2,18 +2,29 @@
 // disk) leave them, and the copies' preferences as the file holds them.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "foundation/generalUtils.h"
 #include "foundation/traceCapture.h"
+#include "framework/documents/closeDocuments.h"
+#include "framework/documents/docManagement.h"
 #include "framework/documents/docRecovery.h"
+#include "framework/documents/documentPreferredType.h"
+#include "framework/documents/qelDocument.h"
 #include "framework/objects/globQEL.h"
+#include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
 #include "platform/Process.h"
+#include "platform/Screen.h"
+#include "store/pPlainString.h"
+#include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
 namespace fs = std::filesystem;
@@ -79,6 +90,21 @@ TEST_F(RecoveryFolder, RecordsThatDoNotReadAreFoundAsUnreadableAndNoneNamesAPath
       {"relative", record("relative", {"kind=0", "file=Notes.vyx", gone, secondsAgo(60)}), true, false},
       {"kind", record("kind", {"kind=4", gone, secondsAgo(60)}), true, false},
       {"notime", record("notime", {"kind=1", gone}), true, false},
+      // Values past what this program writes: a time no clock converts, a path with a step up, a copy of
+      // another record's name, a kind that is more than its digit.
+      {"farTime", record("farTime", {"kind=0", gone, "time=1e19"}), true, false},
+      {"hugeTime", record("hugeTime", {"kind=0", gone, "time=10000000000000000000"}), true, false},
+      {"upPath", record("upPath", {"kind=0", "file=/home/pupil/../../etc/notes.vyx", gone, secondsAgo(60)}),
+       true, false},
+      {"dotPath", record("dotPath", {"kind=0", "file=/home/./notes.vyx", gone, secondsAgo(60)}), true, false},
+      {"otherCopy", "zib recovery copy 1\ncopy=fine.vyx\nkind=0\n" + gone + "\n" + secondsAgo(60), true,
+       false},
+      {"kindNoise", record("kindNoise", {"kind=0x", gone, secondsAgo(60)}), true, false},
+      {"longTitle", record("longTitle", {"kind=0", "title=" + String(2000, 't'), gone, secondsAgo(60)}), true,
+       false},
+      // A record past its bound is not read at all.
+      {"huge", record("huge", {"kind=0", gone, secondsAgo(60), "noise=" + String(70 * 1024, 'n')}), true,
+       false},
   };
   for (const Case& c : cases) leave(c.base, c.text);
   const std::vector<docRecovery::Found> found = docRecovery::lookForCopies();
@@ -101,6 +127,93 @@ TEST_F(RecoveryFolder, RecordsThatDoNotReadAreFoundAsUnreadableAndNoneNamesAPath
   // Looking removes nothing and makes nothing.
   EXPECT_TRUE(fs::exists(copies + "/running.record"));
   EXPECT_EQ(std::distance(fs::directory_iterator(copies), fs::directory_iterator()), 2 * long(cases.size()));
+  // The time of an unreadable record is none: the offer's line tells no time it cannot convert.
+  docRecovery::Found far;
+  far.time = 1e19;
+  const String line = docRecovery::describe(far);
+  ASSERT_FALSE(line.empty());
+  EXPECT_FALSE(line.back() >= '0' && line.back() <= '9') << line;
+}
+
+TEST_F(RecoveryFolder, OnlyPlainFilesOfTheFolderAreReadAndNoLinkIsFollowed) {
+  const String gone = "process=h/b/1/gone";
+  const String outside = root + "/outside";
+  fs::create_directories(outside);
+  std::ofstream(outside + "/elsewhere.record", std::ios::binary)
+      << record("linked", {"kind=0", "title=Linked", gone, secondsAgo(60)});
+  std::ofstream(outside + "/linked.vyx", std::ios::binary) << "not a store";
+  fs::create_directories(copies);
+  // A record that is a link, and a record whose copy is a link.
+  fs::create_symlink(outside + "/elsewhere.record", copies + "/linked.record");
+  leave("copyLink", record("copyLink", {"kind=0", "title=Link", gone, secondsAgo(60)}));
+  fs::remove(copies + "/copyLink.vyx");
+  fs::create_symlink(outside + "/linked.vyx", copies + "/copyLink.vyx");
+  // A record that is a folder.
+  fs::create_directories(copies + "/folder.record");
+  const std::vector<docRecovery::Found> found = docRecovery::lookForCopies();
+  EXPECT_FALSE(named(found, "linked.record"));
+  EXPECT_FALSE(named(found, "folder.record"));
+  const docRecovery::Found* copyLink = named(found, "copyLink.record");
+  ASSERT_TRUE(copyLink);
+  EXPECT_FALSE(copyLink->readable);
+}
+
+TEST_F(RecoveryFolder, ManyRecordsNamingOneCopyAreNotOfferedAndTheCopyIsReadForItsOwnRecordOnly) {
+  TraceCapture trace;
+  const String gone = "process=h/b/1/gone";
+  leave("one", record("one", {"kind=0", "title=One", gone, secondsAgo(60)}));
+  const String other = "zib recovery copy 1\ncopy=one.vyx\nkind=0\n" + gone + "\n" + secondsAgo(60) + "\n";
+  for (int i = 0; i < 3000; ++i)
+    std::ofstream(copies + "/r" + std::to_string(i) + ".record", std::ios::binary) << other;
+  // A record of 2 GiB that costs nothing on the disk, and one of a title longer than any.
+  fs::resize_file(copies + "/r0.record", int64_t(1) << 31);
+  std::ofstream(copies + "/long.record", std::ios::binary)
+      << record("long", {"title=" + String(1 << 20, 't')});
+  const std::vector<docRecovery::Found> found = docRecovery::lookForCopies();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].recordName, "one.record");
+  EXPECT_EQ(found[0].title, "One");
+  size_t reads = 0;
+  for (const String& line : trace.lines()) reads += line.rfind("[R] file read()", 0) == 0;
+  EXPECT_LE(reads, 1u);
+}
+
+TEST_F(RecoveryFolder, TheStartRemovesWritesStoppedHalfWayAndCopiesWithoutRecordsAfterThirtyDays) {
+  TraceCapture trace;
+  fs::create_directories(copies);
+  const auto put = [&](const String& name, const String& bytes, int64_t daysAgo) {
+    std::ofstream(copies + "/" + name, std::ios::binary) << bytes;
+    fs::last_write_time(copies + "/" + name,
+                        fs::file_time_type::clock::now() - std::chrono::hours(24 * daysAgo + 1));
+  };
+  put(".a-1.vyx.saving-Ab12Cd", "", 0);
+  put(".a-1.record.saving-Zz9900", "", 0);
+  put("old-2.vyx", "an old copy", 31);
+  put("recent-3.vyx", "a recent copy", 2);
+  put("notes.txt", "not ours", 40);
+  docRecovery::lookForCopies();
+  for (const char* gone : {".a-1.vyx.saving-Ab12Cd", ".a-1.record.saving-Zz9900", "old-2.vyx"})
+    EXPECT_FALSE(fs::exists(copies + "/" + gone)) << gone;
+  for (const char* kept : {"recent-3.vyx", "notes.txt"}) EXPECT_TRUE(fs::exists(copies + "/" + kept)) << kept;
+  EXPECT_TRUE(
+      trace.has("<docRecovery> recovery copy without a record older than 30 days removed: old-2.vyx"));
+}
+
+TEST_F(RecoveryFolder, TheDamagedFolderIsNeverALinkOutOfTheStateFolder) {
+  testSupport::Restore<Ref<someParams>> query{globQEL::globStyleQuery};
+  globQEL::init();
+  ScriptedDialogs dialogs;
+  dialogs->buttons.push_back(DialogButton::Action);
+  const String outside = root + "/outside";
+  fs::create_directories(outside);
+  leave("broken", record("broken", {"kind=0", "title=Broken", "process=h/b/1/gone", secondsAgo(60)}));
+  fs::create_symlink(outside, copies + "/damaged");
+  EXPECT_EQ(docRecovery::offerCopies(), 0);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_TRUE(fs::is_empty(outside));
+  EXPECT_FALSE(fs::is_symlink(copies + "/damaged"));
+  EXPECT_TRUE(fs::exists(copies + "/damaged/broken.record"));
+  EXPECT_TRUE(fs::exists(copies + "/damaged/broken.vyx"));
 }
 
 TEST_F(RecoveryFolder, TitlesAndPathsComeBackWithTheirLineBreaksAndPercentSigns) {
@@ -158,11 +271,29 @@ TEST_F(RecoveryFolder, TheOfferNamesTheFolderOrSaysTheDocumentWasNeverSaved) {
   }
 }
 
+TEST_F(RecoveryFolder, ChangesThatGoOnAreCopiedAtLeastEveryMinuteAndADefaultIsNotWrittenDown) {
+  testSupport::Restore<String> name{generalUtils::theApplicationName, "Zib! Quarn"};
+  testSupport::Restore<bool> keep{docRecovery::keepCopies, true};
+  testSupport::Restore<double> longest{docRecovery::longestSeconds};
+  EXPECT_EQ(docRecovery::longestSeconds, 60);
+  ASSERT_TRUE(docRecovery::writePreferences());
+  const Ref<FolderItem> file = generalUtils::myPreferencesFolder()->Child("recovery.txt");
+  std::ifstream in(file->AbsolutePath(), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "keep=1\n");
+  docRecovery::longestSeconds = 45;
+  ASSERT_TRUE(docRecovery::writePreferences());
+  docRecovery::longestSeconds = 60;
+  docRecovery::readPreferences();
+  EXPECT_EQ(docRecovery::longestSeconds, 45);
+}
+
 TEST_F(RecoveryFolder, PreferencesKeepTheirDefaultsAgainstValuesThatMakeNoSense) {
   testSupport::Restore<String> name{generalUtils::theApplicationName, "Zib! Quarn"};
   testSupport::Restore<bool> keep{docRecovery::keepCopies, true};
   testSupport::Restore<double> idle{docRecovery::idleSeconds, 30};
-  testSupport::Restore<double> longest{docRecovery::longestSeconds, 120};
+  testSupport::Restore<double> longest{docRecovery::longestSeconds, 60};
   testSupport::Restore<double> pause{docRecovery::pauseSeconds, 2};
   testSupport::Restore<double> wait{docRecovery::waitSeconds, 300};
   const Ref<FolderItem> file = generalUtils::myPreferencesFolder()->Child("recovery.txt");
@@ -170,7 +301,7 @@ TEST_F(RecoveryFolder, PreferencesKeepTheirDefaultsAgainstValuesThatMakeNoSense)
   docRecovery::readPreferences();
   EXPECT_FALSE(docRecovery::keepCopies);
   EXPECT_EQ(docRecovery::idleSeconds, 5);
-  EXPECT_EQ(docRecovery::longestSeconds, 120);
+  EXPECT_EQ(docRecovery::longestSeconds, 60);
   EXPECT_EQ(docRecovery::pauseSeconds, 2);
   EXPECT_EQ(docRecovery::waitSeconds, 300);
   // What is written reads back as it stood.
@@ -183,4 +314,230 @@ TEST_F(RecoveryFolder, PreferencesKeepTheirDefaultsAgainstValuesThatMakeNoSense)
   EXPECT_TRUE(docRecovery::keepCopies);
   EXPECT_EQ(docRecovery::idleSeconds, 5);
   EXPECT_EQ(docRecovery::waitSeconds, 0.5);
+}
+
+namespace {
+// A document kind of the test, copied as the program copies a study document.
+class copiedDocument : public qelDocument {};
+
+// Documents whose copies are written, in a state home whose parents may be missing.
+class RecoveryWriting : public RecoveryFolder {
+ protected:
+  testSupport::Restore<bool> quitting{docManagement::duringApplicationQuitting, false};
+  testSupport::Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
+  testSupport::Restore<bool> keep{docRecovery::keepCopies, true};
+  testSupport::Restore<bool> told{docRecovery::toldCannotKeep, false};
+  testSupport::Restore<std::function<Integer(const String&)>> refusal{BinaryStream::testWriteRefusal};
+  testSupport::Restore<Ref<someParams>> query{globQEL::globStyleQuery};
+  ScriptedDialogs dialogs;
+
+  void SetUp() override {
+    RecoveryFolder::SetUp();
+    generalUtils::theApplicationLanguage = 0;
+    globQEL::init();
+    documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+    Screen::setTestScreens({{0, 0, 1600, 1000}});
+  }
+  void TearDown() override {
+    closeEveryDocument();
+    Screen::setTestScreens({});
+    RecoveryFolder::TearDown();
+  }
+  Ref<qelDocument> changedDocument() {
+    auto d = qelDocument::create<copiedDocument>(1);
+    docManagement::documentRegister(d);
+    d->setChanged(true);
+    return d;
+  }
+  static mode_t modeOf(const String& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : mode_t(07777);
+  }
+  // The folder's entries and their bytes.
+  std::map<String, String> entries() const {
+    std::map<String, String> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(copies, ec)) {
+      std::ifstream in(e.path(), std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      out[e.path().filename().string()] = bytes.str();
+    }
+    return out;
+  }
+};
+}  // namespace
+
+TEST_F(RecoveryWriting, EveryMissingFolderOfTheStateHomeIsMadeAndOnlyThePupilMayReadTheCopies) {
+  struct Case {
+    const char* name;
+    String state;
+    std::vector<String> made;  // under root, the folders the copy makes
+  };
+  const std::vector<Case> cases = {
+      // A fresh account: no ~/.local at all.
+      {"freshHome",
+       root + "/home/.local/state",
+       {"/home/.local", "/home/.local/state", "/home/.local/state/zib"}},
+      {"stateHomeThere", root + "/there", {"/there/zib"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root + "/home");
+    fs::remove_all(root + "/there");
+    fs::create_directories(root + "/home");
+    if (String(c.name) == "stateHomeThere") fs::create_directories(root + "/there");
+    SpecialFolder::setState(c.state);
+    copies = c.state + "/zib/recovery";
+    Ref<qelDocument> doc = changedDocument();
+    ASSERT_TRUE(docRecovery::writeCopy(*doc));
+    EXPECT_TRUE(dialogs->asked.empty());
+    for (const String& folder : c.made) EXPECT_EQ(modeOf(root + folder), 0700u) << folder;
+    EXPECT_EQ(modeOf(copies), 0700u);
+    const std::map<String, String> written = entries();
+    ASSERT_EQ(written.size(), 2u);
+    for (const auto& [name, bytes] : written) EXPECT_EQ(modeOf(copies + "/" + name), 0600u) << name;
+    // Written again over its old pair, the modes stay.
+    ASSERT_TRUE(docRecovery::writeCopy(*doc));
+    for (const auto& [name, bytes] : entries()) EXPECT_EQ(modeOf(copies + "/" + name), 0600u) << name;
+    closeEveryDocument();
+    docManagement::documentList.clear();
+  }
+}
+
+TEST_F(RecoveryWriting, FoldersAnEarlierVersionMadeOpenToOthersAreClosedToThem) {
+  fs::create_directories(copies);
+  for (const String& f : {root + "/state/zib", copies}) fs::permissions(f, fs::perms(0755));
+  Ref<qelDocument> doc = changedDocument();
+  ASSERT_TRUE(docRecovery::writeCopy(*doc));
+  EXPECT_EQ(modeOf(root + "/state/zib"), 0700u);
+  EXPECT_EQ(modeOf(copies), 0700u);
+  // The state home itself is the pupil's, left as it is.
+  EXPECT_EQ(modeOf(root + "/state"), 0755u);
+}
+
+TEST_F(RecoveryWriting, CopiesThatCannotBeKeptAreToldOnceWithTheFolderAndTheCauseAndTriedAgainQuietly) {
+  struct Case {
+    const char* name;
+    Integer error;  // refused for every write; 0: the state home is a file
+    const char* cause;
+  };
+  const std::vector<Case> cases = {
+      {"full", ENOSPC, ": the disk is full."},
+      {"readOnly", EROFS, ": the disk is read-only."},
+      {"denied", EACCES, ": you may not write in this folder."},
+      {"noFolder", 0, ": the folder cannot be made."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    docRecovery::toldCannotKeep = false;
+    dialogs->asked.clear();
+    fs::remove_all(root + "/state");
+    if (c.error == 0)
+      std::ofstream(root + "/state", std::ios::binary) << "a file where the state home should be";
+    const Integer error = c.error;
+    dialogs->buttons.push_back(DialogButton::Action);
+    BinaryStream::testWriteRefusal = [error](const String&) { return error; };
+    Ref<qelDocument> doc = changedDocument();
+    EXPECT_FALSE(docRecovery::writeCopy(*doc));
+    EXPECT_FALSE(docRecovery::writeCopy(*doc));
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].dialog.message, "Recovery copies of your unsaved changes cannot be kept.");
+    EXPECT_EQ(dialogs->asked[0].dialog.explanation.rfind(copies + c.cause, 0), 0u)
+        << dialogs->asked[0].dialog.explanation;
+    // No record is left naming a copy that was never written.
+    EXPECT_TRUE(entries().empty());
+    // Once the disk takes the copy again, it is written without a word.
+    BinaryStream::testWriteRefusal = nullptr;
+    if (c.error == 0) fs::remove(root + "/state");
+    EXPECT_TRUE(docRecovery::writeCopy(*doc));
+    EXPECT_EQ(dialogs->asked.size(), 1u);
+    closeEveryDocument();
+    docManagement::documentList.clear();
+  }
+}
+
+TEST_F(RecoveryWriting, AKillAtEveryStepOfWritingACopyAndItsRecordLosesNoCopyWritten) {
+  Ref<qelDocument> doc = changedDocument();
+  // The pair as the first copy left it, then as the second.
+  ASSERT_TRUE(docRecovery::writeCopy(*doc));
+  const std::map<String, String> first = entries();
+  doc->stuff->at("TEST_KEY", Variant(make<pPlainString>("a later change")));
+  doc->setChanged(true);
+  ASSERT_TRUE(docRecovery::writeCopy(*doc));
+  const std::map<String, String> second = entries();
+  ASSERT_EQ(first.size(), 2u);
+  String recordName, copyName;
+  for (const auto& [name, bytes] : first) (name.ends_with(".record") ? recordName : copyName) = name;
+  ASSERT_NE(first.at(copyName), second.at(copyName));
+  closeEveryDocument();
+  docManagement::documentList.clear();
+  // This program is gone when the next one starts.
+  Process::testIsRunning = [](const String&) { return false; };
+  const String recordTemp = "." + recordName + ".saving-Ab12Cd", copyTemp = "." + copyName + ".saving-Xy34Zw";
+  struct Step {
+    const char* name;
+    std::map<String, String> left;
+    bool offered;
+  };
+  const auto with = [](std::map<String, String> m, const String& name, const String& bytes) {
+    m[name] = bytes;
+    return m;
+  };
+  const std::map<String, String> none;
+  const std::vector<Step> steps = {
+      // The first copy: record, then copy.
+      {"firstRecordWriting", with(none, recordTemp, ""), false},
+      {"firstRecordRenamed", with(none, recordName, first.at(recordName)), false},
+      {"firstCopyWriting", with(with(none, recordName, first.at(recordName)), copyTemp, ""), false},
+      {"firstCopyRenamed", first, true},
+      // The next: the first pair stays offered until the second is whole.
+      {"nextRecordWriting", with(first, recordTemp, ""), true},
+      {"nextRecordRenamed", with(first, recordName, second.at(recordName)), true},
+      {"nextCopyWriting", with(with(first, recordName, second.at(recordName)), copyTemp, "half"), true},
+      {"nextCopyRenamed", second, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    fs::remove_all(copies);
+    fs::create_directories(copies);
+    for (const auto& [name, bytes] : step.left) std::ofstream(copies + "/" + name, std::ios::binary) << bytes;
+    const std::vector<docRecovery::Found> found = docRecovery::lookForCopies();
+    ASSERT_EQ(found.size(), step.offered ? 1u : 0u);
+    const std::map<String, String> after = entries();
+    if (step.offered) {
+      EXPECT_TRUE(found[0].readable);
+      EXPECT_EQ(found[0].copyName, copyName);
+      // The copy offered is the newest whole one.
+      EXPECT_EQ(after.at(copyName), step.left.at(copyName));
+    }
+    // Nothing half written stays, and a record stays only with its copy.
+    EXPECT_FALSE(after.count(recordTemp) || after.count(copyTemp));
+    EXPECT_EQ(after.count(recordName), after.count(copyName));
+  }
+}
+
+TEST_F(RecoveryWriting, ACopyWhoseFileIsNowAFolderComesBackUntitled) {
+  testSupport::Restore<docManagement::DocumentMaker> maker{
+      docManagement::newApplicationDocument, [](Integer, const Ref<FolderItem>& file, Integer) {
+        return Ref<qelDocument>(qelDocument::create<copiedDocument>(file));
+      }};
+  Ref<qelDocument> doc = changedDocument();
+  ASSERT_TRUE(docRecovery::writeCopy(*doc));
+  std::map<String, String> left = entries();
+  // The program ends without a word: its pair stays as written.
+  closeEveryDocument();
+  docManagement::documentList.clear();
+  fs::create_directories(root + "/docs/Notes.vyx");
+  for (auto& [name, bytes] : left) {
+    if (name.ends_with(".record")) bytes.replace(bytes.find("\nfile=") + 6, 0, root + "/docs/Notes.vyx");
+    std::ofstream(copies + "/" + name, std::ios::binary) << bytes;
+  }
+  Process::testIsRunning = [](const String&) { return false; };
+  dialogs->answer("Restore");
+  ASSERT_EQ(docRecovery::offerCopies(), 1);
+  ASSERT_EQ(docManagement::documentList.size(), 1u);
+  const Ref<qelDocument> back = docManagement::documentList[0];
+  ASSERT_TRUE(back->f);
+  EXPECT_FALSE(back->f->vf);
 }
