@@ -70,9 +70,7 @@ void btnRadioCheck::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
   if (face && face->pic) {
     face->draw(ev, view, nullptr, nullptr);
     const Ref<uiBitmap>& stateIcon = icon[state == 0 ? 0 : 1];
-    // A dimmed check box keeps showing its mark beside its dimmed label: a choice that does not apply
-    // for now (the indexes when only the current page prints) must not read as unticked.
-    if ((!inactif || !isRadio) && stateIcon) stateIcon->draw(ev, view, nullptr, nullptr);
+    if (!inactif && stateIcon) stateIcon->draw(ev, view, nullptr, nullptr);
   }
   const Integer x = loc->xi(), y = loc->yi();
   if (view && tMet->width > 0) {
