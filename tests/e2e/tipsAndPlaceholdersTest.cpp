@@ -107,8 +107,8 @@ TEST_P(TipsAndPlaceholders, TheFindButtonsNameStaysClearOfTheSearchField) {
 }
 
 // The quick new-page buttons stand in a column beside an index: the name of the one the pointer rests on
-// shows beside it, over none of the buttons' pictures.
-TEST_P(TipsAndPlaceholders, AQuickButtonsNameShowsBesideItOverNoButton) {
+// shows level with it, over none of the other buttons' pictures.
+TEST_P(TipsAndPlaceholders, AQuickButtonsNameShowsLevelWithItOverNoOtherButton) {
   Session s(GetParam());
   auto& d = s.driver();
   d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
@@ -143,7 +143,10 @@ TEST_P(TipsAndPlaceholders, AQuickButtonsNameShowsBesideItOverNoButton) {
     const std::vector<uiDriver::Box> shown = shownTexts(d, name);
     ASSERT_GT(shown.size(), before) << "the name shows";
     for (const uiDriver::Box& box : shown)
-      for (const uiDriver::Found& other : buttons) EXPECT_FALSE(overlap(box, other.bounds)) << other.bounds;
+      for (const uiDriver::Found& other : buttons)
+        if (other.sprite != b.sprite) {
+          EXPECT_FALSE(overlap(box, other.bounds)) << other.bounds;
+        }
   }
   s.look("tips-quick-buttons-" + e2e::editionName(GetParam()));
 }

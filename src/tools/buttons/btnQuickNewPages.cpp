@@ -91,25 +91,18 @@ void btnQuickNewPages::mouseEnter(const Ref<uiEvent>& ev) {
   uiButton::mouseEnter(ev);
   Ref<rollOverDisplay> display = tipDisplay();
   if (!display || !ev || !loc) return;
-  // Right of the button, level with its middle, in canvas pixels; left of it when the page's area ends
-  // too soon on the right.
-  double left = loc->x, right = loc->x + width, middle = loc->y + height / 2.0;
+  // Right of the button, level with its middle, in canvas pixels. Where the page's area ends too soon on
+  // the right, the display moves the tip left, over the button's own picture rather than a neighbour's.
+  double right = loc->x + width, middle = loc->y + height / 2.0;
   Ref<uiCanvas> stage = ev->stage.lock();
   if (Ref<bGContext> ctx = stage && stage->theWorld ? stage->theWorld->ctx : nullptr) {
-    left = mathAndGraphics::world2pixValue(left, ctx->sx, ctx->z);
     right = mathAndGraphics::world2pixValue(right, ctx->sx, ctx->z);
     middle = mathAndGraphics::world2pixValue(middle, ctx->sy, ctx->z);
   }
   // The display sets its baseline the text's descent above the point given: the text's middle then
   // stands at the button's.
   const Integer half = display->metrics ? display->metrics->height / 2 : 0;
-  display->align = 1;
   tipShown = display->enterSprite(ev, tip(), Integer(right) + tipGap, Integer(middle) + half, tipShown);
-  if (display->loc->x < right + tipGap) {
-    display->align = 2;
-    display->there->x = left - tipGap;
-    display->prepareRoll(ev);
-  }
 }
 
 void btnQuickNewPages::mouseLeave(const Ref<uiEvent>& ev) {
