@@ -41,7 +41,7 @@ void dialogAgendaSettings::addCentralGroup() {
 }
 
 void dialogAgendaSettings::addMatterFields(const Ref<btnGroup>& group, Integer width, Integer topSpace) {
-  const Integer textSize = 16;
+  const Integer textSize = subjectTextSize;
   Ref<textStyle> label = labelStyle(Integer(std::ceil(0.75 * textSize)));
   auto style = make<someParams>(
       std::initializer_list<Variant>{"font", generalUtils::theFontWriting, "size", textSize});
@@ -67,6 +67,17 @@ Ref<someParams> dialogAgendaSettings::askUser(const Ref<uiEvent>& ev, const Ref<
     f->infopic = shown ? c->picture(i, 21) : nullptr;
     f->inactif = !shown;
   }
+  // Wide enough that every name shows whole ("Moral and Religious Education"), the fields still ending
+  // before the buttons' column: a window of the width first given cuts the longer names.
+  Integer widest = subjectFieldWidth;
+  for (const String& name : thisNames) {
+    textMetrics measure;
+    measure.set(name, generalUtils::theFontWriting, subjectTextSize, false, false);
+    measure.recalc();
+    widest = std::max(widest, measure.width + 8);
+  }
+  widest = std::min(widest, widestSubjectField);
+  winWidth = std::max(winWidth, 3 * margBorderW + margInfoW + margActionW + widest + 8);
   return dialogDateRange::askUser(ev, params);
 }
 

@@ -34,5 +34,10 @@ class dialogAgendaSettings : public dialogDateRange {
   void adaptWindowResized(const Ref<bRect>& bounds) override;
 
   virtual void addMatterFields(const Ref<btnGroup>& group, Integer width, Integer topSpace);
+
+  // The subject fields' text size, their width as built, and the widest they grow to for a long name.
+  static constexpr Integer subjectTextSize = 16;
+  static constexpr Integer subjectFieldWidth = 254;
+  static constexpr Integer widestSubjectField = 480;
   virtual void addCentralGroup();
 };

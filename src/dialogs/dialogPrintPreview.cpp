@@ -5,6 +5,7 @@
 #include "canvas/btnGroup.h"
 #include "canvas/btnJumbo.h"
 #include "canvas/btnRadioCheck.h"
+#include "canvas/uiBitmap.h"
 #include "canvas/uiCanvas.h"
 #include "dialogs/qelDialogWindow.h"
 #include "foundation/generalUtils.h"
@@ -58,6 +59,7 @@ void dialogPrintPreview::addSettingsGroup() {
   group->addButton(chkIndex, true);
   group->newLine(0);
   add(group);
+  settingsGroup_ = group;
 }
 
 void dialogPrintPreview::addOKgroup() {
@@ -189,6 +191,16 @@ void dialogPrintPreview::setRadioSelected(const std::array<Ref<btnRadioCheck>, 3
   index = std::clamp<Integer>(index, 0, Integer(radios.size()) - 1);
   for (size_t i = 0; i < radios.size(); ++i)
     if (radios[i]) radios[i]->state = Integer(i) == index ? 1 : 0;
+}
+
+void dialogPrintPreview::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
+                              const Ref<bGraphics>& finder) {
+  dialogControler::draw(ev, view, finder);
+  // A dimmed button draws its face without its mark; the box's mark goes over the face.
+  if (!view || !chkIndex || !chkIndex->inactif || !settingsGroup_ || !settingsGroup_->BGV) return;
+  // Drawn as the group drew the box, in its place within the group.
+  if (const Ref<uiBitmap>& mark = chkIndex->icon[chkIndex->state == 0 ? 0 : 1])
+    mark->draw(ev, settingsGroup_->BGV, nullptr, nullptr);
 }
 
 void dialogPrintPreview::adaptWindowResized(const Ref<bRect>& bounds) {

@@ -9,6 +9,7 @@
 
 #include "dialogs/dialogControler.h"
 
+class btnGroup;
 class btnJumbo;
 class btnRadioCheck;
 class qelDocument;
@@ -36,6 +37,9 @@ class dialogPrintPreview : public dialogControler {
   void constructGridlines() override;
   void actionSpecific(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const String& command) override;
   void adaptWindowResized(const Ref<bRect>& bounds) override;
+  // The indexes box dimmed while only the current page prints still shows its mark: ticked, it must not
+  // read as unticked.
+  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
 
   virtual void addSettingsGroup();
   virtual void addPreviewGroup();
@@ -48,4 +52,8 @@ class dialogPrintPreview : public dialogControler {
   virtual void setRadioSelected(const std::array<Ref<btnRadioCheck>, 3>& radios, Integer index);
   // The innermost index that leads to the document's current page; the content index when none does.
   virtual Ref<trovGroupView> currentIndex();
+
+ private:
+  // The group of the page ranges and the indexes box.
+  Ref<btnGroup> settingsGroup_;
 };

@@ -238,26 +238,47 @@ void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer 
   theMonthName->applyTo(view);
   theMonthName->width = toInteger(view->stringWidth(theMonthName->tData, true));
   auto fits = [&](double x, double w) { return !strip || x + w <= double(namesRightEdge); };
-  if (fits(x0, theMonthName->width)) theMonthName->draw(view, x0, y0 - wA - 2, 0, 0);
+  const String year = Str(theYear);
+  // Where the name and its year begin: the month's first column, or the strip's left edge while that
+  // column is scrolled off; there the name is made smaller until it and its year end with the month.
+  Integer nameX = x0;
+  const Integer keptSize = theMonthName->tSize;
+  bool named = true;
+  if (strip && x0 < namesLeftEdge) {
+    nameX = namesLeftEdge + 2;
+    yearStyle(view);
+    const double room = double(x0 + width - nameX) - 4 - view->stringWidth(year, true);
+    theMonthName->applyTo(view);
+    while (theMonthName->tSize > 8 && view->stringWidth(theMonthName->tData, true) > room) {
+      --theMonthName->tSize;
+      theMonthName->applyTo(view);
+    }
+    named = view->stringWidth(theMonthName->tData, true) <= room;
+  }
+  const Integer nameWidth = toInteger(view->stringWidth(theMonthName->tData, true));
+  if (named && fits(nameX, nameWidth)) theMonthName->draw(view, nameX, y0 - wA - 2, 0, 0);
   const Color nameColour = theMonthName->tColor;
   if (strip) {
     const repeats r = repeatedNames(width, theMonthName->width);
     view->setForeColor(palColours->colour(6));
+    theMonthName->tSize = keptSize;
+    theMonthName->applyTo(view);
+    // The repeats after the name shown at the left edge, none over it.
+    const Integer clear = nameX == x0 ? x0 : nameX + nameWidth + 4 + toInteger(view->stringWidth(year, true));
     for (Integer i = 1; i < r.count; ++i)
-      if (fits(x0 + i * r.step, theMonthName->width))
+      if (x0 + i * r.step >= clear && fits(x0 + i * r.step, theMonthName->width))
         view->drawString(theMonthName->tData, x0 + i * r.step, y0 - wA - 2, -999);
     view->setForeColor(nameColour);
   }
+  theMonthName->tSize = keptSize;
   view->setPen(1);
   view->setForeColor(nameColour);
   view->drawLine(x0, y0 - wA - 4, x0 + width, y0 - wA - 4, true);
 
   yearStyle(view);
   view->setForeColor(nameColour);
-  const String year = Str(theYear);
-  if (fits(x0 + 1 + theMonthName->width, view->stringWidth(year, true)))
-    view->drawString(year, x0 + 1 + theMonthName->width, (y0 - wA - 4) - double(theMonthName->ascent) / 2 + 8,
-                     -999);
+  if (named && fits(nameX + 1 + nameWidth, view->stringWidth(year, true)))
+    view->drawString(year, nameX + 1 + nameWidth, (y0 - wA - 4) - double(theMonthName->ascent) / 2 + 8, -999);
 
   if (withDayNumbers) dayString->setForecolor(palColours->colour(0));
   firstDay = 0;

@@ -57,6 +57,9 @@ class monthPresenter : public Object {
   // The strip's right edge in view, in world x, set by the strip before each drawing: a month name or
   // year of the strip that would run past it is left out rather than shown cut.
   Integer namesRightEdge = std::numeric_limits<Integer>::max();
+  // The strip's left edge in view, likewise: a month that begins left of it names itself at that edge,
+  // over its days still in view, so that the strip's first columns never stand under the next month's name.
+  Integer namesLeftEdge = std::numeric_limits<Integer>::min();
 
   virtual void init(bool mondayFirst);
   // Day 1 takes the index first; the remaining count minus the month's days is answered.

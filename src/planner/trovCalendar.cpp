@@ -173,6 +173,7 @@ void trovCalendar::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, cons
     const Ref<monthPresenter>& month = calendar[i];
     if (month && !(month->loc->x + month->width < left || month->loc->x > right)) {
       month->namesRightEdge = right;
+      month->namesLeftEdge = left;
       month->draw(ev, view, nullptr);
     }
   }
@@ -204,6 +205,7 @@ void trovCalendar::drawHeaderLowered(const Ref<uiEvent>& ev, const Ref<bGraphics
     if (x + month->width < left || x > right) continue;
     ValueKept<Integer> rowOnly(month->dHeight, rowHeight);
     month->namesRightEdge = right;
+    month->namesLeftEdge = left;
     month->moveTo(x, y + shift);
     month->draw(ev, view, nullptr);
     month->moveTo(x, y);

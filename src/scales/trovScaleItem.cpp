@@ -14,6 +14,7 @@
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
 #include "graphics/paintStyle.h"
+#include "graphics/textMetrics.h"
 #include "platform/Strings.h"
 #include "scales/globScale.h"
 #include "scales/scaleEditorOrder.h"
@@ -189,6 +190,12 @@ Ref<bPoint> trovScaleItem::placeParts(double x, double y) {
     part->moveTo(x + m, y + h + part->topA);
     part->recalcIntern();
     w = std::max(w, part->topW);
+    // An empty part shows its placeholder ("Item name") on one line: the box holds it whole.
+    if (part->srcLength < 1 && part->explicText && part->src && !part->src->wrap) {
+      part->adaptExplictextLikeSrc();
+      part->explicText->recalc();
+      w = std::max(w, double(part->explicText->width));
+    }
     h += std::max(part->topH, 8.0) + 1;
   };
   put(titlePart);
@@ -230,15 +237,35 @@ void trovScaleItem::setSelected(bool on) {
     if (Ref<qelView> view = myView.lock()) view->internalChange(nullptr, Variant(Ref<Object>(selfRef(this))));
 }
 
+namespace {
+// Whether any of what the item draws, its stem and the arrows beyond the range included, is in view.
+bool itemInView(const trovScaleItem& i, const Ref<bGraphics>& view) {
+  const Ref<bRect>& b = i.box;
+  return !view || !view->c ||
+         view->inView(std::min(b->x(), i.anchorX) - 10, std::min(b->y(), i.lineY) - 10,
+                      std::max(b->w(), i.spanEndX - i.anchorX) + 20,
+                      std::abs(b->y() - i.lineY) + b->h() + 20);
+}
+}  // namespace
+
+void trovScaleItem::drawStem(const Ref<bGraphics>& view) {
+  stemDrawn = false;
+  if (!view || !box || isSpan || !itemInView(*this, view)) return;
+  const Color frame = paintInfo && paintInfo->drawColor ? paintInfo->drawColor->c : itemFrameColour;
+  view->setPen(1);
+  view->setForeColor(frame);
+  view->drawLine(anchorX, box->y() + box->h(), anchorX, lineY, true);
+  stemDrawn = true;
+}
+
 void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
+  const bool stemAlreadyDrawn = stemDrawn;
+  stemDrawn = false;
   if (!box) return;
   const double bx = box->x(), by = box->y(), bw = box->w(), bh = box->h();
   const bool apart = globScale::drawnApart(*this, view);
   // An item out of the window is passed over, its texts too: a long timeline holds thousands.
-  if (view && view->c &&
-      !view->inView(std::min(bx, anchorX) - 10, std::min(by, lineY) - 10,
-                    std::max(bw, spanEndX - anchorX) + 20, std::abs(by - lineY) + bh + 20))
-    return;
+  if (!itemInView(*this, view)) return;
   // The flag's own colours; a style without a line or a fill draws none.
   const Color frame = paintInfo && paintInfo->drawColor ? paintInfo->drawColor->c : itemFrameColour;
   const bool framed = !paintInfo || !paintInfo->noLINE();
@@ -264,7 +291,7 @@ void trovScaleItem::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
       }
     } else {
       // The stem from the flag down to the value on the line, a dot on the axis.
-      view->drawLine(anchorX, by + bh, anchorX, lineY, true);
+      if (!stemAlreadyDrawn) view->drawLine(anchorX, by + bh, anchorX, lineY, true);
       if (dotsOnAxis()) {
         view->setForeColor(itemDotColour);
         view->fillOval(anchorX - 4, lineY - 4, 8, 8);

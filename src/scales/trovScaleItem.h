@@ -93,6 +93,11 @@ class trovScaleItem : public qelObject {
   // Whether the description is placed and drawn: while it holds text, is edited, or the value parts show
   // (its placeholder then shows where the pupil types).
   bool showsDescription() const;
+  // The stem of a point from its flag down to its value on the line. The page draws every stem before it
+  // draws the flags, so that no stem crosses the box of another item; the item's own drawing then leaves
+  // its stem out (stemDrawn), once.
+  void drawStem(const Ref<bGraphics>& view);
+  bool stemDrawn = false;
   // Places the parts in the box from its top-left corner; answers the box's size.
   Ref<bPoint> placeParts(double x, double y);
 

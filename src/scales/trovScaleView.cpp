@@ -185,6 +185,10 @@ void trovScaleView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
   for (const WeakRef<trovScaleItem>& w : partsShownItems_)
     if (Ref<trovScaleItem> i = w.lock(); i && !showsParts(*i)) layoutItemLater(i);
   layoutIfOwed();
+  // The stems first: a flag of a higher row is drawn over the stems that pass behind it.
+  if (view)
+    for (const Ref<uiSprite>& s : content()->spList)
+      if (Ref<trovScaleItem> i = cast<trovScaleItem>(s)) i->drawStem(view);
   trovView::drawVisible(ev, view, finder);
 }
 

@@ -6,8 +6,11 @@
 #include "dialogs/dialogAgendaSettings.h"
 #include "editing/uiField.h"
 #include "foundation/bDate.h"
+#include "foundation/generalUtils.h"
 #include "foundation/someParams.h"
+#include "graphics/textMetrics.h"
 #include "planner/kbCatalog.h"
+#include "support/testSupport.h"
 
 namespace {
 
@@ -104,6 +107,42 @@ TEST_F(PlannerSettingsDialog, ALaterOpeningShowsOnlyItsOwnCatalog) {
   });
   ASSERT_TRUE(bag->OK());
   EXPECT_EQ(bag->Value("changedKB").objectAs<kbCatalog>()->kbNAME.size(), 1u);
+}
+
+// The subject names a new planner lists, in either edition, and a longer one a pupil gives, show whole
+// in their fields, and the fields end before the column of the dialog's buttons.
+TEST_F(PlannerSettingsDialog, EveryNameOfANewPlannersSubjectsShowsWholeInItsField) {
+  const std::vector<String> keys = {"KB01", "KB02", "KB03", "KB04", "KB05", "KB06",
+                                    "KB07", "KB08", "KB09", "KB10", "KB11", "KB12"};
+  for (Integer language : {0, 1}) {
+    SCOPED_TRACE(language);
+    testSupport::Restore<Integer> edition{generalUtils::theApplicationLanguage, language};
+    for (size_t first = 0; first < keys.size(); first += 10) {
+      auto names = make<kbCatalog>();
+      for (size_t k = first; k < keys.size() && k < first + 10; ++k)
+        names->addSubject(keys[k], generalUtils::MU(keys[k]), Color(0x336699));
+      if (first > 0) names->addSubject("MRC", "Moral, Religious and Civic Education", Color(0x996633));
+      bag->setValue("kbCatalog", names);
+      ask(d, nullptr, bag, [&](uiDriver::Driver& drive) {
+        drive.redraw();
+        const Integer buttons = d->winWidth - d->margBorderW - d->margActionW;
+        const Integer column = d->margBorderW + d->margInfoW + d->margBorderW / 2;
+        for (Integer i = 0; i <= names->uBound(); ++i) {
+          const Ref<uiField>& f = d->matterName[size_t(i)];
+          SCOPED_TRACE(f->text());
+          if (size_t(first) + size_t(i) < keys.size()) {
+            ASSERT_NE(f->text(), keys[size_t(first) + size_t(i)]) << "the name has a text of its own";
+          }
+          textMetrics shown;
+          shown.set(f->text(), generalUtils::theFontWriting, 16, false, false);
+          shown.recalc();
+          EXPECT_LE(shown.width + 4, f->fieldMaximumWidth);
+          EXPECT_LE(column + f->fieldMaximumWidth, buttons);
+        }
+        drive.key("Escape");
+      });
+    }
+  }
 }
 
 }  // namespace

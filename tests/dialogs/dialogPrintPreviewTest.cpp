@@ -7,11 +7,13 @@
 #include "canvas/btnRadioCheck.h"
 #include "dialogs/dialogPrintPreview.h"
 #include "dialogs/dialogSupport.h"
+#include "foundation/generalUtils.h"
 #include "framework/documents/printManager.h"
 #include "framework/documents/winFactory.h"
 #include "platform/Beep.h"
 #include "study/cards/trovGameMasterView.h"
 #include "study/pages/studyPagesSupport.h"
+#include "support/builtFaceLibrary.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 #include "support/wiring.h"
@@ -158,6 +160,35 @@ TEST_F(PrintChoices, TheRangesListPagesDepthFirstWithOrWithoutTheIndexes) {
     drive.key("Escape");
   });
   EXPECT_TRUE(again);
+}
+
+// Dimmed while only the current page prints, "Include the indexes" still shows its mark: ticked and
+// unticked look apart, so that a ticked box never reads as unticked.
+TEST_F(PrintChoices, TheDimmedIndexesBoxStillShowsWhetherItIsTicked) {
+  // Built with the program's pictures, the box's marks among them.
+  testSupport::Restore<Ref<Dictionary>> pictures{generalUtils::appLibrary, testSupport::builtFaceLibrary()};
+  ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
+  d = dialogPrintPreview::create();
+  watched = d;
+  std::vector<uint32_t> ticked, unticked;
+  ask(d, nullptr, freshBag(), [&](uiDriver::Driver& drive) {
+    ASSERT_TRUE(d->chkIndex->inactif);
+    // Where the box shows: found while it takes clicks, its picture the left end of its area.
+    d->chkIndex->inactif = false;
+    drive.redraw();
+    const uiDriver::Found box =
+        drive.find([&](const Ref<uiSprite>& s) { return s == d->chkIndex; }, "the box");
+    ASSERT_TRUE(box);
+    const uiDriver::Box picture{box.bounds.x, box.bounds.y, 2 * d->chkIndex->topX + 4, box.bounds.h};
+    d->chkIndex->inactif = true;
+    drive.redraw();
+    ticked = drive.pixels(picture).values;
+    d->chkIndex->state = 0;
+    drive.redraw();
+    unticked = drive.pixels(picture).values;
+    drive.key("Escape");
+  });
+  EXPECT_NE(ticked, unticked);
 }
 
 TEST_F(PrintChoices, TheQuizPageAndAMissingDocumentGiveNothing) {

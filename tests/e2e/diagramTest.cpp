@@ -194,6 +194,26 @@ TEST_P(Diagram, APastedBoxKeepsTheTextStyleOfItsBox) {
   EXPECT_EQ(pasted->getBounds()->w(), source->getBounds()->w());
 }
 
+// Delete takes away the box just pasted, as the trash button does, and leaves its source.
+TEST_P(Diagram, DeleteRemovesTheBoxJustPasted) {
+  Session s(GetParam());
+  e2e::TextParts texts;
+  auto& d = s.driver();
+  Ref<trovTopoView> page = e2e::openNewDiagram(s, d);
+  ASSERT_TRUE(page);
+  const Ref<trovBox> source = addSelectedMagmaBox(s, d, page);
+  ASSERT_TRUE(source);
+  d.chord("Cmd+C");
+  d.chord("Cmd+V");
+  s.runUntilIdle();
+  ASSERT_EQ(onPage<trovBox>(page).size(), 2u);
+  d.key("Delete");
+  s.runUntilIdle();
+  const std::vector<Ref<trovBox>> left = onPage<trovBox>(page);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0], source);
+}
+
 // A box copied and pasted three times: each paste lands a step down and right of the last, so no copy
 // hides another; a new copy starts again where the first paste went.
 TEST_P(Diagram, EachPasteOfTheSameCopyLandsBesideTheLast) {

@@ -154,7 +154,7 @@ TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferTheScaleKinds) {
 }
 
 // In a window 800 pixels wide the index's quick buttons all stand inside the page area, whole, and the
-// pointer resting on each shows its tip above it.
+// pointer resting on each shows its tip level with it.
 TEST_P(PageKindsOffered, TheQuickButtonsFitAWindowEightHundredPixelsWideAndTellWhatTheyAdd) {
   Session s(GetParam());
   auto& d = s.driver();
@@ -182,7 +182,8 @@ TEST_P(PageKindsOffered, TheQuickButtonsFitAWindowEightHundredPixelsWideAndTellW
     EXPECT_NE(tip->mode, 0);
     ASSERT_TRUE(tip->metrics);
     EXPECT_EQ(tip->metrics->tData, text);
-    EXPECT_LT(tip->loc->y, box.y) << "above the button";
+    EXPECT_GT(tip->loc->y, box.y) << "level with the button";
+    EXPECT_LT(tip->loc->y, box.bottom()) << "level with the button";
     EXPECT_GT(e2e::darkPixels(d, {Integer(tip->loc->x), Integer(tip->loc->y) - 12, tip->metrics->width, 14}),
               0);
     // The pointer leaves: the tip goes.

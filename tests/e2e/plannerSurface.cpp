@@ -169,8 +169,8 @@ TEST_P(PlannerSurface, TodayLabelStandsClearOfTheZoomButtonsAtEveryWidth) {
   }
 }
 
-// A subject field at rest reads its name from the start, cut at the field's end; in edition it follows the
-// caret to either end, and at rest again it reads from the start.
+// A subject field at rest reads its name from the start, a shipped name whole and a longer one cut at the
+// field's end; in edition it follows the caret to either end, and at rest again it reads from the start.
 TEST_P(PlannerSurface, SubjectFieldAtRestShowsItsStart) {
   Session s(GetParam());
   const String edition = e2e::editionName(GetParam());
@@ -207,9 +207,18 @@ TEST_P(PlannerSurface, SubjectFieldAtRestShowsItsStart) {
     };
     testSupport::saveLook(dialog.canvas()->bufferView, "surface-settings-" + edition + ".png");
     if (!s.french()) {
+      // The shipped subject shows whole: its end is in sight from the start, the field does not scroll.
       const uiDriver::Found moral = dialog.byText("Moral and Religious Education");
       ASSERT_TRUE(moral);
-      restingStartThenEnds(moral, "the shipped subject");
+      const uiDriver::Box box = inside(moral);
+      dialog.redraw();
+      const std::vector<bool> resting = inkOf(dialog, box);
+      ASSERT_GT(inkCount(resting), 20);
+      dialog.clickSeen(moral);
+      dialog.key("End");
+      dialog.redraw();
+      EXPECT_LE(differing(resting, inkOf(dialog, box)), inkCount(resting) / 10);
+      dialog.key("Tab");
     }
     // A long name typed over a subject's, then left.
     const uiDriver::Found history = dialog.byText(s.say("History", "Histoire"));

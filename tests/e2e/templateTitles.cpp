@@ -122,19 +122,20 @@ void exportsUnderItsTitle(Session& s, const String& title) {
   EXPECT_EQ(proposed, (std::vector<String>{title + ".png", title + ".txt"}));
   EXPECT_TRUE(s.inHome("exported.png")->Exists());
   const std::vector<String> lines = Split(testSupport::readBytes(s.inHome("exported.txt")), EndOfLine());
-  // The header's third line is the page's title; then a line per field, after an empty one.
-  ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[2], title);
-  EXPECT_EQ(lines[3], "");
+  // A study document has no story: the text begins with the page's title; then a line per field, after
+  // an empty one.
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], title);
+  EXPECT_EQ(lines[1], "");
   size_t fields = 0;
-  for (size_t i = 4; i < lines.size(); ++i) {
+  for (size_t i = 2; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     EXPECT_NE(lines[i][0], '\t') << "line " << i << " has no label";
     EXPECT_NE(lines[i].find('\t'), String::npos) << lines[i];
     ++fields;
   }
   EXPECT_GE(fields, 5u);
-  EXPECT_EQ(lines[4].substr(0, lines[4].find('\t')), title);
+  EXPECT_EQ(lines[2].substr(0, lines[2].find('\t')), title);
 }
 
 TEST_P(TemplateTitles, APageAddedFromATemplateBearsTheTemplatesTitleOnThePageAndInItsRow) {

@@ -12,6 +12,8 @@
 #include "editing/uiField.h"
 #include "framework/documents/qelDocWindow.h"
 #include "platform/DrawnTexts.h"
+#include "study/pages/trovGroupView.h"
+#include "tools/buttons/btnQuickNewPages.h"
 
 using appSession::Edition;
 using appSession::Session;
@@ -102,6 +104,51 @@ TEST_P(TipsAndPlaceholders, TheFindButtonsNameStaysClearOfTheSearchField) {
   ASSERT_GT(shown.size(), before) << "the name shows";
   s.look("tips-find-" + e2e::editionName(GetParam()));
   for (const uiDriver::Box& box : shown) EXPECT_FALSE(overlap(box, field.bounds));
+}
+
+// The quick new-page buttons stand in a column beside an index: the name of the one the pointer rests on
+// shows level with it, over none of the other buttons' pictures.
+TEST_P(TipsAndPlaceholders, AQuickButtonsNameShowsLevelWithItOverNoOtherButton) {
+  Session s(GetParam());
+  auto& d = s.driver();
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  auto index = cast<trovGroupView>(s.canvas()->theWorld);
+  ASSERT_TRUE(index);
+  std::vector<uiDriver::Found> buttons;
+  std::vector<String> names;
+  for (const Ref<uiButton>& button : index->bigNewButtons) {
+    auto quick = cast<btnQuickNewPages>(button);
+    if (!quick) continue;
+    // The timeline button's menu takes its pointer (and shows no name).
+    if (quick->menuBtn) continue;
+    for (const uiDriver::Found& b : d.sprites())
+      if (b.sprite == Ref<uiSprite>(quick)) {
+        buttons.push_back(b);
+        names.push_back(quick->tip());
+      }
+  }
+  ASSERT_GE(buttons.size(), 3u) << e2e::describe(d);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const uiDriver::Found& b = buttons[i];
+    const String& name = names[i];
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(name.empty());
+    d.moveTo(d.canvas()->Width() / 2, d.canvas()->Height() / 2);
+    d.wait(2500);
+    const size_t before = shownTexts(d, name).size();
+    const auto [x, y] = d.clickPoint(b);
+    d.moveTo(x, y);
+    d.wait(800);
+    const std::vector<uiDriver::Box> shown = shownTexts(d, name);
+    ASSERT_GT(shown.size(), before) << "the name shows";
+    for (const uiDriver::Box& box : shown)
+      for (const uiDriver::Found& other : buttons)
+        if (other.sprite != b.sprite) {
+          EXPECT_FALSE(overlap(box, other.bounds)) << other.bounds;
+        }
+  }
+  s.look("tips-quick-buttons-" + e2e::editionName(GetParam()));
 }
 
 TEST_P(TipsAndPlaceholders, AFieldLabelsRenameUndoneShowsItsPlaceholderAgain) {

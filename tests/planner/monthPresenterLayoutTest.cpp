@@ -227,3 +227,58 @@ TEST(MonthGrid, TheNameAndTheYearAreReadWholeWithinTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A strip scrolled so that only the last days of a month are left of the next one: the month names
+// itself over those days, at the strip's left edge, name and year ending before the next month begins;
+// scrolled back, it names itself at its first day again, at full size.
+TEST(MonthStrip, AMonthScrolledPartlyOffNamesItselfOverItsDaysInView) {
+  for (Integer language : {0, 1}) {
+    plannerTest::Language texts{language};
+    SCOPED_TRACE(language);
+    auto m = make<monthPresenter>(12, 2026, 1);
+    m->palColours = make<bPalette>();
+    m->initDimension(43, 100, 11);
+    m->initIntoCalendar(1, 400);
+    const String name = m->theMonthName->tData;
+    const Integer size = m->theMonthName->tSize;
+    struct Case {
+      Integer leftEdge;  // the strip's first column in view: a day of the month, 1 to 31
+      bool atLeftEdge;
+    };
+    for (const Case& c : {Case{27, true}, Case{20, true}, Case{1, false}}) {
+      SCOPED_TRACE(c.leftEdge);
+      Stage stage;
+      const Integer edge = 10;
+      m->moveTo(edge - (c.leftEdge - 1) * 43, 120);
+      m->namesLeftEdge = edge;
+      m->namesRightEdge = 400;
+      m->draw(nullptr, stage.surface, nullptr);
+      const Drawn* shown = nullptr;
+      const Drawn* year = nullptr;
+      for (const Drawn& d : stage.surface->texts) {
+        if (d.text == name && !shown) shown = &d;
+        if (d.text == "2026") year = &d;
+      }
+      ASSERT_TRUE(shown);
+      ASSERT_TRUE(year);
+      const Integer monthEnd = Integer(m->loc->x) + m->width;
+      if (c.atLeftEdge) {
+        EXPECT_GE(shown->x, edge);
+        EXPECT_LT(shown->x, edge + 10);
+        m->weekStr->applyTo(stage.surface);
+        stage.surface->setTextSize(m->weekStr->tSize + 3);
+        stage.surface->setBold(true);
+        EXPECT_LE(year->x + stage.surface->stringWidth("2026", true), monthEnd);
+        EXPECT_GT(year->x, shown->x);
+      } else {
+        EXPECT_EQ(shown->x, m->loc->x);
+      }
+      // The name keeps its size for the next drawing.
+      EXPECT_EQ(m->theMonthName->tSize, size);
+    }
+  }
+}
+
+}  // namespace

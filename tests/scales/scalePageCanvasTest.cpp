@@ -1219,3 +1219,67 @@ TEST_F(ScalePagesOnCanvas, AFlagAndTheLineTakeTheColoursTheStylePanelGivesAndKee
 }
 
 }  // namespace scaleCanvas
+
+namespace scaleCanvas {
+
+// Two points close together on a numerical scale stand in two rows: the stem of the farther one passes
+// behind the nearer one's flag, whose ground shows whole under its title.
+TEST_F(ScalePagesOnCanvas, AStemPassesBehindTheFlagsOfTheRowsUnderIt) {
+  open("dlSN");
+  takeItemTool();
+  // Capitals only: nothing of the title reaches below its baseline.
+  Ref<trovScaleItem> first = pressAt(5, -60);
+  ASSERT_TRUE(first);
+  pupil->type("ALTITUDE OF THE HIGHEST TOWN");
+  closeEditing();
+  // Made away from the first flag, then given its value.
+  Ref<trovScaleItem> second = pressAt(8, -60);
+  ASSERT_TRUE(second);
+  pupil->type("LAKE");
+  closeEditing();
+  second->beginPart->changeSrcData("5.2");
+  second->internalChange(eventOf(d), Variant());
+  page->selectClear(eventOf(d));
+  page->layoutScale();
+  pupil->redraw();
+  ASSERT_NE(first->row, second->row);
+  const Ref<trovScaleItem>& nearer = first->row < second->row ? first : second;
+  const Ref<trovScaleItem>& farther = first->row < second->row ? second : first;
+  ASSERT_GT(farther->anchorX, nearer->box->x() + 3);
+  ASSERT_LT(farther->anchorX, nearer->box->x() + nearer->box->w() - 3);
+  // Between the nearer title's baseline and the flag's bottom edge, around the farther stem.
+  const Integer x = px(farther->anchorX);
+  const Integer top = py(nearer->titlePart->loc->y) + 1, bottom = py(nearer->box->y() + nearer->box->h()) - 1;
+  ASSERT_GT(bottom, top);
+  const uiDriver::Probe under = pupil->probe({x - 2, top, 5, bottom - top});
+  EXPECT_EQ(under.countOtherThan(Color(0xFFFDF2)), 0);
+  // The stem still runs from the farther flag down towards the line, beside the nearer flag.
+  const Integer above = py(farther->box->y() + farther->box->h()) + 2;
+  EXPECT_GT(pupil->probe({x - 1, above, 3, 2}).countOtherThan(Color(0xFFFDF2)), 0);
+}
+
+// An item left without a title shows its placeholder whole inside its flag.
+TEST_F(ScalePagesOnCanvas, AnUntitledItemsFlagHoldsItsWholePlaceholder) {
+  for (const char* kind : {"dlSH", "dlSN"}) {
+    SCOPED_TRACE(kind);
+    open(kind);
+    takeItemTool();
+    Ref<trovScaleItem> item = pressAt(sameText(kind, "dlSH") ? 1950 : 5, -60);
+    ASSERT_TRUE(item);
+    closeEditing();
+    page->selectClear(eventOf(d));
+    page->layoutScale();
+    DrawnText shown;
+    auto before = drawnTexts::watch([&](const DrawnText& t) {
+      if (t.text == MU("xptx_nameItem")) shown = t;
+    });
+    pupil->redraw();
+    drawnTexts::watch(before);
+    ASSERT_EQ(shown.text, MU("xptx_nameItem"));
+    ASSERT_GT(shown.right, shown.left);
+    EXPECT_LE(px(item->box->x()), shown.left);
+    EXPECT_LE(shown.right, px(item->box->x() + item->box->w()));
+  }
+}
+
+}  // namespace scaleCanvas

@@ -62,6 +62,8 @@ String plixView::makeExportTXTHeader(const Ref<uiEvent>& ev) {
   const String& eol = EndOfLine();
   const String title = storyField(ev, "tplTit");
   const String author = storyField(ev, "tplNom");
+  // A document without a story (a study document) would begin its text with an empty line and a lone tab.
+  if (title.empty() && author.empty()) return exportTitle() + eol + eol;
   return title + eol + author + "\t" + eol + exportTitle() + eol + eol;
 }
 

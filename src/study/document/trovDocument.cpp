@@ -205,6 +205,10 @@ void trovDocument::linkStuffCustom() {
 void trovDocument::firstViewActivation() {
   plixDocument::firstViewActivation();
   if (!currentView && projectView) qelDocument::viewActivate(projectView->pID(), nullptr, nullptr, nullptr);
+  // Opened on a top page outside the indexes (the work page, the quiz), the page counter tells the place
+  // of the page the content index leads to, as it does in a new document, not "0" of its pages.
+  if (deepViewing.empty() && AllGroupView && !AllGroupView->currentlyViewed)
+    AllGroupView->getSubViewToActivate();
 }
 
 // --- page counters

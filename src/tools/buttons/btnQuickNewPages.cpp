@@ -10,6 +10,7 @@
 #include "foundation/trace.h"
 #include "framework/documents/winFactory.h"
 #include "graphics/bGraphics.h"
+#include "graphics/textMetrics.h"
 #include "menus/btnPopMenu.h"
 #include "menus/menuAnchor.h"
 #include "menus/menuPopupText.h"
@@ -19,13 +20,17 @@
 #include "tools/rollOverDisplay.h"
 
 namespace {
-// The tips of the quick buttons, shown where the pointer is rather than at an edge of the page.
+// Between a quick button and its tip.
+constexpr Integer tipGap = 6;
+
+// The tips of the quick buttons, shown beside the button rather than at an edge of the page: the buttons
+// stand in a column, so a tip above or below one would lie over its neighbour's picture.
 Ref<rollOverDisplay> tipDisplay() {
   static Ref<rollOverDisplay> display;
   // In the style of the toolbars' tips, made again when that style is.
   if (!winFactory::ROtoptoolMetrics) return nullptr;
   if (!display || display->metrics != winFactory::ROtoptoolMetrics)
-    display = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 0, 0, 0, -6);
+    display = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 0, 1, 0, 0);
   return display;
 }
 }  // namespace
@@ -86,14 +91,18 @@ void btnQuickNewPages::mouseEnter(const Ref<uiEvent>& ev) {
   uiButton::mouseEnter(ev);
   Ref<rollOverDisplay> display = tipDisplay();
   if (!display || !ev || !loc) return;
-  // Above the button's middle, in canvas pixels.
-  double cx = loc->x + width / 2.0, top = loc->y;
+  // Right of the button, level with its middle, in canvas pixels. Where the page's area ends too soon on
+  // the right, the display moves the tip left, over the button's own picture rather than a neighbour's.
+  double right = loc->x + width, middle = loc->y + height / 2.0;
   Ref<uiCanvas> stage = ev->stage.lock();
   if (Ref<bGContext> ctx = stage && stage->theWorld ? stage->theWorld->ctx : nullptr) {
-    cx = mathAndGraphics::world2pixValue(cx, ctx->sx, ctx->z);
-    top = mathAndGraphics::world2pixValue(top, ctx->sy, ctx->z);
+    right = mathAndGraphics::world2pixValue(right, ctx->sx, ctx->z);
+    middle = mathAndGraphics::world2pixValue(middle, ctx->sy, ctx->z);
   }
-  tipShown = display->enterSprite(ev, tip(), Integer(cx), Integer(top), tipShown);
+  // The display sets its baseline the text's descent above the point given: the text's middle then
+  // stands at the button's.
+  const Integer half = display->metrics ? display->metrics->height / 2 : 0;
+  tipShown = display->enterSprite(ev, tip(), Integer(right) + tipGap, Integer(middle) + half, tipShown);
 }
 
 void btnQuickNewPages::mouseLeave(const Ref<uiEvent>& ev) {

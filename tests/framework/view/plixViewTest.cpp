@@ -156,16 +156,16 @@ TEST_F(PageLayer, TheTextExportHeaderHasTheStoryTitleAuthorAndPageName) {
       asked.push_back(tag);
       return c.answer(tag);
     };
-    EXPECT_EQ(p->makeExportTXTHeader(ev), c.title + n + c.author + "\t" + n + "Photosynthesis" + n + n)
-        << c.what;
+    const String story = c.title.empty() && c.author.empty() ? String() : c.title + n + c.author + "\t" + n;
+    EXPECT_EQ(p->makeExportTXTHeader(ev), story + "Photosynthesis" + n + n) << c.what;
   }
   EXPECT_EQ(asked, (std::vector<String>{"tplTit", "tplNom", "tplTit", "tplNom", "tplTit", "tplNom"}));
-  // Nobody gives stories, or the canvas is in no document window: empty title and author.
+  // Nobody gives stories, or the canvas is in no document window: the text starts with the page's name.
   plixView::storyInfo = nullptr;
-  EXPECT_EQ(p->makeExportTXTHeader(ev), n + "\t" + n + "Photosynthesis" + n + n);
+  EXPECT_EQ(p->makeExportTXTHeader(ev), "Photosynthesis" + n + n);
   plixView::storyInfo = [](const Ref<qelDocument>&, const String&, bool) { return Variant("X"); };
   auto loose = make<uiCanvas>();
-  EXPECT_EQ(p->makeExportTXTHeader(make<uiEvent>(loose)), n + "\t" + n + "Photosynthesis" + n + n);
+  EXPECT_EQ(p->makeExportTXTHeader(make<uiEvent>(loose)), "Photosynthesis" + n + n);
   loose->cleanUpAfterClose();
 }
 

@@ -404,7 +404,8 @@ TEST_F(CardDrawing, ANewCardExportsUnderItsTitleWithTheLabelsItShows) {
   card->findFirstField()->setValue("Volcano");
   EXPECT_EQ(card->exportTitle(), "Volcano");
   EXPECT_EQ(card->exportAsTXT(ev), card->makeExportTXTHeader(ev) + "Card\tVolcano\nField\t\n");
-  EXPECT_NE(card->makeExportTXTHeader(ev).find(eol + "Volcano" + eol + eol), String::npos);
+  // A study document has no story: the heading is the page's name alone.
+  EXPECT_EQ(card->makeExportTXTHeader(ev), "Volcano" + eol + eol);
 }
 
 TEST_F(CardDrawing, TheExportIsOneLinePerTextField) {

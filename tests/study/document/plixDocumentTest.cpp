@@ -99,9 +99,9 @@ TEST_F(StudyDocuments, AStudyDocumentHasNoStoryCard) {
   EXPECT_EQ(d->storyAuthor(false), "tplNom");
   EXPECT_EQ(d->storyInfo("tplTypReci", true), "tplTypReci");
   EXPECT_FALSE(d->storyImage("tplIMA1"));
-  // The text-export header stays empty of story values.
+  // The text-export header holds no story values: it is the page's name alone.
   ASSERT_TRUE(plixView::storyInfo);
   EXPECT_EQ(plixView::storyInfo(d, "tplTit", true).stringValue(), "tplTit");
   const String header = d->projectView->makeExportTXTHeader(eventOf(d));
-  EXPECT_EQ(header.rfind(EndOfLine() + "\t", 0), 0u) << header;
+  EXPECT_EQ(header, d->projectView->exportTitle() + EndOfLine() + EndOfLine());
 }

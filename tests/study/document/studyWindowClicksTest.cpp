@@ -12,11 +12,13 @@
 #include "dialogs/qelDialogWindow.h"
 #include "editing/bClipboard.h"
 #include "editing/uiEditUtils.h"
+#include "foundation/mathAndGraphics.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
 #include "graphics/lowASCII.h"
 #include "menus/resultListBox.h"
+#include "platform/DrawnTexts.h"
 #include "platform/ModalLoop.h"
 #include "platform/Window.h"
 #include "study/cards/trovRecordView.h"
@@ -194,6 +196,36 @@ TEST_F(StudyWindow, ThePageCounterNamesEachPageAtTheSamePlaceAfterSavingAndReope
   Ref<FolderItem> file = saveAs(d, "pages.vyx");
   const auto again = places(openDocument(file));
   EXPECT_EQ(again, before);
+}
+
+// The numbers the page counter draws, in its own colour, at a full drawing of the window.
+std::vector<String> counterShown(const Ref<trovDocument>& doc) {
+  std::vector<String> numbers;
+  const Color counter = mathAndGraphics::HSB(101, 20, 31);
+  auto before = drawnTexts::watch([&](const DrawnText& t) {
+    if (t.colour == counter) numbers.push_back(t.text);
+  });
+  uiDriver::Driver(doc->theCanvas()).redraw();
+  drawnTexts::watch(before);
+  return numbers;
+}
+
+// Saved while the work page shows, then opened again on it: the counter reads as it did before the save,
+// the place of the page the index leads to over the count, not "0" of them.
+TEST_F(StudyWindow, ThePageCounterOfADocumentOpenedOnItsWorkPageReadsAsBeforeTheSave) {
+  page(sub, "dIRC");
+  d->viewActivate(d->projectView->pID(), nullptr, nullptr, nullptr);
+  const std::vector<String> before = counterShown(d);
+  // One page over one page, wherever the counter is drawn.
+  ASSERT_FALSE(before.empty());
+  for (const String& n : before) ASSERT_EQ(n, "1");
+  d->setChanged(true);
+  Ref<FolderItem> file = saveAs(d, "work-page.vyx");
+  Ref<trovDocument> again = openDocument(file);
+  ASSERT_EQ(again->theCanvas()->theWorld, Ref<uiSprite>(again->projectView));
+  const std::vector<String> opened = counterShown(again);
+  ASSERT_FALSE(opened.empty());
+  for (const String& n : opened) EXPECT_EQ(n, "1");
 }
 
 class BoldOnANote : public StudyWindow {

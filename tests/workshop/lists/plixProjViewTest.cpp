@@ -297,7 +297,7 @@ TEST_F(ProjectCard, TheStoryTextsComeFromTheCardAndPlaceholdersFromTheKeys) {
   EXPECT_EQ(bare.doc->storyTitle(true), "tplTit");
   EXPECT_EQ(bare.doc->storyAuthor(false), "tplNom");
   Ref<plixProjView> loose = plixProjView::create(bare.doc->depot->asIDsystem());
-  EXPECT_EQ(loose->makeExportTXTHeader(bare.ev).rfind(eol + "\t" + eol, 0), 0u);
+  EXPECT_EQ(loose->makeExportTXTHeader(bare.ev), loose->nameOfView() + eol + eol);
 }
 
 TEST_F(ProjectCard, TheFieldAndTabKeysKeepNoTextAndTheShownKeysHaveBoth) {

@@ -17,12 +17,13 @@ namespace {
 
 class ChecklistText : public wpTest::Checklist {
  protected:
-  // The export's lines after the four header lines.
+  // The export's lines after the page's header.
   std::vector<String> body() {
     const String text = page->exportAsTXT(ev);
-    std::vector<String> lines = Split(text, EndOfLine());
-    EXPECT_GE(lines.size(), 5u);
-    lines.erase(lines.begin(), lines.begin() + std::min<size_t>(4, lines.size()));
+    const String header = page->makeExportTXTHeader(ev);
+    EXPECT_EQ(text.rfind(header, 0), 0u);
+    std::vector<String> lines = Split(text.substr(std::min(header.size(), text.size())), EndOfLine());
+    EXPECT_GE(lines.size(), 1u);
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
   }
@@ -96,11 +97,10 @@ TEST_F(ChecklistText, TasksOfNoStepAndMissingFieldsAreLeftOutOrEmpty) {
 TEST_F(ChecklistText, WithAnotherDecoratorTheTextEndsAfterTheColumnTitles) {
   page->redecorateNow();
   page->decorator = plixDecoratorPlain::create(page, page->paperZone, 10);
-  const String text = page->exportAsTXT(ev);
-  const std::vector<String> lines = Split(text, EndOfLine());
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[4], "\tz6 tache\tz6 date\tz6 fait");
-  EXPECT_EQ(lines[5], "");
+  const std::vector<String> lines = body();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "\tz6 tache\tz6 date\tz6 fait");
+  EXPECT_EQ(page->exportAsTXT(ev), page->makeExportTXTHeader(ev) + lines[0] + EndOfLine());
 }
 
 TEST_F(ChecklistText, EveryCharacterIsKept) {
