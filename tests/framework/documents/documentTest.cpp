@@ -332,8 +332,9 @@ TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
 }
 
 TEST_F(Documents, ASaveOfAFileDeletedSinceIsASaveAsOfferingItsNameAndFolder) {
-  // The file gone, its folder gone too, and every folder above it closed to the pupil (permissions do
-  // not hold for root): the dialog then offers the name alone, in its own start folder.
+  // The file gone, its folder gone too, and then no folder above it to write in (one closed to the
+  // pupil, where permissions hold, which they do not for root; or a file where the folder was): the
+  // dialog offers the name alone, in its own start folder.
   struct Case {
     const char* what;
     std::function<void()> remove;
@@ -348,6 +349,12 @@ TEST_F(Documents, ASaveOfAFileDeletedSinceIsASaveAsOfferingItsNameAndFolder) {
        [&] {
          std::filesystem::remove_all(path("class"));
          ::chmod(root.c_str(), 0555);
+       },
+       "work.vyx", path("elsewhere/work.vyx")},
+      {"a file where the folder was",
+       [&] {
+         std::filesystem::remove_all(path("class"));
+         putBytes(path("class"), "not a folder");
        },
        "work.vyx", path("elsewhere/work.vyx")},
   };
