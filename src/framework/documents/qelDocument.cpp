@@ -518,8 +518,8 @@ bool qelDocument::saveAs() {
 
 String qelDocument::proposedPlaceOfGoneFile() const {
   const String name = f->vf->Name();
-  // The file's own folder when it is still there; when it went too, the nearest folder above it that the
-  // pupil can write in; and when there is none, the name alone, which the dialog places in its own start.
+  // The file's own folder when it is still there, else the nearest folder above it that is; when that
+  // one cannot be written in, the name alone, which the dialog places in its own start folder.
   for (Ref<FolderItem> folder = f->vf->Parent(); folder; folder = folder->Parent()) {
     if (!folder->Exists()) continue;
     if (!folder->IsFolder() || !folder->IsWriteable()) break;

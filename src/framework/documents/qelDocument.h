@@ -221,7 +221,7 @@ class qelDocument : public Object, public ddSerialNoticable, public ActionnABLE,
   bool acceptRead(const Ref<FolderItem>& file, Integer answer);
   // Save as with the dialog offering that name (a path places it in its folder).
   bool saveAsProposing(const String& proposed);
-  // Where a file that is gone is offered again: its name in its folder, or in the nearest writable folder
-  // above when the folder went too, or the name alone.
+  // Where a file that is gone is offered again: its name in its folder, or in the nearest folder above
+  // when the folder went too, or the name alone when that folder cannot be written in.
   String proposedPlaceOfGoneFile() const;
 };
