@@ -121,16 +121,18 @@ TEST_F(MenuCommands, SaveWithoutAWindowAndAFailedSaveAnswerFalse) {
   dialogs->files = {rootItem()->Child("missing")->Child("page.vyx")};
   EXPECT_FALSE(choose("FileSaveas"));
   EXPECT_TRUE(doc->changed());
-  // Saved, then its file deleted behind the program's back: the write error, and false.
+  // Saved, then its file deleted behind the program's back: the save asks where, and cancelled, false.
   Ref<FolderItem> file = rootItem()->Child("page.vyx");
   dialogs->files = {file};
   EXPECT_TRUE(choose("FileSaveas"));
   ASSERT_TRUE(file->Delete());
   doc->setChanged(true);
   dialogs->asked.clear();
+  dialogs->files = {nullptr};
   EXPECT_FALSE(choose("FileSave"));
   ASSERT_EQ(dialogs->asked.size(), 1u);
-  EXPECT_NE(dialogs->asked[0].message.find("ZQLA001"), String::npos) << dialogs->asked[0].message;
+  EXPECT_EQ(dialogs->asked[0].kind, "saveFile");
+  EXPECT_EQ(dialogs->asked[0].message, file->AbsolutePath());
   EXPECT_TRUE(doc->changed());
 }
 

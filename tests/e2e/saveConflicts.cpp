@@ -1,8 +1,8 @@
 // Two programs on one file: each started with a one-program socket of its own (two logins, two sessions on a
 // shared folder) opens "notes.vyx"; the other saves first, and the pupil's save here asks before writing
 // over that work: Cancel keeps the window changed and the other's file, Overwrite writes here, Save As
-// writes elsewhere. A save that the disk refuses, or whose file or folder is gone, says why, and the window
-// keeps its changed mark while it says so.
+// writes elsewhere. A save that the disk refuses says why, and the window keeps its changed mark while it
+// says so.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -181,18 +181,12 @@ TEST_P(SaveConflicts, Session) {
     std::function<void()> before, after;
   };
   testSupport::Restore<std::function<Integer(const String&)>> disk{BinaryStream::testWriteRefusal};
-  const String away = folder + "/class-away";
   const std::vector<Refusal> refusals = {
       {"full disk", s.say("The disk is full", "Le disque est plein"),
        [] { BinaryStream::testWriteRefusal = [](const String&) { return Integer(ENOSPC); }; },
        [] { BinaryStream::testWriteRefusal = nullptr; }},
-      {"folder gone", s.say("The folder of the file no longer exists", "Le dossier du fichier n'existe plus"),
-       [&] { std::filesystem::rename(folder + "/class", away); },
-       [&] { std::filesystem::rename(away, folder + "/class"); }},
-      {"file gone", s.say("The file no longer exists", "Le fichier n'existe plus"),
-       [&] { std::filesystem::rename(mine, folder + "/mine-away.vyx"); },
-       [&] { std::filesystem::rename(folder + "/mine-away.vyx", mine); }},
   };
+  // A file or folder gone is no refusal: the save asks where to save instead.
   const String access = s.say("access restrictions", "restrictions d'accès");
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.what);

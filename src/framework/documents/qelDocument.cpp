@@ -486,8 +486,10 @@ void qelDocument::historyGrew() {
 
 bool qelDocument::save() {
   if (!f || !f->vf) return saveAs();
-  // A file deleted behind the program's back is not made again at its old place: the pupil is told, and
-  // can save it elsewhere.
+  // A file deleted behind the program's back (or its folder) is not made again unasked: the pupil
+  // chooses where it goes, from its old name and place.
+  if (!f->vf->Exists()) return saveAsProposing(proposedPlaceOfGoneFile());
+  // A file still there that cannot be written: the pupil is told, and can save it elsewhere.
   if (!f->vf->Exists() || !f->vf->IsWriteable()) {
     const Integer cause = f->vf->Exists() ? f->vf->WriteError() : ENOENT;
     trace::msgWriteError(f->vf, generalUtils::theApplicationLanguage,
@@ -512,7 +514,23 @@ bool qelDocument::save() {
 }
 
 bool qelDocument::saveAs() {
-  String proposed = docManagement::withExtension(f ? f->docName : String(), docFileType);
+  return saveAsProposing(docManagement::withExtension(f ? f->docName : String(), docFileType));
+}
+
+String qelDocument::proposedPlaceOfGoneFile() const {
+  const String name = f->vf->Name();
+  // The file's own folder when it is still there, else the nearest folder above it that is; when that
+  // one cannot be written in, the name alone, which the dialog places in its own start folder.
+  for (Ref<FolderItem> folder = f->vf->Parent(); folder; folder = folder->Parent()) {
+    if (!folder->Exists()) continue;
+    if (!folder->IsFolder() || !folder->IsWriteable()) break;
+    const String path = folder->AbsolutePath();
+    return (path == "/" ? String() : path) + "/" + name;
+  }
+  return name;
+}
+
+bool qelDocument::saveAsProposing(const String& proposed) {
   String filter = docFileType ? docFileType->Extensions : String();
   Ref<FolderItem> chosen = Modal::responder().saveFile(String(), proposed, filter);
   if (!chosen) return false;

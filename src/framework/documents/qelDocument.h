@@ -96,7 +96,8 @@ class qelDocument : public Object, public ddSerialNoticable, public ActionnABLE,
   virtual void setChanged(bool value);
   // True when saved or nothing to save. A failed save answers false and keeps the document changed. When
   // the file changed on the disk since the document read or wrote it, the pupil chooses first: another
-  // name, writing over it, or nothing (false, still changed).
+  // name, writing over it, or nothing (false, still changed). When the file is gone (or its folder), the
+  // save is a save as that offers the file's name and folder.
   virtual bool save();
   virtual bool saveAs();
   // The write; true when the file was written whole.
@@ -218,4 +219,9 @@ class qelDocument : public Object, public ddSerialNoticable, public ActionnABLE,
   void constructOpened(const Ref<FolderItem>& file, bool withWindow);
   // False when the store read is unusable: a box was shown and nothing opens.
   bool acceptRead(const Ref<FolderItem>& file, Integer answer);
+  // Save as with the dialog offering that name (a path places it in its folder).
+  bool saveAsProposing(const String& proposed);
+  // Where a file that is gone is offered again: its name in its folder, or in the nearest folder above
+  // when the folder went too, or the name alone when that folder cannot be written in.
+  String proposedPlaceOfGoneFile() const;
 };

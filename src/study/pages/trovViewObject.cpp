@@ -6,11 +6,14 @@
 #include "editing/uiJumperEditor.h"
 #include "foundation/bGContext.h"
 #include "foundation/bRect.h"
+#include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/qelDocument.h"
+#include "framework/documents/winFactory.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
+#include "framework/view/qelView.h"
 #include "graphics/lowASCII.h"
 #include "platform/Strings.h"
 #include "store/ddID.h"
@@ -47,11 +50,20 @@ void trovViewObject::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender,
   if (sender && funkyCheck && sender.get() == static_cast<uiSprite*>(funkyCheck.get())) {
     if (!cocoonedView || !cocoonedView->myCheck) return;
     const String empty = lowASCII::getLowAsciiChar("chk0");
-    String& mark = cocoonedView->myCheck->text;
-    const bool unticked = !mark.empty() && !empty.empty() && mark.back() == empty.front();
-    mark = unticked ? lowASCII::getLowAsciiChar("chk1") : empty;
-    // The mark is kept in the file: without the changed mark a close would not offer to save it.
-    if (Ref<qelDocument> doc = undos::getDocument(ev)) doc->setChanged(true);
+    const Ref<pPlainString> mark = cocoonedView->myCheck;
+    const String before = mark->text;
+    const bool unticked = !before.empty() && !empty.empty() && before.back() == empty.front();
+    mark->text = unticked ? lowASCII::getLowAsciiChar("chk1") : empty;
+    // The mark is kept in the file: the step marks the document changed, so that a close offers to save
+    // it, and undoing it takes the document back to what its file holds.
+    auto record = make<undoPageCheck>(Ref<undoABLE>(selfRef(this)));
+    Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
+    record->snapView(ev, canvas ? cast<qelView>(canvas->theWorld) : nullptr);
+    record->mark = mark;
+    record->textBefore = before;
+    record->textAfter = mark->text;
+    record->undoDescription = generalUtils::theApplicationLanguage == 0 ? "Checkmarking" : "Cocher la case";
+    undos::doAdd(ev, record);
     mustRedraw(ev, 0);
     return;
   }
@@ -61,6 +73,21 @@ void trovViewObject::action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender,
     return;
   }
   trace::put("HUH??? unknown sprite calling me for action");
+}
+
+Ref<undoContext> trovViewObject::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& change) {
+  auto u = cast<undoPageCheck>(change);
+  if (!u || !u->mark) return nullptr;
+  auto r = make<undoPageCheck>(Ref<undoABLE>(selfRef(this)));
+  r->snapREDO(u);
+  r->mark = u->mark;
+  r->textBefore = u->textAfter;
+  r->textAfter = u->textBefore;
+  r->undoDescription = u->undoDescription;
+  winFactory::doViewActivate(ev, u);
+  u->mark->text = u->textBefore;
+  mustRedraw(ev, 0);
+  return r;
 }
 
 Ref<bRect> trovViewObject::getBounds() {

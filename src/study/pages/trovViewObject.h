@@ -8,7 +8,9 @@
 
 #include <functional>
 
+#include "canvas/undoABLE.h"
 #include "framework/objects/qelObject.h"
+#include "framework/undo/undoQEL.h"
 
 class bGContext;
 class bRect;
@@ -18,7 +20,21 @@ class trovView;
 class uiButton;
 class uiJumperEditor;
 
-class trovViewObject : public qelObject {
+class pPlainString;
+
+// The undo record of a click on a page's check cell: the page's stored mark itself, with its text before
+// and after the click, and the place where it happened.
+class undoPageCheck : public undoQEL {
+ public:
+  using undoQEL::undoQEL;
+
+  Ref<pPlainString> mark;
+  // The text that undoing this record puts back, and the one it replaces.
+  String textBefore;
+  String textAfter;
+};
+
+class trovViewObject : public qelObject, public undoABLE {
  public:
   // An unbound page object of the kind for an index of the restriction code (either may be nil). Made
   // through create: the jump editor and the check cell report to the page object itself.
@@ -47,8 +63,10 @@ class trovViewObject : public qelObject {
   void mouseUp(const Ref<uiEvent>&, const Ref<uiEvent>&) override {}
   // Hands the double click to the page layer's toolDoubleClicEdit.
   void mouseUpDouble(const Ref<uiEvent>& down, const Ref<uiEvent>& up) override;
-  // The check cell toggles the mark, the jump editor activates the page.
+  // The check cell toggles the mark, one step of the history; the jump editor activates the page.
   void action(const Ref<uiEvent>& ev, const Ref<uiSprite>& sender, const Variant& command) override;
+  // Puts back the mark a check cell's click replaced; answers the step that redoes it.
+  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& change) override;
   // The bounds object itself.
   Ref<bRect> getBounds() override;
   Ref<pClassID> myKind() override;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -297,15 +298,13 @@ TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_NE(dialogs->asked[0].message.find("Impossible to write file [work.vyx]"), String::npos);
 
-  // A file that is gone, or made read-only by its owner (permissions do not hold for root).
+  // A file that is read-only (permissions do not hold for root); one that is gone is saved as.
   struct Case {
     const char* what;
     std::function<void()> lock, unlock;
     const char* code;
   };
   const std::vector<Case> cases = {
-      {"gone", [&] { ::rename(root.c_str(), (root + ".away").c_str()); },
-       [&] { ::rename((root + ".away").c_str(), root.c_str()); }, "(ZQLA001)"},
       {"read-only", [&] { ::chmod(path("work.vyx").c_str(), 0444); },
        [&] { ::chmod(path("work.vyx").c_str(), 0644); }, "(ZQLA004)"},
   };
@@ -394,45 +393,85 @@ TEST_F(Documents, ASaveRefusedByAReadOnlyDiskOrTheOwnersReadOnlyFileTellsThatCau
   EXPECT_FALSE(d->changed());
 }
 
-TEST_F(Documents, AFileDeletedBehindTheProgramsBackIsNotMadeAgainButSaveAsStillWorks) {
-  writeStamped("work.vyx", "1.2.0");
-  auto d = open("work.vyx");
-  ASSERT_TRUE(d);
-  ASSERT_EQ(::unlink(path("work.vyx").c_str()), 0);
+TEST_F(Documents, ASaveOfAFileDeletedSinceIsASaveAsOfferingItsNameAndFolder) {
+  // The file gone, its folder gone too, and then no folder above it to write in (one closed to the
+  // pupil, where permissions hold, which they do not for root; or a file where the folder was): the
+  // dialog offers the name alone, in its own start folder.
+  struct Case {
+    const char* what;
+    std::function<void()> remove;
+    String proposed, savedAt;
+  };
+  const String work = path("class/work.vyx");
+  const std::vector<Case> cases = {
+      {"file gone", [&] { ::unlink(work.c_str()); }, work, work},
+      {"folder gone", [&] { std::filesystem::remove_all(path("class")); }, path("work.vyx"),
+       path("work.vyx")},
+      {"no folder to write in",
+       [&] {
+         std::filesystem::remove_all(path("class"));
+         ::chmod(root.c_str(), 0555);
+       },
+       "work.vyx", path("elsewhere/work.vyx")},
+      {"a file where the folder was",
+       [&] {
+         std::filesystem::remove_all(path("class"));
+         putBytes(path("class"), "not a folder");
+       },
+       "work.vyx", path("elsewhere/work.vyx")},
+  };
+  for (const Case& c : cases) {
+    if (String(c.what) == "no folder to write in" && ::geteuid() == 0) continue;
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path("class"));
+    std::filesystem::remove_all(path("elsewhere"));
+    std::filesystem::remove(path("work.vyx"));
+    ASSERT_EQ(::mkdir(path("class").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(path("elsewhere").c_str(), 0755), 0);
+    writeStamped("class/work.vyx", "1.2.0");
+    docManagement::documentList.clear();
+    auto d = open("class/work.vyx");
+    ASSERT_TRUE(d);
+    c.remove();
 
-  // Changed or not, the save is refused with the write error, and nothing appears at the old place.
-  for (bool changed : {true, false}) {
-    SCOPED_TRACE(changed);
-    d->setChanged(changed);
+    // Changed or not, the save asks where; cancelled, nothing is written and the mark stays.
+    for (bool changed : {true, false}) {
+      SCOPED_TRACE(changed);
+      d->setChanged(changed);
+      dialogs->asked.clear();
+      dialogs->files.push_back(nullptr);
+      EXPECT_FALSE(d->save());
+      ASSERT_EQ(dialogs->asked.size(), 1u);
+      EXPECT_EQ(dialogs->asked[0].kind, "saveFile");
+      EXPECT_EQ(dialogs->asked[0].message, c.proposed);
+      EXPECT_FALSE(item("class/work.vyx")->Exists());
+      EXPECT_EQ(d->changed(), changed);
+      EXPECT_EQ(d->privWin->Modified(), changed);
+    }
+
+    // The save question's Save asks the same; cancelled, the window stays open.
+    d->setChanged(true);
     dialogs->asked.clear();
-    EXPECT_FALSE(d->save());
-    EXPECT_FALSE(item("work.vyx")->Exists());
-    EXPECT_EQ(d->changed(), changed);
-    EXPECT_EQ(d->privWin->Modified(), changed);
-    ASSERT_EQ(dialogs->asked.size(), 1u);
-    EXPECT_NE(dialogs->asked[0].message.find("Impossible to write file [work.vyx]"), String::npos);
-    EXPECT_NE(dialogs->asked[0].message.find("(ZQLA001)"), String::npos);
+    dialogs->buttons.push_back(DialogButton::Action);
+    dialogs->files.push_back(nullptr);
+    d->privWin->Close();
+    ASSERT_TRUE(d->privWin);
+    EXPECT_TRUE(d->privWin->Visible());
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->asked[1].kind, "saveFile");
+
+    // Answered, the document is written there and takes the place as its file.
+    ::chmod(root.c_str(), 0755);
+    dialogs->asked.clear();
+    dialogs->files.push_back(make<FolderItem>(c.savedAt));
+    EXPECT_TRUE(d->save());
+    EXPECT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_TRUE(make<FolderItem>(c.savedAt)->Exists());
+    EXPECT_FALSE(d->changed());
+    EXPECT_EQ(d->privWin->Title(), "work");
+    EXPECT_EQ(d->f->vf->AbsolutePath(), c.savedAt);
+    d->privWin->CloseForQuit();
   }
-
-  // Saving from the save question keeps the window open.
-  d->setChanged(true);
-  dialogs->asked.clear();
-  dialogs->buttons.push_back(DialogButton::Action);
-  d->privWin->Close();
-  ASSERT_TRUE(d->privWin);
-  EXPECT_TRUE(d->privWin->Visible());
-  EXPECT_FALSE(item("work.vyx")->Exists());
-  EXPECT_EQ(dialogs->asked.size(), 2u);
-
-  // Save As onto a new name writes the document there.
-  dialogs->asked.clear();
-  dialogs->files.push_back(item("again.vyx"));
-  EXPECT_TRUE(d->saveAs());
-  EXPECT_TRUE(item("again.vyx")->Exists());
-  EXPECT_FALSE(item("work.vyx")->Exists());
-  EXPECT_FALSE(d->changed());
-  EXPECT_EQ(d->privWin->Title(), "again");
-  EXPECT_EQ(d->f->vf->AbsolutePath(), path("again.vyx"));
 }
 
 TEST_F(Documents, ASaveRemovesWhatEarlierSavesOfTheDocumentLeftHalfWay) {
@@ -869,13 +908,8 @@ TEST_F(Documents, AFailedSaveSaysWhyAndTheWindowStaysChangedWhileItSays) {
       {"over quota", "The disk is full",
        [] { BinaryStream::testWriteRefusal = [](const String&) { return Integer(EDQUOT); }; },
        [] { BinaryStream::testWriteRefusal = nullptr; }},
-      {"file gone", "The file no longer exists",
-       [&] { ::rename(path("class/work.vyx").c_str(), path("away.vyx").c_str()); },
-       [&] { ::rename(path("away.vyx").c_str(), path("class/work.vyx").c_str()); }},
-      {"folder gone", "The folder of the file no longer exists",
-       [&] { ::rename(path("class").c_str(), path("class-away").c_str()); },
-       [&] { ::rename(path("class-away").c_str(), path("class").c_str()); }},
   };
+  // A file or folder gone is no failure of the save: the save asks where to save instead.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dialogs->asked.clear();

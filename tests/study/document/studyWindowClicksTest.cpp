@@ -80,7 +80,7 @@ class StudyWindow : public studyDocumentTest::StudyDocuments {
   Integer steps() { return d->undoMem->undoQuantity(); }
 };
 
-TEST_F(StudyWindow, TickingAPageMarksTheDocumentChanged) {
+TEST_F(StudyWindow, TickingAPageIsAStepThatMarksTheDocumentChanged) {
   Ref<trovViewObject> card = page(sub, "dIRC");
   show(sub);
   d->setChanged(false);
@@ -90,14 +90,17 @@ TEST_F(StudyWindow, TickingAPageMarksTheDocumentChanged) {
   pupil->click(cell);
   EXPECT_EQ(card->cocoonedView->myCheck->text, lowASCII::getLowAsciiChar("chk1"));
   EXPECT_TRUE(d->changed());
-  // The tick is no step of the history.
-  EXPECT_EQ(steps(), before);
-  // A second click unticks it; the document stays changed.
+  EXPECT_EQ(steps(), before + 1);
+  // Saved ticked, a second click unticks it: changed, until undone back to the tick.
   d->setChanged(false);
   pupil->redraw();
   pupil->click(sprite(card->funkyCheck, "the card's check cell"));
   EXPECT_EQ(card->cocoonedView->myCheck->text, lowASCII::getLowAsciiChar("chk0"));
   EXPECT_TRUE(d->changed());
+  EXPECT_EQ(steps(), before + 2);
+  undos::doUndo(eventOf(d));
+  EXPECT_EQ(card->cocoonedView->myCheck->text, lowASCII::getLowAsciiChar("chk1"));
+  EXPECT_FALSE(d->changed());
 }
 
 TEST_F(StudyWindow, AnIndexCopiedInASubIndexPastesIntoTheTopIndex) {

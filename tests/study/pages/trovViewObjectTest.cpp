@@ -7,6 +7,7 @@
 #include "foundation/bGContext.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "framework/undo/undos.h"
 #include "platform/Date.h"
 #include "platform/Strings.h"
 #include "store/ddArray.h"
@@ -70,6 +71,32 @@ TEST_F(PageObject, TheCheckCellTogglesTheMark) {
   auto lone = trovViewObject::create(make<pClassID>("dlRC"), make<pClassID>("anyv"));
   lone->action(ev, lone->funkyCheck, Variant());
   EXPECT_EQ(lone->insideID(), 0);
+}
+
+TEST_F(PageObject, ATickIsOneStepOfTheHistoryThatUndoesBackToTheSavedState) {
+  Ref<trovViewObject> o = addPage(newTop(), "anyv");
+  const String empty = Chr(28), ticked = Chr(29);
+  const Ref<pPlainString> mark = o->cocoonedView->myCheck;
+  mark->text = empty;
+  doc->setChanged(false);
+  for (Integer language : {0, 1}) {
+    SCOPED_TRACE(language);
+    testSupport::Restore<Integer> edition{generalUtils::theApplicationLanguage, language};
+    o->action(ev, o->funkyCheck, Variant());
+    EXPECT_EQ(mark->text, ticked);
+    EXPECT_TRUE(doc->changed());
+    const String name = language == 0 ? "Checkmarking" : "Cocher la case";
+    EXPECT_EQ(undos::doUndoGetText(ev), name);
+    undos::doUndo(ev);
+    EXPECT_EQ(mark->text, empty);
+    EXPECT_FALSE(doc->changed()) << "undone back to the saved mark, the document is as its file holds it";
+    EXPECT_EQ(undos::doRedoGetText(ev), name);
+    undos::doRedo(ev);
+    EXPECT_EQ(mark->text, ticked);
+    EXPECT_TRUE(doc->changed());
+    undos::doUndo(ev);
+    EXPECT_FALSE(doc->changed());
+  }
 }
 
 TEST_F(PageObject, ACopyGetsANewNumberTodayAndCopiesOfTheObjectsZoomAndScroll) {
