@@ -122,7 +122,10 @@ void trovGroupView::loadContent() {
       }
       Wait::backgroundYield();
     }
-    recalcCatalog();
+    // The pages stay in the order they were stored in, the order of the last sort: the sort column is not
+    // stored, and loading runs before it is set, so a sort here would order them by another column and
+    // every save of an unchanged document would change their order.
+    refreshCatalog(false);
   }
   myTitleEditor->resp = Ref<uiSprite>(selfRef(this));
   globTROV::linkTitleEditor(stuff, myTitleEditor, 0, 0, 24, 1, "explicTitreDossier");
@@ -378,6 +381,10 @@ String trovGroupView::creationKey(const Ref<trovViewObject>& o) {
 }
 
 void trovGroupView::recalcCatalog() {
+  refreshCatalog(true);
+}
+
+void trovGroupView::refreshCatalog(bool reorder) {
   if (content()->uBound() < 0) return;
   // One walk reads every page once: its age for the recent pages and its key for the order.
   const size_t count = content()->spList.size();
@@ -420,7 +427,9 @@ void trovGroupView::recalcCatalog() {
     pages.push_back(uint32_t(i));
     // The store numbers its records away from zero: the page made later has the larger number.
     age.emplace_back(date, v ? std::abs(v->pID()) : 0);
-    if (byDate) {
+    if (!reorder) {
+      // No order asked: no key read.
+    } else if (byDate) {
       dateKeys.emplace_back(date, position);
     } else {
       String key;
@@ -446,7 +455,7 @@ void trovGroupView::recalcCatalog() {
     tenLastViewDate[i] = i < kept ? creationKey(tenLastViewObj[i]) : String();
   }
   // The content holds notes too: it keeps its order.
-  if (pages.size() != count) return;
+  if (!reorder || pages.size() != count) return;
   if (byDate)
     orderContent(content(), dateKeys);
   else

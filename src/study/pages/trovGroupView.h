@@ -138,7 +138,8 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   void tryToActivateView(const Ref<uiEvent>& ev);
   // The catalog's order and recent pages; recalculated after loading, on entering and after each change
   // of the content. The content is sorted ascending by the sort column (dates as dates), equal keys
-  // keeping their order; content holding other objects than page objects keeps its order.
+  // keeping their order; content holding other objects than page objects keeps its order. Loading keeps
+  // the order read: it is the order the last sort left.
   virtual void recalcCatalog();
   // The page objects in the order the catalog shows them: the content's, last first while the sort runs
   // downwards; other objects of the content are not listed. The page counter and the previous and next
@@ -203,4 +204,6 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   // The chooser's answer (a kind code or a page to copy) added; anything else is traced and dropped.
   void addChosen(const Ref<uiEvent>& ev, const Variant& answer, bool activate);
   String addPageLabel(const String& kind) const;
+  // The recent pages, and the content put in order when asked.
+  void refreshCatalog(bool reorder);
 };
