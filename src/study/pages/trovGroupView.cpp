@@ -125,7 +125,9 @@ void trovGroupView::loadContent() {
     // The pages stay in the order they were stored in, the order of the last sort: the sort column is not
     // stored, and loading runs before it is set, so a sort here would order them by another column and
     // every save of an unchanged document would change their order.
-    refreshCatalog(false);
+    loadingCatalog_ = true;
+    recalcCatalog();
+    loadingCatalog_ = false;
   }
   myTitleEditor->resp = Ref<uiSprite>(selfRef(this));
   globTROV::linkTitleEditor(stuff, myTitleEditor, 0, 0, 24, 1, "explicTitreDossier");
@@ -381,7 +383,7 @@ String trovGroupView::creationKey(const Ref<trovViewObject>& o) {
 }
 
 void trovGroupView::recalcCatalog() {
-  refreshCatalog(true);
+  refreshCatalog(!loadingCatalog_);
 }
 
 void trovGroupView::refreshCatalog(bool reorder) {

@@ -206,4 +206,6 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   String addPageLabel(const String& kind) const;
   // The recent pages, and the content put in order when asked.
   void refreshCatalog(bool reorder);
+  // While the stored pages are loaded: the catalog keeps their order.
+  bool loadingCatalog_ = false;
 };
