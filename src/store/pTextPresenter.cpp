@@ -47,6 +47,7 @@ void pTextPresenter::serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryS
 void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
                                    const Ref<BinaryStream>& stream) {
   const int64_t start = stream->Position();
+  read_ = true;
   whole_ = stream->remaining() >= 4;
   if (whole_) {
     writeVersion = stream->ReadInt32();
@@ -59,7 +60,12 @@ void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
   }
   // Runs are merged before the layout, whose segments name them by their places.
   simplify();
+  // The width read is what the owner's last layout gave the text. Unwrapped, the layout here would make it
+  // the widest line's (the owner's least width is not known yet): the width read stays, so that a text
+  // no page lays out again is written as it was read.
+  const double widthRead = width;
   recalcAfter(false);
+  if (whole_ && !wrap && widthRead >= 0) width = widthRead;
   if (!whole_ && record >= 0) {
     if (!kept_) kept_ = std::make_unique<textSerializUtils::keptPayload>();
     kept_->keep(stream, start, encoded(store), settingsBytes);

@@ -35,11 +35,14 @@ class pTextPresenter : public textPresenter, public ddSerializable, public ddRea
   using textPresenter::becomes;
   virtual void becomes(const Ref<pTextPresenter>& other);
   bool readWhole() const override { return whole_; }
+  // Whether the text was read from a store (its width is then what its owner's last layout gave it).
+  bool wasRead() const { return read_; }
 
  private:
   // Version 101 and the text in the codec.
   String encoded(const Ref<ddDepot>& store);
   bool whole_ = true;
+  bool read_ = false;
   // Only a payload read in part has bytes to keep.
   std::unique_ptr<textSerializUtils::keptPayload> kept_;
 };

@@ -264,6 +264,34 @@ TEST(StoredStyledText, RunsJoinedOnReadingAreLaidOutJoined) {
   EXPECT_EQ(read->biggestWidth, widthRead);
 }
 
+TEST(StoredStyledText, AnUnwrappedTextReadAndWrittenBackKeepsTheWidthItsOwnersLayoutGaveIt) {
+  Factories factories;
+  // The width of an unwrapped text is what its owner's layout left: its widest line or the owner's least
+  // width (a field's label column, a title's 200). Read, it is not laid out by that owner until a page
+  // shows it; written before then, it is the width read, whatever the widest line measures here.
+  struct Case {
+    const char* text;
+    bool wrap;
+    double width;
+  };
+  const Case cases[] = {{"", false, 200}, {"", false, 540},    {"Card", false, 54}, {"Card", false, 0},
+                        {"", false, 0},   {"Card", true, 540}, {"Card", true, 126}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.text) + (c.wrap ? " wrapped at " : " at ") + Str(c.width));
+    auto t = textOf({paragraph({run(c.text, styled("Verdana", 12, false, 0))})});
+    t->wrap = c.wrap;
+    t->width = c.width;
+    const String bytes = written(t);
+    auto read = as<pTextPresenter>(readAs(13, bytes));
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->wasRead());
+    EXPECT_EQ(read->width, c.width);
+    EXPECT_EQ(written(read), bytes);
+  }
+  // A text the program made was not read.
+  EXPECT_FALSE(make<pTextPresenter>()->wasRead());
+}
+
 TEST(StoredStyles, AlwaysCarryTheVersion101Items) {
   Factories factories;
   auto ts = make<pTextStyle>();

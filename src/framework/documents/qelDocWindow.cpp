@@ -44,6 +44,15 @@ Ref<qelView> qelDocWindow::theView() {
   return canvas ? cast<qelView>(canvas->theWorld) : nullptr;
 }
 
+qelDocWindow::Place qelDocWindow::placeNow() const {
+  return {double(Left()), double(Top()), double(Width()), double(Height())};
+}
+
+qelDocWindow::Place qelDocWindow::placeToStore() const {
+  const Place now = placeNow();
+  return placeStored && placeGiven && now == *placeGiven ? *placeStored : now;
+}
+
 Ref<clipABLE> qelDocWindow::theClipable() {
   if (!phonyCliper) phonyCliper = make<uiEditor>();
   Ref<qelView> view = theView();

@@ -4,6 +4,8 @@
 // document, always with the canvas's drawing event of the moment, and answers what menu commands ask of
 // a document window: the event of "now", the page view shown, the object the Edit menu asks about.
 
+#include <optional>
+
 #include "editing/clipABLE.h"
 #include "platform/Window.h"
 
@@ -35,6 +37,20 @@ class qelDocWindow : public Window {
   virtual Ref<clipABLE> theClipable();
   // The page view installed on the canvas, or nil.
   virtual Ref<qelView> theView();
+
+  // A window's place (left, top) and size.
+  struct Place {
+    double left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Place&) const = default;
+  };
+  // The place the document stored, and the one the window was given for it (fitted to the screen, moved
+  // off another window's title bar); none for a window placed otherwise.
+  std::optional<Place> placeStored, placeGiven;
+  Place placeNow() const;
+  // The place the document stores at its next save: the one it stored while the window stands where it was
+  // given for it (the pupil neither moved nor resized it), so that opening a document changes nothing in
+  // it; else where the window stands.
+  Place placeToStore() const;
 
  protected:
   void eventActivate() override;

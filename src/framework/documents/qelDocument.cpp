@@ -233,13 +233,15 @@ void qelDocument::prepareSerialize(const Ref<ddSerializable>& who) {
   permData->setA(1, generalUtils::theApplicationLanguage);
   if (savedAuthorname) savedAuthorname->text = generalUtils::theUsername;
   if (savedTitle && f) savedTitle->text = f->docName;
+  // Where the pupil left the window; the place stored while the window stands where it was opened.
+  const qelDocWindow::Place place = privWin ? privWin->placeToStore() : qelDocWindow::Place{};
   if (privWin && winDim) {
-    winDim->x = double(privWin->Width());
-    winDim->y = double(privWin->Height());
+    winDim->x = place.width;
+    winDim->y = place.height;
   }
   if (privWin && winLoc) {
-    winLoc->x = double(privWin->Left());
-    winLoc->y = double(privWin->Top());
+    winLoc->x = place.left;
+    winLoc->y = place.top;
   }
 }
 

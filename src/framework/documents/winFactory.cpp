@@ -215,6 +215,7 @@ Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title,
   auto w = qelDocWindow::create();
   updateTitle(w, title, nullptr);
   if (loc && dim) {
+    const qelDocWindow::Place stored{loc->x, loc->y, dim->w(), dim->h()};
     adjustWindowLocDim(w, loc, dim, false);
     // Only the window moves on: the document keeps the place it stored until it is saved from there.
     auto place = make<bPoint>(loc->x, loc->y);
@@ -222,6 +223,8 @@ Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title,
     cascade(w, place, size);
     updatePosition(w, place);
     updateDimension(w, size);
+    w->placeStored = stored;
+    w->placeGiven = w->placeNow();
   } else {
     if (loc) updatePosition(w, loc);
     if (dim) updateDimension(w, dim);

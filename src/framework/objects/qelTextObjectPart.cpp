@@ -125,8 +125,11 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
     }
     changeSrc(text);
   } else if (found != src) {
-    // A text just read was laid out as it was stored.
+    // A text just read was laid out as it was stored. Unwrapped, its width is what its owner's last layout
+    // left (the widest line, or the owner's least width): it stays until the owner lays it out again.
+    const double widthRead = found->width;
     found->recalcWrapOrWidthUnlessLaidOut(false);
+    if (found->wasRead() && !found->wrap && widthRead > found->width) found->width = widthRead;
     changeSrc(found);
   }
 

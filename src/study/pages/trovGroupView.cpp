@@ -123,7 +123,12 @@ void trovGroupView::loadContent() {
       }
       Wait::backgroundYield();
     }
+    // The pages stay in the order they were stored in, the order of the last sort: the sort column is not
+    // stored, and loading runs before it is set, so a sort here would order them by another column and
+    // every save of an unchanged document would change their order.
+    loadingCatalog_ = true;
     recalcCatalog();
+    loadingCatalog_ = false;
   }
   myTitleEditor->resp = Ref<uiSprite>(selfRef(this));
   globTROV::linkTitleEditor(stuff, myTitleEditor, 0, 0, 24, 1, "explicTitreDossier");
@@ -414,6 +419,10 @@ String trovGroupView::creationKey(const Ref<trovViewObject>& o) {
 }
 
 void trovGroupView::recalcCatalog() {
+  refreshCatalog(!loadingCatalog_);
+}
+
+void trovGroupView::refreshCatalog(bool reorder) {
   catalogKept_ = nullptr;
   if (content()->uBound() < 0) return;
   // One walk reads every page once: its age for the recent pages and its key for the order.
@@ -456,10 +465,13 @@ void trovGroupView::recalcCatalog() {
     const auto position = uint32_t(pages.size());
     pages.push_back(uint32_t(i));
     age.push_back(ageOf(v));
-    if (byDate)
+    if (!reorder) {
+      // No order asked: no key read.
+    } else if (byDate) {
       dateKeys.emplace_back(date, position);
-    else
+    } else {
       textKeys.push_back({textKeyOf(*o, v, indexColumnSortedWhich), position});
+    }
     Wait::backgroundYield();
   }
   // The recent pages: the latest date first, then the page made last.
@@ -473,7 +485,7 @@ void trovGroupView::recalcCatalog() {
     tenLastViewDate[i] = i < kept ? creationKey(tenLastViewObj[i]) : String();
   }
   // The content holds notes too: it keeps its order.
-  if (pages.size() != count) return;
+  if (!reorder || pages.size() != count) return;
   if (byDate)
     orderContent(content(), dateKeys);
   else

@@ -139,7 +139,8 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   void tryToActivateView(const Ref<uiEvent>& ev);
   // The catalog's order and recent pages; recalculated after loading, on entering and after each change
   // of the content. The content is sorted ascending by the sort column (dates as dates), equal keys
-  // keeping their order; content holding other objects than page objects keeps its order.
+  // keeping their order; content holding other objects than page objects keeps its order. Loading keeps
+  // the order read: it is the order the last sort left.
   virtual void recalcCatalog();
   // The page objects in the order the catalog shows them: the content's, last first while the sort runs
   // downwards; other objects of the content are not listed. The page counter and the previous and next
@@ -211,4 +212,8 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   // Puts the page just added at the end into the kept order; false, with nothing changed, when the content
   // is not the kept order with that one page after it.
   bool catalogPlaceAdded(const Ref<qelObject>& added);
+  // The recent pages, and the content put in order when asked.
+  void refreshCatalog(bool reorder);
+  // While the stored pages are loaded: the catalog keeps their order.
+  bool loadingCatalog_ = false;
 };

@@ -286,8 +286,23 @@ void trovProjectView::recalcPaper() {
 }
 
 void trovProjectView::recalcBounds() {
+  const bool laying = needDecoration;
   recalcDeltaYpaper();
   recalcPaper();
+  // The header's place was estimated from the two fields' heights before they were laid out in their
+  // columns, and from the paper's before the sheet's layout grew it; laid out, they may be taller (a date
+  // on two lines). The place is taken again from the heights they have now, so that it does not depend on
+  // whether the page was changed after its first layout: the sheets' fields are placed, and stored, the
+  // same in every session.
+  if (laying) {
+    const Integer estimated = deltaYpaper;
+    needDecoration = true;
+    recalcDeltaYpaper();
+    if (deltaYpaper != estimated)
+      recalcPaper();
+    else
+      needDecoration = false;
+  }
   if (!bounds) bounds = make<bRect>();
   bounds->becomes(underPaper);
   recalcBoundsAroundPaper();

@@ -30,6 +30,11 @@ bool qelField::isStoredSize(const Variant& v) {
   return p && globLiDB::saneSize(p->x) == p->x && globLiDB::saneSize(p->y) == p->y;
 }
 
+bool qelField::storedLaidOut(const Ref<textPresenter>& text, bool wrapped) {
+  auto stored = cast<pTextPresenter>(text);
+  return stored && stored->wasRead() && stored->wrap == wrapped;
+}
+
 Ref<pPoint> qelField::linkPoint(const String& key, const Ref<bPoint>& current) {
   dropDamaged(key, isStoredPoint);
   auto here = make<pPoint>(current ? current->x : 0, current ? current->y : 0);
@@ -145,7 +150,10 @@ void qelField::linkStuff() {
     dropDamaged("LABEL", [](const Variant& v) { return v.objectAs<pTextPresenter>() != nullptr; });
     dropDamaged("LABEL_MINDIM", isStoredSize);
     myLabel->linkStuff("LABEL", make<bPoint>(loc->x, loc->y - globChars::fontSize - globChars::margeXY));
-    if (myLabel->src) myLabel->src->setWrapAndWidth(double(globChars::startWidthLabel), false);
+    // A label read from the store keeps the width the sheet's last layout gave it, which the next layout
+    // gives again: a page saved before it shows writes what it read.
+    if (myLabel->src && !storedLaidOut(myLabel->src, false))
+      myLabel->src->setWrapAndWidth(double(globChars::startWidthLabel), false);
     myLabel->recalcIntern();
   }
 

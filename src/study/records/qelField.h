@@ -15,6 +15,7 @@ class btnLiCircle;
 class pPoint;
 class LiDBcolorPalette;
 class qelTextObjectPart;
+class textPresenter;
 class uiTextEditor;
 
 class qelField : public qelObject {
@@ -120,6 +121,9 @@ class qelField : public qelObject {
   static bool isStoredPoint(const Variant& v);
   // A stored minimum size the layout can work with: each side a number from 0 to the largest size.
   static bool isStoredSize(const Variant& v);
+  // A text of the field read from the store with that wrapping, whose width is what the sheet's last
+  // layout gave it.
+  static bool storedLaidOut(const Ref<textPresenter>& text, bool wrapped);
   // The stored point under the key (a damaged one replaced), or the current point stored as the default.
   Ref<pPoint> linkPoint(const String& key, const Ref<bPoint>& current);
   // selectBounds: the value box, with the shown label's box added.

@@ -80,7 +80,9 @@ void qelFldText::linkStuff() {
   dropDamaged("VALUE", [](const Variant& v) { return v.objectAs<pTextPresenter>() != nullptr; });
   dropDamaged("VALUE_MINDIM", isStoredSize);
   myValue->linkStuff("VALUE", loc);
-  if (myValue->src) myValue->src->setWrapAndWidth(double(globChars::startWidth), true);
+  // As the label: a value read from the store keeps the width it was laid out at.
+  if (myValue->src && !storedLaidOut(myValue->src, true))
+    myValue->src->setWrapAndWidth(double(globChars::startWidth), true);
   myValue->recalcIntern();
   recalcBounds();
 }

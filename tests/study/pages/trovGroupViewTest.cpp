@@ -520,28 +520,43 @@ TEST_F(IndexCatalog, SortingByDateOrdersDatesAsDatesAndKeepsEqualDatesInOrder) {
   EXPECT_EQ(sub->tenLastViewDate[3], "2008/9/30" + Str(100000 + pages[1]->insideID()));
 }
 
-TEST_F(IndexCatalog, AnOpenedIndexListsByKindGlyphUntilEnteredThenByTitle) {
+TEST_F(IndexCatalog, AnOpenedIndexListsInTheOrderItWasStoredInUntilEnteredThenByTitle) {
   Ref<trovGroupView> top = newTop();
   Ref<trovGroupView> sub = indexOf(addPage(top, "anyv"));
   const char* kinds[] = {"dIRC", "dlDG", "dIQA", "dlSH"};
   const char* titles[] = {"Beta", "Delta", "Alpha", "Gamma"};
   for (Integer i = 0; i < 4; ++i) addPage(sub, kinds[i])->cocoonedView->myDefaultTitle->text = titles[i];
-  contentOf(sub);
-  auto opened = trovGroupView::create(sub->privID, make<pClassID>("anyv"));
-  auto column = [&](bool glyphs) {
+  auto column = [](const Ref<trovGroupView>& index, bool glyphs) {
     std::vector<String> keys;
-    for (const auto& s : opened->content()->spList) {
+    for (const auto& s : index->content()->spList) {
       auto o = cast<trovViewObject>(s);
       keys.push_back(glyphs ? o->rowGlyph() : o->rowTitle());
     }
     return keys;
   };
-  std::vector<String> glyphs = column(true);
-  EXPECT_TRUE(std::is_sorted(glyphs.begin(), glyphs.end()));
-  EXPECT_NE(column(false), (std::vector<String>{"Alpha", "Beta", "Delta", "Gamma"}));
-  canvas->theWorld = opened;
-  opened->viewEntering(ev);
-  EXPECT_EQ(column(false), (std::vector<String>{"Alpha", "Beta", "Delta", "Gamma"}));
+  const std::vector<String> byTitle{"Alpha", "Beta", "Delta", "Gamma"};
+  // Stored sorted by title, and stored sorted by kind glyph (the pupil's last sort): each is read as it
+  // was stored, and a save before the index is entered writes that order again.
+  for (Integer sortedBy : {1, 0}) {
+    SCOPED_TRACE(sortedBy);
+    sub->indexColumnSortedWhich = sortedBy;
+    sub->recalcCatalog();
+    const std::vector<String> stored = column(sub, false);
+    if (sortedBy == 0) {
+      const std::vector<String> glyphs = column(sub, true);
+      ASSERT_TRUE(std::is_sorted(glyphs.begin(), glyphs.end()));
+      ASSERT_NE(stored, byTitle);
+    }
+    contentOf(sub);
+    auto opened = trovGroupView::create(sub->privID, make<pClassID>("anyv"));
+    EXPECT_EQ(column(opened, false), stored);
+    contentOf(opened);
+    EXPECT_EQ(column(trovGroupView::create(sub->privID, make<pClassID>("anyv")), false), stored);
+    // Entered, it is sorted by title.
+    canvas->theWorld = opened;
+    opened->viewEntering(ev);
+    EXPECT_EQ(column(opened, false), byTitle);
+  }
 }
 
 TEST_F(IndexCatalog, ThePageCounterReadsPositionOverCountAndShrinksAsTheIndexGrows) {

@@ -303,9 +303,12 @@ TEST_F(WorkPage, TabGoesFromNameToDateToTheSheet) {
 TEST_F(WorkPage, HeaderAndPaperAreCentredAndTheUnderPaperHoldsBoth) {
   build();
   layOut();
+  // Placed from the header's heights as laid out in their columns and the paper's as the sheet's layout
+  // left it.
   const Integer h = Integer(
       std::max(page->fieldNameOfProject->getBounds()->h(), page->fieldDueDateOfProject->getBounds()->h()));
-  EXPECT_EQ(page->deltaYpaper, -Integer((h + 88 + 380) / 2));
+  EXPECT_EQ(page->deltaYpaper, -Integer((h + 88 + page->paperZone->h()) / 2));
+  EXPECT_GE(page->paperZone->h(), 380);
   auto bottom = [](const Ref<qelFldText>& f) { return f->getBounds()->y() + f->getBounds()->h(); };
   const double lower = std::max(bottom(page->fieldNameOfProject), bottom(page->fieldDueDateOfProject));
   EXPECT_NEAR(page->paperZone->y(), Integer(lower) + 44, 1);

@@ -1,0 +1,142 @@
+// A study document holding a page of every kind, saved after every page was shown, is opened again in a
+// new run of the program and saved with no page shown, then saved again once every page was shown: each
+// save writes the very bytes the first one wrote, and so does a save in a third run. Nothing the pupil did
+// not change moves in the file: the widths of texts never laid out again, the order of an index's pages,
+// the place of the work page's fields, a card page's selection, the window's place.
+#include <gtest/gtest.h>
+
+#include "e2e/e2eSupport.h"
+#include "menus/btnPopMenu.h"
+#include "menus/menuPopupText.h"
+#include "study/document/globTROV.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovViewObject.h"
+#include "support/testSupport.h"
+
+using appSession::Edition;
+using appSession::Session;
+
+// A named namespace: the test files of a folder are compiled together.
+namespace resaveBytes {
+class ResaveBytes : public ::testing::TestWithParam<Edition> {};
+
+const String fileName = "every.vyx";
+
+Ref<trovDocument> studyOf(Session& s) {
+  return s.frontWindow() ? cast<trovDocument>(s.frontWindow()->theDocument.lock()) : nullptr;
+}
+
+// The index of content pages a new document holds.
+Ref<qelView> firstIndex(const Ref<trovDocument>& doc) {
+  auto row = cast<trovViewObject>(doc->AllGroupView->content()->getObjBlindly(0));
+  return row ? row->cocoonedView : nullptr;
+}
+
+// Every page of the document shown in turn, the quiz too, then the first content index, where the document
+// is left.
+void showEveryPage(Session& s) {
+  Ref<trovDocument> doc = studyOf(s);
+  ASSERT_TRUE(doc);
+  std::vector<Ref<qelView>> all;
+  globTROV::fillViewList(doc, nullptr, all, true, false);
+  ASSERT_GE(all.size(), 9u);
+  for (const Ref<qelView>& page : all) {
+    doc->viewActivate(page->pID(), nullptr, nullptr, nullptr);
+    s.runUntilIdle();
+    ASSERT_EQ(s.canvas()->theWorld, Ref<uiLayer>(page));
+  }
+  auto& d = s.driver();
+  ASSERT_TRUE(d.click(d.byTip(s.say("Testing", "Test sur le contenu"))));
+  s.runUntilIdle();
+  ASSERT_TRUE(d.click(d.byTip(s.say("Content Pages", "Pages de contenu"))));
+  s.runUntilIdle();
+  // The tab goes back to the content page shown last; the document is left on the first index.
+  doc->viewActivate(firstIndex(doc)->pID(), nullptr, nullptr, nullptr);
+  s.runUntilIdle();
+}
+
+// Saved from the File menu under the file's own name, as the pupil's Save As over the file does.
+String saveAs(Session& s) {
+  s.dialogs().files.push_back(s.inHome(fileName));
+  EXPECT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Save as...", "Enregistrer sous...")}));
+  return testSupport::readBytes(s.inHome(fileName));
+}
+
+// The file put in the new run's home and opened from the File menu.
+void openFile(Session& s, const String& bytes) {
+  testSupport::writeBytes(s.inHome(fileName), bytes);
+  s.dialogs().files.push_back(s.inHome(fileName));
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Open", "Ouvrir")}));
+  ASSERT_TRUE(studyOf(s));
+  ASSERT_EQ(s.frontWindow()->Title(), "every");
+}
+
+// A work step typed (its field stays selected), a page of each of the six kinds in the content index and a
+// second index.
+void makeEveryPageKind(Session& s) {
+  auto& d = s.driver();
+  {
+    e2e::TextParts texts;
+    const auto parts = e2e::textParts(d);
+    size_t label = 0;
+    while (label < parts.size() && uiDriver::textsOf(parts[label].sprite).text != s.say("Step", "Étape"))
+      ++label;
+    ASSERT_LT(label + 1, parts.size()) << e2e::describe(d);
+    d.click(parts[label + 1]);
+    d.type(s.say("Read the chapter", "Lire le chapitre"));
+    s.runUntilIdle();
+  }
+  e2e::addContentPages(s, "dIRC", 1);
+  for (const char* kind : {"dIQA", "dlDG"}) {
+    ASSERT_TRUE(d.click(d.byCommand(kind)));
+    s.runUntilIdle();
+  }
+  for (const char* kind : {"dlSH", "dlSN", "dlSZ"}) {
+    ASSERT_TRUE(d.click(d.byKind<btnPopMenu>()));
+    s.runUntilIdle();
+    ASSERT_TRUE(d.click(d.find([&](const Ref<uiSprite>& sp) {
+      auto item = cast<menuPopupText>(sp);
+      return item && sameText(item->myKey, kind);
+    })));
+    s.runUntilIdle();
+  }
+  ASSERT_TRUE(d.click(d.byTip(s.say("New index", "Nouvel index"))));
+  s.runUntilIdle();
+}
+
+TEST_P(ResaveBytes, AnUnchangedDocumentWritesTheBytesItReadInEveryRunAndStateOfDrawing) {
+  String first;
+  {
+    Session s(GetParam());
+    makeEveryPageKind(s);
+    if (HasFatalFailure()) return;
+    showEveryPage(s);
+    if (HasFatalFailure()) return;
+    first = saveAs(s);
+    ASSERT_FALSE(first.empty());
+  }
+  String third;
+  {
+    // A new run: the document opens on the content index, the work page built but never laid out, the
+    // other pages never built.
+    Session s(GetParam());
+    openFile(s, first);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(first == saveAs(s)) << "saved with no page shown";
+    showEveryPage(s);
+    if (HasFatalFailure()) return;
+    third = saveAs(s);
+    EXPECT_TRUE(first == third) << "saved after every page was shown again";
+  }
+  {
+    Session s(GetParam());
+    openFile(s, third);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(third == saveAs(s)) << "saved in a third run";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pupil, ResaveBytes, ::testing::Values(Edition::English, Edition::French),
+                         e2e::editionParamName);
+}  // namespace resaveBytes
