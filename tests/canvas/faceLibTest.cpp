@@ -314,7 +314,7 @@ Drawing readDrawing(const Ref<Picture>& pic) {
       else if (std::max({r, gr, b}) < 100)
         at(x, y) = Ink::frame;
     }
-  // Shapes are the pieces of one ink that touch, corners included.
+  // Shapes are the areas of one ink that touch, corners included.
   std::vector<bool> seen(ink.size(), false);
   Drawing out;
   for (Integer y0 = 0; y0 < h; ++y0)
