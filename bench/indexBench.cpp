@@ -138,12 +138,15 @@ double addBench(int pages, int adds, int runs) {
   bench::documentWindow w = bench::openDocumentWindow(d, 1920, 1080, true);
   auto ev = make<uiEvent>(w.canvas);
   const Integer before = index->content()->uBound();
+  // A smoke run times each case once, whatever the runs asked.
+  Integer added = 0;
   const double total = bench::seconds(
       [&] {
         for (int k = 0; k < adds; ++k) index->actionViewAdd(ev, "dlDG", true);
+        added += adds;
       },
       runs);
-  if (index->content()->uBound() != before + Integer(adds) * runs)
+  if (index->content()->uBound() != before + added)
     bench::fail("index: a page added was not listed");
   d->hasChanged = false;
   w.canvas->theWorld = nullptr;
