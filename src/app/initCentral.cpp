@@ -51,6 +51,7 @@
 #include "platform/Strings.h"
 #include "scales/globScale.h"
 #include "scales/scalePages.h"
+#include "scales/toolScaleItem.h"
 #include "store/BinaryFile.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
@@ -212,8 +213,10 @@ bool initApplication() {
   progress::progressRun(-1);
 
   qelToolUtils::initTheTools();
-  // The diagram tools' buttons and the link tool that the diagram drawings compare with.
+  // The pages' own tools, after the standard ones, each made here once for every window: the diagram's
+  // three (its link tool is the one the diagram drawings compare with), then the scale pages' item tool.
   globToolTopo::init();
+  globScale::initScaleItemTool();
   initVeryApplicationSpecific();
   globTROV::TPLIBinit();
 

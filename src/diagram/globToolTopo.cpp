@@ -13,34 +13,28 @@
 namespace globToolTopo {
 
 Ref<toolBoxItem> theBoxItemCreator() {
-  if (!PRIVtheBoxCreator) {
-    PRIVtheBoxCreator = make<toolBoxItem>();
-    theTools::registerTool(PRIVtheBoxCreator, "-");
-  }
   return PRIVtheBoxCreator;
 }
 
 Ref<toolLink> theLinkItemCreator() {
-  if (!PRIVtheLinkCreator) {
-    PRIVtheLinkCreator = make<toolLink>();
-    theTools::registerTool(PRIVtheLinkCreator, "l");
-  }
   return PRIVtheLinkCreator;
 }
 
 Ref<toolBoxItem> theLinkBoxItemCreator() {
-  if (!PRIVtheLinkBoxCreator) {
-    PRIVtheLinkBoxCreator = make<toolBoxItem>();
-    PRIVtheLinkBoxCreator->withAutomaticLink = true;
-    theTools::registerTool(PRIVtheLinkBoxCreator, "-");
-  }
   return PRIVtheLinkBoxCreator;
 }
 
 void init() {
-  trovBoxStyle::theLinkTool = Ref<uiSprite>(theLinkItemCreator());
+  PRIVtheLinkCreator = make<toolLink>();
+  theTools::registerTool(PRIVtheLinkCreator, "l");
+  PRIVtheBoxCreator = make<toolBoxItem>();
+  theTools::registerTool(PRIVtheBoxCreator, "-");
+  PRIVtheLinkBoxCreator = make<toolBoxItem>();
+  PRIVtheLinkBoxCreator->withAutomaticLink = true;
+  theTools::registerTool(PRIVtheLinkBoxCreator, "-");
+  trovBoxStyle::theLinkTool = Ref<uiSprite>(PRIVtheLinkCreator);
   // The page keeps the link tool's target marks only while that tool is current.
-  trovTopoView::theLinkTool = [] { return Ref<uiSprite>(theLinkItemCreator()); };
+  trovTopoView::theLinkTool = [] { return Ref<uiSprite>(PRIVtheLinkCreator); };
 }
 
 }  // namespace globToolTopo

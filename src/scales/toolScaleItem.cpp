@@ -31,10 +31,11 @@ void toolScaleItem::mouseEnter(const Ref<uiEvent>& ev) {
 
 namespace globScale {
 Ref<toolScaleItem> theScaleItemCreator() {
-  if (!PRIVtheScaleItemCreator) {
-    PRIVtheScaleItemCreator = make<toolScaleItem>();
-    theTools::registerTool(PRIVtheScaleItemCreator, "-");
-  }
   return PRIVtheScaleItemCreator;
+}
+
+void initScaleItemTool() {
+  PRIVtheScaleItemCreator = make<toolScaleItem>();
+  theTools::registerTool(PRIVtheScaleItemCreator, "-");
 }
 }  // namespace globScale

@@ -26,6 +26,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/Resources.h"
+#include "scales/toolScaleItem.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
@@ -391,16 +392,21 @@ TEST_F(StartUpTest, AnUnreadableFileAskedForAtStartUpShowsTheReadErrorAndLeavesT
 
 TEST_F(StartUpTest, WhatStartUpLeavesRegistered) {
   startUp();
-  EXPECT_EQ(theTools::toolAccel,
-            (std::vector<String>{"", "e", "n", "p", "01s", "2t", "4b", "3l", "8", "ca", "x", "z", "v", "l"}));
-  ASSERT_EQ(theTools::toolList.size(), 14u);
+  EXPECT_EQ(theTools::toolAccel, (std::vector<String>{"", "e", "n", "p", "01s", "2t", "4b", "3l", "8", "ca",
+                                                      "x", "z", "v", "l", "-", "-", "-"}));
+  ASSERT_EQ(theTools::toolList.size(), 17u);
   EXPECT_TRUE(theTools::toolList[0]);
   EXPECT_EQ(theTools::toolList[1], qelToolUtils::theToolElasticker);
   EXPECT_EQ(theTools::toolList[2], qelToolUtils::theToolNotetaking);
   EXPECT_EQ(theTools::toolList[3], qelToolUtils::theToolElasCreator);
   EXPECT_FALSE(theTools::toolList[6]);  // the box-editing tool comes with the diagrams
-  // The diagram's link tool, which the box and link drawings compare with the current tool.
-  EXPECT_EQ(theTools::toolList[13], Ref<uiSprite>(globToolTopo::PRIVtheLinkCreator));
+  // The pages' own tools, made by the start-up before any page asks: the diagram's link tool, which the
+  // box and link drawings compare with the current tool, its two box tools, and the scale pages' item tool.
+  EXPECT_EQ(theTools::toolList[13], Ref<uiSprite>(globToolTopo::theLinkItemCreator()));
+  EXPECT_EQ(theTools::toolList[14], Ref<uiSprite>(globToolTopo::theBoxItemCreator()));
+  EXPECT_EQ(theTools::toolList[15], Ref<uiSprite>(globToolTopo::theLinkBoxItemCreator()));
+  EXPECT_EQ(theTools::toolList[16], Ref<uiSprite>(globScale::theScaleItemCreator()));
+  for (size_t i = 13; i < 17; ++i) EXPECT_TRUE(theTools::toolList[i]) << i;
   EXPECT_EQ(trovBoxStyle::theLinkTool.lock(), theTools::toolList[13]);
   ASSERT_TRUE(trovTopoView::theLinkTool);
   EXPECT_EQ(trovTopoView::theLinkTool(), theTools::toolList[13]);

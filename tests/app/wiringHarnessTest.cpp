@@ -4,13 +4,19 @@
 
 #include <memory>
 
+#include "canvas/theTools.h"
 #include "canvas/uiList.h"
+#include "diagram/globToolTopo.h"
+#include "diagram/shapes/trovBoxStyle.h"
+#include "diagram/trovTopoView.h"
 #include "foundation/makerTable.h"
 #include "framework/documents/qelDocument.h"
 #include "help/Hyper.h"
 #include "platform/Color.h"
+#include "scales/toolScaleItem.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
+#include "support/toolRegistryKept.h"
 #include "support/wiring.h"
 #include "text/hyperString.h"
 
@@ -72,6 +78,27 @@ TEST(WiringHarness, KeptHooksValuesAndTablesComeBackAsTheyWere) {
   EXPECT_FALSE(trovDocument::newQuizPage);
   EXPECT_EQ(hyperString::normalColor, link);
   EXPECT_EQ(sharedEntries("twKept+"), 0u);
+}
+
+TEST(WiringHarness, ThePagesOwnToolsAreStartUpValuesPutBackAsTheyWere) {
+  testSupport::ToolRegistryKept registry;
+  testSupport::WiredKept kept;
+  qelToolUtils::initTheTools();
+  globToolTopo::init();
+  globScale::initScaleItemTool();
+  ASSERT_TRUE(globToolTopo::theLinkItemCreator() && globToolTopo::theBoxItemCreator() &&
+              globToolTopo::theLinkBoxItemCreator() && globScale::theScaleItemCreator());
+  ASSERT_TRUE(trovBoxStyle::theLinkTool.lock() && trovTopoView::theLinkTool);
+
+  kept.putBack();
+
+  // As the program's entry left them: not made, and nothing tells the drawings of a link tool.
+  EXPECT_FALSE(globToolTopo::theLinkItemCreator());
+  EXPECT_FALSE(globToolTopo::theBoxItemCreator());
+  EXPECT_FALSE(globToolTopo::theLinkBoxItemCreator());
+  EXPECT_FALSE(globScale::theScaleItemCreator());
+  EXPECT_FALSE(trovBoxStyle::theLinkTool.lock());
+  EXPECT_FALSE(trovTopoView::theLinkTool);
 }
 
 // The two tests below pass in either order only when the harness puts back what the first one set.

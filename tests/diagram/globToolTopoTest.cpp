@@ -1,5 +1,5 @@
-// The diagram tools made once and registered with their keys, and the diagram toolbar's buttons that
-// stand for them.
+// The diagram tools made once by the start-up and registered with their keys, and the diagram toolbar's
+// buttons that stand for them.
 
 #include "canvas/btnTool.h"
 #include "canvas/uiList.h"
@@ -14,7 +14,7 @@ namespace {
 class DiagramToolSet : public DiagramTools {};
 }  // namespace
 
-TEST_F(DiagramToolSet, EachToolIsMadeOnceAndRegisteredWithItsKey) {
+TEST_F(DiagramToolSet, TheStartUpMakesEachToolOnceAndRegistersItWithItsKeyLinkToolFirst) {
   struct Case {
     const char* label;
     Ref<uiSprite> (*get)();
@@ -40,6 +40,11 @@ TEST_F(DiagramToolSet, EachToolIsMadeOnceAndRegisteredWithItsKey) {
   }
   EXPECT_NE(Ref<uiSprite>(globToolTopo::theBoxItemCreator()),
             Ref<uiSprite>(globToolTopo::theLinkBoxItemCreator()));
+  // The link tool, then the box tool and the linked-box tool, after the standard tools.
+  const Integer link = theTools::isToolRegistered(globToolTopo::theLinkItemCreator());
+  EXPECT_GT(link, theTools::isToolRegistered(theTools::theToolPanning));
+  EXPECT_EQ(theTools::isToolRegistered(globToolTopo::theBoxItemCreator()), link + 1);
+  EXPECT_EQ(theTools::isToolRegistered(globToolTopo::theLinkBoxItemCreator()), link + 2);
   // Asked again, nothing more is registered.
   const size_t count = theTools::toolList.size();
   globToolTopo::theBoxItemCreator();
@@ -47,8 +52,17 @@ TEST_F(DiagramToolSet, EachToolIsMadeOnceAndRegisteredWithItsKey) {
   EXPECT_EQ(theTools::toolList.size(), count);
 }
 
+TEST(DiagramToolsBeforeStartUp, AreNilAndAskingMakesAndRegistersNothing) {
+  const size_t count = theTools::toolList.size();
+  EXPECT_FALSE(globToolTopo::theBoxItemCreator());
+  EXPECT_FALSE(globToolTopo::theLinkItemCreator());
+  EXPECT_FALSE(globToolTopo::theLinkBoxItemCreator());
+  EXPECT_FALSE(globToolTopo::PRIVtheBoxCreator || globToolTopo::PRIVtheLinkCreator ||
+               globToolTopo::PRIVtheLinkBoxCreator);
+  EXPECT_EQ(theTools::toolList.size(), count);
+}
+
 TEST_F(DiagramToolSet, TheDiagramToolbarsButtonsStandForTheirTools) {
-  globToolTopo::init();
   diagramPages::wire();
   EXPECT_EQ(trovBoxStyle::theLinkTool.lock(), Ref<uiSprite>(globToolTopo::theLinkItemCreator()));
   ASSERT_TRUE(trovTopoView::theLinkTool);

@@ -1,7 +1,7 @@
 #pragma once
 // The diagram tools at work: a diagram page shown at zoom 1 from the canvas's top left, the standard tools
-// and the diagram's own made and registered as at start-up, and a driver that works the canvas as a pupil
-// does. The registry and the tools are given back after each test.
+// and the diagram's own made and registered by the start-up's steps, and a driver that works the canvas as
+// a pupil does. The registry is given back after each test, the tools by the harness.
 
 #include <gtest/gtest.h>
 
@@ -67,20 +67,15 @@ struct ToolCursors {
 class DiagramTools : public topoTest::Diagrams {
  protected:
   testSupport::ToolRegistryKept registry;
-  testSupport::Restore<Ref<toolBoxItem>> boxTool{globToolTopo::PRIVtheBoxCreator, nullptr};
-  testSupport::Restore<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
-  testSupport::Restore<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
-  testSupport::Restore<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
   std::unique_ptr<uiDriver::Driver> driver;
   static constexpr Integer W = 900, H = 600;
 
-  DiagramTools() { trovTopoView::theLinkTool = {}; }
   void SetUp() override {
     Diagrams::SetUp();
     window->setSize(W, H);
     canvas->setBounds(0, 0, W, H);
     qelToolUtils::initTheTools();
-    trovBoxStyle::theLinkTool = Ref<uiSprite>(globToolTopo::theLinkItemCreator());
+    globToolTopo::init();
     topo->autoCentered = false;
     topo->ctx->sx = 0;
     topo->ctx->sy = 0;

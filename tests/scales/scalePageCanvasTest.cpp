@@ -56,7 +56,6 @@ class ScalePagesOnCanvas : public StudyDocuments {
   Restore<Integer> paintCode{globQEL::TYP_paintStyle};
   bool paintStylesRead = (globQEL::initPaintPersistent(), true);
   Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
-  Restore<Ref<toolScaleItem>> itemTool{globScale::PRIVtheScaleItemCreator, nullptr};
   Ref<scaleTest::scaleAnsweringDialog> dialog = make<scaleTest::scaleAnsweringDialog>();
   Ref<trovDocument> d;
   Ref<trovScaleView> page;
@@ -149,6 +148,37 @@ class ScalePagesOnCanvas : public StudyDocuments {
     pupil->click(px(item->box->x() + item->box->w() / 2), py(item->box->y() + 3));
   }
 };
+
+TEST(ScaleItemToolBeforeStartUp, IsNilAndAskingMakesAndRegistersNothing) {
+  const size_t count = theTools::toolList.size();
+  EXPECT_FALSE(globScale::theScaleItemCreator());
+  EXPECT_FALSE(globScale::PRIVtheScaleItemCreator);
+  EXPECT_EQ(theTools::toolList.size(), count);
+}
+
+TEST_F(ScalePagesOnCanvas, TheItemToolIsOneForEveryPageAndWindow) {
+  const Ref<uiSprite> tool = globScale::theScaleItemCreator();
+  ASSERT_TRUE(tool) << "made by the start-up";
+  const size_t registered = theTools::toolList.size();
+  // Two pages in one window, then a page in the window of another document.
+  open("dlSH");
+  takeItemTool();
+  EXPECT_EQ(theTools::curTool(), tool);
+  const Ref<trovScaleView> first = page;
+  page = scaleTest::newScalePage(eventOf(d), d, dialog, "dlSZ");
+  ASSERT_TRUE(page);
+  ASSERT_NE(page, first);
+  pupil->redraw();
+  takeItemTool();
+  EXPECT_EQ(theTools::curTool(), tool);
+  const Ref<trovDocument> before = d;
+  open("dlSN");
+  ASSERT_NE(d->theWindow(), before->theWindow());
+  takeItemTool();
+  EXPECT_EQ(theTools::curTool(), tool);
+  EXPECT_EQ(globScale::theScaleItemCreator(), tool);
+  EXPECT_EQ(theTools::toolList.size(), registered);
+}
 
 TEST_F(ScalePagesOnCanvas, TheItemToolAddsAPointAboveAndASpanBelowSnappedAndOpensTheTitle) {
   struct Case {

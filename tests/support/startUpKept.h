@@ -12,11 +12,6 @@
 #include "app/initCentral.h"
 #include "canvas/theTools.h"
 #include "canvas/uiTimer.h"
-#include "diagram/globToolTopo.h"
-#include "diagram/shapes/trovBoxStyle.h"
-#include "diagram/toolBoxItem.h"
-#include "diagram/toolLink.h"
-#include "diagram/trovTopoView.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/documents/docManagement.h"
@@ -25,7 +20,6 @@
 #include "framework/documents/qelDocument.h"
 #include "platform/Dictionary.h"
 #include "platform/Picture.h"
-#include "scales/toolScaleItem.h"
 #include "store/ddFIleUtils.h"
 #include "study/document/globTROV.h"
 #include "study/records/globPlix.h"
@@ -57,11 +51,6 @@ struct StartUpKept {
   Keep<Integer> numbers{docManagement::nextNumber, 0};
   Keep<std::vector<Ref<uiSprite>>> toolList{theTools::toolList, {nullptr}};
   Keep<std::vector<String>> toolAccel{theTools::toolAccel, {String()}};
-  Keep<Ref<toolBoxItem>> boxTool{globToolTopo::PRIVtheBoxCreator, nullptr};
-  Keep<Ref<toolLink>> linkTool{globToolTopo::PRIVtheLinkCreator, nullptr};
-  Keep<Ref<toolBoxItem>> linkBoxTool{globToolTopo::PRIVtheLinkBoxCreator, nullptr};
-  Keep<WeakRef<uiSprite>> linkToolHook{trovBoxStyle::theLinkTool, {}};
-  Keep<Ref<toolScaleItem>> scaleItemTool{globScale::PRIVtheScaleItemCreator, nullptr};
   // Made in the edition's language at its first use.
   Keep<Ref<menuAnchor>> timelinesMenu{globTROV::PRIVmenu3timelines, nullptr};
   // The recovery copies' switch and delays the start-up reads, and their beat.

@@ -12,6 +12,7 @@
 #include "canvas/theTools.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "diagram/globToolTopo.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/documentPreferredType.h"
@@ -25,6 +26,7 @@
 #include "menus/menuServices.h"
 #include "platform/FileType.h"
 #include "platform/Screen.h"
+#include "scales/toolScaleItem.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
@@ -103,13 +105,16 @@ class StudyDocuments : public FolderTest {
     globChars::initGlobChars();
     globLiDB::initGlobLiDB();
     globPlix::initGlobPlixStyles();
-    // The tools' tip displays, the floors' wiring up to the page kinds, and the tools.
+    // The tools' tip displays, the floors' wiring up to the page kinds, and the tools, the pages' own
+    // after the standard ones, as the start-up makes them.
     winFactory::ROzoneDisplay = make<rollOverDisplay>(winFactory::ROzoneMetrics, 2, 1, -24, 2);
     winFactory::ROtoptoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 1, -1, 0, 0);
     winFactory::RObottoolDisplay = make<rollOverDisplay>(winFactory::ROtoptoolMetrics, 2, 0, 0, 0);
     testSupport::wireUpTo("cardPages");
     qelToolUtils::initNoteTool();
     qelToolUtils::initTheTools();
+    globToolTopo::init();
+    globScale::initScaleItemTool();
   }
   void TearDown() override {
     for (const Ref<trovDocument>& d : made) {
