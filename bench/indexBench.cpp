@@ -146,8 +146,7 @@ double addBench(int pages, int adds, int runs) {
         added += adds;
       },
       runs);
-  if (index->content()->uBound() != before + added)
-    bench::fail("index: a page added was not listed");
+  if (index->content()->uBound() != before + added) bench::fail("index: a page added was not listed");
   d->hasChanged = false;
   w.canvas->theWorld = nullptr;
   w.canvas->cleanUpAfterClose();
