@@ -135,15 +135,19 @@ Integer gridSystem::findNearestY(double v) const {
   return mathAndGraphics::findNearest(gridY, v, snapDist);
 }
 
-double gridSystem::adjustDelta(const std::vector<double>& moving, const std::vector<double>& fixed,
-                               double delta, Integer& iMoving, Integer& iFixed) const {
+namespace {
+// The delta corrected so that the moving value nearest a fixed one meets it; `nearest` finds the fixed
+// value within reach of a place (-1 when none).
+template <class Nearest>
+double snapDelta(const std::vector<double>& moving, const std::vector<double>& fixed, double delta,
+                 Integer& iMoving, Integer& iFixed, const Nearest& nearest) {
   iMoving = -1;
   iFixed = -1;
   bool found = false;
   double best = 0, corrected = delta;
   for (size_t i = 0; i < moving.size(); ++i) {
     double m = moving[i];
-    Integer f = mathAndGraphics::findNearest(fixed, m + delta, snapDist);
+    Integer f = nearest(m + delta);
     if (f < 0) continue;
     double d = std::fabs(fixed[size_t(f)] - (m + delta));
     if (!found || d < best) {
@@ -156,28 +160,19 @@ double gridSystem::adjustDelta(const std::vector<double>& moving, const std::vec
   }
   return corrected;
 }
+}  // namespace
+
+double gridSystem::adjustDelta(const std::vector<double>& moving, const std::vector<double>& fixed,
+                               double delta, Integer& iMoving, Integer& iFixed) const {
+  return snapDelta(moving, fixed, delta, iMoving, iFixed,
+                   [&](double v) { return mathAndGraphics::findNearest(fixed, v, snapDist); });
+}
 
 double gridSystem::adjustDeltaIndexed(const std::vector<double>& moving, const std::vector<double>& fixed,
                                       axisIndex& index, double delta, Integer& iMoving,
                                       Integer& iFixed) const {
-  iMoving = -1;
-  iFixed = -1;
-  bool found = false;
-  double best = 0, corrected = delta;
-  for (size_t i = 0; i < moving.size(); ++i) {
-    double m = moving[i];
-    Integer f = nearestIn(fixed, index, m + delta, snapDist);
-    if (f < 0) continue;
-    double d = std::fabs(fixed[size_t(f)] - (m + delta));
-    if (!found || d < best) {
-      found = true;
-      best = d;
-      corrected = fixed[size_t(f)] - m;
-      iMoving = Integer(i);
-      iFixed = f;
-    }
-  }
-  return corrected;
+  return snapDelta(moving, fixed, delta, iMoving, iFixed,
+                   [&](double v) { return nearestIn(fixed, index, v, snapDist); });
 }
 
 double gridSystem::adjustDeltaX(const Ref<gridSystem>& moving, double dx) {

@@ -13,7 +13,11 @@
 #include "editing/uiTextEditor.h"
 #include "framework/documents/qelDocWindow.h"
 #include "graphics/textMetrics.h"
+#include "menus/btnPopMenu.h"
+#include "menus/menuPopupText.h"
+#include "scales/trovScaleView.h"
 #include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
 #include "support/appSession.h"
 #include "support/uiDriver.h"
@@ -208,6 +212,34 @@ inline Ref<trovTopoView> openNewDiagram(appSession::Session& s, uiDriver::Driver
 // A new record card so opened.
 inline void openNewCard(appSession::Session& s, uiDriver::Driver& d) {
   openNewPage(s, d, "dIRC", s.say("Card 001", "Fiche 001"));
+}
+
+// A new page of the scale kind from the timeline button's menu in the content index, opened from its row:
+// the page shown then.
+inline Ref<trovScaleView> openNewScale(appSession::Session& s, uiDriver::Driver& d, const String& kind,
+                                       const String& row) {
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  // The tab shows the content page last shown; its index is one up.
+  if (!cast<trovGroupView>(s.canvas()->theWorld)) {
+    d.click(d.byTip(s.say("Up to index", "Monter à l'index")));
+    s.runUntilIdle();
+  }
+  // The timeline button's click opens its menu of the three kinds.
+  d.click(d.byKind<btnPopMenu>());
+  s.runUntilIdle();
+  const uiDriver::Found item = d.find(
+      [&](const Ref<uiSprite>& sp) {
+        auto m = cast<menuPopupText>(sp);
+        return m && sameText(m->myKey, kind);
+      },
+      "the menu's " + kind);
+  if (!item) return nullptr;
+  d.click(item);
+  s.runUntilIdle();
+  d.doubleClick(d.byText(row));
+  s.runUntilIdle();
+  return s.canvas() ? cast<trovScaleView>(s.canvas()->theWorld) : nullptr;
 }
 
 }  // namespace e2e

@@ -38,30 +38,6 @@ std::set<Integer> only(const Ref<uiSprite>& tool) {
   return {theTools::isToolRegistered(tool)};
 }
 
-// A new page of a timeline kind, from the timeline button's menu of the content index, opened from its row.
-Ref<trovScaleView> openNewScale(Session& s, uiDriver::Driver& d, const String& kind, const String& row) {
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  if (!cast<trovGroupView>(s.canvas()->theWorld)) {
-    d.click(d.byTip(s.say("Up to index", "Monter à l'index")));
-    s.runUntilIdle();
-  }
-  d.click(d.byKind<btnPopMenu>());
-  s.runUntilIdle();
-  const uiDriver::Found item = d.find(
-      [&](const Ref<uiSprite>& sp) {
-        auto m = cast<menuPopupText>(sp);
-        return m && sameText(m->myKey, kind);
-      },
-      "the menu's " + kind);
-  if (!item) return nullptr;
-  d.click(item);
-  s.runUntilIdle();
-  d.doubleClick(d.byText(row));
-  s.runUntilIdle();
-  return s.canvas() ? cast<trovScaleView>(s.canvas()->theWorld) : nullptr;
-}
-
 TEST_P(LitToolButton, TheLitButtonIsAlwaysTheToolInForce) {
   Session s(GetParam());
   e2e::TextParts texts;
@@ -107,7 +83,8 @@ TEST_P(LitToolButton, TheLitButtonIsAlwaysTheToolInForce) {
 
   // A new segmented timeline, seen for the first time, takes the text tool too: a click on a segment
   // types in its name; the select tool is a click away, and lit.
-  ASSERT_TRUE(openNewScale(s, d, "dlSZ", s.say("Segmented Timeline 001", "Ligne de temps en segments 001")));
+  ASSERT_TRUE(
+      e2e::openNewScale(s, d, "dlSZ", s.say("Segmented Timeline 001", "Ligne de temps en segments 001")));
   EXPECT_EQ(theTools::curTool(), text);
   EXPECT_EQ(litTools(s, d), only(text));
   d.click(d.byTip(s.say("Select Objects", "Sélectionner des objets")));

@@ -58,32 +58,6 @@ Ref<trovScaleView> frontScale(Session& s) {
   return s.canvas() ? cast<trovScaleView>(s.canvas()->theWorld) : nullptr;
 }
 
-// A new page of the scale kind from the timeline button's menu in the content index, opened from its row.
-Ref<trovScaleView> newScalePage(Session& s, uiDriver::Driver& d, const String& kind, const String& row) {
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  // The tab shows the content page last shown; its index is one up.
-  if (!cast<trovGroupView>(s.canvas()->theWorld)) {
-    d.click(d.byTip(s.say("Up to index", "Monter à l'index")));
-    s.runUntilIdle();
-  }
-  // The timeline button's click opens its menu of the three kinds.
-  d.click(d.byKind<btnPopMenu>());
-  s.runUntilIdle();
-  const uiDriver::Found item = d.find(
-      [&](const Ref<uiSprite>& sp) {
-        auto m = cast<menuPopupText>(sp);
-        return m && sameText(m->myKey, kind);
-      },
-      "the menu's " + kind);
-  if (!item) return nullptr;
-  d.click(item);
-  s.runUntilIdle();
-  d.doubleClick(d.byText(row));
-  s.runUntilIdle();
-  return frontScale(s);
-}
-
 // Types into a part of the page: a click where it shows, everything it held replaced.
 void typeInto(Session& s, uiDriver::Driver& d, const Ref<uiSprite>& part, const String& text) {
   d.clickSeen(spriteOf(d, part));
@@ -200,7 +174,7 @@ TEST_P(ScalePages, Session) {
 
   // --- The timeline of the French Revolution.
   Ref<trovScaleView> timeline =
-      newScalePage(s, d, "dlSH", s.say("Timeline 001", "Ligne de temps historique 001"));
+      e2e::openNewScale(s, d, "dlSH", s.say("Timeline 001", "Ligne de temps historique 001"));
   ASSERT_TRUE(cast<trovTimeView>(timeline)) << e2e::describe(d);
   Ref<trovTimeline> time = cast<trovTimeline>(timeline->line());
   ASSERT_TRUE(time);
@@ -284,7 +258,7 @@ TEST_P(ScalePages, Session) {
 
   // --- The number line from -5 to 5 with fractions.
   Ref<trovScaleView> numbers =
-      newScalePage(s, d, "dlSN", s.say("Numerical Scale 001", "Échelle numérique 001"));
+      e2e::openNewScale(s, d, "dlSN", s.say("Numerical Scale 001", "Échelle numérique 001"));
   ASSERT_TRUE(cast<trovNumericView>(numbers)) << e2e::describe(d);
   Ref<trovNumericLine> numberLine = cast<trovNumericLine>(numbers->line());
   ASSERT_TRUE(numberLine);
@@ -330,7 +304,7 @@ TEST_P(ScalePages, Session) {
 
   // --- The segmented timeline of the four phases of the Moon.
   Ref<trovScaleView> segmentsPage =
-      newScalePage(s, d, "dlSZ", s.say("Segmented Timeline 001", "Ligne de temps en segments 001"));
+      e2e::openNewScale(s, d, "dlSZ", s.say("Segmented Timeline 001", "Ligne de temps en segments 001"));
   Ref<trovSegmentView> segments = cast<trovSegmentView>(segmentsPage);
   ASSERT_TRUE(segments) << e2e::describe(d);
   typeInto(s, d, segments->line()->titlePart, s.say("The phases of the Moon", "Les phases de la Lune"));
