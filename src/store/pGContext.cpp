@@ -15,7 +15,8 @@ void pGContext::serializeREAD(const Ref<ddDepot>&, Integer, const Ref<BinaryStre
 
 void pGContext::serializeWRITE(const Ref<ddDepot>&, const Ref<BinaryStream>& stream) {
   stream->WriteDouble(rot);
-  stream->WriteDouble(double(sx));
-  stream->WriteDouble(double(sy));
+  const Offsets offsets = offsetsToStore();
+  stream->WriteDouble(double(offsets.first));
+  stream->WriteDouble(double(offsets.second));
   stream->WriteDouble(z);
 }

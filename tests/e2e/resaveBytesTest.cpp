@@ -2,12 +2,16 @@
 // new run of the program and saved with no page shown, then saved again once every page was shown: each
 // save writes the very bytes the first one wrote, and so does a save in a third run. Nothing the pupil did
 // not change moves in the file: the widths of texts never laid out again, the order of an index's pages,
-// the place of the work page's fields, a card page's selection, the window's place.
+// the place of the work page's fields, a card page's selection, the window's place, the scroll of a page
+// the program centred in a window of another size.
 #include <gtest/gtest.h>
 
 #include "e2e/e2eSupport.h"
 #include "menus/btnPopMenu.h"
 #include "menus/menuPopupText.h"
+#include "platform/BinaryStream.h"
+#include "platform/Screen.h"
+#include "store/pGContext.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
@@ -135,6 +139,64 @@ TEST_P(ResaveBytes, AnUnchangedDocumentWritesTheBytesItReadInEveryRunAndStateOfD
     if (HasFatalFailure()) return;
     EXPECT_TRUE(third == saveAs(s)) << "saved in a third run";
   }
+}
+
+// The screens of the test in force while it lives, the former ones after.
+class TestScreens {
+ public:
+  explicit TestScreens(const std::vector<ScreenArea>& s) : former(Screen::testScreenList()) {
+    Screen::setTestScreens(s);
+  }
+  ~TestScreens() { Screen::setTestScreens(former); }
+
+ private:
+  std::vector<ScreenArea> former;
+};
+
+// The bytes a page's scroll and zoom are stored as.
+String contextBytes(const Ref<bGContext>& c) {
+  auto record = make<pGContext>();
+  record->becomes(c);
+  Ref<BinaryStream> out = BinaryStream::fromBytes(String(), true);
+  record->serializeWRITE(nullptr, out);
+  return out->bytes().substr(0, size_t(out->Length()));
+}
+
+TEST_P(ResaveBytes, AWindowOfAnotherSizeKeepsTheScrollReadUntilThePupilScrolls) {
+  String first;
+  Integer savedHeight = 0;
+  {
+    Session s(GetParam());
+    makeEveryPageKind(s);
+    if (HasFatalFailure()) return;
+    showEveryPage(s);
+    if (HasFatalFailure()) return;
+    savedHeight = s.frontWindow()->Height();
+    first = saveAs(s);
+    ASSERT_FALSE(first.empty());
+  }
+  // A smaller screen: the window opens lower than it was saved, and the centred index recentres in it.
+  Session s(GetParam());
+  TestScreens smaller({{0, 0, 1366, savedHeight * 2 / 3}});
+  openFile(s, first);
+  if (HasFatalFailure()) return;
+  ASSERT_LT(s.frontWindow()->Height(), savedHeight);
+  EXPECT_TRUE(first == saveAs(s)) << "saved with no page shown";
+  showEveryPage(s);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(first == saveAs(s)) << "saved after every page was shown";
+
+  Ref<qelView> index = firstIndex(studyOf(s));
+  ASSERT_EQ(s.canvas()->theWorld, Ref<uiLayer>(index));
+  const Integer before = index->ctx->sy;
+  // The pupil drags the page with the hand, as the hand tool moves it.
+  index->scrollTo(nullptr, index->ctx->sx, before + 40, false);
+  s.runUntilIdle();
+  ASSERT_NE(index->ctx->sy, before);
+  // The pupil's scroll is saved as it stands.
+  const String scrolled = saveAs(s);
+  EXPECT_NE(scrolled.find(contextBytes(index->ctx)), String::npos);
+  EXPECT_FALSE(first == scrolled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, ResaveBytes, ::testing::Values(Edition::English, Edition::French),

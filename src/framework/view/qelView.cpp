@@ -63,6 +63,7 @@ void qelView::construct(const Ref<ddID>& id) {
     const double reach = farthestPosition * ctx->z;
     ctx->sx = Integer(std::clamp(double(ctx->sx), -reach, reach));
     ctx->sy = Integer(std::clamp(double(ctx->sy), -reach, reach));
+    stored->offsetsRead = stored->offsetsNow();
   } else {
     auto fresh = make<pGContext>();
     fresh->sx = 0;
@@ -289,8 +290,12 @@ void qelView::synchronizeScrollers(const Ref<scrollMetrics>& h, const Ref<scroll
   // The offset follows the chrome's new edges, in Doubles: an offset a far page or a damaged file left at
   // the end of the Integer range stays there.
   if (ctx) {
+    auto* record = dynamic_cast<pGContext*>(ctx.get());
+    const bool placed = record && record->standsWherePlaced();
     ctx->sx = toInteger(double(ctx->sx) - interfaceLeftWidth + left);
     ctx->sy = toInteger(double(ctx->sy) - interfaceTopHeight + top);
+    // The program's place moves with the chrome.
+    if (placed) record->offsetsPlaced = record->offsetsNow();
   }
   interfaceTopHeight = top;
   interfaceBotHeight = bottom;

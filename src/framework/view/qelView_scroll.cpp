@@ -10,6 +10,7 @@
 #include "graphics/bGraphics.h"
 #include "platform/Graphics.h"
 #include "platform/Strings.h"
+#include "store/pGContext.h"
 
 namespace {
 // Pixel values become Integers toward zero; an offset a damaged page would need beyond the Integer range
@@ -119,7 +120,11 @@ void qelView::adjustCentered(const Ref<uiEvent>& ev, bool recentre, bool animate
   // Only the system's own first centring waits to place the page; the centring button is the pupil's.
   if (!recentre && !ctx->wh) firstShowPending = true;
   if (recentre) firstShowPending = false;
+  // The page the program placed, or not placed yet, stays the program's; one the pupil scrolled stays his.
+  auto* record = dynamic_cast<pGContext*>(ctx.get());
+  const bool placed = record && (!record->offsetsPlaced || record->standsWherePlaced());
   moveCentred(ev, recentre, animate);
+  if (!recentre && placed) record->offsetsPlaced = record->offsetsNow();
   if (firstShowPending) {
     firstShownSX = ctx->sx;
     firstShownSY = ctx->sy;
@@ -201,6 +206,9 @@ bool qelView::placeWhenFirstShown(const Ref<uiEvent>& ev, bool lastChance) {
   const Integer sx = openingOffset(ctx->sx, z, x, w, x - page->x(), interfaceLeftWidth, freeW);
   const Integer sy = openingOffset(ctx->sy, z, y, h, y - page->y(), interfaceTopHeight, freeH);
   if (sx == ctx->sx && sy == ctx->sy) return false;
+  auto* record = dynamic_cast<pGContext*>(ctx.get());
+  const bool placed = record && record->standsWherePlaced();
   scrollTo(ev, sx, sy, false);
+  if (placed) record->offsetsPlaced = record->offsetsNow();
   return true;
 }

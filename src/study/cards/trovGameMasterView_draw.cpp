@@ -19,6 +19,7 @@
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
+#include "store/pGContext.h"
 #include "study/cards/questContext.h"
 #include "study/cards/trovGameMasterView.h"
 #include "study/cards/trovGamePanel.h"
@@ -220,6 +221,8 @@ void trovGameMasterView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics
     ctx->sy = gameWhole(lh / 2.0);
     drawScore(ev, view);
   }
+  // The quiz places its page itself at every drawing, never the pupil: a save keeps the offsets read.
+  if (auto* record = dynamic_cast<pGContext*>(ctx.get())) record->offsetsPlaced = record->offsetsNow();
 }
 
 void trovGameMasterView::drawChoices(const Ref<uiEvent>&, const Ref<bGraphics>& view,
