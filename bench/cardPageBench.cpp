@@ -24,13 +24,13 @@ Ref<trovRecordView> cardPage(const Ref<qelDocument>& doc, int fields) {
   page->ConstructName("bench");
   for (int i = 0; i < fields; ++i) {
     if (i % 10 == 9) {
-      page->content()->add(page->addCreateNewImgField());
+      page->content().objects()->add(page->addCreateNewImgField());
       continue;
     }
     Ref<qelFldText> f = page->addCreateNewField();
     f->setLabel("Label " + std::to_string(i));
     f->setValue("value " + std::to_string(i) + "\rsecond line");
-    page->content()->add(f);
+    page->content().objects()->add(f);
   }
   page->recalcBounds();
   return page;
@@ -61,7 +61,7 @@ void cardPageBenchRun() {
                "10 ms", budget);
     bench::row("full redraw of a card page at 1920 x 1080", size, bench::seconds([&] {
                  page->drawPlainCard(ev, g, finder);
-                 page->content()->draw(ev, g, finder);
+                 page->content().objects()->draw(ev, g, finder);
                }),
                "the 16 ms frame", frame);
     bench::row("text export of a card page", size, bench::seconds([&] { page->exportAsTXT(ev); }), "10 ms",

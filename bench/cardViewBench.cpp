@@ -56,7 +56,7 @@ void cardViewBenchRun() {
                "the 16 ms frame", frame);
     bench::row("full redraw of a record page at 1920 x 1080", size, bench::seconds([&] {
                  view->recDecorator->draw(nullptr, g, finder);
-                 view->content()->draw(nullptr, g, finder);
+                 view->content().objects()->draw(nullptr, g, finder);
                }),
                "the 16 ms frame", frame);
     view->showIndex();

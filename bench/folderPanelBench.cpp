@@ -81,12 +81,12 @@ void folderPanelBenchRun() {
     // The peer: the visible rows' labels and the highlights, drawn straight.
     Ref<trovGroupView> open = doc->getCurrentlyDeep();
     std::vector<String> labels{doc->top->myKindTitle() + " (20)"};
-    for (const auto& s : doc->top->content()->spList)
+    for (const auto& s : doc->top->content().objects()->spList)
       labels.push_back(cast<trovViewObject>(s)->cocoonedView->myKindTitle() + " (" +
                        std::to_string(pages / indexes) + ")");
     const Integer visible = Integer(area->h()) / 28;
-    for (Integer i = 0; i < visible && i <= open->content()->uBound(); ++i)
-      labels.push_back(cast<trovViewObject>(open->content()->get(i))->cocoonedView->myKindTitle());
+    for (Integer i = 0; i < visible && i <= open->content().objects()->uBound(); ++i)
+      labels.push_back(cast<trovViewObject>(open->content().objects()->get(i))->cocoonedView->myKindTitle());
     const double peer = bench::seconds(
         [&] {
           view->setTextFont(generalUtils::theFontSystem);

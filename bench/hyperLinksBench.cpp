@@ -180,7 +180,8 @@ void duplicationRows(const Ref<textStyle>& style) {
     auto top = trovGroupView::create(store->asIDsystem(), make<pClassID>("anyv"));
     Ref<trovGroupView> index = bench::fillStudyTree(top, pages, 1, "dIRC")[0];
     std::vector<Ref<trovViewObject>> originals;
-    for (const auto& sprite : index->content()->spList) originals.push_back(cast<trovViewObject>(sprite));
+    for (const auto& sprite : index->content().objects()->spList)
+      originals.push_back(cast<trovViewObject>(sprite));
     for (size_t i = 0; i < originals.size(); ++i) {
       Ref<trovView> view = originals[i]->cocoonedView;
       Ref<qelNote> note = view->noteCreate(nullptr, 10, 10);

@@ -72,7 +72,7 @@ Ref<quietIndex> makeIndex(int pages, Ref<trovGroupView>* topOut = nullptr) {
 
 void shuffle(const Ref<trovGroupView>& index) {
   std::mt19937 random(11);
-  std::shuffle(index->content()->spList.begin(), index->content()->spList.end(), random);
+  std::shuffle(index->content().objects()->spList.begin(), index->content().objects()->spList.end(), random);
 }
 
 class benchDocument : public qelDocument {};
@@ -99,7 +99,7 @@ void moveBench(int pages, const std::string& size) {
   auto ev = make<uiEvent>(canvas);
   std::vector<Ref<qelObject>> moving;
   for (int i = 0; i < pages; i += pages / 500)
-    moving.push_back(cast<qelObject>(index->content()->spList[size_t(i)]));
+    moving.push_back(cast<qelObject>(index->content().objects()->spList[size_t(i)]));
   bool moved = true;
   // INDEX_REPEAT=60 takes the best of that many runs, for a profiler.
   const char* more = std::getenv("INDEX_REPEAT");
@@ -107,13 +107,14 @@ void moveBench(int pages, const std::string& size) {
   const double move = bench::seconds(
       [&] {
         moved = moved && index->actionTransfert(ev, moving, destination) &&
-                destination->content()->uBound() == 499;
+                destination->content().objects()->uBound() == 499;
         undos::doUndo(ev);
-        moved = moved && destination->content()->uBound() < 0 && index->content()->uBound() == pages - 1;
+        moved = moved && destination->content().objects()->uBound() < 0 &&
+                index->content().objects()->uBound() == pages - 1;
       },
       repeats);
   // The same lists changed by hand: the moved pages taken out of one vector and put back.
-  std::vector<Ref<uiSprite>> plain = index->content()->spList, aside;
+  std::vector<Ref<uiSprite>> plain = index->content().objects()->spList, aside;
   const double peer = bench::seconds([&] {
     std::unordered_set<const uiSprite*> taken;
     for (const auto& m : moving) taken.insert(m.get());
@@ -137,7 +138,7 @@ double addBench(int pages, int adds, int runs) {
   Ref<trovGroupView> index = bench::fillStudyTree(d->AllGroupView, pages, 1)[0];
   bench::documentWindow w = bench::openDocumentWindow(d, 1920, 1080, true);
   auto ev = make<uiEvent>(w.canvas);
-  const Integer before = index->content()->uBound();
+  const Integer before = index->content().objects()->uBound();
   // A smoke run times each case once, whatever the runs asked.
   Integer added = 0;
   const double total = bench::seconds(
@@ -146,7 +147,8 @@ double addBench(int pages, int adds, int runs) {
         added += adds;
       },
       runs);
-  if (index->content()->uBound() != before + added) bench::fail("index: a page added was not listed");
+  if (index->content().objects()->uBound() != before + added)
+    bench::fail("index: a page added was not listed");
   d->hasChanged = false;
   w.canvas->theWorld = nullptr;
   w.canvas->cleanUpAfterClose();
@@ -184,7 +186,7 @@ void indexBenchRun() {
 
     std::vector<String> titles;
     std::vector<double> dates;
-    for (const auto& s : index->content()->spList) {
+    for (const auto& s : index->content().objects()->spList) {
       auto o = cast<trovViewObject>(s);
       titles.push_back(o->rowTitle());
       const Ref<bDate>& d = o->cocoonedView->myDate;
@@ -241,7 +243,7 @@ void indexBenchRun() {
     });
     bench::row("index: redraw at 1920x1080", size, redraw, "one full-surface fill", fill);
 
-    auto row = cast<trovViewObject>(index->content()->getObj(5));
+    auto row = cast<trovViewObject>(index->content().objects()->getObj(5));
     const Integer px = Integer(row->bounds->x() + 300) + 960, py = Integer(row->bounds->y() + 10) + 540;
     Ref<CLKIDactivable> found;
     const double click =

@@ -40,8 +40,8 @@ Ref<trovGroupView> makeTree(int pages, const String& path) {
         o->templateName = "Cible";
         o->prepareCreation(0);
       });
-  top->prepareSerialize(top->contentID);
-  for (const auto& s : subs) s->prepareSerialize(s->contentID);
+  top->prepareSerialize(top->content().contentID);
+  for (const auto& s : subs) s->prepareSerialize(s->content().contentID);
   auto f = make<qelFile>(fileType());
   f->open(make<FolderItem>(path), store);
   f->write();
@@ -80,8 +80,9 @@ void pagesBenchRun() {
     std::unordered_map<std::string, Ref<trovViewObject>> byName;
     std::unordered_map<Integer, Ref<trovViewObject>> byId;
     Integer lastId = 0;
-    for (const auto& s : top->content()->spList)
-      for (const auto& p : cast<trovGroupView>(cast<trovViewObject>(s)->cocoonedView)->content()->spList) {
+    for (const auto& s : top->content().objects()->spList)
+      for (const auto& p :
+           cast<trovGroupView>(cast<trovViewObject>(s)->cocoonedView)->content().objects()->spList) {
         auto o = cast<trovViewObject>(p);
         byName[o->cocoonedView->myTitle()] = o;
         byId[o->insideID()] = o;

@@ -49,11 +49,11 @@ void quizFill(const Ref<trovDocument>& d, int pages) {
     auto card = cast<trovRecordView>(o->cocoonedView);
     if (!card) return;
     std::vector<Ref<qelFldText>> fields;
-    for (const Ref<uiSprite>& s : card->content()->spList)
+    for (const Ref<uiSprite>& s : card->content().objects()->spList)
       if (auto f = cast<qelFldText>(s)) fields.push_back(f);
     while (fields.size() < 5) {
       fields.push_back(card->addCreateNewField());
-      card->content()->add(fields.back());
+      card->content().objects()->add(fields.back());
     }
     for (size_t i = 0; i < fields.size(); ++i)
       fields[i]->setValue("answer " + std::to_string(p) + "." + std::to_string(i));

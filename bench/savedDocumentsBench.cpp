@@ -199,11 +199,11 @@ std::string fileFigures(const std::string& path, size_t records) {
 
 void fillTexts(const Ref<trovRecordView>& card, int n, size_t fieldsWanted) {
   std::vector<Ref<qelFldText>> fields;
-  for (const Ref<uiSprite>& s : card->content()->spList)
+  for (const Ref<uiSprite>& s : card->content().objects()->spList)
     if (auto f = cast<qelFldText>(s)) fields.push_back(f);
   while (fields.size() < fieldsWanted) {
     fields.push_back(card->addCreateNewField());
-    card->content()->add(fields.back());
+    card->content().objects()->add(fields.back());
   }
   const std::string number = std::to_string(n);
   const char* texts[] = {"The river runs past the old mill and the bridge of stone",
@@ -575,7 +575,7 @@ void studyRows(const std::string& folder, int pages, const std::string& only) {
   Ref<qelFldText> field;
   for (const Ref<qelView>& page : all)
     if (auto card = cast<trovRecordView>(page))
-      for (const Ref<uiSprite>& s : card->content()->spList)
+      for (const Ref<uiSprite>& s : card->content().objects()->spList)
         if (!field) field = cast<qelFldText>(s);
   const double saving = bench::seconds([&] {
     if (field) field->setValue("Changed card " + std::to_string(++change));

@@ -54,11 +54,11 @@ void searchFill(const Ref<trovDocument>& d, int pages) {
         auto card = cast<trovRecordView>(o->cocoonedView);
         if (!card) return;
         std::vector<Ref<qelFldText>> fields;
-        for (const Ref<uiSprite>& s : card->content()->spList)
+        for (const Ref<uiSprite>& s : card->content().objects()->spList)
           if (auto f = cast<qelFldText>(s)) fields.push_back(f);
         while (fields.size() < 4) {
           fields.push_back(card->addCreateNewField());
-          card->content()->add(fields.back());
+          card->content().objects()->add(fields.back());
         }
         const std::string n = std::to_string(p);
         fields[0]->setValue("Card number " + n);
@@ -75,7 +75,7 @@ double searchHeapMB() {
 // Every page built, then the whole document searched. Not inlined, so that a profiler can single it out.
 [[gnu::noinline]] void buildThenSearch(const Ref<SearchEngine>& engine, const Ref<uiEvent>& ev,
                                        const std::vector<Ref<qelView>>& pages) {
-  for (const Ref<qelView>& page : pages) page->content();
+  for (const Ref<qelView>& page : pages) page->content().objects();
   engine->search(ev, "KIWI", pages, nullptr, nullptr, 0);
 }
 
@@ -111,7 +111,8 @@ void savedDocumentRows(const Ref<trovDocument>& made, int pages, const std::stri
   globTROV::fillViewList(d, nullptr, all, true, false);
   std::vector<Ref<qelView>> unbuilt;
   for (const Ref<qelView>& page : all)
-    if (page->contentPending()) unbuilt.push_back(page);
+    if (page->content().answer<bool>([] { return std::optional<bool>(true); }, [] { return false; }))
+      unbuilt.push_back(page);
   if (unbuilt.size() < size_t(pages)) bench::fail("the first search built pages");
   const double next = bench::seconds([&] { whole("KIWI"); });
   // What the first search cost when it built every page it searched, for the comparison.
@@ -167,8 +168,8 @@ void searchBenchRun() {
                bench::seconds([&] { whole("zebra"); }), "QString::indexOf over the same texts",
                bench::seconds([&] { bench::keep(bench::searchPeer(editors, "zebra")); }));
 
-    auto index =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(3))->cocoonedView);
+    auto index = cast<trovGroupView>(
+        cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(3))->cocoonedView);
     std::vector<Ref<qelView>> inIndex;
     globTROV::fillViewList(d, index, inIndex, true, false);
     const std::vector<Ref<uiTextEditor>> indexEditors = bench::searchEditorsOf(inIndex);

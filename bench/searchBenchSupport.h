@@ -18,7 +18,7 @@ inline std::vector<Ref<uiTextEditor>> searchEditorsOf(const std::vector<Ref<qelV
   std::vector<Ref<uiTextEditor>> out;
   for (const Ref<qelView>& page : pages) {
     if (auto index = cast<trovGroupView>(page)) out.push_back(Ref<uiTextEditor>(index->myTitleEditor));
-    for (const Ref<uiSprite>& s : page->content()->spList) {
+    for (const Ref<uiSprite>& s : page->content().objects()->spList) {
       auto o = cast<qelObject>(s);
       if (!o) continue;
       Ref<uiEditor> previous;

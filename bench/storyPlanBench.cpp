@@ -45,7 +45,7 @@ void storyPlanBenchRun() {
     auto doc = qelDocument::createWindowless<planBenchDocument>(Integer(1));
     Ref<plixPlanView> page = planBenchPage(doc, items);
     const double sort = bench::seconds([&] { page->sortElastiPlan(); });
-    Ref<plixElastiPlan> dragged = cast<plixElastiPlan>(page->content()->getBlindly(6 + items / 2));
+    Ref<plixElastiPlan> dragged = cast<plixElastiPlan>(page->content().objects()->getBlindly(6 + items / 2));
     page->selectAddAlone(dragged);
     page->toolSelectDragBegin(nullptr, dragged);
     auto at = make<bPoint>(dragged->loc->x, dragged->loc->y);
@@ -55,7 +55,7 @@ void storyPlanBenchRun() {
       page->toolSelectDragDuring(nullptr, at, at, dx, 0, dragged);
     });
     auto redraw = [&] {
-      for (const Ref<uiSprite>& obj : page->content()->spList)
+      for (const Ref<uiSprite>& obj : page->content().objects()->spList)
         obj->draw(nullptr, surfaces.g, surfaces.finder);
     };
     const double draw = bench::seconds(redraw);
@@ -72,7 +72,7 @@ void storyPlanBenchRun() {
     bench::row("drag step with its redraw", size, dragAndDraw, "the 16 ms frame", frame);
     if (items == 1000) {
       std::vector<Integer> numbers;
-      for (const Ref<uiSprite>& s : page->content()->spList)
+      for (const Ref<uiSprite>& s : page->content().objects()->spList)
         if (auto o = cast<qelObject>(s)) numbers.push_back(o->privID->no);
       const Integer wanted = numbers[numbers.size() * 3 / 4];
       Integer found = 0;

@@ -37,8 +37,8 @@ Ref<trovViewObject> addPage(const Ref<trovDocument>& d, const Ref<trovGroupView>
 // the last index, three levels below the top index. Answers its identifier.
 Integer fillDocument(const Ref<trovDocument>& d, int pages) {
   std::vector<Ref<trovGroupView>> subs;
-  subs.push_back(
-      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView));
+  subs.push_back(cast<trovGroupView>(
+      cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView));
   while (int(subs.size()) < studyDocumentIndexes)
     subs.push_back(cast<trovGroupView>(addPage(d, d->AllGroupView, "anyv")->cocoonedView));
   for (int p = 0; p + 1 < pages; ++p) addPage(d, subs[size_t(p % studyDocumentIndexes)], "dlDG");

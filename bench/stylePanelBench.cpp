@@ -55,7 +55,7 @@ void styleBenchFill(const Ref<trovTopoView>& page, int selected) {
     box->myEditor->recalcIntern();
     box->moveTo(160.0 * (i % 50), 110.0 * (i / 50));
     page->contentObjectInsert(box, -1);
-    page->selection->add(box);
+    page->content().selection->add(box);
     made.push_back(box);
   }
   for (int i = 0; i < selected - boxes; ++i) {
@@ -68,7 +68,7 @@ void styleBenchFill(const Ref<trovTopoView>& page, int selected) {
     link->footAttach(1, b);
     link->recalcIntern(true);
     page->contentObjectInsert(link, -1);
-    page->selection->add(link);
+    page->content().selection->add(link);
   }
 }
 
@@ -115,7 +115,7 @@ void runStylePanel() {
     if (n == 1) continue;
     Ref<trovPaintStylePanel> paint = panel->paintPanel;
     Ref<trovTextStylePanel> textPanel = panel->textPanel;
-    Ref<qelObject> first = page->selection->getObj(0);
+    Ref<qelObject> first = page->content().selection->getObj(0);
     Ref<trovBox> firstBox = cast<trovBox>(first);
     // One change through the paint sub-panel and its undo, each the best of three; the change must be one
     // undo step and its undo must give the former value back.

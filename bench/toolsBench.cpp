@@ -80,7 +80,8 @@ void runSize(int n) {
       sum += s;
     }
     canvas->deliverMouseUp(x0 - toolsW / 2, y0 - toolsH / 2);
-    if (run == 0) std::printf("   (the frame selected %zu notes)\n", view->selection->spList.size());
+    if (run == 0)
+      std::printf("   (the frame selected %zu notes)\n", view->content().selection->spList.size());
     if (sum < total) {
       total = sum;
       worst = worstRun;

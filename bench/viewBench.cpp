@@ -122,7 +122,7 @@ void viewRunSize(int n) {
   double dragOurs = 1e300, undoOurs = 1e300, redoOurs = 1e300;
   for (int run = 0; run < 3; ++run) {
     auto t0 = std::chrono::steady_clock::now();
-    Ref<qelObject> grabbed = view->content()->getObj(0);
+    Ref<qelObject> grabbed = view->content().objects()->getObj(0);
     view->toolSelectDragBegin(ev, grabbed);
     for (int step = 1; step <= 20; ++step) {
       double d = 2.5 * step;

@@ -16,11 +16,11 @@ namespace {
 
 // Pages met on the way, so that an index listing itself or its parent is toured once.
 void tourIndex(const Ref<trovDocument>& d, const Ref<trovGroupView>& index, std::set<Integer>& seen) {
-  if (!index || !index->content() || !seen.insert(index->pID()).second || seen.size() > 200) return;
+  if (!index || !index->content().objects() || !seen.insert(index->pID()).second || seen.size() > 200) return;
   d->viewActivate(index->pID(), nullptr, nullptr, nullptr);
   fuzzProgram::paint(d);
-  for (Integer i = 0; i <= index->content()->uBound(); ++i) {
-    auto page = cast<trovViewObject>(index->content()->getObjBlindly(i));
+  for (Integer i = 0; i <= index->content().objects()->uBound(); ++i) {
+    auto page = cast<trovViewObject>(index->content().objects()->getObjBlindly(i));
     if (!page || !page->cocoonedView) continue;
     if (auto inner = cast<trovGroupView>(page->cocoonedView)) {
       tourIndex(d, inner, seen);

@@ -77,12 +77,12 @@ void hint(const Ref<qelFldText>& f, const String& text) {
 }
 
 void fillCard(const Ref<trovRecordView>& page, const contentBook::Card& card, int language) {
-  std::vector<Ref<qelFldText>> fields = textFields(page->content());
+  std::vector<Ref<qelFldText>> fields = textFields(page->content().objects());
   // A new card holds its title field and one more; the template's other fields follow.
   while (fields.size() < card.fields.size() + 1) {
     Ref<qelFldText> f = page->addCreateNewField();
     page->newIDforObject(f);
-    page->content()->add(f);
+    page->content().objects()->add(f);
     fields.push_back(f);
   }
   fields[0]->setLabel(card.title.label.in(language));
@@ -99,10 +99,10 @@ void fillCard(const Ref<trovRecordView>& page, const contentBook::Card& card, in
 }
 
 void fillQuestions(const Ref<trovQAview>& page, const contentBook::Questions& q, int language) {
-  std::vector<Ref<qelFldText>> cards = textFields(page->content());
+  std::vector<Ref<qelFldText>> cards = textFields(page->content().objects());
   while (cards.size() < q.answers.size() + 1) {
     Ref<qelFldText> f = page->addCreateNewFieldQA("R");
-    page->content()->add(f);
+    page->content().objects()->add(f);
     f->decorationCode = 0;
     globTROV::QArecalcCard(f);
     cards.push_back(f);
@@ -132,7 +132,7 @@ void fillDiagram(const Ref<trovTopoView>& page, const contentBook::Diagram& d, i
   for (const contentBook::Box& given : d.boxes) {
     Ref<trovBox> box = trovBox::create(page, "rect");
     page->newIDforObject(box);
-    page->content()->add(box);
+    page->content().objects()->add(box);
     if (given.shape != "rect") box->changeBoxStyle(given.shape);
     // The text first: the box takes its size from it, then its place.
     String text = given.text.in(language);
@@ -155,7 +155,7 @@ void fillDiagram(const Ref<trovTopoView>& page, const contentBook::Diagram& d, i
     l->footAttach(0, a);
     l->footAttach(1, b);
     l->recalcIntern(true);
-    page->content()->add(l);
+    page->content().objects()->add(l);
   }
 }
 // A date or a number as the edition writes it: the French one with a decimal comma.
@@ -236,10 +236,10 @@ Ref<trovGroupView> addIndex(const Ref<trovGroupView>& index, const String& title
 
 Ref<trovGroupView> topIndex(const Ref<trovDocument>& doc, const String& title) {
   // A new document holds one blank index: it takes the first name instead of staying empty.
-  for (const Ref<uiSprite>& s : doc->AllGroupView->content()->spList) {
+  for (const Ref<uiSprite>& s : doc->AllGroupView->content().objects()->spList) {
     Ref<trovViewObject> o = cast<trovViewObject>(s);
     Ref<trovGroupView> index = o ? cast<trovGroupView>(o->cocoonedView) : nullptr;
-    if (index && index->content()->spList.empty() && index->myTitleEditor &&
+    if (index && index->content().objects()->spList.empty() && index->myTitleEditor &&
         index->myTitleEditor->text().empty()) {
       index->myTitleEditor->src->becomesWith(title, nullptr);
       return index;
@@ -316,7 +316,7 @@ Ref<Picture> pagePicture(const Ref<trovDocument>& doc, const Ref<qelView>& page,
   } else {
     for (Integer slot = 0; slot < 3; ++slot)
       if (Ref<uiSprite> sprite = page->spriteVisible(slot)) sprite->draw(ev, g, finder);
-    page->content()->draw(ev, g, finder);
+    page->content().objects()->draw(ev, g, finder);
   }
   if (page->ctx) page->ctx->becomes(kept);
   if (canvas) canvas->theWorld = was;

@@ -21,8 +21,8 @@ bool toolBoxItem::mouseDown(const Ref<uiEvent>& ev) {
   // A press that lands beyond every page position (a page scrolled or zoomed out of reach) adds nothing.
   if (!creationToolPress::pagePoint(ev, page->ctx)) return false;
   Ref<trovBox> selected;
-  if (withAutomaticLink && page->selection && page->selection->uBound() == 0)
-    selected = cast<trovBox>(page->selection->getObj(0));
+  if (withAutomaticLink && page->content().selection && page->content().selection->uBound() == 0)
+    selected = cast<trovBox>(page->content().selection->getObj(0));
   if (!selected) {
     placeNewBox(ev, page);
     return true;
@@ -50,7 +50,8 @@ Ref<trovBox> toolBoxItem::placeNewBox(const Ref<uiEvent>& ev, const Ref<trovTopo
   if (!page) return nullptr;
   Ref<trovBox> box = trovBox::create(page, "rect");
   page->placeNewObject(ev, box);
-  if (page->content() && page->content()->uBound() == 0 && page->content()->getObj(0) == Ref<qelObject>(box))
+  if (page->content().objects() && page->content().objects()->uBound() == 0 &&
+      page->content().objects()->getObj(0) == Ref<qelObject>(box))
     page->boxTitleDefine(box);
   return box;
 }

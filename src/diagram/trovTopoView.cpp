@@ -129,7 +129,7 @@ void trovTopoView::boxTitleSearch() {
     if (Ref<ddID> id = currentTitleBox->pID()) setTitleNumber(id->no);
     return;
   }
-  for (const Ref<uiSprite>& s : content()->spList) {
+  for (const Ref<uiSprite>& s : content().objects()->spList) {
     Ref<trovBox> box = cast<trovBox>(s);
     if (!box) continue;
     box->iWillBeTheTitle = false;
@@ -249,7 +249,7 @@ void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
                                const Ref<bGraphics>& finder) {
   // The link tool's target marks outlive it only until the first drawing after another tool is chosen.
   if (cleanUpFlewed && !linkToolIsCurrent()) {
-    for (const Ref<uiSprite>& s : content()->spList)
+    for (const Ref<uiSprite>& s : content().objects()->spList)
       if (auto o = cast<qelObject>(s)) o->flewedOver = false;
     cleanUpFlewed = false;
   }
@@ -264,7 +264,7 @@ void trovTopoView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vie
   // once. The area is the surface's own, the same for every object: without a context of its own, each
   // object's draw reads its own page's.
   const qelWindowArea area = windowArea(view);
-  auto* layered = dynamic_cast<qelListLayered*>(content().get());
+  auto* layered = dynamic_cast<qelListLayered*>(content().objects().get());
   passingOver skipping(layered && view && view->c && !area.everything ? layered : nullptr, &area, view.get());
   // Beneath every object of the page.
   drawTitleHalo(ev, view);

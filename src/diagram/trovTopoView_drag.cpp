@@ -97,7 +97,7 @@ struct trovTopoView::dragReach {
 
 std::shared_ptr<trovTopoView::dragReach> trovTopoView::dragReachNow(std::vector<linkEndState>* freeEnds) {
   auto reach = std::make_shared<dragReach>();
-  const std::vector<Ref<uiSprite>>& objects = content()->spList;
+  const std::vector<Ref<uiSprite>>& objects = content().objects()->spList;
   for (size_t i = 0; i < objects.size(); ++i) {
     // Told from the boxes by its kind alone, and held only when it is kept: the walk meets every object
     // of the page.
@@ -217,7 +217,8 @@ bool trovTopoView::toolDoubleClicEdit(const Ref<uiEvent>& ev) {
 Ref<trovBox> trovTopoView::placeNewBox(const Ref<uiEvent>& ev) {
   Ref<trovBox> box = trovBox::create(selfRef(this), "rect");
   placeNewObject(ev, box);
-  if (content()->spList.size() == 1 && content()->spList[0].get() == static_cast<uiSprite*>(box.get()))
+  if (content().objects()->spList.size() == 1 &&
+      content().objects()->spList[0].get() == static_cast<uiSprite*>(box.get()))
     boxTitleDefine(box);
   return box;
 }
@@ -235,7 +236,7 @@ void trovTopoView::selectionToFront(const Ref<qelList>& list) {
   }
   std::vector<Ref<trovLink>> joined;
   if (!boxesInList.empty())
-    for (const Ref<uiSprite>& s : content()->spList) {
+    for (const Ref<uiSprite>& s : content().objects()->spList) {
       Ref<trovLink> link = cast<trovLink>(s);
       if (!link || inList.count(s.get())) continue;
       if (boxesInList.count(link->linkedObjectRef[0].get()) ||
@@ -243,16 +244,16 @@ void trovTopoView::selectionToFront(const Ref<qelList>& list) {
         joined.push_back(link);
     }
   for (const Ref<uiSprite>& s : members)
-    if (Ref<trovBox> box = cast<trovBox>(s)) box->orderToFront(content());
+    if (Ref<trovBox> box = cast<trovBox>(s)) box->orderToFront(content().objects());
   for (const Ref<uiSprite>& s : members)
-    if (Ref<trovLink> link = cast<trovLink>(s)) link->orderToFront(content());
-  for (const Ref<trovLink>& link : joined) link->orderToFront(content());
+    if (Ref<trovLink> link = cast<trovLink>(s)) link->orderToFront(content().objects());
+  for (const Ref<trovLink>& link : joined) link->orderToFront(content().objects());
 }
 
 void trovTopoView::drawHandles(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
                                const Ref<bGraphics>& finder) {
   // A printed page shows no handles.
   if (view && view->forPrinting) return;
-  for (const Ref<uiSprite>& s : selection->spList)
+  for (const Ref<uiSprite>& s : content().selection->spList)
     if (Ref<trovBox> box = cast<trovBox>(s)) box->drawHandles(ev, view, finder);
 }

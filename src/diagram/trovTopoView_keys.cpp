@@ -28,7 +28,7 @@ bool trovTopoView::keyDown(const Ref<uiEvent>& ev, const String& key) {
     case 't':
     case 'T': {
       // The last selected box ends as the title; not an undoable change.
-      const std::vector<Ref<uiSprite>> chosen = selection->spList;
+      const std::vector<Ref<uiSprite>> chosen = content().selection->spList;
       for (const Ref<uiSprite>& s : chosen)
         if (Ref<trovBox> box = cast<trovBox>(s)) boxTitleDefine(box);
       if (ev && ev->stage.lock()) mustRedraw(ev, 0);
@@ -53,8 +53,8 @@ void trovTopoView::nudgeSelection(const Ref<uiEvent>& ev, Integer dx, Integer dy
 
 bool trovTopoView::clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
   if (!clip || !clip->cPic) return false;
-  if (selection->spList.size() == 1)
-    if (Ref<trovBox> box = cast<trovBox>(selection->spList[0]))
+  if (content().selection->spList.size() == 1)
+    if (Ref<trovBox> box = cast<trovBox>(content().selection->spList[0]))
       // A picture part without a stored picture would refuse: the picture then goes into a new box.
       if (box->boxPic && box->boxPic->bitmap && box->boxPic->clipPaste(ev, clip)) return true;
   Ref<trovBox> box = trovBox::create(selfRef(this), "rect");

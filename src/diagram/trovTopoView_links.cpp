@@ -66,7 +66,7 @@ linkPlacement placementOf(const trovLink& link) {
 }  // namespace
 
 void trovTopoView::reasignTopoLinkObj() {
-  const std::vector<Ref<uiSprite>>& objects = content()->spList;
+  const std::vector<Ref<uiSprite>>& objects = content().objects()->spList;
   // Where each store number stands in the content, in content order (a damaged page may hold one number
   // twice).
   std::unordered_map<Integer, std::vector<size_t>> where;
@@ -141,7 +141,7 @@ void trovTopoView::adjustBoxLinkPos(const Ref<trovBox>& box, bool relink) {
     again = again || relink;
     return;
   }
-  const std::vector<Ref<uiSprite>> objects = content()->spList;
+  const std::vector<Ref<uiSprite>> objects = content().objects()->spList;
   for (const Ref<uiSprite>& s : objects)
     if (Ref<trovLink> link = cast<trovLink>(s))
       if (link->linkedObjectRef[0] == box || link->linkedObjectRef[1] == box) link->recalcIntern(relink);
@@ -163,7 +163,7 @@ void trovTopoView::withLinksRecalcAtEnd(const std::function<void()>& change) {
     change();
   }
   if (pending.empty()) return;
-  const std::vector<Ref<uiSprite>> objects = content()->spList;
+  const std::vector<Ref<uiSprite>> objects = content().objects()->spList;
   for (const Ref<uiSprite>& s : objects)
     if (Ref<trovLink> link = cast<trovLink>(s)) {
       bool touched = false, relink = false;
@@ -186,13 +186,13 @@ void trovTopoView::contentCloneRegister(const Ref<qelObject>& source, const Ref<
 
 void trovTopoView::contentCloneUpdate() {
   // The copies are walked in the table's order, without a list of its keys made first.
-  if (contentCloning)
-    for (Integer i = 0; i < contentCloning->Count(); ++i) {
-      Ref<trovLink> link = copyAs<trovLink>(contentCloning->valueAt(i).objectValue());
+  if (content().contentCloning)
+    for (Integer i = 0; i < content().contentCloning->Count(); ++i) {
+      Ref<trovLink> link = copyAs<trovLink>(content().contentCloning->valueAt(i).objectValue());
       if (!link) continue;
       for (size_t i = 0; i < 2; ++i)
         if (link->linkedObjectRef[i])
-          link->linkedObjectRef[i] = copyAs<trovBox>(contentCloneHeld(link->linkedObjectRef[i]));
+          link->linkedObjectRef[i] = copyAs<trovBox>(content().contentCloneHeld(link->linkedObjectRef[i]));
       if (copiedLinks_)
         copiedLinks_->push_back(link);
       else
@@ -325,7 +325,7 @@ void trovTopoView::linkEndsFreeFrom(const std::vector<Ref<qelObject>>& removed) 
   if (gone.empty()) return;
   std::erase_if(removedBoxEnds_, [](const auto& entry) { return !entry.first.lock(); });
   std::unordered_map<const trovBox*, size_t> entryOf;
-  for (const Ref<uiSprite>& s : content()->spList) {
+  for (const Ref<uiSprite>& s : content().objects()->spList) {
     Ref<trovLink> link = cast<trovLink>(s);
     if (!link) continue;
     bool freed = false;
@@ -348,7 +348,7 @@ void trovTopoView::linkEndsFreeFrom(const std::vector<Ref<qelObject>>& removed) 
 void trovTopoView::linkEndsGiveBackTo(const std::vector<Ref<qelObject>>& inserted) {
   if (removedBoxEnds_.empty()) return;
   std::unordered_set<const uiSprite*> onPage;
-  for (const Ref<uiSprite>& s : content()->spList) onPage.insert(s.get());
+  for (const Ref<uiSprite>& s : content().objects()->spList) onPage.insert(s.get());
   for (const Ref<qelObject>& o : inserted) {
     Ref<trovBox> box = cast<trovBox>(o);
     if (!box) continue;
@@ -389,7 +389,7 @@ Ref<undoDrag> trovTopoView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>&
 
   Ref<undoDrag> reverse = trovView::undoDRG(ev, record);
   for (const linkEndState& s : kept) endStatePut(s);
-  const std::vector<Ref<uiSprite>> objects = content()->spList;
+  const std::vector<Ref<uiSprite>> objects = content().objects()->spList;
   for (const Ref<uiSprite>& s : objects)
     if (Ref<trovLink> link = cast<trovLink>(s)) link->recalcIntern(false);
   if (reverse && !now.empty()) {

@@ -119,7 +119,7 @@ Ref<trovGroupView> indexHolding(const Ref<trovGroupView>& index, const Ref<qelVi
   // Indexes nest only as deep as a pupil makes them; a damaged store could loop.
   if (!index || depth > 256) return nullptr;
   if (index == page) return index;
-  for (const auto& entry : index->content()->spList) {
+  for (const auto& entry : index->content().objects()->spList) {
     auto object = cast<trovViewObject>(entry);
     if (!object || !object->cocoonedView) continue;
     if (object->cocoonedView == page) return index;

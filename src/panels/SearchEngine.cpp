@@ -72,8 +72,14 @@ void SearchEngine::search(const Ref<uiEvent>& ev, const String& text, const std:
       searchLiDB(ev, list, text);
     else if (Ref<trovGroupView> index = kindCast<trovGroupView>(page))
       searchGroupView(ev, index, text, 0);
-    else if (!page->contentPending() || !searchStored(page, text))
-      searchContent(ev, page, page->content(), text, 0);
+    else
+      // A page never built is searched in its records where they tell its objects.
+      page->content().answer<bool>(
+          [&]() -> std::optional<bool> { return searchStored(page, text) ? true : std::optional<bool>(); },
+          [&] {
+            searchContent(ev, page, page->content().objects(), text, 0);
+            return true;
+          });
   }
 }
 
@@ -165,7 +171,7 @@ void SearchEngine::searchGroupView(const Ref<uiEvent>& ev, const Ref<trovGroupVi
                                    const String& text, Integer recPage) {
   if (!index) return;
   searchEditor(index, nullptr, index->myTitleEditor, text, recPage);
-  searchContent(ev, index, index->content(), text, 0);
+  searchContent(ev, index, index->content().objects(), text, 0);
 }
 
 void SearchEngine::searchContent(const Ref<uiEvent>& ev, const Ref<qelView>& page, const Ref<qelList>& list,

@@ -212,12 +212,12 @@ void trovSearchPanel::prepareAndStartSearch(const Ref<uiEvent>& ev) {
           return;
         }
       } else {
-        if (!current->selection || current->selection->uBound() < 0) {
+        if (!current->content().selection || current->content().selection->uBound() < 0) {
           trace::beepError();
           return;
         }
         selection = make<qelList>();
-        selection->becomes(current->selection);
+        selection->becomes(current->content().selection);
       }
       break;
     }

@@ -71,8 +71,8 @@ void trovStylePanel::updatePrepareWorkings(const Ref<uiEvent>& ev) {
   view->omniStyleExtract(ev);
   workingStyle = view->styleExtract(ev, nullptr);
   if (!workingStyle) workingStyle = make<someParams>();
-  if (view->selection && view->selection->uBound() >= 0) {
-    workingObject = view->selection->getObj(view->selection->uBound());
+  if (view->content().selection && view->content().selection->uBound() >= 0) {
+    workingObject = view->content().selection->getObj(view->content().selection->uBound());
     workingEditor = workingObject ? workingObject->hasEditor() : nullptr;
   }
   Ref<focusABLE> focused = canvas->theEditorOnHold ? canvas->theEditorOnHold : canvas->theEditor;

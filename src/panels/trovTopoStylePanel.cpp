@@ -82,14 +82,14 @@ void trovTopoStylePanel::ConstructPanel() {
 bool trovTopoStylePanel::isPossibleToMakeTitle(const Ref<uiEvent>& ev) {
   Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
   Ref<trovTopoView> page = canvas ? cast<trovTopoView>(canvas->theWorld) : nullptr;
-  if (!page || !page->selection || page->selection->uBound() != 0) return false;
-  return isA<trovBox>(page->selection->getObj(0));
+  if (!page || !page->content().selection || page->content().selection->uBound() != 0) return false;
+  return isA<trovBox>(page->content().selection->getObj(0));
 }
 
 void trovTopoStylePanel::prepareMakeTitle(const Ref<uiEvent>& ev) {
   Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
   Ref<trovTopoView> page = canvas ? cast<trovTopoView>(canvas->theWorld) : nullptr;
-  Ref<qelObject> box = isPossibleToMakeTitle(ev) ? page->selection->getObj(0) : nullptr;
+  Ref<qelObject> box = isPossibleToMakeTitle(ev) ? page->content().selection->getObj(0) : nullptr;
   if (!box || !box->privID) {
     trace::beepError();
     return;

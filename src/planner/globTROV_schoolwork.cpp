@@ -189,7 +189,7 @@ Ref<Window> swFindWindow(const Ref<trovSchoolwork>& work) {
 }
 
 void swRememberWorkDocuments(const Ref<qelDocument>& planner, const Ref<qelView>& page) {
-  Ref<qelList> works = page ? page->content() : nullptr;
+  Ref<qelList> works = page ? page->content().objects() : nullptr;
   for (Integer i = 0; works && i <= works->uBound(); ++i) {
     auto work = cast<trovSchoolwork>(works->getObj(i));
     if (!work || work->isKB()) continue;

@@ -55,7 +55,7 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
   theBigCalendar->draw(ev, view, finder);
   {
     trovSchoolwork::pageFrame frame(*this, *this, view);
-    if (const Ref<qelList> works = content()) frame.readyWorks(works->spList);
+    if (const Ref<qelList> works = content().objects()) frame.readyWorks(works->spList);
     trovView::drawVisible(ev, view, finder);
   }
   // Scrolled down, the page keeps its row of days and dates at the top, over the works that pass under it.
@@ -67,7 +67,7 @@ void trovAgendaView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& v
 
 void trovAgendaView::recalcBounds() {
   bounds = make<bRect>();
-  const Ref<qelList> list = content();
+  const Ref<qelList> list = content().objects();
   if (!list) return;
   for (const Ref<uiSprite>& s : list->spList) {
     uiSprite* at = s.get();
@@ -87,7 +87,7 @@ KeptDrawing& trovAgendaView::keptDrawing() {
 }
 
 void trovAgendaView::listWorksByDueDay(Integer today) {
-  const Ref<qelList> list = content();
+  const Ref<qelList> list = content().objects();
   const size_t n = list ? list->spList.size() : 0;
   bool same = !worksByDueDayStale_ && worksListedFrom_.size() == n;
   for (size_t i = 0; same && i < n; ++i) same = worksListedFrom_[i] == list->spList[i].get();

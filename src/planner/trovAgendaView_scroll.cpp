@@ -58,9 +58,9 @@ double trovAgendaView::nextAvailableYpos(const Ref<trovSchoolwork>& work) {
   // One sort and one pass: each other work is tested once, in ascending height; works of one height keep
   // their order on the page.
   std::vector<trovSchoolwork*> others;
-  if (content())
-    for (Integer i = 0; i <= content()->uBound(); ++i) {
-      auto* w = dynamic_cast<trovSchoolwork*>(content()->getObjBlindly(i).get());
+  if (content().objects())
+    for (Integer i = 0; i <= content().objects()->uBound(); ++i) {
+      auto* w = dynamic_cast<trovSchoolwork*>(content().objects()->getObjBlindly(i).get());
       if (w && w != work.get() && w->loc) others.push_back(w);
     }
   std::stable_sort(others.begin(), others.end(),

@@ -33,11 +33,11 @@ void trovAgendaView::changePrepareCalendarParseLimits() {
   Ref<bDate> latestBegin = dateMaximum;
   Ref<bDate> earliestEnd = dateMinimum;
   bool anyWork = false;
-  if (content() && content()->uBound() >= 0) {
+  if (content().objects() && content().objects()->uBound() >= 0) {
     latestBegin = dateEnd;
     earliestEnd = dateBegin;
-    for (Integer i = 0; i <= content()->uBound(); ++i) {
-      auto w = cast<trovSchoolwork>(content()->getObj(i));
+    for (Integer i = 0; i <= content().objects()->uBound(); ++i) {
+      auto w = cast<trovSchoolwork>(content().objects()->getObj(i));
       if (!w) continue;
       anyWork = true;
       if (w->dateBegin && w->dateBegin->isBefore(latestBegin)) latestBegin = w->dateBegin;

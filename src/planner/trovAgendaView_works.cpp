@@ -105,13 +105,13 @@ Ref<someParams> trovAgendaView::createDateRange2someParams(const Ref<bDate>& sta
 void trovAgendaView::changeSchoolworkRange(const Ref<uiEvent>& ev, const Ref<qelObject>& given) {
   Ref<trovSchoolwork> work = cast<trovSchoolwork>(given);
   if (!work) {
-    if (!selection || selection->uBound() < 0) {
+    if (!content().selection || content().selection->uBound() < 0) {
       trace::put("NO SELECTION!!!!!!!");
       trace::beepError();
       return;
     }
-    for (Integer i = selection->uBound(); i >= 0 && !work; --i)
-      work = cast<trovSchoolwork>(selection->getObj(i));
+    for (Integer i = content().selection->uBound(); i >= 0 && !work; --i)
+      work = cast<trovSchoolwork>(content().selection->getObj(i));
     if (!work) {
       trace::put("NO SCHWK is selected, only other things...");
       return;
@@ -169,9 +169,9 @@ bool trovAgendaView::toolDoubleClicEdit(const Ref<uiEvent>& ev) {
 }
 
 bool trovAgendaView::clipFILTERING() {
-  if (selection)
-    for (Integer i = 0; i <= selection->uBound(); ++i)
-      if (cast<trovSchoolwork>(selection->getObj(i))) {
+  if (content().selection)
+    for (Integer i = 0; i <= content().selection->uBound(); ++i)
+      if (cast<trovSchoolwork>(content().selection->getObj(i))) {
         trace::beepError();
         return true;
       }
@@ -194,9 +194,9 @@ bool trovAgendaView::clipDuplicate(const Ref<uiEvent>& ev) {
 }
 
 void trovAgendaView::synchroAllDates() {
-  if (!content()) return;
-  for (Integer i = 0; i <= content()->uBound(); ++i) {
-    auto w = cast<trovSchoolwork>(content()->getObj(i));
+  if (!content().objects()) return;
+  for (Integer i = 0; i <= content().objects()->uBound(); ++i) {
+    auto w = cast<trovSchoolwork>(content().objects()->getObj(i));
     if (!w) continue;
     w->synchroDates();
     w->synchKB();

@@ -46,14 +46,14 @@ trovScaleView::trovScaleView(const String& lineClass, const String& itemClass)
 // --- Objects
 
 Ref<trovScaleLine> trovScaleView::line() {
-  for (const Ref<uiSprite>& s : content()->spList)
+  for (const Ref<uiSprite>& s : content().objects()->spList)
     if (Ref<trovScaleLine> l = cast<trovScaleLine>(s)) return l;
   return nullptr;
 }
 
 std::vector<Ref<trovScaleItem>> trovScaleView::items() {
   std::vector<Ref<trovScaleItem>> out;
-  for (const Ref<uiSprite>& s : content()->spList)
+  for (const Ref<uiSprite>& s : content().objects()->spList)
     if (Ref<trovScaleItem> i = cast<trovScaleItem>(s)) out.push_back(i);
   return out;
 }
@@ -98,13 +98,13 @@ void trovScaleView::linkLoadedContent() {
 }
 
 String trovScaleView::myInsideTitle() {
-  return answerUnbuilt<String>(
+  return content().answer<String>(
       [this]() -> std::optional<String> {
         // A page not built yet names itself from its line's record: listing the index builds no page.
         Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
-        if (!store || !contentID) return std::nullopt;
-        for (Integer i = 0; i <= contentID->uBound(); ++i) {
-          Ref<ddID> id = contentID->get(store, i);
+        if (!store || !content().contentID) return std::nullopt;
+        for (Integer i = 0; i <= content().contentID->uBound(); ++i) {
+          Ref<ddID> id = content().contentID->get(store, i);
           if (!id) continue;
           auto bag = make<ddStuff>();
           bag->setGather(id);
@@ -187,7 +187,7 @@ void trovScaleView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
   layoutIfOwed();
   // The stems first: a flag of a higher row is drawn over the stems that pass behind it.
   if (view)
-    for (const Ref<uiSprite>& s : content()->spList)
+    for (const Ref<uiSprite>& s : content().objects()->spList)
       if (Ref<trovScaleItem> i = cast<trovScaleItem>(s)) i->drawStem(view);
   trovView::drawVisible(ev, view, finder);
 }
@@ -252,7 +252,7 @@ void trovScaleView::layoutScale() {
   if (packingKept_) {
     keptAxis_ = keptAxisOf(l, l->first, l->last);
     keptLine_ = l.get();
-    keptSprites_ = content()->spList.size();
+    keptSprites_ = content().objects()->spList.size();
   }
   // The title above the highest flag.
   double top = y - t / 2 - 20;
@@ -474,7 +474,7 @@ bool trovScaleView::layoutChangedItems() {
   changed.swap(changedItems_);
   Ref<trovScaleLine> l = line();
   if (!packingKept_ || laying_ || !l || l.get() != keptLine_ || !l->rangeValid ||
-      content()->spList.size() != keptSprites_)
+      content().objects()->spList.size() != keptSprites_)
     return false;
   double first = 0, last = 1;
   if (!l->readRange(first, last).empty() || keptAxisOf(l, first, last) != keptAxis_) return false;
@@ -588,7 +588,8 @@ bool trovScaleView::toolDoubleClicEdit(const Ref<uiEvent>& ev) {
 bool trovScaleView::clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
   if (!clip) return false;
   Ref<trovScaleItem> selected;
-  if (selection && selection->uBound() == 0) selected = cast<trovScaleItem>(selection->getObj(0));
+  if (content().selection && content().selection->uBound() == 0)
+    selected = cast<trovScaleItem>(content().selection->getObj(0));
   if (clip->cPic) {
     // A picture goes into the one selected item, else into a new item.
     if (!selected) {
@@ -623,16 +624,16 @@ bool trovScaleView::keyDown08127delete(const Ref<uiEvent>& ev, const String& key
   // A line is never deleted, nor a further one a file holds: their selection is dropped with a beep, the
   // rest goes.
   std::vector<Ref<trovScaleLine>> lines;
-  if (selection)
-    for (const Ref<uiSprite>& s : selection->spList)
+  if (content().selection)
+    for (const Ref<uiSprite>& s : content().selection->spList)
       if (Ref<trovScaleLine> l = cast<trovScaleLine>(s)) lines.push_back(l);
   if (!lines.empty()) {
     beep();
     for (const Ref<trovScaleLine>& l : lines) {
       l->setSelected(false);
-      selection->remove(l);
+      content().selection->remove(l);
     }
-    if (selection->uBound() < 0) return true;
+    if (content().selection->uBound() < 0) return true;
   }
   return trovView::keyDown08127delete(ev, key, code);
 }

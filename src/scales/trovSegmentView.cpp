@@ -43,10 +43,11 @@ Ref<qelObject> trovSegmentView::newAnyObject(const Ref<pClassID>& code) {
 }
 
 std::vector<Ref<trovSegmentZone>> trovSegmentView::zones() {
-  content();
+  // Asked first: the page's build reads the order from its stored list, which the tidying then keeps.
+  const Ref<qelList>& objects = content().objects();
   orderTidy();
   std::unordered_set<const trovSegmentZone*> onPage;
-  for (const Ref<uiSprite>& s : content()->spList)
+  for (const Ref<uiSprite>& s : objects->spList)
     if (auto z = cast<trovSegmentZone>(s)) onPage.insert(z.get());
   std::vector<Ref<trovSegmentZone>> out;
   out.reserve(onPage.size());
@@ -59,7 +60,7 @@ void trovSegmentView::orderTidy() {
   // A zone that left the page (deleted, or its insertion undone) keeps its place out of the band while
   // an undo or a redo may bring it back there; zones the order lacks are appended in content order.
   std::unordered_map<const trovSegmentZone*, bool> onPage;
-  for (const Ref<uiSprite>& s : content()->spList)
+  for (const Ref<uiSprite>& s : content().objects()->spList)
     if (auto z = cast<trovSegmentZone>(s)) onPage.emplace(z.get(), false);
   std::unordered_set<const trovSegmentZone*> away;
   std::vector<WeakRef<trovSegmentZone>> kept;
@@ -75,7 +76,7 @@ void trovSegmentView::orderTidy() {
     found->second = true;
     kept.push_back(z);
   }
-  for (const Ref<uiSprite>& s : content()->spList)
+  for (const Ref<uiSprite>& s : content().objects()->spList)
     if (auto z = cast<trovSegmentZone>(s))
       if (!onPage[z.get()]) {
         onPage[z.get()] = true;
@@ -90,7 +91,7 @@ void trovSegmentView::orderFromLine() {
   auto segments = cast<trovSegmentLine>(l);
   if (segments && segments->zoneOrder) {
     std::unordered_map<Integer, Ref<trovSegmentZone>> byNumber;
-    for (const Ref<uiSprite>& s : content()->spList)
+    for (const Ref<uiSprite>& s : content().objects()->spList)
       if (auto z = cast<trovSegmentZone>(s))
         if (z->pID()) byNumber.emplace(z->pID()->no, z);
     // Unknown numbers are dropped; the zones the list misses are appended by orderTidy.
@@ -174,15 +175,15 @@ void trovSegmentView::contentPostAbsorbing(const std::vector<Ref<qelObject>>& co
 void trovSegmentView::contentCloneUpdate() {
   // Copying from this page, the copies take the copies of this page's zones; copying copies (a template's
   // list), the copies of what those held.
-  if (contentCloning) {
+  if (content().contentCloning) {
     auto copyOf = [&](const Ref<trovSegmentZone>& z) {
-      return z ? cast<trovSegmentZone>(contentCloneReplace(z)) : nullptr;
+      return z ? cast<trovSegmentZone>(content().contentCloneReplace(z)) : nullptr;
     };
     std::unordered_map<Integer, Ref<trovSegmentZone>> byNumber;
     for (const auto& w : order_)
       if (Ref<trovSegmentZone> z = w.lock(); z && z->pID()) byNumber.emplace(z->pID()->no, z);
-    for (Integer k = 0; k < contentCloning->Count(); ++k) {
-      const Ref<Object> copy = contentCloning->valueAt(k).objectValue();
+    for (Integer k = 0; k < content().contentCloning->Count(); ++k) {
+      const Ref<Object> copy = content().contentCloning->valueAt(k).objectValue();
       if (Ref<trovScaleItem> i = cast<trovScaleItem>(copy)) {
         Ref<trovSegmentZone> source = i->copiedZone.lock();
         if (!source)
@@ -219,7 +220,8 @@ Ref<trovSegmentZone> trovSegmentView::addZone(const Ref<uiEvent>& ev) {
   layoutIfOwed();
   std::vector<Ref<trovSegmentZone>> list = zones();
   Ref<trovSegmentZone> after;
-  if (selection && selection->uBound() == 0) after = cast<trovSegmentZone>(selection->getObj(0));
+  if (content().selection && content().selection->uBound() == 0)
+    after = cast<trovSegmentZone>(content().selection->getObj(0));
   Ref<trovSegmentZone> zone = trovSegmentZone::create();
   zone->myView = selfRef(this);
   giveNextColour(zone);

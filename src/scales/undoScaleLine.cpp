@@ -8,7 +8,7 @@ void undoScaleLine::snapOf(const Ref<trovScaleLine>& l, trovScaleView& page) {
   line = l;
   length = l ? l->length() : 0;
   widths.clear();
-  for (const Ref<uiSprite>& s : page.content()->spList)
+  for (const Ref<uiSprite>& s : page.content().objects()->spList)
     if (Ref<trovSegmentZone> z = cast<trovSegmentZone>(s)) widths.emplace_back(z, z->zoneSize->x);
 }
 

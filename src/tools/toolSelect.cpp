@@ -65,7 +65,7 @@ bool toolSelect::mouseDown(const Ref<uiEvent>& click) {
         view->selectRemove(object);
         answer = false;
       }
-      view->selectionToFront(view->selection);
+      view->selectionToFront(view->content().selection);
       if (answer) pickObj = object;
     }
   }
@@ -125,8 +125,8 @@ void toolSelect::frameStep(const Ref<qelView>& page, const Ref<uiEvent>& over) {
   // without, it was just emptied), so that a step costs what the page holds.
   std::unordered_set<const uiSprite*> held;
   if (addSelect)
-    for (const Ref<uiSprite>& s : page->selection->spList) held.insert(s.get());
-  const std::vector<Ref<uiSprite>>& objects = page->content()->spList;
+    for (const Ref<uiSprite>& s : page->content().selection->spList) held.insert(s.get());
+  const std::vector<Ref<uiSprite>>& objects = page->content().objects()->spList;
   for (size_t i = 0; i < objects.size(); ++i) {
     qelObject* o = dynamic_cast<qelObject*>(objects[i].get());
     if (o && o->isTouchedBy(selRect)) {

@@ -11,7 +11,7 @@
 namespace {
 void selectAloneInFront(const Ref<qelView>& view, const Ref<qelObject>& object) {
   view->selectAddAlone(view->respConcerned(object));
-  view->selectionToFront(view->selection);
+  view->selectionToFront(view->content().selection);
 }
 }  // namespace
 

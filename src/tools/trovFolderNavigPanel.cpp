@@ -21,8 +21,8 @@
 namespace {
 // The content position of the index's current sub-page; -1 when it has none.
 Integer folderPanelCurrentAt(const Ref<trovGroupView>& index) {
-  if (!index->content() || !index->currentlyViewed) return -1;
-  return index->content()->has(index->currentlyViewed);
+  if (!index->content().objects() || !index->currentlyViewed) return -1;
+  return index->content().objects()->has(index->currentlyViewed);
 }
 Integer folderPanelLast(const Ref<qelList>& list) {
   return list ? list->uBound() : -1;
@@ -88,7 +88,7 @@ Integer trovFolderNavigPanel::totalItems(const Ref<menuMatrix>& list) {
   } else {
     return -1;
   }
-  const Integer last = folderPanelLast(shown->content());
+  const Integer last = folderPanelLast(shown->content().objects());
   const Integer at = folderPanelCurrentAt(shown);
   // The list shows the entries last first when the index sorts downwards: its selected row follows.
   const bool reversed = shown->indexColumnSortedWay < 0;
@@ -109,13 +109,13 @@ void trovFolderNavigPanel::drawPrepare(const Ref<menuMatrix>& list, Integer, con
     pseudoTop->cocoonedView = top;
     listingReversed = false;
   } else if (list == listOfDeep) {
-    content = top->content();
+    content = top->content().objects();
     target = doc->getCurrentlyDeep();
     listingReversed = top->indexColumnSortedWay < 0;
   } else if (list == listOfView) {
     Ref<trovGroupView> deep = doc->getCurrentlyDeep();
     if (deep && deep != top) {
-      content = deep->content();
+      content = deep->content().objects();
       Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
       target = canvas ? canvas->theWorld : nullptr;
       listingReversed = deep->indexColumnSortedWay < 0;
@@ -147,7 +147,8 @@ void trovFolderNavigPanel::drawItem(const Ref<menuMatrix>&, Integer row, Integer
     Ref<pClassID> kind = object ? object->myKind() : nullptr;
     label = "?? =" + (kind ? kind->k4 : String());
   } else if (Ref<trovGroupView> index = cast<trovGroupView>(page)) {
-    label = index->myKindTitle() + " (" + std::to_string(folderPanelLast(index->content()) + 1) + ")";
+    label =
+        index->myKindTitle() + " (" + std::to_string(folderPanelLast(index->content().objects()) + 1) + ")";
   } else if (page) {
     label = page->myKindTitle();
   } else {
@@ -174,13 +175,13 @@ void trovFolderNavigPanel::action(const Ref<uiEvent>&, const Ref<uiSprite>& send
   Integer k = -1;
   bool reversed = false;
   if (sender == listOfDeep) {
-    entries = top->content();
+    entries = top->content().objects();
     k = listOfDeep->selected;
     reversed = top->indexColumnSortedWay < 0;
   } else if (sender == listOfView) {
     Ref<trovGroupView> deep = study->getCurrentlyDeep();
     if (!deep || deep == top) return;
-    entries = deep->content();
+    entries = deep->content().objects();
     k = listOfView->selected;
     reversed = deep->indexColumnSortedWay < 0;
   } else if (sender == listOfTop) {

@@ -162,7 +162,7 @@ TEST_F(MenuCommands, NewDocumentWithAPlannerOpenAddsASchoolWorkToThePlanner) {
   EXPECT_TRUE(choose("FileNew"));
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(docManagement::documentList.size(), 2u) << "no new document";
-  Ref<qelList> content = planner->agendaView->content();
+  Ref<qelList> content = planner->agendaView->content().objects();
   ASSERT_EQ(content->uBound(), 0);
   EXPECT_TRUE(cast<trovSchoolwork>(content->getObj(0)));
   EXPECT_EQ(Window::WindowAt(0), Ref<Window>(planner->theWindow())) << "the planner comes to the front";
@@ -458,9 +458,9 @@ TEST_F(MenuCommands, TheStyleCommandsWorkOnThePagesSelection) {
   EXPECT_TRUE(choice(item("EditCopyStyle")));
   Ref<bClipboard> clip = uiEditUtils::theClipboard();
   EXPECT_TRUE(clip->cStyle);
-  const Integer objects = view->content()->uBound();
+  const Integer objects = view->content().objects()->uBound();
   EXPECT_TRUE(choice(item("EditPaste")));
-  EXPECT_EQ(view->content()->uBound(), objects);
+  EXPECT_EQ(view->content().objects()->uBound(), objects);
   // Paste Style gives the other note the copied style.
   view->selectClear(ev);
   view->selectAdd(b);

@@ -56,7 +56,7 @@ using contentBook::Text;
 std::vector<Ref<trovViewObject>> pageObjects(const Ref<trovGroupView>& index) {
   std::vector<Ref<trovViewObject>> out;
   if (index)
-    for (const Ref<uiSprite>& s : index->content()->spList)
+    for (const Ref<uiSprite>& s : index->content().objects()->spList)
       if (auto o = cast<trovViewObject>(s)) out.push_back(o);
   return out;
 }
@@ -293,8 +293,8 @@ TEST_P(BothEditions, EveryTemplateCopiesIntoADocumentDrawsSavesAndReopens) {
       EXPECT_EQ(copy->rowTitle(), model->rowTitle()) << title;
       EXPECT_EQ(page->viewClassID->k4, model->cocoonedView->viewClassID->k4) << title;
       // The copy has the template's objects, and they draw.
-      const size_t objects = page->content()->spList.size();
-      EXPECT_EQ(objects, model->cocoonedView->content()->spList.size()) << title;
+      const size_t objects = page->content().objects()->spList.size();
+      EXPECT_EQ(objects, model->cocoonedView->content().objects()->spList.size()) << title;
       EXPECT_GT(objects, 1u) << title;
       EXPECT_GT(drawnPixels(contentPages::pagePicture(doc, page, 900, 640), page->backgroundColor), 200)
           << title;
@@ -310,7 +310,8 @@ TEST_P(BothEditions, EveryTemplateCopiesIntoADocumentDrawsSavesAndReopens) {
   std::vector<std::pair<String, size_t>> reopened;
   for (const Ref<trovViewObject>& o : pageObjects(again->AllGroupView))
     if (!indexOf(o))
-      reopened.emplace_back(o->cocoonedView->viewClassID->k4, o->cocoonedView->content()->spList.size());
+      reopened.emplace_back(o->cocoonedView->viewClassID->k4,
+                            o->cocoonedView->content().objects()->spList.size());
   std::sort(copied.begin(), copied.end());
   std::sort(reopened.begin(), reopened.end());
   EXPECT_EQ(reopened, copied);
@@ -411,10 +412,10 @@ TEST_P(BothEditions, EveryCacheKeyNamesAProjectAndItsStepsComeOutOfThePlannersFo
       bag->setValue("projectName", Variant(file->Name()));
       return bag;
     };
-    const size_t before = view->content()->spList.size();
+    const size_t before = view->content().objects()->spList.size();
     view->insertNewSchoolwork(ev, "", "", nullptr, 0, false);
-    ASSERT_EQ(view->content()->spList.size(), before + 1);
-    Ref<trovSchoolwork> work = cast<trovSchoolwork>(view->content()->spList.back());
+    ASSERT_EQ(view->content().objects()->spList.size(), before + 1);
+    Ref<trovSchoolwork> work = cast<trovSchoolwork>(view->content().objects()->spList.back());
     ASSERT_TRUE(work);
     EXPECT_EQ(work->templateData->text,
               globTROV::cleanUpName(name) + contentBook::stepDescription(p, language));

@@ -119,7 +119,7 @@ TEST_F(DiagramPicture, APictureOrAPrintShowsNoSelectionAndTheSelectionStays) {
   };
   const Case cases[] = {{"one box", {three[0]}},
                         {"two boxes", {three[0], three[2]}},
-                        {"a link", {cast<qelObject>(topo->content()->spList.back())}}};
+                        {"a link", {cast<qelObject>(topo->content().objects()->spList.back())}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     topo->selectAddAlone(c.selected[0]);
@@ -133,7 +133,7 @@ TEST_F(DiagramPicture, APictureOrAPrintShowsNoSelectionAndTheSelectionStays) {
     EXPECT_EQ(differingPixels(pic, plain), 0) << "the picture is the one of the page with nothing selected";
     EXPECT_EQ(differingPixels(printed(), plainPrint), 0) << "so is the print";
     for (const Ref<qelObject>& o : c.selected) EXPECT_TRUE(o->selected());
-    EXPECT_EQ(topo->selection->uBound() + 1, Integer(c.selected.size()));
+    EXPECT_EQ(topo->content().selection->uBound() + 1, Integer(c.selected.size()));
   }
 }
 

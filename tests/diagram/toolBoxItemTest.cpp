@@ -132,7 +132,7 @@ TEST_F(BoxTools, OnlyADiagramPageTakesAPressOnEmptySpace) {
   press->mousey = 50;
   EXPECT_FALSE(globToolTopo::theBoxItemCreator()->mouseDown(press));
   EXPECT_FALSE(globToolTopo::theLinkBoxItemCreator()->mouseDown(press));
-  EXPECT_EQ(plain->content()->uBound(), -1);
+  EXPECT_EQ(plain->content().objects()->uBound(), -1);
   canvas->theWorld = topo;
 }
 

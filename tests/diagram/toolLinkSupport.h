@@ -96,19 +96,20 @@ class DiagramTools : public topoTest::Diagrams {
   }
   std::vector<Ref<trovBox>> boxes() const {
     std::vector<Ref<trovBox>> out;
-    for (const Ref<uiSprite>& s : topo->content()->spList)
+    for (const Ref<uiSprite>& s : topo->content().objects()->spList)
       if (Ref<trovBox> b = cast<trovBox>(s)) out.push_back(b);
     return out;
   }
   std::vector<Ref<trovLink>> links() const {
     std::vector<Ref<trovLink>> out;
-    for (const Ref<uiSprite>& s : topo->content()->spList)
+    for (const Ref<uiSprite>& s : topo->content().objects()->spList)
       if (Ref<trovLink> l = cast<trovLink>(s)) out.push_back(l);
     return out;
   }
   std::vector<qelObject*> selected() const {
     std::vector<qelObject*> out;
-    for (const Ref<uiSprite>& s : topo->selection->spList) out.push_back(dynamic_cast<qelObject*>(s.get()));
+    for (const Ref<uiSprite>& s : topo->content().selection->spList)
+      out.push_back(dynamic_cast<qelObject*>(s.get()));
     return out;
   }
   // A point of canvas pixels of a box (the page is shown at zoom 1 from the top left).

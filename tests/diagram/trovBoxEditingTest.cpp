@@ -387,7 +387,7 @@ TEST_F(BoxStyles, ThePageAppliesAStyleToTheSelectedBoxAsOneChangeThatUndoes) {
   Ref<trovBox> box = place(100, 50);
   topo->contentObjectInsert(box, -1);
   write(box, "Cloud", ev);
-  topo->selection->add(box);
+  topo->content().selection->add(box);
   box->setSelected(true);
   topo->styleApply(ev,
                    make<someParams>(std::vector<Variant>{"boxStyleName", "ellipse", "surfaceHook", true}));

@@ -156,8 +156,8 @@ TEST_F(BoxRecord, TheDiagramPageMakesABoxForItsClassCodeAndReadsItBackWithThePag
   Ref<ddID> pageID = reopened->toID(Variant(topo->privID->no));
   ASSERT_TRUE(pageID);
   Ref<trovTopoView> page = trovTopoView::create(pageID);
-  ASSERT_EQ(page->content()->uBound(), 0);
-  Ref<trovBox> loaded = cast<trovBox>(page->content()->spList[0]);
+  ASSERT_EQ(page->content().objects()->uBound(), 0);
+  Ref<trovBox> loaded = cast<trovBox>(page->content().objects()->spList[0]);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->boxStyleName->text, "decision");
   EXPECT_EQ(loaded->PRIVhooks.size(), 5u);

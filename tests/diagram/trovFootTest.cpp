@@ -185,8 +185,8 @@ TEST_F(FootDrag, APressAndReleaseWithoutMovingSelectsTheLinkAloneAndRecordsNothi
   // Under a pixel of movement: no step.
   f->mouseDrag(press, at(before.x + 0.5, before.y, nullptr, true));
   f->mouseUp(press, at(before.x, before.y, f));
-  ASSERT_EQ(topo->selection->uBound(), 0);
-  EXPECT_EQ(topo->selection->getObj(0), Ref<qelObject>(l));
+  ASSERT_EQ(topo->content().selection->uBound(), 0);
+  EXPECT_EQ(topo->content().selection->getObj(0), Ref<qelObject>(l));
   EXPECT_FALSE(a->isSelected);
   EXPECT_EQ(undoCount(), 0);
   EXPECT_FALSE(l->flyAround);

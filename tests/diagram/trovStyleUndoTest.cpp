@@ -90,7 +90,7 @@ class StyleUndo : public linkTest::Links {
   // A page of n boxes "Box 0", "Box 1" .. in rows of ten, nothing selected.
   std::vector<Ref<trovBox>> freshBoxes(Integer n) {
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     std::vector<Ref<trovBox>> made;
     for (Integer i = 0; i < n; ++i) {
       Ref<trovBox> b = place(60.0 + 130.0 * double(i % 10), 80.0 + 60.0 * double(i / 10));
@@ -102,7 +102,7 @@ class StyleUndo : public linkTest::Links {
   }
   void select(const std::vector<Ref<qelObject>>& objects) {
     topo->selectClear(ev);
-    for (const Ref<qelObject>& o : objects) topo->selection->add(o);
+    for (const Ref<qelObject>& o : objects) topo->content().selection->add(o);
   }
   // A text's characters, each with its style.
   std::string textText(const Ref<textPresenter>& t) {
@@ -114,7 +114,7 @@ class StyleUndo : public linkTest::Links {
   // store's file.
   std::string pageText(bool places = true) {
     std::string out;
-    for (const Ref<uiSprite>& s : topo->content()->spList) {
+    for (const Ref<uiSprite>& s : topo->content().objects()->spList) {
       auto o = cast<qelObject>(s);
       out += "\n" + bagText(o->styleExtract(ev, nullptr));
       if (auto b = cast<trovBox>(o)) out += textText(b->myEditor->src);
@@ -163,7 +163,7 @@ TEST_F(StyleUndo, UndoAndRedoGiveBackExactlyThePageBeforeAndAfter) {
     boxes.clear();
     joins.clear();
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     build();
     std::vector<Ref<qelObject>> chosen;
     for (int k : c.picked)

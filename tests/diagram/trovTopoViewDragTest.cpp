@@ -40,7 +40,7 @@ class TopoDrag : public topoTest::Drags {
   // The page's objects in drawing order, by identity.
   std::vector<const uiSprite*> order() const {
     std::vector<const uiSprite*> out;
-    for (const Ref<uiSprite>& s : topo->content()->spList) out.push_back(s.get());
+    for (const Ref<uiSprite>& s : topo->content().objects()->spList) out.push_back(s.get());
     return out;
   }
 };
@@ -77,7 +77,7 @@ TEST_F(TopoDrag, ADraggedLinkTakesBothItsBoxesAlongEvenWhenTheyMayNotBeDraggedTh
   for (bool dontDrag : {false, true}) {
     SCOPED_TRACE(dontDrag ? "boxes marked dontDrag" : "plain boxes");
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     Ref<trovBox> a = box(100, 100, "A");
     Ref<trovBox> b = box(400, 100, "B");
     Ref<trovBox> other = box(100, 400, "Other");
@@ -147,7 +147,7 @@ TEST_F(TopoDrag, TheDropTakesOneEndOfALinkEndZeroFirstEdgesIncluded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     Ref<trovBox> a = box(100, 100, "A box");
     Ref<trovBox> elsewhere = box(100, 600, "Away");
     Ref<bRect> r = a->getBounds();
@@ -248,7 +248,7 @@ TEST_F(TopoDrag, ADoubleClickOnEmptySpaceMakesAnOpenRectBoxThereAndOnABoxOpensIt
   topo->ctx->sy = 0;
   for (bool withTextTool : {false, true}) {
     SCOPED_TRACE(withTextTool ? "text tool" : "select tool");
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     topo->boxTitleDefine(nullptr);
     ev->sp = nullptr;
     ev->mousex = 220;
@@ -262,8 +262,8 @@ TEST_F(TopoDrag, ADoubleClickOnEmptySpaceMakesAnOpenRectBoxThereAndOnABoxOpensIt
       }
     };
     doubleClick();
-    ASSERT_EQ(topo->content()->spList.size(), 1u);
-    Ref<trovBox> made = cast<trovBox>(topo->content()->spList[0]);
+    ASSERT_EQ(topo->content().objects()->spList.size(), 1u);
+    Ref<trovBox> made = cast<trovBox>(topo->content().objects()->spList[0]);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->boxStyleName->text, "rect");
     EXPECT_DOUBLE_EQ(made->loc->x, 220);
@@ -275,13 +275,13 @@ TEST_F(TopoDrag, ADoubleClickOnEmptySpaceMakesAnOpenRectBoxThereAndOnABoxOpensIt
     ev->mousex = 500;
     ev->mousey = 500;
     doubleClick();
-    EXPECT_EQ(topo->content()->spList.size(), 2u);
+    EXPECT_EQ(topo->content().objects()->spList.size(), 2u);
     EXPECT_EQ(topo->currentTitleBox.get(), made.get()) << "a second box is no title";
 
     canvas->activateEditor(ev, nullptr, false);
     ev->sp = made;
     doubleClick();
-    EXPECT_EQ(topo->content()->spList.size(), 2u) << "no box over a box";
+    EXPECT_EQ(topo->content().objects()->spList.size(), 2u) << "no box over a box";
     EXPECT_EQ(canvas->theEditor.get(), static_cast<focusABLE*>(made->myEditor.get()));
     ev->sp = nullptr;
   }
@@ -308,7 +308,7 @@ TEST_F(TopoDrag, SelectionToFrontPutsItsBoxesThenItsLinksThenTheBoxesOtherLinksO
 
   // The select tool's press does it for the box it selects.
   selectOnly({c});
-  topo->selectionToFront(topo->selection);
+  topo->selectionToFront(topo->content().selection);
   const std::vector<const uiSprite*> after = {note.get(), b.get(), d.get(),  a.get(),
                                               ab.get(),   c.get(), bc.get(), ca.get()};
   EXPECT_EQ(order(), after);
@@ -396,7 +396,7 @@ TEST_F(TopoDrag, AStepReplacesTheLinksOfTheDraggedBoxAndTestsTheFreeEndsNearItWh
   };
   auto stepOn = [&](int n) {
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     auto leader = make<topoDragCountingBox>();
     leader->Constructor(topo, "rect");
     topo->newIDforObject(leader);

@@ -175,7 +175,7 @@ class DiagramGrowth : public linkTest::Links {
   // A page of n boxes on a grid and n links, link i joining box i to box 7i + 1.
   void page(int n) {
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     boxes.clear();
     for (int i = 0; i < n; ++i) {
       Ref<trovBox> b = place(160.0 * (i % 30), 110.0 * (i / 30));
@@ -189,7 +189,7 @@ class DiagramGrowth : public linkTest::Links {
   // The same page with links that count their re-placings.
   void countingPage(int n) {
     page(n);
-    const std::vector<Ref<uiSprite>> objects = topo->content()->spList;
+    const std::vector<Ref<uiSprite>> objects = topo->content().objects()->spList;
     for (const Ref<uiSprite>& s : objects)
       if (Ref<trovLink> plain = cast<trovLink>(s)) {
         auto l = make<growthCountingLink>();
@@ -206,7 +206,7 @@ class DiagramGrowth : public linkTest::Links {
   // A page of n counting boxes on a grid, of three styles and two lengths of text.
   std::vector<Ref<trovBox>> countingBoxes(int n) {
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     std::vector<Ref<trovBox>> sources;
     for (int i = 0; i < n; ++i) {
       auto b = make<growthCountingBox>();
@@ -246,7 +246,7 @@ class DiagramGrowth : public linkTest::Links {
   }
   Integer links() const {
     Integer count = 0;
-    for (const auto& s : topo->content()->spList)
+    for (const auto& s : topo->content().objects()->spList)
       if (cast<trovLink>(s)) ++count;
     return count;
   }
@@ -260,7 +260,7 @@ TEST_F(DiagramGrowth, CopyingAndPastingEveryBoxAndLinkGrowsWithThePage) {
   auto prepare = [&](int n) {
     if (copied == n) {
       undos::doUndo(ev);
-      if (topo->content()->uBound() == 2 * n - 1) return;
+      if (topo->content().objects()->uBound() == 2 * n - 1) return;
     }
     page(n);
     topo->selectAll(ev);
@@ -269,12 +269,12 @@ TEST_F(DiagramGrowth, CopyingAndPastingEveryBoxAndLinkGrowsWithThePage) {
   };
   auto job = [&](int n) {
     topo->clipPaste(ev, clip);
-    ASSERT_EQ(topo->content()->uBound(), 4 * n - 1);
+    ASSERT_EQ(topo->content().objects()->uBound(), 4 * n - 1);
   };
   // Linear is about 4; a search of the page per pasted object about 16.
   EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 200, prepare));
   // The pasted links hang on the pasted boxes.
-  const Ref<trovLink> pasted = cast<trovLink>(topo->content()->spList.back());
+  const Ref<trovLink> pasted = cast<trovLink>(topo->content().objects()->spList.back());
   ASSERT_TRUE(pasted);
   for (const Ref<trovBox>& end : pasted->linkedObjectRef) {
     ASSERT_TRUE(end);
@@ -313,7 +313,7 @@ TEST_F(DiagramGrowth, ACopyAndItsPasteDoEachCopysWorkOnceInProportionToThePage) 
     count(w.pasteClones, w.pasteLayouts, w.pastePlacings, w.pasteRows, w.pasteAllocations,
           [&] { topo->clipPaste(ev, clip); });
     w.pasteDrawings = growthCountingLink::restDrawings;
-    EXPECT_EQ(topo->content()->uBound(), 4 * n - 1);
+    EXPECT_EQ(topo->content().objects()->uBound(), 4 * n - 1);
     return w;
   };
   // The first round also fills what the program keeps once for all (fonts, shared styles).
@@ -377,13 +377,13 @@ TEST_F(DiagramGrowth, APasteOrADuplicatePlacesEachCopiedLinkOnceOnTheCopiesOfIts
       countingPage(n);
       topo->selectAll(ev);
       c.copies();
-      ASSERT_EQ(topo->content()->uBound(), 4 * n - 1);
+      ASSERT_EQ(topo->content().objects()->uBound(), 4 * n - 1);
       // Once each, not once when cloned, again when bound and again when moved.
       EXPECT_EQ(growthCountingLink::restDrawings, n);
       EXPECT_EQ(growthCountingLink::endPlacings, n);
       // Each copy lies on the copies of its boxes as a clone of its source placed as often lies on the
       // source's boxes (where the ends overlap, a placing may turn the link's axis).
-      const std::vector<Ref<uiSprite>> objects = topo->content()->spList;
+      const std::vector<Ref<uiSprite>> objects = topo->content().objects()->spList;
       for (size_t k = size_t(n); k < size_t(2 * n); ++k) {
         Ref<trovLink> copy = cast<trovLink>(objects[k + size_t(2 * n)]);
         Ref<trovLink> source = cast<trovLink>(cast<trovLink>(objects[k])->clone());
@@ -454,11 +454,11 @@ TEST_F(DiagramGrowth, APasteOrADuplicateLaysOutEachCopiedBoxOnceWhereItGoes) {
         topo->contentObjectInsert(join(sources[size_t(i)], sources[size_t((i * 3 + 1) % n)]), -1);
       topo->selectAll(ev);
       c.copies();
-      ASSERT_EQ(topo->content()->uBound(), 4 * n - 1);
+      ASSERT_EQ(topo->content().objects()->uBound(), 4 * n - 1);
       // Once each, not when cloned, again when bound and again when moved.
       EXPECT_EQ(growthCountingBox::layouts, n);
       Integer copies = 0;
-      for (const Ref<uiSprite>& s : topo->content()->spList) {
+      for (const Ref<uiSprite>& s : topo->content().objects()->spList) {
         Ref<trovBox> copy = cast<trovBox>(s);
         if (!copy || std::find(sources.begin(), sources.end(), copy) != sources.end()) continue;
         ++copies;
@@ -491,7 +491,7 @@ TEST_F(DiagramGrowth, TheClipboardsCopiesOfBoxesMakeNoHooksAndEachPastedBoxMakes
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     for (int i = 0; i < 20; ++i) {
       Ref<trovBox> b = place(160.0 * (i % 5), 110.0 * (i / 5), c.style);
       topo->contentObjectInsert(b, -1);
@@ -501,9 +501,9 @@ TEST_F(DiagramGrowth, TheClipboardsCopiesOfBoxesMakeNoHooksAndEachPastedBoxMakes
     auto held = make<bClipboard>();
     copying.push_back(growthAllocationsOf([&] { topo->clipCopy(ev, held); }));
     topo->clipPaste(ev, held);
-    ASSERT_EQ(topo->content()->uBound(), 39);
+    ASSERT_EQ(topo->content().objects()->uBound(), 39);
     for (size_t k = 20; k < 40; ++k) {
-      Ref<trovBox> pasted = cast<trovBox>(topo->content()->spList[k]);
+      Ref<trovBox> pasted = cast<trovBox>(topo->content().objects()->spList[k]);
       ASSERT_TRUE(pasted);
       EXPECT_EQ(pasted->PRIVhooks.size(), c.hooks + 1);
       EXPECT_TRUE(pasted->hasHooks());
@@ -531,7 +531,7 @@ TEST_F(DiagramGrowth, OpeningAPageGrowsWithIt) {
   auto job = [&](int n) {
     Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
     ASSERT_TRUE(opened);
-    ASSERT_EQ(opened->content()->uBound(), 2 * n - 1);
+    ASSERT_EQ(opened->content().objects()->uBound(), 2 * n - 1);
   };
   EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 200, prepare));
 }
@@ -549,12 +549,12 @@ TEST_F(DiagramGrowth, OpeningAPageReplacesEachLinkAFewTimesWhateverItsSize) {
     growthCountingLink::restDrawings = 0;
     Ref<trovTopoView> opened = trovTopoView::create<growthCountingTopo>(store->toID(Variant(number)));
     ASSERT_TRUE(opened);
-    ASSERT_EQ(opened->content()->uBound(), 2 * n - 1);
+    ASSERT_EQ(opened->content().objects()->uBound(), 2 * n - 1);
     EXPECT_EQ(growthCountingLink::restDrawings, n);
     EXPECT_LE(growthCountingLink::endPlacings, 9 * n);
     // Every link hangs on its two boxes.
     Integer attached = 0;
-    for (const auto& s : opened->content()->spList)
+    for (const auto& s : opened->content().objects()->spList)
       if (auto l = cast<trovLink>(s))
         attached += Integer(bool(l->linkedObjectRef[0])) + bool(l->linkedObjectRef[1]);
     EXPECT_EQ(attached, 2 * n);
@@ -657,14 +657,14 @@ TEST_F(DiagramGrowth, OpeningAPageLaysOutEachBoxTextOnceAsItWasShown) {
     }
     Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
     ASSERT_TRUE(opened);
-    ASSERT_EQ(opened->content()->uBound(), 2 * n - 1);
+    ASSERT_EQ(opened->content().objects()->uBound(), 2 * n - 1);
     // Read at its stored width and wrapping, which the box keeps: its text is laid out once.
     EXPECT_EQ(growthCountingText::mostOfOneParagraph, 1);
     // The same text figures and box outlines as on the page that was stored.
     std::map<Integer, Ref<trovBox>> stored;
     for (const Ref<trovBox>& b : boxes) stored[b->privID->no] = b;
     Integer compared = 0;
-    for (const auto& s : opened->content()->spList) {
+    for (const auto& s : opened->content().objects()->spList) {
       Ref<trovBox> box = cast<trovBox>(s);
       if (!box) continue;
       Ref<growthCountingText> text = cast<growthCountingText>(box->myEditor->src);
@@ -704,7 +704,7 @@ TEST_F(DiagramGrowth, OpenedObjectsOwnTheirPaintStylesAndTheSharedDefaultNeverCh
   Ref<trovTopoView> opened = trovTopoView::create(store->toID(Variant(number)));
   ASSERT_TRUE(opened);
   std::vector<Ref<qelObject>> objects;
-  for (const auto& s : opened->content()->spList)
+  for (const auto& s : opened->content().objects()->spList)
     if (auto o = cast<qelObject>(s)) objects.push_back(o);
   ASSERT_EQ(objects.size(), 12u);
   std::set<const paintStyle*> styles;
@@ -754,7 +754,7 @@ TEST_F(DiagramGrowth, OpeningAPageAllocatesInProportionToItAndMakesHandlesOnlyFo
   auto open = [&](int n) {
     page(n);
     Integer i = 0;
-    for (const auto& s : topo->content()->spList)
+    for (const auto& s : topo->content().objects()->spList)
       if (auto l = cast<trovLink>(s); l && i++ % 2) {
         l->linkStyleName->text = "curve";
         l->updateLineStyle();
@@ -767,11 +767,11 @@ TEST_F(DiagramGrowth, OpeningAPageAllocatesInProportionToItAndMakesHandlesOnlyFo
     // The page's objects are built when first asked for, as when the page is shown.
     o.allocations = growthAllocationsOf([&] {
       opened = trovTopoView::create(store->toID(Variant(number)));
-      if (opened) opened->content();
+      if (opened) opened->content().objects();
     });
     EXPECT_TRUE(opened);
     if (!opened) return o;
-    for (const auto& s : opened->content()->spList) {
+    for (const auto& s : opened->content().objects()->spList) {
       if (auto b = cast<trovBox>(s)) {
         ++o.boxes;
         o.frames += Integer(bool(b->theResizer));

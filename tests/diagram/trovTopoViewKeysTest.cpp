@@ -48,7 +48,7 @@ class TopoKeys : public topoTest::Drags {
     clip->cString = text;
     return clip;
   }
-  Ref<trovBox> boxAt(size_t i) const { return cast<trovBox>(topo->content()->spList.at(i)); }
+  Ref<trovBox> boxAt(size_t i) const { return cast<trovBox>(topo->content().objects()->spList.at(i)); }
 };
 
 }  // namespace
@@ -171,7 +171,7 @@ TEST_F(TopoKeys, TheTKeyMakesTheLastSelectedBoxTheTitleWithoutUndo) {
 TEST_F(TopoKeys, APictureGoesIntoTheOneSelectedBoxAsAnUndoablePaste) {
   for (Integer language : {0, 1}) {
     generalUtils::theApplicationLanguage = language;
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     Ref<trovBox> a = box(100, 100, "A");
     a->boxPic->directInsertReplace(ev, picture(30, 30, Color(0x00FF00)));
     Ref<Picture> former = a->boxPic->picture();
@@ -179,7 +179,7 @@ TEST_F(TopoKeys, APictureGoesIntoTheOneSelectedBoxAsAnUndoablePaste) {
     ASSERT_TRUE(topo->clipPaste(ev, clipWith(picture(60, 40))));
     ASSERT_TRUE(a->boxPic->picture());
     EXPECT_EQ(a->boxPic->picture()->Width(), 60);
-    EXPECT_EQ(topo->content()->spList.size(), 1u) << "no new box";
+    EXPECT_EQ(topo->content().objects()->spList.size(), 1u) << "no new box";
     EXPECT_EQ(undoText(), language == 0 ? "Paste Image" : "Coller l'image");
     undo();
     ASSERT_TRUE(a->boxPic->picture());
@@ -202,13 +202,13 @@ TEST_F(TopoKeys, OtherwiseAPictureMakesARectBoxAtTheVisibleCentreScaledToTenThou
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     Ref<trovBox> a = box(100, 100, "A");
     Ref<trovBox> b = box(400, 100, "B");
     if (c.selected == 2) selectOnly({a, b});
     Ref<bPoint> centre = topo->getDefaultLocationForObject(ev);
     ASSERT_TRUE(topo->clipPaste(ev, clipWith(picture(c.w, c.h))));
-    ASSERT_EQ(topo->content()->spList.size(), 3u);
+    ASSERT_EQ(topo->content().objects()->spList.size(), 3u);
     Ref<trovBox> made = boxAt(2);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->boxStyleName->text, "rect");
@@ -219,7 +219,7 @@ TEST_F(TopoKeys, OtherwiseAPictureMakesARectBoxAtTheVisibleCentreScaledToTenThou
     EXPECT_FALSE(a->boxPic->picture());
     EXPECT_EQ(undoText(), "Add a box");
     undo();
-    EXPECT_EQ(topo->content()->spList.size(), 2u) << "the box goes with its picture";
+    EXPECT_EQ(topo->content().objects()->spList.size(), 2u) << "the box goes with its picture";
   }
 }
 
@@ -232,7 +232,7 @@ TEST_F(TopoKeys, BoxesCopiedFromADiagramPasteAsBoxesEvenWithAPictureBeside) {
   const int beeps = Beep::count();
   ASSERT_TRUE(topo->clipPaste(ev, clip));
   EXPECT_EQ(Beep::count(), beeps);
-  ASSERT_EQ(topo->content()->spList.size(), 2u);
+  ASSERT_EQ(topo->content().objects()->spList.size(), 2u);
   Ref<trovBox> copy = boxAt(1);
   ASSERT_TRUE(copy);
   EXPECT_FALSE(copy->boxPic->picture()) << "the copy, not a box made for the picture";
@@ -246,7 +246,7 @@ TEST_F(TopoKeys, AClipboardOfTextAloneBeepsAndChangesNothing) {
   const int beeps = Beep::count();
   EXPECT_FALSE(topo->clipPaste(ev, clipWith(nullptr, "just words")));
   EXPECT_EQ(Beep::count(), beeps + 1);
-  EXPECT_EQ(topo->content()->spList.size(), 1u);
+  EXPECT_EQ(topo->content().objects()->spList.size(), 1u);
   EXPECT_FALSE(a->boxPic->picture());
   EXPECT_EQ(undoText(), before);
 }
@@ -257,7 +257,7 @@ TEST_F(TopoKeys, PicturesAsThinAsThePlatformMakesThemArePastedWithoutHarm) {
   for (auto [w, h] : std::vector<std::pair<Integer, Integer>>{{1, 32767}, {32767, 1}}) {
     SCOPED_TRACE(testing::Message() << w << " x " << h);
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     ASSERT_TRUE(topo->clipPaste(ev, clipWith(picture(w, h))));
     Ref<trovBox> made = boxAt(0);
     ASSERT_TRUE(made);
@@ -305,13 +305,13 @@ TEST_F(TopoKeys, AddAnImagePastesTheChosenPictureAndBeepsWhenCancelledOrTheFileI
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     topo->selectClear(ev);
-    topo->content()->removeAll();
+    topo->content().objects()->removeAll();
     dialogs->files.push_back(c.chosen);
     const int beeps = Beep::count();
     actionCentral::actionImportImageAndPaste(ev);
     ASSERT_FALSE(dialogs->asked.empty());
     EXPECT_EQ(Beep::count(), beeps + (c.pasted ? 0 : 1));
-    ASSERT_EQ(topo->content()->spList.size(), c.pasted ? 1u : 0u);
+    ASSERT_EQ(topo->content().objects()->spList.size(), c.pasted ? 1u : 0u);
     if (!c.pasted) continue;
     Ref<trovBox> made = boxAt(0);
     ASSERT_TRUE(made);

@@ -33,7 +33,7 @@ struct Pasted {
 };
 Pasted pasteBoxesAndLink(const Ref<trovTopoView>& topo, const Ref<uiEvent>& ev, const Ref<bClipboard>& clip) {
   EXPECT_TRUE(topo->clipPaste(ev, clip));
-  const std::vector<Ref<uiSprite>>& objects = topo->content()->spList;
+  const std::vector<Ref<uiSprite>>& objects = topo->content().objects()->spList;
   if (objects.size() < 3) return {};
   const size_t k = objects.size();
   return Pasted{cast<trovBox>(objects[k - 3]), cast<trovBox>(objects[k - 2]), cast<trovLink>(objects[k - 1])};
@@ -49,10 +49,10 @@ Ref<ddArray> topoLinksArray(const std::vector<Integer>& values) {
 class plainReattachTopo : public trovTopoView {
  public:
   void reasignTopoLinkObj() override {
-    for (const Ref<uiSprite>& s : content()->spList) {
+    for (const Ref<uiSprite>& s : content().objects()->spList) {
       Ref<trovLink> link = cast<trovLink>(s);
       if (!link) continue;
-      for (const Ref<uiSprite>& t : content()->spList) {
+      for (const Ref<uiSprite>& t : content().objects()->spList) {
         auto o = cast<qelObject>(t);
         for (size_t e = 0; e < 2; ++e)
           if (o && o->privID && o->privID->no == link->linkedObjectRefID[e]) {
@@ -100,7 +100,7 @@ class DiagramLinks : public topoTest::Diagrams {
   static Integer numberOf(const Ref<trovBox>& b) { return b && b->privID ? b->privID->no : 0; }
   // The link of a reopened page that has the number.
   static Ref<trovLink> linkNumbered(const Ref<trovTopoView>& page, Integer number) {
-    for (const Ref<uiSprite>& s : page->content()->spList)
+    for (const Ref<uiSprite>& s : page->content().objects()->spList)
       if (auto l = cast<trovLink>(s))
         if (l->privID && l->privID->no == number) return l;
     return nullptr;
@@ -230,10 +230,10 @@ TEST_F(DiagramLinks, FindingBoxesByNumberGivesWhatComparingEveryLinkWithEveryObj
       Ref<trovTopoView> fast = trovTopoView::create(store->toID(Variant(page->privID->no)));
       Ref<trovTopoView> plain =
           trovTopoView::create<plainReattachTopo>(twin->toID(Variant(page->privID->no)));
-      ASSERT_EQ(fast->content()->spList.size(), plain->content()->spList.size());
-      for (size_t i = 0; i < fast->content()->spList.size(); ++i) {
-        auto a = cast<trovLink>(fast->content()->spList[i]);
-        auto b = cast<trovLink>(plain->content()->spList[i]);
+      ASSERT_EQ(fast->content().objects()->spList.size(), plain->content().objects()->spList.size());
+      for (size_t i = 0; i < fast->content().objects()->spList.size(); ++i) {
+        auto a = cast<trovLink>(fast->content().objects()->spList[i]);
+        auto b = cast<trovLink>(plain->content().objects()->spList[i]);
         if (!a) continue;
         ASSERT_TRUE(b);
         for (size_t e = 0; e < 2; ++e) {
@@ -275,10 +275,10 @@ TEST_F(DiagramLinks, CopiesGoOntoTheCopiesOfTheirBoxesAndEndsLeftBehindAreFree) 
   selectOnly({a, b, l});
   topo->clipCopy(ev, clip);
   ASSERT_TRUE(topo->clipPaste(ev, clip));
-  ASSERT_EQ(topo->content()->uBound(), 5);
-  auto pa = cast<trovBox>(topo->content()->spList[3]);
-  auto pb = cast<trovBox>(topo->content()->spList[4]);
-  auto pl = cast<trovLink>(topo->content()->spList[5]);
+  ASSERT_EQ(topo->content().objects()->uBound(), 5);
+  auto pa = cast<trovBox>(topo->content().objects()->spList[3]);
+  auto pb = cast<trovBox>(topo->content().objects()->spList[4]);
+  auto pl = cast<trovLink>(topo->content().objects()->spList[5]);
   ASSERT_TRUE(pa && pb && pl);
   expectOnHook(pl, 0, pa);
   expectOnHook(pl, 1, pb);
@@ -288,7 +288,7 @@ TEST_F(DiagramLinks, CopiesGoOntoTheCopiesOfTheirBoxesAndEndsLeftBehindAreFree) 
   selectOnly({l});
   topo->clipCopy(ev, clip);
   ASSERT_TRUE(topo->clipPaste(ev, clip));
-  auto alone = cast<trovLink>(topo->content()->spList.back());
+  auto alone = cast<trovLink>(topo->content().objects()->spList.back());
   ASSERT_TRUE(alone);
   EXPECT_FALSE(alone->linkedObjectRef[0]);
   EXPECT_FALSE(alone->linkedObjectRef[1]);
@@ -296,8 +296,8 @@ TEST_F(DiagramLinks, CopiesGoOntoTheCopiesOfTheirBoxesAndEndsLeftBehindAreFree) 
   // A box and the link duplicated without the other box.
   selectOnly({a, l});
   ASSERT_TRUE(topo->clipDuplicate(ev));
-  auto da = cast<trovBox>(topo->content()->spList[topo->content()->spList.size() - 2]);
-  auto dl = cast<trovLink>(topo->content()->spList.back());
+  auto da = cast<trovBox>(topo->content().objects()->spList[topo->content().objects()->spList.size() - 2]);
+  auto dl = cast<trovLink>(topo->content().objects()->spList.back());
   ASSERT_TRUE(da && dl);
   EXPECT_EQ(dl->linkedObjectRef[0].get(), da.get());
   EXPECT_FALSE(dl->linkedObjectRef[1]);
@@ -368,8 +368,8 @@ TEST_F(DiagramLinks, EachPasteGivesTheObjectsAsCopiedLaidOutWhereTheyLandAndIsUn
 
   // Undoing the second paste takes its objects alone away; a paste after it is again the copy as made.
   undos::doUndo(ev);
-  ASSERT_EQ(topo->content()->uBound(), 5);
-  EXPECT_EQ(topo->content()->spList.back(), Ref<uiSprite>(first.l));
+  ASSERT_EQ(topo->content().objects()->uBound(), 5);
+  EXPECT_EQ(topo->content().objects()->spList.back(), Ref<uiSprite>(first.l));
   EXPECT_EQ(first.a->myEditor->text(), "Edited");
   expectOnHook(first.l, 0, first.a);
   const Pasted third = paste();
@@ -595,9 +595,9 @@ TEST_F(DiagramLinks, ACopiedPageTakesTheCopyOfTheTitleBoxButAPastedTitleBoxIsNoT
   topo->cloneExtractContent(extracted);
   Ref<trovTopoView> copy = newPage();
   copy->cloneAbsorbContent(extracted);
-  ASSERT_EQ(copy->content()->uBound(), 1);
+  ASSERT_EQ(copy->content().objects()->uBound(), 1);
   ASSERT_TRUE(copy->currentTitleBox);
-  EXPECT_EQ(copy->currentTitleBox.get(), copy->content()->spList[1].get());
+  EXPECT_EQ(copy->currentTitleBox.get(), copy->content().objects()->spList[1].get());
   EXPECT_EQ(copy->myTitle(), "Title");
   EXPECT_EQ(topoTest::Diagrams::titleStored(copy), numberOf(copy->currentTitleBox));
 
@@ -660,11 +660,11 @@ TEST_F(DiagramLinks, RemovingABoxFreesItsLinkEndsAndUndoingAttachesThemAgain) {
     const size_t before = undos()->undoHistory.size();
     selectOnly({b});
     k.remove();
-    ASSERT_EQ(topo->content()->has(b), -1);
+    ASSERT_EQ(topo->content().objects()->has(b), -1);
     EXPECT_EQ(undos()->undoHistory.size(), before + 1) << "one step";
     expectFree();
     undo();
-    ASSERT_GE(topo->content()->has(b), 0);
+    ASSERT_GE(topo->content().objects()->has(b), 0);
     expectAttached();
     redo();
     expectFree();

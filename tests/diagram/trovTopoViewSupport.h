@@ -66,7 +66,7 @@ class Diagrams : public pageTest::Pages {
     if (!id) return nullptr;
     Ref<trovTopoView> page = trovTopoView::create(id);
     page->ConstructName(String());
-    page->content();
+    page->content().objects();
     return page;
   }
   Ref<trovTopoView> reopen(const Ref<trovTopoView>& page) {

@@ -30,8 +30,8 @@ class topoPageShowingPanel : public trovTopoView {
 
 TEST_F(DiagramPage, ANewBlankPageIsEmptyStoresNoTitleBoxAndShowsTheDefaultTitle) {
   topo->loadDefaultContent();
-  EXPECT_EQ(topo->content()->uBound(), -1);
-  EXPECT_TRUE(cast<qelListLayered>(topo->content()));
+  EXPECT_EQ(topo->content().objects()->uBound(), -1);
+  EXPECT_TRUE(cast<qelListLayered>(topo->content().objects()));
   EXPECT_TRUE(topo->autoCentered);
   EXPECT_EQ(topoTest::Diagrams::titleStored(topo), 0);
   // The page works on the very identifier it stores.
@@ -62,8 +62,8 @@ TEST_F(DiagramPage, APlacedBoxGoesToThePointerInPageUnitsWithItsUndoNameAndItsEd
   ev->mousey = 120;
   Ref<trovBox> b = trovBox::create(topo, "rect");
   topo->placeNewObject(ev, b);
-  ASSERT_EQ(topo->content()->uBound(), 0);
-  EXPECT_EQ(topo->content()->spList[0].get(), static_cast<uiSprite*>(b.get()));
+  ASSERT_EQ(topo->content().objects()->uBound(), 0);
+  EXPECT_EQ(topo->content().objects()->spList[0].get(), static_cast<uiSprite*>(b.get()));
   ASSERT_TRUE(b->pID());
   EXPECT_DOUBLE_EQ(b->loc->x, 100);
   EXPECT_DOUBLE_EQ(b->loc->y, 50);
@@ -71,7 +71,7 @@ TEST_F(DiagramPage, APlacedBoxGoesToThePointerInPageUnitsWithItsUndoNameAndItsEd
   EXPECT_EQ(canvas->theEditor.get(), static_cast<focusABLE*>(b->myEditor.get()));
   // Nothing for nil.
   topo->placeNewObject(ev, nullptr);
-  EXPECT_EQ(topo->content()->uBound(), 0);
+  EXPECT_EQ(topo->content().objects()->uBound(), 0);
 }
 
 TEST_F(DiagramPage, TheTitleBoxGivesTheTitleFollowsItsTextAndOtherBoxesChangeNothing) {
@@ -182,10 +182,10 @@ TEST_F(DiagramPage, AReopenedPageFindsItsTitleBoxAndNotesAndSkipsUnknownCodes) {
   topoTest::Diagrams::recordOf(store, c->pID()->no)->setAt("CLASS", Variant(make<pClassID>("ZZZZ")));
   Ref<trovTopoView> page = pageOf(store, topo->privID->no);
   ASSERT_TRUE(page);
-  ASSERT_EQ(page->content()->uBound(), 2);
-  EXPECT_TRUE(cast<trovBox>(page->content()->spList[0]));
-  EXPECT_TRUE(cast<trovBox>(page->content()->spList[1]));
-  Ref<qelNote> back = cast<qelNote>(page->content()->spList[2]);
+  ASSERT_EQ(page->content().objects()->uBound(), 2);
+  EXPECT_TRUE(cast<trovBox>(page->content().objects()->spList[0]));
+  EXPECT_TRUE(cast<trovBox>(page->content().objects()->spList[1]));
+  Ref<qelNote> back = cast<qelNote>(page->content().objects()->spList[2]);
   ASSERT_TRUE(back);
   EXPECT_DOUBLE_EQ(back->loc->x, note->loc->x);
   ASSERT_TRUE(page->currentTitleBox);

@@ -74,7 +74,7 @@ class WindowFrames : public topoTest::Drags {
   Integer drawAndCompare() {
     drawOn(shown, shownFinder, topo->ctx, false);
     passed = drawnLastFrame();
-    auto layered = cast<qelListLayered>(topo->content());
+    auto layered = cast<qelListLayered>(topo->content().objects());
     if (!layered) return -1;
     const std::vector<Ref<uiList>> layers = layered->privLayer;
     for (Ref<uiList>& l : layered->privLayer)
@@ -95,7 +95,7 @@ class WindowFrames : public topoTest::Drags {
   // The objects whose draw the last frame called.
   Integer drawnLastFrame() const {
     Integer n = 0;
-    if (auto layered = cast<qelListLayered>(topo->content()))
+    if (auto layered = cast<qelListLayered>(topo->content().objects()))
       for (const Ref<uiList>& l : layered->privLayer)
         if (l) n += l->childrenDrawn;
     return n;
@@ -188,7 +188,7 @@ TEST_F(WindowFrames, EachChangeShowsOnWindowAndFinderAsTheWholePageShowsThere) {
       EXPECT_GT(differingPixels(before, shown), 0) << "the change shows on the window";
     }
     // Far objects were passed over, so that the comparison shows something.
-    EXPECT_LT(passed, Integer(topo->content()->spList.size()));
+    EXPECT_LT(passed, Integer(topo->content().objects()->spList.size()));
   }
 }
 
@@ -252,7 +252,7 @@ class WindowFramesGrowth : public topoTest::Drags {
     f->initIDALL();
     topo->drawVisible(ev, g, f);
     Integer n = 0;
-    if (auto layered = cast<qelListLayered>(topo->content()))
+    if (auto layered = cast<qelListLayered>(topo->content().objects()))
       for (const Ref<uiList>& l : layered->privLayer)
         if (l) n += l->childrenDrawn;
     return n;

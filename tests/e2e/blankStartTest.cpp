@@ -96,12 +96,13 @@ Shown shownBy(Session& s) {
     for (Integer y = rows.y; y + 28 <= rows.bottom(); y += 28)
       seen.indexesListed += e2e::darkPixels(d, {rows.x, y, rows.w - 20, 28}) > 20;
   }
-  for (const auto& sp : doc->AllGroupView->content()->spList) {
+  for (const auto& sp : doc->AllGroupView->content().objects()->spList) {
     auto row = cast<trovViewObject>(sp);
     auto index = row ? cast<trovGroupView>(row->cocoonedView) : nullptr;
     if (!index) continue;
     ++seen.indexes;
-    for (const auto& page : index->content()->spList) seen.pages += cast<trovViewObject>(page) != nullptr;
+    for (const auto& page : index->content().objects()->spList)
+      seen.pages += cast<trovViewObject>(page) != nullptr;
   }
   return seen;
 }

@@ -63,8 +63,8 @@ TEST_P(DiagramStyles, ATextSizeOnManyBoxesIsOneStepThatUndoesEveryRun) {
   s.runUntilIdle();
   d.click(d.byTip(s.say("Select Objects", "Sélectionner des objets")));
   s.runUntilIdle();
-  ASSERT_EQ(page->content()->spList.size(), 1u);
-  Ref<trovBox> magma = cast<trovBox>(page->content()->spList[0]);
+  ASSERT_EQ(page->content().objects()->spList.size(), 1u);
+  Ref<trovBox> magma = cast<trovBox>(page->content().objects()->spList[0]);
   ASSERT_TRUE(magma);
   ASSERT_EQ(magma->myEditor->text(), "Magma");
 
@@ -92,7 +92,7 @@ TEST_P(DiagramStyles, ATextSizeOnManyBoxesIsOneStepThatUndoesEveryRun) {
   // Everything selected, the style panel shown, a size typed into its size field.
   d.chord("Cmd+A");
   s.runUntilIdle();
-  ASSERT_EQ(page->selection->spList.size(), boxes.size() + 1);
+  ASSERT_EQ(page->content().selection->spList.size(), boxes.size() + 1);
   d.chord("Cmd+/");
   s.runUntilIdle();
   Ref<trovStylePanel> panel = diagramStylesPanel(s);
@@ -136,7 +136,7 @@ TEST_P(DiagramStyles, ATextSizeOnManyBoxesIsOneStepThatUndoesEveryRun) {
   EXPECT_EQ(diagramStylesRuns(boxes[3]), before[3]);
   d.chord("Cmd+Z");
   s.runUntilIdle();
-  const auto& content = page->content()->spList;
+  const auto& content = page->content().objects()->spList;
   const bool magmaGone = std::find(content.begin(), content.end(), Ref<uiSprite>(magma)) == content.end();
   EXPECT_TRUE(magmaGone || magma->myEditor->text() != "Magma") << magma->myEditor->text();
 }

@@ -34,7 +34,7 @@ class Diagram : public ::testing::TestWithParam<Edition> {};
 template <class T>
 std::vector<Ref<T>> onPage(const Ref<trovTopoView>& page) {
   std::vector<Ref<T>> out;
-  for (const Ref<uiSprite>& sp : page->content()->spList)
+  for (const Ref<uiSprite>& sp : page->content().objects()->spList)
     if (auto o = cast<T>(sp)) out.push_back(o);
   return out;
 }

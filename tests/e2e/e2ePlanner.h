@@ -32,8 +32,8 @@ inline String startUpTitle(const appSession::Session& s) {
 // The planner's school works, in the order of its page's content.
 inline std::vector<Ref<trovSchoolwork>> worksOf(const Ref<trovAgendaDocument>& p) {
   std::vector<Ref<trovSchoolwork>> out;
-  for (Integer i = 0; p && i <= p->agendaView->content()->uBound(); ++i)
-    if (auto w = cast<trovSchoolwork>(p->agendaView->content()->getObj(i))) out.push_back(w);
+  for (Integer i = 0; p && i <= p->agendaView->content().objects()->uBound(); ++i)
+    if (auto w = cast<trovSchoolwork>(p->agendaView->content().objects()->getObj(i))) out.push_back(w);
   return out;
 }
 

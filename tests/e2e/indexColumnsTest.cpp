@@ -86,8 +86,8 @@ TEST_P(IndexColumns, ALongTitleAndALongDateStayInTheirColumnsOnScreenAndInPrint)
   s.runUntilIdle();
   auto index = cast<trovGroupView>(s.canvas()->theWorld);
   ASSERT_TRUE(index && index != doc->AllGroupView);
-  ASSERT_EQ(index->content()->spList.size(), 1u);
-  auto card = cast<trovViewObject>(index->content()->spList[0]);
+  ASSERT_EQ(index->content().objects()->spList.size(), 1u);
+  auto card = cast<trovViewObject>(index->content().objects()->spList[0]);
   ASSERT_TRUE(card && card->cocoonedView);
 
   // The card opened from its row, a long subject typed as its title, and back up to the index.

@@ -124,10 +124,10 @@ TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferTheScaleKinds) {
     EXPECT_EQ(button->number, number) << command;
   }
   // The buttons offered still make their pages.
-  const size_t before = index->content()->spList.size();
+  const size_t before = index->content().objects()->spList.size();
   d.click(d.byCommand("dIQA"));
   s.runUntilIdle();
-  ASSERT_EQ(index->content()->spList.size(), before + 1);
+  ASSERT_EQ(index->content().objects()->spList.size(), before + 1);
 
   // The add-page dialog from the zone bar's new-page button, on its blank pages.
   s.playDialog([&](uiDriver::Driver& dialog) {
@@ -150,7 +150,7 @@ TEST_P(PageKindsOffered, TheQuickButtonsAndTheAddPageDialogOfferTheScaleKinds) {
   d.click(d.byTip(s.say("New page", "Nouvelle page")));
   s.runUntilIdle();
   EXPECT_EQ(s.dialogsPlayed(), 1);
-  EXPECT_EQ(index->content()->spList.size(), before + 1);
+  EXPECT_EQ(index->content().objects()->spList.size(), before + 1);
 }
 
 // In a window 800 pixels wide the index's quick buttons all stand inside the page area, whole, and the
@@ -237,7 +237,7 @@ TEST_P(PageKindsOffered, ADocumentHoldingScalePagesOpensShowsThemAndKeepsTheirRe
   std::map<String, std::pair<Integer, std::vector<String>>> saved;
   {
     Ref<ddDepot> store = readStore(s.inHome(name + ".vyx"));
-    for (const auto& sprite : index->content()->spList) {
+    for (const auto& sprite : index->content().objects()->spList) {
       auto o = cast<trovViewObject>(sprite);
       const String kind = kindOf(o);
       if (!o || !o->cocoonedView || !isScaleOfKind(o->cocoonedView, kind) ||
@@ -275,7 +275,7 @@ TEST_P(PageKindsOffered, ADocumentHoldingScalePagesOpensShowsThemAndKeepsTheirRe
   for (const auto& [kind, record] : saved) {
     SCOPED_TRACE(kind);
     Ref<trovViewObject> row;
-    for (const auto& sprite : reopened->content()->spList)
+    for (const auto& sprite : reopened->content().objects()->spList)
       if (auto o = cast<trovViewObject>(sprite); o && o->insideID() == record.first) row = o;
     ASSERT_TRUE(row);
     EXPECT_TRUE(isScaleOfKind(row->cocoonedView, kind));

@@ -47,7 +47,7 @@ uiDriver::Box onCanvas(const Ref<qelView>& page, const Ref<bRect>& r) {
 
 // The card of the page's question ("Q") or of its first answer.
 uiDriver::Box cardOf(const Ref<qelView>& page, bool question) {
-  for (const Ref<uiSprite>& s : page->content()->spList)
+  for (const Ref<uiSprite>& s : page->content().objects()->spList)
     if (auto f = cast<qelField>(s); f && f->cardZone && (f->label() == "Q") == question)
       return onCanvas(page, f->cardZone);
   return {};
@@ -154,7 +154,7 @@ TEST_P(PageOpensWhole, QuestionPageShowsBothCardsOrItsLeftEdge) {
   EXPECT_LT(answer.x, freeArea(page).right());
 
   // The quiz asks this page's answer: it shows the page from its left edge too, the question card whole.
-  for (const Ref<uiSprite>& sp : page->content()->spList)
+  for (const Ref<uiSprite>& sp : page->content().objects()->spList)
     if (auto f = cast<qelFldText>(sp); f && f->label() != "Q") {
       const uiDriver::Box value = onCanvas(page, f->bounds);
       d.click(value.x + 40, value.centreY());
@@ -177,7 +177,7 @@ TEST_P(PageOpensWhole, QuestionPageShowsBothCardsOrItsLeftEdge) {
   s.look("whole-question-quiz-" + edition);
   ASSERT_TRUE(quiz->laQuestion && quiz->laQuestion->view == page);
   Ref<qelField> asked;
-  for (const Ref<uiSprite>& sp : page->content()->spList)
+  for (const Ref<uiSprite>& sp : page->content().objects()->spList)
     if (auto f = cast<qelField>(sp); f && f->label() == "Q") asked = f;
   ASSERT_TRUE(asked && asked->cardZone);
   const double z = quiz->ctx->z;

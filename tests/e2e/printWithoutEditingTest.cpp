@@ -204,7 +204,7 @@ TEST_P(PrintWithoutEditing, ADiagramBoxBeingTypedIsExportedAndPrintedAsOnceClose
   d.click(d.byKind<trovBox>());
   s.runUntilIdle();
   ASSERT_FALSE(editorInEdition(s));
-  ASSERT_EQ(page->selection->spList.size(), 1u);
+  ASSERT_EQ(page->content().selection->spList.size(), 1u);
   s.look("print-without-editing-box-closed");
   const Looks closed = looks.take("box-closed");
 

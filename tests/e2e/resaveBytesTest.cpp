@@ -33,7 +33,7 @@ Ref<trovDocument> studyOf(Session& s) {
 
 // The index of content pages a new document holds.
 Ref<qelView> firstIndex(const Ref<trovDocument>& doc) {
-  auto row = cast<trovViewObject>(doc->AllGroupView->content()->getObjBlindly(0));
+  auto row = cast<trovViewObject>(doc->AllGroupView->content().objects()->getObjBlindly(0));
   return row ? row->cocoonedView : nullptr;
 }
 

@@ -86,7 +86,7 @@ TEST_P(SavedState, Session) {
     s.driver().click(s.driver().byTip(s.say("Up to index", "Monter à l'index")));
     s.runUntilIdle();
     Ref<trovViewObject> row;
-    for (const auto& sprite : e2e::studyOf(s)->AllGroupView->content()->spList)
+    for (const auto& sprite : e2e::studyOf(s)->AllGroupView->content().objects()->spList)
       if (auto o = cast<trovViewObject>(sprite); o && o->cocoonedView == Ref<trovView>(added)) row = o;
     ASSERT_TRUE(row);
     s.driver().click(e2e::spriteOf(s.driver(), row->funkyCheck));

@@ -38,8 +38,8 @@ TEST_P(StudyPagesClicks, CheckCellCopyPasteRecentPagesAndBold) {
   s.runUntilIdle();
   auto sub = cast<trovGroupView>(s.canvas()->theWorld);
   ASSERT_TRUE(sub && sub != doc->AllGroupView);
-  ASSERT_EQ(sub->content()->spList.size(), 1u);
-  auto card = cast<trovViewObject>(sub->content()->spList[0]);
+  ASSERT_EQ(sub->content().objects()->spList.size(), 1u);
+  auto card = cast<trovViewObject>(sub->content().objects()->spList[0]);
 
   // The check cell: the tick marks the document changed, so a close asks to save it.
   doc->setChanged(false);
@@ -59,20 +59,20 @@ TEST_P(StudyPagesClicks, CheckCellCopyPasteRecentPagesAndBold) {
   s.runUntilIdle();
   d.click(spriteOf(d, inner));
   s.runUntilIdle();
-  ASSERT_GE(sub->selection->has(inner), 0);
+  ASSERT_GE(sub->content().selection->has(inner), 0);
   d.click(d.byTip(s.say("Copy", "Copier")));
   s.runUntilIdle();
-  const size_t topPages = doc->AllGroupView->content()->spList.size();
+  const size_t topPages = doc->AllGroupView->content().objects()->spList.size();
   d.click(d.byTip(s.say("Paste", "Coller")));
   s.runUntilIdle();
   EXPECT_EQ(s.canvas()->theWorld, Ref<uiLayer>(doc->AllGroupView));
-  EXPECT_EQ(doc->AllGroupView->content()->spList.size(), topPages + 1);
+  EXPECT_EQ(doc->AllGroupView->content().objects()->spList.size(), topPages + 1);
 
   // The sub-index opened from its row, the card from its own, a long title typed in the card's title and
   // back up to the sub-index: the new-page dialog lists the card under that title, cut before its row
   // ends.
   Ref<trovViewObject> subRow;
-  for (const auto& sprite : doc->AllGroupView->content()->spList)
+  for (const auto& sprite : doc->AllGroupView->content().objects()->spList)
     if (auto row = cast<trovViewObject>(sprite); row && cast<trovGroupView>(row->cocoonedView) == sub)
       subRow = row;
   ASSERT_TRUE(subRow);

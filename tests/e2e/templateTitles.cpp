@@ -151,10 +151,10 @@ TEST_P(TemplateTitles, APageAddedFromATemplateBearsTheTemplatesTitleOnThePageAnd
   std::vector<Ref<trovViewObject>> made;
   for (const String& name : templates) {
     SCOPED_TRACE(name);
-    const std::vector<Ref<uiSprite>> before = index->content()->spList;
+    const std::vector<Ref<uiSprite>> before = index->content().objects()->spList;
     ASSERT_TRUE(addFromTemplate(s, d, name));
     Ref<trovViewObject> added;
-    for (const auto& sprite : index->content()->spList)
+    for (const auto& sprite : index->content().objects()->spList)
       if (std::find(before.begin(), before.end(), sprite) == before.end())
         added = cast<trovViewObject>(sprite);
     ASSERT_TRUE(added && added->cocoonedView);
@@ -195,12 +195,12 @@ TEST_P(TemplateTitles, APageAddedFromATemplateBearsTheTemplatesTitleOnThePageAnd
   s.look("template-rows-" + e2e::editionName(GetParam()));
 
   // A blank card is still named by its kind and its number.
-  const std::vector<Ref<uiSprite>> rows = index->content()->spList;
+  const std::vector<Ref<uiSprite>> rows = index->content().objects()->spList;
   d.click(d.byCommand("dIRC"));
   s.runUntilIdle();
-  ASSERT_EQ(index->content()->spList.size(), rows.size() + 1);
+  ASSERT_EQ(index->content().objects()->spList.size(), rows.size() + 1);
   Ref<trovViewObject> blank;
-  for (const auto& sprite : index->content()->spList)
+  for (const auto& sprite : index->content().objects()->spList)
     if (std::find(rows.begin(), rows.end(), sprite) == rows.end()) blank = cast<trovViewObject>(sprite);
   ASSERT_TRUE(blank);
   EXPECT_EQ(blank->rowTitle().rfind(kindLabels[0] + " 0", 0), 0u) << blank->rowTitle();

@@ -212,8 +212,8 @@ class LinksInADocument : public StudyDocuments {
   void SetUp() override {
     StudyDocuments::SetUp();
     d = newDocument();
-    sub =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+    sub = cast<trovGroupView>(
+        cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
     card = page("dIRC");
     other = page("dIRC");
     ev = eventOf(d);

@@ -50,8 +50,8 @@ class MakingLinks : public StudyDocuments {
   void SetUp() override {
     StudyDocuments::SetUp();
     d = newDocument();
-    auto sub =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+    auto sub = cast<trovGroupView>(
+        cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
     auto o = trovViewObject::create(make<pClassID>("dIRC"), sub->groupClassID);
     o->prepareCreation(d->nextNumber("dIRC"));
     sub->contentObjectInsert(o, -1);

@@ -39,7 +39,7 @@ class LinkTracking : public StudyDocuments {
     StudyDocuments::SetUp();
     d = newDocument();
     top = d->AllGroupView;
-    sub = cast<trovGroupView>(cast<trovViewObject>(top->content()->getObjBlindly(0))->cocoonedView);
+    sub = cast<trovGroupView>(cast<trovViewObject>(top->content().objects()->getObjBlindly(0))->cocoonedView);
     ev = eventOf(d);
   }
   Ref<trovViewObject> page(const Ref<trovGroupView>& index, const String& kind = "dIRC") {
@@ -61,7 +61,7 @@ class LinkTracking : public StudyDocuments {
   static std::vector<String> destinations(const Ref<trovViewObject>& o) {
     std::vector<String> out;
     if (!o || !o->cocoonedView) return out;
-    for (const Ref<uiSprite>& s : o->cocoonedView->content()->spList)
+    for (const Ref<uiSprite>& s : o->cocoonedView->content().objects()->spList)
       if (auto note = cast<qelNote>(s))
         for (const Ref<paragObj>& p : note->myEditor->src->chops)
           for (const Ref<textString>& r : p->tString)
@@ -69,7 +69,7 @@ class LinkTracking : public StudyDocuments {
     return out;
   }
   static Ref<trovViewObject> row(const Ref<trovGroupView>& index, Integer i) {
-    return cast<trovViewObject>(index->content()->getObjBlindly(i));
+    return cast<trovViewObject>(index->content().objects()->getObjBlindly(i));
   }
   void show(const Ref<qelView>& v) { d->viewActivate(v->pID(), nullptr, nullptr, nullptr); }
   static String id(const Ref<trovViewObject>& o) { return Str(o->cocoonedView->pID()); }
@@ -81,7 +81,7 @@ class LinkTracking : public StudyDocuments {
   static std::vector<Ref<trovViewObject>> rowsBut(const Ref<trovGroupView>& index,
                                                   const std::vector<Ref<trovViewObject>>& known) {
     std::vector<Ref<trovViewObject>> out;
-    for (Integer i = 0; i <= index->content()->uBound(); ++i)
+    for (Integer i = 0; i <= index->content().objects()->uBound(); ++i)
       if (auto o = row(index, i); std::find(known.begin(), known.end(), o) == known.end()) out.push_back(o);
     return out;
   }

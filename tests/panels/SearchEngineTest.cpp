@@ -21,6 +21,7 @@
 #include "study/records/qelField.h"
 #include "study/records/qelFldChoice.h"
 #include "study/records/qelFldText.h"
+#include "support/pageBuilt.h"
 #include "text/textPresenter.h"
 
 namespace {
@@ -203,8 +204,8 @@ TEST_F(SearchEngineJump, ShowsThePageSelectsTheObjectAndTheCharacters) {
   engine->focusOn(ev(), 1);
   EXPECT_EQ(d->currentView, Ref<qelView>(page));
   std::vector<Ref<trovBox>> boxes = boxesOf(page);
-  ASSERT_EQ(page->selection->uBound(), 0);
-  EXPECT_EQ(page->selection->get(0), Ref<uiSprite>(boxes[1]));
+  ASSERT_EQ(page->content().selection->uBound(), 0);
+  EXPECT_EQ(page->content().selection->get(0), Ref<uiSprite>(boxes[1]));
   Ref<uiTextEditor> editor = engine->foundItems[1]->editor;
   EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(editor));
   EXPECT_EQ(editor->chBegin->ch, 24);
@@ -227,7 +228,7 @@ TEST_F(SearchEngineJump, RefusesAnIndexOutsideTheHits) {
 
 TEST_F(SearchEngineJump, ADeletedPageBeepsAndTheCurrentPageStays) {
   d->viewActivate(d->AllGroupView->pID(), nullptr, nullptr, nullptr);
-  d->AllGroupView->content()->spList.clear();
+  d->AllGroupView->content().objects()->spList.clear();
   engine->focusOn(ev(), 0);
   EXPECT_EQ(Beep::count(), 1);
   EXPECT_EQ(d->currentView, Ref<qelView>(d->AllGroupView));
@@ -235,11 +236,11 @@ TEST_F(SearchEngineJump, ADeletedPageBeepsAndTheCurrentPageStays) {
 
 TEST_F(SearchEngineJump, ADeletedObjectBeepsOnceItsPageIsShown) {
   std::vector<Ref<trovBox>> boxes = boxesOf(page);
-  page->content()->remove(boxes[0]);
+  page->content().objects()->remove(boxes[0]);
   engine->focusOn(ev(), 0);
   EXPECT_EQ(Beep::count(), 1);
   EXPECT_EQ(d->currentView, Ref<qelView>(page));
-  EXPECT_EQ(page->selection->uBound(), -1);
+  EXPECT_EQ(page->content().selection->uBound(), -1);
 }
 
 TEST_F(SearchEngineJump, AShortenedTextIsSelectedWithinItsLength) {
@@ -272,7 +273,7 @@ TEST_F(SearchEngineWalk, WorkPageHitsCarryTheirRecordPageAndShowItOnTheJump) {
   // The project name has no owner: nothing is selected and the first record is shown.
   engine->focusOn(ev(), 0);
   EXPECT_EQ(work->currentPage(), 0);
-  EXPECT_EQ(work->selection->uBound(), -1);
+  EXPECT_EQ(work->content().selection->uBound(), -1);
   EXPECT_EQ(Beep::count(), 0);
 }
 
@@ -294,7 +295,7 @@ TEST_F(SearchEngineWalk, HostileInputNeitherCrashesNorHangs) {
   EXPECT_EQ(engine->foundItems[0]->sBefore, "text ");
   // A page that left the document is still searched; the jump to it is refused.
   std::vector<Ref<qelView>> pages = allPages();
-  a->content()->spList.clear();
+  a->content().objects()->spList.clear();
   engine->search(ev(), "needle", pages, nullptr, nullptr, 0);
   ASSERT_EQ(engine->foundItems.size(), 1u);
   engine->focusOn(ev(), 0);
@@ -364,7 +365,7 @@ TEST_F(SearchStoredPages, PagesNeverBuiltGiveTheHitsTheirBuiltObjectsGiveAndStay
   const Integer neverBuilt = pending(storedPages);
   // Twelve content pages, each read from its records.
   ASSERT_EQ(neverBuilt, 12);
-  for (const Ref<qelView>& page : builtPages) page->content();
+  for (const Ref<qelView>& page : builtPages) page->content().objects();
   ASSERT_EQ(pending(builtPages), 0);
 
   // A word, letters and digits of the scale's date and number parts, a text across a paragraph end, a
@@ -404,17 +405,17 @@ TEST_F(SearchStoredPages, AHitOfAPageNeverBuiltBuildsThatPageAloneAndSelectsItsC
   for (auto [shown, i] : lastOfPage) {
     const Ref<textPointer> hit = engine->foundItems[i];
     const Ref<qelView> page = hit->view;
-    if (!page->contentPending()) continue;
+    if (!neverBuilt(*page)) continue;
     const String kind = kindOf(hit);
     SCOPED_TRACE(kind + " " + hit->sWhat + hit->sAfter);
     std::vector<Ref<qelView>> unbuiltBefore;
     for (const Ref<qelView>& p : pages)
-      if (p->contentPending() && p != page) unbuiltBefore.push_back(p);
+      if (neverBuilt(*p) && p != page) unbuiltBefore.push_back(p);
     engine->focusOn(eventOf(doc), Integer(i));
     EXPECT_EQ(Beep::count(), 0);
     EXPECT_EQ(doc->currentView, page);
-    EXPECT_FALSE(page->contentPending());
-    for (const Ref<qelView>& other : unbuiltBefore) EXPECT_TRUE(other->contentPending());
+    EXPECT_FALSE(neverBuilt(*page));
+    for (const Ref<qelView>& other : unbuiltBefore) EXPECT_TRUE(neverBuilt(*other));
     ASSERT_TRUE(hit->editor);
     EXPECT_EQ(kindOf(hit), kind);
     pageKindsReached.insert(typeid(*page).name());
@@ -423,8 +424,8 @@ TEST_F(SearchStoredPages, AHitOfAPageNeverBuiltBuildsThatPageAloneAndSelectsItsC
     EXPECT_EQ(Mid(whole, hit->editor->chBegin->ch, hit->editor->chEnd->ch - hit->editor->chBegin->ch),
               hit->sWhat);
     if (cast<qelObject>(hit->resp)) {
-      ASSERT_EQ(page->selection->uBound(), 0);
-      EXPECT_EQ(page->selection->get(0), hit->resp);
+      ASSERT_EQ(page->content().selection->uBound(), 0);
+      EXPECT_EQ(page->content().selection->get(0), hit->resp);
     }
   }
   // Cards, question cards, diagrams and at least one scale page were reached through their records.
@@ -440,7 +441,7 @@ TEST_F(SearchStoredPages, APageWhoseRecordsTheSearchCannotReadIsBuiltAndSearched
   box->prepareNew("kiwi box", globPlix::styLabel, "x", globPlix::styOthers, 20, false);
   box->dontShowLabel = false;
   withBox->newIDforObject(box);
-  withBox->content()->add(box);
+  withBox->content().objects()->add(box);
   newCard(a, {"plain kiwi"});
   Ref<trovDocument> doc = openDocument(saveAs(d, "choice.vyx"));
   ASSERT_TRUE(doc);

@@ -56,7 +56,7 @@ class StylePanelLook : public studyDocumentTest::StudyDocuments {
   // A new page of the kind in the first index, shown in the window.
   template <class V>
   Ref<V> shownPage(const String& kind) {
-    auto first = cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0));
+    auto first = cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0));
     Ref<trovGroupView> index = first ? cast<trovGroupView>(first->cocoonedView) : nullptr;
     if (!index) return nullptr;
     auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
@@ -120,8 +120,8 @@ TEST_F(StylePanelLook, BesideADiagramAndBesideACard) {
   link->footAttach(1, to);
   link->recalcIntern(true);
   diagram->contentObjectInsert(link, -1);
-  diagram->selection->add(from);
-  diagram->selection->add(link);
+  diagram->content().selection->add(from);
+  diagram->content().selection->add(link);
   Ref<trovStylePanel> panel = opened();
   ASSERT_TRUE(panel);
   shoot("style-panel-diagram.png");
@@ -135,9 +135,9 @@ TEST_F(StylePanelLook, BesideADiagramAndBesideACard) {
 
   Ref<trovRecordView> card = shownPage<trovRecordView>("dIRC");
   ASSERT_TRUE(card);
-  for (const Ref<uiSprite>& s : card->content()->spList)
+  for (const Ref<uiSprite>& s : card->content().objects()->spList)
     if (Ref<qelField> f = cast<qelField>(s)) {
-      card->selection->add(f);
+      card->content().selection->add(f);
       break;
     }
   shoot("style-panel-card.png");

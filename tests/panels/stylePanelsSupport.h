@@ -86,8 +86,8 @@ class StylePanels : public cardPagesTest::CardPages {
   }
   // The selection in that order, then the panel refreshed.
   void select(const Ref<qelView>& page, std::initializer_list<Ref<qelObject>> objects) {
-    page->selection->removeAll();
-    for (const Ref<qelObject>& o : objects) page->selection->add(o);
+    page->content().selection->removeAll();
+    for (const Ref<qelObject>& o : objects) page->content().selection->add(o);
     refresh();
   }
   Integer steps() const { return doc->undoMem->undoQuantity(); }

@@ -123,21 +123,21 @@ TEST_F(RecordSub, TheMoveButtonsMoveEverySelectedFieldOnePlace) {
   Ref<qelField> a = fieldsOf(card).at(0), b = fieldsOf(card).at(1);
   card->selectClear(ev);
   Ref<qelFldText> c = card->addCreateNewField();
-  card->content()->add(c);
-  const std::vector<Ref<uiSprite>> start = card->content()->spList;
+  card->content().objects()->add(c);
+  const std::vector<Ref<uiSprite>> start = card->content().objects()->spList;
   ASSERT_EQ(start, (std::vector<Ref<uiSprite>>{a, b, c}));
   select(card, {b, c});
   record->action(ev, record->btnMoveUp, Variant());
-  EXPECT_EQ(card->content()->spList, (std::vector<Ref<uiSprite>>{b, c, a}));
+  EXPECT_EQ(card->content().objects()->spList, (std::vector<Ref<uiSprite>>{b, c, a}));
   EXPECT_EQ(lastStep(), "Move 2 Object(s)");
   record->action(ev, record->btnMoveDn, Variant());
-  EXPECT_EQ(card->content()->spList, start);
+  EXPECT_EQ(card->content().objects()->spList, start);
   // With no field selected nothing moves and no step is recorded.
   select(card, {});
   const Integer before = steps();
   record->action(ev, record->btnMoveDn, Variant());
   EXPECT_EQ(steps(), before);
-  EXPECT_EQ(card->content()->spList, start);
+  EXPECT_EQ(card->content().objects()->spList, start);
 }
 
 }  // namespace

@@ -184,15 +184,15 @@ TEST_F(SearchPanelTest, ActiveEditorModeSearchesTheFocusedTextOrTheSelectionInIt
   EXPECT_EQ(shown(engine()), std::vector<String>{"[rose] two"});
 
   page->selectClear(ev());
-  page->selection->add(boxes[2]);
-  page->selection->add(boxes[0]);
+  page->content().selection->add(boxes[2]);
+  page->content().selection->add(boxes[0]);
   canvas()->activateEditor(ev(), panel->searchFld, true);
   go();
   EXPECT_EQ(shown(engine()), (std::vector<String>{"[rose] three", "[rose] one"}));
 
   // No editor and nothing selected: refused.
   canvas()->activateEditor(ev(), nullptr, false);
-  page->selection->removeAll();
+  page->content().selection->removeAll();
   const int before = Beep::count();
   go();
   EXPECT_EQ(Beep::count(), before + 1);
@@ -390,8 +390,8 @@ TEST_F(SearchPanelTest, ALookAtTheRowsAndThePageTheThirdRowShows) {
   drv->redraw();
   testSupport::saveLook(canvas()->bufferView, "search_third_row_shown.png");
   EXPECT_EQ(d->currentView, Ref<qelView>(diagram));
-  ASSERT_EQ(diagram->selection->uBound(), 0);
-  EXPECT_EQ(diagram->selection->get(0), Ref<uiSprite>(boxes[0]));
+  ASSERT_EQ(diagram->content().selection->uBound(), 0);
+  EXPECT_EQ(diagram->content().selection->get(0), Ref<uiSprite>(boxes[0]));
   Ref<uiTextEditor> editor = engine()->foundItems[2]->editor;
   EXPECT_EQ(canvas()->theEditor, Ref<focusABLE>(editor));
   EXPECT_EQ(editor->chBegin->ch, 1);

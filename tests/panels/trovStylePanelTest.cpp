@@ -121,8 +121,8 @@ TEST_F(StyleSide, AnEditorOnThePageWinsOverTheSelectionAndTheLastSelectedOverThe
   // The first box's text is being edited while the second is selected: the paint shows the edited box.
   first->paintInfo->fillColor = make<bColor>(Color(0x00FF00));
   second->paintInfo->fillColor = make<bColor>(Color(0x0000FF));
-  page->selection->removeAll();
-  page->selection->add(second);
+  page->content().selection->removeAll();
+  page->content().selection->add(second);
   canvas->activateEditor(ev, first->hasEditor(), false);
   refresh();
   EXPECT_EQ(panel->workingObject, Ref<qelObject>(first));
@@ -207,8 +207,8 @@ TEST_F(StyleSide, HostileStylesRefreshAndApplyWithoutHarm) {
   Ref<stylePanelsTest::linkStandIn> bare = link(page);
   bare->paintInfo = nullptr;
   for (const auto& order : {std::vector<Ref<qelObject>>{bare, odd}, std::vector<Ref<qelObject>>{odd, bare}}) {
-    page->selection->removeAll();
-    for (const auto& o : order) page->selection->add(o);
+    page->content().selection->removeAll();
+    for (const auto& o : order) page->content().selection->add(o);
     refresh();
     panel->paintPanel->action(ev, panel->paintPanel->btnNoFill, Variant());
     panel->imagePanel->fieldScale->changeSrcData("50");
@@ -290,7 +290,7 @@ TEST_F(StyleTab, TheTabOpensThisPanelAndTheMarkShowsOnlyWhileItIsOpen) {
   Ref<btnPanelStyles> button = cast<trovInterface>(d->chrome())->btnOfStylePanel;
   ASSERT_TRUE(button);
   ASSERT_TRUE(isA<trovStylePanel>(button->stylesPanel));
-  page->selection->add(flagged);
+  page->content().selection->add(flagged);
   EXPECT_TRUE(mark().empty());
   // Every press reads the platform's fonts again into the text sub-panel's menu.
   FontList::setTestFonts({"Alpha", "Beta"});
@@ -325,13 +325,15 @@ TEST_F(StyleTab, TheTabOpensThisPanelAndTheMarkShowsOnlyWhileItIsOpen) {
   };
   auto note = qelNote::create(page);
   note->dontQuestion = true;
-  page->content()->add(note);
+  page->content().objects()->add(note);
   Ref<optionalPanel> otherPanel = make<optionalPanel>(0, 0, 10, 10);
   Ref<uiLayer> chrome = canvas->theInterface;
   const Case cases[] = {
-      {"two selected", [&] { page->selection->add(other); }, [&] { page->selection->remove(other); }},
-      {"a flagged note", [&] { page->selection->removeAll(), page->selection->add(note); },
-       [&] { page->selection->removeAll(), page->selection->add(flagged); }},
+      {"two selected", [&] { page->content().selection->add(other); },
+       [&] { page->content().selection->remove(other); }},
+      {"a flagged note",
+       [&] { page->content().selection->removeAll(), page->content().selection->add(note); },
+       [&] { page->content().selection->removeAll(), page->content().selection->add(flagged); }},
       {"another panel in the slot", [&] { slot()->panelDisplayed = otherPanel; },
        [&] { slot()->panelDisplayed = button->stylesPanel; }},
       {"the quiz page in front",

@@ -168,8 +168,8 @@ TEST_F(TopoSub, ThePageTitleTakesOneSelectedBoxAndRefusesAnythingElse) {
   Ref<linkStandIn> l = link(page);
   for (const auto& chosen :
        {std::vector<Ref<qelObject>>{a, b}, std::vector<Ref<qelObject>>{l}, std::vector<Ref<qelObject>>{}}) {
-    page->selection->removeAll();
-    for (const auto& o : chosen) page->selection->add(o);
+    page->content().selection->removeAll();
+    for (const auto& o : chosen) page->content().selection->add(o);
     refresh();
     EXPECT_TRUE(topo->btnMakeTitle->inactif);
     Beep::resetCount();

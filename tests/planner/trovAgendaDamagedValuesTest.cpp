@@ -22,8 +22,8 @@ Ref<FolderItem> keptPlanner(const String& name) {
 
 std::vector<Ref<trovSchoolwork>> worksOf(const Ref<trovAgendaDocument>& d) {
   std::vector<Ref<trovSchoolwork>> out;
-  for (Integer i = 0; i <= d->agendaView->content()->uBound(); ++i)
-    if (auto w = cast<trovSchoolwork>(d->agendaView->content()->getObj(i))) out.push_back(w);
+  for (Integer i = 0; i <= d->agendaView->content().objects()->uBound(); ++i)
+    if (auto w = cast<trovSchoolwork>(d->agendaView->content().objects()->getObj(i))) out.push_back(w);
   return out;
 }
 

@@ -369,8 +369,8 @@ TEST_F(PlannerRedraw, TheMarksShownAreThoseOfEveryWorkAfterEachChange) {
     const Integer today = v->dayCursor->todayIndex;
     // Every work of the page asked, in its order.
     std::vector<std::pair<Integer, std::vector<Integer>>> byDay;
-    for (Integer i = 0; i <= v->content()->uBound(); ++i) {
-      auto w = cast<trovSchoolwork>(v->content()->getObj(i));
+    for (Integer i = 0; i <= v->content().objects()->uBound(); ++i) {
+      auto w = cast<trovSchoolwork>(v->content().objects()->getObj(i));
       if (!w) continue;
       const Integer code = globAgenda::getSchwkColorCode(w, today, w->dateEndIndex);
       auto at =
@@ -432,11 +432,11 @@ TEST_F(PlannerRedraw, AFrameAsksOnlyTheWorksDueOnTheDaysItShows) {
   askedByFrames();
   const Integer shown = askedByFrames().back();
   ASSERT_GT(shown, 0);
-  const Integer before = Integer(v->content()->uBound()) + 1;
+  const Integer before = Integer(v->content().objects()->uBound()) + 1;
   for (const Integer count : {100, 400}) {
     SCOPED_TRACE(count);
     addFarWorks(count);
-    const Integer all = Integer(v->content()->uBound()) + 1;
+    const Integer all = Integer(v->content().objects()->uBound()) + 1;
     const std::vector<Integer> frames = askedByFrames();
     EXPECT_LE(frames[0], all + shown) << "the new works listed once";
     EXPECT_GE(frames[0], all - before);
@@ -465,8 +465,8 @@ TEST_F(PlannerRedraw, ThePagesExtentIsTheViewCoresOfItsWorks) {
        }},
       {"every work deleted",
        [&] {
-         for (const Ref<trovSchoolwork>& w : works) v->content()->remove(w);
-         while (v->content()->uBound() >= 0) v->content()->removeBlindly(0);
+         for (const Ref<trovSchoolwork>& w : works) v->content().objects()->remove(w);
+         while (v->content().objects()->uBound() >= 0) v->content().objects()->removeBlindly(0);
        }},
   };
   for (const Change& c : changes) {

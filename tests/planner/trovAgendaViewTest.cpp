@@ -151,7 +151,7 @@ TEST_F(PlannerPageTest, WorksDueOnOneDayAreGatheredForTheirMarks) {
   std::vector<Ref<qelObject>> works;
   for (size_t i = 0; i < due.size(); ++i) {
     works.push_back(make<qelObject>());
-    v->content()->addBlindly(works.back());
+    v->content().objects()->addBlindly(works.back());
   }
   plannerAnswers::Given status{v, {.workStatus = [&](const Ref<qelObject>& obj, Integer, Integer& dueDay) {
                                  const size_t at =
@@ -184,7 +184,7 @@ TEST_F(PlannerPageTest, TheDueDateMarksAreMadeAgainOnlyWhenWhatTheyShowChanged) 
   std::vector<Ref<qelObject>> works;
   for (size_t i = 0; i < due.size(); ++i) {
     works.push_back(make<qelObject>());
-    v->content()->addBlindly(works.back());
+    v->content().objects()->addBlindly(works.back());
   }
   plannerAnswers::Given status{
       v, {.workStatus = [&](const Ref<qelObject>& obj, Integer today, Integer& dueDay) {

@@ -105,8 +105,8 @@ class PlannerWorks : public PlannerDocuments {
   }
   std::vector<Ref<trovSchoolwork>> works() const {
     std::vector<Ref<trovSchoolwork>> out;
-    for (Integer i = 0; i <= v->content()->uBound(); ++i)
-      if (auto w = cast<trovSchoolwork>(v->content()->getObj(i))) out.push_back(w);
+    for (Integer i = 0; i <= v->content().objects()->uBound(); ++i)
+      if (auto w = cast<trovSchoolwork>(v->content().objects()->getObj(i))) out.push_back(w);
     return out;
   }
   // A work over the given days, made as the page makes one, without a dialog.
@@ -132,7 +132,7 @@ Ref<trovSchoolwork> worksTestBox(const Ref<trovAgendaView>& v, double x, double 
   w->yTOP = yTop;
   w->currentWidth = width;
   w->hMAX = 84;
-  v->content()->addBlindly(w);
+  v->content().objects()->addBlindly(w);
   return w;
 }
 
@@ -148,12 +148,12 @@ TEST_F(PlannerWorks, ANewWorkStacksBelowTheWorksItOverlapsInOnePassByHeight) {
   EXPECT_DOUBLE_EQ(v->nextAvailableYpos(fresh), 92 + 84 + 8 + 8);
 
   // A work ending 12 units before the new one's widened start touches it and counts; 13 is free.
-  v->content()->remove(first);
+  v->content().objects()->remove(first);
   auto touching = worksTestBox(v, 0, 100, 92, 188);  // ends at 188, the new box starts at 188
   EXPECT_DOUBLE_EQ(v->nextAvailableYpos(fresh), 192);
   touching->currentWidth = 187;
   EXPECT_DOUBLE_EQ(v->nextAvailableYpos(fresh), 100);
-  v->content()->remove(touching);
+  v->content().objects()->remove(touching);
 
   // Each work is tested once in ascending height: after moving below a short work, a tall one above
   // it is not tested again. Here: a short one at the top, a tall one (hMAX 300) placed lower in content
@@ -225,8 +225,8 @@ TEST_F(PlannerWorks, TheNewWorkCommandProposesAWeekFromTodayWithinThePlannersLim
   EXPECT_EQ(day(w->dateEnd), "2008/10/22");
   // The dates the work keeps carry no limits any more.
   EXPECT_TRUE(worksTestAccepts(w->dateBegin, make<bDate>(1, 1, 2000)));
-  ASSERT_EQ(v->selection->uBound(), 0);
-  EXPECT_EQ(v->selection->getObj(0), Ref<qelObject>(w));
+  ASSERT_EQ(v->content().selection->uBound(), 0);
+  EXPECT_EQ(v->content().selection->getObj(0), Ref<qelObject>(w));
   EXPECT_TRUE(d->changed());
   // Its first day is the fourth visible column.
   EXPECT_EQ(v->dayCursor->viewPortFirstIndex, w->dateBeginIndex - 3);
@@ -321,7 +321,7 @@ TEST_F(PlannerWorks, ChangingAWorksDatesAsksForTheLastSelectedWorkAndIsUndone) {
   auto n = note();
   v->selectAdd(w);
   v->selectAdd(n);
-  ASSERT_EQ(v->selection->uBound(), 1) << "a note joins a selected work";
+  ASSERT_EQ(v->content().selection->uBound(), 1) << "a note joins a selected work";
   asked.clear();
 
   // Cancelled: nothing recorded.
@@ -331,8 +331,8 @@ TEST_F(PlannerWorks, ChangingAWorksDatesAsksForTheLastSelectedWorkAndIsUndone) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(asked[0].beginBeforeLimitRefused);
   EXPECT_EQ(undos::doUndoGetText(ev), before);
-  ASSERT_EQ(v->selection->uBound(), 0);
-  EXPECT_EQ(v->selection->getObj(0), Ref<qelObject>(w)) << "the work is selected alone";
+  ASSERT_EQ(v->content().selection->uBound(), 0);
+  EXPECT_EQ(v->content().selection->getObj(0), Ref<qelObject>(w)) << "the work is selected alone";
 
   cancel = false;
   answerBegin = make<bDate>(6, 10, 2008);
@@ -362,9 +362,9 @@ TEST_F(PlannerWorks, AWorkIsSelectedAloneAndNeverReachesTheClipboard) {
   auto w = place(make<bDate>(1, 10, 2008), make<bDate>(8, 10, 2008));
   v->selectAdd(n);
   v->selectAdd(w);
-  ASSERT_EQ(v->selection->uBound(), 0) << "selecting a work drops the rest";
+  ASSERT_EQ(v->content().selection->uBound(), 0) << "selecting a work drops the rest";
   v->selectAdd(n);
-  ASSERT_EQ(v->selection->uBound(), 1);
+  ASSERT_EQ(v->content().selection->uBound(), 1);
 
   auto clip = make<bClipboard>();
   clip->clean();
@@ -374,11 +374,11 @@ TEST_F(PlannerWorks, AWorkIsSelectedAloneAndNeverReachesTheClipboard) {
   EXPECT_FALSE(v->clipDuplicate(ev));
   EXPECT_EQ(Beep::count(), 3);
   EXPECT_FALSE(clip->isSomethingAvailable());
-  EXPECT_EQ(v->content()->uBound(), 1) << "the note stays";
+  EXPECT_EQ(v->content().objects()->uBound(), 1) << "the note stays";
 
   v->selectAll(ev);
   EXPECT_EQ(Beep::count(), 4);
-  EXPECT_EQ(v->selection->uBound(), 1);
+  EXPECT_EQ(v->content().selection->uBound(), 1);
 
   // A note alone goes to the clipboard as on any page; Clear deletes a work with undo.
   v->selectClear(ev);

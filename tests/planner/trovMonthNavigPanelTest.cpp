@@ -134,8 +134,8 @@ TEST_F(PlannerDocuments, TheMonthPanelKeptBetweenFramesShowsWhatItDrawsAnew) {
     v->placeNewProject(ev, make<bDate>(1 + 2 * i, 9, 2008), make<bDate>(6 + 2 * i, 9, 2008), nullptr,
                        "Essay " + Str(i) + "|A|a;b;c|0", i % 10);
   Ref<trovSchoolwork> work;
-  for (Integer i = 0; i <= v->content()->uBound() && !work; ++i)
-    work = cast<trovSchoolwork>(v->content()->getObj(i));
+  for (Integer i = 0; i <= v->content().objects()->uBound() && !work; ++i)
+    work = cast<trovSchoolwork>(v->content().objects()->getObj(i));
   ASSERT_TRUE(work);
   Ref<uiCanvas> canvas = d->theCanvas();
   Ref<uiViewPort> port = v->theNavigCalendar->listOfMonth;

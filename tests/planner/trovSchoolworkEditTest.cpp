@@ -396,8 +396,8 @@ TEST_F(SchoolworkOnThePage, AHostilePlannerFileOpensAndDraws) {
   ASSERT_TRUE(again->theWindow());
   Ref<trovAgendaView> v = again->agendaView;
   std::vector<Ref<trovSchoolwork>> works;
-  for (Integer i = 0; i <= v->content()->uBound(); ++i)
-    if (auto w = cast<trovSchoolwork>(v->content()->getObj(i))) works.push_back(w);
+  for (Integer i = 0; i <= v->content().objects()->uBound(); ++i)
+    if (auto w = cast<trovSchoolwork>(v->content().objects()->getObj(i))) works.push_back(w);
   ASSERT_EQ(works.size(), 3u);
   again->theCanvas()->drawRemote();
   again->theCanvas()->deliverPaint();

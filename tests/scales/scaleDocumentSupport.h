@@ -19,8 +19,8 @@ class ScaleDocument : public studyDocumentTest::StudyDocuments {
   void SetUp() override {
     StudyDocuments::SetUp();
     d = newDocument();
-    index =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+    index = cast<trovGroupView>(
+        cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
   }
   // A new page of the kind at the end of the index, laid out.
   Ref<trovScaleView> addPage(const char* kind) {

@@ -45,8 +45,8 @@ class scaleAnsweringDialog : public Object, public globTROV::newPageDialogABLE {
 // A new page of the kind, shown in the document's window.
 inline Ref<trovScaleView> newScalePage(const Ref<uiEvent>& ev, const Ref<trovDocument>& d,
                                        const Ref<scaleAnsweringDialog>& dialog, const char* kind) {
-  Ref<trovGroupView> index =
-      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+  Ref<trovGroupView> index = cast<trovGroupView>(
+      cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
   d->viewActivate(index->pID(), nullptr, nullptr, nullptr);
   dialog->answers = {Variant(kind)};
   cast<trovInterface>(d->chrome())->grpViewNav[2]->action(ev, nullptr, Variant());

@@ -634,7 +634,7 @@ TEST_F(ScalePagesOnCanvas, APageSavedReopenedShownAndSavedAgainKeepsEveryRecordA
     closeEditing();
     // A property no object binds, on each object, and an entry of a class the page does not know.
     Ref<ddDepot> store = page->privID->dd.lock();
-    for (const Ref<uiSprite>& s : page->content()->spList)
+    for (const Ref<uiSprite>& s : page->content().objects()->spList)
       if (auto o = cast<qelObject>(s); o && o->stuff)
         o->stuff->setAt("QQPROP", Variant(Ref<Object>(make<pPlainString>("kept " + o->myKind()->k4))));
     auto strange = make<ddStuff>();
@@ -642,12 +642,12 @@ TEST_F(ScalePagesOnCanvas, APageSavedReopenedShownAndSavedAgainKeepsEveryRecordA
     strange->setGather(strangeID);
     strange->setAt("CLASS", Variant(Ref<Object>(make<pClassID>("QQQQ"))));
     strange->setAt("WHATEVER", Variant(Ref<Object>(make<pPlainString>("kept"))));
-    page->contentID->append(strangeID->no);
-    page->prepareSerialize(page->contentID);
+    page->content().contentID->append(strangeID->no);
+    page->prepareSerialize(page->content().contentID);
     pupil->redraw();
     const Integer pageNo = page->pID();
     std::vector<Integer> numbers{pageNo, strangeID->no};
-    for (const Ref<uiSprite>& s : page->content()->spList)
+    for (const Ref<uiSprite>& s : page->content().objects()->spList)
       if (auto o = cast<qelObject>(s); o && o->pID()) numbers.push_back(o->pID()->no);
     ASSERT_GE(numbers.size(), page->items().size() + 3);
     Ref<FolderItem> file = saveAs(d, String(kind) + ".vyx");
@@ -806,7 +806,7 @@ TEST_F(ScalePagesOnCanvas, AFurtherLineAFileHoldsIsKeptAndSavedButNeitherDrawnNo
     Beep::resetCount();
     pupil->key("Delete");
     EXPECT_EQ(Beep::count(), 1);
-    EXPECT_GE(page->content()->has(second), 0);
+    EXPECT_GE(page->content().objects()->has(second), 0);
     EXPECT_EQ(page->line(), first);
 
     // Saved and reopened, the page uses its first line and keeps the second, record for record.

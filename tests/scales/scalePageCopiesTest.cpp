@@ -66,15 +66,15 @@ Shown shownOf(const Ref<trovScaleView>& page) {
 class ScalePageCopies : public scaleTest::ScaleDocument {
  protected:
   Ref<trovViewObject> rowOf(const Ref<qelView>& page) {
-    for (const auto& s : index->content()->spList)
+    for (const auto& s : index->content().objects()->spList)
       if (auto o = cast<trovViewObject>(s); o && o->cocoonedView == page) return o;
     return nullptr;
   }
   // The copy the index makes of the page's row: the row it did not hold before.
   Ref<trovScaleView> copyOf(const Ref<trovScaleView>& page) {
-    const std::vector<Ref<uiSprite>> before = index->content()->spList;
+    const std::vector<Ref<uiSprite>> before = index->content().objects()->spList;
     index->actionViewClone(eventOf(d), rowOf(page), false);
-    for (const auto& s : index->content()->spList)
+    for (const auto& s : index->content().objects()->spList)
       if (std::find(before.begin(), before.end(), s) == before.end())
         if (auto o = cast<trovViewObject>(s)) return cast<trovScaleView>(o->cocoonedView);
     return nullptr;
@@ -130,7 +130,7 @@ TEST_F(ScalePageCopies, ACopyOfEachKindHoldsItsLineItemsAndZonesAndReopensAsItWa
     EXPECT_EQ(shownOf(copy), made[kind]);
     // One line on the copy, another object than the original's.
     size_t lines = 0;
-    for (const auto& s : copy->content()->spList) lines += cast<trovScaleLine>(s) != nullptr;
+    for (const auto& s : copy->content().objects()->spList) lines += cast<trovScaleLine>(s) != nullptr;
     EXPECT_EQ(lines, 1u);
     EXPECT_NE(copy->line(), page->line());
     copies[kind] = copy->pID();

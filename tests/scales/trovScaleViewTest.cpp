@@ -37,8 +37,8 @@ TEST_F(StudyDocuments, TheThreeScaleKindsOpenWithTheirLineAndKeepTheirRecords) {
   auto dialog = make<scaleAnsweringDialog>();
   Ref<trovDocument> d = newDocument();
   d->newPageDialog = dialog;
-  Ref<trovGroupView> index =
-      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+  Ref<trovGroupView> index = cast<trovGroupView>(
+      cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
   ASSERT_TRUE(index);
   struct Case {
     const char* kind;
@@ -60,14 +60,14 @@ TEST_F(StudyDocuments, TheThreeScaleKindsOpenWithTheirLineAndKeepTheirRecords) {
     ASSERT_TRUE(page && page != Ref<qelView>(index));
     EXPECT_TRUE(isA<trovScaleView>(page));
     EXPECT_TRUE(c.isKind(page));
-    EXPECT_EQ(page->content()->uBound() + 1, c.objects);
+    EXPECT_EQ(page->content().objects()->uBound() + 1, c.objects);
     EXPECT_TRUE(cast<trovScaleView>(page)->line());
     objectCounts[page->pID()] = c.objects;
     d->theCanvas()->deliverPaint();
   }
   Ref<FolderItem> file = saveAs(d, "scales.vyx");
   Ref<ddDepot> saved = readStore(file);
-  for (const auto& s : index->content()->spList) {
+  for (const auto& s : index->content().objects()->spList) {
     auto o = cast<trovViewObject>(s);
     if (o && isA<trovScaleView>(o->cocoonedView))
       records[o->cocoonedView->pID()] = scaleRecordRows(saved, o->cocoonedView->pID());
@@ -79,16 +79,16 @@ TEST_F(StudyDocuments, TheThreeScaleKindsOpenWithTheirLineAndKeepTheirRecords) {
   ASSERT_TRUE(again && !again->errorReadingDoc);
   // The pages are found in the index as they were, without being shown (showing one centres it again).
   Ref<trovGroupView> reopened = cast<trovGroupView>(
-      cast<trovViewObject>(again->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+      cast<trovViewObject>(again->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
   ASSERT_TRUE(reopened);
   Integer scales = 0;
-  for (const auto& s : reopened->content()->spList) {
+  for (const auto& s : reopened->content().objects()->spList) {
     auto o = cast<trovViewObject>(s);
     Ref<trovView> page = o ? o->cocoonedView : nullptr;
     if (!page || !records.count(page->pID())) continue;
     ++scales;
     EXPECT_TRUE(isA<trovScaleView>(page));
-    EXPECT_EQ(page->content()->uBound() + 1, objectCounts[page->pID()]);
+    EXPECT_EQ(page->content().objects()->uBound() + 1, objectCounts[page->pID()]);
   }
   EXPECT_EQ(scales, 3);
   again->setChanged(true);
@@ -151,8 +151,8 @@ TEST_F(StudyDocuments, ATimelineLaysOutPointsAboveAndSpansBelowAndComesBackFromI
   strange->setGather(strangeID);
   strange->setAt("CLASS", Variant(Ref<Object>(make<pClassID>("QQQQ"))));
   strange->setAt("WHATEVER", Variant(Ref<Object>(make<pPlainString>("kept"))));
-  page->contentID->append(strangeID->no);
-  page->prepareSerialize(page->contentID);
+  page->content().contentID->append(strangeID->no);
+  page->prepareSerialize(page->content().contentID);
   Ref<FolderItem> file = saveAs(d, "timeline.vyx");
   Ref<ddDepot> saved = readStore(file);
   const Integer pageNo = page->pID();

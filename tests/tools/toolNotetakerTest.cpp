@@ -19,7 +19,7 @@ class NoteTool : public Tools {
   }
   std::vector<Ref<qelNote>> notes() const {
     std::vector<Ref<qelNote>> out;
-    for (const Ref<uiSprite>& s : view->content()->spList)
+    for (const Ref<uiSprite>& s : view->content().objects()->spList)
       if (auto n = cast<qelNote>(s)) out.push_back(n);
     return out;
   }

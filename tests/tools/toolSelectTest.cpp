@@ -30,7 +30,7 @@ TEST_F(SelectTool, APressOnAnUnselectedObjectSelectsItAloneAndBringsItToTheFront
   view->selectAdd(c);
   EXPECT_TRUE(driver->click(110, 110));
   EXPECT_EQ(selected(), Objs{a.get()});
-  EXPECT_EQ(view->content()->spList.back(), Ref<uiSprite>(a));
+  EXPECT_EQ(view->content().objects()->spList.back(), Ref<uiSprite>(a));
 }
 
 TEST_F(SelectTool, APressOnASelectedObjectKeepsTheSelectionAndTheEditorAndDragsTheWholeSelection) {

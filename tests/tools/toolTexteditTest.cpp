@@ -37,7 +37,7 @@ TEST_F(TextTool, APressInTextSelectsTheObjectAloneInFrontWithTheFocusThenMovesTo
   EXPECT_TRUE(driver->click(x1, y1));
   EXPECT_EQ(selected(), Objs{first.get()});
   EXPECT_EQ(canvas->theEditor, Ref<focusABLE>(first->hasEditor()));
-  EXPECT_EQ(view->content()->spList.back(), Ref<uiSprite>(first));
+  EXPECT_EQ(view->content().objects()->spList.back(), Ref<uiSprite>(first));
   EXPECT_EQ(theTools::curTool(), theTools::theToolEditing);
 
   // Shift adds nothing: the selection is the one object pressed.

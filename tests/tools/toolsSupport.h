@@ -144,7 +144,8 @@ class Tools : public ::testing::Test {
   }
   std::vector<qelObject*> selected() const {
     std::vector<qelObject*> out;
-    for (const Ref<uiSprite>& s : view->selection->spList) out.push_back(dynamic_cast<qelObject*>(s.get()));
+    for (const Ref<uiSprite>& s : view->content().selection->spList)
+      out.push_back(dynamic_cast<qelObject*>(s.get()));
     return out;
   }
   void use(const Ref<uiSprite>& tool) {

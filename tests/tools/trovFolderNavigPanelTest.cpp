@@ -102,7 +102,7 @@ TEST_F(FolderPanel, ANewDocumentShowsTheTopRowLitOneIndexAndNoPage) {
   EXPECT_EQ(rows(panel->listOfDeep), (std::vector<Row>{{first->myChar + "Index 001 (0)", false}}));
   EXPECT_TRUE(rows(panel->listOfView).empty());
   // The sub-index removed: nothing under the top row.
-  nav->top->content()->removeAll();
+  nav->top->content().objects()->removeAll();
   nav->top->currentlyViewed = nullptr;
   EXPECT_EQ(rows(panel->listOfTop), (std::vector<Row>{{"All Indexes (0)", true}}));
   EXPECT_TRUE(rows(panel->listOfDeep).empty());
@@ -191,7 +191,7 @@ TEST_F(FolderPanel, PressesOutsideTheRowsShowNothing) {
   EXPECT_EQ(shown(), nav->project);
   // An entry that is no page object is listed by its class code and opens nothing.
   auto stranger = make<qelObject>();
-  nav->top->content()->addBlindly(stranger);
+  nav->top->content().objects()->addBlindly(stranger);
   EXPECT_EQ(rows(panel->listOfDeep).back().text.rfind("?? =", 0), 0u);
   press(panel->listOfDeep, 1);
   EXPECT_EQ(shown(), nav->project);
@@ -216,7 +216,7 @@ TEST_F(FolderPanel, ALookAtThePanel) {
     Ref<trovViewObject> more = addIndex();
     addPage(cast<trovGroupView>(more->cocoonedView), "dIRC");
   }
-  Ref<trovViewObject> shownPage = cast<trovViewObject>(first->content()->get(2));
+  Ref<trovViewObject> shownPage = cast<trovViewObject>(first->content().objects()->get(2));
   show(shownPage->cocoonedView);
   Ref<Picture> pic = Picture::create(170, 700, 32);
   auto view = make<bGraphics>(pic->Graphics());

@@ -31,7 +31,7 @@ void rrContext::snapAllViewState(const Ref<uiEvent>& ev, const Ref<qelView>& vie
   if (!view) return;
   viewInfo = view->viewInfo();
   if (view->ctx) ctx = copyOf(view->ctx, ctx);
-  if (view->selection) sel = copyOf(view->selection, sel);
+  if (view->content().selection) sel = copyOf(view->content().selection, sel);
   Ref<uiCanvas> canvas = ev ? ev->stage.lock() : nullptr;
   Ref<uiTextEditor> editor = canvas ? cast<uiTextEditor>(canvas->theEditor) : nullptr;
   editCtx = editor ? make<bEContext>(editor) : nullptr;

@@ -10,7 +10,7 @@
 
 undoQEL::sharedSelection::sharedSelection(const Ref<qelView>& view)
     : view_(view.get()), list_(make<qelList>()), outer_(undoQEL::shared_) {
-  if (view && view->selection) list_->becomes(view->selection);
+  if (view && view->content().selection) list_->becomes(view->content().selection);
   undoQEL::shared_ = this;
 }
 
@@ -55,13 +55,14 @@ void undoQEL::snapView(const Ref<uiEvent>& ev, const Ref<qelView>& view) {
   if (!ctx) ctx = make<bGContext>();
   if (view->ctx) ctx->becomes(view->ctx);
   sharedSelection* shared = shared_;
-  if (shared && shared->view_ == view.get() && view->selection && shared->stillShared(*view->selection)) {
+  if (shared && shared->view_ == view.get() && view->content().selection &&
+      shared->stillShared(*view->content().selection)) {
     sel = shared->list_;
     selShared_ = true;
   } else {
     if (selShared_) sel = nullptr;
     ownSelection();
-    sel->becomes(view->selection);
+    sel->becomes(view->content().selection);
   }
   Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
   Ref<uiTextEditor> editor = stage ? cast<uiTextEditor>(stage->theEditor) : nullptr;
@@ -143,7 +144,7 @@ void undoQEL::clampPlace() {
       if (!home) continue;
       if (home.get() != lastHome) {
         auto [it, fresh] = onPage.try_emplace(home.get());
-        if (fresh) it->second = qelListIndex(home->content()->spList);
+        if (fresh) it->second = qelListIndex(home->content().objects()->spList);
         lastHome = home.get();
         lastObjects = &it->second;
       }

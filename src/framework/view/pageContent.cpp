@@ -1,6 +1,5 @@
 #include "framework/view/pageContent.h"
 
-#include <stdexcept>
 #include <unordered_map>
 
 #include "foundation/trace.h"
@@ -12,23 +11,21 @@
 #include "store/ddDepot.h"
 #include "store/ddStuff.h"
 
-pageContent::pageContent()
-    : selection(make<qelList>()), contentCloning(make<Dictionary>()), content_(make<qelList>()) {}
-
-const Ref<qelList>& pageContent::content() const {
-  if (contentPending_) throw std::logic_error("pageContent: a page's objects are read before they are built");
-  return content_;
-}
+pageContent::pageContent(pageContentHost& host)
+    : selection(make<qelList>()),
+      contentCloning(make<Dictionary>()),
+      host_(host),
+      objects_(make<qelList>()) {}
 
 void pageContent::onceBuilt(std::function<void()> step) {
   if (!step) return;
-  if (contentPending_)
+  if (pending_)
     afterBuild_.push_back(std::move(step));
   else
     step();
 }
 
-void pageContent::contentRead(ddStuff& stuff, const Ref<ddSerialNoticable>& me, bool layered) {
+void pageContent::read(ddStuff& stuff, const Ref<ddSerialNoticable>& me, bool layered) {
   auto idList = [&](const String& key) {
     auto list = stuff.at(key, make<ddArray>()).objectAs<ddArray>();
     if (!list) {
@@ -41,28 +38,28 @@ void pageContent::contentRead(ddStuff& stuff, const Ref<ddSerialNoticable>& me, 
   contentID = idList("CONTENT");
   selectionID = idList("SELECTION");
 
-  content_ = layered ? make<qelListLayered>() : make<qelList>();
+  objects_ = layered ? make<qelListLayered>() : make<qelList>();
   contentCloning = make<Dictionary>();
   selection = make<qelList>();
 }
 
-void pageContent::contentStart() {
-  if (defersContent() && contentID->uBound() >= 0) {
-    contentPending_ = true;
-    contentDeferred();
+void pageContent::start() {
+  if (host_.contentDefers() && contentID->uBound() >= 0) {
+    pending_ = true;
+    host_.contentLeft();
   } else {
-    buildContent();
+    build();
   }
 }
 
-void pageContent::buildContent() {
-  const bool late = contentPending_;
+void pageContent::build() {
+  const bool late = pending_;
   // Cleared first: the objects being built may ask for the content they join.
-  contentPending_ = false;
+  pending_ = false;
   buildingLate_ = late;
-  loadContent();
+  host_.contentLoad();
   buildingLate_ = false;
-  contentJoined();
+  host_.contentJoined();
   loadSelection();
   const std::vector<std::function<void()>> steps = std::move(afterBuild_);
   afterBuild_.clear();
@@ -70,12 +67,12 @@ void pageContent::buildContent() {
 }
 
 void pageContent::loadSelection() {
-  if (content()->uBound() < 0 || !selectionID || selectionID->uBound() < 0) return;
-  Ref<ddDepot> store = contentStore();
+  if (objects()->uBound() < 0 || !selectionID || selectionID->uBound() < 0) return;
+  Ref<ddDepot> store = host_.contentStore();
   // Identifier number to content object, so that a long selection costs what it holds.
   std::unordered_map<Integer, Ref<qelObject>> byNumber;
-  for (Integer i = 0; i <= content()->uBound(); ++i) {
-    Ref<qelObject> o = content()->getObj(i);
+  for (Integer i = 0; i <= objects_->uBound(); ++i) {
+    Ref<qelObject> o = objects_->getObj(i);
     if (o && o->privID && !byNumber.count(o->privID->no)) byNumber[o->privID->no] = o;
   }
   for (Integer i = 0; i <= selectionID->uBound(); ++i) {
@@ -92,28 +89,24 @@ void pageContent::loadSelection() {
   }
 }
 
-void pageContent::prepareSerialize(const Ref<ddSerializable>& value) {
+void pageContent::writeList(const Ref<ddSerializable>& value) {
   // Content never built is as it was read: its lists are written as they were.
-  if (!value || contentPending_) return;
+  if (!value || pending_) return;
   if (contentID && value.get() == static_cast<ddSerializable*>(contentID.get()))
-    globQEL::fillIDlist(contentID, content(), false);
+    globQEL::fillIDlist(contentID, objects_, false);
   else if (selectionID && value.get() == static_cast<ddSerializable*>(selectionID.get()))
     globQEL::fillIDlist(selectionID, selection, false);
 }
 
 // --- Clone table
 
-void pageContent::contentClonePrepare() {
-  contentCloning = make<Dictionary>();
-}
-
-void pageContent::contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone) {
+void pageContent::registerClone(const Ref<qelObject>& source, const Ref<qelObject>& clone) {
   if (!source) return;
   if (!contentCloning) contentCloning = make<Dictionary>();
   contentCloning->setValue(Variant(source), Variant(clone));
 }
 
-Ref<qelObject> pageContent::contentCloneReplace(const Ref<qelObject>& source) {
+Ref<qelObject> pageContent::contentCloneReplace(const Ref<qelObject>& source) const {
   return cast<qelObject>(contentCloneHeld(source));
 }
 
@@ -121,8 +114,4 @@ Ref<Object> pageContent::contentCloneHeld(const Ref<qelObject>& source) const {
   if (!source || !contentCloning) return nullptr;
   // One search of the table: a source that was not cloned answers nil.
   return contentCloning->Lookup(Variant(source), Variant()).objectValue();
-}
-
-void pageContent::contentCloneUpdate() {
-  contentCloning = make<Dictionary>();
 }

@@ -5,8 +5,8 @@
 // objects unbuilt until their first use: most pages of a big document are never shown in a session, and
 // their objects would hold most of its memory. A list never built is saved as it was read.
 //
-// The page view is its owner: it reads the record, lends the store the identifiers name and gives the
-// built objects their view.
+// The page owns it and gives it a host: the host reads the record, lends the store the identifiers name,
+// builds the objects and gives them their view.
 
 #include <functional>
 #include <optional>
@@ -21,82 +21,96 @@ class ddDepot;
 class ddStuff;
 class qelObject;
 
+// What a page's content asks of its page.
+class pageContentHost {
+ public:
+  // The store the stored identifiers name; nil without one.
+  virtual Ref<ddDepot> contentStore() const = 0;
+  // Whether the content is left to its first use when the record lists objects.
+  virtual bool contentDefers() const = 0;
+  // The content was left to its first use.
+  virtual void contentLeft() = 0;
+  // Fills the objects from the stored identifiers.
+  virtual void contentLoad() = 0;
+  // The objects just built take their view.
+  virtual void contentJoined() = 0;
+  // One of the identifier lists is about to be written or dumped.
+  virtual void contentWriting(const Ref<ddSerializable>& list) = 0;
+
+ protected:
+  ~pageContentHost() = default;
+};
+
 class pageContent : public ddSerialNoticable {
  public:
-  pageContent();
+  explicit pageContent(pageContentHost& host);
+  pageContent(const pageContent&) = delete;
+  pageContent& operator=(const pageContent&) = delete;
 
-  // The page's objects in drawing order. A page kind that defers its content builds it at the first call
-  // (the page drawn, searched, printed, changed).
-  const Ref<qelList>& content() {
-    if (contentPending_) buildContent();
-    return content_;
+  // The page's objects in drawing order. Content left to its first use is built at the first call,
+  // whoever asks (the page drawn, searched, printed, changed); building is no change of the page.
+  const Ref<qelList>& objects() const {
+    // A content is never a const object (its page holds it): building from a const reader is building
+    // on first use, which changes nothing the reader or a save sees.
+    if (pending_) const_cast<pageContent*>(this)->build();
+    return objects_;
   }
-  // The same for a reader that cannot build, on a page kind that builds at once; asked of content still to
-  // be built, it raises std::logic_error.
-  const Ref<qelList>& content() const;
-  // Another list becomes the content, once what was to be built is built (so that a save writes what the
-  // page held): the owner's one holder of it, which the layer reads too.
-  void setContent(const Ref<qelList>& list) {
-    if (contentPending_) buildContent();
-    content_ = list;
+  // Another list becomes the objects, once what was to be built is built (so that a save writes what
+  // the page held).
+  void setObjects(const Ref<qelList>& list) {
+    if (pending_) build();
+    objects_ = list;
   }
-  // Whether the list is the content, built or not.
-  bool isContentList(const uiSprite* list) const { return list && list == content_.get(); }
-  // While the content is not built, `stored` may answer from the record without building it (nullopt when
-  // it cannot); otherwise `built` answers, from the objects.
-  template <class T>
-  T answerUnbuilt(const std::function<std::optional<T>()>& stored, const std::function<T()>& built) {
-    if (contentPending_)
-      if (std::optional<T> answer = stored()) return *std::move(answer);
+  // Whether the list is the objects, built or not.
+  bool holds(const uiSprite* list) const { return list && list == objects_.get(); }
+  // The one way to ask a page whose objects are not built yet: `stored` may answer from the record
+  // without building them (nullopt when it cannot); otherwise the objects are built and `built` answers.
+  template <class T, class Stored, class Built>
+  T answer(Stored&& stored, Built&& built) const {
+    if (pending_)
+      if (std::optional<T> known = stored()) return *std::move(known);
+    objects();
     return built();
   }
-  // Runs the step now when the content is built, else right after it is.
+  // Runs the step now when the objects are built, else right after they are.
   void onceBuilt(std::function<void()> step);
-  // Whether the content is still to be built; for the tests, which watch a page stay unbuilt.
-  bool contentPending() const { return contentPending_; }
+  // Whether the objects being built were left to their first use (the document is then open, not
+  // opening).
+  bool buildingLate() const { return buildingLate_; }
+
   Ref<ddArray> contentID;
   Ref<qelList> selection;
   Ref<ddArray> selectionID;
-  Ref<Dictionary> contentCloning;
 
-  // Fills content from the stored identifiers; nothing in the base.
-  virtual void loadContent() {}
-  // Whether construct leaves the content to its first use (a page read with objects); no in the base.
-  virtual bool defersContent() const { return false; }
-  // In construct, for content left to its first use.
-  virtual void contentDeferred() {}
-  // Whether the content being built was left by construct (the document is then open, not opening).
-  bool buildingLate() const { return buildingLate_; }
-  virtual void loadSelection();
-  void prepareSerialize(const Ref<ddSerializable>& value) override;
-
-  // --- Clone table (pageContent.cpp)
-  virtual void contentClonePrepare();
-  virtual void contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone);
-  virtual Ref<qelObject> contentCloneReplace(const Ref<qelObject>& source);
-  // The copy registered for source as the table holds it, for a caller that tells its kind itself; nil
-  // when source was not cloned.
-  Ref<Object> contentCloneHeld(const Ref<qelObject>& source) const;
-  virtual void contentCloneUpdate();
-
- protected:
-  // The record's identifier lists (stored empty when missing, each telling `me` before it is written) and
-  // a fresh content, layered when asked, with an empty selection and clone table.
-  void contentRead(ddStuff& stuff, const Ref<ddSerialNoticable>& me, bool layered);
-  // Builds the content now, or leaves it to its first use when the page kind defers it and the record
+  // The record's identifier lists (stored empty when missing, each telling `me`, this content as its page
+  // holds it, before it is written) and fresh objects, layered when asked, with an empty selection and
+  // clone table.
+  void read(ddStuff& stuff, const Ref<ddSerialNoticable>& me, bool layered);
+  // Builds the objects now, or leaves them to their first use when the host defers them and the record
   // lists objects.
-  void contentStart();
-  // The store the stored identifiers name; nil without one.
-  virtual Ref<ddDepot> contentStore() const = 0;
-  // The objects just built take the owner as their view.
-  virtual void contentJoined() = 0;
+  void start();
+  // Selects the objects the stored selection names.
+  void loadSelection();
+  // Fills the identifier list about to be written from the objects or the selection; a list never built
+  // is left as it was read.
+  void writeList(const Ref<ddSerializable>& list);
+  void prepareSerialize(const Ref<ddSerializable>& value) override { host_.contentWriting(value); }
+
+  // --- The table of a copy in progress: each source object to its clone
+  Ref<Dictionary> contentCloning;
+  void clearClones() { contentCloning = make<Dictionary>(); }
+  void registerClone(const Ref<qelObject>& source, const Ref<qelObject>& clone);
+  // The copy registered for source, of its kind; nil when source was not cloned.
+  Ref<qelObject> contentCloneReplace(const Ref<qelObject>& source) const;
+  // The copy registered for source as the table holds it, for a caller that tells its kind itself.
+  Ref<Object> contentCloneHeld(const Ref<qelObject>& source) const;
 
  private:
-  Ref<qelList> content_;
-  bool contentPending_ = false;
+  pageContentHost& host_;
+  Ref<qelList> objects_;
+  bool pending_ = false;
   bool buildingLate_ = false;
   // The steps onceBuilt keeps for the build.
   std::vector<std::function<void()>> afterBuild_;
-  // The content's objects from the stored identifiers, given this view, and the stored selection.
-  void buildContent();
+  void build();
 };

@@ -70,9 +70,9 @@ String plixView::makeExportTXTHeader(const Ref<uiEvent>& ev) {
 Ref<qelObject> plixView::getNextNote(const Ref<uiEvent>&, const Ref<qelObject>& afterThis) {
   Ref<qelObject> first, next;
   bool afterSeen = false;
-  const Integer last = content() ? content()->uBound() : -1;
+  const Integer last = content().objects() ? content().objects()->uBound() : -1;
   for (Integer i = 0; i <= last; ++i) {
-    Ref<qelObject> o = content()->getObjBlindly(i);
+    Ref<qelObject> o = content().objects()->getObjBlindly(i);
     Wait::backgroundYield();
     if (!isA<qelNote>(o)) continue;
     if (!first) first = o;

@@ -28,12 +28,40 @@
 #include "store/pGContext.h"
 #include "store/pPlainString.h"
 
+// The content reaches its page through these: the page's own steps stay the page kinds' to override.
+class qelView::contentHost final : public pageContentHost {
+ public:
+  explicit contentHost(qelView& page) : page_(page) {}
+  Ref<ddDepot> contentStore() const override {
+    return page_.privID ? page_.privID->dd.lock() : Ref<ddDepot>();
+  }
+  bool contentDefers() const override { return page_.defersContent(); }
+  void contentLeft() override { page_.contentDeferred(); }
+  void contentLoad() override { page_.loadContent(); }
+  void contentJoined() override {
+    Ref<qelView> self = selfRef(&page_);
+    const Ref<qelList>& objects = page_.content_.objects();
+    for (Integer i = 0; i <= objects->uBound(); ++i) {
+      if (Ref<qelObject> o = objects->getObj(i)) o->myView = self;
+      Wait::backgroundYield();
+    }
+  }
+  void contentWriting(const Ref<ddSerializable>& list) override { page_.prepareSerialize(list); }
+
+ private:
+  qelView& page_;
+};
+
 qelView::qelView()
     : dropRecipients(make<qelList>()),
       dragObjects(make<qelList>()),
       bounds(make<bRect>()),
       dragOutRect(make<bRect>(0, 0, 0, 0)),
-      dragOutRectStop(make<bRect>(0, 0, 0, 0)) {}
+      dragOutRectStop(make<bRect>(0, 0, 0, 0)),
+      contentHost_(std::make_unique<contentHost>(*this)),
+      content_(*contentHost_) {}
+
+qelView::~qelView() = default;
 
 Ref<qelView> qelView::create(const Ref<ddID>& id) {
   return createKind<qelView>(id);
@@ -50,7 +78,6 @@ void qelView::construct(const Ref<ddID>& id) {
   stuff = make<ddStuff>();
   stuff->setGather(privID);
 
-  Ref<ddSerialNoticable> me = selfRef(this);
   if (auto stored = stuff->at("GCONTEXT").objectAs<pGContext>()) {
     ctx = stored;
     // A zoom beyond the steps (a damaged file: 0, a denormal, a huge factor or no number) would scale the
@@ -86,24 +113,31 @@ void qelView::construct(const Ref<ddID>& id) {
     trace::put("qelView: a saved page setup was found");
   }
 
-  contentRead(*stuff, me, isMultilayered);
+  // The lists tell the content, which the page holds, before they are written.
+  content_.read(*stuff,
+                Ref<ddSerialNoticable>(std::shared_ptr<ddSerialNoticable>(selfRef(this).shared(), &content_)),
+                isMultilayered);
   dragObjects = make<qelList>();
   dropRecipients = make<qelList>();
 
-  setSpriteVisible(1, content());
-  contentStart();
+  setSpriteVisible(1, content_.objects());
+  content_.start();
 }
 
-Ref<ddDepot> qelView::contentStore() const {
-  return privID ? privID->dd.lock() : Ref<ddDepot>();
+void qelView::prepareSerialize(const Ref<ddSerializable>& value) {
+  content_.writeList(value);
 }
 
-void qelView::contentJoined() {
-  Ref<qelView> self = selfRef(this);
-  for (Integer i = 0; i <= content()->uBound(); ++i) {
-    if (Ref<qelObject> o = content()->getObj(i)) o->myView = self;
-    Wait::backgroundYield();
-  }
+void qelView::contentClonePrepare() {
+  content_.clearClones();
+}
+
+void qelView::contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone) {
+  content_.registerClone(source, clone);
+}
+
+void qelView::contentCloneUpdate() {
+  content_.clearClones();
 }
 
 void qelView::newIDforObject(const Ref<qelObject>& obj) {
@@ -169,8 +203,8 @@ void qelView::recalcBounds() {
 
 void qelView::recalcBoundsInternal() {
   if (!bounds) bounds = make<bRect>();
-  for (Integer i = 0; i <= content()->uBound(); ++i) {
-    if (Ref<qelObject> o = content()->getObj(i)) {
+  for (Integer i = 0; i <= content().objects()->uBound(); ++i) {
+    if (Ref<qelObject> o = content().objects()->getObj(i)) {
       Ref<bRect> r = o->getBounds();
       if (r && !r->undefined()) bounds->addRect(r);
     }
@@ -214,7 +248,7 @@ void qelView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, co
 
 void qelView::setSpriteVisible(Integer i, const Ref<uiSprite>& s) {
   const Integer slot = std::clamp<Integer>(i, 0, 2);
-  if (isContentList(s.get())) {
+  if (content().holds(s.get())) {
     // The slot holds no reference of its own: the content may be replaced, or still to be built.
     contentSlot_ = slot;
     uiLayer::setSpriteVisible(slot, nullptr);
@@ -226,7 +260,7 @@ void qelView::setSpriteVisible(Integer i, const Ref<uiSprite>& s) {
 
 Ref<uiSprite> qelView::spriteVisible(Integer i) {
   const Integer slot = std::clamp<Integer>(i, 0, 2);
-  if (slot == contentSlot_) return content();
+  if (slot == contentSlot_) return content().objects();
   return uiLayer::spriteVisible(slot);
 }
 

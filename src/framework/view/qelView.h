@@ -1,6 +1,6 @@
 #pragma once
 // The base of every page view: one page of a document, shown as the page layer of its window's canvas. It
-// holds the page's objects and selection (pageContent), is bound to its own record in the
+// owns the page's objects and selection (pageContent), is bound to its own record in the
 // document's store (scroll and zoom, page setup, the identifier lists of content and selection), turns
 // insertions, removals, drags and clipboard commands into undoable changes, names the tool of a click on
 // the page, scrolls and zooms in five steps and keeps the page centred in the window's free area.
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -62,9 +63,10 @@ struct qelWindowArea {
   }
 };
 
-class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollABLE, public pageContent {
+class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollABLE {
  public:
   qelView();
+  ~qelView() override;
 
   // A base page on the record the identifier names; a nil identifier raises NilObjectException.
   static Ref<qelView> create(const Ref<ddID>& id);
@@ -75,6 +77,24 @@ class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollA
     v->construct(id);
     return v;
   }
+
+  // --- The page's objects and selection, built at their first use for a page kind that defers them
+  pageContent& content() { return content_; }
+  const pageContent& content() const { return content_; }
+  // Fills the content from its stored identifiers; nothing in the base.
+  virtual void loadContent() {}
+  // Whether construct leaves the content to its first use (a page read with objects); no in the base.
+  virtual bool defersContent() const { return false; }
+  // In construct, for content left to its first use.
+  virtual void contentDeferred() {}
+  // A value of the page's record is about to be written or dumped: the content's identifier lists are
+  // filled from the objects; a page kind adds what it keeps apart.
+  virtual void prepareSerialize(const Ref<ddSerializable>& value);
+  // The steps of a copy: the table is cleared, each clone is registered, and the clones then take each
+  // other's places where they named their sources.
+  virtual void contentClonePrepare();
+  virtual void contentCloneRegister(const Ref<qelObject>& source, const Ref<qelObject>& clone);
+  virtual void contentCloneUpdate();
 
   // --- Fields (set up by construct, qelView.cpp)
   Ref<ddID> privID;
@@ -468,8 +488,6 @@ class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollA
   // The construction steps, in order (qelView.cpp); the page kinds' create runs it between their own
   // settings.
   void construct(const Ref<ddID>& id);
-  Ref<ddDepot> contentStore() const override;
-  void contentJoined() override;
   // The layer's slot that shows the content: the page's middle one until a page kind puts the content
   // elsewhere; -1 when no slot shows it.
   Integer contentSlot_ = 1;
@@ -493,4 +511,8 @@ class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollA
   WeakRef<bClipboard> pastedClip_;
   Integer pastedContents_ = 0;
   Integer pastesInARow_ = 0;
+  // What the content asks of the page (qelView.cpp); declared before the content, which holds it.
+  class contentHost;
+  std::unique_ptr<contentHost> contentHost_;
+  pageContent content_;
 };

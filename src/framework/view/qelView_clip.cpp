@@ -51,10 +51,10 @@ std::vector<Ref<qelObject>> clippable(const Ref<qelList>& selection) {
 }  // namespace
 
 Integer qelView::clipOK() {
-  if (selection->uBound() < 0) return -1;
-  for (Integer i = 0; i <= selection->uBound(); ++i) {
-    Ref<qelObject> o = selection->getObj(i);
-    if (o && !o->dontClip) return selection->uBound();
+  if (content().selection->uBound() < 0) return -1;
+  for (Integer i = 0; i <= content().selection->uBound(); ++i) {
+    Ref<qelObject> o = content().selection->getObj(i);
+    if (o && !o->dontClip) return content().selection->uBound();
   }
   trace::beepError();
   return -1;
@@ -113,8 +113,8 @@ void qelView::clipInsertClones(const Ref<uiEvent>& ev, const Ref<undoInsert>& re
 
 bool qelView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& given) {
   Ref<bClipboard> clip = given ? given : uiEditUtils::theClipboard();
-  if (selection->uBound() < 0) return true;
-  const std::vector<Ref<qelObject>> taken = clippable(selection);
+  if (content().selection->uBound() < 0) return true;
+  const std::vector<Ref<qelObject>> taken = clippable(content().selection);
   if (taken.empty()) {
     trace::beepError();
     return true;
@@ -128,7 +128,7 @@ bool qelView::clipCut(const Ref<uiEvent>& ev, const Ref<bClipboard>& given) {
   const double cy = reference->y() + reference->h() / 2;
 
   Ref<undoInsert> record = insertRecord(ev, false);
-  const qelListIndex index(content()->spList);
+  const qelListIndex index(content().objects()->spList);
   for (const Ref<qelObject>& o : taken) record->append(o, index.find(o.get()));
   clip->open(pID(), copiedPage(), codeOfView(), ctx);
   clipPutClones(clip, taken, cx, cy);
@@ -148,10 +148,10 @@ bool qelView::clipCopy(const Ref<uiEvent>&, const Ref<bClipboard>& given) {
   if (clipOK() < 0) return true;
   clip->open(pID(), copiedPage(), codeOfView(), ctx);
   // A copy centres on the whole selection, the objects that stay behind included.
-  Ref<bRect> reference = globQEL::getMinBoundsOf(selection);
+  Ref<bRect> reference = globQEL::getMinBoundsOf(content().selection);
   const double cx = reference ? reference->centerX() : 0;
   const double cy = reference ? reference->centerY() : 0;
-  clipPutClones(clip, clippable(selection), cx, cy);
+  clipPutClones(clip, clippable(content().selection), cx, cy);
   clip->close();
   return true;
 }
@@ -216,7 +216,7 @@ bool qelView::clipDuplicate(const Ref<uiEvent>& ev) {
   Ref<undoInsert> record = insertRecord(ev, true);
   // The clones keep the places of their objects (in whole units, as the clipboard keeps them), moved down
   // and right by a few units on the screen.
-  const std::vector<Ref<qelObject>> taken = clippable(selection);
+  const std::vector<Ref<qelObject>> taken = clippable(content().selection);
   const std::vector<Ref<qelObject>> clones = clipClones(taken);
   std::vector<Integer> placesX, placesY;
   clipOffsets(taken, 0, 0, placesX, placesY);
@@ -229,8 +229,8 @@ bool qelView::clipClear(const Ref<uiEvent>& ev) {
   endEdition(ev);
   Ref<undoInsert> record = insertRecord(ev, false);
   std::vector<Ref<qelObject>> taken;
-  const qelListIndex index(content()->spList);
-  for (const Ref<qelObject>& o : clippable(selection)) {
+  const qelListIndex index(content().objects()->spList);
+  for (const Ref<qelObject>& o : clippable(content().selection)) {
     const Integer at = index.find(o.get());
     // An object of the selection that has left the page is not removed again.
     if (at < 0) continue;

@@ -40,7 +40,7 @@ bool noneHeld(const Ref<qelList>& list, const std::vector<Ref<qelObject>>& objs)
 }
 
 void deselectAll(qelView& view) {
-  const Ref<qelList>& selection = view.selection;
+  const Ref<qelList>& selection = view.content().selection;
   for (Integer i = 0; i <= selection->uBound(); ++i) {
     if (auto* o = dynamic_cast<qelObject*>(selection->spList[size_t(i)].get())) o->setSelected(false);
     Wait::backgroundYield();
@@ -53,8 +53,8 @@ void deselectAll(qelView& view) {
 void selectOnlyHeld(qelView& view, const std::vector<Ref<uiSprite>>& wanted) {
   deselectAll(view);
   if (wanted.empty()) return;
-  const qelListIndex page(view.content()->spList);
-  const Ref<qelList>& selection = view.selection;
+  const qelListIndex page(view.content().objects()->spList);
+  const Ref<qelList>& selection = view.content().selection;
   for (const Ref<uiSprite>& s : wanted) {
     auto* o = dynamic_cast<qelObject*>(s.get());
     if (o && page.has(s.get())) {
@@ -100,24 +100,24 @@ std::vector<Integer> placesAfterInsertingInTurn(size_t held, const std::vector<I
 // --- Selection
 
 bool qelView::isSomethingThere() {
-  return content()->uBound() > -1;
+  return content().objects()->uBound() > -1;
 }
 
 bool qelView::isSomethingSelected() {
-  return selection->uBound() > -1;
+  return content().selection->uBound() > -1;
 }
 
 Ref<qelObject> qelView::respConcerned(const Ref<qelObject>& obj) {
   // The climb stops on a container chain that loops back on itself.
   std::unordered_set<const qelObject*> seen;
   for (Ref<qelObject> o = obj; o && seen.insert(o.get()).second; o = o->container())
-    if (lastIndexOf(content(), o.get()) >= 0) return o;
+    if (lastIndexOf(content().objects(), o.get()) >= 0) return o;
   return nullptr;
 }
 
 void qelView::selectAdd(const Ref<qelObject>& obj) {
   Ref<qelObject> r = respConcerned(obj);
-  if (r) selectTake(r, !r->dontSelect && lastIndexOf(selection, r.get()) >= 0);
+  if (r) selectTake(r, !r->dontSelect && lastIndexOf(content().selection, r.get()) >= 0);
 }
 
 void qelView::selectTake(const Ref<qelObject>& r, bool held) {
@@ -125,43 +125,43 @@ void qelView::selectTake(const Ref<qelObject>& r, bool held) {
     r->setSelected(false);
     return;
   }
-  if (!held) selection->addBlindly(r);
+  if (!held) content().selection->addBlindly(r);
   r->setSelected(true);
 }
 
 void qelView::selectAddAlone(const Ref<qelObject>& obj) {
   // Every selected object gives up its selection. An object is selected only through the selection, which
   // it leaves only deselected: the selection's objects are all there are to ask, however large the page.
-  const std::vector<Ref<uiSprite>> selected = selection->spList;
+  const std::vector<Ref<uiSprite>> selected = content().selection->spList;
   for (const Ref<uiSprite>& s : selected) {
     if (qelObject* o = kindCast<qelObject>(s.get()); o && o->isSelected) o->setSelected(false);
     Wait::backgroundYield();
   }
   Ref<qelObject> r = respConcerned(obj);
   if (!r) return;
-  if (selection->uBound() == 0 && selection->get(0) == Ref<uiSprite>(r)) {
+  if (content().selection->uBound() == 0 && content().selection->get(0) == Ref<uiSprite>(r)) {
     r->setSelected(true);
     return;
   }
   if (r->dontSelect) {
-    selection->removeAll();
+    content().selection->removeAll();
     return;
   }
-  selection->removeAllBut(r);
+  content().selection->removeAllBut(r);
   r->setSelected(true);
 }
 
 void qelView::selectAll(const Ref<uiEvent>& ev) {
   // The objects before the clearing: a page built now brings its stored selection, which the clearing
   // drops, rather than selecting an object twice.
-  const Ref<qelList> objects = content();
+  const Ref<qelList> objects = content().objects();
   selectClear(ev);
   for (Integer i = 0; i <= objects->uBound(); ++i) {
     Ref<qelObject> o = objects->getObj(i);
     // An object of the content answers for itself.
     if (o && !o->dontSelect) {
       o->setSelected(true);
-      selection->addBlindly(o);
+      content().selection->addBlindly(o);
     }
     Wait::backgroundYield();
   }
@@ -169,21 +169,21 @@ void qelView::selectAll(const Ref<uiEvent>& ev) {
 }
 
 void qelView::selectClear(const Ref<uiEvent>&) {
-  for (Integer i = 0; i <= selection->uBound(); ++i) {
-    if (Ref<qelObject> o = selection->getObj(i)) o->setSelected(false);
+  for (Integer i = 0; i <= content().selection->uBound(); ++i) {
+    if (Ref<qelObject> o = content().selection->getObj(i)) o->setSelected(false);
     Wait::backgroundYield();
   }
-  selection->removeAll();
+  content().selection->removeAll();
 }
 
 void qelView::selectionToFront(const Ref<qelList>& list) {
-  content()->orderToFront(list);
+  content().objects()->orderToFront(list);
 }
 
 void qelView::selectRemove(const Ref<qelObject>& obj) {
   Ref<qelObject> r = respConcerned(obj);
   if (!r) return;
-  selection->remove(r);
+  content().selection->remove(r);
   r->setSelected(false);
 }
 
@@ -206,7 +206,8 @@ Integer qelView::contentObjectInsert(const Ref<qelObject>& obj, Integer index) {
   // The content never holds an object twice: one inserted again moves to its new place. An object of
   // another page cannot be in this one, so copies coming from there skip the search.
   Ref<qelView> owner = obj->myView.lock();
-  if ((!owner || owner.get() == this) && lastIndexOf(content(), obj.get()) >= 0) content()->remove(obj);
+  if ((!owner || owner.get() == this) && lastIndexOf(content().objects(), obj.get()) >= 0)
+    content().objects()->remove(obj);
   return contentObjectInsertNew(obj, index);
 }
 
@@ -214,10 +215,10 @@ Integer qelView::contentObjectInsertNew(const Ref<qelObject>& obj, Integer index
   if (!obj) return -1;
   Integer result = index;
   if (index < 0) {
-    content()->addNew(obj);
-    result = content()->uBound();
+    content().objects()->addNew(obj);
+    result = content().objects()->uBound();
   } else {
-    content()->insert(index, obj);
+    content().objects()->insert(index, obj);
   }
   // The object takes this view as its own here.
   newIDforObject(obj);
@@ -234,7 +235,7 @@ Integer qelView::contentObjectInsertThere(const Ref<qelObject>& obj, double x, d
 void qelView::contentObjectRemove(const Ref<qelObject>& obj) {
   if (!obj) return;
   contentObjectRemovePreProcessing(obj);
-  content()->remove(obj);
+  content().objects()->remove(obj);
 }
 
 void qelView::contentObjectRemoveMany(const std::vector<Ref<qelObject>>& objs) {
@@ -246,13 +247,13 @@ void qelView::contentObjectRemoveMany(const std::vector<Ref<qelObject>>& objs) {
     present.push_back(o);
     Wait::backgroundYield();
   }
-  content()->removeMany(present);
+  content().objects()->removeMany(present);
 }
 
 void qelView::contentObjectReorder(const Ref<qelObject>& obj, Integer index) {
   if (!obj) return;
-  content()->remove(obj);
-  content()->insert(index, obj);
+  content().objects()->remove(obj);
+  content().objects()->insert(index, obj);
   obj->myView = selfRef(this);
 }
 
@@ -275,7 +276,7 @@ void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   if (text.empty())
     text = objs.size() == 1 ? generalUtils::MU("undoAddOne") : countedText("undoAdd", objs.size(), "undoObj");
   Ref<undoInsert> record = insertRecord(ev, true);
-  if (noneHeld(content(), objs)) {
+  if (noneHeld(content().objects(), objs)) {
     // Objects the page does not hold yet, each once: appended without a search, and the last one that may
     // be selected is selected alone, as selecting each alone in turn leaves it.
     Ref<qelObject> chosen;
@@ -302,10 +303,10 @@ void qelView::actionInsertMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
 
 void qelView::actionRemove(const Ref<uiEvent>& ev, const Ref<qelObject>& obj, const String& label) {
   // Removing what is not on the page changes nothing, so nothing is recorded.
-  if (!obj || lastIndexOf(content(), obj.get()) < 0) return;
+  if (!obj || lastIndexOf(content().objects(), obj.get()) < 0) return;
   const String text = label.empty() ? generalUtils::MU("undoRemOne") : label;
   Ref<undoInsert> record = insertRecord(ev, false);
-  record->append(obj, content()->has(obj));
+  record->append(obj, content().objects()->has(obj));
   contentObjectRemove(obj);
   record->undoDescription = text;
   undos::doAdd(ev, record);
@@ -319,7 +320,7 @@ void qelView::actionRemoveMany(const Ref<uiEvent>& ev, const std::vector<Ref<qel
   std::vector<Ref<qelObject>> present;
   std::vector<Integer> positions;
   {
-    const qelListIndex index(content()->spList);
+    const qelListIndex index(content().objects()->spList);
     qelListIndex taken(objs.size());
     for (const Ref<qelObject>& o : objs) {
       Integer i = o ? index.find(o.get()) : -1;
@@ -359,13 +360,13 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
   winFactory::doViewActivate(ev, record);
   if (!record->wasInsertAction) {
     const size_t n = record->obj.size();
-    if (noneHeld(content(), record->obj)) {
+    if (noneHeld(content().objects(), record->obj)) {
       // Objects the page does not hold (a cut, a removal): they go where inserting them in turn at their
       // recorded indexes puts them, all in one pass over the page.
       std::vector<Integer> asked(n, -1);
       for (size_t i = 0; i < n && i < record->pos.size(); ++i) asked[i] = record->pos[i];
-      const std::vector<Integer> at = placesAfterInsertingInTurn(content()->spList.size(), asked);
-      content()->insertManyAt(record->obj, at);
+      const std::vector<Integer> at = placesAfterInsertingInTurn(content().objects()->spList.size(), asked);
+      content().objects()->insertManyAt(record->obj, at);
       inverse->obj.reserve(n);
       inverse->pos.reserve(n);
       for (size_t i = 0; i < n; ++i) {
@@ -390,7 +391,7 @@ Ref<undoInsert> qelView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInsert>& 
     std::vector<Ref<qelObject>> noted;
     std::vector<Integer> at;
     {
-      const qelListIndex index(content()->spList);
+      const qelListIndex index(content().objects()->spList);
       for (const Ref<qelObject>& o : record->obj) {
         Integer i = o ? index.find(o.get()) : -1;
         if (i >= 0) {

@@ -83,7 +83,7 @@ class unselectedWhileDrawn {
 
 void qelView::drawApart(const Ref<uiEvent>& ev, const std::function<void()>& drawing) {
   closedWhileDrawn closed(ev);
-  unselectedWhileDrawn unselected(selection);
+  unselectedWhileDrawn unselected(content().selection);
   ValueKept<bool> apart(drawingApart, true);
   drawing();
 }

@@ -50,10 +50,10 @@ Ref<bPoint> qelView::getDefaultLocationForObject(const Ref<uiEvent>&) {
 }
 
 void qelView::cloneExtractContent(const Ref<qelList>& target) {
-  if (!target || content()->uBound() < 0) return;
-  Ref<qelList> own = content();
+  if (!target || content().objects()->uBound() < 0) return;
+  Ref<qelList> own = content().objects();
   // The page kinds' clone hooks look at content: during the pass it is the target.
-  setContent(target);
+  content().setObjects(target);
   contentClonePrepare();
   const std::vector<Ref<uiSprite>> objects = own->spList;
   for (const Ref<uiSprite>& s : objects) {
@@ -66,7 +66,7 @@ void qelView::cloneExtractContent(const Ref<qelList>& target) {
     Wait::backgroundYield();
   }
   contentCloneUpdate();
-  setContent(own);
+  content().setObjects(own);
 }
 
 void qelView::cloneAbsorbContent(const Ref<qelList>& source) {

@@ -25,15 +25,15 @@ Ref<uiEditor> qelView::getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>
   Ref<uiEditor> after;
   if (!current) {
     // Tab starts at the selection; the order itself starts at the first object.
-    const bool fromSelection = !tabOrderProbe_ && selection->uBound() >= 0;
-    start = fromSelection ? selection->getObj(0) : getNextObject(ev, nullptr);
+    const bool fromSelection = !tabOrderProbe_ && content().selection->uBound() >= 0;
+    start = fromSelection ? content().selection->getObj(0) : getNextObject(ev, nullptr);
   } else {
     auto owner = cast<qelObject>(current->resp.lock());
     if (!owner) return nullptr;
     // Along a walk the owner is the object the last step stood on.
-    const std::vector<Ref<uiSprite>>& list = content()->spList;
+    const std::vector<Ref<uiSprite>>& list = content().objects()->spList;
     const bool atHint = nextObjectHint_ < list.size() && list[nextObjectHint_].get() == owner.get();
-    if (!atHint && content()->has(owner) < 0) {
+    if (!atHint && content().objects()->has(owner) < 0) {
       start = getNextObject(ev, nullptr);
     } else {
       start = owner;
@@ -51,7 +51,7 @@ Ref<uiEditor> qelView::getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>
   // Each object of the page is asked once; a start object that is not in the page (a stale selection)
   // never comes round again, so the count ends the walk as well.
   Ref<qelObject> visited = start;
-  for (size_t steps = 0; steps <= content()->spList.size(); ++steps) {
+  for (size_t steps = 0; steps <= content().objects()->spList.size(); ++steps) {
     Ref<qelObject> next = getNextObject(ev, visited);
     const bool backAtStart = !next || next == start;
     if (backAtStart) next = start;
@@ -102,7 +102,7 @@ bool qelView::selectAndOpenNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor
   }
   if (auto owner = cast<qelObject>(editor->resp.lock())) {
     selectAddAlone(owner);
-    selectionToFront(selection);
+    selectionToFront(content().selection);
   } else {
     selectClear(ev);
   }

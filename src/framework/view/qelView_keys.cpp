@@ -53,8 +53,8 @@ bool qelView::keyDown(const Ref<uiEvent>& ev, const String& key) {
     if (c == '.') {
       if (Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>()) store->dump();
     } else if (c == ':') {
-      content()->dump("  ");
-    } else if (Ref<qelObject> first = selection->getObj(0)) {
+      content().objects()->dump("  ");
+    } else if (Ref<qelObject> first = content().selection->getObj(0)) {
       first->dump("");
     }
     return true;
@@ -69,8 +69,8 @@ bool qelView::keyDown09tab(const Ref<uiEvent>& ev, const String&, Integer) {
 }
 
 bool qelView::keyDown1013return(const Ref<uiEvent>& ev, const String&, Integer) {
-  if (selection->uBound() != 0) return false;
-  Ref<qelObject> o = selection->getObj(0);
+  if (content().selection->uBound() != 0) return false;
+  Ref<qelObject> o = content().selection->getObj(0);
   if (!o) return false;
   Ref<uiEditor> editor = o->hasEditor();
   Ref<uiCanvas> canvas = canvasOf(ev);
@@ -96,7 +96,7 @@ bool qelView::keyDown27esc(const Ref<uiEvent>& ev, const String&, Integer) {
 }
 
 bool qelView::keyDown08127delete(const Ref<uiEvent>& ev, const String&, Integer) {
-  if (selection->uBound() < 0) return false;
+  if (content().selection->uBound() < 0) return false;
   if (!clipClear(ev)) trace::put("qelView.keyDown08127delete: the selection was not cleared");
   return true;
 }
@@ -138,7 +138,7 @@ bool qelView::keyDownUnmanaged(const Ref<uiEvent>& ev, const String& key, Intege
 }
 
 Ref<qelObject> qelView::getNextObject(const Ref<uiEvent>&, const Ref<qelObject>& obj) {
-  const std::vector<Ref<uiSprite>>& list = content()->spList;
+  const std::vector<Ref<uiSprite>>& list = content().objects()->spList;
   if (list.empty()) return nullptr;
   size_t next = 0;
   if (obj) {
@@ -146,7 +146,7 @@ Ref<qelObject> qelView::getNextObject(const Ref<uiEvent>&, const Ref<qelObject>&
     if (nextObjectHint_ < list.size() && list[nextObjectHint_].get() == obj.get())
       i = Integer(nextObjectHint_);
     else
-      i = content()->has(obj);
+      i = content().objects()->has(obj);
     if (list.size() == 1) return i == 0 ? Ref<qelObject>() : cast<qelObject>(list[0]);
     next = size_t(i + 1) < list.size() ? size_t(i + 1) : 0;
   }

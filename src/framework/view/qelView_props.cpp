@@ -22,7 +22,7 @@ void qelView::omniStyleExtract(const Ref<uiEvent>& ev) {
     PRIVomniCurrentStyle->Clear();
   if (Ref<styleABLE> editing = uiEditUtils::getRealEditorInEdition(ev))
     editing->styleExtract(ev, PRIVomniCurrentStyle);
-  const std::vector<Ref<uiSprite>> selected = selection->spList;
+  const std::vector<Ref<uiSprite>> selected = content().selection->spList;
   for (const Ref<uiSprite>& s : selected) {
     if (auto taker = cast<styleABLE>(s)) taker->styleExtract(ev, PRIVomniCurrentStyle);
     Wait::backgroundYield();

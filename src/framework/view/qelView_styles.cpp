@@ -33,7 +33,7 @@ void qelView::styleApplyOnce(const Ref<uiEvent>& ev, const Ref<someParams>& styl
     Ref<styleABLE> editing = uiEditUtils::getRealEditorInEdition(ev);
     if (editing) editing->styleApply(ev, style);
     record->snapView(ev, selfRef(this));
-    const std::vector<Ref<uiSprite>> selected = selection->spList;
+    const std::vector<Ref<uiSprite>> selected = content().selection->spList;
     // The parts' records share the page's place.
     const undoQEL::sharedSelection place(selfRef(this));
     for (const Ref<uiSprite>& s : selected) {

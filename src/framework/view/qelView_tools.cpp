@@ -86,7 +86,7 @@ void qelView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& 
   {
     const qelView* before = beginning;
     beginning = this;
-    const std::vector<Ref<uiSprite>> chosen = selection->spList;
+    const std::vector<Ref<uiSprite>> chosen = content().selection->spList;
     for (const Ref<uiSprite>& s : chosen) {
       auto o = cast<qelObject>(s);
       if (o && !o->dontDrag) toolSelectDragAddObject(ev, o);
@@ -98,7 +98,7 @@ void qelView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& 
     for (size_t j = 0; j < places.size(); ++j)
       if (places[j] < 0 && cancelDrag->obj[j]) joined.add(cancelDrag->obj[j].get(), Integer(j));
     // The first place of each, as a search of the content finds it.
-    const std::vector<Ref<uiSprite>>& objects = content()->spList;
+    const std::vector<Ref<uiSprite>>& objects = content().objects()->spList;
     for (size_t i = 0; i < objects.size() && places.size(); ++i)
       if (const Integer j = joined.find(objects[i].get()); j >= 0 && places[size_t(j)] < 0)
         places[size_t(j)] = Integer(i);
@@ -131,7 +131,7 @@ void qelView::toolSelectDragAddObject(const Ref<uiEvent>&, const Ref<qelObject>&
   if (beginning == this) {
     // Found with the others once they have all joined.
   } else if (dragIndex_.empty()) {
-    at = content()->has(obj);
+    at = content().objects()->has(obj);
   } else if (auto found = dragIndex_.find(obj.get()); found != dragIndex_.end()) {
     at = found->second;
   }
@@ -158,7 +158,7 @@ void qelView::toolSelectPrepareGridlock(const Ref<qelObject>& obj, Integer pick,
       shared->isActive = false;
     }
   }
-  const std::vector<Ref<uiSprite>>& objects = content()->spList;
+  const std::vector<Ref<uiSprite>>& objects = content().objects()->spList;
   for (size_t i = 0; i < objects.size(); ++i) {
     qelObject* o = kindCast<qelObject>(objects[i].get());
     if (o && !o->flyAround) {
@@ -251,7 +251,7 @@ Ref<undoDrag> qelView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& u) {
   r->snapPrepare(n);
   r->undoDescription = u->undoDescription;
   winFactory::doViewActivate(ev, u);
-  const qelListIndex index(content()->spList);
+  const qelListIndex index(content().objects()->spList);
   std::vector<Integer> order;
   for (Integer i = 0; i <= n; ++i) {
     const Ref<qelObject>& o = u->obj[size_t(i)];
@@ -270,7 +270,7 @@ Ref<undoDrag> qelView::undoDRG(const Ref<uiEvent>& ev, const Ref<undoDrag>& u) {
   for (Integer i : order) {
     const Ref<qelObject>& o = u->obj[size_t(i)];
     const Integer want = u->pos[size_t(i)];
-    if (want >= 0 && content()->getBlindly(want) != Ref<uiSprite>(o)) contentObjectReorder(o, want);
+    if (want >= 0 && content().objects()->getBlindly(want) != Ref<uiSprite>(o)) contentObjectReorder(o, want);
     Wait::backgroundYield();
   }
   return r;
@@ -302,7 +302,7 @@ void qelView::selectAndOpenEditor(const Ref<uiEvent>& ev, const Ref<qelObject>& 
   if (Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>())
     canvas->activateEditor(ev, nullptr, false);
   selectAddAlone(o);
-  selectionToFront(selection);
+  selectionToFront(content().selection);
   openEditor(ev, o, b, true);
 }
 

@@ -35,8 +35,8 @@ void listOfIndexes(const Ref<uiEvent>& ev, std::vector<Ref<trovGroupView>>& list
   Ref<qelDocument> doc = ev ? undos::getDocument(ev) : Ref<qelDocument>();
   auto* pages = dynamic_cast<globTROV::studyPagesABLE*>(doc.get());
   Ref<trovGroupView> top = pages ? pages->studyContentIndex() : Ref<trovGroupView>();
-  if (!top || !top->content()) return;
-  for (const Ref<uiSprite>& entry : top->content()->spList) {
+  if (!top || !top->content().objects()) return;
+  for (const Ref<uiSprite>& entry : top->content().objects()->spList) {
     if (auto o = cast<trovViewObject>(entry))
       if (auto index = cast<trovGroupView>(o->cocoonedView)) list.push_back(index);
     Wait::backgroundYield();
@@ -127,8 +127,8 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
     const Ref<trovGroupView>& group = indexes[i];
     questions.startGroup(group);
     Integer pageCount = 0;
-    if (group && group->content()) {
-      for (const Ref<uiSprite>& entry : group->content()->spList) {
+    if (group && group->content().objects()) {
+      for (const Ref<uiSprite>& entry : group->content().objects()->spList) {
         auto holder = kindCast<trovViewObject>(entry.get());
         // A page object that holds no page (a damaged record) is no page of the quiz.
         if (!holder || !holder->cocoonedView) continue;
@@ -136,23 +136,28 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
         ++pageCount;
         asking.startPage(page);
         // A page not built is read from its records where they tell its objects.
-        std::optional<std::span<const storedObjects::object>> stored;
-        if (page->contentPending()) {
-          Ref<ddDepot> store = page->privID ? page->privID->dd.lock() : Ref<ddDepot>();
-          if (store && (!reader || readerStore != store.get())) {
-            reader =
-                std::make_unique<storedObjects::reader>(store, storedObjects::reader::keeping::answersOnly);
-            readerStore = store.get();
-          }
-          if (store) stored = reader->read(page);
-        }
-        if (stored) {
-          for (const storedObjects::object& o : *stored)
-            if (!o.keptOutOfQuiz && o.mainText >= 0) asking.addStored(o.mainStored, o.number);
-        } else if (page->content()) {
-          for (const Ref<uiSprite>& s : page->content()->spList)
-            if (const textObj* text = questionText(kindCast<qelObject>(s.get()))) asking.addBuilt(text, s);
-        }
+        page->content().answer<bool>(
+            [&]() -> std::optional<bool> {
+              Ref<ddDepot> store = page->privID ? page->privID->dd.lock() : Ref<ddDepot>();
+              if (!store) return std::nullopt;
+              if (!reader || readerStore != store.get()) {
+                reader = std::make_unique<storedObjects::reader>(store,
+                                                                 storedObjects::reader::keeping::answersOnly);
+                readerStore = store.get();
+              }
+              std::optional<std::span<const storedObjects::object>> stored = reader->read(page);
+              if (!stored) return std::nullopt;
+              for (const storedObjects::object& o : *stored)
+                if (!o.keptOutOfQuiz && o.mainText >= 0) asking.addStored(o.mainStored, o.number);
+              return true;
+            },
+            [&] {
+              if (const Ref<qelList>& objects = page->content().objects())
+                for (const Ref<uiSprite>& s : objects->spList)
+                  if (const textObj* text = questionText(kindCast<qelObject>(s.get())))
+                    asking.addBuilt(text, s);
+              return true;
+            });
         Wait::backgroundYield();
       }
     }

@@ -301,7 +301,7 @@ bool reader::readObject(Integer number, Integer pageKind, Integer lineCode, Inte
 }
 
 std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
-  if (!store_ || !page || !page->contentPending() || !page->contentID) return std::nullopt;
+  if (!store_ || !page || !page->content().contentID) return std::nullopt;
   if (!page->privID || !page->privID->belongsTo(store_.get())) return std::nullopt;
   const Integer pageKind = kindOfPage(page.get());
   if (pageKind == noKind) return std::nullopt;
@@ -315,7 +315,7 @@ std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
   textsUsed_ = 0;
   // A second listing of a record is no second object, as the page builds them. A page lists a handful:
   // those are compared one by one, a long list goes through a set.
-  const Integer last = page->contentID->uBound();
+  const Integer last = page->content().contentID->uBound();
   // Each record's values lie apart in memory: asking for all of the page's at once lets their waits
   // overlap, where reading them one by one waits for each in turn. The lists of flags and restrictions
   // keep their numbers apart again: asked for next, once the lists themselves are asked for.
@@ -323,7 +323,7 @@ std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
   const size_t slots = keyOfSlot_.size();
   listRows_.clear();
   for (Integer i = 0; i <= last; ++i)
-    store_->eachRowNewestFirst(page->contentID->get(i), [&](Integer row) {
+    store_->eachRowNewestFirst(page->content().contentID->get(i), [&](Integer row) {
       ++rowsRead;
       __builtin_prefetch(store_->_vlu.objects()[size_t(row)].get());
       const uint32_t slot = properties[size_t(row)];
@@ -336,10 +336,10 @@ std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
   constexpr Integer fewEntries = 16;
   std::unordered_set<Integer> seen;
   for (Integer i = 0; i <= last; ++i) {
-    const Integer number = page->contentID->get(i);
+    const Integer number = page->content().contentID->get(i);
     if (last < fewEntries) {
       bool again = false;
-      for (Integer j = 0; j < i && !again; ++j) again = page->contentID->get(j) == number;
+      for (Integer j = 0; j < i && !again; ++j) again = page->content().contentID->get(j) == number;
       if (again) continue;
     } else if (!seen.insert(number).second) {
       continue;
@@ -351,7 +351,7 @@ std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
 
 Ref<qelObject> builtObject(const Ref<qelView>& page, Integer number) {
   if (!page || number == 0) return nullptr;
-  const Ref<qelList>& list = page->content();
+  const Ref<qelList>& list = page->content().objects();
   if (!list) return nullptr;
   for (Integer i = 0; i <= list->uBound(); ++i)
     if (Ref<qelObject> o = cast<qelObject>(list->get(i)))

@@ -60,8 +60,9 @@ class reader {
   // on its words, even read.
   enum class keeping { texts, answersOnly };
   explicit reader(const Ref<ddDepot>& store, keeping kept = keeping::texts);
-  // The page's objects, valid until the next read; nothing when the page is built, belongs to another
-  // store, or its records cannot tell every object.
+  // The page's objects as its records tell them, valid until the next read; nothing when the page belongs
+  // to another store or its records cannot tell every object. For a page not built yet: asked from its
+  // content's answer, which asks the records only then (a built page may have changed since).
   std::optional<std::span<const object>> read(const Ref<qelView>& page);
   // An object's text; none are kept when only the answers are.
   const String& text(const object& o, size_t place) const { return texts_[o.firstText + place]; }

@@ -313,8 +313,8 @@ void trovGameMasterView::installQuestion(const Ref<uiEvent>& ev, const Ref<quest
   Ref<bRect> r = page->getBounds();
   // A plain record card keeps its fields' order; on any other page the asked object comes to the front.
   const bool plainCard = isA<trovRecordView>(page) && !isA<trovQAview>(page);
-  if (Ref<qelObject> top = page->respConcerned(q->obj); top && !plainCard && page->content())
-    page->content()->orderToFrontInList(top);
+  if (Ref<qelObject> top = page->respConcerned(q->obj); top && !plainCard && page->content().objects())
+    page->content().objects()->orderToFrontInList(top);
   page->selectClear(ev);
   if (!ctx) ctx = make<bGContext>();
   // Whole parts, toward zero, as the page's offsets are whole pixels.

@@ -52,7 +52,7 @@ Ref<qelFldText> trovQAview::addCreateNewFieldQA(const String& tag) {
   card->dontDrag = false;
   card->dontShowLabel = true;
   card->asACard = true;
-  moveAndResizeQA(card, !content() || content()->spList.empty(), true);
+  moveAndResizeQA(card, !content().objects() || content().objects()->spList.empty(), true);
   card->dontClip = true;
   return card;
 }
@@ -71,8 +71,8 @@ void trovQAview::moveAndResizeQA(const Ref<qelField>& field, bool isFirst, bool 
 }
 
 void trovQAview::extraCareToConvertFieldsIntoCards(bool resetPlace) {
-  if (!content()) return;
-  const std::vector<Ref<uiSprite>> objects = content()->spList;
+  if (!content().objects()) return;
+  const std::vector<Ref<uiSprite>> objects = content().objects()->spList;
   for (size_t i = 0; i < objects.size(); ++i) {
     if (Ref<qelField> f = cast<qelField>(objects[i])) {
       f->dontDrag = false;
@@ -91,7 +91,7 @@ void trovQAview::extraCareToConvertFieldsIntoCards(bool resetPlace) {
 
 void trovQAview::loadDefaultContent() {
   trovView::loadDefaultContent();
-  if (!content() || !content()->spList.empty()) return;
+  if (!content().objects() || !content().objects()->spList.empty()) return;
   struct card {
     const char* tag;
     const char* hint;
@@ -99,7 +99,7 @@ void trovQAview::loadDefaultContent() {
   for (const card& c : cards) {
     Ref<qelFldText> f = addCreateNewFieldQA(c.tag);
     if (f->myValue) f->myValue->changeExplicText(generalUtils::MU(c.hint), 12, 1);
-    content()->add(f);
+    content().objects()->add(f);
     f->decorationCode = 0;
     globTROV::QArecalcCard(f);
   }
@@ -121,7 +121,7 @@ void trovQAview::contentCloneUpdate() {
 
 String trovQAview::myInsideTitle() {
   // Read from the store while the page is not built, unless the "Q" field is a picture field.
-  return answerUnbuilt<String>(
+  return content().answer<String>(
       [this]() -> std::optional<String> {
         const std::optional<storedTitleFields>& stored = storedTitles();
         if (!stored || (stored->hasQ && !stored->qValue)) return std::nullopt;
@@ -129,8 +129,8 @@ String trovQAview::myInsideTitle() {
         return trovRecordView::myInsideTitle();
       },
       [this] {
-        if (content())
-          for (const Ref<uiSprite>& s : content()->spList) {
+        if (content().objects())
+          for (const Ref<uiSprite>& s : content().objects()->spList) {
             Ref<qelField> f = cast<qelField>(s);
             if (f && f->label() == "Q") {
               const String value = f->value();
@@ -157,8 +157,8 @@ void trovQAview::internalChange(const Ref<uiEvent>& ev, const Variant&) {
 void trovQAview::recalcBounds() {
   if (!bounds) bounds = make<bRect>();
   bounds->empty();
-  if (content())
-    for (const Ref<uiSprite>& s : content()->spList) {
+  if (content().objects())
+    for (const Ref<uiSprite>& s : content().objects()->spList) {
       if (Ref<qelField> f = cast<qelField>(s)) {
         globTROV::QArecalcCard(f);
         if (f->selectBounds) bounds->addRect(f->selectBounds);
@@ -172,8 +172,8 @@ void trovQAview::recalcBounds() {
 bool trovQAview::clipFILTERING(bool onSelection, const Ref<bClipboard>& clip) {
   bool field = false;
   if (onSelection) {
-    if (selection)
-      for (const Ref<uiSprite>& s : selection->spList) {
+    if (content().selection)
+      for (const Ref<uiSprite>& s : content().selection->spList) {
         if (cast<qelField>(s)) field = true;
         Wait::backgroundYield();
       }

@@ -171,15 +171,15 @@ void trovRecordView::addNewImgField(const Ref<uiEvent>& ev) {
 
 void trovRecordView::loadDefaultContent() {
   trovView::loadDefaultContent();
-  if (!content()) return;
+  if (!content().objects()) return;
   Integer texts = 0;
-  for (const Ref<uiSprite>& s : content()->spList) {
+  for (const Ref<uiSprite>& s : content().objects()->spList) {
     if (cast<qelFldText>(s)) ++texts;
     Wait::backgroundYield();
   }
   if (texts > 0) return;
-  content()->add(addCreateNewField());
-  content()->add(addCreateNewField());
+  content().objects()->add(addCreateNewField());
+  content().objects()->add(addCreateNewField());
   needDecoration = true;
 }
 
@@ -196,15 +196,15 @@ Ref<qelObject> trovRecordView::newAnyObject(const Ref<pClassID>& code) {
 }
 
 Ref<qelFldText> trovRecordView::findFirstField() {
-  if (!content()) return nullptr;
-  for (const Ref<uiSprite>& s : content()->spList)
+  if (!content().objects()) return nullptr;
+  for (const Ref<uiSprite>& s : content().objects()->spList)
     if (Ref<qelFldText> f = cast<qelFldText>(s)) return f;
   return nullptr;
 }
 
 Ref<qelField> trovRecordView::findField(const String& label) {
-  if (!content()) return nullptr;
-  for (const Ref<uiSprite>& s : content()->spList) {
+  if (!content().objects()) return nullptr;
+  for (const Ref<uiSprite>& s : content().objects()->spList) {
     Ref<qelField> f = cast<qelField>(s);
     if (f && f->isLabel(label)) return f;
     Wait::backgroundYield();
@@ -287,7 +287,7 @@ bool trovRecordView::keyDown(const Ref<uiEvent>& ev, const String& key) {
 }
 
 void trovRecordView::moveFld(const Ref<qelField>& field, Integer direction) {
-  fieldOrder::stepField(content(), field, direction);
+  fieldOrder::stepField(content().objects(), field, direction);
 }
 
 void trovRecordView::moveManyFld(const Ref<uiEvent>& ev, Integer direction) {
@@ -312,8 +312,8 @@ void trovRecordView::recalcBounds() {
 }
 
 void trovRecordView::recalcBoundsAroundPaper() {
-  if (!content() || !bounds) return;
-  for (const Ref<uiSprite>& s : content()->spList) {
+  if (!content().objects() || !bounds) return;
+  for (const Ref<uiSprite>& s : content().objects()->spList) {
     if (s && !cast<qelField>(s))
       if (Ref<bRect> b = s->getBounds()) bounds->addRect(b);
     Wait::backgroundYield();
@@ -353,14 +353,14 @@ const std::optional<trovRecordView::storedTitleFields>& trovRecordView::storedTi
   if (storedTitlesRead_) return storedTitles_;
   storedTitlesRead_ = true;
   Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
-  if (!store || !contentID) return storedTitles_;
+  if (!store || !content().contentID) return storedTitles_;
   storedTitleFields found;
   bool text = false;
   // The entries as loadContent builds them: a second listing of a record is skipped.
   std::unordered_set<Integer> seen;
-  for (Integer i = 0; i <= contentID->uBound() && !(text && found.hasQ); ++i) {
-    if (!seen.insert(contentID->get(i)).second) continue;
-    Ref<ddID> id = contentID->get(store, i);
+  for (Integer i = 0; i <= content().contentID->uBound() && !(text && found.hasQ); ++i) {
+    if (!seen.insert(content().contentID->get(i)).second) continue;
+    Ref<ddID> id = content().contentID->get(store, i);
     if (!id) continue;
     auto bag = make<ddStuff>();
     bag->setGather(id);
@@ -394,7 +394,7 @@ const std::optional<trovRecordView::storedTitleFields>& trovRecordView::storedTi
 String trovRecordView::myInsideTitle() {
   myAlternateTitle.clear();
   alternateTitleField.reset();
-  return answerUnbuilt<String>(
+  return content().answer<String>(
       [this]() -> std::optional<String> {
         const std::optional<storedTitleFields>& stored = storedTitles();
         if (!stored) return std::nullopt;
@@ -433,8 +433,8 @@ String trovRecordView::myBetterTitle() {
 }
 
 void trovRecordView::translateContent(Integer fromLanguage, Integer toLanguage) {
-  if (!content()) return;
-  for (const Ref<uiSprite>& s : content()->spList) {
+  if (!content().objects()) return;
+  for (const Ref<uiSprite>& s : content().objects()->spList) {
     Ref<qelField> f = cast<qelField>(s);
     if (!f) continue;
     String key = f->myTag ? f->myTag->text : String();
@@ -498,8 +498,8 @@ String trovRecordView::exportAsTXT(const Ref<uiEvent>& ev) {
   const String& eol = EndOfLine();
   String s = makeExportTXTHeader(ev);
   progress::progressRun(-1);
-  if (content())
-    for (const Ref<uiSprite>& o : content()->spList) {
+  if (content().objects())
+    for (const Ref<uiSprite>& o : content().objects()->spList) {
       if (Ref<qelFldText> f = cast<qelFldText>(o)) {
         // A field whose label the pupil left as it came shows its placeholder ("Field"): that is its label.
         String label = f->label();

@@ -71,7 +71,7 @@ class trovRecordView : public trovView, public propABLE, public trovCardABLE {
   String myBetterTitle() override;
 
   // --- What the decorator reads
-  Ref<qelList> cardContent() override { return content(); }
+  Ref<qelList> cardContent() override { return content().objects(); }
   Integer cardHeaderSpace() override { return headerSpace; }
   Integer cardDecoCorrY() override { return decoCorrY; }
 

@@ -62,8 +62,8 @@ bool keyDownSpecial(const Ref<uiEvent>& ev, const String& key) {
   if (editor) {
     Ref<qelObject> owner = cast<qelObject>(editor->resp.lock());
     if (owner && view) object = view->respConcerned(owner);
-  } else if (view && view->selection && view->selection->uBound() == 0) {
-    object = cast<qelObject>(view->selection->getBlindly(0));
+  } else if (view && view->content().selection && view->content().selection->uBound() == 0) {
+    object = cast<qelObject>(view->content().selection->getBlindly(0));
   }
   Ref<qelField> field = cast<qelField>(object);
   Ref<uiTextEditor> text = cast<uiTextEditor>(editor);

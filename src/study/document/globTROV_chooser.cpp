@@ -64,7 +64,7 @@ entries TPLIBdialogChooserInitTenLastViews(const Ref<qelDocument>& doc) {
   Ref<trovGroupView> top = pages ? pages->studyContentIndex() : nullptr;
   if (!top) return list;
   std::vector<Ref<trovViewObject>> gathered;
-  for (const auto& sprite : top->content()->spList) {
+  for (const auto& sprite : top->content().objects()->spList) {
     auto o = cast<trovViewObject>(sprite);
     Ref<trovGroupView> sub = o ? cast<trovGroupView>(o->cocoonedView) : nullptr;
     if (!sub) continue;
@@ -83,11 +83,11 @@ entries TPLIBdialogChooserInitAllTemplates() {
   entries list;
   Ref<trovGroupView> catalog = TPLIBgetCatalog();
   if (!catalog) return list;
-  for (const auto& sprite : catalog->content()->spList) {
+  for (const auto& sprite : catalog->content().objects()->spList) {
     auto category = cast<trovViewObject>(sprite);
     Ref<trovGroupView> index = category ? cast<trovGroupView>(category->cocoonedView) : nullptr;
     if (!index) continue;
-    for (const auto& inner : index->content()->spList) {
+    for (const auto& inner : index->content().objects()->spList) {
       auto o = cast<trovViewObject>(inner);
       if (o && o->cocoonedView && !isIndex(o) && ofKindOffered(o))
         list.emplace_back(Variant(Ref<Object>(o)), officialTitle(o));

@@ -100,7 +100,7 @@ void listTree(const Ref<qelView>& view, const Ref<qelView>& project, std::vector
   if (auto index = cast<trovGroupView>(view)) {
     if (includeIndexes) list.push_back(view);
     if (depth >= trovGroupView::maxIndexDepth) return;
-    for (const auto& entry : index->content()->spList)
+    for (const auto& entry : index->content().objects()->spList)
       if (auto o = cast<trovViewObject>(entry))
         listTree(o->cocoonedView, project, list, includeIndexes, false, depth + 1);
     return;
@@ -173,7 +173,7 @@ Ref<trovGroupView> getDestinationIndexForNewPage(const Ref<uiEvent>& ev) {
   Ref<trovGroupView> top = pages ? pages->studyContentIndex() : Ref<trovGroupView>();
   if (!top) return nullptr;
   Ref<trovGroupView> last;
-  for (const auto& entry : top->content()->spList)
+  for (const auto& entry : top->content().objects()->spList)
     if (auto index = indexOfEntry(entry)) last = index;
   return last;
 }

@@ -71,14 +71,14 @@ void drawTheDontQuestionMarks(const Ref<uiEvent>& ev, const Ref<qelView>& view, 
     editor = cast<uiEditor>(canvas->theEditor);
     if (!editor) return;
     object = cast<qelObject>(editor->resp.lock());
-  } else if (view->selection && view->selection->uBound() == 0) {
-    object = view->selection->getObj(0);
+  } else if (view->content().selection && view->content().selection->uBound() == 0) {
+    object = view->content().selection->getObj(0);
     if (object) editor = object->hasEditor();
   }
   if (!object || !editor) return;
   if (cast<qelNote>(object)) return;
   if (!object->dontQuestion) return;
-  if (!view->content() || view->content()->uBound() < 0) return;
+  if (!view->content().objects() || view->content().objects()->uBound() < 0) return;
   Ref<Picture> mark = getDontQuestionPicture();
   if (!mark) return;
   g->drawPicture(mark, editor->topX + editor->topW - halfOf(mark->Width()),

@@ -96,7 +96,7 @@ bool plixDocument::findTextSearch(const Ref<uiEvent>& ev, const String& s, const
   Integer pos = findIn(ed, s, cursor->ch + 1);
   // The walk gives up after one full turn over the page, even when the object it would stop at has left
   // the page meanwhile.
-  const Integer turn = page->content() ? page->content()->uBound() + 1 : 0;
+  const Integer turn = page->content().objects() ? page->content().objects()->uBound() + 1 : 0;
   Integer stepped = 0;
   do {
     if (Wait::userCancelled()) return giveUp(false);

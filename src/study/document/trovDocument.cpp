@@ -156,7 +156,7 @@ void trovDocument::linkStuffCustom() {
   AllGroupView->isTopFolder = true;
   AllGroupView->ConstructName(MU("allindex"));
   bool holdsPage = false;
-  for (const auto& sprite : AllGroupView->content()->spList)
+  for (const auto& sprite : AllGroupView->content().objects()->spList)
     if (isA<trovViewObject>(sprite)) holdsPage = true;
   if (!holdsPage) AllGroupView->loadDefaultFolder(nextNumber("anyv"), "anyv");
   viewRegister(AllGroupView, contentName);
@@ -334,7 +334,7 @@ void trovDocument::updateFolderPanel(const Ref<uiEvent>& ev) {
 
 Ref<trovGroupView> trovDocument::getFirstAvailableGroup() {
   if (!AllGroupView) return nullptr;
-  for (const auto& sprite : AllGroupView->content()->spList)
+  for (const auto& sprite : AllGroupView->content().objects()->spList)
     if (auto o = cast<trovViewObject>(sprite))
       if (auto index = cast<trovGroupView>(o->cocoonedView)) return index;
   return nullptr;

@@ -20,7 +20,7 @@ namespace {
 template <class F>
 void forEachPage(const Ref<trovGroupView>& index, F&& f) {
   if (!index) return;
-  for (const auto& sprite : index->content()->spList) {
+  for (const auto& sprite : index->content().objects()->spList) {
     auto o = cast<trovViewObject>(sprite);
     if (o && o->cocoonedView) f(o);
     Wait::backgroundYield();

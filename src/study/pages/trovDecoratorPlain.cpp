@@ -62,7 +62,7 @@ void trovDecoratorPlain::arrange() {
   trovCardABLE* card = cardPage(keep);
   Ref<plixLiDBView> list = card ? nullptr : myView.lock();
   if ((!card && !list) || !roomRect) return;
-  Ref<qelList> content = card ? card->cardContent() : list->content();
+  Ref<qelList> content = card ? card->cardContent() : list->content().objects();
   Ref<LiDBcolorPalette> pal = card ? card->palette() : list->palette();
   const Integer H = card ? card->cardHeaderSpace() : list->headerSpace;
   const Integer D = card ? card->cardDecoCorrY() : list->decoCorrY;
@@ -177,7 +177,7 @@ void trovBigTextsDecoratorPlain::Constructor(const Ref<plixLiDBView>& view, cons
 void trovBigTextsDecoratorPlain::arrange() {
   trovDecoratorPlain::arrange();
   Ref<plixLiDBView> view = myView.lock();
-  if (!view || !view->content()) return;
+  if (!view || !view->content().objects()) return;
   Ref<textStyle> style;
   if (globTROV::trovWPBigTextDecoStyle) {
     style = make<textStyle>();
@@ -185,7 +185,7 @@ void trovBigTextsDecoratorPlain::arrange() {
     style->tColor = view->palette()->headerColor;
   }
   Integer n = 0;
-  for (const Ref<uiSprite>& s : view->content()->spList) {
+  for (const Ref<uiSprite>& s : view->content().objects()->spList) {
     Ref<qelField> f = cast<qelField>(s);
     if (!f || !f->valueEditor() || f->hidden) continue;
     Ref<bRect> box = f->selectBounds ? f->selectBounds : f->bounds;

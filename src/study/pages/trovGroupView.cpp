@@ -102,11 +102,11 @@ void trovGroupView::loadContent() {
   backgroundColor = globPlix::tableColor;
   globTROV::progressInitAnotherGroupView(String());
   Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
-  if (store && contentID && contentID->uBound() >= 0) {
+  if (store && content().contentID && content().contentID->uBound() >= 0) {
     chainLink link(store.get(), privID->no);
     const bool deepest = Integer(loadingChain.size()) >= maxIndexDepth;
-    for (Integer i = 0; i <= contentID->uBound(); ++i) {
-      Ref<ddID> id = contentID->get(store, i);
+    for (Integer i = 0; i <= content().contentID->uBound(); ++i) {
+      Ref<ddID> id = content().contentID->get(store, i);
       if (id && onLoadingChain(store.get(), id->no)) {
         trace::put("trovGroupView.loadContent: " + id->serializeDUMP() + " holds this index; skipped");
       } else if (id) {
@@ -118,7 +118,7 @@ void trovGroupView::loadContent() {
                      " skipped");
         } else if (Ref<qelObject> obj = code ? newAnyObject(code) : Ref<qelObject>()) {
           obj->pSTUFF(bag);
-          content()->addBlindly(obj);
+          content().objects()->addBlindly(obj);
         }
       }
       Wait::backgroundYield();
@@ -150,11 +150,11 @@ void trovGroupView::contentPostProcessing(const std::vector<Ref<qelObject>>& obj
     return;
   }
   if (!inserted) {
-    if (content()->uBound() < 0) {
+    if (content().objects()->uBound() < 0) {
       currentlyViewed = nullptr;
       trace::put("OUPS!............................................I am Empty! :-(");
     } else {
-      currentlyViewed = cast<trovViewObject>(content()->getObj(content()->uBound()));
+      currentlyViewed = cast<trovViewObject>(content().objects()->getObj(content().objects()->uBound()));
     }
   }
   recalcCatalog();
@@ -166,12 +166,12 @@ Ref<trovViewObject> trovGroupView::getSubViewToActivate() {
     trace::put("....donc, montrer par defaut la dernière view visitée");
     return currentlyViewed;
   }
-  if (content()->uBound() < 0) {
+  if (content().objects()->uBound() < 0) {
     trace::put("....Helas! je ne contient encore rien du tout!");
     return nullptr;
   }
-  for (Integer i = content()->uBound(); i >= 0; --i)
-    if (auto o = cast<trovViewObject>(content()->getObj(i))) {
+  for (Integer i = content().objects()->uBound(); i >= 0; --i)
+    if (auto o = cast<trovViewObject>(content().objects()->getObj(i))) {
       trace::put("....puisque currentlyViewed=nil, montrer plutot la dernière view du lot");
       currentlyViewed = o;
       return o;
@@ -188,11 +188,12 @@ void trovGroupView::tryToActivateViewBlindly(const Ref<uiEvent>& ev, const Ref<t
 }
 
 void trovGroupView::tryToActivateView(const Ref<uiEvent>& ev, Integer position) {
-  if (auto o = cast<trovViewObject>(content()->getObjBlindly(position))) tryToActivateViewBlindly(ev, o);
+  if (auto o = cast<trovViewObject>(content().objects()->getObjBlindly(position)))
+    tryToActivateViewBlindly(ev, o);
 }
 
 void trovGroupView::tryToActivateView(const Ref<uiEvent>& ev, const Ref<trovViewObject>& pageObject) {
-  if (pageObject && content()->has(pageObject) >= 0) tryToActivateViewBlindly(ev, pageObject);
+  if (pageObject && content().objects()->has(pageObject) >= 0) tryToActivateViewBlindly(ev, pageObject);
 }
 
 void trovGroupView::tryToActivateView(const Ref<uiEvent>& ev) {
@@ -210,9 +211,9 @@ Ref<qelView> trovGroupView::selectActiveCocoonedAt(std::vector<Ref<trovGroupView
     path.push_back(selfRef(this));
     return selfRef(this);
   }
-  if (content()->uBound() < 0 || depth >= maxIndexDepth) return nullptr;
+  if (content().objects()->uBound() < 0 || depth >= maxIndexDepth) return nullptr;
   path.push_back(selfRef(this));
-  for (const auto& sprite : content()->spList) {
+  for (const auto& sprite : content().objects()->spList) {
     auto o = cast<trovViewObject>(sprite);
     if (!o) continue;
     if (auto index = indexOfObject(o)) {
@@ -236,7 +237,7 @@ Ref<trovViewObject> trovGroupView::findThisView(const String& name) {
 
 Ref<trovViewObject> trovGroupView::findThisViewAt(const String& name, Integer depth) {
   if (depth >= maxIndexDepth) return nullptr;
-  for (const auto& sprite : content()->spList) {
+  for (const auto& sprite : content().objects()->spList) {
     auto o = cast<trovViewObject>(sprite);
     if (!o || !o->cocoonedView) continue;
     if (auto index = indexOfObject(o)) {
@@ -258,7 +259,7 @@ Integer trovGroupView::viewIDfromNameAt(const bStringArray& path, size_t first, 
   if (first + 1 == path.seg.size()) return pID();
   if (depth >= maxIndexDepth) return 0;
   const String& second = path.seg[first + 1];
-  for (const auto& sprite : content()->spList) {
+  for (const auto& sprite : content().objects()->spList) {
     auto o = cast<trovViewObject>(sprite);
     if (!o || !o->cocoonedView) continue;
     if (auto index = indexOfObject(o)) {
@@ -273,9 +274,9 @@ Integer trovGroupView::viewIDfromNameAt(const bStringArray& path, size_t first, 
 
 Integer trovGroupView::indexOf(const Ref<trovView>& view) {
   if (view.get() == this) return -1;
-  if (content()->uBound() < 0) return -999;
-  for (Integer i = 0; i <= content()->uBound(); ++i) {
-    auto o = cast<trovViewObject>(content()->getObj(i));
+  if (content().objects()->uBound() < 0) return -999;
+  for (Integer i = 0; i <= content().objects()->uBound(); ++i) {
+    auto o = cast<trovViewObject>(content().objects()->getObj(i));
     if (o && view && o->cocoonedView == view) return i;
     Wait::backgroundYield();
   }
@@ -424,9 +425,9 @@ void trovGroupView::recalcCatalog() {
 
 void trovGroupView::refreshCatalog(bool reorder) {
   catalogKept_ = nullptr;
-  if (content()->uBound() < 0) return;
+  if (content().objects()->uBound() < 0) return;
   // One walk reads every page once: its age for the recent pages and its key for the order.
-  const size_t count = content()->spList.size();
+  const size_t count = content().objects()->spList.size();
   std::vector<uint32_t> pages;
   std::vector<std::pair<double, Integer>> age;
   std::vector<std::pair<double, uint32_t>> dateKeys;
@@ -444,7 +445,7 @@ void trovGroupView::refreshCatalog(bool reorder) {
     // The pages of a large index lie far apart in memory, and each read waits on the one before it:
     // the page, then its view, then its date. Asked for some pages ahead, those reads overlap. (Kept in
     // the loop: the compiler drops a function that does nothing but ask for memory.)
-    const std::vector<Ref<uiSprite>>& list = content()->spList;
+    const std::vector<Ref<uiSprite>>& list = content().objects()->spList;
     if (i + 12 < count) __builtin_prefetch(list[i + 12].get());
     if (i + 8 < count)
       if (const trovViewObject* ahead = asPageObject(list[i + 8].get()))
@@ -458,7 +459,7 @@ void trovGroupView::refreshCatalog(bool reorder) {
           __builtin_prefetch(v->myDate.get());
           __builtin_prefetch(v->privID.get());
         }
-    trovViewObject* o = asPageObject(content()->spList[i].get());
+    trovViewObject* o = asPageObject(content().objects()->spList[i].get());
     if (!o) continue;
     trovView* v = o->cocoonedView.get();
     const double date = dateOrder(v);
@@ -481,20 +482,21 @@ void trovGroupView::refreshCatalog(bool reorder) {
   std::partial_sort(newest.begin(), newest.begin() + kept, newest.end(),
                     [&](uint32_t a, uint32_t b) { return age[a] > age[b]; });
   for (size_t i = 0; i < 10; ++i) {
-    tenLastViewObj[i] = i < kept ? cast<trovViewObject>(content()->spList[pages[newest[i]]]) : nullptr;
+    tenLastViewObj[i] =
+        i < kept ? cast<trovViewObject>(content().objects()->spList[pages[newest[i]]]) : nullptr;
     tenLastViewDate[i] = i < kept ? creationKey(tenLastViewObj[i]) : String();
   }
   // The content holds notes too: it keeps its order.
   if (!reorder || pages.size() != count) return;
   if (byDate)
-    orderContent(content(), dateKeys);
+    orderContent(content().objects(), dateKeys);
   else
-    orderContent(content(), textKeys);
+    orderContent(content().objects(), textKeys);
   // The keys now stand in the order of the content.
   auto order = std::make_shared<catalogKept>();
   order->column = indexColumnSortedWhich;
   order->order.reserve(count);
-  for (const Ref<uiSprite>& s : content()->spList) order->order.push_back(s.get());
+  for (const Ref<uiSprite>& s : content().objects()->spList) order->order.push_back(s.get());
   if (byDate) {
     order->dateKeys.reserve(count);
     for (auto& k : dateKeys) order->dateKeys.push_back(k.first);
@@ -508,7 +510,7 @@ void trovGroupView::refreshCatalog(bool reorder) {
 
 bool trovGroupView::catalogPlaceAdded(const Ref<qelObject>& added) {
   const std::shared_ptr<catalogKept> kept = catalogKept_;
-  std::vector<Ref<uiSprite>>& list = content()->spList;
+  std::vector<Ref<uiSprite>>& list = content().objects()->spList;
   if (!kept || kept->column != indexColumnSortedWhich || list.size() != kept->order.size() + 1 ||
       list.back().get() != static_cast<uiSprite*>(added.get()))
     return false;
@@ -551,7 +553,7 @@ bool trovGroupView::catalogPlaceAdded(const Ref<qelObject>& added) {
 
 std::vector<Ref<trovViewObject>> trovGroupView::shownPages() {
   std::vector<Ref<trovViewObject>> shown;
-  for (catalogRow& row : pageRows(content())) shown.push_back(std::move(row.page));
+  for (catalogRow& row : pageRows(content().objects())) shown.push_back(std::move(row.page));
   if (indexColumnSortedWay < 0) std::reverse(shown.begin(), shown.end());
   return shown;
 }
@@ -615,7 +617,7 @@ trovGroupView::catalogFrame trovGroupView::layOutCatalog(Integer rows, bool forP
 void trovGroupView::recalcBounds() {
   if (indexColumnWidths.size() < 4 || indexColumnCode.size() < 4) return;
   // Measured as the screen draws it, so that a picture of the page never drawn is the drawn page's.
-  const catalogFrame f = layOutCatalog(Integer(pageRows(content()).size()), false);
+  const catalogFrame f = layOutCatalog(Integer(pageRows(content().objects()).size()), false);
   bounds->becomes(f.left, f.top, f.width, f.titleHeight + f.rowsHeight);
 }
 
@@ -628,7 +630,7 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
                                 const Ref<bGraphics>& finder) {
   if (!view || indexColumnWidths.size() < 4 || indexColumnCode.size() < 4) return;
   const Integer R = indexLineHeight, h = R / 2;
-  std::vector<catalogRow> rows = pageRows(content());
+  std::vector<catalogRow> rows = pageRows(content().objects());
   const catalogFrame frame = layOutCatalog(Integer(rows.size()), view->forPrinting);
   const Integer T = frame.width, B = frame.titleHeight, L = frame.left, Y0 = frame.top, D = frame.rowsHeight;
   const Integer E = myTitleEditor ? Integer(myTitleEditor->topH) : 0;

@@ -176,11 +176,11 @@ std::vector<Ref<qelObject>> objectsToMove(trovGroupView& index, const Ref<uiEven
   std::vector<Ref<qelObject>> out;
   Ref<uiCanvas> stage = ev ? ev->stage.lock() : nullptr;
   if (stage && stage->theWorld.get() == static_cast<uiLayer*>(&index)) {
-    for (const auto& sprite : index.selection->spList) {
+    for (const auto& sprite : index.content().selection->spList) {
       if (auto o = cast<trovViewObject>(sprite)) out.push_back(o);
       Wait::backgroundYield();
     }
-  } else if (index.currentlyViewed && index.content()->has(index.currentlyViewed) >= 0) {
+  } else if (index.currentlyViewed && index.content().objects()->has(index.currentlyViewed) >= 0) {
     out.push_back(index.currentlyViewed);
   }
   return out;
@@ -201,7 +201,7 @@ bool trovGroupView::holdsIndex(const Ref<trovGroupView>& other) {
 
 bool trovGroupView::holdsIndexAt(const trovGroupView* other, Integer depth) {
   if (depth >= maxIndexDepth) return false;
-  for (const auto& sprite : content()->spList) {
+  for (const auto& sprite : content().objects()->spList) {
     auto o = cast<trovViewObject>(sprite);
     Ref<trovGroupView> sub = o ? cast<trovGroupView>(o->cocoonedView) : nullptr;
     if (sub && (sub.get() == other || sub->holdsIndexAt(other, depth + 1))) return true;
@@ -221,7 +221,7 @@ bool trovGroupView::popupShow(const Ref<uiEvent>& ev, double x, double y) {
   const std::vector<Ref<qelObject>> moving = objectsToMove(*this, ev);
   if (std::any_of(moving.begin(), moving.end(), [](const Ref<qelObject>& o) { return indexOfPage(o); })) {
     std::unordered_map<Integer, Ref<trovGroupView>> byID;
-    for (const auto& sprite : doc->AllGroupView->content()->spList)
+    for (const auto& sprite : doc->AllGroupView->content().objects()->spList)
       if (Ref<trovGroupView> g = indexOfPage(cast<qelObject>(sprite))) byID.emplace(g->pID(), g);
     for (const auto& sprite : menu->items->spList) {
       auto item = cast<menuPopupText>(sprite);
@@ -262,7 +262,7 @@ bool trovGroupView::actionTransfert(const Ref<uiEvent>& ev, const std::vector<Re
   // to join the right two.
   std::vector<Ref<qelObject>> moving;
   {
-    const qelListIndex here(content()->spList);
+    const qelListIndex here(content().objects()->spList);
     qelListIndex taken(objects.size());
     for (const Ref<qelObject>& o : objects) {
       if (cast<trovViewObject>(o) && here.has(o.get()) && taken.add(o.get(), 0)) moving.push_back(o);

@@ -50,10 +50,10 @@ void trovLiDBview::ConstructorShowFirst() {
   }
   trace::put("ERROR!! qelRecord( stack.content.getBlindly(0) ) = NIL");
   // A damaged stack: the page stays empty, with no current record, rather than showing its items.
-  setContent(make<qelList>());
+  content().setObjects(make<qelList>());
   currentRecord = nullptr;
   currentRecIndexLiDB = -1;
-  showTheseLayers(recDecorator, navigators, content());
+  showTheseLayers(recDecorator, navigators, content().objects());
 }
 
 String trovLiDBview::nameOfView() {
@@ -98,7 +98,7 @@ void trovLiDBview::moveManyFld(const Ref<uiEvent>& ev, Integer direction) {
 }
 
 void trovLiDBview::moveFld(const Ref<qelField>& field, Integer direction) {
-  fieldOrder::stepField(content(), field, direction);
+  fieldOrder::stepField(content().objects(), field, direction);
 }
 
 Integer trovLiDBview::getFieldIndex(const Ref<qelField>& field, const Ref<qelList>& list) {

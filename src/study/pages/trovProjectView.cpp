@@ -114,7 +114,7 @@ void trovProjectView::showTheseLayers(const Ref<qelDecorator>&, const Ref<uiSpri
   decorator = decoTeam[size_t(std::clamp<Integer>(currentRecIndexLiDB, 0, 2))];
   setSpriteVisible(0, decorator);
   setSpriteVisible(1, navigators);
-  setSpriteVisible(2, content());
+  setSpriteVisible(2, content().objects());
 }
 
 bool trovProjectView::createMyButtons(const Ref<uiEvent>& ev) {

@@ -39,22 +39,22 @@ void trovView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, c
 void trovView::loadContent() {
   backgroundColor = globPlix::tableColor;
   // A step of the opening's progress; a page built later, while a print's box shows its count, adds none.
-  if (!buildingLate()) progress::progressRun(-1);
-  if (!contentID || contentID->uBound() < 0) return;
+  if (!content().buildingLate()) progress::progressRun(-1);
+  if (!content().contentID || content().contentID->uBound() < 0) return;
   Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
   if (!store) return;
   Ref<qelView> self = selfRef(this);
   // One record is one object of the page: a second listing would bind a second object to it.
   std::unordered_set<Integer> seen;
-  for (Integer i = 0; i <= contentID->uBound(); ++i) {
+  for (Integer i = 0; i <= content().contentID->uBound(); ++i) {
     bool built = false;
-    if (!seen.insert(contentID->get(i)).second) {
-      trace::put("trovView.loadContent: the content lists <" + Str(contentID->get(i)) +
+    if (!seen.insert(content().contentID->get(i)).second) {
+      trace::put("trovView.loadContent: the content lists <" + Str(content().contentID->get(i)) +
                  "> again; the entry is skipped");
       Wait::backgroundYield();
       continue;
     }
-    if (Ref<ddID> id = contentID->get(store, i)) {
+    if (Ref<ddID> id = content().contentID->get(store, i)) {
       auto bag = make<ddStuff>();
       bag->setGather(id);
       if (auto code = bag->at("CLASS").objectAs<pClassID>()) {
@@ -62,19 +62,19 @@ void trovView::loadContent() {
           obj->myView = self;
           obj->pSTUFF(bag);
           // Made just now, so the content is not searched for it.
-          content()->addNew(obj);
+          content().objects()->addNew(obj);
           built = true;
         }
       }
     }
-    if (!built && keepsUnbuiltEntries) unbuiltEntries_.push_back(contentID->get(i));
+    if (!built && keepsUnbuiltEntries) unbuiltEntries_.push_back(content().contentID->get(i));
     Wait::backgroundYield();
   }
   linkLoadedContent();
 }
 
 void trovView::giveDefaultContent() {
-  onceBuilt([this] { loadDefaultContent(); });
+  content().onceBuilt([this] { loadDefaultContent(); });
 }
 
 void trovView::contentDeferred() {
@@ -85,8 +85,10 @@ void trovView::contentDeferred() {
 
 void trovView::prepareSerialize(const Ref<ddSerializable>& value) {
   plixView::prepareSerialize(value);
-  if (!value || !contentID || value.get() != static_cast<ddSerializable*>(contentID.get())) return;
-  for (Integer number : unbuiltEntries_) contentID->append(number);
+  if (!value || !content().contentID ||
+      value.get() != static_cast<ddSerializable*>(content().contentID.get()))
+    return;
+  for (Integer number : unbuiltEntries_) content().contentID->append(number);
 }
 
 void trovView::ConstructName(const String& givenName) {

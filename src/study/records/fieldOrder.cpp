@@ -64,9 +64,9 @@ std::vector<Integer> selectedPositions(const Ref<qelList>& content, const Ref<qe
 }
 
 bool moveSelected(const Ref<uiEvent>& ev, const Ref<qelView>& page, Integer direction) {
-  if (!page || !page->content()) return false;
-  const Ref<qelList>& content = page->content();
-  std::vector<Integer> positions = selectedPositions(content, page->selection);
+  if (!page || !page->content().objects()) return false;
+  const Ref<qelList>& content = page->content().objects();
+  std::vector<Integer> positions = selectedPositions(content, page->content().selection);
   if (positions.empty()) return false;
   auto record = make<undoDrag>(Ref<undoABLE>(page));
   record->snapView(ev, page);

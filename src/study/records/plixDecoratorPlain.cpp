@@ -29,8 +29,8 @@ void plixDecoratorPlain::arrange() {
   Ref<plixLiDBView> view = myView.lock();
   if (!view || !roomRect) return;
   bool pictures = false;
-  if (view->content())
-    for (const Ref<uiSprite>& s : view->content()->spList)
+  if (view->content().objects())
+    for (const Ref<uiSprite>& s : view->content().objects()->spList)
       if (cast<qelFldImage>(s)) {
         pictures = true;
         break;
@@ -78,8 +78,8 @@ void plixDecoratorPlain::arrange_1_Plain() {
   const double w = roomRect->w() - 2 * mx;
   const double y0 = startY();
   double y = y0;
-  if (view->content())
-    for (const Ref<uiSprite>& s : std::vector<Ref<uiSprite>>(view->content()->spList))
+  if (view->content().objects())
+    for (const Ref<uiSprite>& s : std::vector<Ref<uiSprite>>(view->content().objects()->spList))
       if (Ref<qelField> f = cast<qelField>(s)) y = placeField(f, pal, x, y, w);
   growTo(y - y0);
 }
@@ -94,8 +94,8 @@ void plixDecoratorPlain::arrange_2_Better() {
   const double x[2] = {roomRect->x() + mx, roomRect->x() + mx + w[0] + mx / 2.0};
   const double y0 = startY();
   double y[2] = {y0, y0};
-  if (view->content())
-    for (const Ref<uiSprite>& s : std::vector<Ref<uiSprite>>(view->content()->spList))
+  if (view->content().objects())
+    for (const Ref<uiSprite>& s : std::vector<Ref<uiSprite>>(view->content().objects()->spList))
       if (Ref<qelField> f = cast<qelField>(s)) {
         const int c = cast<qelFldImage>(f) ? 1 : 0;
         y[c] = placeField(f, pal, x[c], y[c], w[c]);
@@ -122,11 +122,11 @@ void plixDecoratorPlain::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& g, c
   Ref<plixLiDBView> view = myView.lock();
   if (!view) return;
   view->drawPlainCard(ev, g, finder);
-  if (noLabels || globLiDB::fieldsAreStylingThemselves || !g || !view->content()) return;
+  if (noLabels || globLiDB::fieldsAreStylingThemselves || !g || !view->content().objects()) return;
   g->setForeColor(view->palette()->headerColor);
   g->penWidth = 1;
   g->penHeight = 1;
-  for (const Ref<uiSprite>& s : view->content()->spList) {
+  for (const Ref<uiSprite>& s : view->content().objects()->spList) {
     Ref<qelField> f = cast<qelField>(s);
     if (!f || !f->labelEditor()) continue;
     Ref<bRect> b = f->getBounds();

@@ -148,7 +148,8 @@ void plixLiDBView::prepareSerialize(const Ref<ddSerializable>& value) {
   // A sheet shown clears the selection, so the one stored never comes back when the page is opened: with
   // nothing selected the list stays as it was read (or last written), so that saving an unchanged page
   // writes what it read.
-  if (value && selectionID && value.get() == static_cast<ddSerializable*>(selectionID.get()) && selection &&
-      selection->uBound() >= 0)
-    globQEL::fillIDlist(selectionID, selection, false);
+  if (value && content().selectionID &&
+      value.get() == static_cast<ddSerializable*>(content().selectionID.get()) && content().selection &&
+      content().selection->uBound() >= 0)
+    globQEL::fillIDlist(content().selectionID, content().selection, false);
 }

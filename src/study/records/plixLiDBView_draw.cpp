@@ -67,8 +67,8 @@ void plixLiDBView::recalcBounds() {
 }
 
 void plixLiDBView::recalcBoundsAroundPaper() {
-  if (!content()) return;
-  for (const Ref<uiSprite>& s : content()->spList) {
+  if (!content().objects()) return;
+  for (const Ref<uiSprite>& s : content().objects()->spList) {
     if (!s || cast<qelField>(s) || cast<qelRecord>(s)) continue;
     if (Ref<bRect> b = s->getBounds()) bounds->addRect(b);
     Wait::backgroundYield();

@@ -18,11 +18,11 @@ void plixLiDBView::setAddFieldInactive(bool inactive) {
 }
 
 void plixLiDBView::showIndex() {
-  setContent(stack->content);
+  content().setObjects(stack->content);
   selectClear(nullptr);
   currentRecord = nullptr;
   currentRecIndexLiDB = -1;
-  showTheseLayers(stkDecorator, navigators, content());
+  showTheseLayers(stkDecorator, navigators, content().objects());
   needDecoration = true;
   setAddFieldInactive(true);
 }
@@ -31,10 +31,10 @@ void plixLiDBView::showRecord(const Ref<qelRecord>& rec) {
   if (!rec) return;
   const Integer position = stack->content->has(rec);
   selectClear(nullptr);
-  setContent(rec->content);
+  content().setObjects(rec->content);
   currentRecord = rec;
   currentRecIndexLiDB = position;
-  showTheseLayers(recDecorator, navigators, content());
+  showTheseLayers(recDecorator, navigators, content().objects());
   needDecoration = true;
   setAddFieldInactive(false);
 }
@@ -144,7 +144,7 @@ void plixLiDBView::addNewRecord(const Ref<uiEvent>& ev, bool autoName) {
     return;
   }
   selectClear(ev);
-  setContent(stack->content);
+  content().setObjects(stack->content);
   if (autoName) rec->setValue(colPrincipale, colAutoTag0 + Str(stack->content->uBound() + 2));
   newIDforObject(rec);
   actionInsert(ev, rec, generalUtils::MU("undoNewRec"));
@@ -152,7 +152,7 @@ void plixLiDBView::addNewRecord(const Ref<uiEvent>& ev, bool autoName) {
   if (decorator == recDecorator)
     showRecord(rec);
   else
-    setContent(stack->content);
+    content().setObjects(stack->content);
   needDecoration = true;
   mustRedraw(ev, 0);
   lastRecordAdded = rec;
@@ -182,7 +182,7 @@ Ref<undoInsert> plixLiDBView::undoINS(const Ref<uiEvent>& ev, const Ref<undoInse
   // records are taken from (or put back into) the stack, and the page shown stays or falls back.
   winFactory::doViewActivate(ev, record);
   Ref<qelRecord> shown = decorator == recDecorator ? currentRecord : nullptr;
-  setContent(stack->content);
+  content().setObjects(stack->content);
   Ref<undoInsert> inverse = plixView::undoINS(ev, record);
   if (shown && stack->content->has(shown) >= 0)
     showRecord(shown);

@@ -29,8 +29,8 @@ Ref<qelObject> currentObject(const Ref<qelView>& page, const Ref<uiEditor>& edit
     Ref<qelObject> owner = cast<qelObject>(editor->resp.lock());
     return owner ? page->respConcerned(owner) : nullptr;
   }
-  if (page->selection && page->selection->spList.size() == 1)
-    return cast<qelObject>(page->selection->spList[0]);
+  if (page->content().selection && page->content().selection->spList.size() == 1)
+    return cast<qelObject>(page->content().selection->spList[0]);
   return nullptr;
 }
 }  // namespace

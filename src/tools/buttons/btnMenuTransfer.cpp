@@ -31,7 +31,7 @@ bool btnMenuTransfer::mayMove(const Ref<uiEvent>& ev) const {
     return false;
   }
   Ref<trovGroupView> top = pages->studyContentIndex();
-  if (!top || top->content()->uBound() < 1) return false;
+  if (!top || top->content().objects()->uBound() < 1) return false;
   Ref<uiLayer> shown = shownPage(ev);
   if (!shown || shown == Ref<uiLayer>(top)) return false;
   if (auto index = cast<trovGroupView>(shown)) return index->isSomethingSelected();

@@ -67,7 +67,7 @@ double plixDecoratorColumn::arrangeField(const Ref<qelField>& field, const Ref<L
 
 void plixDecoratorColumn::arrangeColumns() {
   Ref<plixLiDBView> view = myView.lock();
-  arrangeClasser(view->content());
+  arrangeClasser(view->content().objects());
   const double left = roomRect->x() + margins->xi();
   const double innerW = roomRect->w() - 2.0 * margins->xi();
   const double colStart = left + view->decoCorrX;

@@ -106,7 +106,7 @@ void plixLayoutView::constructLayout() {
 void plixLayoutView::loadContent() {
   for (const storedObject& s : readStoredObjects(selfRef(this))) {
     s.obj->pSTUFF(s.bag);
-    if (content()->has(s.obj) < 0) content()->add(s.obj);
+    if (content().objects()->has(s.obj) < 0) content().objects()->add(s.obj);
   }
 }
 
@@ -137,28 +137,28 @@ void plixLayoutView::viewLeaving(const Ref<uiEvent>& ev) {
 }
 
 Integer plixLayoutView::pagesCount() const {
-  return content() ? content()->uBound() : -1;
+  return content().objects() ? content().objects()->uBound() : -1;
 }
 
 Ref<layoutPage> plixLayoutView::pages(Integer index) const {
-  return cast<layoutPage>(content()->getBlindly(index));
+  return cast<layoutPage>(content().objects()->getBlindly(index));
 }
 
 void plixLayoutView::pagesAppend(const Ref<layoutPage>& page) {
-  content()->addBlindly(page);
+  content().objects()->addBlindly(page);
 }
 
 void plixLayoutView::pagesRemove(Integer index) {
-  content()->removeBlindly(index);
+  content().objects()->removeBlindly(index);
 }
 
 Integer plixLayoutView::workPage() const {
-  if (!selection || selection->uBound() < 0) return -1;
-  return content()->has(selection->getBlindly(0));
+  if (!content().selection || content().selection->uBound() < 0) return -1;
+  return content().objects()->has(content().selection->getBlindly(0));
 }
 
 void plixLayoutView::updateNoPage(const Ref<qelObject>& obj) {
-  const Integer i = obj ? content()->has(obj) : -1;
+  const Integer i = obj ? content().objects()->has(obj) : -1;
   if (i >= 0 && s1_noPage) s1_noPage->changeSrcData(Str(i + 1));
 }
 

@@ -29,7 +29,7 @@ bool layCmdTicked(const Ref<uiSprite>& sender) {
 
 // The one selected object, when it is a page with a picture area.
 Ref<layoutPage> layCmdPicturePage(const plixLayoutView& view) {
-  if (!view.selection || view.selection->uBound() != 0) return nullptr;
+  if (!view.content().selection || view.content().selection->uBound() != 0) return nullptr;
   Ref<layoutPage> p = view.selectedPage();
   return p && p->layStyle > 0 ? p : nullptr;
 }

@@ -37,16 +37,16 @@ void plixLayoutView::selectPage(const Ref<uiEvent>& ev, Integer index) {
 }
 
 Ref<layoutPage> plixLayoutView::selectedPage() const {
-  if (!selection || selection->uBound() < 0) return nullptr;
-  return cast<layoutPage>(selection->getBlindly(0));
+  if (!content().selection || content().selection->uBound() < 0) return nullptr;
+  return cast<layoutPage>(content().selection->getBlindly(0));
 }
 
 void plixLayoutView::setPageStyle(const Ref<uiEvent>& ev, Integer style) {
-  if (!selection || selection->uBound() < 0) return;
-  undoPrepare(ev, selection, 0);
+  if (!content().selection || content().selection->uBound() < 0) return;
+  undoPrepare(ev, content().selection, 0);
   const Integer s = std::clamp<Integer>(style, 0, 4);
-  for (Integer i = 0; i <= selection->uBound(); ++i) {
-    if (Ref<layoutPage> p = cast<layoutPage>(selection->getBlindly(i))) {
+  for (Integer i = 0; i <= content().selection->uBound(); ++i) {
+    if (Ref<layoutPage> p = cast<layoutPage>(content().selection->getBlindly(i))) {
       p->layStyle = s;
       p->prepareRect(infoLayout);
     }
@@ -57,10 +57,10 @@ void plixLayoutView::setPageStyle(const Ref<uiEvent>& ev, Integer style) {
 }
 
 void plixLayoutView::setPageTextTop(const Ref<uiEvent>& ev, bool onTop) {
-  if (!selection || selection->uBound() < 0) return;
-  undoPrepare(ev, selection, 0);
-  for (Integer i = 0; i <= selection->uBound(); ++i) {
-    if (Ref<layoutPage> p = cast<layoutPage>(selection->getBlindly(i))) {
+  if (!content().selection || content().selection->uBound() < 0) return;
+  undoPrepare(ev, content().selection, 0);
+  for (Integer i = 0; i <= content().selection->uBound(); ++i) {
+    if (Ref<layoutPage> p = cast<layoutPage>(content().selection->getBlindly(i))) {
       p->textOnTop = onTop;
       p->prepareRect(infoLayout);
     }
@@ -70,7 +70,7 @@ void plixLayoutView::setPageTextTop(const Ref<uiEvent>& ev, bool onTop) {
 }
 
 void plixLayoutView::setPageImage(const Ref<uiEvent>& ev, bool choose) {
-  if (!selection || selection->uBound() != 0) return;
+  if (!content().selection || content().selection->uBound() != 0) return;
   Ref<layoutPage> page = selectedPage();
   if (!page) return;
   Ref<Picture> pic;

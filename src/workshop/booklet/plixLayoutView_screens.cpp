@@ -206,7 +206,7 @@ void plixLayoutView::drawPanels(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
       drawScreenBtn(icoLayout[2], pw, btnScreenNext, view, finder);
       drawScreenBtn(icoLayout[0], -1, btnScreenPrev, view, finder);
       Ref<layoutPage> p = selectedPage();
-      if (p && selection->uBound() == 0) {
+      if (p && content().selection->uBound() == 0) {
         s1_addImage->inactif = p->layStyle == 0;
         s1_addImage->state = generalUtils::asInt(p->myImage && p->myImage->pic);
       } else {

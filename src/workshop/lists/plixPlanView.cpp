@@ -41,11 +41,11 @@ void plixPlanView::loadContent() {
   auto startNew = [this] {
     thePlan = plixPlan::create(selfRef(this));
     newIDforObject(thePlan);
-    content()->addBlindly(thePlan);
+    content().objects()->addBlindly(thePlan);
     addSilentFive();
   };
   Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
-  if (!contentID || contentID->uBound() < 0 || !store) {
+  if (!content().contentID || content().contentID->uBound() < 0 || !store) {
     startNew();
     sortElastiPlan();
     return;
@@ -56,7 +56,7 @@ void plixPlanView::loadContent() {
       if (!thePlan) {
         thePlan = plan;
         plan->pSTUFF(s.bag);
-        content()->addBlindly(plan);
+        content().objects()->addBlindly(plan);
       }
     } else {
       pending.emplace_back(s.obj, s.bag);
@@ -70,7 +70,7 @@ void plixPlanView::loadContent() {
   for (auto& [obj, bag] : pending) {
     if (Ref<plixElastiPlan> item = cast<plixElastiPlan>(obj)) item->thePlan = thePlan;
     obj->pSTUFF(bag);
-    content()->addBlindly(obj);
+    content().objects()->addBlindly(obj);
     Wait::backgroundYield();
   }
   placeSilentFive();
@@ -127,8 +127,8 @@ Integer plixPlanView::findThisElasID(const Ref<ddID>& id) {
 Integer plixPlanView::findThisElasID(Integer number) {
   // The manuscript's margin tabs ask on every draw: the place found last time is checked first, and the
   // table of places is rebuilt only when the content moved under it.
-  if (!content()) return -1;
-  const auto& list = content()->spList;
+  if (!content().objects()) return -1;
+  const auto& list = content().objects()->spList;
   auto numberAt = [&list](size_t i) -> Integer {
     auto* obj = dynamic_cast<qelObject*>(list[i].get());
     return obj && obj->privID ? obj->privID->no : 0;
@@ -160,13 +160,13 @@ Ref<qelObject> plixPlanView::getNextObject(const Ref<uiEvent>&, const Ref<qelObj
   size_t from = 1;
   if (afterThis && afterThis != Ref<qelObject>(thePlan)) {
     for (size_t k = 0; k < elasINDEX.size(); ++k)
-      if (content()->getBlindly(elasticK(Integer(k))) == Ref<uiSprite>(afterThis)) {
+      if (content().objects()->getBlindly(elasticK(Integer(k))) == Ref<uiSprite>(afterThis)) {
         from = k + 1;
         break;
       }
   }
   for (size_t k = from; k < elasINDEX.size(); ++k) {
-    Ref<plixElastiPlan> item = cast<plixElastiPlan>(content()->getBlindly(elasticK(Integer(k))));
+    Ref<plixElastiPlan> item = cast<plixElastiPlan>(content().objects()->getBlindly(elasticK(Integer(k))));
     if (item && !item->quiet) return item;
   }
   if (Ref<qelObject> note = getNextNote(nullptr, nullptr)) return note;

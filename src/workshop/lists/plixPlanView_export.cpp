@@ -42,7 +42,7 @@ String plixPlanView::exportAsTXT(const Ref<uiEvent>& ev) {
   String text = makeExportTXTHeader(ev);
   String separator;
   for (Integer k = 0; k < Integer(elasINDEX.size()); ++k) {
-    Ref<plixElastiPlan> item = cast<plixElastiPlan>(content()->getBlindly(elasticK(k)));
+    Ref<plixElastiPlan> item = cast<plixElastiPlan>(content().objects()->getBlindly(elasticK(k)));
     if (item && !item->quiet) {
       text += "\t" + item->number + " " + planExportPlain(item->myEditor) + eol;
     } else if (item && item->zone >= 0 && item->zone <= 4) {

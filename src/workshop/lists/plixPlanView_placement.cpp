@@ -20,11 +20,11 @@ Integer plixPlanView::elasticK(Integer position) const {
 }
 
 void plixPlanView::sortElastiPlan() {
-  if (!content()) return;
-  const Integer n = content()->uBound();
+  if (!content().objects()) return;
+  const Integer n = content().objects()->uBound();
   if (n < 0) return;
   decimals2int = std::pow(10.0, double(Str(n).size() + 1));
-  const auto& list = content()->spList;
+  const auto& list = content().objects()->spList;
   std::vector<plixElastiPlan*> items(size_t(n) + 1, nullptr);
   std::vector<std::pair<double, Integer>> wholes;
   wholes.reserve(size_t(n));
@@ -78,15 +78,15 @@ void plixPlanView::addSilentFive() {
     item->zone = k;
     item->prepareNew(x, 0);
     newIDforObject(item);
-    content()->addBlindly(item);
+    content().objects()->addBlindly(item);
     x += thePlan->colWidth[size_t(k)];
   }
 }
 
 void plixPlanView::placeSilentFive() {
-  if (!thePlan || !content()) return;
-  for (Integer i = 1; i <= content()->uBound(); ++i) {
-    Ref<plixElastiPlan> item = cast<plixElastiPlan>(content()->getBlindly(i));
+  if (!thePlan || !content().objects()) return;
+  for (Integer i = 1; i <= content().objects()->uBound(); ++i) {
+    Ref<plixElastiPlan> item = cast<plixElastiPlan>(content().objects()->getBlindly(i));
     if (!item || !item->quiet) continue;
     item->prepareNew(std::trunc(thePlan->zoneEdge(std::clamp<Integer>(item->zone, 0, 4))), 0);
   }
@@ -96,8 +96,8 @@ void plixPlanView::updateElastiPlaced(const Ref<uiEvent>& ev) {
   Ref<qelView> manuscript = manuscriptOf(ev);
   std::vector<manuscriptTab> tabs;
   if (manuscript && manuscriptTabs) tabs = manuscriptTabs(manuscript);
-  for (Integer i = 1; content() && i <= content()->uBound(); ++i) {
-    Ref<plixElastiPlan> item = cast<plixElastiPlan>(content()->getBlindly(i));
+  for (Integer i = 1; content().objects() && i <= content().objects()->uBound(); ++i) {
+    Ref<plixElastiPlan> item = cast<plixElastiPlan>(content().objects()->getBlindly(i));
     if (!item) continue;
     const Integer number = item->privID ? item->privID->no : 0;
     Integer found = -1;

@@ -166,7 +166,8 @@ Ref<qelObject> plixWPview::getNextObject(const Ref<uiEvent>&, const Ref<qelObjec
 
 Ref<uiEditor> plixWPview::getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current) {
   Ref<qelObject> from = current ? cast<qelObject>(current->resp.lock()) : nullptr;
-  if (!from && selection && selection->uBound() >= 0) from = cast<qelField>(selection->getObj(0));
+  if (!from && content().selection && content().selection->uBound() >= 0)
+    from = cast<qelField>(content().selection->getObj(0));
   const Ref<qelObject> start = getNextObject(ev, from);
   Ref<qelObject> next = start;
   // Each candidate is asked once: the walk wraps round to its start.

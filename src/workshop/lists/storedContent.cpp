@@ -11,11 +11,11 @@
 
 std::vector<storedObject> readStoredObjects(const Ref<qelView>& view) {
   std::vector<storedObject> found;
-  if (!view || !view->contentID || view->contentID->uBound() < 0) return found;
+  if (!view || !view->content().contentID || view->content().contentID->uBound() < 0) return found;
   Ref<ddDepot> store = view->privID ? view->privID->dd.lock() : Ref<ddDepot>();
   if (!store) return found;
-  for (Integer i = 0; i <= view->contentID->uBound(); ++i) {
-    if (Ref<ddID> id = view->contentID->get(store, i)) {
+  for (Integer i = 0; i <= view->content().contentID->uBound(); ++i) {
+    if (Ref<ddID> id = view->content().contentID->get(store, i)) {
       auto bag = make<ddStuff>();
       bag->setGather(id);
       if (auto code = bag->at("CLASS").objectAs<pClassID>()) {

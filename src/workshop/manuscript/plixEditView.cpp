@@ -86,10 +86,10 @@ void plixEditView::loadContent() {
     thePage = plixPage::create(selfRef(this));
     thePage->prepareNew(0, 0);
     newIDforObject(thePage);
-    content()->addBlindly(thePage);
+    content().objects()->addBlindly(thePage);
   };
   Ref<ddDepot> store = privID ? privID->dd.lock() : Ref<ddDepot>();
-  if (!contentID || contentID->uBound() < 0 || !store) {
+  if (!content().contentID || content().contentID->uBound() < 0 || !store) {
     startNew();
     return;
   }
@@ -99,7 +99,7 @@ void plixEditView::loadContent() {
       if (!thePage) {
         thePage = p;
         p->pSTUFF(s.bag);
-        content()->addBlindly(p);
+        content().objects()->addBlindly(p);
       } else {
         keptIDs.push_back(s.id->no);
       }
@@ -122,7 +122,7 @@ void plixEditView::loadContent() {
       noteList->addBlindly(n);
     }
     obj->pSTUFF(bag);
-    content()->addBlindly(obj);
+    content().objects()->addBlindly(obj);
     Wait::backgroundYield();
   }
   // Ordered at once, so that a document opened and never shown answers its lookups and exports.
@@ -132,9 +132,9 @@ void plixEditView::loadContent() {
 
 void plixEditView::prepareSerialize(const Ref<ddSerializable>& value) {
   plixView::prepareSerialize(value);
-  if (contentID && value && value.get() == static_cast<ddSerializable*>(contentID.get()))
+  if (content().contentID && value && value.get() == static_cast<ddSerializable*>(content().contentID.get()))
     for (Integer no : keptIDs)
-      if (contentID->indexOf(no) < 0) contentID->append(no);
+      if (content().contentID->indexOf(no) < 0) content().contentID->append(no);
 }
 
 Ref<plixElasticker> plixEditView::newElastickerObject(const Ref<uiEvent>&, const Ref<textLocator>& at) {

@@ -103,7 +103,7 @@ void plixEditView::preparePlanList(const Ref<uiEvent>& ev) {
   planList->spList.clear();
   Ref<plixDocument> doc = cast<plixDocument>(undos::getDocument(ev));
   Ref<plixPlanView> plan = doc ? cast<plixPlanView>(doc->planView) : nullptr;
-  if (!plan || !plan->content()) return;
+  if (!plan || !plan->content().objects()) return;
   std::vector<Integer> tiedTo;
   tiedTo.reserve(size_t(elasLIST->uBound() + 1));
   for (const Ref<uiSprite>& sp : elasLIST->spList) {
@@ -113,7 +113,7 @@ void plixEditView::preparePlanList(const Ref<uiEvent>& ev) {
   plan->sortElastiPlan();
   const Integer n = Integer(plan->elasINDEX.size());
   for (Integer i = 0; i < n; ++i) {
-    Ref<plixElastiPlan> item = cast<plixElastiPlan>(plan->content()->getBlindly(plan->elasticK(i)));
+    Ref<plixElastiPlan> item = cast<plixElastiPlan>(plan->content().objects()->getBlindly(plan->elasticK(i)));
     if (!item) continue;
     const Integer no = item->privID ? item->privID->no : 0;
     Integer k = -1;

@@ -55,7 +55,7 @@ void plixElastiSider::drawAt(const Ref<uiEvent>& ev, const Ref<bGraphics>& view,
   Ref<plixElastiPlan> item;
   if (e->isTied()) {
     const Integer at = plan->findThisElasID(e->elastiPlanID);
-    if (at >= 0) item = cast<plixElastiPlan>(plan->content()->getBlindly(at));
+    if (at >= 0) item = cast<plixElastiPlan>(plan->content().objects()->getBlindly(at));
   }
   double L = H;
   if (item) {

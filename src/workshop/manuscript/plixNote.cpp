@@ -78,8 +78,9 @@ String plixNote::counterText() {
 void plixNote::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& givenFinder) {
   Ref<bGraphics> finder = flyAround ? nullptr : givenFinder;
   Ref<qelView> page = myView.lock();
-  const bool inFront = page && page->content() && page->content()->uBound() >= 0 &&
-                       page->content()->getBlindly(page->content()->uBound()) == Ref<uiSprite>(selfRef(this));
+  const bool inFront = page && page->content().objects() && page->content().objects()->uBound() >= 0 &&
+                       page->content().objects()->getBlindly(page->content().objects()->uBound()) ==
+                           Ref<uiSprite>(selfRef(this));
   for (size_t i = 1; i < 4; ++i)
     if (opener[i]) opener[i]->inactif = !inFront;
   // A note out of the window draws nothing, unless its text is being written (its editor keeps its

@@ -766,7 +766,7 @@ TEST_F(DocWindows, ARecordedPlaceComesBackPageZoomSelectionAndCaret) {
   auto a = make<qelObject>(), b = make<qelObject>(), c = make<qelObject>();
   // A restored selection keeps only objects of the page.
   for (const auto& o : {a, b, c}) two->contentObjectInsert(o, -1);
-  two->selection->add(a);
+  two->content().selection->add(a);
   a->isSelected = true;
   auto sel = make<qelList>();
   sel->add(b);
@@ -785,7 +785,7 @@ TEST_F(DocWindows, ARecordedPlaceComesBackPageZoomSelectionAndCaret) {
   EXPECT_EQ(two->ctx->z, 2);
   EXPECT_EQ(two->ctx->sy, -300);
   EXPECT_NE(two->ctx.get(), ctx.get());  // a copy
-  EXPECT_EQ(two->selection->spList, (std::vector<Ref<uiSprite>>{b, c}));
+  EXPECT_EQ(two->content().selection->spList, (std::vector<Ref<uiSprite>>{b, c}));
   EXPECT_FALSE(a->isSelected);
   EXPECT_TRUE(b->isSelected && c->isSelected);
   EXPECT_EQ(canvas->theEditor.get(), static_cast<focusABLE*>(editor.get()));

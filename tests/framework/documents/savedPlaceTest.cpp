@@ -73,7 +73,7 @@ class SavedPlace : public ::testing::Test {
   }
   static std::vector<String> selectedNames(const Ref<qelView>& v) {
     std::vector<String> out;
-    for (const auto& s : v->selection->spList)
+    for (const auto& s : v->content().selection->spList)
       if (auto c = cast<Card>(s)) out.push_back(c->name);
     return out;
   }
@@ -94,8 +94,8 @@ TEST_F(SavedPlace, SnappingAViewTakesItsPlaceSelectionAndFocusedEditor) {
   EXPECT_EQ(place.viewInfo->pageID, -1);
   EXPECT_DOUBLE_EQ(place.ctx->z, 1.5);
   EXPECT_NE(place.ctx, second->ctx);
-  EXPECT_NE(place.sel, second->selection);
-  EXPECT_EQ(place.sel->spList, second->selection->spList);
+  EXPECT_NE(place.sel, second->content().selection);
+  EXPECT_EQ(place.sel->spList, second->content().selection->spList);
   EXPECT_FALSE(place.editCtx);  // no text editor has the focus
 
   canvas->activateEditor(ev, editor, false);

@@ -374,7 +374,7 @@ TEST_F(Notes, WithoutASelectingToolThePointerOverTheFrameAndAPressOnItDoNothing)
   EXPECT_FALSE(driver.click(frame));
   driver.moveTo(frame.bounds.right() + 40, frame.bounds.bottom() + 40);
   EXPECT_EQ(driver.at(frame.bounds.right() + 40, frame.bounds.bottom() + 40), nullptr);
-  EXPECT_TRUE(view->selection->spList.empty());
+  EXPECT_TRUE(view->content().selection->spList.empty());
   EXPECT_TRUE(note->maximized);
   EXPECT_FALSE(canvas->theEditor);
   EXPECT_TRUE(failures.reports.empty()) << failures.reports.front();
@@ -470,8 +470,8 @@ TEST_F(NotesOfADocument, ClosingTheDocumentFreesItWithItsPageNotesAndEditors) {
     d->theCanvas()->activateEditor(make<uiEvent>(d->theCanvas()), made->myEditor, false);
     driver.type("Maths");
     EXPECT_EQ(made->myEditor->src->xtractData(""), "Maths");
-    ASSERT_EQ(v->selection->uBound(), 0);
-    EXPECT_EQ(v->selection->getObj(0), Ref<qelObject>(made));
+    ASSERT_EQ(v->content().selection->uBound(), 0);
+    EXPECT_EQ(v->content().selection->getObj(0), Ref<qelObject>(made));
     EXPECT_TRUE(made->myEditor->cancel);
     // Closed without saving, while a note is still open for typing.
     driver.dialogs().buttons = {DialogButton::Alternate};
@@ -493,7 +493,7 @@ TEST_F(Notes, ATextSizeGivenToASelectedNoteIsTheSizeItShowsEvenWhenItIsEmpty) {
     Ref<qelNote> note = place(80, 60);
     if (*text) write(note, text);
     view->selectClear(ev);
-    view->selection->add(note);
+    view->content().selection->add(note);
     auto size = make<someParams>();
     size->setValue("size", Variant(Integer(20)));
     view->styleApply(ev, size);

@@ -69,7 +69,7 @@ struct PageStage {
   PageStage& operator=(const PageStage&) = delete;
   // Selects the object in the view, as the view does.
   void select(const Ref<qelObject>& obj) {
-    view->selection->add(obj);
+    view->content().selection->add(obj);
     obj->setSelected(true);
   }
 };

@@ -118,7 +118,7 @@ class StylePanel : public Desk {
       auto s = make<objectTest::Styled>();
       for (const char* key : {"bold", "italic", "underline"}) s->own->setValue(key, Variant(false));
       view->contentObjectInsert(s, -1);
-      view->selection->add(s);
+      view->content().selection->add(s);
       out.push_back(s);
     }
     panel->workingView = view;
@@ -241,7 +241,7 @@ TEST_F(StylePanel, KeysAndControlsApplyAndGiveTheFocusBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    view->selection->removeAll();
+    view->content().selection->removeAll();
     panel = qelStylePanel::create<countingPanel>();
     auto subs = build({{false, false}});
     auto objects = selectTwo();

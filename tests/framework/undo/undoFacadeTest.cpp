@@ -56,8 +56,8 @@ class Facade : public Desk {
 TEST_F(Facade, SnapViewTakesTheViewsPlaceAndReusesItsParts) {
   auto a = put("a");
   auto b = put("b");
-  view->selection->add(b);
-  view->selection->add(a);
+  view->content().selection->add(b);
+  view->content().selection->add(a);
   view->ctx->sx = -30;
   view->ctx->sy = 12;
   view->ctx->z = 2;
@@ -85,7 +85,7 @@ TEST_F(Facade, SnapViewTakesTheViewsPlaceAndReusesItsParts) {
   ASSERT_EQ(r->sel->spList.size(), 2u);
   EXPECT_EQ(r->sel->spList[0], Ref<uiSprite>(b));
   EXPECT_EQ(r->sel->spList[1], Ref<uiSprite>(a));
-  EXPECT_NE(r->sel, view->selection);
+  EXPECT_NE(r->sel, view->content().selection);
   ASSERT_TRUE(r->editCtx);
   EXPECT_EQ(r->editCtx->ed, field);
   EXPECT_EQ(r->editCtx->chBegin->ch, 2);
@@ -98,7 +98,7 @@ TEST_F(Facade, SnapViewTakesTheViewsPlaceAndReusesItsParts) {
   Ref<bGContext> ctx = r->ctx;
   Ref<qelList> sel = r->sel;
   view->ctx->z = 0.5;
-  view->selection->removeAll();
+  view->content().selection->removeAll();
   canvas->theEditor = nullptr;
   view->page = -1;
   r->snapView(ev, view);
@@ -128,7 +128,7 @@ TEST_F(Facade, SnapRedoCopiesThePlaceAndKeepsWhatTheOtherLacks) {
   view->id = 9;
   view->page = 4;
   view->ctx->sx = 5;
-  view->selection->add(put("a"));
+  view->content().selection->add(put("a"));
   other->snapView(ev, view);
   ASSERT_FALSE(other->editCtx);
 
@@ -159,8 +159,8 @@ TEST_F(Facade, APlaceIsClampedToWhatThePageAndTheTextHoldNow) {
   auto a = put("a");
   auto b = put("b");
   auto field = make<uiTextEditor>(editorTest::textOf("hello world"), make<bPoint>(10, 30), 0);
-  view->selection->add(a);
-  view->selection->add(b);
+  view->content().selection->add(a);
+  view->content().selection->add(b);
   canvas->theEditor = field;
   field->chBegin->setCH(7);
   field->chEnd->setCH(12);

@@ -18,14 +18,14 @@ class Records : public Desk {
   // A drag of the selection by (dx, dy), as the selection tool makes it.
   void drag(double dx, double dy) {
     view->toolSelectDragBegin(ev, nullptr);
-    for (const Ref<uiSprite>& s : view->selection->spList) {
+    for (const Ref<uiSprite>& s : view->content().selection->spList) {
       auto obj = cast<qelObject>(s);
       if (obj && !obj->dontDrag) obj->moveTo(obj->loc->x + dx, obj->loc->y + dy);
     }
   }
   void selectAll() {
-    for (const Ref<uiSprite>& s : view->content()->spList) {
-      view->selection->add(s);
+    for (const Ref<uiSprite>& s : view->content().objects()->spList) {
+      view->content().selection->add(s);
       cast<qelObject>(s)->setSelected(true);
     }
   }
@@ -53,19 +53,19 @@ TEST_F(Records, ADragIsRecordedWhenItBeginsAndUndoneToItsPlace) {
   for (auto& o : {a, b, c}) o->moveTo(o->loc->x + 5, o->loc->y + 1);
   view->contentObjectReorder(a, 3);
   view->ctx->sx = -200;
-  view->selection->removeAll();
+  view->content().selection->removeAll();
   EXPECT_EQ(contentNames(), "bcpa");
 
   undos::doUndo(ev);
   EXPECT_EQ(at(a) + " " + at(b) + " " + at(c), "10,10 20,20 30,30");
   EXPECT_EQ(contentNames(), "abcp");
   EXPECT_EQ(view->ctx->sx, 0);
-  EXPECT_EQ(view->selection->spList.size(), 4u);
+  EXPECT_EQ(view->content().selection->spList.size(), 4u);
   EXPECT_EQ(redoItem(), "Redo Move 3 Object(s)");
 
   undos::doRedo(ev);
   EXPECT_EQ(at(a) + " " + at(b) + " " + at(c), "15,11 25,21 35,31");
-  EXPECT_EQ(view->content()->has(a), 3);
+  EXPECT_EQ(view->content().objects()->has(a), 3);
   EXPECT_EQ(undoItem(), "Undo Move 3 Object(s)");
 
   generalUtils::theApplicationLanguage = 1;
@@ -81,7 +81,7 @@ TEST_F(Records, ADragWhereNothingMayMoveRecordsNothing) {
   EXPECT_EQ(undoCount(), 0);
   // A drag that ends where it began still puts its objects back in their order.
   auto q = put("q", 2, 2);
-  view->selection->add(q);
+  view->content().selection->add(q);
   view->toolSelectDragBegin(ev, q);
   view->contentObjectReorder(q, 0);
   undos::doUndo(ev);
@@ -114,8 +114,8 @@ TEST_F(Records, APreparedDragRecordHoldsEmptyEntriesUntilSet) {
 
 TEST_F(Records, RemovalsKeepTheIndexesBeforeAnyObjectWent) {
   for (const char* n : {"a", "b", "c", "d", "e", "f"}) put(n);
-  auto c = cast<qelObject>(view->content()->get(2));
-  auto f = cast<qelObject>(view->content()->get(5));
+  auto c = cast<qelObject>(view->content().objects()->get(2));
+  auto f = cast<qelObject>(view->content().objects()->get(5));
   view->actionRemoveMany(ev, {c, f}, "");
   EXPECT_EQ(contentNames(), "abde");
   auto record = cast<undoInsert>(doc->undoMem->undoHistory.back());
@@ -140,7 +140,7 @@ TEST_F(Records, UndoingAnInsertionOfTwoThenRedoingIt) {
   view->actionInsertMany(ev, {a, b}, "");
   EXPECT_EQ(contentNames(), "xab");
   EXPECT_EQ(undoItem(), "Undo New 2 Objects");
-  EXPECT_EQ(view->selection->spList.size(), 1u);
+  EXPECT_EQ(view->content().selection->spList.size(), 1u);
 
   undos::doUndo(ev);
   EXPECT_EQ(contentNames(), "x");
@@ -207,8 +207,8 @@ TEST_F(Records, AStyleChangeIsUndoneObjectByObject) {
   s2->own->setValue("bold", Variant(true));
   view->contentObjectInsert(s1, -1);
   view->contentObjectInsert(s2, -1);
-  view->selection->add(s1);
-  view->selection->add(s2);
+  view->content().selection->add(s1);
+  view->content().selection->add(s2);
   auto style = make<someParams>();
   style->setValue("italic", Variant(true));
   style->setValue("bold", Variant(false));
@@ -226,7 +226,7 @@ TEST_F(Records, AStyleChangeIsUndoneObjectByObject) {
   EXPECT_FALSE(s2->own->Value("bold").booleanValue());
 
   // With nothing selected and no editor nothing changes, and no step is recorded.
-  view->selection->removeAll();
+  view->content().selection->removeAll();
   const Integer before = undoCount();
   auto bare = make<undoStyle>(Ref<undoABLE>(view));
   view->styleApply(ev, style);
@@ -255,7 +255,7 @@ TEST_F(Records, ARecordOfAnUnknownKindIsLost) {
 
 TEST_F(Records, UndoReturnsToTheRecordedPlaceOnlyInTheRecordsView) {
   auto a = put("a", 0, 0);
-  view->selection->add(a);
+  view->content().selection->add(a);
   view->page = 2;
   view->ctx->z = 2;
   view->toolSelectDragBegin(ev, a);
@@ -289,9 +289,9 @@ TEST_F(Records, RecordsOfOneChangeOfManyObjectsShareTheSelectionYetEachKeepsItsO
     first->snapView(ev, view);
     second->snapView(ev, view);
     // A selection changed meanwhile is copied, not shared.
-    view->selection->remove(b);
+    view->content().selection->remove(b);
     apart->snapView(ev, view);
-    view->selection->add(b);
+    view->content().selection->add(b);
   }
   ASSERT_EQ(first->sel, second->sel);
   ASSERT_NE(apart->sel, first->sel);
@@ -309,7 +309,7 @@ TEST_F(Records, RecordsOfOneChangeOfManyObjectsShareTheSelectionYetEachKeepsItsO
   // Taken again outside the change, the place is the record's own copy.
   second->snapView(ev, view);
   EXPECT_NE(second->sel, first->sel);
-  EXPECT_EQ(second->sel->uBound(), view->selection->uBound());
+  EXPECT_EQ(second->sel->uBound(), view->content().selection->uBound());
 }
 
 TEST_F(Records, ASelectionRearrangedAtTheSameSizeIsCopiedNotShared) {
@@ -328,17 +328,18 @@ TEST_F(Records, ASelectionRearrangedAtTheSameSizeIsCopiedNotShared) {
   const std::vector<Case> cases = {
       {"one taken out and put back at the end",
        [&] {
-         view->selection->remove(a);
-         view->selection->add(a);
+         view->content().selection->remove(a);
+         view->content().selection->add(a);
        },
        "bcda"},
-      {"the last one replaced", [&] { view->selection->replaceBlindly(3, a); }, "abca"},
-      {"a middle one brought to the front", [&] { view->selection->addFront(b); }, "acdb"},
-      {"the whole list replaced by an equal one", [&] { view->selection->becomes(view->selection); }, "abcd"},
+      {"the last one replaced", [&] { view->content().selection->replaceBlindly(3, a); }, "abca"},
+      {"a middle one brought to the front", [&] { view->content().selection->addFront(b); }, "acdb"},
+      {"the whole list replaced by an equal one",
+       [&] { view->content().selection->becomes(view->content().selection); }, "abcd"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    view->selection->removeAll();
+    view->content().selection->removeAll();
     selectAll();
     auto before = make<undoStyle>(Ref<undoABLE>(view));
     auto after = make<undoStyle>(Ref<undoABLE>(view));
@@ -357,8 +358,8 @@ TEST_F(Records, ASelectionRearrangedAtTheSameSizeIsCopiedNotShared) {
 TEST_F(Records, RecordsSharingOneSelectionReadItOnceHoweverManyThereAre) {
   // Counted: comparing the whole selection once per record reads n entries n times.
   auto work = [&](int n) {
-    view->selection->removeAll();
-    view->content()->removeAll();
+    view->content().selection->removeAll();
+    view->content().objects()->removeAll();
     for (int i = 0; i < n; ++i) view->contentObjectInsert(placed("o", 2.0 * i, 0), -1);
     selectAll();
     std::vector<Ref<undoStyle>> records;

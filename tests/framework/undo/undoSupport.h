@@ -105,7 +105,7 @@ class Desk : public FolderTest {
   // Content of the view, by name.
   String contentNames() const {
     String out;
-    for (const Ref<uiSprite>& s : view->content()->spList)
+    for (const Ref<uiSprite>& s : view->content().objects()->spList)
       if (auto t = cast<objectTest::Thing>(s)) out += t->name;
     return out;
   }

@@ -4,11 +4,11 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 #include "framework/view/pageSupport.h"
 #include "graphics/bGraphics.h"
 #include "platform/Picture.h"
+#include "support/pageBuilt.h"
 
 using namespace pageTest;
 
@@ -22,12 +22,12 @@ class deferringView : public qelView {
   void loadContent() override {
     ++builds;
     Ref<ddDepot> store = privID->dd.lock();
-    for (Integer i = 0; i <= contentID->uBound(); ++i) {
-      Ref<ddID> id = contentID->get(store, i);
+    for (Integer i = 0; i <= content().contentID->uBound(); ++i) {
+      Ref<ddID> id = content().contentID->get(store, i);
       if (!id) continue;
       auto c = make<Card>("#" + Str(id->no), 300 + 40 * i, 200);
       c->setPID(id);
-      content()->add(c);
+      content().objects()->add(c);
     }
   }
 };
@@ -39,14 +39,14 @@ class PageContent : public Pages {
     auto id = doc->depot->asIDsystem();
     auto first = qelView::create(id);
     for (const char* n : {"A", "B", "C"}) first->contentObjectInsert(card(n), -1);
-    first->selectAdd(first->content()->getObj(2));
-    first->prepareSerialize(first->contentID);
-    first->prepareSerialize(first->selectionID);
+    first->selectAdd(first->content().objects()->getObj(2));
+    first->prepareSerialize(first->content().contentID);
+    first->prepareSerialize(first->content().selectionID);
     return id;
   }
   Ref<deferringView> unbuilt(const Ref<ddID>& id) {
     auto page = qelView::createKind<deferringView>(id);
-    EXPECT_TRUE(page->contentPending());
+    EXPECT_TRUE(neverBuilt(*page));
     EXPECT_EQ(page->builds, 0);
     return page;
   }
@@ -82,14 +82,16 @@ TEST_F(PageContent, APageIsBuiltOnceAtItsFirstUseWhicheverReaderComesFirst) {
   for (const Reader& r : readers) {
     Ref<deferringView> page = unbuilt(id);
     r.read(page);
-    EXPECT_FALSE(page->contentPending()) << r.what;
+    EXPECT_FALSE(neverBuilt(*page)) << r.what;
     EXPECT_EQ(page->builds, 1) << r.what;
-    ASSERT_EQ(page->content()->uBound(), 2) << r.what;
+    ASSERT_EQ(page->content().objects()->uBound(), 2) << r.what;
     for (Integer i = 0; i <= 2; ++i)
-      EXPECT_EQ(page->content()->getObj(i)->myView.lock().get(), page.get()) << r.what;
+      EXPECT_EQ(page->content().objects()->getObj(i)->myView.lock().get(), page.get()) << r.what;
     // The stored selection came with the objects.
-    ASSERT_EQ(page->selection->uBound(), r.selected - 1) << r.what;
-    EXPECT_EQ(page->selection->getObj(r.selected - 1).get(), page->content()->getObj(2).get()) << r.what;
+    ASSERT_EQ(page->content().selection->uBound(), r.selected - 1) << r.what;
+    EXPECT_EQ(page->content().selection->getObj(r.selected - 1).get(),
+              page->content().objects()->getObj(2).get())
+        << r.what;
     r.read(page);
     EXPECT_EQ(page->builds, 1) << r.what;
   }
@@ -110,27 +112,29 @@ TEST_F(PageContent, ThePictureOfAPageNeverDrawnReachesItsObjects) {
 TEST_F(PageContent, ASaveOfAPageNeverBuiltWritesItsListsAsTheyWereRead) {
   const Ref<ddID> id = storedPage();
   Ref<deferringView> page = unbuilt(id);
-  const std::vector<Integer> content = page->contentID->aPRIV, selection = page->selectionID->aPRIV;
-  ASSERT_EQ(content.size(), 3u);
-  ASSERT_EQ(selection.size(), 1u);
-  page->prepareSerialize(page->contentID);
-  page->prepareSerialize(page->selectionID);
-  EXPECT_EQ(page->contentID->aPRIV, content);
-  EXPECT_EQ(page->selectionID->aPRIV, selection);
-  EXPECT_TRUE(page->contentPending());
+  const std::vector<Integer> objectsRead = page->content().contentID->aPRIV,
+                             selectedRead = page->content().selectionID->aPRIV;
+  ASSERT_EQ(objectsRead.size(), 3u);
+  ASSERT_EQ(selectedRead.size(), 1u);
+  page->prepareSerialize(page->content().contentID);
+  page->prepareSerialize(page->content().selectionID);
+  EXPECT_EQ(page->content().contentID->aPRIV, objectsRead);
+  EXPECT_EQ(page->content().selectionID->aPRIV, selectedRead);
+  EXPECT_TRUE(neverBuilt(*page));
   EXPECT_EQ(page->builds, 0);
-  // A reader that cannot build is refused rather than handed the list still to be built.
-  const qelView& untouched = *page;
-  EXPECT_THROW(untouched.content(), std::logic_error);
+  // A reader holding the page as constant gets its objects too, built once, rather than a refusal.
+  const qelView& reader = *page;
+  EXPECT_EQ(reader.content().objects()->uBound(), 2);
+  EXPECT_EQ(page->builds, 1);
 }
 
 TEST_F(PageContent, AStepForTheBuiltPageRunsOnceItIsBuiltAndAStoredAnswerSparesTheBuild) {
   Ref<deferringView> page = unbuilt(storedPage());
   Integer ran = 0;
-  page->onceBuilt([&] { ran += page->content()->uBound() + 1; });
+  page->content().onceBuilt([&] { ran += page->content().objects()->uBound() + 1; });
   EXPECT_EQ(ran, 0);
   auto fromStore = [&](bool answers) {
-    return page->answerUnbuilt<String>(
+    return page->content().answer<String>(
         [&]() -> std::optional<String> {
           if (answers) return String("stored");
           return std::nullopt;
@@ -138,12 +142,12 @@ TEST_F(PageContent, AStepForTheBuiltPageRunsOnceItIsBuiltAndAStoredAnswerSparesT
         [&] { return String("built"); });
   };
   EXPECT_EQ(fromStore(true), "stored");
-  EXPECT_TRUE(page->contentPending());
+  EXPECT_TRUE(neverBuilt(*page));
   EXPECT_EQ(fromStore(false), "built");
-  page->content();
+  page->content().objects();
   EXPECT_EQ(ran, 3);
   EXPECT_EQ(fromStore(true), "built");
-  page->onceBuilt([&] { ran += 10; });
+  page->content().onceBuilt([&] { ran += 10; });
   EXPECT_EQ(ran, 13);
   EXPECT_EQ(page->builds, 1);
 }
@@ -154,9 +158,9 @@ TEST_F(PageContent, AReplacedContentIsTheOneTheLayerShowsAndUndoChanges) {
   view->actionInsert(ev, card("C", 60, 0), "");
   // The page's objects move into another list, as a page of inner pages changes list.
   auto moved = make<qelList>();
-  for (const Ref<uiSprite>& s : view->content()->spList) moved->addBlindly(s);
-  view->setContent(moved);
-  EXPECT_EQ(view->content().get(), moved.get());
+  for (const Ref<uiSprite>& s : view->content().objects()->spList) moved->addBlindly(s);
+  view->content().setObjects(moved);
+  EXPECT_EQ(view->content().objects().get(), moved.get());
   EXPECT_EQ(view->spriteVisible(1).get(), moved.get());
   undo();
   EXPECT_EQ(names(), (std::vector<String>{"A", "B"}));
@@ -167,7 +171,7 @@ TEST_F(PageContent, AReplacedContentIsTheOneTheLayerShowsAndUndoChanges) {
   auto other = make<qelList>();
   view->setSpriteVisible(1, other);
   EXPECT_EQ(view->spriteVisible(1).get(), other.get());
-  view->setSpriteVisible(2, view->content());
+  view->setSpriteVisible(2, view->content().objects());
   EXPECT_EQ(view->spriteVisible(2).get(), moved.get());
 }
 
@@ -177,17 +181,17 @@ TEST_F(PageContent, ACopyOfAPageNeverBuiltHoldsAClonePerObjectAndLeavesThePageAs
   page->cloneExtractContent(copies);
   EXPECT_EQ(page->builds, 1);
   ASSERT_EQ(copies->uBound(), 2);
-  ASSERT_EQ(page->content()->uBound(), 2);
+  ASSERT_EQ(page->content().objects()->uBound(), 2);
   for (Integer i = 0; i <= 2; ++i) {
-    auto source = cast<Card>(page->content()->getObj(i));
+    auto source = cast<Card>(page->content().objects()->getObj(i));
     auto copy = cast<Card>(copies->getObj(i));
     ASSERT_TRUE(source && copy);
     EXPECT_NE(source.get(), copy.get());
     EXPECT_EQ(copy->name, source->name + "'");
   }
   // The table served the copy alone.
-  EXPECT_EQ(page->contentCloning->Count(), 0);
-  EXPECT_EQ(page->spriteVisible(1).get(), page->content().get());
+  EXPECT_EQ(page->content().contentCloning->Count(), 0);
+  EXPECT_EQ(page->spriteVisible(1).get(), page->content().objects().get());
 }
 
 }  // namespace

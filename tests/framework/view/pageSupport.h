@@ -122,7 +122,7 @@ class Pages : public ::testing::Test {
     return out;
   }
   // The names of the page's objects in drawing order.
-  std::vector<String> names() const { return namesOf(view->content()); }
+  std::vector<String> names() const { return namesOf(view->content().objects()); }
   static std::vector<String> namesOf(const Ref<qelList>& list) {
     std::vector<String> out;
     for (const auto& s : list->spList)

@@ -61,7 +61,7 @@ TEST_F(PageClipboard, CuttingLeavesTheKeptObjectAndNamesTheOthers) {
   for (const Variant& v : clip->cObj) EXPECT_FALSE(v.objectAs<Card>()->privID);
   undo();
   EXPECT_EQ(names(), (std::vector<String>{"A", "B", "C"}));
-  EXPECT_EQ(namesOf(view->selection), (std::vector<String>{"A", "B", "C"}));
+  EXPECT_EQ(namesOf(view->content().selection), (std::vector<String>{"A", "B", "C"}));
 }
 
 TEST_F(PageClipboard, NothingClippableChangesNothing) {
@@ -150,24 +150,24 @@ TEST_F(PageClipboard, PastingPutsTheGroupAroundTheAnchorOfTheFreeArea) {
   view->ctx->sy = 0;
   // Free area 300 x 270: anchor ((150 - 100 + 40) / 1, (90 - 0 + 30) / 1) = (90, 120).
   EXPECT_TRUE(view->clipPaste(ev, clip));
-  ASSERT_EQ(view->content()->uBound(), 3);
-  auto first = cast<Card>(view->content()->getObj(2));
-  auto second = cast<Card>(view->content()->getObj(3));
+  ASSERT_EQ(view->content().objects()->uBound(), 3);
+  auto first = cast<Card>(view->content().objects()->getObj(2));
+  auto second = cast<Card>(view->content().objects()->getObj(3));
   EXPECT_EQ(first->loc->toStr(), make<bPoint>(50, 100)->toStr());
   EXPECT_EQ(second->loc->toStr(), make<bPoint>(110, 130)->toStr());
   EXPECT_TRUE(first->privID && first->privID->belongsTo(doc->depot.get()));
   EXPECT_EQ(undoText(), "Paste 2 Object(s)");
-  EXPECT_EQ(namesOf(view->selection), (std::vector<String>{"A''", "B''"}));
+  EXPECT_EQ(namesOf(view->content().selection), (std::vector<String>{"A''", "B''"}));
   EXPECT_EQ(clip->cObj.size(), 2u) << "the clipboard keeps its clones";
 
   // A second paste at a scroll 100 pixels lower lands 100 world units further right, on its own.
   view->ctx->sx = 0;
   view->clipPaste(ev, clip);
-  EXPECT_EQ(view->content()->getObj(4)->loc->toStr(), make<bPoint>(150, 100)->toStr());
-  EXPECT_EQ(namesOf(view->selection).size(), 2u);
+  EXPECT_EQ(view->content().objects()->getObj(4)->loc->toStr(), make<bPoint>(150, 100)->toStr());
+  EXPECT_EQ(namesOf(view->content().selection).size(), 2u);
   EXPECT_EQ(undos()->undoQuantity(), 1);
   undo();
-  EXPECT_EQ(view->content()->uBound(), 3) << "undo removes exactly the last pasted clones";
+  EXPECT_EQ(view->content().objects()->uBound(), 3) << "undo removes exactly the last pasted clones";
 }
 
 TEST_F(PageClipboard, APasteFromAnotherKindOfPageGoesToTheSpecialPasteOrBeeps) {
@@ -204,23 +204,23 @@ TEST_F(PageClipboard, DuplicatingShiftsBy32PixelsAtTheZoom) {
     double shift;
   };
   for (Case c : {Case{0.75, 32 / 0.75}, Case{4.0 / 3.0, 24}, Case{1, 32}}) {
-    view->content()->removeAll();
+    view->content().objects()->removeAll();
     view->selectClear(ev);
     auto a = card("A", 10.7, -3.2);
     view->contentObjectInsert(a, -1);
     view->selectAdd(a);
     view->ctx->z = c.z;
     view->clipDuplicate(ev);
-    ASSERT_EQ(view->content()->uBound(), 1) << c.z;
-    auto copy = view->content()->getObj(1);
+    ASSERT_EQ(view->content().objects()->uBound(), 1) << c.z;
+    auto copy = view->content().objects()->getObj(1);
     EXPECT_DOUBLE_EQ(copy->loc->x, 10 + c.shift) << c.z;
     EXPECT_DOUBLE_EQ(copy->loc->y, -3 + c.shift) << c.z;
-    EXPECT_EQ(namesOf(view->selection), std::vector<String>{"A'"});
+    EXPECT_EQ(namesOf(view->content().selection), std::vector<String>{"A'"});
     EXPECT_EQ(undoText(), "Duplicate 1 Object(s)");
   }
   // Again: made from the first duplicate, now selected.
   view->clipDuplicate(ev);
-  EXPECT_DOUBLE_EQ(view->content()->getObj(2)->loc->x, 42 + 32);
+  EXPECT_DOUBLE_EQ(view->content().objects()->getObj(2)->loc->x, 42 + 32);
   EXPECT_TRUE(clip->cObj.empty()) << "the application clipboard is not involved";
 }
 
@@ -236,7 +236,7 @@ TEST_F(PageClipboard, ClearingRemovesWithOneRecordAndUndoRestoresPlaceAndSelecti
   EXPECT_EQ(generalUtils::MU("undoObCle") + "2" + generalUtils::MU("undoObj?"), "Effacer 2 objet(s)");
   undo();
   EXPECT_EQ(names(), (std::vector<String>{"A", "B", "C"}));
-  EXPECT_EQ(namesOf(view->selection), (std::vector<String>{"C", "A"}));
+  EXPECT_EQ(namesOf(view->content().selection), (std::vector<String>{"C", "A"}));
 }
 
 TEST_F(PageClipboard, EachPastedObjectIsBoundToARecordOfItsOwn) {
@@ -255,11 +255,11 @@ TEST_F(PageClipboard, EachPastedObjectIsBoundToARecordOfItsOwn) {
   view->clipCopy(ev, clip);
   ASSERT_TRUE(view->clipPaste(ev, clip));
   ASSERT_TRUE(view->clipPaste(ev, clip));
-  ASSERT_EQ(view->content()->uBound(), 5);
+  ASSERT_EQ(view->content().objects()->uBound(), 5);
   const Ref<ddDepot>& store = doc->depot;
   std::set<Integer> numbers;
   for (Integer i = 0; i <= 5; ++i) {
-    auto o = cast<Card>(view->content()->getObj(i));
+    auto o = cast<Card>(view->content().objects()->getObj(i));
     ASSERT_TRUE(o && o->privID && o->stuff) << i;
     EXPECT_TRUE(numbers.insert(o->privID->no).second) << "a number of its own: " << i;
     EXPECT_EQ(store->toID(o->privID->no), o->privID) << i;
@@ -278,17 +278,17 @@ TEST_F(PageClipboard, EachPastedObjectIsBoundToARecordOfItsOwn) {
         EXPECT_NE(o->paintInfo->fillColor.get(), v.objectAs<Card>()->paintInfo->fillColor.get()) << i;
     }
   }
-  EXPECT_TRUE(cast<Card>(view->content()->getObj(4))->dontDrag);
+  EXPECT_TRUE(cast<Card>(view->content().objects()->getObj(4))->dontDrag);
   EXPECT_TRUE(store->indexMatchesRows());
 
   // Undone and redone, the second paste's objects come back bound to the same records.
-  auto last = cast<Card>(view->content()->getObj(5));
+  auto last = cast<Card>(view->content().objects()->getObj(5));
   const Ref<ddID> id = last->privID;
   undo();
-  EXPECT_EQ(view->content()->uBound(), 3);
+  EXPECT_EQ(view->content().objects()->uBound(), 3);
   redo();
-  ASSERT_EQ(view->content()->uBound(), 5);
-  EXPECT_EQ(view->content()->getObj(5), Ref<qelObject>(last));
+  ASSERT_EQ(view->content().objects()->uBound(), 5);
+  EXPECT_EQ(view->content().objects()->getObj(5), Ref<qelObject>(last));
   EXPECT_EQ(last->privID, id);
   EXPECT_EQ(last->stuff->at("PAINTSTYLE").objectAs<pPaintStyle>().get(),
             static_cast<paintStyle*>(last->paintInfo.get()));

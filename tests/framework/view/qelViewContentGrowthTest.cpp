@@ -15,18 +15,18 @@ class PageGrowth : public Pages {
   std::vector<Ref<qelObject>> cards;
   // A page of n cards, every one selected; the selection is filled straight, as a page load does.
   void page(int n) {
-    view->content()->removeAll();
-    view->selection->removeAll();
+    view->content().objects()->removeAll();
+    view->content().selection->removeAll();
     cards.clear();
     for (int i = 0; i < n; ++i) {
       auto c = card("c", 30.0 * (i % 50), 20.0 * (i / 50));
-      view->content()->spList.push_back(c);
-      view->selection->spList.push_back(c);
+      view->content().objects()->spList.push_back(c);
+      view->content().selection->spList.push_back(c);
       c->myView = view;
       cards.push_back(c);
     }
     // The layered content files every object in its layer too.
-    if (auto layered = cast<qelListLayered>(view->content()))
+    if (auto layered = cast<qelListLayered>(view->content().objects()))
       for (const auto& c : cards) layered->layer(0)->spList.push_back(c);
   }
 };
@@ -46,7 +46,7 @@ TEST_F(PageGrowth, RemovingAWholePageGrowsWithThePage) {
     auto prepare = [&](int n) { page(n); };
     auto job = [&](int) {
       c.remove();
-      EXPECT_EQ(view->content()->uBound(), -1);
+      EXPECT_EQ(view->content().objects()->uBound(), -1);
     };
     // Linear is about 4; one search of the page per removed object would be about 16. A page of 2000
     // came off in a few milliseconds, short enough for one pause of a loaded machine to swamp it.
@@ -73,7 +73,7 @@ TEST_F(PageGrowth, SelectingOneObjectAloneAsksOnlyTheSelectedOnesToGiveUpWhateve
   for (int n : {50, 800}) {
     SCOPED_TRACE(n);
     view->selectClear(ev);
-    view->content()->removeAll();
+    view->content().objects()->removeAll();
     std::vector<Ref<selectionCountingCard>> all;
     for (int i = 0; i < n; ++i) {
       all.push_back(make<selectionCountingCard>("c", 30.0 * (i % 50), 20.0 * (i / 50)));
@@ -83,8 +83,8 @@ TEST_F(PageGrowth, SelectingOneObjectAloneAsksOnlyTheSelectedOnesToGiveUpWhateve
     selectionCountingCard::asked = 0;
     view->selectAddAlone(all.back());
     EXPECT_EQ(selectionCountingCard::asked, 4);
-    ASSERT_EQ(view->selection->uBound(), 0);
-    EXPECT_EQ(view->selection->getBlindly(0), Ref<uiSprite>(all.back()));
+    ASSERT_EQ(view->content().selection->uBound(), 0);
+    EXPECT_EQ(view->content().selection->getBlindly(0), Ref<uiSprite>(all.back()));
     for (const auto& c : all) EXPECT_EQ(c->isSelected, c == all.back());
   }
 }

@@ -43,12 +43,12 @@ TEST_F(Pages, PlainInsertionAnswersTheIndexAskedForAndMovesAnObjectAlreadyThere)
   EXPECT_EQ(view->contentObjectInsert(x, 1), 1);
   EXPECT_EQ(names(), (std::vector<String>{"A", "X", "B", "C", "Y"}));
   EXPECT_EQ(view->contentObjectInsertThere(card("Z"), 7, 8, -1), 5);
-  EXPECT_EQ(view->content()->getObj(5)->loc->toStr(), make<bPoint>(7, 8)->toStr());
+  EXPECT_EQ(view->content().objects()->getObj(5)->loc->toStr(), make<bPoint>(7, 8)->toStr());
 }
 
 TEST_F(Pages, ReorderingMovesToTheIndexOrToTheEnd) {
   for (Integer to : {2, 5}) {
-    view->content()->removeAll();
+    view->content().objects()->removeAll();
     auto cards = fill({"A", "B", "C"});
     view->contentObjectReorder(cards[0], to);
     EXPECT_EQ(names(), (std::vector<String>{"B", "C", "A"})) << to;
@@ -84,7 +84,7 @@ TEST_F(Pages, EachActionRecordsOneChangeNamedInTheUsersLanguage) {
   };
   for (const Case& c : cases) {
     generalUtils::theApplicationLanguage = c.language;
-    view->content()->removeAll();
+    view->content().objects()->removeAll();
     undos()->clearAll();
     doc->hasChanged = false;
     std::vector<Ref<Card>> cards;
@@ -137,7 +137,7 @@ TEST_F(Pages, InsertingManySelectsTheLastAcceptingObjectAloneAndRedoesInOrder) {
   auto c = card("C");
   c->dontSelect = true;
   view->actionInsertMany(ev, {a, b, c}, "");
-  EXPECT_EQ(namesOf(view->selection), std::vector<String>{"B"});
+  EXPECT_EQ(namesOf(view->content().selection), std::vector<String>{"B"});
   EXPECT_FALSE(a->isSelected);
   undo();
   EXPECT_EQ(names(), std::vector<String>{"P"});
@@ -188,7 +188,7 @@ TEST_F(Pages, UndoneSelectionKeepsOnlyObjectsOnThePage) {
   view->contentObjectRemove(cards[0]);  // gone by other means
   undo();
   EXPECT_EQ(names(), (std::vector<String>{"C", "B"}));
-  EXPECT_EQ(namesOf(view->selection), std::vector<String>{"B"});
+  EXPECT_EQ(namesOf(view->content().selection), std::vector<String>{"B"});
   EXPECT_FALSE(cards[0]->isSelected);
   EXPECT_TRUE(cards[1]->isSelected);
 }
@@ -212,11 +212,11 @@ TEST_F(Pages, TheCloneTableLivesForOnePass) {
   auto a = card("A");
   auto b = card("B");
   view->contentCloneRegister(a, b);
-  EXPECT_EQ(view->contentCloneReplace(a).get(), b.get());
-  EXPECT_FALSE(view->contentCloneReplace(b));
+  EXPECT_EQ(view->content().contentCloneReplace(a).get(), b.get());
+  EXPECT_FALSE(view->content().contentCloneReplace(b));
   view->contentCloneUpdate();
-  EXPECT_FALSE(view->contentCloneReplace(a));
+  EXPECT_FALSE(view->content().contentCloneReplace(a));
   view->contentCloneRegister(a, b);
   view->contentClonePrepare();
-  EXPECT_FALSE(view->contentCloneReplace(a));
+  EXPECT_FALSE(view->content().contentCloneReplace(a));
 }

@@ -69,7 +69,7 @@ TEST_F(ViewDraw, BoundsEncloseEveryObjectAndAnEmptyPageHasNone) {
   EXPECT_DOUBLE_EQ(view->bounds->w(), 45);
   EXPECT_DOUBLE_EQ(view->bounds->h(), 60);
   // A screen drawing recomputes them: an object that moved is followed.
-  cast<Card>(view->content()->getObj(1))->moveTo(-25, 50);
+  cast<Card>(view->content().objects()->getObj(1))->moveTo(-25, 50);
   view->draw(ev, surface(false), nullptr);
   EXPECT_DOUBLE_EQ(view->bounds->x(), -25);
 }

@@ -170,9 +170,9 @@ TEST_F(ViewExport, PrintingIntoAnAreaScalesAndAlignsThePage) {
     EXPECT_TRUE(page->scaledGlyphs);
   }
   // A page off the origin, taller than wide, is enlarged to the area's height and centred across.
-  page->content()->getObj(0)->moveTo(-20, 10);
-  cast<Card>(page->content()->getObj(0))->w = 10;
-  cast<Card>(page->content()->getObj(0))->h = 40;
+  page->content().objects()->getObj(0)->moveTo(-20, 10);
+  cast<Card>(page->content().objects()->getObj(0))->w = 10;
+  cast<Card>(page->content().objects()->getObj(0))->h = 40;
   page->recalcBounds();
   page->printScaledIntoArea(ev, sheet(false), make<bRect>(0, 0, 100, 200), 2, 2);
   EXPECT_DOUBLE_EQ(page->seen->z, 5);

@@ -33,13 +33,13 @@ TEST_F(CopyGrowth, CopyingAPageGrowsWithThePage) {
   auto prepared = [&](int n) { prepare(n); };
   auto absorb = [&](int n) {
     page->cloneAbsorbContent(source);
-    EXPECT_EQ(page->content()->uBound(), n - 1);
+    EXPECT_EQ(page->content().objects()->uBound(), n - 1);
   };
   // Linear is about 4, a search of the page for each copied object about 16.
   EXPECT_TRUE(testSupport::growsLessThan(10.0, absorb, 1000, prepared));
   auto extract = [&](int n) {
     auto target = make<qelList>();
-    page->setContent(source);
+    page->content().setObjects(source);
     page->cloneExtractContent(target);
     EXPECT_EQ(target->uBound(), n - 1);
   };

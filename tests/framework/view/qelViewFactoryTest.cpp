@@ -24,9 +24,9 @@ class copyingView : public qelView {
   std::vector<Ref<Card>> sources;
 
   void contentCloneUpdate() override {
-    contentDuringUpdate = content();
+    contentDuringUpdate = content().objects();
     for (const Ref<Card>& s : sources) {
-      auto c = cast<Card>(contentCloneReplace(s));
+      auto c = cast<Card>(content().contentCloneReplace(s));
       replaced.push_back({s->name, c ? c->name : String("-")});
     }
     qelView::contentCloneUpdate();
@@ -79,7 +79,7 @@ TEST_F(Factory, TheBaseFactoryKnowsOnlyTheNoteCode) {
     }
   }
   EXPECT_FALSE(view->newAnyObject(nullptr));
-  EXPECT_EQ(view->content()->uBound(), -1);
+  EXPECT_EQ(view->content().objects()->uBound(), -1);
 }
 
 TEST_F(Factory, TheDefaultPlaceIsTheCentreOfTheVisibleArea) {
@@ -113,19 +113,19 @@ TEST_F(Factory, ANewNoteGoesToTheDefaultPlaceWithOneUndoStep) {
   EXPECT_TRUE(note->maximized);
   EXPECT_TRUE(note->privID) << "an identifier of the page's store";
   // On the page, the only selected object, in front, open for typing with the text tool.
-  ASSERT_EQ(view->content()->uBound(), 0);
-  EXPECT_EQ(view->content()->getObj(0), Ref<qelObject>(note));
-  ASSERT_EQ(view->selection->uBound(), 0);
-  EXPECT_EQ(view->selection->getObj(0), Ref<qelObject>(note));
+  ASSERT_EQ(view->content().objects()->uBound(), 0);
+  EXPECT_EQ(view->content().objects()->getObj(0), Ref<qelObject>(note));
+  ASSERT_EQ(view->content().selection->uBound(), 0);
+  EXPECT_EQ(view->content().selection->getObj(0), Ref<qelObject>(note));
   EXPECT_EQ(canvas->theEditor, Ref<focusABLE>(note->myEditor));
   EXPECT_EQ(theTools::curTool(), theTools::theToolEditing);
   ASSERT_EQ(undos()->undoHistory.size(), 1u);
   EXPECT_EQ(undoText(), "New Note");
 
   undo();
-  EXPECT_EQ(view->content()->uBound(), -1);
+  EXPECT_EQ(view->content().objects()->uBound(), -1);
   redo();
-  EXPECT_EQ(view->content()->uBound(), 0);
+  EXPECT_EQ(view->content().objects()->uBound(), 0);
 }
 
 TEST_F(Factory, TheNoteToolTurnsTheClickIntoPageUnits) {
@@ -150,8 +150,8 @@ TEST_F(Factory, TheNoteToolTurnsTheClickIntoPageUnits) {
     ev->mousex = c.px;
     ev->mousey = c.py;
     page->noteApplying(ev);
-    ASSERT_EQ(page->content()->uBound(), 0);
-    Ref<qelNote> note = asNote(page->content()->getObj(0));
+    ASSERT_EQ(page->content().objects()->uBound(), 0);
+    Ref<qelNote> note = asNote(page->content().objects()->getObj(0));
     ASSERT_TRUE(note);
     EXPECT_DOUBLE_EQ(note->noteLoc->x, c.wx);
     EXPECT_DOUBLE_EQ(note->noteLoc->y, c.wy);
@@ -176,17 +176,17 @@ TEST_F(Factory, ExtractingClonesThePageIntoTheTargetInOrder) {
     page->sources.push_back(c);
     page->contentObjectInsert(c, -1);
   }
-  Ref<qelList> own = page->content();
+  Ref<qelList> own = page->content().objects();
   page->cloneExtractContent(target);
   EXPECT_EQ(namesOf(target), (std::vector<String>{"kept", "A'", "B'", "C'"}));
-  EXPECT_EQ(page->content(), own) << "the page's own list is back";
+  EXPECT_EQ(page->content().objects(), own) << "the page's own list is back";
   EXPECT_EQ(namesOf(own), (std::vector<String>{"A", "B", "C"}));
   EXPECT_EQ(page->contentDuringUpdate, target) << "during the pass the page's content is the target";
   EXPECT_EQ(page->replaced, (std::vector<std::pair<String, String>>{{"A", "A'"}, {"B", "B'"}, {"C", "C'"}}));
   // The clones are in no page's content, and the table is empty after the pass.
   for (Integer i = 1; i <= target->uBound(); ++i) EXPECT_LT(own->has(target->getObj(i)), 0);
-  EXPECT_FALSE(page->contentCloneReplace(page->sources[0]));
-  EXPECT_EQ(page->contentCloning->Count(), 0);
+  EXPECT_FALSE(page->content().contentCloneReplace(page->sources[0]));
+  EXPECT_EQ(page->content().contentCloning->Count(), 0);
 }
 
 TEST_F(Factory, AbsorbingInsertsClonesWithoutUndoOrSelection) {
@@ -198,7 +198,7 @@ TEST_F(Factory, AbsorbingInsertsClonesWithoutUndoOrSelection) {
 
   page->cloneAbsorbContent(make<qelList>());
   EXPECT_EQ(page->absorbedCalls, 0) << "an empty list calls no hook";
-  EXPECT_EQ(namesOf(page->content()), std::vector<String>{"S"});
+  EXPECT_EQ(namesOf(page->content().objects()), std::vector<String>{"S"});
 
   auto source = make<qelList>();
   for (const char* n : {"A", "B"}) {
@@ -207,21 +207,21 @@ TEST_F(Factory, AbsorbingInsertsClonesWithoutUndoOrSelection) {
     source->add(c);
   }
   page->cloneAbsorbContent(source);
-  EXPECT_EQ(namesOf(page->content()), (std::vector<String>{"S", "A'", "B'"}));
+  EXPECT_EQ(namesOf(page->content().objects()), (std::vector<String>{"S", "A'", "B'"}));
   EXPECT_EQ(namesOf(source), (std::vector<String>{"A", "B"})) << "the source keeps its objects";
   EXPECT_EQ(page->absorbedCalls, 1);
   EXPECT_EQ(page->absorbed, (std::vector<String>{"A'", "B'"}));
   EXPECT_EQ(page->replaced, (std::vector<std::pair<String, String>>{{"A", "A'"}, {"B", "B'"}}));
   for (Integer i = 1; i <= 2; ++i) {
-    Ref<qelObject> clone = page->content()->getObj(i);
+    Ref<qelObject> clone = page->content().objects()->getObj(i);
     EXPECT_EQ(clone->myView.lock(), Ref<qelView>(page));
     ASSERT_TRUE(clone->privID);
     EXPECT_TRUE(clone->privID->belongsTo(doc->depot.get()));
   }
   EXPECT_EQ(undos()->undoHistory.size(), history);
-  ASSERT_EQ(page->selection->uBound(), 0);
-  EXPECT_EQ(page->selection->getObj(0), Ref<qelObject>(standing));
-  EXPECT_EQ(page->contentCloning->Count(), 0);
+  ASSERT_EQ(page->content().selection->uBound(), 0);
+  EXPECT_EQ(page->content().selection->getObj(0), Ref<qelObject>(standing));
+  EXPECT_EQ(page->content().contentCloning->Count(), 0);
 }
 
 TEST_F(Factory, ALaterRegistrationOfTheSameSourceReplacesTheEarlierOne) {
@@ -231,7 +231,7 @@ TEST_F(Factory, ALaterRegistrationOfTheSameSourceReplacesTheEarlierOne) {
   view->contentClonePrepare();
   view->contentCloneRegister(a, a1);
   view->contentCloneRegister(a, a2);
-  EXPECT_EQ(view->contentCloneReplace(a), Ref<qelObject>(a2));
-  EXPECT_EQ(view->contentCloning->Count(), 1);
-  EXPECT_FALSE(view->contentCloneReplace(nullptr));
+  EXPECT_EQ(view->content().contentCloneReplace(a), Ref<qelObject>(a2));
+  EXPECT_EQ(view->content().contentCloning->Count(), 1);
+  EXPECT_FALSE(view->content().contentCloneReplace(nullptr));
 }

@@ -75,8 +75,9 @@ TEST_F(PageFocus, TabWalksTheEditorsInOrderAndWraps) {
   for (int i = 0; i < 5; ++i) {
     EXPECT_TRUE(tab());
     seen.push_back(focused());
-    ASSERT_EQ(view->selection->uBound(), 0);
-    EXPECT_EQ(cast<Card>(view->selection->getBlindly(0))->name, seen.back()) << "its object alone selected";
+    ASSERT_EQ(view->content().selection->uBound(), 0);
+    EXPECT_EQ(cast<Card>(view->content().selection->getBlindly(0))->name, seen.back())
+        << "its object alone selected";
     EXPECT_EQ(names().back(), seen.back()) << "and brought to the front";
     EXPECT_EQ(theTools::curTool().get(), text.get());
   }
@@ -94,8 +95,9 @@ TEST_F(PageFocus, ShiftTabWalksBackAndWraps) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_TRUE(tab());
     seen.push_back(focused());
-    ASSERT_EQ(view->selection->uBound(), 0);
-    EXPECT_EQ(cast<Card>(view->selection->getBlindly(0))->name, seen.back()) << "its object alone selected";
+    ASSERT_EQ(view->content().selection->uBound(), 0);
+    EXPECT_EQ(cast<Card>(view->content().selection->getBlindly(0))->name, seen.back())
+        << "its object alone selected";
   }
   EXPECT_EQ(seen, (std::vector<String>{"C", "B"}));
   // Shift+Tab takes back what Tab did.
@@ -112,7 +114,7 @@ TEST_F(PageFocus, ShiftTabWalksBackAndWraps) {
   // A page with one editor: Shift+Tab beeps and stays on it, as Tab does.
   canvas->activateEditor(ev, nullptr, false);
   view->selectClear(ev);
-  view->content()->removeAll();
+  view->content().objects()->removeAll();
   page({"r", "D"});
   ev->shiftDown = true;
   tab();
@@ -150,7 +152,7 @@ TEST_F(PageFocus, TabWithNowhereToGoBeepsOrClearsTheSelection) {
   for (const Case& c : cases) {
     view->contentObjectRemoveMany([&] {
       std::vector<Ref<qelObject>> all;
-      for (auto& sp : view->content()->spList) all.push_back(cast<qelObject>(sp));
+      for (auto& sp : view->content().objects()->spList) all.push_back(cast<qelObject>(sp));
       return all;
     }());
     auto objs = page(c.objects);
@@ -158,7 +160,7 @@ TEST_F(PageFocus, TabWithNowhereToGoBeepsOrClearsTheSelection) {
     Beep::resetCount();
     EXPECT_FALSE(tab()) << c.what;
     EXPECT_EQ(Beep::count(), c.beeps) << c.what;
-    EXPECT_EQ(view->selection->uBound(), -1) << c.what;
+    EXPECT_EQ(view->content().selection->uBound(), -1) << c.what;
     EXPECT_FALSE(canvas->theEditor) << c.what;
   }
 }
@@ -198,7 +200,7 @@ TEST_F(PageFocus, AnEditorOutsideThePageStartsTheWalkOver) {
   canvas->activateEditor(ev, loose, false);
   EXPECT_FALSE(tab());
   EXPECT_FALSE(canvas->theEditor);
-  EXPECT_EQ(view->selection->uBound(), -1);
+  EXPECT_EQ(view->content().selection->uBound(), -1);
 }
 
 TEST_F(PageFocus, TheNextEditorOfTheStartObjectGetsItsOpeningCaret) {
@@ -230,7 +232,7 @@ TEST_F(PageFocus, TheWalkCostsWhatThePageHolds) {
     canvas->activateEditor(ev, nullptr, false);
     view->selectClear(ev);
     auto counting = make<SearchCounting>();
-    view->setContent(counting);
+    view->content().setObjects(counting);
     std::vector<String> names(size_t(n), "p");
     names.push_back("E");
     auto objs = page(names);

@@ -80,7 +80,7 @@ TEST_F(PageKeys, ReturnTogglesEditingOfTheOneSelectedObject) {
     EXPECT_TRUE(key(code));
     EXPECT_FALSE(canvas->theEditor);
     EXPECT_EQ(theTools::curTool().get(), select.get());
-    EXPECT_EQ(view->selection->has(a), 0) << "the object stays selected";
+    EXPECT_EQ(view->content().selection->has(a), 0) << "the object stays selected";
   }
 }
 
@@ -114,11 +114,11 @@ TEST_F(PageKeys, EscapeEndsTheEditingOrClearsTheSelection) {
   theTools::setTool(text);
   EXPECT_TRUE(key(27));
   EXPECT_FALSE(canvas->theEditor);
-  EXPECT_EQ(view->selection->has(a), 0) << "editing ended, the selection kept";
+  EXPECT_EQ(view->content().selection->has(a), 0) << "editing ended, the selection kept";
   EXPECT_EQ(theTools::curTool().get(), select.get());
   theTools::setTool(text);
   EXPECT_TRUE(key(27));
-  EXPECT_EQ(view->selection->uBound(), -1);
+  EXPECT_EQ(view->content().selection->uBound(), -1);
   EXPECT_FALSE(a->isSelected);
   EXPECT_EQ(theTools::curTool().get(), select.get());
 }
@@ -171,7 +171,7 @@ TEST_F(PageKeys, SpaceIsTakenAndChangesNothing) {
   theTools::setTool(keyTool);
   EXPECT_TRUE(key(32));
   EXPECT_TRUE(keyTool->keys.empty());
-  EXPECT_EQ(view->selection->has(a), 0);
+  EXPECT_EQ(view->content().selection->has(a), 0);
   EXPECT_FALSE(canvas->theEditor);
 }
 
@@ -219,7 +219,7 @@ TEST_F(PageKeys, TheDumpKeysActOnlyWhileTracing) {
     EXPECT_GT(tracing.list->RowCount(), linesBefore) << "the dump goes to the trace: " << k;
   }
   EXPECT_EQ(names(), (std::vector<String>{"A", "B"}));
-  EXPECT_EQ(view->selection->has(cards[1]), 0);
+  EXPECT_EQ(view->content().selection->has(cards[1]), 0);
   EXPECT_TRUE(undos()->undoHistory.empty());
 }
 
@@ -252,5 +252,5 @@ TEST_F(PageKeys, KeysReachThePageThroughTheCanvas) {
   EXPECT_EQ(names(), std::vector<String>{"B"});
   view->selectAdd(cards[1]);
   canvas->deliverKey(Chr(27));
-  EXPECT_EQ(view->selection->uBound(), -1);
+  EXPECT_EQ(view->content().selection->uBound(), -1);
 }

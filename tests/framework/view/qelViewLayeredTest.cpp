@@ -39,7 +39,7 @@ TEST(LayeredPage, TheHigherLayerIsDrawnInFrontAndTakesTheClick) {
   canvasTest::Stage stage;
   auto view = make<qelView>();
   auto content = make<qelListLayered>();
-  view->setContent(content);
+  view->content().setObjects(content);
   view->setSpriteVisible(content);
   std::vector<String> presses;
   auto note = make<BoxObject>("note", 5, Color(0xEECC00), 20, 20);

@@ -106,7 +106,7 @@ TEST_F(FarPrint, ThePageCountIsBoundedAtItsLimit) {
   };
   for (const Case& c : {Case{qelView::maxPrintedPages, true}, Case{qelView::maxPrintedPages + 1, false}}) {
     SCOPED_TRACE(c.pages);
-    view->content()->spList.clear();
+    view->content().objects()->spList.clear();
     view->bounds = nullptr;
     dialog->asked.clear();
     view->contentObjectInsert(card("tall", 0, 0, 880, c.pages * 1074.0 - 80), -1);

@@ -114,7 +114,7 @@ TEST_F(PagePrint, TheBoundsGiveTheNumberOfPages) {
   for (const Case& c : {Case{2 * printStep + 29, 2}, Case{2 * printStep + 30, 3}, Case{2.5 * printStep, 3},
                         Case{printStep / 2, 1}, Case{5 * printStep, 5}}) {
     SCOPED_TRACE(c.height);
-    page->content()->spList.clear();
+    page->content().objects()->spList.clear();
     page->bounds = nullptr;
     contentOfHeight(c.height);
     page->headers.clear();
@@ -143,7 +143,7 @@ TEST_F(PagePrint, AShortPageIsCentredAndALongOneStartsBelowTheHeader) {
   g->g->CancelJob();
   g = nullptr;
 
-  page->content()->spList.clear();
+  page->content().objects()->spList.clear();
   page->bounds = nullptr;
   contentOfHeight(3000);
   g = page->printPrepare(ev);

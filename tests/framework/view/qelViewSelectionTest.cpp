@@ -28,14 +28,14 @@ TEST_F(Pages, AddingGoesToTheResponsibleObjectOnceAndNeverToARefusingOne) {
   view->selectAdd(strayPart);  // no container on the page: nothing
   view->selectAdd(nullptr);
   view->selectAdd(cards[2]);  // refuses
-  EXPECT_EQ(namesOf(view->selection), (std::vector<String>{"A", "B"}));
+  EXPECT_EQ(namesOf(view->content().selection), (std::vector<String>{"A", "B"}));
   EXPECT_EQ(flags(cards), (std::vector<bool>{true, true, false}));
   EXPECT_FALSE(part->isSelected);
   EXPECT_TRUE(view->isSomethingSelected());
   EXPECT_TRUE(view->isSomethingThere());
 
   view->selectRemove(part);
-  EXPECT_EQ(namesOf(view->selection), std::vector<String>{"A"});
+  EXPECT_EQ(namesOf(view->content().selection), std::vector<String>{"A"});
   EXPECT_FALSE(cards[1]->isSelected);
 }
 
@@ -45,11 +45,11 @@ TEST_F(Pages, SelectingAloneClearsEveryOtherFlag) {
   view->selectAdd(cards[0]);
   view->selectAdd(cards[1]);
   view->selectAddAlone(cards[1]);
-  EXPECT_EQ(namesOf(view->selection), std::vector<String>{"B"});
+  EXPECT_EQ(namesOf(view->content().selection), std::vector<String>{"B"});
   EXPECT_EQ(flags(cards), (std::vector<bool>{false, true, false}));
   // Again on the only selected object: the same list, only its flag set.
   view->selectAddAlone(cards[1]);
-  EXPECT_EQ(namesOf(view->selection), std::vector<String>{"B"});
+  EXPECT_EQ(namesOf(view->content().selection), std::vector<String>{"B"});
   EXPECT_EQ(flags(cards), (std::vector<bool>{false, true, false}));
   // A refusing object empties the selection.
   view->selectAddAlone(cards[2]);
@@ -68,7 +68,7 @@ TEST_F(Pages, SelectAllTakesTheAcceptingObjectsBackToFrontAndAsksForARedraw) {
   cards[3]->dontSelect = true;
   view->selectAdd(cards[4]);
   view->selectAll(ev);
-  EXPECT_EQ(namesOf(view->selection), (std::vector<String>{"A", "B", "C", "E"}));
+  EXPECT_EQ(namesOf(view->content().selection), (std::vector<String>{"A", "B", "C", "E"}));
   EXPECT_EQ(flags(cards), (std::vector<bool>{true, true, true, false, true}));
   view->selectClear(ev);
   EXPECT_FALSE(view->isSomethingSelected());
@@ -83,7 +83,7 @@ TEST_F(Pages, ReplacingTakesTheListAsItIsButOnlyObjectsOfThePage) {
   for (auto o : std::vector<Ref<Card>>{cards[2], cards[1], gone}) wanted->addBlindly(o);
   view->selectAdd(cards[0]);
   view->selectReplace(wanted);
-  EXPECT_EQ(namesOf(view->selection), (std::vector<String>{"C", "B"}));
+  EXPECT_EQ(namesOf(view->content().selection), (std::vector<String>{"C", "B"}));
   EXPECT_EQ(flags(cards), (std::vector<bool>{false, false, true}));
   EXPECT_TRUE(view->isSomethingSelected());
   view->selectReplace(make<qelList>());

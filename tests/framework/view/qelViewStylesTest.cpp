@@ -35,7 +35,7 @@ class ViewStyles : public Desk {
       auto s = make<objectTest::Styled>();
       for (const char* key : {"bold", "italic", "underline"}) s->own->setValue(key, Variant(false));
       view->contentObjectInsert(s, -1);
-      view->selection->add(s);
+      view->content().selection->add(s);
       out.push_back(s);
     }
     return out;
@@ -115,7 +115,7 @@ TEST_F(ViewStyles, AnEmptySelectionWithoutAnEditorChangesNothingAndRecordsNothin
   EXPECT_EQ(undoItem(), item);
   EXPECT_FALSE(doc->changed());
   // Entries that take no styles are skipped.
-  view->selection->add(placed("plain", 0, 0));
+  view->content().selection->add(placed("plain", 0, 0));
   view->styleApply(ev, bag({"bold", true}));
   EXPECT_EQ(undoCount(), before + 1);
   EXPECT_TRUE(doc->changed());
@@ -158,15 +158,15 @@ TEST_F(ViewStyles, TheCurrentStyleTakesTheLaterOfTwoSelectedObjects) {
   auto thin = make<Lined>(1, Color(0xFF0000));
   auto thick = make<Lined>(4, Color(0x0000FF));
   for (const auto& o : {thin, thick}) view->contentObjectInsert(o, -1);
-  view->selection->add(thin);
-  view->selection->add(thick);
+  view->content().selection->add(thin);
+  view->content().selection->add(thick);
   view->omniStyleExtract(ev);
   EXPECT_EQ(view->omniCurrentStyle(ev)->Value("lineSize").integerValue(), 4);
   EXPECT_EQ(view->omniCurrentStyle(ev)->Value("drawColor").colorValue(), Color(0x0000FF));
   // The selection's order counts, not the page's.
-  view->selection->removeAll();
-  view->selection->add(thick);
-  view->selection->add(thin);
+  view->content().selection->removeAll();
+  view->content().selection->add(thick);
+  view->content().selection->add(thin);
   view->omniStyleExtract(ev);
   EXPECT_EQ(view->omniCurrentStyle(ev)->Value("lineSize").integerValue(), 1);
 

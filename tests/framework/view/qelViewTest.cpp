@@ -15,12 +15,12 @@ class loadingView : public qelView {
  public:
   void loadContent() override {
     Ref<ddDepot> store = privID->dd.lock();
-    for (Integer i = 0; i <= contentID->uBound(); ++i) {
-      Ref<ddID> id = contentID->get(store, i);
+    for (Integer i = 0; i <= content().contentID->uBound(); ++i) {
+      Ref<ddID> id = content().contentID->get(store, i);
       if (!id) continue;
       auto c = make<Card>("#" + Str(id->no));
       c->setPID(id);
-      content()->add(c);
+      content().objects()->add(c);
     }
   }
 };
@@ -49,7 +49,7 @@ TEST_F(Pages, ANewPageStoresItsFourKeysWithTheirDefaults) {
   }
   EXPECT_EQ(page->curZoom, 2);
   EXPECT_FALSE(page->printerSettings);
-  EXPECT_EQ(page->spriteVisible(1).get(), page->content().get());
+  EXPECT_EQ(page->spriteVisible(1).get(), page->content().objects().get());
   Ref<bRect> b = page->getBounds();
   EXPECT_EQ(b->toStr(), make<bRect>(-40, -40, 80, 80)->toStr());
 }
@@ -75,14 +75,14 @@ TEST_F(Pages, AStoredSetupGivesThePageItsPrinterSetup) {
 TEST_F(Pages, TheStoredListsFollowTheContentAndTheSelectionAtEachSave) {
   auto cards = fill({"A", "B", "C"});
   auto loose = card("loose");
-  view->content()->add(loose);  // never given an identifier
+  view->content().objects()->add(loose);  // never given an identifier
   view->selectAdd(cards[2]);
   view->selectAdd(cards[0]);
   view->selectAdd(loose);
-  view->prepareSerialize(view->contentID);
-  view->prepareSerialize(view->selectionID);
-  std::vector<Integer> contentIDs = view->contentID->aPRIV;
-  std::vector<Integer> selectionIDs = view->selectionID->aPRIV;
+  view->prepareSerialize(view->content().contentID);
+  view->prepareSerialize(view->content().selectionID);
+  std::vector<Integer> contentIDs = view->content().contentID->aPRIV;
+  std::vector<Integer> selectionIDs = view->content().selectionID->aPRIV;
   EXPECT_EQ(contentIDs,
             (std::vector<Integer>{cards[0]->privID->no, cards[1]->privID->no, cards[2]->privID->no}));
   EXPECT_EQ(selectionIDs, (std::vector<Integer>{cards[2]->privID->no, cards[0]->privID->no}));
@@ -103,24 +103,24 @@ TEST_F(Pages, APageReadBackRestoresItsSelectionWithoutTheObjectsThatLeft) {
       first->contentObjectInsert(c, -1);
       numbers.push_back(c->privID->no);
     }
-    first->selectAdd(first->content()->getObj(2));
-    first->selectAdd(first->content()->getObj(0));
-    first->prepareSerialize(first->selectionID);
+    first->selectAdd(first->content().objects()->getObj(2));
+    first->selectAdd(first->content().objects()->getObj(0));
+    first->prepareSerialize(first->content().selectionID);
     // B leaves the page; the stored selection still names a number no object has.
-    first->selectionID->append(Integer(987654));
-    first->contentObjectRemove(first->content()->getObj(1));
-    first->prepareSerialize(first->contentID);
+    first->content().selectionID->append(Integer(987654));
+    first->contentObjectRemove(first->content().objects()->getObj(1));
+    first->prepareSerialize(first->content().contentID);
   }
   auto again = qelView::createKind<loadingView>(id);
-  ASSERT_EQ(again->content()->uBound(), 1);
-  for (Integer i = 0; i <= again->content()->uBound(); ++i)
-    EXPECT_EQ(again->content()->getObj(i)->myView.lock().get(), again.get());
-  ASSERT_EQ(again->selection->uBound(), 1);
-  EXPECT_EQ(again->selection->getObj(0)->privID->no, numbers[2]);
-  EXPECT_EQ(again->selection->getObj(1)->privID->no, numbers[0]);
-  EXPECT_TRUE(again->selection->getObj(0)->isSelected);
-  again->prepareSerialize(again->selectionID);
-  EXPECT_EQ(again->selectionID->aPRIV, (std::vector<Integer>{numbers[2], numbers[0]}));
+  ASSERT_EQ(again->content().objects()->uBound(), 1);
+  for (Integer i = 0; i <= again->content().objects()->uBound(); ++i)
+    EXPECT_EQ(again->content().objects()->getObj(i)->myView.lock().get(), again.get());
+  ASSERT_EQ(again->content().selection->uBound(), 1);
+  EXPECT_EQ(again->content().selection->getObj(0)->privID->no, numbers[2]);
+  EXPECT_EQ(again->content().selection->getObj(1)->privID->no, numbers[0]);
+  EXPECT_TRUE(again->content().selection->getObj(0)->isSelected);
+  again->prepareSerialize(again->content().selectionID);
+  EXPECT_EQ(again->content().selectionID->aPRIV, (std::vector<Integer>{numbers[2], numbers[0]}));
 }
 
 TEST_F(Pages, ObjectsGetAnIdentifierOfThisDocumentOnlyWhenTheyLackOne) {

@@ -196,7 +196,7 @@ TEST_F(DragStart, TheBaseActionHandlerChangesNothing) {
   view->action(ev, cards[0], Variant("OK"));
   view->action(ev, nullptr, Variant(Integer(3)));
   EXPECT_EQ(names(), std::vector<String>{"A"});
-  EXPECT_EQ(view->selection->uBound(), 0);
+  EXPECT_EQ(view->content().selection->uBound(), 0);
   EXPECT_TRUE(undos()->undoHistory.empty());
   EXPECT_FALSE(view->redrawNeeded);
 }

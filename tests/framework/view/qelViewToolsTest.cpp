@@ -222,7 +222,7 @@ TEST_F(PageTools, ADoubleClickOnALooseEditorFocusesItWithTheTextTool) {
   view->toolForce(ev, select);
   ev->sp = cards[0];
   EXPECT_TRUE(view->toolDoubleClicEdit(ev));
-  EXPECT_EQ(namesOf(view->selection), std::vector<String>{"A"});
+  EXPECT_EQ(namesOf(view->content().selection), std::vector<String>{"A"});
   EXPECT_EQ(names(), (std::vector<String>{"B", "A"}));
   EXPECT_EQ(theTools::curTool().get(), select.get());
   ev->sp = make<uiSprite>();

@@ -38,7 +38,7 @@ class UndoGrowth : public Pages {
   // A page of n cards (every third of layer 1 on a layered page), each bound to a record.
   void page(int n) {
     view->selectClear(ev);
-    view->content()->removeAll();
+    view->content().objects()->removeAll();
     cards.clear();
     for (int i = 0; i < n; ++i) {
       auto c = card("c" + std::to_string(i), 30.0 * (i % 50), 20.0 * (i / 50));
@@ -49,7 +49,7 @@ class UndoGrowth : public Pages {
   }
   void layered() {
     view->selectClear(ev);
-    view->setContent(make<qelListLayered>());
+    view->content().setObjects(make<qelListLayered>());
   }
   static std::vector<const uiSprite*> order(const Ref<uiList>& list) {
     std::vector<const uiSprite*> out;
@@ -67,9 +67,9 @@ TEST_F(UndoGrowth, UndoingACutPutsEveryObjectBackWhereItStood) {
       SCOPED_TRACE(isLayered ? "layered" : "flat");
       if (isLayered) layered();
       page(12);
-      const auto before = order(view->content());
+      const auto before = order(view->content().objects());
       std::vector<std::vector<const uiSprite*>> layersBefore;
-      if (auto l = cast<qelListLayered>(view->content()))
+      if (auto l = cast<qelListLayered>(view->content().objects()))
         for (const auto& layer : l->privLayer) layersBefore.push_back(order(layer));
       view->selectClear(ev);
       std::vector<const uiSprite*> taken;
@@ -79,10 +79,10 @@ TEST_F(UndoGrowth, UndoingACutPutsEveryObjectBackWhereItStood) {
         taken.push_back(c.get());
       }
       view->clipCut(ev, clip);
-      ASSERT_EQ(view->content()->uBound(), 5);
+      ASSERT_EQ(view->content().objects()->uBound(), 5);
       undo();
-      EXPECT_EQ(order(view->content()), before);
-      if (auto l = cast<qelListLayered>(view->content())) {
+      EXPECT_EQ(order(view->content().objects()), before);
+      if (auto l = cast<qelListLayered>(view->content().objects())) {
         // Each object put back comes to the front of its layer, in the order of the cut.
         ASSERT_EQ(l->privLayer.size(), layersBefore.size());
         for (size_t k = 0; k < layersBefore.size(); ++k) {
@@ -96,9 +96,9 @@ TEST_F(UndoGrowth, UndoingACutPutsEveryObjectBackWhereItStood) {
           EXPECT_EQ(order(l->privLayer[k]), expected) << "layer " << k;
         }
       }
-      EXPECT_EQ(view->selection->uBound(), 5);
+      EXPECT_EQ(view->content().selection->uBound(), 5);
       redo();
-      EXPECT_EQ(view->content()->uBound(), 5);
+      EXPECT_EQ(view->content().objects()->uBound(), 5);
     }
   }
 }
@@ -121,7 +121,7 @@ TEST_F(UndoGrowth, UndoingACutInAnySelectionOrderGivesWhatInsertingInTurnGives) 
       SCOPED_TRACE(std::string(isLayered ? "layered, " : "flat, ") + c.name);
       if (isLayered) layered();
       page(12);
-      std::vector<const uiSprite*> expected = order(view->content());
+      std::vector<const uiSprite*> expected = order(view->content().objects());
       std::vector<Integer> at;
       view->selectClear(ev);
       for (size_t i : c.picked) {
@@ -134,17 +134,17 @@ TEST_F(UndoGrowth, UndoingACutInAnySelectionOrderGivesWhatInsertingInTurnGives) 
         expected.insert(expected.begin() + std::ptrdiff_t(place), cards[c.picked[k]].get());
       }
       view->clipCut(ev, clip);
-      ASSERT_EQ(view->content()->uBound(), Integer(11 - c.picked.size()));
+      ASSERT_EQ(view->content().objects()->uBound(), Integer(11 - c.picked.size()));
       undo();
-      EXPECT_EQ(order(view->content()), expected);
-      EXPECT_EQ(view->selection->uBound(), Integer(c.picked.size()) - 1);
-      if (auto l = cast<qelListLayered>(view->content())) {
+      EXPECT_EQ(order(view->content().objects()), expected);
+      EXPECT_EQ(view->content().selection->uBound(), Integer(c.picked.size()) - 1);
+      if (auto l = cast<qelListLayered>(view->content().objects())) {
         size_t inLayers = 0;
         for (const auto& layer : l->privLayer) inLayers += layer->spList.size();
         EXPECT_EQ(inLayers, 12u);
       }
       redo();
-      EXPECT_EQ(view->content()->uBound(), Integer(11 - c.picked.size()));
+      EXPECT_EQ(view->content().objects()->uBound(), Integer(11 - c.picked.size()));
     }
   }
 }
@@ -154,13 +154,13 @@ TEST_F(UndoGrowth, UndoingACutSelectedBackwardsGrowsWithThePage) {
     page(n);
     view->selectAll(ev);
     // The last object selected first: the selection's own order, turned round.
-    std::reverse(view->selection->spList.begin(), view->selection->spList.end());
+    std::reverse(view->content().selection->spList.begin(), view->content().selection->spList.end());
     view->clipCut(ev, clip);
   };
   auto job = [&](int n) {
     undo();
-    ASSERT_EQ(view->content()->uBound(), n - 1);
-    ASSERT_EQ(view->content()->get(0), Ref<uiSprite>(cards.front()));
+    ASSERT_EQ(view->content().objects()->uBound(), n - 1);
+    ASSERT_EQ(view->content().objects()->get(0), Ref<uiSprite>(cards.front()));
   };
   EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 2000, prepare));
 }
@@ -176,7 +176,7 @@ TEST_F(UndoGrowth, UndoingACutOfAWholePageGrowsWithThePage) {
     };
     auto job = [&](int n) {
       undo();
-      ASSERT_EQ(view->content()->uBound(), n - 1);
+      ASSERT_EQ(view->content().objects()->uBound(), n - 1);
     };
     // Linear is about 4; a search of the page, or a shift of its tail, per object put back about 16.
     EXPECT_TRUE(testSupport::growsLessThan(10.0, job, 2000, prepare));
@@ -195,10 +195,10 @@ TEST_F(UndoGrowth, InsertingManyNewObjectsGrowsWithThem) {
       for (int i = 0; i < n; ++i) fresh.push_back(make<CountedCard>(10.0 * (i % 40), 15.0 * (i / 40)));
       const Integer before = CountedCard::touched;
       view->actionInsertMany(ev, fresh, "");
-      EXPECT_EQ(view->content()->uBound(), 2 * n - 1);
+      EXPECT_EQ(view->content().objects()->uBound(), 2 * n - 1);
       // The last one is selected alone, as selecting each alone in turn leaves it.
-      EXPECT_EQ(view->selection->uBound(), 0);
-      EXPECT_EQ(view->selection->get(0), Ref<uiSprite>(fresh.back()));
+      EXPECT_EQ(view->content().selection->uBound(), 0);
+      EXPECT_EQ(view->content().selection->get(0), Ref<uiSprite>(fresh.back()));
       return CountedCard::touched - before;
     };
     const Integer small = work(500), large = work(2000);

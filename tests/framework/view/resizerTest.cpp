@@ -268,7 +268,7 @@ TEST_F(Resizing, ADragIsOneUndoEntryThatUndoesAndRedoes) {
   undos::doUndo(ev);
   EXPECT_EQ(b->r->toStr(), rect(100, 50, 60, 40));
   EXPECT_EQ(view->ctx->toStr(), zoomThen);
-  EXPECT_EQ(view->selection->has(b), 0);
+  EXPECT_EQ(view->content().selection->has(b), 0);
   EXPECT_EQ(redoItem(), "Redo Resize");
   undos::doRedo(ev);
   EXPECT_EQ(b->r->toStr(), rect(100, 50, 90, 55));

@@ -59,13 +59,13 @@ class CardPages : public studyPagesTest::StudyPages {
     auto finder = make<bGraphics>(found->Graphics(), ctx);
     for (Integer slot = 0; slot < 3; ++slot)
       if (Ref<uiSprite> sprite = page->spriteVisible(slot)) sprite->draw(ev, g, finder);
-    page->content()->draw(ev, g, finder);
+    page->content().objects()->draw(ev, g, finder);
     return pic;
   }
   // The page's fields in content order.
   static std::vector<Ref<qelField>> fieldsOf(const Ref<qelView>& page) {
     std::vector<Ref<qelField>> out;
-    for (const Ref<uiSprite>& s : page->content()->spList)
+    for (const Ref<uiSprite>& s : page->content().objects()->spList)
       if (Ref<qelField> f = cast<qelField>(s)) out.push_back(f);
     return out;
   }

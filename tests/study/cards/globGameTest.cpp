@@ -18,6 +18,7 @@
 #include "study/cards/storedObjects.h"
 #include "study/cards/storedPagesSupport.h"
 #include "study/records/qelFldImage.h"
+#include "support/pageBuilt.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(QuizQuestions, ACardCountsItsFilledShownTextFieldsAndASpaceIsAText) {
   fields[3]->hidden = true;
   // A picture field never asks.
   auto picture = make<qelFldImage>();
-  card->content()->add(picture);
+  card->content().objects()->add(picture);
   list({index});
   EXPECT_EQ(pages, std::vector<Integer>{1});
   EXPECT_EQ(counts, std::vector<Integer>{4});
@@ -109,9 +110,9 @@ TEST_F(QuizQuestions, ScaleObjectsAskThroughTheirEditors) {
   line->firstDatePart->changeDateString("1066/10/14");
   line->titlePart->changeSrcData("Not asked: the line asks its first date");
   auto untitled = trovScaleItem::create();
-  scale->content()->add(item);
-  scale->content()->add(line);
-  scale->content()->add(untitled);
+  scale->content().objects()->add(item);
+  scale->content().objects()->add(line);
+  scale->content().objects()->add(untitled);
   list({index});
   // The page's own line, made with the page, asks its first date too.
   EXPECT_EQ(counts, std::vector<Integer>{3});
@@ -156,7 +157,7 @@ TEST_F(QuizQuestions, TheListMakesAQuestionOnlyWhenItIsAskedForAndKeepsIt) {
       EXPECT_EQ(q->group, index);
       ASSERT_TRUE(q->obj && q->ed);
       EXPECT_EQ(Ref<uiEditor>(q->ed), q->obj->hasEditor());
-      const std::vector<Ref<uiSprite>>& objects = q->view->content()->spList;
+      const std::vector<Ref<uiSprite>>& objects = q->view->content().objects()->spList;
       EXPECT_NE(std::find(objects.begin(), objects.end(), Ref<uiSprite>(q->obj)), objects.end());
       EXPECT_EQ(q->answer().size(), 1u);
     }
@@ -280,7 +281,7 @@ class QuizStoredPages : public quizTest::StoredPages {
   }
   std::vector<Ref<trovGroupView>> indexesOf(const Ref<trovDocument>& doc) {
     std::vector<Ref<trovGroupView>> out;
-    for (const Ref<uiSprite>& s : doc->AllGroupView->content()->spList)
+    for (const Ref<uiSprite>& s : doc->AllGroupView->content().objects()->spList)
       if (auto o = cast<trovViewObject>(s))
         if (auto index = cast<trovGroupView>(o->cocoonedView)) out.push_back(index);
     return out;
@@ -293,7 +294,7 @@ TEST_F(QuizStoredPages, PagesNeverBuiltAskWhatTheirBuiltObjectsAskAndStayUnbuilt
   Ref<trovDocument> built = openDocument(file);
   ASSERT_TRUE(stored && built);
   const std::vector<Ref<qelView>> storedPages = pagesOf(stored), builtPages = pagesOf(built);
-  for (const Ref<qelView>& page : builtPages) page->content();
+  for (const Ref<qelView>& page : builtPages) page->content().objects();
   const Integer neverBuilt = pending(storedPages);
   ASSERT_EQ(neverBuilt, 12);
 
@@ -312,7 +313,7 @@ TEST_F(QuizStoredPages, PagesNeverBuiltAskWhatTheirBuiltObjectsAskAndStayUnbuilt
   const Ref<questContext> first = fromRecords.front();
   const String answer = first->answer();
   EXPECT_EQ(answer, fromObjects.front()->answer());
-  EXPECT_FALSE(first->view->contentPending());
+  EXPECT_FALSE(::neverBuilt(*first->view));
   EXPECT_EQ(pending(storedPages), neverBuilt - 1);
   ASSERT_TRUE(first->obj && first->ed);
   EXPECT_EQ(first->ed->text(), answer);
@@ -343,7 +344,7 @@ TEST_F(QuizStoredPages, EachPageKindAsksTheSameAnswersInTheSameOrderBuiltOrReadF
     ASSERT_TRUE(doc);
     const std::vector<Ref<qelView>> all = pagesOf(doc);
     if (build)
-      for (const Ref<qelView>& page : all) page->content();
+      for (const Ref<qelView>& page : all) page->content().objects();
     std::vector<Ref<questContext>> qs;
     globGame::listOfQuestions(indexesOf(doc), pages, counts, qs);
     EXPECT_EQ(pages, (std::vector<Integer>{6, 6}));
@@ -380,7 +381,7 @@ TEST_F(QuizStoredPages, ManyPagesAskTheirFilledFieldsOnTheirOwnPageBuiltOrReadFr
     Ref<trovDocument> doc = openDocument(file);
     ASSERT_TRUE(doc);
     if (build)
-      for (const Ref<qelView>& page : pagesOf(doc)) page->content();
+      for (const Ref<qelView>& page : pagesOf(doc)) page->content().objects();
     questionList qs;
     globGame::listOfQuestions(indexesOf(doc), pages, counts, qs);
     EXPECT_EQ(pages, std::vector<Integer>{60});
@@ -419,7 +420,7 @@ TEST_F(QuizStoredPages, TheSmallListAsksWhatTheFullListAsksInTheSameOrder) {
   Ref<trovDocument> stored = openDocument(file);
   Ref<trovDocument> built = openDocument(file);
   ASSERT_TRUE(stored && built);
-  for (const Ref<qelView>& page : pagesOf(built)) page->content();
+  for (const Ref<qelView>& page : pagesOf(built)) page->content().objects();
   for (const Ref<trovDocument>& doc : {stored, built}) {
     const std::vector<Ref<qelView>> all = pagesOf(doc);
     std::vector<Ref<trovGroupView>> indexes = indexesOf(doc);
@@ -476,13 +477,13 @@ TEST_F(QuizStoredPages, AQuestionComingFromRecordsIsShownOnItsPageBuiltThen) {
   globGame::listOfQuestions(indexesOf(doc), pages, counts, game->questions);
   ASSERT_FALSE(game->questions.empty());
   const Ref<questContext> q = game->questions.back();
-  ASSERT_TRUE(q->view->contentPending());
+  ASSERT_TRUE(::neverBuilt(*q->view));
   game->installQuestion(eventOf(doc), q);
   EXPECT_EQ(game->laQuestion, q);
-  EXPECT_FALSE(q->view->contentPending());
+  EXPECT_FALSE(::neverBuilt(*q->view));
   ASSERT_TRUE(q->obj && q->ed);
   EXPECT_EQ(Ref<uiEditor>(q->ed), q->obj->hasEditor());
-  const std::vector<Ref<uiSprite>>& objects = q->view->content()->spList;
+  const std::vector<Ref<uiSprite>>& objects = q->view->content().objects()->spList;
   EXPECT_NE(std::find(objects.begin(), objects.end(), Ref<uiSprite>(q->obj)), objects.end());
 }
 

@@ -31,7 +31,7 @@ class QuizFlow : public quizTest::QuizContent<studyDocumentTest::StudyDocuments>
     quiz = cast<trovGameMasterView>(d->gameGroupView);
     ASSERT_TRUE(quiz);
     // The new document's first index is left out unless a test fills it.
-    d->AllGroupView->content()->spList.clear();
+    d->AllGroupView->content().objects()->spList.clear();
     Beep::resetCount();
   }
   void TearDown() override {

@@ -45,7 +45,7 @@ class QuizContent : public Base {
   }
   static std::vector<Ref<qelField>> fieldsIn(const Ref<qelView>& page) {
     std::vector<Ref<qelField>> out;
-    for (const Ref<uiSprite>& s : page->content()->spList)
+    for (const Ref<uiSprite>& s : page->content().objects()->spList)
       if (Ref<qelField> f = cast<qelField>(s)) out.push_back(f);
     return out;
   }
@@ -61,7 +61,7 @@ class QuizContent : public Base {
         f = cast<qelFldText>(fields[i]);
       } else {
         f = card->addCreateNewField();
-        card->content()->add(f);
+        card->content().objects()->add(f);
       }
       if (f) f->setValue(texts[i]);
     }
@@ -79,7 +79,7 @@ class QuizContent : public Base {
       box->myEditor->changeSrcData(t);
       box->moveTo(x, 0);
       box->recalcIntern();
-      page->content()->add(box);
+      page->content().objects()->add(box);
       x += 160;
     }
     return page;
@@ -95,12 +95,12 @@ class QuizContent : public Base {
     l->footAttach(1, b);
     l->myEditor->changeSrcData(label);
     l->recalcIntern(true);
-    page->content()->add(l);
+    page->content().objects()->add(l);
     return l;
   }
   static std::vector<Ref<trovBox>> boxesOf(const Ref<qelView>& page) {
     std::vector<Ref<trovBox>> out;
-    for (const Ref<uiSprite>& s : page->content()->spList)
+    for (const Ref<uiSprite>& s : page->content().objects()->spList)
       if (auto b = cast<trovBox>(s)) out.push_back(b);
     return out;
   }

@@ -21,6 +21,7 @@
 #include "study/cards/storedObjects.h"
 #include "study/records/globPlix.h"
 #include "study/records/qelFldImage.h"
+#include "support/pageBuilt.h"
 
 namespace quizTest {
 
@@ -43,7 +44,7 @@ class StoredPages : public QuizFlow {
     picture->prepareNew("kiwi picture" + tag, globPlix::styLabel, nullptr, 0, false);
     picture->dontShowLabel = false;
     card->newIDforObject(picture);
-    card->content()->add(picture);
+    card->content().objects()->add(picture);
     card->contentObjectInsert(card->noteCreate(nullptr, 20, 20), -1);
     noteText(card, "card note\rkiwi" + tag);
 
@@ -90,7 +91,7 @@ class StoredPages : public QuizFlow {
   }
   // The last object of the page is a note; it takes the text.
   static void noteText(const Ref<qelView>& page, const String& text) {
-    auto note = cast<qelNote>(page->content()->getObj(page->content()->uBound()));
+    auto note = cast<qelNote>(page->content().objects()->getObj(page->content().objects()->uBound()));
     ASSERT_TRUE(note);
     note->myEditor->changeSrcData(text);
   }
@@ -110,7 +111,7 @@ class StoredPages : public QuizFlow {
   storedWork workOver(
       int sets, const String& name,
       const std::function<size_t(const Ref<trovDocument>&, const std::vector<Ref<qelView>>&)>& step) {
-    d->AllGroupView->content()->spList.clear();
+    d->AllGroupView->content().objects()->spList.clear();
     storedWork w;
     Ref<trovDocument> doc = openDocument(savedEveryKind(name, sets));
     if (!doc) return w;
@@ -143,7 +144,7 @@ class StoredPages : public QuizFlow {
   }
   static Integer pending(const std::vector<Ref<qelView>>& pages) {
     Integer n = 0;
-    for (const Ref<qelView>& p : pages) n += p->contentPending();
+    for (const Ref<qelView>& p : pages) n += neverBuilt(*p);
     return n;
   }
 };

@@ -48,9 +48,9 @@ TEST_F(QuizPageName, TheQuizPageAnswersToAPathEndingInTestAndIsTheQuizPage) {
 TEST_F(QuizFlow, EnteringLeavingMidQuestionAndEnteringAgainStartsANewQuiz) {
   twelveQuestions();
   // From a card page: its toolbar buttons leave with it.
-  Ref<trovGroupView> a =
-      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
-  Ref<trovView> card = cast<trovViewObject>(a->content()->getObjBlindly(0))->cocoonedView;
+  Ref<trovGroupView> a = cast<trovGroupView>(
+      cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
+  Ref<trovView> card = cast<trovViewObject>(a->content().objects()->getObjBlindly(0))->cocoonedView;
   d->viewActivate(card->pID(), nullptr, nullptr, nullptr);
   ASSERT_TRUE(card->myButtons && card->myButtons->uBound() >= 0);
   enter();
@@ -313,17 +313,17 @@ TEST_F(QuizFlow, AQuestionFromABoxBringsItToTheFrontAndACardKeepsItsOrder) {
   ask("1");
   waitFor(4);
   ASSERT_EQ(quiz->laQuestion->obj, Ref<qelObject>(boxes[0]));
-  EXPECT_EQ(diagram->content()->spList.back(), Ref<uiSprite>(boxes[0]));
+  EXPECT_EQ(diagram->content().objects()->spList.back(), Ref<uiSprite>(boxes[0]));
 
   leave();
-  a->content()->spList.clear();
+  a->content().objects()->spList.clear();
   Ref<trovRecordView> card = newCard(a, {"Volcano", "Magma"});
-  const std::vector<Ref<uiSprite>> order = card->content()->spList;
+  const std::vector<Ref<uiSprite>> order = card->content().objects()->spList;
   enter();
   ask("2");
   waitFor(4);
   EXPECT_EQ(quiz->laQuestion->view, Ref<trovView>(card));
-  EXPECT_EQ(card->content()->spList, order);
+  EXPECT_EQ(card->content().objects()->spList, order);
 }
 
 TEST_F(QuizFlow, ADocumentWithoutItsQuizRecordGetsAWorkingQuiz) {

@@ -61,23 +61,23 @@ TEST_F(QAPages, ANewPageShowsTheQuestionAndTheAnswerCard) {
 TEST_F(QAPages, CardsStayOutOfTheClipboardWhileNotesGoThrough) {
   auto fields = fieldsOf(page);
   Ref<qelNote> note = page->noteCreate(ev, 0, 0);
-  page->content()->add(note);
+  page->content().objects()->add(note);
   auto clip = make<bClipboard>();
   using op = std::function<bool()>;
   const op ops[] = {[&] { return page->clipCut(ev, clip); }, [&] { return page->clipCopy(ev, clip); },
                     [&] { return page->clipDuplicate(ev); }, [&] { return page->clipClear(ev); }};
   for (const op& run : ops) {
     page->selectClear(ev);
-    page->selection->add(fields[0]);
-    page->selection->add(note);
-    const size_t count = page->content()->spList.size();
+    page->content().selection->add(fields[0]);
+    page->content().selection->add(note);
+    const size_t count = page->content().objects()->spList.size();
     const Integer beeps = Beep::count();
     EXPECT_FALSE(run());
     EXPECT_EQ(Beep::count(), beeps + 1);
-    EXPECT_EQ(page->content()->spList.size(), count);
+    EXPECT_EQ(page->content().objects()->spList.size(), count);
   }
   page->selectClear(ev);
-  page->selection->add(note);
+  page->content().selection->add(note);
   EXPECT_TRUE(page->clipCopy(ev, clip));
   EXPECT_TRUE(page->clipDuplicate(ev));
   // A copied field, or a picture alone, is not pasted.
@@ -88,11 +88,11 @@ TEST_F(QAPages, CardsStayOutOfTheClipboardWhileNotesGoThrough) {
   EXPECT_EQ(Beep::count(), beeps + 1);
   auto pictureOnly = make<bClipboard>();
   pictureOnly->cPic = Picture::create(10, 10, 32);
-  const size_t count = page->content()->spList.size();
+  const size_t count = page->content().objects()->spList.size();
   beeps = Beep::count();
   EXPECT_FALSE(page->clipPaste(ev, pictureOnly));
   EXPECT_EQ(Beep::count(), beeps + 1);
-  EXPECT_EQ(page->content()->spList.size(), count);
+  EXPECT_EQ(page->content().objects()->spList.size(), count);
 }
 
 TEST_F(QAPages, TheTitleFollowsTheQuestionAndAClickedCardComesToTheFront) {
@@ -103,8 +103,8 @@ TEST_F(QAPages, TheTitleFollowsTheQuestionAndAClickedCardComesToTheFront) {
   fields[0]->setValue("");
   EXPECT_EQ(page->myInsideTitle(), base);
   page->selectAdd(fields[0]);
-  page->selectionToFront(page->selection);
-  EXPECT_EQ(page->content()->spList.back(), Ref<uiSprite>(fields[0]));
+  page->selectionToFront(page->content().selection);
+  EXPECT_EQ(page->content().objects()->spList.back(), Ref<uiSprite>(fields[0]));
 }
 
 TEST_F(QAPages, ReopenedCardsKeepTheirPlacesAndPaint) {

@@ -129,7 +129,7 @@ TEST_F(CardPage, PastingAPictureAddsASelectedPictureFieldAndNoPictureBeeps) {
   ASSERT_EQ(fieldsOf(page).size(), 3u);
   Ref<qelFldImage> picture = cast<qelFldImage>(fieldsOf(page).back());
   ASSERT_TRUE(picture);
-  EXPECT_EQ(page->selection->has(picture), 0);
+  EXPECT_EQ(page->content().selection->has(picture), 0);
   EXPECT_EQ(undoName(), "New Field");
   generalUtils::theApplicationLanguage = 1;
   EXPECT_EQ(generalUtils::MU("undoNewFld"), "Créer un champ");
@@ -143,10 +143,10 @@ TEST_F(CardPage, ArrowsMoveTheSelectedFieldsAmongTheirSortInOneUndoStep) {
   Ref<qelNote> n = page->noteCreate(ev, 0, 0);
   page->selectClear(ev);
   Ref<qelFldText> c = page->addCreateNewField();
-  page->content()->add(c);
-  page->content()->remove(n);
-  page->content()->insert(1, n);
-  const std::vector<Ref<uiSprite>> start = page->content()->spList;
+  page->content().objects()->add(c);
+  page->content().objects()->remove(n);
+  page->content().objects()->insert(1, n);
+  const std::vector<Ref<uiSprite>> start = page->content().objects()->spList;
   ASSERT_EQ(start, (std::vector<Ref<uiSprite>>{a, n, b, c}));
   using order = std::vector<Ref<uiSprite>>;
   struct Case {
@@ -155,26 +155,26 @@ TEST_F(CardPage, ArrowsMoveTheSelectedFieldsAmongTheirSortInOneUndoStep) {
     order expected;
   } cases[] = {{{b, c}, -1, {b, c, a, n}}, {{a, b}, -1, {b, a, n, c}}, {{a, b}, 1, {n, c, a, b}}};
   for (const Case& k : cases) {
-    page->content()->spList = start;
+    page->content().objects()->spList = start;
     page->selectClear(ev);
-    for (const auto& s : k.selected) page->selection->add(s);
+    for (const auto& s : k.selected) page->content().selection->add(s);
     page->keyDown(ev, Chr(k.direction < 0 ? 30 : 31));
-    EXPECT_EQ(page->content()->spList, k.expected);
+    EXPECT_EQ(page->content().objects()->spList, k.expected);
     EXPECT_EQ(undoName(), "Move 2 Object(s)");
     EXPECT_TRUE(page->needDecoration);
     doc->undoMem->undo(ev);
-    EXPECT_EQ(page->content()->spList, start);
+    EXPECT_EQ(page->content().objects()->spList, start);
     doc->undoMem->redo(ev);
-    EXPECT_EQ(page->content()->spList, k.expected);
+    EXPECT_EQ(page->content().objects()->spList, k.expected);
   }
-  page->content()->spList = start;
+  page->content().objects()->spList = start;
   // The title field alone cannot go up, and nothing selected moves nothing: neither records a step.
   const Integer steps = doc->undoMem->undoQuantity();
   doc->setChanged(false);
   page->selectClear(ev);
-  page->selection->add(a);
+  page->content().selection->add(a);
   page->moveManyFld(ev, -1);
-  EXPECT_EQ(page->content()->spList, start);
+  EXPECT_EQ(page->content().objects()->spList, start);
   page->selectClear(ev);
   page->moveManyFld(ev, -1);
   EXPECT_EQ(doc->undoMem->undoQuantity(), steps);
@@ -182,7 +182,7 @@ TEST_F(CardPage, ArrowsMoveTheSelectedFieldsAmongTheirSortInOneUndoStep) {
   EXPECT_FALSE(doc->changed());
   // The second text field moved up becomes the title.
   b->setValue("Bee");
-  page->selection->add(b);
+  page->content().selection->add(b);
   page->moveManyFld(ev, -1);
   EXPECT_EQ(page->findFirstField(), b);
   EXPECT_EQ(page->myTitle(), "Bee");
@@ -191,28 +191,28 @@ TEST_F(CardPage, ArrowsMoveTheSelectedFieldsAmongTheirSortInOneUndoStep) {
 TEST_F(CardPage, WhileAFieldsEditorIsOpenTheArrowsStayInItsText) {
   Ref<qelFldText> b = text(1);
   b->setValue("one\rtwo");
-  const std::vector<Ref<uiSprite>> start = page->content()->spList;
+  const std::vector<Ref<uiSprite>> start = page->content().objects()->spList;
   const String before = undoName();
   page->selectAndOpenEditor(ev, b, true);
   ASSERT_TRUE(b->myValue->inEdition);
   canvas->keyDownInternal(Chr(30));
-  EXPECT_EQ(page->content()->spList, start);
+  EXPECT_EQ(page->content().objects()->spList, start);
   EXPECT_EQ(undoName(), before);
 }
 
 TEST_F(CardPage, APictureFieldMovesOnlyAmongPictureFields) {
   Ref<qelFldImage> p1 = page->addCreateNewImgField();
-  page->content()->insert(1, p1);
-  const std::vector<Ref<uiSprite>> start = page->content()->spList;
+  page->content().objects()->insert(1, p1);
+  const std::vector<Ref<uiSprite>> start = page->content().objects()->spList;
   for (Integer d : {-1, 1}) {
     page->moveFld(p1, d);
-    EXPECT_EQ(page->content()->spList, start);
+    EXPECT_EQ(page->content().objects()->spList, start);
   }
   Ref<qelFldImage> p2 = page->addCreateNewImgField();
-  page->content()->add(p2);
+  page->content().objects()->add(p2);
   page->moveFld(p2, -1);
-  EXPECT_EQ(page->getFieldIndex(p2, page->content()), 1);
-  EXPECT_EQ(page->getFieldIndex(p1, page->content()), 2);
+  EXPECT_EQ(page->getFieldIndex(p2, page->content().objects()), 1);
+  EXPECT_EQ(page->getFieldIndex(p1, page->content().objects()), 2);
   EXPECT_EQ(page->getFieldIndex(p1, nullptr), -1);
 }
 
@@ -245,7 +245,7 @@ TEST_F(CardPage, TranslatingGivesMessageLabelsTheOtherLanguage) {
   field->setLabel("Field");  // the text of a message key, without a tag
   Ref<qelFldText> own = page->addCreateNewField();
   own->setLabel("My own words");
-  page->content()->add(own);
+  page->content().objects()->add(own);
   page->translateContent(0, 1);
   EXPECT_EQ(text(0)->label(), "Fiche");
   EXPECT_EQ(field->label(), "Champ");
@@ -263,12 +263,12 @@ TEST_F(CardPage, HostileRecordsOpenWithoutACrash) {
     bag->setGather(stray);
     bag->setAt("CLASS", Variant(make<pClassID>("zzzz")));
   }
-  page->prepareSerialize(page->contentID);
-  page->contentID->append(stray->no);
+  page->prepareSerialize(page->content().contentID);
+  page->content().contentID->append(stray->no);
   // A stored card whose text fields were all deleted.
-  for (const Ref<qelField>& f : fieldsOf(page)) page->content()->remove(f);
-  page->prepareSerialize(page->contentID);
-  page->contentID->append(stray->no);
+  for (const Ref<qelField>& f : fieldsOf(page)) page->content().objects()->remove(f);
+  page->prepareSerialize(page->content().contentID);
+  page->content().contentID->append(stray->no);
   auto again = trovRecordView::create(page->privID, "dIRC", "Card");
   again->ConstructName("x");
   again->loadDefaultContent();
@@ -282,9 +282,9 @@ TEST_F(CardPage, HostileRecordsOpenWithoutACrash) {
 }
 
 TEST_F(CardPage, AFieldListedTwiceInTheStoredContentOpensAsOneField) {
-  page->prepareSerialize(page->contentID);
+  page->prepareSerialize(page->content().contentID);
   const Integer twice = text(1)->pID()->no;
-  page->contentID->append(twice);
+  page->content().contentID->append(twice);
   auto again = trovRecordView::create(page->privID, "dIRC", "Card");
   again->ConstructName("x");
   again->loadDefaultContent();
@@ -292,9 +292,10 @@ TEST_F(CardPage, AFieldListedTwiceInTheStoredContentOpensAsOneField) {
   ASSERT_EQ(fields.size(), 2u);
   EXPECT_NE(fields[0]->pID()->no, fields[1]->pID()->no);
   // The next save lists it once.
-  again->prepareSerialize(again->contentID);
+  again->prepareSerialize(again->content().contentID);
   Integer listed = 0;
-  for (Integer i = 0; i <= again->contentID->uBound(); ++i) listed += again->contentID->get(i) == twice;
+  for (Integer i = 0; i <= again->content().contentID->uBound(); ++i)
+    listed += again->content().contentID->get(i) == twice;
   EXPECT_EQ(listed, 1);
 }
 
@@ -305,7 +306,7 @@ TEST_F(CardPage, LookACardWithATitleTwoFieldsAndAPicture) {
   Ref<qelFldText> more = page->addCreateNewField();
   more->setLabel("Why");
   more->setValue("Magma rises where the crust is thin");
-  page->content()->add(more);
+  page->content().objects()->add(more);
   auto clip = make<bClipboard>();
   clip->cPic = Picture::create(120, 90, 32);
   mathAndGraphics::fillWithColor(clip->cPic, Color(0xC8502D));
@@ -411,13 +412,13 @@ TEST_F(CardDrawing, ANewCardExportsUnderItsTitleWithTheLabelsItShows) {
 TEST_F(CardDrawing, TheExportIsOneLinePerTextField) {
   Ref<qelFldText> title = card->findFirstField();
   title->setValue("Volcano");
-  Ref<qelFldText> field = cast<qelFldText>(card->content()->getBlindly(1));
+  Ref<qelFldText> field = cast<qelFldText>(card->content().objects()->getBlindly(1));
   field->setLabel("Field");
   field->setValue("hot\rred");
   Ref<qelFldText> bare = card->addCreateNewField();
   bare->setValue("é中");
-  card->content()->add(bare);
-  card->content()->add(card->addCreateNewImgField());
+  card->content().objects()->add(bare);
+  card->content().objects()->add(card->addCreateNewImgField());
   const String header = card->makeExportTXTHeader(ev);
   const String text = card->exportAsTXT(ev);
   // The field whose label is empty shows its placeholder, which stands for its label.
@@ -428,7 +429,7 @@ TEST_F(CardDrawing, TheExportIsOneLinePerTextField) {
   const String bytes = testSupport::readBytes(file);
   EXPECT_NE(bytes.find("\t\xC3\xA9\xE4\xB8\xAD\n"), String::npos);
   // A page without text field exports its header alone.
-  for (const Ref<qelField>& f : fieldsOf(card)) card->content()->remove(f);
+  for (const Ref<qelField>& f : fieldsOf(card)) card->content().objects()->remove(f);
   // (Its heading is its title, no longer the title field's value.)
   EXPECT_EQ(card->exportAsTXT(ev), card->makeExportTXTHeader(ev));
   EXPECT_NE(card->makeExportTXTHeader(ev), header);

@@ -32,7 +32,7 @@ class AuthoringKeys : public workPageTest::WorkPages {
     view = page;
     canvas->theWorld = page;
     page->setCurrentPage(1);
-    field = cast<qelFldText>(page->content()->getBlindly(0));
+    field = cast<qelFldText>(page->content().objects()->getBlindly(0));
     ASSERT_TRUE(field);
   }
   void focus(const Ref<uiEditor>& editor) { canvas->theEditor = editor; }
@@ -88,7 +88,7 @@ TEST_F(AuthoringKeys, KeysOutsideTheTableOrWithoutATargetChangeNothing) {
   // No editor and two objects selected: no target either.
   focus(nullptr);
   page->selectAdd(field);
-  page->selectAdd(cast<qelObject>(page->content()->getBlindly(1)));
+  page->selectAdd(cast<qelObject>(page->content().objects()->getBlindly(1)));
   EXPECT_TRUE(key("3"));
   EXPECT_EQ(state(), before);
   EXPECT_FALSE(work->changed());

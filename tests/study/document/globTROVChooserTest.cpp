@@ -191,9 +191,9 @@ TEST_F(NewPageChoices, ThePreselectionNamesTemplatesByCodedTitleThenKinds) {
   ASSERT_TRUE(lieu);
   lieu->cocoonedView->setCodedTitle("TplLieu");
   // A scale template or kind named there is offered as the others.
-  for (const auto& category : library->content()->spList)
+  for (const auto& category : library->content().objects()->spList)
     if (Ref<trovGroupView> inner = indexOf(cast<trovViewObject>(category)))
-      for (const auto& sprite : inner->content()->spList)
+      for (const auto& sprite : inner->content().objects()->spList)
         if (auto o = cast<trovViewObject>(sprite); o && o->myKind()->k4 == "dlSN")
           o->cocoonedView->setCodedTitle("TplRegle");
   project->preselection = "tPLlIEU, TplRegle, dIRC , dlSH, nothing at all,dIRC";

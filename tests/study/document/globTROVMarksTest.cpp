@@ -125,7 +125,7 @@ class QuizMarks : public chromeTest::Chrome {
     auto object = make<Marked>();
     object->dontQuestion = flagged;
     object->editor->resp = object;
-    view->content()->add(object);
+    view->content().objects()->add(object);
     return object;
   }
   // The pixels the mark changed on a white surface: their bounds, or none.
@@ -156,7 +156,7 @@ class QuizMarks : public chromeTest::Chrome {
 // Until the study chrome, the style panel and the quiz page exist, nothing passes their tests.
 TEST_F(QuizMarks, NoMarkWithoutTheStudyLayers) {
   auto object = placed(true);
-  view->selection->add(object);
+  view->content().selection->add(object);
   chrome->optionalPanels[3]->panelDisplayed = styles;
   EXPECT_EQ(mark().count, 0);
 }
@@ -164,7 +164,7 @@ TEST_F(QuizMarks, NoMarkWithoutTheStudyLayers) {
 TEST_F(QuizMarks, ThePictureIsFetchedOnceAndAskedAgainWhileMissing) {
   studyLayersPresent();
   auto object = placed(true);
-  view->selection->add(object);
+  view->content().selection->add(object);
   Ref<Dictionary> library = generalUtils::appLibrary;
   generalUtils::appLibrary = make<Dictionary>();
   EXPECT_EQ(globTROV::getDontQuestionPicture(), nullptr);
@@ -185,7 +185,7 @@ TEST_F(QuizMarks, WhoIsMarked) {
   auto plain = placed(false);
   auto note = qelNote::create(view);
   note->dontQuestion = true;
-  view->content()->add(note);
+  view->content().objects()->add(note);
 
   struct Case {
     const char* name;
@@ -201,15 +201,15 @@ TEST_F(QuizMarks, WhoIsMarked) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    view->selection->removeAll();
-    for (const auto& o : c.selected) view->selection->add(o);
+    view->content().selection->removeAll();
+    for (const auto& o : c.selected) view->content().selection->add(o);
     EXPECT_EQ(mark().count > 0, c.marked);
   }
 
   // A focused editor wins over the selection, when a page object owns it.
-  view->selection->removeAll();
-  view->selection->add(plain);
-  view->selection->add(other);
+  view->content().selection->removeAll();
+  view->content().selection->add(plain);
+  view->content().selection->add(other);
   canvas->theEditor = flagged->editor;
   EXPECT_GT(mark().count, 0);
   canvas->theEditor = plain->editor;
@@ -220,8 +220,8 @@ TEST_F(QuizMarks, WhoIsMarked) {
   canvas->theEditor = nullptr;
 
   // A selected object without an editor, the style panel closed, the quiz page in front.
-  view->selection->removeAll();
-  view->selection->add(flagged);
+  view->content().selection->removeAll();
+  view->content().selection->add(flagged);
   flagged->editor = nullptr;
   EXPECT_EQ(mark().count, 0);
   flagged->editor = other->editor;
@@ -237,7 +237,7 @@ TEST_F(QuizMarks, WhoIsMarked) {
 TEST_F(QuizMarks, CentredOnTheFramesCornerAtEveryZoom) {
   studyLayersPresent();
   auto object = placed(true);
-  view->selection->add(object);
+  view->content().selection->add(object);
   Ref<Picture> picture = globTROV::getDontQuestionPicture();
   ASSERT_TRUE(picture);
   const double half = std::floor(picture->Width() / 2.0 + 0.5);

@@ -32,8 +32,8 @@ class TemplateLibrary : public studyPagesTest::StudyPages {
     return o;
   }
   static void refill(const Ref<trovGroupView>& index) {
-    index->prepareSerialize(index->contentID);
-    for (const auto& s : index->content()->spList)
+    index->prepareSerialize(index->content().contentID);
+    for (const auto& s : index->content().objects()->spList)
       if (auto sub = indexOf(cast<trovViewObject>(s))) refill(sub);
   }
   // A library as the template authors make it: two categories (three cards; two diagrams and an index
@@ -59,7 +59,7 @@ class TemplateLibrary : public studyPagesTest::StudyPages {
   }
   static std::vector<String> titles(const Ref<trovGroupView>& index) {
     std::vector<String> out;
-    for (const auto& s : index->content()->spList)
+    for (const auto& s : index->content().objects()->spList)
       if (auto o = cast<trovViewObject>(s)) out.push_back(o->rowTitle());
     return out;
   }
@@ -85,7 +85,7 @@ TEST_F(TemplateLibrary, EachEditionReadsTheLibraryOfItsOwnNames) {
     EXPECT_EQ(globTROV::TPLIBgetCatalog(), catalog);
     EXPECT_EQ(titles(catalog).size(), 3u);
     std::vector<Ref<trovGroupView>> categories;
-    for (const auto& s : catalog->content()->spList)
+    for (const auto& s : catalog->content().objects()->spList)
       if (auto index = indexOf(cast<trovViewObject>(s))) categories.push_back(index);
     ASSERT_EQ(categories.size(), 2u);
     EXPECT_EQ(titles(categories[0]), (std::vector<String>{"Personnage", "Lieu", "Objet"}));
@@ -147,5 +147,5 @@ TEST_F(TemplateLibrary, ADamagedLibraryStillGivesACatalog) {
   globTROV::TPLIBinit();
   Ref<trovGroupView> catalog = globTROV::TPLIBgetCatalog();
   ASSERT_TRUE(catalog);
-  EXPECT_EQ(catalog->content()->uBound(), -1);
+  EXPECT_EQ(catalog->content().objects()->uBound(), -1);
 }

@@ -71,8 +71,8 @@ TEST_F(StudyDocuments, ActivationByPositionChecksItsBoundsAndKeepsOrSetsThePage)
 TEST_F(StudyDocuments, TheSavedPageIsShownAgainAndAVanishedOneGivesTheWorkManagementPage) {
   auto d = newDocument();
   EXPECT_EQ(d->permData->a(0, 0), d->projectView->pID());
-  Ref<trovGroupView> sub =
-      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+  Ref<trovGroupView> sub = cast<trovGroupView>(
+      cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
   d->viewActivate(sub->pID(), nullptr, nullptr, nullptr);
   d->setChanged(true);
   Ref<FolderItem> file = saveAs(d, "reopen.vyx");

@@ -105,7 +105,8 @@ class PageFind : public ::testing::Test {
   // The selection of the editor open on the canvas and the page's only selected object.
   Shown shown() const {
     auto ed = cast<uiTextEditor>(canvas->theEditor);
-    Ref<qelObject> sel = doc->page->selection->uBound() == 0 ? doc->page->selection->getObj(0) : nullptr;
+    Ref<qelObject> sel =
+        doc->page->content().selection->uBound() == 0 ? doc->page->content().selection->getObj(0) : nullptr;
     if (!ed) return {0, 0, sel};
     return {ed->chBegin->ch, ed->chEnd->ch, sel};
   }
@@ -121,7 +122,7 @@ TEST_F(PageFind, HitsFollowEachOtherCaseBlindAndTheFindEndsBackAtItsFirstResult)
   // Back at the first hit: begun without an editor, it ends with nothing selected and no editor open.
   EXPECT_TRUE(next("ABC"));
   EXPECT_EQ(shown(), (Shown{0, 0, nullptr}));
-  EXPECT_EQ(doc->page->selection->uBound(), -1);
+  EXPECT_EQ(doc->page->content().selection->uBound(), -1);
   EXPECT_EQ(Beep::count(), 0);
 }
 
@@ -153,7 +154,7 @@ TEST_F(PageFind, TheNextSearchStartsTwoAfterAHitAndParagraphBreaksCountAsOneChar
       {{"xab", "", "ab zab"}, "AB", {{2, 0}, {1, 2}, {5, 2}}},
   };
   for (const Case& c : cases) {
-    doc->page->content()->removeAll();
+    doc->page->content().objects()->removeAll();
     auto boxes = fill(c.texts);
     canvas->activateEditor(ev, nullptr, false);
     begin(1);
@@ -193,7 +194,7 @@ TEST_F(PageFind, AFindWithNothingToSearchOrCancelledGivesUp) {
   EXPECT_TRUE(next("a"));
   EXPECT_EQ(Beep::count(), 1);
   // Cancelled: true at once, the selection left as it was, no beep.
-  doc->page->content()->removeAll();
+  doc->page->content().objects()->removeAll();
   auto boxes = fill({"abc", "abc"});
   begin(1);
   ASSERT_FALSE(next("b"));

@@ -215,12 +215,12 @@ TEST_F(RandomDraw, ARecordCardFillsANewPropsRecordThatOneUndoRemoves) {
 TEST_F(RandomDraw, ThreeLineCardsBecomeNotesNearTheMiddleOfTheManuscript) {
   withDecks(12);
   Ref<qelView> edit = w->doc->editView;
-  const Integer before = edit->content()->uBound();
+  const Integer before = edit->content().objects()->uBound();
   draw("Haz3-2");
   draw("Haz3-2");
   std::vector<Ref<plixNote>> notes;
-  for (Integer i = before + 1; i <= edit->content()->uBound(); ++i)
-    if (auto n = cast<plixNote>(edit->content()->getObj(i))) notes.push_back(n);
+  for (Integer i = before + 1; i <= edit->content().objects()->uBound(); ++i)
+    if (auto n = cast<plixNote>(edit->content().objects()->getObj(i))) notes.push_back(n);
   ASSERT_EQ(notes.size(), 2u);
   for (const Ref<plixNote>& n : notes) {
     EXPECT_LE(std::abs(n->noteLoc->y), 20.0);
@@ -230,7 +230,7 @@ TEST_F(RandomDraw, ThreeLineCardsBecomeNotesNearTheMiddleOfTheManuscript) {
   // A manuscript card of tag "3" without three texts says so.
   bucket("Haz3-2")->deck->cards = {hazTestCard({"one", "two"})};
   draw("Haz3-2");
-  auto last = cast<plixNote>(edit->content()->getObj(edit->content()->uBound()));
+  auto last = cast<plixNote>(edit->content().objects()->getObj(edit->content().objects()->uBound()));
   ASSERT_TRUE(last);
   EXPECT_EQ(last->myEditor->text(), "<ERROR?>");
 }

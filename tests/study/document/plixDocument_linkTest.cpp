@@ -296,14 +296,14 @@ linkSnapshot linkSnapshotOf(const Ref<plixDocument>& d) {
     out.shown.push_back(listText(v));
   auto plan = cast<plixPlanView>(d->planView);
   std::vector<Integer> planIDs;
-  for (const Ref<uiSprite>& s : plan->content()->spList)
+  for (const Ref<uiSprite>& s : plan->content().objects()->spList)
     if (auto item = cast<plixElastiPlan>(s); item && !item->quiet) {
       out.shown.push_back("plan " + item->myEditor->text());
       planIDs.push_back(item->pID()->no);
     }
   auto edit = cast<plixEditView>(d->editView);
   out.shown.push_back("text " + edit->thePage->myEditor->text());
-  for (const Ref<uiSprite>& s : edit->content()->spList) {
+  for (const Ref<uiSprite>& s : edit->content().objects()->spList) {
     if (auto e = cast<plixElasticker>(s)) {
       const auto at = std::find(planIDs.begin(), planIDs.end(), e->elastiPlanID ? e->elastiPlanID->no : 0);
       out.shown.push_back("sticker at plan item " + Str(Integer(at - planIDs.begin())));

@@ -41,8 +41,8 @@ class StudyWindow : public studyDocumentTest::StudyDocuments {
   void SetUp() override {
     StudyDocuments::SetUp();
     d = newDocument();
-    sub =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+    sub = cast<trovGroupView>(
+        cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
     ASSERT_TRUE(sub);
     pupil = std::make_unique<uiDriver::Driver>(d->theCanvas());
   }
@@ -110,25 +110,25 @@ TEST_F(StudyWindow, AnIndexCopiedInASubIndexPastesIntoTheTopIndex) {
   const uiDriver::Found row = sprite(inner, "the inner index's row");
   ASSERT_TRUE(row);
   pupil->click(row);
-  ASSERT_EQ(sub->selection->spList, std::vector<Ref<uiSprite>>{inner});
+  ASSERT_EQ(sub->content().selection->spList, std::vector<Ref<uiSprite>>{inner});
   pupil->redraw();
   pupil->click(clipButton(2));
-  const size_t pagesBefore = d->AllGroupView->content()->spList.size();
+  const size_t pagesBefore = d->AllGroupView->content().objects()->spList.size();
   const Integer before = steps();
   pupil->redraw();
   pupil->click(clipButton(3));
   // The top index is shown and holds a copy of the index, with a copy of its card.
   EXPECT_EQ(d->theCanvas()->theWorld, Ref<uiLayer>(d->AllGroupView));
-  ASSERT_EQ(d->AllGroupView->content()->spList.size(), pagesBefore + 1);
-  auto copy = cast<trovViewObject>(d->AllGroupView->content()->spList.back());
+  ASSERT_EQ(d->AllGroupView->content().objects()->spList.size(), pagesBefore + 1);
+  auto copy = cast<trovViewObject>(d->AllGroupView->content().objects()->spList.back());
   ASSERT_TRUE(copy && copy != inner);
   auto copied = cast<trovGroupView>(copy->cocoonedView);
   ASSERT_TRUE(copied);
-  ASSERT_EQ(copied->content()->spList.size(), 1u);
-  EXPECT_NE(copied->content()->spList[0], Ref<uiSprite>(card));
+  ASSERT_EQ(copied->content().objects()->spList.size(), 1u);
+  EXPECT_NE(copied->content().objects()->spList[0], Ref<uiSprite>(card));
   EXPECT_EQ(steps(), before + 1);
   // The sub-index still holds the index it was copied from.
-  EXPECT_GE(sub->content()->has(inner), 0);
+  EXPECT_GE(sub->content().objects()->has(inner), 0);
 }
 
 TEST_F(StudyWindow, ARecentPageTooLongForItsRowEndsBeforeTheRowDoes) {
@@ -183,15 +183,15 @@ TEST_F(StudyWindow, ThePageCounterNamesEachPageAtTheSamePlaceAfterSavingAndReope
   auto places = [&](const Ref<trovDocument>& doc) {
     std::map<Integer, std::pair<Integer, Integer>> out;
     Ref<trovGroupView> index = cast<trovGroupView>(
-        cast<trovViewObject>(doc->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+        cast<trovViewObject>(doc->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
     std::vector<Ref<trovViewObject>> pages;
-    for (const Ref<uiSprite>& s : index->content()->spList)
+    for (const Ref<uiSprite>& s : index->content().objects()->spList)
       if (auto o = cast<trovViewObject>(s)) pages.push_back(o);
     for (const Ref<trovViewObject>& o : pages) {
       doc->viewActivate(o->insideID(), nullptr, nullptr, nullptr);
       uiDriver::Driver(doc->theCanvas()).redraw();
-      out[o->insideID()] = {index->content()->has(index->currentlyViewed) + 1,
-                            index->content()->uBound() + 1};
+      out[o->insideID()] = {index->content().objects()->has(index->currentlyViewed) + 1,
+                            index->content().objects()->uBound() + 1};
     }
     return out;
   };
@@ -287,7 +287,7 @@ TEST_F(BoldOnANote, OneClickOnBoldForASelectedNoteIsOneStep) {
   const uiDriver::Found shown = sprite(note->funkyHeader, "the note's header");
   ASSERT_TRUE(shown);
   pupil->click(shown);
-  ASSERT_GE(card->selection->has(note), 0);
+  ASSERT_GE(card->content().selection->has(note), 0);
   ASSERT_FALSE(d->theCanvas()->theEditor);
   const Integer before = steps();
   clickBold();

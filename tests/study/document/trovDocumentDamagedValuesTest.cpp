@@ -75,8 +75,8 @@ double farthestPlace(const Ref<ddDepot>& store) {
 
 Integer pagesOf(const Ref<trovGroupView>& index) {
   Integer n = 0;
-  for (Integer i = 0; i <= index->content()->uBound(); ++i)
-    if (cast<trovViewObject>(index->content()->getObjBlindly(i))) ++n;
+  for (Integer i = 0; i <= index->content().objects()->uBound(); ++i)
+    if (cast<trovViewObject>(index->content().objects()->getObjBlindly(i))) ++n;
   return n;
 }
 

@@ -63,7 +63,7 @@ class StudyMenus : public StudyDocuments {
     ASSERT_TRUE(A && B && C && D);
   }
   Ref<trovGroupView> indexHeld(Integer i) {
-    auto o = cast<trovViewObject>(top->content()->getObjBlindly(i));
+    auto o = cast<trovViewObject>(top->content().objects()->getObjBlindly(i));
     return o ? cast<trovGroupView>(o->cocoonedView) : nullptr;
   }
   Ref<trovViewObject> add(const Ref<trovGroupView>& index, const String& kind) {
@@ -112,7 +112,7 @@ TEST_F(StudyMenus, OnlyIndexesHeldByTheTopIndexReceivePages) {
     EXPECT_EQ(d->getTransfertGroup(id), nullptr);
   }
   // An empty top index gives an empty menu.
-  top->content()->removeAll();
+  top->content().objects()->removeAll();
   EXPECT_TRUE(linesOf(d->initMenuTransfert(B)).empty());
 }
 

@@ -49,7 +49,7 @@ String fieldText(int page, size_t field) {
 
 std::vector<Ref<qelFldText>> fieldsOf(const Ref<trovRecordView>& card) {
   std::vector<Ref<qelFldText>> fields;
-  for (const Ref<uiSprite>& s : card->content()->spList)
+  for (const Ref<uiSprite>& s : card->content().objects()->spList)
     if (auto f = cast<qelFldText>(s)) fields.push_back(f);
   return fields;
 }

@@ -20,6 +20,7 @@
 #include "study/pages/trovViewObject.h"
 #include "study/records/qelFldText.h"
 #include "studyDocumentSupport.h"
+#include "support/pageBuilt.h"
 #include "support/uiDriver.h"
 
 namespace {
@@ -31,8 +32,8 @@ class PagesOnDemand : public studyDocumentTest::StudyDocuments {
   // A document of card pages in one index, each card's first field "Kiwi card N", saved to its file.
   Ref<FolderItem> savedCards(const String& name) {
     auto d = newDocument();
-    auto index =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+    auto index = cast<trovGroupView>(
+        cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
     EXPECT_TRUE(index);
     if (!index) return nullptr;
     for (int i = 0; i < pages; ++i) {
@@ -46,7 +47,7 @@ class PagesOnDemand : public studyDocumentTest::StudyDocuments {
   }
   static Integer pending(const std::vector<Ref<trovRecordView>>& cards) {
     Integer n = 0;
-    for (const Ref<trovRecordView>& c : cards) n += c->contentPending();
+    for (const Ref<trovRecordView>& c : cards) n += neverBuilt(*c);
     return n;
   }
   static std::set<String> allFields() {
@@ -76,7 +77,7 @@ TEST_F(PagesOnDemand, EachPageIsBuiltWhenThePupilGoesToItAndShowsItsObjects) {
     d->viewActivate(card->pID(), nullptr, nullptr, nullptr);
     drawn.clear();
     pupil.redraw();
-    EXPECT_FALSE(card->contentPending());
+    EXPECT_FALSE(neverBuilt(*card));
     const String field = firstField(card);
     EXPECT_TRUE(drawn.count(field)) << field;
     fields.insert(field);
@@ -165,8 +166,8 @@ TEST_F(PagesOnDemand, PrintingEveryPageJustAfterTheOpenPrintsTheObjectsOfEach) {
 
 TEST_F(PagesOnDemand, TitlesOfCardsNeverBuiltAreTheTitlesTheirFieldsGive) {
   auto d = newDocument();
-  auto index =
-      cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+  auto index = cast<trovGroupView>(
+      cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
   ASSERT_TRUE(index);
   auto page = [&](const char* kind) {
     auto o = trovViewObject::create(make<pClassID>(kind), index->groupClassID);
@@ -209,11 +210,11 @@ TEST_F(PagesOnDemand, TitlesOfCardsNeverBuiltAreTheTitlesTheirFieldsGive) {
   const std::vector<Ref<trovRecordView>> cards = cardsOf(opened);
   ASSERT_EQ(cards.size(), std::size(cases));
   for (const Ref<trovRecordView>& card : cards) {
-    ASSERT_TRUE(card->contentPending());
+    ASSERT_TRUE(neverBuilt(*card));
     const String title = card->myTitle(), better = card->myBetterTitle(), kind = card->myKindTitle();
     // Asked for its titles, the page stays unbuilt.
-    EXPECT_TRUE(card->contentPending()) << title;
-    card->content();
+    EXPECT_TRUE(neverBuilt(*card)) << title;
+    card->content().objects();
     EXPECT_EQ(title, card->myTitle());
     EXPECT_EQ(better, card->myBetterTitle());
     EXPECT_EQ(kind, card->myKindTitle());

@@ -30,8 +30,8 @@ class PictureOfAPageNeverDrawn : public studyDocumentTest::StudyDocuments {
   // origin, saved and opened again: no page of it is drawn yet.
   Ref<trovDocument> reopenedKinds(std::vector<madePage>& made) {
     auto d = newDocument();
-    auto index =
-        cast<trovGroupView>(cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0))->cocoonedView);
+    auto index = cast<trovGroupView>(
+        cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
     EXPECT_TRUE(index);
     if (!index) return nullptr;
     for (const char* kind : {"dIRC", "dIQA", "dlDG", "dlSH", "dlSN", "dlSZ"}) {
@@ -85,7 +85,7 @@ TEST_F(PictureOfAPageNeverDrawn, EachIndexPageGivesThePictureItGivesOnceDrawnAls
   std::vector<madePage> made;
   Ref<trovDocument> d = reopenedKinds(made);
   ASSERT_TRUE(d && d->AllGroupView);
-  auto chapter = cast<trovViewObject>(d->AllGroupView->content()->getObjBlindly(0));
+  auto chapter = cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0));
   Ref<trovGroupView> first = chapter ? cast<trovGroupView>(chapter->cocoonedView) : nullptr;
   ASSERT_TRUE(first && first != d->AllGroupView);
   uiDriver::Driver pupil(d->theCanvas());

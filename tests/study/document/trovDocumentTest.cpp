@@ -37,7 +37,7 @@ std::vector<String> rowOf(const Ref<btnGroup>& g) {
   return out;
 }
 Ref<trovViewObject> pageObject(const Ref<trovGroupView>& index, Integer i) {
-  return cast<trovViewObject>(index->content()->getObjBlindly(i));
+  return cast<trovViewObject>(index->content().objects()->getObjBlindly(i));
 }
 Ref<trovGroupView> indexAt(const Ref<trovGroupView>& index, Integer i) {
   auto o = pageObject(index, i);
@@ -68,7 +68,7 @@ TEST_F(StudyDocuments, ANewDocumentHoldsItsKeysTopPagesAndZoneBar) {
     EXPECT_FALSE(d->isCreatedWithDueDate);
     EXPECT_FALSE(d->isLinkedToAgenda());
     // One index page numbered 1 in the top index; its counter is the only one.
-    ASSERT_EQ(d->AllGroupView->content()->uBound(), 0);
+    ASSERT_EQ(d->AllGroupView->content().objects()->uBound(), 0);
     auto first = indexAt(d->AllGroupView, 0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->myInsideTitle(), "001");
@@ -157,13 +157,13 @@ TEST_F(StudyDocuments, OpeningSettlesTheStoredKeys) {
        [](const Ref<trovDocument>& d) { EXPECT_EQ(d->AllGroupView->myTitle(), "All Indexes"); }},
       {"an empty top index gets a first index page numbered after the stored counter",
        [](const Ref<trovDocument>& d) {
-         d->AllGroupView->content()->removeAll();
+         d->AllGroupView->content().objects()->removeAll();
          d->nextNumber("anyv");
          for (Integer i = 0; i < 5; ++i) d->nextNumber("anyv");
        },
        0, nullptr, "",
        [](const Ref<trovDocument>& d) {
-         ASSERT_EQ(d->AllGroupView->content()->uBound(), 0);
+         ASSERT_EQ(d->AllGroupView->content().objects()->uBound(), 0);
          EXPECT_EQ(indexAt(d->AllGroupView, 0)->myInsideTitle(), "008");
          EXPECT_EQ(key(d, "counter_anyv"), "8");
        }},

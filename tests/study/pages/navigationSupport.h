@@ -70,7 +70,7 @@ class navDocument : public workPageTest::workDocument, public trovNavigationHost
 
   Ref<trovGroupView> getCurrentlyDeep() override { return deepViewing.empty() ? top : deepViewing.back(); }
   Ref<trovGroupView> getFirstAvailableGroup() override {
-    for (const Ref<uiSprite>& s : top->content()->spList)
+    for (const Ref<uiSprite>& s : top->content().objects()->spList)
       if (auto o = cast<trovViewObject>(s))
         if (auto g = cast<trovGroupView>(o->cocoonedView)) return g;
     return nullptr;
@@ -126,7 +126,7 @@ class Navigation : public workPageTest::WorkPages {
   // A new index page at the end of the top index, numbered as the document numbers it.
   Ref<trovViewObject> addIndex() {
     nav->top->loadDefaultFolder(++nav->counters["anyv"], "anyv");
-    return cast<trovViewObject>(nav->top->content()->get(nav->top->content()->uBound()));
+    return cast<trovViewObject>(nav->top->content().objects()->get(nav->top->content().objects()->uBound()));
   }
   Ref<trovGroupView> firstIndex() const { return nav->getFirstAvailableGroup(); }
 };

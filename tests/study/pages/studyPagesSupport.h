@@ -119,8 +119,8 @@ class StudyPages : public FolderTest {
   }
   // The identifiers under "CONTENT" of a record.
   std::vector<Integer> contentOf(const Ref<qelView>& view) const {
-    view->prepareSerialize(view->contentID);
-    return view->contentID->aPRIV;
+    view->prepareSerialize(view->content().contentID);
+    return view->content().contentID->aPRIV;
   }
 };
 

@@ -123,8 +123,8 @@ class CardDecorator : public cardPagesTest::CardPages {
   void SetUp() override {
     CardPages::SetUp();
     card = newPage<trovRecordView>("dIRC");
-    title = cast<qelFldText>(card->content()->getBlindly(0));
-    field = cast<qelFldText>(card->content()->getBlindly(1));
+    title = cast<qelFldText>(card->content().objects()->getBlindly(0));
+    field = cast<qelFldText>(card->content().objects()->getBlindly(1));
   }
   void arrange() {
     card->needDecoration = true;
@@ -162,15 +162,15 @@ TEST_F(CardDecorator, ColumnsLabelWidthsAndThePaperHeightByCase) {
   };
   for (const Case& c : cases) {
     card = newPage<trovRecordView>("dIRC");
-    title = cast<qelFldText>(card->content()->getBlindly(0));
-    field = cast<qelFldText>(card->content()->getBlindly(1));
-    if (c.noFields) card->content()->removeAll();
+    title = cast<qelFldText>(card->content().objects()->getBlindly(0));
+    field = cast<qelFldText>(card->content().objects()->getBlindly(1));
+    if (c.noFields) card->content().objects()->removeAll();
     if (c.hideTexts) title->hidden = field->hidden = true;
     Ref<qelFldImage> picture;
     if (c.hiddenPicture || c.visiblePicture) {
       picture = card->addCreateNewImgField();
       picture->hidden = c.hiddenPicture;
-      card->content()->add(picture);
+      card->content().objects()->add(picture);
     }
     arrange();
     EXPECT_DOUBLE_EQ(card->paperZone->h(), c.paperHeight) << c.name;
@@ -187,7 +187,7 @@ TEST_F(CardDecorator, ColumnsLabelWidthsAndThePaperHeightByCase) {
 TEST_F(CardDecorator, ASideLabelOfWidthZeroCountsAHundredAndTheTitleSpansThePaper) {
   title->setLabel("");
   Ref<qelFldImage> picture = card->addCreateNewImgField();
-  card->content()->add(picture);
+  card->content().objects()->add(picture);
   arrange();
   // Label column 100, then the gap of 10; the title's value runs to the paper's right margin.
   EXPECT_DOUBLE_EQ(title->myValue->loc->x, -270 + 100 + 10);

@@ -25,7 +25,7 @@ class rowCountingIndex : public trovGroupView {
  public:
   static inline long rowsOrdered = 0;
   void recalcCatalog() override {
-    rowsOrdered += long(content()->uBound() + 1);
+    rowsOrdered += long(content().objects()->uBound() + 1);
     trovGroupView::recalcCatalog();
   }
 };
@@ -85,12 +85,12 @@ class IndexAddGrowth : public StudyDocuments {
     rowCountingIndex::rowsOrdered = 0;
     for (int i = 0; i < k; ++i) index->actionViewAdd(ev, "dIRC", false);
     a.rowsOrdered = rowCountingIndex::rowsOrdered;
-    a.pages = index->content()->uBound() + 1;
-    const std::vector<Ref<uiSprite>> added = index->content()->spList;
+    a.pages = index->content().objects()->uBound() + 1;
+    const std::vector<Ref<uiSprite>> added = index->content().objects()->spList;
     const auto recent = index->tenLastViewObj;
     const auto recentKeys = index->tenLastViewDate;
     index->trovGroupView::recalcCatalog();
-    a.asAWholeOrdering = index->content()->spList == added;
+    a.asAWholeOrdering = index->content().objects()->spList == added;
     a.recentAsAWholeOrdering = index->tenLastViewObj == recent && index->tenLastViewDate == recentKeys;
     doc->hasChanged = false;
     window->CloseForQuit();
@@ -132,19 +132,20 @@ TEST_F(IndexAddGrowth, PagesAddedByTheAddCommandAreSavedInTheirPlaces) {
   index->recalcCatalog();
   for (int i = 0; i < 5; ++i) index->actionViewAdd(ev, "dIRC", false);
   std::vector<String> titles;
-  for (const Ref<uiSprite>& s : index->content()->spList)
+  for (const Ref<uiSprite>& s : index->content().objects()->spList)
     titles.push_back(cast<trovViewObject>(s)->rowTitle());
   ASSERT_EQ(titles.size(), 35u);
 
   Ref<trovDocument> back = openDocument(saveAs(d, "added.vyx"));
   ASSERT_TRUE(back);
   Ref<trovGroupView> reopened;
-  for (const Ref<uiSprite>& s : back->AllGroupView->content()->spList)
+  for (const Ref<uiSprite>& s : back->AllGroupView->content().objects()->spList)
     if (auto entry = cast<trovViewObject>(s))
-      if (auto i = cast<trovGroupView>(entry->cocoonedView); i && i->content()->uBound() == 34) reopened = i;
+      if (auto i = cast<trovGroupView>(entry->cocoonedView); i && i->content().objects()->uBound() == 34)
+        reopened = i;
   ASSERT_TRUE(reopened);
   std::vector<String> stored;
-  for (const Ref<uiSprite>& s : reopened->content()->spList)
+  for (const Ref<uiSprite>& s : reopened->content().objects()->spList)
     stored.push_back(cast<trovViewObject>(s)->rowTitle());
   EXPECT_EQ(stored, titles);
 }

@@ -69,7 +69,7 @@ class IndexCommands : public StudyDocuments {
     return o;
   }
   static Ref<trovViewObject> rowOf(const Ref<trovGroupView>& index, Integer i) {
-    return cast<trovViewObject>(index->content()->getObjBlindly(i));
+    return cast<trovViewObject>(index->content().objects()->getObjBlindly(i));
   }
   static Ref<trovGroupView> indexAt(const Ref<trovGroupView>& index, Integer i) {
     auto o = rowOf(index, i);
@@ -88,11 +88,13 @@ class IndexCommands : public StudyDocuments {
   String undoText() const { return undos::doUndoGetText(ev); }
   static std::vector<String> kindsOf(const Ref<trovGroupView>& index) {
     std::vector<String> out;
-    for (const auto& s : index->content()->spList)
+    for (const auto& s : index->content().objects()->spList)
       if (auto o = cast<trovViewObject>(s)) out.push_back(o->myKind()->k4);
     return out;
   }
-  static std::vector<Ref<uiSprite>> rows(const Ref<trovGroupView>& index) { return index->content()->spList; }
+  static std::vector<Ref<uiSprite>> rows(const Ref<trovGroupView>& index) {
+    return index->content().objects()->spList;
+  }
 };
 }  // namespace
 
@@ -100,7 +102,7 @@ TEST_F(IndexCommands, PreviousAndNextWalkTheOpenIndexAndWrapAround) {
   for (const char* t : {"a", "b", "c"}) add(sub, "dIRC", t);
   show(sub);
   auto page = [&](Integer i) { return Ref<qelView>(rowOf(sub, i)->cocoonedView); };
-  ASSERT_EQ(sub->content()->uBound(), 2);
+  ASSERT_EQ(sub->content().objects()->uBound(), 2);
   // With no current page, previous opens the last and next the first.
   press(0);
   EXPECT_EQ(shown(), page(2));
@@ -128,7 +130,7 @@ TEST_F(IndexCommands, PreviousAndNextFollowTheListAsItIsShownAfterASort) {
   for (const char* t : {"a", "b", "c"}) add(sub, "dIRC", t);
   show(sub);
   auto titled = [&](const String& title) {
-    for (Integer i = 0; i <= sub->content()->uBound(); ++i)
+    for (Integer i = 0; i <= sub->content().objects()->uBound(); ++i)
       if (rowOf(sub, i)->cocoonedView->myDefaultTitle->text == title)
         return Ref<qelView>(rowOf(sub, i)->cocoonedView);
     return Ref<qelView>();
@@ -150,13 +152,13 @@ TEST_F(IndexCommands, NewIndexGoesToTheTopIndexAndOpensAndUpClimbsOneIndex) {
   auto card = add(sub, "dIRC");
   show(card->cocoonedView);
   press(4);
-  ASSERT_EQ(top->content()->uBound(), 1);
+  ASSERT_EQ(top->content().objects()->uBound(), 1);
   Ref<trovGroupView> made = indexAt(top, 1) == sub ? indexAt(top, 0) : indexAt(top, 1);
   ASSERT_TRUE(made);
   EXPECT_EQ(shown(), Ref<qelView>(made));
   EXPECT_EQ(undoText(), "Add a(n) Index");
   undos::doUndo(ev);
-  EXPECT_EQ(top->content()->uBound(), 0);
+  EXPECT_EQ(top->content().objects()->uBound(), 0);
   generalUtils::theApplicationLanguage = 1;
   press(4);
   EXPECT_EQ(undoText(), "Ajouter un Index");
@@ -232,7 +234,7 @@ TEST_F(IndexCommands, QuickButtonsAddPagesAndLeaveTheIndexShownWithTheNewRowSele
   click(cardButton);
   EXPECT_EQ(kindsOf(sub), (std::vector<String>{"dIRC", "dIRC"}));
   EXPECT_EQ(shown(), Ref<qelView>(sub));
-  ASSERT_EQ(sub->selection->uBound(), 0);
+  ASSERT_EQ(sub->content().selection->uBound(), 0);
   EXPECT_EQ(undoText(), "Add a(n) Card");
 
   // The timeline button adds the kind chosen in its menu.
@@ -256,8 +258,8 @@ TEST_F(IndexCommands, QuickButtonsAddPagesAndLeaveTheIndexShownWithTheNewRowSele
   std::sort(kinds.begin(), kinds.end());
   EXPECT_EQ(kinds, (std::vector<String>{"anyv", "dIQA", "dIRC", "dIRC", "dlSN"}));
   EXPECT_EQ(shown(), Ref<qelView>(sub));
-  auto selected = cast<trovViewObject>(sub->selection->get(0));
-  ASSERT_EQ(sub->selection->uBound(), 0);
+  auto selected = cast<trovViewObject>(sub->content().selection->get(0));
+  ASSERT_EQ(sub->content().selection->uBound(), 0);
   EXPECT_EQ(selected->myKind()->k4, "dIQA");
   EXPECT_TRUE(selected->selected());
 }
@@ -313,9 +315,9 @@ TEST_F(IndexCommands, MovingPagesIsOneUndoThatRestoresBothIndexes) {
   ASSERT_TRUE(into);
   d->menuTransfert->popupSelect(ev, d->menuTransfert->menu, into);
   EXPECT_EQ(rows(sub), (std::vector<Ref<uiSprite>>{subBefore[2]}));
-  EXPECT_EQ(other->content()->uBound(), 2);
-  EXPECT_GE(other->content()->has(p), 0);
-  EXPECT_GE(other->content()->has(q), 0);
+  EXPECT_EQ(other->content().objects()->uBound(), 2);
+  EXPECT_GE(other->content().objects()->has(p), 0);
+  EXPECT_GE(other->content().objects()->has(q), 0);
   EXPECT_EQ(shown(), Ref<qelView>(other));
   EXPECT_GT(theTools::currentTool, 0) << "no tool left parked";
   EXPECT_EQ(button->state, 0);
@@ -340,9 +342,9 @@ TEST_F(IndexCommands, MovingPagesIsOneUndoThatRestoresBothIndexes) {
   show(r->cocoonedView);
   sub->popupShow(ev, 10, 10);
   d->menuTransfert->popupSelect(ev, d->menuTransfert->menu, into);
-  EXPECT_EQ(sub->content()->has(r), -1);
-  EXPECT_GE(other->content()->has(r), 0);
-  EXPECT_EQ(sub->content()->uBound(), 1);
+  EXPECT_EQ(sub->content().objects()->has(r), -1);
+  EXPECT_GE(other->content().objects()->has(r), 0);
+  EXPECT_EQ(sub->content().objects()->uBound(), 1);
 }
 
 TEST_F(IndexCommands, AnIndexIsNeverMovedIntoItselfNorIntoAnIndexItHolds) {
@@ -384,8 +386,8 @@ TEST_F(IndexCommands, AnIndexIsNeverMovedIntoItselfNorIntoAnIndexItHolds) {
   EXPECT_EQ(inactive, (std::vector<bool>{false, true}));
   d->menuTransfert->popupSelect(ev, d->menuTransfert->menu,
                                 cast<menuPopupText>(d->menuTransfert->items->get(0)));
-  EXPECT_GE(sub->content()->has(bRow), 0);
-  EXPECT_EQ(top->content()->uBound(), 0);
+  EXPECT_GE(sub->content().objects()->has(bRow), 0);
+  EXPECT_EQ(top->content().objects()->uBound(), 0);
 }
 
 TEST_F(IndexCommands, PastingACopiedIndexIntoASubIndexPastesItInTheTopIndex) {
@@ -398,7 +400,7 @@ TEST_F(IndexCommands, PastingACopiedIndexIntoASubIndexPastesItInTheTopIndex) {
   const std::vector<Ref<uiSprite>> subBefore = rows(sub);
   EXPECT_TRUE(sub->clipPaste(ev, clip));
   EXPECT_EQ(shown(), Ref<qelView>(top));
-  EXPECT_EQ(top->content()->uBound(), 1);
+  EXPECT_EQ(top->content().objects()->uBound(), 1);
   EXPECT_EQ(rows(sub), subBefore);
   // Pages alone paste where they are asked to; an empty clipboard pastes nothing.
   auto cards = make<bClipboard>();
@@ -406,9 +408,9 @@ TEST_F(IndexCommands, PastingACopiedIndexIntoASubIndexPastesItInTheTopIndex) {
   sub->selectAddAlone(card);
   ASSERT_TRUE(sub->clipCopy(ev, cards));
   EXPECT_TRUE(sub->clipPaste(ev, cards));
-  EXPECT_EQ(sub->content()->uBound(), 1);
+  EXPECT_EQ(sub->content().objects()->uBound(), 1);
   EXPECT_FALSE(sub->clipPaste(ev, make<bClipboard>()));
-  EXPECT_EQ(sub->content()->uBound(), 1);
+  EXPECT_EQ(sub->content().objects()->uBound(), 1);
 }
 
 TEST_F(IndexCommands, AStudyWindowShowsTheIndexWithThePagesAddedThroughItsCommands) {
@@ -422,7 +424,7 @@ TEST_F(IndexCommands, AStudyWindowShowsTheIndexWithThePagesAddedThroughItsComman
   dialog->answers = {Variant("dIRC")};
   press(2);
   show(sub);
-  ASSERT_EQ(sub->content()->uBound(), 4);
+  ASSERT_EQ(sub->content().objects()->uBound(), 4);
   Ref<uiCanvas> canvas = d->theCanvas();
   canvas->deliverPaint();
   ASSERT_TRUE(canvas->bufferView);

@@ -24,7 +24,7 @@ class orderCountingIndex : public trovGroupView {
  public:
   static inline long rowsOrdered = 0;
   void recalcCatalog() override {
-    rowsOrdered += long(content()->uBound() + 1);
+    rowsOrdered += long(content().objects()->uBound() + 1);
     trovGroupView::recalcCatalog();
   }
 };
@@ -65,7 +65,7 @@ class IndexMoveGrowth : public StudyDocuments {
     canvas->setBounds(0, 0, 1200, 800);
     window->addControl(canvas);
     auto ev = make<uiEvent>(canvas);
-    const std::vector<Ref<uiSprite>> before = from->content()->spList;
+    const std::vector<Ref<uiSprite>> before = from->content().objects()->spList;
     std::vector<Ref<qelObject>> moving;
     for (int i = 0; i < n; i += 10) moving.push_back(cast<qelObject>(before[size_t(i)]));
 
@@ -73,10 +73,10 @@ class IndexMoveGrowth : public StudyDocuments {
     orderCountingIndex::rowsOrdered = 0;
     const bool moved = from->actionTransfert(ev, moving, into);
     EXPECT_TRUE(moved);
-    EXPECT_EQ(into->content()->uBound() + 1, Integer(moving.size()));
+    EXPECT_EQ(into->content().objects()->uBound() + 1, Integer(moving.size()));
     undos::doUndo(ev);
     m.rowsOrdered = orderCountingIndex::rowsOrdered;
-    m.back = moved && from->content()->spList == before && into->content()->uBound() < 0;
+    m.back = moved && from->content().objects()->spList == before && into->content().objects()->uBound() < 0;
     doc->hasChanged = false;
     window->CloseForQuit();
     return m;

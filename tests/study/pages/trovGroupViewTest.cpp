@@ -54,7 +54,7 @@ TEST_F(IndexPage, LoadingRecalculatesTheCatalogBeforeTheColumnsAreSetAndEntering
   contentOf(first);
   auto probe = trovGroupView::create<catalogProbe>(first->privID, make<pClassID>("anyv"));
   EXPECT_EQ(probe->sortedWhich, std::vector<Integer>{0});
-  EXPECT_EQ(probe->content()->uBound(), 1);
+  EXPECT_EQ(probe->content().objects()->uBound(), 1);
   EXPECT_EQ(probe->indexColumnSortedWhich, 1);
   EXPECT_EQ(probe->indexColumnWidths, (std::vector<Integer>{38, 0, 210, 32}));
   EXPECT_EQ(probe->indexLineHeight, 34);
@@ -84,7 +84,7 @@ TEST_F(IndexPage, ThePageShownOnEnteringIsTheRememberedOneOrTheLast) {
   // After a removal the index remembers its last object, or nothing once empty.
   index->contentObjectRemove(third);
   index->contentPostProcessing({third}, false);
-  EXPECT_EQ(index->currentlyViewed, index->content()->getObj(index->content()->uBound()));
+  EXPECT_EQ(index->currentlyViewed, index->content().objects()->getObj(index->content().objects()->uBound()));
 }
 
 TEST_F(IndexPage, TheNestedSearchByIdentifierLeavesThePathOfIndexes) {
@@ -175,8 +175,8 @@ TEST_F(IndexPage, ActivationAndTheDefaultFirstIndex) {
   Ref<trovGroupView> index = newTop();
   doc->counters["anyv"] = 4;
   index->loadDefaultFolder(index->nextNumber(ev, "anyv"), "anyv");
-  ASSERT_EQ(index->content()->uBound(), 0);
-  auto folder = cast<trovViewObject>(index->content()->getObj(0));
+  ASSERT_EQ(index->content().objects()->uBound(), 0);
+  auto folder = cast<trovViewObject>(index->content().objects()->getObj(0));
   ASSERT_TRUE(folder && indexOf(folder));
   EXPECT_EQ(index->currentlyViewed, folder);
   EXPECT_EQ(indexOf(folder)->myDefaultTitle->text, "005");
@@ -206,12 +206,12 @@ TEST_F(IndexPage, AnIndexListingItselfOrAnAncestorOpensDrawsAndSavesSoundly) {
   oddBag->setGather(odd);
   oddBag->setAt("CLASS", Integer(1234));
   contentOf(top);
-  Ref<ddArray> inner = indexOf(a)->contentID;
+  Ref<ddArray> inner = indexOf(a)->content().contentID;
   contentOf(indexOf(a));
   inner->append(a->privID);
   inner->append(top->privID);
   inner->append(odd);
-  Ref<ddArray> outer = top->contentID;
+  Ref<ddArray> outer = top->content().contentID;
   outer->append(top->privID);
   // Written as a damaged file would hold it: nothing rewrites the lists before this save.
   inner->oups.reset();
@@ -221,11 +221,11 @@ TEST_F(IndexPage, AnIndexListingItselfOrAnAncestorOpensDrawsAndSavesSoundly) {
 
   Ref<ddDepot> opened = studyPagesTest::openStore(file);
   auto again = trovGroupView::create(opened->toID(top->pID()), make<pClassID>("anyv"));
-  ASSERT_EQ(again->content()->uBound(), 0);
-  auto sub = cast<trovViewObject>(again->content()->getObj(0));
+  ASSERT_EQ(again->content().objects()->uBound(), 0);
+  auto sub = cast<trovViewObject>(again->content().objects()->getObj(0));
   ASSERT_TRUE(sub && indexOf(sub));
-  ASSERT_EQ(indexOf(sub)->content()->uBound(), 0);
-  EXPECT_EQ(cast<trovViewObject>(indexOf(sub)->content()->getObj(0))->insideID(), page->insideID());
+  ASSERT_EQ(indexOf(sub)->content().objects()->uBound(), 0);
+  EXPECT_EQ(cast<trovViewObject>(indexOf(sub)->content().objects()->getObj(0))->insideID(), page->insideID());
   std::vector<Ref<qelView>> listed;
   globTROV::fillViewList(nullptr, again, listed, true, false);
   EXPECT_EQ(listed.size(), 3u);
@@ -344,8 +344,8 @@ TEST_F(IndexCatalog, TheTableFollowsTheViewSize) {
     EXPECT_TRUE(sub->paperZone->isSameAs(sub->bounds));
     // Every row is one row height, one under the other, as wide as the table.
     Integer y = Integer(sub->bounds->y()) + B;
-    for (Integer i = 0; i <= sub->content()->uBound(); ++i) {
-      auto row = cast<trovViewObject>(sub->content()->getObj(i))->bounds;
+    for (Integer i = 0; i <= sub->content().objects()->uBound(); ++i) {
+      auto row = cast<trovViewObject>(sub->content().objects()->getObj(i))->bounds;
       EXPECT_EQ(row->y(), y);
       EXPECT_EQ(row->w(), c.table);
       EXPECT_EQ(row->h(), 34);
@@ -400,12 +400,12 @@ TEST_F(IndexCatalog, EveryColumnIsNamedInItsHeader) {
 TEST_F(IndexCatalog, RowsAreStripedByContentPositionAndASelectedRowStandsOut) {
   Ref<trovGroupView> sub = subIndex(4);
   sub->myTitleEditor->src->becomesWith("Histoire", nullptr);
-  sub->selectAddAlone(sub->content()->getObj(2));
+  sub->selectAddAlone(sub->content().objects()->getObj(2));
   drawOn(sub, 1000, 700);
   testSupport::saveLook(viewPic, "index_catalog.png");
   const Integer titleRight = Integer(sub->bounds->x()) + 38 + sub->indexColumnWidths[1] - 4;
   for (Integer i = 0; i <= 3; ++i) {
-    auto row = cast<trovViewObject>(sub->content()->getObj(i))->bounds;
+    auto row = cast<trovViewObject>(sub->content().objects()->getObj(i))->bounds;
     const Color expected = globTROV::trovStyleIndexColors->colour(i == 2 ? 3 : i % 2);
     EXPECT_EQ(viewAt(titleRight, row->y() + 2), expected) << i;
     // The selected row is one unit shorter: its last line shows the page background.
@@ -416,8 +416,8 @@ TEST_F(IndexCatalog, RowsAreStripedByContentPositionAndASelectedRowStandsOut) {
   // Descending order reverses the rows drawn, the stripes stay with the pages.
   sub->indexColumnSortedWay = -1;
   drawOn(sub, 1000, 700);
-  auto first = cast<trovViewObject>(sub->content()->getObj(0))->bounds;
-  auto last = cast<trovViewObject>(sub->content()->getObj(3))->bounds;
+  auto first = cast<trovViewObject>(sub->content().objects()->getObj(0))->bounds;
+  auto last = cast<trovViewObject>(sub->content().objects()->getObj(3))->bounds;
   EXPECT_GT(first->y(), last->y());
   EXPECT_EQ(viewAt(titleRight, first->y() + 2), globTROV::trovStyleIndexColors->colour(0));
 }
@@ -425,12 +425,12 @@ TEST_F(IndexCatalog, RowsAreStripedByContentPositionAndASelectedRowStandsOut) {
 TEST_F(IndexCatalog, AClickFindsTheRowTheCheckCellOrTheColumnHeader) {
   Ref<trovGroupView> sub = subIndex(3);
   drawOn(sub, 1000, 700);
-  auto second = cast<trovViewObject>(sub->content()->getObj(1));
+  auto second = cast<trovViewObject>(sub->content().objects()->getObj(1));
   const double L = sub->bounds->x(), y = second->bounds->y() + 10;
   EXPECT_EQ(finderAt(L + 10, y), Ref<CLKIDactivable>(second));
   EXPECT_EQ(finderAt(L + 300, y), Ref<CLKIDactivable>(second));
   EXPECT_EQ(finderAt(L + 600 - 10, y), Ref<CLKIDactivable>(Ref<uiSprite>(second->funkyCheck)));
-  const double header = cast<trovViewObject>(sub->content()->getObj(0))->bounds->y() - 8;
+  const double header = cast<trovViewObject>(sub->content().objects()->getObj(0))->bounds->y() - 8;
   EXPECT_EQ(finderAt(L + 10, header), Ref<CLKIDactivable>(Ref<uiSprite>(sub->funky[0])));
   EXPECT_EQ(finderAt(L + 38 + 100, header), Ref<CLKIDactivable>(Ref<uiSprite>(sub->funky[1])));
   EXPECT_EQ(finderAt(L + 600 - 40, header), Ref<CLKIDactivable>(Ref<uiSprite>(sub->funky[2])));
@@ -501,14 +501,14 @@ TEST_F(IndexCatalog, SortingByDateOrdersDatesAsDatesAndKeepsEqualDatesInOrder) {
   const Integer days[][3] = {{1, 10, 2008}, {30, 9, 2008}, {1, 10, 2008}, {5, 1, 2009}};
   std::vector<Ref<trovViewObject>> pages;
   for (Integer i = 0; i < 4; ++i) {
-    pages.push_back(cast<trovViewObject>(sub->content()->getObj(i)));
+    pages.push_back(cast<trovViewObject>(sub->content().objects()->getObj(i)));
     pages.back()->cocoonedView->myDate->setDate(days[i][0], days[i][1], days[i][2]);
   }
   const String stored = pages[1]->cocoonedView->myDate->compactDate("/");
   sub->indexColumnSortedWhich = 2;
   sub->recalcCatalog();
   std::vector<Ref<qelObject>> order;
-  for (Integer i = 0; i < 4; ++i) order.push_back(sub->content()->getObj(i));
+  for (Integer i = 0; i < 4; ++i) order.push_back(sub->content().objects()->getObj(i));
   EXPECT_EQ(order, (std::vector<Ref<qelObject>>{pages[1], pages[0], pages[2], pages[3]}));
   EXPECT_EQ(pages[1]->cocoonedView->myDate->compactDate("/"), stored);
   // The recent pages: the latest date first, on one day the page made last first.
@@ -528,7 +528,7 @@ TEST_F(IndexCatalog, AnOpenedIndexListsInTheOrderItWasStoredInUntilEnteredThenBy
   for (Integer i = 0; i < 4; ++i) addPage(sub, kinds[i])->cocoonedView->myDefaultTitle->text = titles[i];
   auto column = [](const Ref<trovGroupView>& index, bool glyphs) {
     std::vector<String> keys;
-    for (const auto& s : index->content()->spList) {
+    for (const auto& s : index->content().objects()->spList) {
       auto o = cast<trovViewObject>(s);
       keys.push_back(glyphs ? o->rowGlyph() : o->rowTitle());
     }
@@ -582,7 +582,7 @@ TEST_F(IndexCatalog, ThePageCounterReadsPositionOverCountAndShrinksAsTheIndexGro
   EXPECT_GT(g->texts[1].x, 100);
   EXPECT_LT(g->texts[0].y, g->texts[1].y);
   g->texts.clear();
-  sub->currentlyViewed = cast<trovViewObject>(sub->content()->getObj(2));
+  sub->currentlyViewed = cast<trovViewObject>(sub->content().objects()->getObj(2));
   sub->drawNavigator(ev, spacer, 0, g, nullptr);
   EXPECT_EQ(g->texts[0].text, "3");
   EXPECT_EQ(g->texts[1].text, "7");
@@ -597,7 +597,7 @@ TEST_F(IndexCatalog, ThePageCounterCountsThePagesInTheOrderTheListShowsThem) {
   auto pic = Picture::create(200, 40, 32);
   auto g = make<textNotingSurface>(pic->Graphics());
   sub->recalcCatalog();
-  sub->currentlyViewed = cast<trovViewObject>(sub->content()->getObj(0));
+  sub->currentlyViewed = cast<trovViewObject>(sub->content().objects()->getObj(0));
   auto counter = [&] {
     g->texts.clear();
     sub->drawNavigator(ev, spacer, 0, g, nullptr);
@@ -606,7 +606,7 @@ TEST_F(IndexCatalog, ThePageCounterCountsThePagesInTheOrderTheListShowsThem) {
   EXPECT_EQ(counter(), "1/4");
   sub->actionColumn(ev, sub->indexColumnSortedWhich);
   ASSERT_LT(sub->indexColumnSortedWay, 0);
-  EXPECT_EQ(sub->shownPages().front(), cast<trovViewObject>(sub->content()->getObj(3)));
+  EXPECT_EQ(sub->shownPages().front(), cast<trovViewObject>(sub->content().objects()->getObj(3)));
   EXPECT_EQ(counter(), "4/4");
   sub->actionColumn(ev, sub->indexColumnSortedWhich);
   EXPECT_EQ(counter(), "1/4");

@@ -50,7 +50,7 @@ class StudyListPage : public workPageTest::WorkPages {
   }
   std::vector<String> order() const {
     std::vector<String> out;
-    for (const Ref<uiSprite>& s : page->content()->spList) {
+    for (const Ref<uiSprite>& s : page->content().objects()->spList) {
       if (Ref<qelField> f = cast<qelField>(s)) out.push_back(f->label());
       if (Ref<pageTest::Card> c = cast<pageTest::Card>(s)) out.push_back(c->name);
     }
@@ -106,7 +106,7 @@ TEST_F(StudyListPage, EachPressIsOneUndoStepAndAMoveOfNothingRecordsNothing) {
   EXPECT_EQ(order(), (std::vector<String>{"A", "C", "B", "P"}));
   EXPECT_TRUE(page->needDecoration);
   // The record keeps the order: its list is the page's content.
-  EXPECT_EQ(page->currentRecord->content, page->content());
+  EXPECT_EQ(page->currentRecord->content, page->content().objects());
 }
 
 TEST_F(StudyListPage, OtherKeysGoToTheViewBase) {
@@ -144,8 +144,10 @@ TEST_F(StudyListPage, ThePageShowsRecordsOnlyAndKeepsItsNameAndNoHeaderSpace) {
   EXPECT_EQ(page->nameOfView(), "Places");
   EXPECT_EQ(page->headerSpace, 0);
   EXPECT_FALSE(page->stkDecorator);
-  EXPECT_EQ(page->getFieldIndex(cast<qelField>(page->content()->getBlindly(0)), page->content()), 0);
-  EXPECT_EQ(page->getFieldIndex(newField("x", ""), page->content()), -1);
+  EXPECT_EQ(page->getFieldIndex(cast<qelField>(page->content().objects()->getBlindly(0)),
+                                page->content().objects()),
+            0);
+  EXPECT_EQ(page->getFieldIndex(newField("x", ""), page->content().objects()), -1);
 }
 
 TEST_F(StudyListPage, AStackWhoseFirstItemIsNoRecordLeavesThePageEmptyAndSavesSoundly) {
@@ -162,7 +164,7 @@ TEST_F(StudyListPage, AStackWhoseFirstItemIsNoRecordLeavesThePageEmptyAndSavesSo
   build(reopened->toID(Variant(viewNo)));
   EXPECT_FALSE(page->currentRecord);
   EXPECT_EQ(page->currentRecIndex(), -1);
-  EXPECT_EQ(page->content()->uBound(), -1);
+  EXPECT_EQ(page->content().objects()->uBound(), -1);
   EXPECT_TRUE(press(30));
   bool traced = false;
   for (const String& l : traces.lines()) traced = traced || l.find("= NIL") != String::npos;

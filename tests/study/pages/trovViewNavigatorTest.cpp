@@ -140,7 +140,7 @@ TEST_F(Tabs, AFirstClickTakesTheRememberedOrLastPageOfTheFirstSubIndex) {
 }
 
 TEST_F(Tabs, WithoutASubIndexEveryClickShowsTheTopIndexAndTriesAgainNextTime) {
-  nav->top->content()->removeAll();
+  nav->top->content().objects()->removeAll();
   nav->top->currentlyViewed = nullptr;
   content->showView(nav);
   EXPECT_EQ(shown(), nav->top);

@@ -44,8 +44,8 @@ TEST_F(PageObject, ABlankPageIsOneRecordListedInItsIndexAndOpensAgainUnchanged) 
   studyPagesTest::saveStore(store(), first);
   Ref<ddDepot> opened = studyPagesTest::openStore(first);
   auto again = trovGroupView::create(opened->toID(top->pID()), make<pClassID>("anyv"));
-  ASSERT_EQ(again->content()->uBound(), 0);
-  auto reopened = cast<trovViewObject>(again->content()->getObj(0));
+  ASSERT_EQ(again->content().objects()->uBound(), 0);
+  auto reopened = cast<trovViewObject>(again->content().objects()->getObj(0));
   ASSERT_TRUE(reopened && reopened->cocoonedView);
   EXPECT_EQ(reopened->cocoonedView->myBetterTitle(), "Diagram 007");
   EXPECT_EQ(reopened->cocoonedView->myDateSaved->text, o->cocoonedView->myDateSaved->text);
@@ -126,9 +126,9 @@ TEST_F(PageObject, ACopyGetsANewNumberTodayAndCopiesOfTheObjectsZoomAndScroll) {
             Str(today->Year()) + "/" + Str(today->Month()) + "/" + Str(today->Day()));
   EXPECT_EQ(made->myTemplateCode->text, "");
   EXPECT_EQ(made->myCheck->text, Chr(28));
-  ASSERT_EQ(made->content()->uBound(), 0);
-  EXPECT_TRUE(cast<qelNote>(made->content()->getObj(0)));
-  EXPECT_NE(made->content()->getObj(0), page->content()->getObj(0));
+  ASSERT_EQ(made->content().objects()->uBound(), 0);
+  EXPECT_TRUE(cast<qelNote>(made->content().objects()->getObj(0)));
+  EXPECT_NE(made->content().objects()->getObj(0), page->content().objects()->getObj(0));
   EXPECT_EQ(made->ctx->z, 1.25);
   EXPECT_EQ(made->ctx->sx, -40);
   EXPECT_EQ(made->ctx->sy, 15);
@@ -136,7 +136,7 @@ TEST_F(PageObject, ACopyGetsANewNumberTodayAndCopiesOfTheObjectsZoomAndScroll) {
   // The source is as it was.
   EXPECT_EQ(page->myDefaultTitle->text, "001");
   EXPECT_EQ(page->myCheck->text, Chr(29));
-  EXPECT_EQ(page->content()->uBound(), 0);
+  EXPECT_EQ(page->content().objects()->uBound(), 0);
 
   // A clone pasted into an index takes no number and keeps the source's title.
   auto pasted = cast<trovViewObject>(source->clone());
@@ -145,7 +145,7 @@ TEST_F(PageObject, ACopyGetsANewNumberTodayAndCopiesOfTheObjectsZoomAndScroll) {
   top->contentObjectInsert(pasted, -1);
   ASSERT_TRUE(pasted->cocoonedView);
   EXPECT_EQ(pasted->cocoonedView->myDefaultTitle->text, "001");
-  EXPECT_EQ(pasted->cocoonedView->content()->uBound(), 0);
+  EXPECT_EQ(pasted->cocoonedView->content().objects()->uBound(), 0);
 }
 
 TEST_F(PageObject, CopyingAnIndexCopiesItsTitleFieldAndEveryPageBelowIt) {
@@ -160,12 +160,12 @@ TEST_F(PageObject, CopyingAnIndexCopiesItsTitleFieldAndEveryPageBelowIt) {
   Ref<trovGroupView> copied = indexOf(copy);
   ASSERT_TRUE(copied);
   EXPECT_EQ(copied->myTitleEditor->text(), "Histoire");
-  ASSERT_EQ(copied->content()->uBound(), 0);
-  auto innerCopy = cast<trovViewObject>(copied->content()->getObj(0));
+  ASSERT_EQ(copied->content().objects()->uBound(), 0);
+  auto innerCopy = cast<trovViewObject>(copied->content().objects()->getObj(0));
   ASSERT_TRUE(innerCopy && indexOf(innerCopy));
   EXPECT_NE(innerCopy->insideID(), inner->insideID());
-  ASSERT_EQ(indexOf(innerCopy)->content()->uBound(), 0);
-  auto deepest = cast<trovViewObject>(indexOf(innerCopy)->content()->getObj(0));
+  ASSERT_EQ(indexOf(innerCopy)->content().objects()->uBound(), 0);
+  auto deepest = cast<trovViewObject>(indexOf(innerCopy)->content().objects()->getObj(0));
   ASSERT_TRUE(deepest && deepest->cocoonedView);
   EXPECT_EQ(deepest->cocoonedView->viewClassID->k4, "dIQA");
 }

@@ -150,10 +150,10 @@ TEST_F(StudyPageBase, LoadingRebuildsNotesInStoredOrderAndSkipsWhatItCannotBuild
   for (const char* kind : {"dIRC", "dlSZ"}) {
     SCOPED_TRACE(kind);
     Ref<trovView> v = globTROV::newAnyTROVview(id, make<pClassID>(kind), make<pClassID>("anyv"), 0, "");
-    ASSERT_EQ(v->content()->uBound(), 1);
-    EXPECT_EQ(v->content()->getObj(0)->privID->no, notes[0]);
-    EXPECT_EQ(v->content()->getObj(1)->privID->no, notes[1]);
-    EXPECT_TRUE(cast<qelNote>(v->content()->getObj(0)));
+    ASSERT_EQ(v->content().objects()->uBound(), 1);
+    EXPECT_EQ(v->content().objects()->getObj(0)->privID->no, notes[0]);
+    EXPECT_EQ(v->content().objects()->getObj(1)->privID->no, notes[1]);
+    EXPECT_TRUE(cast<qelNote>(v->content().objects()->getObj(0)));
     EXPECT_EQ(v->backgroundColor, globPlix::tableColor);
     std::vector<Integer> saved = contentOf(v);
     ASSERT_EQ(saved.size(), 5u);
@@ -165,6 +165,6 @@ TEST_F(StudyPageBase, LoadingRebuildsNotesInStoredOrderAndSkipsWhatItCannotBuild
   }
   // The diagram page builds all its kinds of objects: what it cannot build is skipped and not saved again.
   Ref<trovView> diagram = globTROV::newAnyTROVview(id, make<pClassID>("dlDG"), make<pClassID>("anyv"), 0, "");
-  ASSERT_EQ(diagram->content()->uBound(), 1);
+  ASSERT_EQ(diagram->content().objects()->uBound(), 1);
   EXPECT_EQ(contentOf(diagram), (std::vector<Integer>{notes[0], notes[1]}));
 }

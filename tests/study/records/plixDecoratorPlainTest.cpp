@@ -118,7 +118,7 @@ TEST_F(PlainCards, AHiddenLabelTakesNoRoomAndNotesStayPut) {
   fields[0]->dontShowLabel = true;
   show(v, fields);
   Ref<qelNote> note = v->noteCreate(ev, 700, 5);
-  v->content()->add(note);
+  v->content().objects()->add(note);
   const double noteX = note->getBounds()->x();
   v->paperZone->setH(0);
   v->redecorateNow();
@@ -126,7 +126,7 @@ TEST_F(PlainCards, AHiddenLabelTakesNoRoomAndNotesStayPut) {
   EXPECT_NEAR(fields[0]->getBounds()->y(), startY + 2, 2.5);
   EXPECT_DOUBLE_EQ(note->getBounds()->x(), noteX);
   const double withNote = v->paperZone->h();
-  v->content()->spList.pop_back();
+  v->content().objects()->spList.pop_back();
   v->paperZone->setH(0);
   v->needDecoration = true;
   v->redecorateNow();

@@ -87,7 +87,7 @@ TEST_F(CardView, ANewViewMakesItsStackWithOneRecordAndShowsTheIndex) {
   EXPECT_FALSE(v->currentRecord);
   EXPECT_EQ(v->decorator, v->stkDecorator);
   EXPECT_TRUE(v->needDecoration);
-  EXPECT_EQ(v->content(), v->stack->content);
+  EXPECT_EQ(v->content().objects(), v->stack->content);
   EXPECT_EQ(v->spriteVisible(0), v->stkDecorator);
   EXPECT_EQ(v->spriteVisible(1), v->navigators);
   Ref<plixDecoratorPlain> index = cast<plixDecoratorPlain>(v->stkDecorator);
@@ -152,16 +152,16 @@ TEST_F(CardView, PageNumbersShowTheirPages) {
   EXPECT_EQ(v->decorator, v->stkDecorator);
   v->setCurrentPage(0);
   EXPECT_EQ(v->currentRecord, rec(v, 0));
-  EXPECT_EQ(v->content(), rec(v, 0)->content);
+  EXPECT_EQ(v->content().objects(), rec(v, 0)->content);
   v->setCurrentPage(3);
   EXPECT_EQ(v->currentPage(), -1);
   // The page already shown: nothing changes, the selection stays.
   v->setCurrentPage(2);
-  v->selectAdd(cast<qelObject>(v->content()->getBlindly(0)));
+  v->selectAdd(cast<qelObject>(v->content().objects()->getBlindly(0)));
   v->needDecoration = false;
   v->setCurrentPage(2);
   EXPECT_FALSE(v->needDecoration);
-  EXPECT_EQ(v->selection->uBound(), 0);
+  EXPECT_EQ(v->content().selection->uBound(), 0);
 }
 
 TEST_F(CardView, ShowRecordByNumberKeepsWithinTheStack) {
@@ -197,7 +197,7 @@ TEST_F(CardView, NewRecordsAreNamedMovedToAndUndoneAsOneStep) {
   undo();
   EXPECT_EQ(v->stack->content->uBound(), 1);
   EXPECT_EQ(v->currentRecord, rec(v, 0));
-  EXPECT_EQ(v->content(), rec(v, 0)->content);
+  EXPECT_EQ(v->content().objects(), rec(v, 0)->content);
   redo();
   ASSERT_EQ(v->stack->content->uBound(), 2);
   EXPECT_EQ(rec(v, 2)->value("Name"), "Card 3");
@@ -210,7 +210,7 @@ TEST_F(CardView, NewRecordsAreNamedMovedToAndUndoneAsOneStep) {
   EXPECT_EQ(v->stack->content->uBound(), 2);
   undo();
   EXPECT_EQ(v->stack->content->uBound(), 1);
-  EXPECT_EQ(v->content(), v->stack->content);
+  EXPECT_EQ(v->content().objects(), v->stack->content);
 }
 
 TEST_F(CardView, ANewRecordWithoutATemplateIsRefused) {

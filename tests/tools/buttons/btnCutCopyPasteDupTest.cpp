@@ -111,7 +111,7 @@ TEST_F(ClipButtons, FollowThePageSelectionAndTheClipboard) {
   EXPECT_EQ(active(), (std::vector<Integer>{1, 2, 4, 5, 6, 7}));
   // Cut takes the note off the page.
   press(1);
-  EXPECT_TRUE(view->selection->spList.empty());
+  EXPECT_TRUE(view->content().selection->spList.empty());
   EXPECT_EQ(active(), (std::vector<Integer>{3}));
 }
 

@@ -89,7 +89,7 @@ TEST_F(AuthoringMenu, TheObjectSwitchNeedsExactlyOneSelectedObject) {
 TEST_F(AuthoringMenu, FieldLookNoneSetsTheDecorationCodeToZero) {
   auto field = make<qelField>();
   field->decorationCode = 3;
-  view->selection->addBlindly(field);
+  view->content().selection->addBlindly(field);
   EXPECT_TRUE(authoringKeys::keyDown(canvas->eventDraw, ")"));
   EXPECT_EQ(field->decorationCode, 0);
   EXPECT_TRUE(authoringKeys::keyDown(canvas->eventDraw, "$"));
@@ -97,7 +97,7 @@ TEST_F(AuthoringMenu, FieldLookNoneSetsTheDecorationCodeToZero) {
   EXPECT_TRUE(authoringKeys::keyDown(canvas->eventDraw, "5"));
   EXPECT_TRUE(field->hidden);
   EXPECT_FALSE(authoringKeys::keyDown(canvas->eventDraw, "q"));
-  view->selection->removeBlindly(0);
+  view->content().selection->removeBlindly(0);
 }
 
 TEST_F(AuthoringMenu, AsAKeptChildOfTheNarrowGroupItStaysShownWhenNarrow) {

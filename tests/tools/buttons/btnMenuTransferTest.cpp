@@ -91,7 +91,7 @@ TEST_F(MoveButton, APressOpensTheMenuOfTheIndexThatMovesThePagesWithTheToolParke
   Ref<trovViewObject> card = put(indexOf(sub), "dIRC");
   contentOf(indexOf(sub));
   auto index = trovGroupView::create<menuIndex>(sub->privID, make<pClassID>("anyv"));
-  index->selectAddAlone(index->content()->getObj(0));
+  index->selectAddAlone(index->content().objects()->getObj(0));
   canvas->theWorld = index;
   button->draw(ev, surface, nullptr);
   ASSERT_TRUE(button->mouseDown(ev));

@@ -172,8 +172,8 @@ TEST_F(QuickNewPages, AnIndexPageShowsItsQuickButtonsPictures) {
   // Made here without the page factory, which gives an index its glyph.
   index->myChar = globTROV::viewkind2ascii("anyv");
   for (const char* kind : {"dIRC", "dlDG", "dlSH", "dIQA"}) addPage(index, kind);
-  index->selectAddAlone(index->content()->getObj(1));
-  cast<trovViewObject>(index->content()->getObj(2))->cocoonedView->myCheck->text =
+  index->selectAddAlone(index->content().objects()->getObj(1));
+  cast<trovViewObject>(index->content().objects()->getObj(2))->cocoonedView->myCheck->text =
       lowASCII::getLowAsciiChar("chk1");
   auto pic = Picture::create(1000, 700, 32);
   auto ctx = make<bGContext>();

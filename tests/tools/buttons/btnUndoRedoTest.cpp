@@ -29,7 +29,7 @@ class UndoRedo : public Buttons {
   void addNote() { driver->click(200, 150); }
   size_t notes() const {
     size_t n = 0;
-    for (const Ref<uiSprite>& s : view->content()->spList) n += cast<qelNote>(s) ? 1 : 0;
+    for (const Ref<uiSprite>& s : view->content().objects()->spList) n += cast<qelNote>(s) ? 1 : 0;
     return n;
   }
   void clickOn(const Ref<uiSprite>& b) {

@@ -46,8 +46,8 @@ TEST_F(JumpButton, AReleaseOnItselfOpensTheCardAtItsFieldAndOutsideNothing) {
     EXPECT_EQ(one->canvas->theWorld, Ref<uiSprite>(card));
     EXPECT_EQ(card->currentRecord, one->record(c.record));
     Ref<qelField> field = fieldOf(one->record(c.record), c.field);
-    ASSERT_EQ(card->selection->uBound(), 0);
-    EXPECT_EQ(card->selection->getBlindly(0), field);
+    ASSERT_EQ(card->content().selection->uBound(), 0);
+    EXPECT_EQ(card->content().selection->getBlindly(0), field);
     EXPECT_EQ(field->label(), c.tag);
   }
 }

@@ -17,8 +17,8 @@ class BookletModel : public bookletTest::Booklet {
   // The booklet made again on its record, as a reopened document makes it.
   Ref<plixLayoutView> reopened() {
     for (Integer i = 0; i <= booklet->pagesCount(); ++i) booklet->pages(i)->prepareSerialize(nullptr);
-    booklet->prepareSerialize(booklet->contentID);
-    booklet->prepareSerialize(booklet->selectionID);
+    booklet->prepareSerialize(booklet->content().contentID);
+    booklet->prepareSerialize(booklet->content().selectionID);
     return newBooklet();
   }
 };

@@ -30,7 +30,7 @@ TEST_F(BookletCommands, SelectingAPageClampsTheIndexAndShowsItsNumber) {
     SCOPED_TRACE(c.asked);
     booklet->selectPage(ev, c.asked);
     EXPECT_EQ(booklet->workPage(), c.selected);
-    EXPECT_EQ(booklet->selection->uBound(), 0);
+    EXPECT_EQ(booklet->content().selection->uBound(), 0);
     EXPECT_EQ(booklet->s1_noPage->text(), Str(c.selected + 1));
     EXPECT_EQ(booklet->justSelectedByTool, booklet->pages(c.selected));
     EXPECT_TRUE(booklet->pages(c.selected)->selected());

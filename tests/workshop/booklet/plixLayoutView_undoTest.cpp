@@ -127,7 +127,7 @@ TEST_F(BookletUndo, APictureComesBackWithItsMaskOnEveryStep) {
 
 TEST_F(BookletUndo, AnEmptySelectionRecordsNothing) {
   addPages({1, 2});
-  booklet->undoPrepare(ev, booklet->selection, 0);
+  booklet->undoPrepare(ev, booklet->content().selection, 0);
   booklet->setPageStyle(ev, 3);
   booklet->setPageTextTop(ev, true);
   EXPECT_TRUE(undosOf()->undoHistory.empty());

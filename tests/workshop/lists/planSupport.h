@@ -54,7 +54,9 @@ class Plan : public recordsTest::Fields {
     page->sortElastiPlan();
     return it;
   }
-  Ref<plixElastiPlan> itemAt(Integer i) const { return cast<plixElastiPlan>(page->content()->getBlindly(i)); }
+  Ref<plixElastiPlan> itemAt(Integer i) const {
+    return cast<plixElastiPlan>(page->content().objects()->getBlindly(i));
+  }
   // The labels of the numbered items in plan order.
   std::vector<String> labelsInOrder() const {
     std::vector<String> out;

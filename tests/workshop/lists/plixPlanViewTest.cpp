@@ -33,12 +33,12 @@ class PlanPage : public planTest::Plan {
     Ref<uiEvent> e = pressAt(x, y);
     return page->toolDoubleClicEdit(e);
   }
-  Ref<plixElastiPlan> last() const { return itemAt(page->content()->uBound()); }
+  Ref<plixElastiPlan> last() const { return itemAt(page->content().objects()->uBound()); }
 };
 
 TEST_F(PlanPage, ANewPageHoldsTheGraphThenTheFiveQuietItems) {
-  ASSERT_EQ(page->content()->uBound(), 5);
-  EXPECT_EQ(page->content()->getBlindly(0), Ref<uiSprite>(page->thePlan));
+  ASSERT_EQ(page->content().objects()->uBound(), 5);
+  EXPECT_EQ(page->content().objects()->getBlindly(0), Ref<uiSprite>(page->thePlan));
   std::vector<Integer> ids{page->thePlan->privID->no};
   for (Integer i = 1; i <= 5; ++i) {
     Ref<plixElastiPlan> q = itemAt(i);
@@ -54,7 +54,7 @@ TEST_F(PlanPage, ANewPageHoldsTheGraphThenTheFiveQuietItems) {
 
 TEST_F(PlanPage, ADoubleClickOnEmptySpaceAddsAnItemOpenForTyping) {
   ASSERT_TRUE(doubleClickAt(-120, -80));
-  ASSERT_EQ(page->content()->uBound(), 6);
+  ASSERT_EQ(page->content().objects()->uBound(), 6);
   Ref<plixElastiPlan> it = last();
   ASSERT_TRUE(it && !it->quiet);
   EXPECT_TRUE(it->selected());
@@ -63,7 +63,7 @@ TEST_F(PlanPage, ADoubleClickOnEmptySpaceAddsAnItemOpenForTyping) {
   EXPECT_EQ(it->number, "2.1");
   EXPECT_NE(undoText().find(generalUtils::MU("undoNewEla")), String::npos);
   undo();
-  EXPECT_EQ(page->content()->uBound(), 5);
+  EXPECT_EQ(page->content().objects()->uBound(), 5);
 }
 
 TEST_F(PlanPage, ItemsAreNumberedZoneByZoneInPlanOrder) {
@@ -128,7 +128,7 @@ TEST_F(PlanPage, ADuplicateLandsAboveItsOriginalAndRedoPutsItBackThere) {
   EXPECT_DOUBLE_EQ(copy->loc->y, -84);
   EXPECT_EQ(copy->number, "3.2");
   undo();
-  EXPECT_EQ(page->content()->uBound(), 6);
+  EXPECT_EQ(page->content().objects()->uBound(), 6);
   redo();
   ASSERT_EQ(last(), copy);
   EXPECT_DOUBLE_EQ(copy->loc->x, 30);
@@ -143,20 +143,20 @@ TEST_F(PlanPage, AReloadedPageStandsItsQuietItemsAtWholeEdges) {
   page->contentObjectInsert(note, -1);
   const Integer itemNumber = it->privID->no;
   Ref<plixPlanView> back = reopenedPage();
-  ASSERT_EQ(back->content()->uBound(), 7);
-  EXPECT_TRUE(cast<plixPlan>(back->content()->getBlindly(0)));
+  ASSERT_EQ(back->content().objects()->uBound(), 7);
+  EXPECT_TRUE(cast<plixPlan>(back->content().objects()->getBlindly(0)));
   for (Integer i = 1; i <= 5; ++i) {
-    Ref<plixElastiPlan> q = cast<plixElastiPlan>(back->content()->getBlindly(i));
+    Ref<plixElastiPlan> q = cast<plixElastiPlan>(back->content().objects()->getBlindly(i));
     ASSERT_TRUE(q && q->quiet);
     EXPECT_DOUBLE_EQ(q->loc->x, std::trunc(back->thePlan->zoneEdge(i - 1)));
     EXPECT_DOUBLE_EQ(q->loc->y, 0);
   }
-  Ref<plixElastiPlan> again = cast<plixElastiPlan>(back->content()->getBlindly(6));
+  Ref<plixElastiPlan> again = cast<plixElastiPlan>(back->content().objects()->getBlindly(6));
   ASSERT_TRUE(again);
   EXPECT_EQ(again->privID->no, itemNumber);
   EXPECT_EQ(again->number, "3.1");
   EXPECT_EQ(again->myEditor->src->xtractData(""), "A storm");
-  EXPECT_TRUE(cast<qelNote>(back->content()->getBlindly(7)));
+  EXPECT_TRUE(cast<qelNote>(back->content().objects()->getBlindly(7)));
   EXPECT_EQ(back->findThisElasID(again->privID), 6);
   EXPECT_EQ(back->findThisElasID(back->thePlan->privID), 0);
   EXPECT_EQ(back->findThisElasID(99999), -1);
@@ -167,18 +167,19 @@ TEST_F(PlanPage, AStoredContentWithoutGraphGetsANewOneAndKeepsItsObjects) {
   Ref<plixElastiPlan> a = item(-200, -60, "one"), b = item(150, -60, "two");
   auto note = page->noteCreate(ev, 0, -200);
   page->contentObjectInsert(note, -1);
-  const Ref<ddArray> ids = page->contentID;
+  const Ref<ddArray> ids = page->content().contentID;
   page->prepareSerialize(ids);
   const std::vector<Integer> kept{a->privID->no, b->privID->no, note->privID->no};
   ids->aPRIV = kept;
   ids->oups.reset();
   Ref<plixPlanView> back = newPage(page->privID);
-  ASSERT_EQ(back->content()->uBound(), 8);
-  EXPECT_TRUE(cast<plixPlan>(back->content()->getBlindly(0)));
-  for (Integer i = 1; i <= 5; ++i) EXPECT_TRUE(cast<plixElastiPlan>(back->content()->getBlindly(i))->quiet);
+  ASSERT_EQ(back->content().objects()->uBound(), 8);
+  EXPECT_TRUE(cast<plixPlan>(back->content().objects()->getBlindly(0)));
+  for (Integer i = 1; i <= 5; ++i)
+    EXPECT_TRUE(cast<plixElastiPlan>(back->content().objects()->getBlindly(i))->quiet);
   for (Integer i = 6; i <= 8; ++i)
-    EXPECT_EQ(cast<qelObject>(back->content()->getBlindly(i))->privID->no, kept[size_t(i - 6)]);
-  EXPECT_EQ(cast<plixElastiPlan>(back->content()->getBlindly(7))->number, "4.1");
+    EXPECT_EQ(cast<qelObject>(back->content().objects()->getBlindly(i))->privID->no, kept[size_t(i - 6)]);
+  EXPECT_EQ(cast<plixElastiPlan>(back->content().objects()->getBlindly(7))->number, "4.1");
 }
 
 TEST_F(PlanPage, TabRunsGraphItemsInPlanOrderNotesAndBack) {
@@ -230,7 +231,7 @@ TEST_F(PlanPage, LookSevenItemsOverTheFiveZones) {
   ASSERT_EQ(labelsInOrder(), (std::vector<String>{"1.1", "2.1", "3.1", "3.2", "3.3", "4.1", "5.1"}));
   workshopTest::Surface s(600, 420, 300, 200);
   mathAndGraphics::fillWithColor(s.shown, globPlix::tableColor);
-  for (const Ref<uiSprite>& obj : page->content()->spList) obj->draw(ev, s.g, s.finder);
+  for (const Ref<uiSprite>& obj : page->content().objects()->spList) obj->draw(ev, s.g, s.finder);
   // Every zone's strip shows its colour; the quiet items leave the strip alone.
   for (Integer z = 0; z < 5; ++z)
     EXPECT_EQ(s.at(page->thePlan->zoneEdge(z) + 70, page->thePlan->yEchelle() + 2),

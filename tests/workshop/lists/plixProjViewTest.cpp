@@ -83,7 +83,7 @@ TEST_F(ProjectCard, ANewCardHoldsFourRecordsOfTheTemplateAndShowsTheFirst) {
   EXPECT_EQ(card->templates, globTemplates::projView);
   // Record 0 on its card; no index page and no index decorator.
   EXPECT_EQ(card->currentRecord, one->record(0));
-  EXPECT_EQ(card->content(), one->record(0)->content);
+  EXPECT_EQ(card->content().objects(), one->record(0)->content);
   EXPECT_EQ(card->decorator, card->recDecorator);
   EXPECT_TRUE(cast<plixDecoratorPlain>(card->recDecorator));
   EXPECT_FALSE(card->stkDecorator);
@@ -322,8 +322,8 @@ TEST_F(ProjectCard, TheJumpToAFieldOpensItsRecordWithTheFieldInEdition) {
   EXPECT_EQ(one->canvas->theWorld, Ref<uiSprite>(card));
   EXPECT_EQ(card->currentRecord, one->record(1));
   Ref<qelField> author = fieldOf(one->record(1), 0);
-  ASSERT_EQ(card->selection->uBound(), 0);
-  EXPECT_EQ(card->selection->getBlindly(0), author);
+  ASSERT_EQ(card->content().selection->uBound(), 0);
+  EXPECT_EQ(card->content().selection->getBlindly(0), author);
   EXPECT_EQ(cast<uiEditor>(one->canvas->theEditor), author->hasEditor());
   // A key of no field changes nothing.
   card->showRecord(Integer(2));
@@ -349,7 +349,7 @@ TEST_F(ProjectCard, LookOfTheCardOnItsFirstRecordUnderItsToolbarAndTargetBand) {
                           -paper->y() + top + 40);
   card->decorator->draw(one->ev, s.g, s.finder);
   card->navigators->draw(one->ev, s.g, s.finder);
-  card->content()->draw(one->ev, s.g, s.finder);
+  card->content().objects()->draw(one->ev, s.g, s.finder);
   // The toolbar row and the band under it, in pixels.
   auto pixels = make<bGraphics>(s.shown->Graphics());
   Integer x = 12;

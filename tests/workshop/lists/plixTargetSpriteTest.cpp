@@ -72,8 +72,8 @@ TEST_F(TargetMarker, AClickOnTheBandOpensTheTargetFieldOnTheFirstRecord) {
     click(*one, globPlix::theTargetSprite);
     EXPECT_EQ(one->canvas->theWorld, Ref<uiSprite>(card));
     EXPECT_EQ(card->currentRecord, one->record(0)) << shown;
-    ASSERT_EQ(card->selection->uBound(), 0);
-    EXPECT_EQ(card->selection->getBlindly(0), target(*one));
+    ASSERT_EQ(card->content().selection->uBound(), 0);
+    EXPECT_EQ(card->content().selection->getBlindly(0), target(*one));
     EXPECT_EQ(cast<uiEditor>(one->canvas->theEditor), target(*one)->hasEditor());
   }
 }
@@ -90,7 +90,7 @@ TEST_F(TargetMarker, AReleaseOffTheBandOrADocumentWithoutTargetDoesNothing) {
   ASSERT_FALSE(one->doc->theTargetField);
   click(*one, globPlix::theTargetSprite);
   EXPECT_EQ(card->currentRecord, one->record(2));
-  EXPECT_EQ(card->selection->uBound(), -1);
+  EXPECT_EQ(card->content().selection->uBound(), -1);
 }
 
 TEST_F(TargetMarker, AClickOpensTheCardOfItsOwnWindowsDocumentOnly) {
@@ -101,9 +101,9 @@ TEST_F(TargetMarker, AClickOpensTheCardOfItsOwnWindowsDocumentOnly) {
   second->showRecord(Integer(3));
   click(two, globPlix::theTargetSprite);
   EXPECT_EQ(second->currentRecord, two.record(0));
-  EXPECT_EQ(second->selection->getBlindly(0), target(two));
+  EXPECT_EQ(second->content().selection->getBlindly(0), target(two));
   EXPECT_EQ(first->currentRecord, one->record(3));
-  EXPECT_EQ(first->selection->uBound(), -1);
+  EXPECT_EQ(first->content().selection->uBound(), -1);
   EXPECT_EQ(one->doc->theTargetField, target(*one));
 }
 

@@ -209,7 +209,7 @@ TEST_F(Checklist, AskingForARecordPageShowsTheTable) {
   EXPECT_EQ(page->currentRecIndex(), -1);
   page->showRecord(task(2));
   EXPECT_EQ(page->decorator, page->stkDecorator);
-  EXPECT_EQ(page->content(), page->stack->content);
+  EXPECT_EQ(page->content().objects(), page->stack->content);
   EXPECT_FALSE(page->spriteContent[1]);
 }
 

@@ -29,9 +29,9 @@ TEST_F(PlanTool, AClickOnAPlanPageAddsAnItemOpenForTyping) {
   } cases[] = {{-100, -80, -100, 1}, {900, -80, 250, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
-    const Integer before = page->content()->uBound();
+    const Integer before = page->content().objects()->uBound();
     ASSERT_TRUE(tool->mouseDown(pressAt(c.x, c.y)));
-    ASSERT_EQ(page->content()->uBound(), before + 1);
+    ASSERT_EQ(page->content().objects()->uBound(), before + 1);
     Ref<plixElastiPlan> it = itemAt(before + 1);
     EXPECT_DOUBLE_EQ(it->loc->x, c.wantX);
     EXPECT_EQ(it->zone, c.zone);
@@ -40,16 +40,16 @@ TEST_F(PlanTool, AClickOnAPlanPageAddsAnItemOpenForTyping) {
     EXPECT_EQ(theTools::curTool(), theTools::theToolEditing);
   }
   undo();
-  EXPECT_EQ(page->content()->uBound(), 6);
+  EXPECT_EQ(page->content().objects()->uBound(), 6);
   undo();
-  EXPECT_EQ(page->content()->uBound(), 5);
+  EXPECT_EQ(page->content().objects()->uBound(), 5);
 }
 
 TEST_F(PlanTool, OnAnyOtherPageTheClickIsNotTaken) {
   Ref<qelView> other = qelView::create(doc->depot->asIDsystem());
   canvas->theWorld = other;
   EXPECT_FALSE(tool->mouseDown(pressAt(0, -60)));
-  EXPECT_EQ(other->content()->uBound(), -1);
+  EXPECT_EQ(other->content().objects()->uBound(), -1);
   EXPECT_FALSE(tool->mouseDown(nullptr));
 }
 
@@ -99,7 +99,7 @@ class PlanToolAtWork : public planTest::Plan {
 
 TEST_F(PlanToolAtWork, AClickOnEmptySpaceAddsAnItemAndOneOnAnItemSelectsIt) {
   clickWorld(-100, -80);
-  ASSERT_EQ(page->content()->uBound(), 6);
+  ASSERT_EQ(page->content().objects()->uBound(), 6);
   Ref<plixElastiPlan> added = itemAt(6);
   EXPECT_DOUBLE_EQ(added->loc->x, -100);
   EXPECT_DOUBLE_EQ(added->loc->y, -80);
@@ -111,7 +111,7 @@ TEST_F(PlanToolAtWork, AClickOnEmptySpaceAddsAnItemAndOneOnAnItemSelectsIt) {
   page->selectClear(ev);
   // On the number box of the other item: the select tool takes it, nothing is added.
   clickWorld(other->bounds->x() + 3, other->bounds->y() + 9);
-  EXPECT_EQ(page->content()->uBound(), 7);
+  EXPECT_EQ(page->content().objects()->uBound(), 7);
   EXPECT_TRUE(other->selected());
 }
 

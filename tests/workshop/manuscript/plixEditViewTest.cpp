@@ -18,7 +18,7 @@ class EditLoading : public Edit {};
 
 TEST_F(EditLoading, ANewDocumentGetsOneEmptyPageAndNothingElse) {
   ASSERT_TRUE(page());
-  EXPECT_EQ(edit->content()->uBound(), 0);
+  EXPECT_EQ(edit->content().objects()->uBound(), 0);
   EXPECT_DOUBLE_EQ(page()->loc->x, -234);
   EXPECT_DOUBLE_EQ(page()->loc->y, 2);
   EXPECT_EQ(page()->maxWidth, 468);
@@ -39,7 +39,7 @@ TEST_F(EditLoading, ReopeningRestoresPageElastickersAndNotesAndKeepsASecondPage)
   extra->prepareNew(0, 0);
   edit->newIDforObject(extra);
   edit->contentObjectInsert(extra, -1);
-  edit->prepareSerialize(edit->contentID);
+  edit->prepareSerialize(edit->content().contentID);
   const Integer extraNo = extra->privID->no;
 
   Ref<plixEditView> again = newEdit(edit->privID);
@@ -53,15 +53,15 @@ TEST_F(EditLoading, ReopeningRestoresPageElastickersAndNotesAndKeepsASecondPage)
   EXPECT_EQ(back->myColor(), Color(0x336699));
   EXPECT_EQ(again->noteList->uBound(), 0);
   // The page, the elasticker and the note; the second page is not shown but stays listed.
-  EXPECT_EQ(again->content()->uBound(), 2);
-  again->prepareSerialize(again->contentID);
-  EXPECT_GE(again->contentID->indexOf(extraNo), 0);
+  EXPECT_EQ(again->content().objects()->uBound(), 2);
+  again->prepareSerialize(again->content().contentID);
+  EXPECT_GE(again->content().contentID->indexOf(extraNo), 0);
 }
 
 TEST_F(EditLoading, ElastickersAreInTextOrderOnOpeningBeforeTheViewIsShown) {
   write("Il était une fois un loup.");
   for (Integer at : {20, 3, 9}) stick(at);
-  edit->prepareSerialize(edit->contentID);
+  edit->prepareSerialize(edit->content().contentID);
   Ref<plixEditView> again = newEdit(edit->privID);
   ASSERT_EQ(again->bagOfElas.size(), 3u);
   ASSERT_EQ(again->bagOfLocator.size(), 3u);
@@ -78,19 +78,19 @@ TEST_F(EditLoading, ObjectsWithoutAPageGetANewPageAndStayInTheFile) {
   Ref<qelNote> n = edit->noteCreate(ev, 400, 10);
   edit->contentObjectInsert(n, -1);
   const Integer eNo = e->privID->no, nNo = n->privID->no;
-  edit->contentID->empty();
-  edit->contentID->append(eNo);
-  edit->contentID->append(nNo);
+  edit->content().contentID->empty();
+  edit->content().contentID->append(eNo);
+  edit->content().contentID->append(nNo);
 
   Ref<plixEditView> again = newEdit(edit->privID);
   ASSERT_TRUE(again->thePage);
-  EXPECT_EQ(again->content()->uBound(), 0);
+  EXPECT_EQ(again->content().objects()->uBound(), 0);
   EXPECT_EQ(again->elasLIST->uBound(), -1);
   EXPECT_EQ(again->noteList->uBound(), -1);
-  again->prepareSerialize(again->contentID);
-  EXPECT_EQ(again->contentID->get(0), again->thePage->privID->no);
-  EXPECT_GE(again->contentID->indexOf(eNo), 1);
-  EXPECT_GE(again->contentID->indexOf(nNo), 1);
+  again->prepareSerialize(again->content().contentID);
+  EXPECT_EQ(again->content().contentID->get(0), again->thePage->privID->no);
+  EXPECT_GE(again->content().contentID->indexOf(eNo), 1);
+  EXPECT_GE(again->content().contentID->indexOf(nNo), 1);
 }
 
 class EditOrder : public Edit {};

@@ -65,7 +65,7 @@ class ElasMenu : public editTest::Edit {
   // The plan items in content order, quiet ones first.
   std::vector<Ref<plixElastiPlan>> planItems() const {
     std::vector<Ref<plixElastiPlan>> out;
-    for (const Ref<uiSprite>& sp : plan->content()->spList)
+    for (const Ref<uiSprite>& sp : plan->content().objects()->spList)
       if (Ref<plixElastiPlan> it = cast<plixElastiPlan>(sp)) out.push_back(it);
     return out;
   }

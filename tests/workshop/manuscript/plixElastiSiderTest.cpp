@@ -105,7 +105,7 @@ TEST_F(MarginTabs, ATiedTabShowsItsItemAndAGoneItemLeavesTheLastText) {
   withPlan();
   write("Il était une fois.");
   Ref<plixElastiPlan> item = planItem("Le loup arrive");
-  auto quiet = cast<plixElastiPlan>(plan->content()->getBlindly(1));
+  auto quiet = cast<plixElastiPlan>(plan->content().objects()->getBlindly(1));
   ASSERT_TRUE(quiet && quiet->quiet);
   Ref<plixElasticker> tied = stick(3), onQuiet = stick(5);
   tied->elastiPlanID->becomes(item->privID);
@@ -198,7 +198,7 @@ TEST_F(MarginTabs, LookOfAManuscriptWithElastickersAndANote) {
       "fois.\r\"Personne ne monte au phare la nuit\", dit-il.\rElle y monta quand meme, marche apres "
       "marche, jusqu'a la lampe.");
   Ref<plixElastiPlan> opening = planItem("Lena arrive au port");
-  auto ending = cast<plixElastiPlan>(plan->content()->getBlindly(5));
+  auto ending = cast<plixElastiPlan>(plan->content().objects()->getBlindly(5));
   Ref<plixElasticker> a = stick(14), b = stick(60), c = stick(110), d = stick(150);
   a->elastiPlanID->becomes(opening->privID);
   a->setMyColor(mathAndGraphics::HSB(120, 60, 70));

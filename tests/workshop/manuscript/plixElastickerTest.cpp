@@ -61,7 +61,7 @@ TEST_F(Elastickers, TheSelectionNeverTakesAnElasticker) {
   EXPECT_FALSE(e->isTouchedBy(make<bRect>(-1000, -1000, 3000, 3000)));
   EXPECT_FALSE(e->isTouchedBy(make<bPoint>(e->loc->x, e->loc->y)));
   edit->selectAll(ev);
-  EXPECT_EQ(edit->selection->has(e), -1);
+  EXPECT_EQ(edit->content().selection->has(e), -1);
 }
 
 TEST_F(Elastickers, ATiedOneNeverColouredIsBlackAndReopensAsStored) {
@@ -90,7 +90,7 @@ TEST_F(Elastickers, AStoredAnchorOutsideItsTextIsBroughtIntoItOnOpening) {
     // The stored anchor is the elasticker's own locator.
     made.back()->attach->ch = c.stored;
   }
-  edit->prepareSerialize(edit->contentID);
+  edit->prepareSerialize(edit->content().contentID);
   Ref<plixEditView> again = newEdit(edit->privID);
   ASSERT_EQ(again->elasLIST->uBound() + 1, Integer(std::size(cases)));
   std::vector<Integer> opened;

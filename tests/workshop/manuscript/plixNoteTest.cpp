@@ -61,7 +61,7 @@ TEST_F(MarginNotes, NextAndPreviousOfASingleNoteReselectIt) {
     edit->selectClear(ev);
     ev->sp = n->opener[button];
     n->action(ev, n->opener[button], Variant());
-    EXPECT_GE(edit->selection->has(n), 0);
+    EXPECT_GE(edit->content().selection->has(n), 0);
   }
 }
 

@@ -72,7 +72,7 @@ TEST_F(ElasTool, APickedUpTabDroppedOnNothingLeavesThePageUntilUndo) {
   ev->sp = e->alterEgo;
   EXPECT_FALSE(e->alterEgo->mouseDown(ev));
   EXPECT_EQ(edit->floatSticker(), e);
-  EXPECT_EQ(edit->content()->has(e), -1);
+  EXPECT_EQ(edit->content().objects()->has(e), -1);
   ev->sp = nullptr;
   tool->mouseDown(ev);
   EXPECT_FALSE(edit->floatSticker());
@@ -80,7 +80,7 @@ TEST_F(ElasTool, APickedUpTabDroppedOnNothingLeavesThePageUntilUndo) {
   EXPECT_EQ(elasCount(), 0);
   undosOf()->undo(ev);
   EXPECT_EQ(elasCount(), 1);
-  EXPECT_GE(edit->content()->has(e), 0);
+  EXPECT_GE(edit->content().objects()->has(e), 0);
 }
 
 TEST_F(ElasTool, APickedUpTabIsStuckWhereTheToolClicks) {
