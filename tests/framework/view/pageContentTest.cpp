@@ -195,3 +195,118 @@ TEST_F(PageContent, ACopyOfAPageNeverBuiltHoldsAClonePerObjectAndLeavesThePageAs
 }
 
 }  // namespace
+
+namespace {
+// A page's content on its own: a stand-in host that counts what it is asked, fills the objects from the
+// stored numbers and logs the steps, with no page view around it.
+class standInHost : public pageContentHost {
+ public:
+  bool defers = true;
+  std::vector<String> log;
+  pageContent* content = nullptr;
+  Ref<ddDepot> contentStore() const override { return nullptr; }
+  bool contentDefers() const override { return defers; }
+  void contentLeft() override { log.push_back("left"); }
+  void contentLoad() override {
+    log.push_back(content->buildingLate() ? "load late" : "load");
+    for (Integer number : content->contentID->aPRIV)
+      content->objects()->addBlindly(make<Card>("#" + Str(number)));
+  }
+  void contentJoined() override { log.push_back("joined " + Str(content->objects()->uBound() + 1)); }
+  void contentWriting(const Ref<ddSerializable>& list) override {
+    log.push_back("writing");
+    content->writeList(list);
+  }
+};
+
+class PageContentAlone : public Pages {};
+
+struct Held {
+  standInHost host;
+  std::shared_ptr<pageContent> content;
+  Ref<ddStuff> stuff = make<ddStuff>();
+  // A record of the store listing the numbers, read and started as a page reads and starts its content.
+  Held(const Ref<ddID>& record, std::vector<Integer> numbers, bool defers) {
+    stuff->setGather(record);
+    host.defers = defers;
+    content = std::make_shared<pageContent>(host);
+    host.content = content.get();
+    auto list = make<ddArray>();
+    list->aPRIV = std::move(numbers);
+    stuff->setAt("CONTENT", list);
+    content->read(*stuff, Ref<ddSerialNoticable>(std::shared_ptr<ddSerialNoticable>(content, content.get())),
+                  false);
+    content->start();
+  }
+  bool neverBuilt() const {
+    return content->answer<bool>([] { return std::optional<bool>(true); }, [] { return false; });
+  }
+};
+
+TEST_F(PageContentAlone, ItIsBuiltOnceAtItsFirstUseOrAtOnceWhenNothingIsLeft) {
+  struct Case {
+    const char* what;
+    std::vector<Integer> numbers;
+    bool defers;
+    std::vector<String> afterStart;
+  };
+  const Case cases[] = {
+      {"a deferring page with objects", {4, 7}, true, {"left"}},
+      {"a deferring page with none", {}, true, {"load", "joined 0"}},
+      {"a page built at once", {4, 7}, false, {"load", "joined 2"}},
+  };
+  for (const Case& c : cases) {
+    Held held(doc->depot->asIDsystem(), c.numbers, c.defers);
+    EXPECT_EQ(held.host.log, c.afterStart) << c.what;
+    Integer ran = 0;
+    held.content->onceBuilt([&] { ran = held.content->objects()->uBound() + 1; });
+    // A reader holding the content as constant builds it too.
+    const pageContent& reader = *held.content;
+    EXPECT_EQ(reader.objects()->uBound() + 1, Integer(c.numbers.size())) << c.what;
+    EXPECT_EQ(ran, Integer(c.numbers.size())) << c.what;
+    reader.objects();
+    std::vector<String> built = c.afterStart;
+    if (c.afterStart.front() == "left") built.insert(built.end(), {"load late", "joined 2"});
+    EXPECT_EQ(held.host.log, built) << c.what;
+    EXPECT_FALSE(held.neverBuilt()) << c.what;
+    EXPECT_FALSE(held.content->buildingLate()) << c.what;
+  }
+}
+
+TEST_F(PageContentAlone, AStoredAnswerIsAskedOnlyWhileNothingIsBuilt) {
+  Held held(doc->depot->asIDsystem(), {1, 2, 3}, true);
+  Integer storedAsked = 0;
+  auto ask = [&](bool storedKnows) {
+    return held.content->answer<Integer>(
+        [&]() -> std::optional<Integer> {
+          ++storedAsked;
+          if (storedKnows) return -1;
+          return std::nullopt;
+        },
+        [&] { return held.content->objects()->uBound() + 1; });
+  };
+  EXPECT_EQ(ask(true), -1);
+  EXPECT_TRUE(held.neverBuilt());
+  // The records cannot tell: the objects are built and answer.
+  EXPECT_EQ(ask(false), 3);
+  EXPECT_FALSE(held.neverBuilt());
+  EXPECT_EQ(ask(true), 3);
+  EXPECT_EQ(storedAsked, 2);
+}
+
+TEST_F(PageContentAlone, ItsListsAreWrittenAsReadUntilBuiltThenFromTheObjects) {
+  Held held(doc->depot->asIDsystem(), {9, 8}, true);
+  // The list tells the content, which tells its host, before it is written.
+  held.content->contentID->oups.lock()->prepareSerialize(held.content->contentID);
+  EXPECT_EQ(held.host.log, (std::vector<String>{"left", "writing"}));
+  EXPECT_EQ(held.content->contentID->aPRIV, (std::vector<Integer>{9, 8}));
+  EXPECT_TRUE(held.neverBuilt());
+  // Replaced whole, the content is built first, so that the save writes what the page then holds: the
+  // objects here have no identifiers, so the list comes out empty.
+  auto other = make<qelList>();
+  held.content->setObjects(other);
+  EXPECT_TRUE(held.content->holds(other.get()));
+  held.content->prepareSerialize(held.content->contentID);
+  EXPECT_TRUE(held.content->contentID->aPRIV.empty());
+}
+}  // namespace
