@@ -505,8 +505,6 @@ class qelView : public uiLayer, public undoABLE, public clipABLE, public scrollA
   std::vector<Ref<undoContext>> dragSavedRedo_;
   // The document's history level and saved level then.
   std::pair<Integer, Integer> dragSavedLevels_{0, 0};
-  // The content's index while a drag starts, so that each dragged object finds its place at once.
-  std::unordered_map<const uiSprite*, Integer> dragIndex_;
   // The clipboard and content this page pasted last, and how many times in a row.
   WeakRef<bClipboard> pastedClip_;
   Integer pastedContents_ = 0;

@@ -82,7 +82,6 @@ void qelView::toolSelectDragBegin(const Ref<uiEvent>& ev, const Ref<qelObject>& 
   cancelDrag->snapView(ev, selfRef(this));
   cancelDrag->snapPrepare(-1);
   pickIndex = -1;
-  dragIndex_.clear();
   {
     const qelView* before = beginning;
     beginning = this;
@@ -130,10 +129,8 @@ void qelView::toolSelectDragAddObject(const Ref<uiEvent>&, const Ref<qelObject>&
   Integer at = -1;
   if (beginning == this) {
     // Found with the others once they have all joined.
-  } else if (dragIndex_.empty()) {
+  } else {
     at = content().objects()->has(obj);
-  } else if (auto found = dragIndex_.find(obj.get()); found != dragIndex_.end()) {
-    at = found->second;
   }
   cancelDrag->snapThis(at, obj, obj->loc->x, obj->loc->y);
 }
