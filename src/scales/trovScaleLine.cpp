@@ -8,53 +8,17 @@
 #include "foundation/generalUtils.h"
 #include "foundation/theCursorUTILS.h"
 #include "framework/documents/winFactory.h"
-#include "framework/objects/qelDateObjectPart.h"
-#include "framework/objects/qelNumericObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/qelView.h"
 #include "framework/view/trovHandle.h"
 #include "graphics/bGraphics.h"
 #include "graphics/paintStyle.h"
 #include "scales/globScale.h"
-#include "scales/scaleEditorOrder.h"
 #include "scales/trovScaleView.h"
 #include "store/pPoint.h"
 #include "study/document/globTROV.h"
 
 namespace {
-template <class Part>
-Ref<Part> scaleLinePart(const Ref<qelObject>& owner) {
-  auto part = make<Part>();
-  part->resp = owner;
-  part->singleLineOnly = true;
-  return part;
-}
-
-// A value part of the line: one line of text at size 10, its placeholder the key's text.
-void linkScaleLinePart(const Ref<qelTextObjectPart>& part, const String& key, const String& placeholderKey) {
-  if (!part) return;
-  part->singleLineOnly = true;
-  part->linkStuff(key, nullptr);
-  if (part->createdAtLinkStuff && part->src && globScale::itmSty) {
-    auto style = make<someParams>();
-    globScale::itmSty->intoSomeParams(style);
-    style->setValue("size", 10);
-    part->src->becomesWith(part->text(), style);
-  }
-  if (!placeholderKey.empty()) part->changeExplicText(generalUtils::MU(placeholderKey), 10, 1);
-  part->recalcIntern();
-}
-
-// The other's part copied as the owner's own.
-template <class Part>
-void copyPart(Ref<Part>& mine, const Ref<Part>& theirs, const Ref<qelObject>& owner) {
-  if (!theirs) return;
-  if (Ref<Part> part = cast<Part>(theirs->clone())) {
-    mine = part;
-    mine->resp = owner;
-  }
-}
-
 constexpr Color lineBarColour{0x3A4A6A};
 constexpr Color lineErrorColour{0xC01818};
 }  // namespace
@@ -67,6 +31,21 @@ double trovScaleLine::saneLength(double v) {
 double trovScaleLine::saneThickness(double v) {
   if (!std::isfinite(v)) return 12;
   return std::clamp(v, 1.0, 200.0);
+}
+
+void trovScaleLine::linkScaleLinePart(const Ref<qelTextObjectPart>& part, const String& key,
+                                      const String& placeholderKey) {
+  if (!part) return;
+  part->singleLineOnly = true;
+  part->linkStuff(key, nullptr);
+  if (part->createdAtLinkStuff && part->src && globScale::itmSty) {
+    auto style = make<someParams>();
+    globScale::itmSty->intoSomeParams(style);
+    style->setValue("size", 10);
+    part->src->becomesWith(part->text(), style);
+  }
+  if (!placeholderKey.empty()) part->changeExplicText(generalUtils::MU(placeholderKey), 10, 1);
+  part->recalcIntern();
 }
 
 Ref<trovScaleLine> trovScaleLine::create() {
@@ -234,204 +213,4 @@ void trovScaleLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, con
   for (const Ref<qelTextObjectPart>& part : {firstPart(), lastPart()})
     globScale::drawPart(ev, view, finder, part, apart, true, 2, 2, Color(0xFFFFFF));
   if (endHandle && !apart) endHandle->draw(ev, view, finder);
-}
-
-// --- Historic timeline
-
-Ref<trovTimeline> trovTimeline::create() {
-  auto line = make<trovTimeline>();
-  line->makeParts();
-  return line;
-}
-
-void trovTimeline::makeParts() {
-  trovScaleLine::makeParts();
-  firstDatePart = scaleLinePart<qelDateObjectPart>(selfRef(this));
-  lastDatePart = scaleLinePart<qelDateObjectPart>(selfRef(this));
-  firstDatePart->changeDateString("1900");
-  lastDatePart->changeDateString("2000");
-}
-
-Ref<pClassID> trovTimeline::myKind() {
-  if (!kind) kind = make<pClassID>("TILI");
-  return kind;
-}
-
-void trovTimeline::linkOwnStuff() {
-  const String first = firstDatePart->text(), last = lastDatePart->text();
-  linkScaleLinePart(firstDatePart, "FIRSTDATE", String());
-  linkScaleLinePart(lastDatePart, "LASTDATE", String());
-  // A new line runs from 1900 to 2000.
-  if (firstDatePart->createdAtLinkStuff) firstDatePart->changeDateString(first);
-  if (lastDatePart->createdAtLinkStuff) lastDatePart->changeDateString(last);
-  firstDatePart->recalcIntern();
-  lastDatePart->recalcIntern();
-}
-
-void trovTimeline::copyOwnParts(const Ref<trovScaleLine>& other) {
-  if (Ref<trovTimeline> line = cast<trovTimeline>(other)) {
-    copyPart(firstDatePart, line->firstDatePart, selfRef(this));
-    copyPart(lastDatePart, line->lastDatePart, selfRef(this));
-  }
-}
-
-Ref<uiEditor> trovTimeline::hasEditor() {
-  return firstDatePart;
-}
-
-Ref<uiEditor> trovTimeline::hasNextEditor(const Ref<uiEditor>& after, bool) {
-  return scaleEditorOrder::next({firstDatePart, lastDatePart, titlePart}, after);
-}
-
-Ref<qelTextObjectPart> trovTimeline::firstPart() {
-  return firstDatePart;
-}
-
-Ref<qelTextObjectPart> trovTimeline::lastPart() {
-  return lastDatePart;
-}
-
-String trovTimeline::readRange(double& firstValue, double& lastValue) {
-  const auto a = scaleValues::readDate(firstDatePart->text());
-  const auto b = scaleValues::readDate(lastDatePart->text());
-  if (!a || !b) return "errDATEformat";
-  // The line's ends stand at their dates: "1900" to "2000" ends at 2000's first day, where its last tick
-  // stands. Only an item's end written as a year runs to that year's end.
-  firstValue = scaleValues::dateValue(*a);
-  lastValue = scaleValues::dateValue(*b);
-  if (!(firstValue < lastValue)) return "errDATEinverted";
-  return String();
-}
-
-String trovTimeline::writeValue(double v) const {
-  return scaleValues::writeDate(v, step.in == scaleValues::unit::years);
-}
-
-// --- Numerical scale
-
-Ref<trovNumericLine> trovNumericLine::create() {
-  auto line = make<trovNumericLine>();
-  line->makeParts();
-  return line;
-}
-
-void trovNumericLine::makeParts() {
-  trovScaleLine::makeParts();
-  firstNumberPart = scaleLinePart<qelNumericObjectPart>(selfRef(this));
-  lastNumberPart = scaleLinePart<qelNumericObjectPart>(selfRef(this));
-  unitPart = scaleLinePart<qelTextObjectPart>(selfRef(this));
-  firstNumberPart->changeSrcData("0");
-  lastNumberPart->changeSrcData("10");
-}
-
-Ref<pClassID> trovNumericLine::myKind() {
-  if (!kind) kind = make<pClassID>("NULI");
-  return kind;
-}
-
-void trovNumericLine::linkOwnStuff() {
-  const String first = firstNumberPart->text(), last = lastNumberPart->text();
-  linkScaleLinePart(firstNumberPart, "FIRSTNUMBER", String());
-  linkScaleLinePart(lastNumberPart, "LASTNUMBER", String());
-  linkScaleLinePart(unitPart, "UNIT", "xptx_unit");
-  // A new line runs from 0 to 10.
-  if (firstNumberPart->createdAtLinkStuff) firstNumberPart->changeSrcData(first);
-  if (lastNumberPart->createdAtLinkStuff) lastNumberPart->changeSrcData(last);
-  firstNumberPart->recalcIntern();
-  lastNumberPart->recalcIntern();
-}
-
-void trovNumericLine::copyOwnParts(const Ref<trovScaleLine>& other) {
-  if (Ref<trovNumericLine> line = cast<trovNumericLine>(other)) {
-    copyPart(firstNumberPart, line->firstNumberPart, selfRef(this));
-    copyPart(lastNumberPart, line->lastNumberPart, selfRef(this));
-    copyPart(unitPart, line->unitPart, selfRef(this));
-  }
-}
-
-Ref<uiEditor> trovNumericLine::hasEditor() {
-  return firstNumberPart;
-}
-
-Ref<uiEditor> trovNumericLine::hasNextEditor(const Ref<uiEditor>& after, bool) {
-  return scaleEditorOrder::next({firstNumberPart, lastNumberPart, unitPart, titlePart}, after);
-}
-
-Ref<qelTextObjectPart> trovNumericLine::firstPart() {
-  return firstNumberPart;
-}
-
-Ref<qelTextObjectPart> trovNumericLine::lastPart() {
-  return lastNumberPart;
-}
-
-String trovNumericLine::readRange(double& firstValue, double& lastValue) {
-  const auto a = scaleValues::readNumber(firstNumberPart->text());
-  const auto b = scaleValues::readNumber(lastNumberPart->text());
-  if (!a || !b) return "errNUMformat";
-  firstValue = *a;
-  lastValue = *b;
-  if (!(firstValue < lastValue)) return "errRANGE";
-  return String();
-}
-
-void trovNumericLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  if (!isPagesLine()) return;
-  trovScaleLine::draw(ev, view, finder);
-  if (view) {
-    // The right end is an arrow.
-    const double x = left() + length(), y = axisY(), t = thickness();
-    std::vector<double> arrow{0, x, y - t, x + t * 1.2, y, x, y + t, x, y - t};
-    view->setForeColor(errorKey.empty() ? barColour() : Color(0xF6DADA));
-    view->fillPolygon(arrow, 0);
-  }
-  globScale::drawPart(ev, view, finder, unitPart, globScale::drawnApart(*this, view), true, 2, 2,
-                      Color(0xFFFFFF));
-}
-
-// --- Segmented timeline
-
-Ref<trovSegmentLine> trovSegmentLine::create() {
-  auto line = make<trovSegmentLine>();
-  line->makeParts();
-  return line;
-}
-
-Ref<pClassID> trovSegmentLine::myKind() {
-  if (!kind) kind = make<pClassID>("ZOLI");
-  return kind;
-}
-
-void trovSegmentLine::linkOwnStuff() {
-  zoneOrder = stuff->boundAs<ddArray>("ZONES", [] { return make<ddArray>(); });
-  zoneOrder->oups = Ref<ddSerialNoticable>(selfRef(this));
-}
-
-void trovSegmentLine::copyOwnParts(const Ref<trovScaleLine>& other) {
-  if (Ref<trovSegmentLine> line = cast<trovSegmentLine>(other)) copiedZones = line->copiedZones;
-}
-
-void trovSegmentLine::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) {
-  if (!isPagesLine()) return;
-  // A bar across the band would hide the segments' names and take the clicks meant for them.
-  const bool apart = globScale::drawnApart(*this, view);
-  globScale::drawPart(ev, view, finder, titlePart, apart, true, 4, 2, Color(0xFFFFFF));
-  if (endHandle && !apart) endHandle->draw(ev, view, finder);
-}
-
-String trovSegmentLine::readRange(double& firstValue, double& lastValue) {
-  firstValue = 0;
-  lastValue = length();
-  return String();
-}
-
-void trovSegmentLine::prepareSerialize(const Ref<ddSerializable>& value) {
-  if (zoneOrder && value && value.get() == static_cast<ddSerializable*>(zoneOrder.get())) {
-    if (zoneNumbers) {
-      zoneOrder->empty();
-      for (Integer n : zoneNumbers()) zoneOrder->append(n);
-    }
-    return;
-  }
-  trovScaleLine::prepareSerialize(value);
 }
