@@ -29,9 +29,9 @@ Ref<pClassID> trovNumericLine::myKind() {
 
 void trovNumericLine::linkOwnStuff() {
   const String first = firstNumberPart->text(), last = lastNumberPart->text();
-  linkScaleLinePart(firstNumberPart, "FIRSTNUMBER", String());
-  linkScaleLinePart(lastNumberPart, "LASTNUMBER", String());
-  linkScaleLinePart(unitPart, "UNIT", "xptx_unit");
+  globScale::linkTextPart(firstNumberPart, "FIRSTNUMBER", 10, String(), true);
+  globScale::linkTextPart(lastNumberPart, "LASTNUMBER", 10, String(), true);
+  globScale::linkTextPart(unitPart, "UNIT", 10, "xptx_unit", true);
   // A new line runs from 0 to 10.
   if (firstNumberPart->createdAtLinkStuff) firstNumberPart->changeSrcData(first);
   if (lastNumberPart->createdAtLinkStuff) lastNumberPart->changeSrcData(last);

@@ -33,21 +33,6 @@ double trovScaleLine::saneThickness(double v) {
   return std::clamp(v, 1.0, 200.0);
 }
 
-void trovScaleLine::linkScaleLinePart(const Ref<qelTextObjectPart>& part, const String& key,
-                                      const String& placeholderKey) {
-  if (!part) return;
-  part->singleLineOnly = true;
-  part->linkStuff(key, nullptr);
-  if (part->createdAtLinkStuff && part->src && globScale::itmSty) {
-    auto style = make<someParams>();
-    globScale::itmSty->intoSomeParams(style);
-    style->setValue("size", 10);
-    part->src->becomesWith(part->text(), style);
-  }
-  if (!placeholderKey.empty()) part->changeExplicText(generalUtils::MU(placeholderKey), 10, 1);
-  part->recalcIntern();
-}
-
 Ref<trovScaleLine> trovScaleLine::create() {
   auto line = make<trovScaleLine>();
   line->makeParts();

@@ -111,9 +111,6 @@ class trovScaleLine : public qelObject {
     part->singleLineOnly = true;
     return part;
   }
-  // A value part of the line: one line of text at size 10, its placeholder the key's text.
-  static void linkScaleLinePart(const Ref<qelTextObjectPart>& part, const String& key,
-                                const String& placeholderKey);
   // The other's part copied as the owner's own.
   template <class Part>
   static void copyPart(Ref<Part>& mine, const Ref<Part>& theirs, const Ref<qelObject>& owner) {

@@ -1,6 +1,7 @@
 #include "scales/trovTimeline.h"
 
 #include "framework/objects/qelDateObjectPart.h"
+#include "scales/globScale.h"
 #include "scales/scaleEditorOrder.h"
 
 Ref<trovTimeline> trovTimeline::create() {
@@ -24,8 +25,8 @@ Ref<pClassID> trovTimeline::myKind() {
 
 void trovTimeline::linkOwnStuff() {
   const String first = firstDatePart->text(), last = lastDatePart->text();
-  linkScaleLinePart(firstDatePart, "FIRSTDATE", String());
-  linkScaleLinePart(lastDatePart, "LASTDATE", String());
+  globScale::linkTextPart(firstDatePart, "FIRSTDATE", 10, String(), true);
+  globScale::linkTextPart(lastDatePart, "LASTDATE", 10, String(), true);
   // A new line runs from 1900 to 2000.
   if (firstDatePart->createdAtLinkStuff) firstDatePart->changeDateString(first);
   if (lastDatePart->createdAtLinkStuff) lastDatePart->changeDateString(last);
