@@ -51,6 +51,9 @@ void useRealInputState();
 inline std::function<void(ModalLoop&)> modalLoopHook;
 inline double modalLoopLimitMilliseconds = 0;
 
+// The gamma that the last of PNGu's decodes and encodes received.
+float lastPNGGamma();
+
 // Cursor resources the application lacks from now on (an empty list restores them all).
 void setMissingCursorResources(const std::vector<String>& names);
 
