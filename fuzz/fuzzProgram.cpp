@@ -27,6 +27,7 @@
 #include "platform/Modal.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "store/pClassID.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
@@ -110,7 +111,7 @@ void start(int* argc, char*** argv) {
   SpecialFolder::setPreferences(folder + "/prefs");
   SpecialFolder::setDesktop(folder + "/desktop");
   SpecialFolder::setTemporary(folder + "/tmp");
-  Screen::setTestScreens({{0, 0, 1600, 1000}});
+  platformTesting::setScreens({{0, 0, 1600, 1000}});
   answers = std::make_shared<Answers>();
   Modal::setResponder(answers);
 

@@ -14,6 +14,7 @@
 #include "fuzzProgram.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 String copies;
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   SpecialFolder::setState(fuzzProgram::root() + "/state");
   copies = fuzzProgram::root() + "/state/zib/recovery";
   // Every program that wrote a record is gone.
-  Process::testIsRunning = [](const String&) { return false; };
+  platformTesting::processIsRunning = [](const String&) { return false; };
   // Copies that cannot be kept are told once; the fuzz folder always takes them.
   docRecovery::toldCannotKeep = true;
   return 0;

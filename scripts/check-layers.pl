@@ -103,6 +103,11 @@ for my $file (@src) {
     next unless $line =~ /^\s*#\s*include/;
     if ($line =~ /#\s*include\s*"([a-z]+\/[^"]+)"/) {
       my $header = $1;
+      # What the tests put in the platform's place (platform/testing/) stays out of the program.
+      if ($header =~ m{^platform/testing/} && $own ne "platform") {
+        print "$file:$n: only the tests and src/platform include $header\n";
+        $bad = 1;
+      }
       my $target = layer($header);
       next unless defined $rank{$target};
       if ($rank{$target} > $rank{$own} && !$allowed{"$file $header"}) {

@@ -93,6 +93,12 @@ printf '#pragma once\n#include <QString>\n' >src/app/qt.h
 expect fail "a Qt header outside the platform" "only src/platform includes Qt headers"
 rm src/app/qt.h
 
+sound
+mkdir -p src/platform/testing && printf '#pragma once\n' >src/platform/testing/stand.h
+printf '#pragma once\n#include "platform/testing/stand.h"\n' >src/app/standIn.h
+expect fail "the tests' stand-ins included by the program" "only the tests and src/platform include platform/testing/stand.h"
+rm -r src/app/standIn.h src/platform
+
 # The wiring: hooks, listed maker tables and listed start-up values are set from above only in the wiring
 # file of the setting floor, each with its line.
 sound

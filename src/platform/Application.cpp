@@ -29,6 +29,7 @@
 #include "platform/Modal.h"
 #include "platform/Strings.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 Application* gApp = nullptr;
@@ -387,7 +388,7 @@ void Application::Quit(int code) {
 }
 
 String Application::desktopLocale() {
-  if (testDesktopLocale) return *testDesktopLocale;
+  if (platformTesting::desktopLocale) return *platformTesting::desktopLocale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const String value = environment(name);
     if (!value.empty()) return value;

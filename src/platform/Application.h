@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -109,8 +108,6 @@ class Application {
   // The language the desktop asks for: the first of LC_ALL, LC_MESSAGES and LANG that is set (as the C
   // library takes them), "" when none is.
   static String desktopLocale();
-  // Tests set the desktop's language here instead of in the environment.
-  static inline std::optional<String> testDesktopLocale;
   // From here on SIGTERM, SIGHUP and SIGINT (Ctrl+C in the terminal), and the session manager's request to
   // save at logout, run the ordinary quit with its save questions, from the event loop (never inside the
   // signal handler).

@@ -17,6 +17,7 @@
 #include "platform/LargeBlocks.h"
 #include "platform/StaleTemporaries.h"
 #include "platform/internal/FileStamps.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 Integer gLastOpenError = 0;
@@ -187,7 +188,7 @@ void syncFolder(const String& folder) {
     if (::fsync(fd) != 0) error = errno;
     ::close(fd);
   }
-  if (BinaryStream::testFolderSynced) BinaryStream::testFolderSynced(folder, error);
+  if (platformTesting::folderSynced) platformTesting::folderSynced(folder, error);
 }
 
 // The name a save of the file gives its temporary, before its six letters.
@@ -228,8 +229,8 @@ Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes, Fi
     ::umask(mask);
     (void)::fchmod(fd, 0666 & ~mask);
   }
-  if (BinaryStream::testWriteRefusal)
-    if (Integer e = BinaryStream::testWriteRefusal(path)) return fail(e);
+  if (platformTesting::writeRefusal)
+    if (Integer e = platformTesting::writeRefusal(path)) return fail(e);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -7,7 +7,6 @@
 
 #include <bit>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "platform/Encodings.h"
@@ -32,11 +31,6 @@ class BinaryStream : public Object {
   // Writes the bytes as the file's whole content (as writeFileAtomically does) and keeps, in the item, the
   // errno (0 on success) and the stamp of the file written. Answers the errno.
   static Integer saveWhole(const Ref<FolderItem>& file, std::string_view bytes);
-  // Tests stand in for a disk that refuses the bytes of a file: an answer other than 0 fails the write of
-  // that path (the file written, links followed) with that errno, before any byte is written.
-  static inline std::function<Integer(const String& path)> testWriteRefusal;
-  // Tests hear of each folder synced after a save's rename, with the errno of its sync (0 when it went).
-  static inline std::function<void(const String& folder, Integer error)> testFolderSynced;
 
   BinaryStream() = default;
   ~BinaryStream() override;

@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "platform/testing/platformTesting.h"
 
 #include <chrono>
 
@@ -15,10 +16,13 @@ double Microseconds() {
 int64_t Ticks() {
   return int64_t(Microseconds() * 60.0 / 1e6);
 }
-void setTestMicroseconds(double us) {
+}  // namespace Clock
+
+namespace platformTesting {
+void setMicroseconds(double us) {
   testMicros = us < 0 ? 0 : us;
 }
 void useRealClock() {
   testMicros = -1;
 }
-}  // namespace Clock
+}  // namespace platformTesting

@@ -1,5 +1,5 @@
 #pragma once
-// The framework's clocks: Microseconds (monotonic, since the start) and Ticks (1/60 s). Tests can set them.
+// The framework's clocks: Microseconds (monotonic, since the start) and Ticks (1/60 s).
 
 #include <cstdint>
 
@@ -8,10 +8,6 @@
 namespace Clock {
 double Microseconds();
 int64_t Ticks();
-// Tests: a manual clock at the given microseconds (advance with setTestMicroseconds); nullopt-like -1
-// restores the real clock.
-void setTestMicroseconds(double us);
-void useRealClock();
 }  // namespace Clock
 
 inline double Microseconds() {

@@ -20,6 +20,7 @@
 
 #include "platform/Strings.h"
 #include "platform/internal/FileStamps.h"
+#include "platform/testing/platformTesting.h"
 
 namespace fs = std::filesystem;
 
@@ -345,11 +346,6 @@ bool FolderItem::IsOwnReadOnly() const {
   return st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) == 0;
 }
 
-void FolderItem::refuseWritesForTests(const String& folder, Integer error) {
-  refusedForTests = error != 0 ? cleanPath(folder) : String();
-  refusalForTests = error;
-}
-
 int64_t FolderItem::Length() const {
   struct stat st;
   if (::stat(path_.c_str(), &st) != 0) return 0;
@@ -523,3 +519,8 @@ Ref<FolderItem> State() {
   return make<FolderItem>(QDir::homePath().toStdString() + "/.local/state");
 }
 }  // namespace SpecialFolder
+
+void platformTesting::refuseWrites(const String& folder, Integer error) {
+  refusedForTests = error != 0 ? cleanPath(folder) : String();
+  refusalForTests = error;
+}

@@ -54,9 +54,6 @@ class FolderItem : public Object {
   Integer WriteError() const;
   // A file of the user's own whose write permission is off: the user may give it back.
   bool IsOwnReadOnly() const;
-  // Tests: every item in the folder or under it answers this write error (EROFS as on a disk that is
-  // read-only, EACCES as permissions refuse a user other than root); "" ends it.
-  static void refuseWritesForTests(const String& folder, Integer error);
   int64_t Length() const;
   // The path itself is a symbolic link, whatever it points at (or when it points at nothing).
   bool IsLink() const;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/testing/platformTesting.h"
+
 namespace {
 std::optional<std::vector<String>> testFonts;
 
@@ -32,11 +34,14 @@ String Font(Integer index) {
   return f[size_t(index)];
 }
 
-void setTestFonts(const std::vector<String>& list) {
+}  // namespace FontList
+
+namespace platformTesting {
+void setFonts(const std::vector<String>& list) {
   testFonts = list;
 }
 
 void useInstalledFonts() {
   testFonts.reset();
 }
-}  // namespace FontList
+}  // namespace platformTesting

@@ -12,6 +12,7 @@
 
 #include "platform/Application.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 std::optional<bool> connectedForTests;
@@ -223,11 +224,11 @@ bool HTTPSocket::IsConnected() {
   return info->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-void HTTPSocket::setConnectedForTests(bool connected) {
+void platformTesting::setConnected(bool connected) {
   connectedForTests = connected;
 }
 
-void HTTPSocket::clearConnectedForTests() {
+void platformTesting::clearConnected() {
   connectedForTests.reset();
 }
 

@@ -47,9 +47,6 @@ class HTTPSocket : public Object {
 
   // Whether the system says the network can be reached; true when it cannot tell.
   static bool IsConnected();
-  // Tests: what IsConnected answers from now on; reset by clearConnectedForTests.
-  static void setConnectedForTests(bool connected);
-  static void clearConnectedForTests();
 
   // --- events, on the event thread
   virtual void PageReceived(const String& url, Integer httpStatus, const InternetHeaders& headers,

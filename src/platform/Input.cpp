@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <optional>
 
+#include "platform/testing/platformTesting.h"
+
 namespace {
 std::optional<InputState> testState;
 // Shift as the key being handled carries it: -1 none, else 0 or 1.
@@ -98,10 +100,13 @@ void watchKeys() {
   spaceBar();
 }
 
-void setTestState(const InputState& state) {
+}  // namespace Input
+
+namespace platformTesting {
+void setInputState(const InputState& state) {
   testState = state;
 }
-void useRealState() {
+void useRealInputState() {
   testState.reset();
 }
-}  // namespace Input
+}  // namespace platformTesting

@@ -43,7 +43,4 @@ class KeyShift {
   int former_;
 };
 
-// Tests: keys and pointer from this state until useRealState (the button stays the one delivered).
-void setTestState(const InputState& state);
-void useRealState();
 }  // namespace Input

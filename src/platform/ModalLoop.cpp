@@ -12,6 +12,7 @@
 #include "platform/Canvas.h"
 #include "platform/Window.h"
 #include "platform/internal/Native.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 // Drops user input aimed at any window but the dialog's. A click on another window, which the window
@@ -94,16 +95,16 @@ void ModalLoop::run() {
     QCoreApplication::instance()->installEventFilter(gate.get());
   }
   QTimer limit;
-  if (testLimitMilliseconds > 0) {
+  if (platformTesting::modalLoopLimitMilliseconds > 0) {
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, [this] {
       timedOut_ = true;
       done();
     });
-    limit.start(int(testLimitMilliseconds));
+    limit.start(int(platformTesting::modalLoopLimitMilliseconds));
   }
-  if (testHook) {
-    auto hook = testHook;
+  if (platformTesting::modalLoopHook) {
+    auto hook = platformTesting::modalLoopHook;
     QTimer::singleShot(0, &loop, [this, hook] { guardedCall("modal loop test", [&] { hook(*this); }); });
   }
   if (!finished_) loop.exec();

@@ -3,7 +3,6 @@
 // timers, paints and the events of the dialog's window go on; the other windows get no input meanwhile.
 // Every canvas's drag repeat stops before the loop runs.
 
-#include <functional>
 #include <memory>
 
 #include "platform/Object.h"
@@ -28,11 +27,6 @@ class ModalLoop {
   bool running() const { return running_; }
   // Whether the test time limit ended the loop.
   bool timedOut() const { return timedOut_; }
-
-  // Tests: called once the loop runs (to play the dialog), and a limit in milliseconds after which a
-  // runaway loop ends by itself (0: none).
-  static inline std::function<void(ModalLoop&)> testHook;
-  static inline double testLimitMilliseconds = 0;
 
  private:
   struct Impl;

@@ -12,6 +12,7 @@
 #include "platform/RGBSurface.h"
 #include "platform/Strings.h"
 #include "platform/internal/Native.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 
@@ -380,6 +381,6 @@ void Native::showCursor(const MouseCursor& c, QWidget* w) {
   if (w) w->setCursor(cursor(c));
 }
 
-void MouseCursor::setTestMissingResources(const std::vector<String>& names) {
+void platformTesting::setMissingCursorResources(const std::vector<String>& names) {
   missing() = names;
 }

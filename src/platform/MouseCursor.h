@@ -36,9 +36,6 @@ class MouseCursor : public Object {
   // The cursor's own picture (32 bits, with its mask).
   const Ref<Picture>& Image() const { return picture_; }
 
-  // Tests: resources the application lacks from now on (an empty list restores them all).
-  static void setTestMissingResources(const std::vector<String>& names);
-
  private:
   Ref<Picture> picture_;
   Integer hotX_;

@@ -10,6 +10,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/internal/Native.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 
@@ -105,11 +106,11 @@ String GetData(const Ref<Picture>& pic, float gamma) {
   return String(data.constData(), size_t(data.size()));
 }
 
-float lastGamma() {
+}  // namespace PNGu
+
+float platformTesting::lastPNGGamma() {
   return gammaSeen;
 }
-
-}  // namespace PNGu
 
 Ref<Picture> OpenAsPicture(const Ref<FolderItem>& file) {
   if (!file || file->IsFolder()) return nullptr;

@@ -16,8 +16,6 @@ Ref<Picture> GetPicture(const String& bytes, float gamma);
 Ref<Picture> GetPictureWithMask(const String& bytes, float gamma);
 // The PNG file bytes of the picture, its mask written as transparency; empty on failure.
 String GetData(const Ref<Picture>& pic, float gamma);
-// The gamma that the last of the three calls above received, for tests.
-float lastGamma();
 }  // namespace PNGu
 
 // The picture in a JPEG, GIF, TIFF or PNG file (the format is read from the content): 32 bits, with a

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 
 namespace Process {
 
@@ -76,7 +77,7 @@ String identityForName() {
 }
 
 bool isRunning(const String& who) {
-  if (testIsRunning) return testIsRunning(who);
+  if (platformTesting::processIsRunning) return platformTesting::processIsRunning(who);
   if (who == identity()) return true;
   const std::vector<String> parts = Split(who, "/");
   if (parts.size() != 4) return false;
@@ -90,9 +91,8 @@ bool isRunning(const String& who) {
   if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) return false;
   return startTicks(pid) == parts[3];
 }
-
-void setTestIdentity(const String& who) {
-  testIdentity = who;
-}
-
 }  // namespace Process
+
+void platformTesting::setProcessIdentity(const String& who) {
+  Process::testIdentity = who;
+}

@@ -3,8 +3,6 @@
 // its process number and the moment it started, so that a number reused by a later process, or after a
 // restart, never counts as the same program.
 
-#include <functional>
-
 #include "platform/Object.h"
 
 namespace Process {
@@ -15,7 +13,4 @@ String identityForName();
 // Whether the program of that identity still runs. A program of another machine cannot be seen from here:
 // it counts as running.
 bool isRunning(const String& identity);
-// Tests: another identity for this program ("" the real one), and their own answer to isRunning.
-void setTestIdentity(const String& identity);
-inline std::function<bool(const String&)> testIsRunning;
 }  // namespace Process

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/testing/platformTesting.h"
+
 namespace {
 std::vector<ScreenArea> testScreens;
 
@@ -40,11 +42,14 @@ bool onSomeScreen(Integer x, Integer y) {
   return false;
 }
 
-void setTestScreens(const std::vector<ScreenArea>& list) {
+}  // namespace Screen
+
+namespace platformTesting {
+void setScreens(const std::vector<ScreenArea>& list) {
   testScreens = list;
 }
 
-std::vector<ScreenArea> testScreenList() {
+std::vector<ScreenArea> screenList() {
   return testScreens;
 }
-}  // namespace Screen
+}  // namespace platformTesting

@@ -2,8 +2,6 @@
 // The screens and the area of each that windows may use (the available area: the screen less the panels
 // and docks of the desktop). Screen 0 is the main screen. Tests may set screens of their own.
 
-#include <vector>
-
 #include "platform/Object.h"
 
 struct ScreenArea {
@@ -20,9 +18,4 @@ Integer ScreenCount();
 ScreenArea availableArea(Integer i = 0);
 // Whether the point lies in the available area of some screen.
 bool onSomeScreen(Integer x, Integer y);
-
-// Tests: these screens (their available areas, the first being the main one) until the list is emptied.
-void setTestScreens(const std::vector<ScreenArea>& screens);
-// The test screens in force; empty when the platform's are used.
-std::vector<ScreenArea> testScreenList();
 }  // namespace Screen

@@ -21,6 +21,7 @@
 #include "platform/Strings.h"
 #include "platform/internal/MenuMirror.h"
 #include "platform/internal/Native.h"
+#include "platform/testing/platformTesting.h"
 
 // ---- Control ----
 
@@ -449,9 +450,6 @@ std::optional<FrameMargins> Window::systemFrame() const {
   return lastSystemFrame;
 }
 
-void Window::setTestSystemFrame(std::optional<FrameMargins> frame) {
-  testSystemFrame = frame;
-}
 void Window::setMenuBar(const Ref<MenuBar>& bar) {
   if (!impl_->w || bar == impl_->menuBar) {
     impl_->menuBar = bar;
@@ -507,23 +505,28 @@ bool Window::runMenuHandler(const String& name) {
   return handler();
 }
 
-bool Window::dropFilesForTest(const std::vector<String>& paths) {
-  if (!impl_->w) return false;
+void platformTesting::setSystemFrame(std::optional<FrameMargins> frame) {
+  testSystemFrame = frame;
+}
+
+bool platformTesting::dropFiles(Window& window, const std::vector<String>& paths) {
+  QWidget* w = Native::widget(window);
+  if (!w) return false;
   auto data = std::make_unique<QMimeData>();
   QList<QUrl> urls;
   for (const String& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
   data->setUrls(urls);
   const QPointF at(10, 10);
   QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(impl_->w, &enter);
+  QCoreApplication::sendEvent(w, &enter);
   if (!enter.isAccepted()) return false;
   QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(impl_->w, &drop);
+  QCoreApplication::sendEvent(w, &drop);
   return drop.isAccepted();
 }
 
-void Window::typeChordForTest(const String& chord) {
-  if (impl_->w) MenuMirror::typeChord(impl_->w, chord);
+void platformTesting::typeChord(Window& window, const String& chord) {
+  if (QWidget* w = Native::widget(window)) MenuMirror::typeChord(w, chord);
 }
 
 String Window::menuMirrorText() const {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/Object.h"
 
@@ -101,9 +100,6 @@ class Window : public Object {
   // is framed, before that the one of the window framed last. Nothing while the window system has framed
   // none of the program's windows; a headless platform frames none.
   std::optional<FrameMargins> systemFrame() const;
-  // Tests: every window's frame is this one, as a window system would draw it; nothing gives back the
-  // platform's.
-  static void setTestSystemFrame(std::optional<FrameMargins> frame);
 
   // The window's own answer to the menu items of a name (case-blind); nullptr removes it. A window without
   // a menu bar answers the shortcut of the application bar's item of that name itself.
@@ -112,12 +108,6 @@ class Window : public Object {
   // True when a handler of that name ran and acted.
   bool runMenuHandler(const String& name);
 
-  // Tests: makes the window the active one and types the chord as the keyboard does ("Ctrl+Z"), so that
-  // the menu shortcuts take it first.
-  void typeChordForTest(const String& chord);
-  // Drops those files on the window as the desktop's file manager does (a drag entering, then the drop);
-  // answers whether the window took them.
-  bool dropFilesForTest(const std::vector<String>& paths);
   // Tests: what the Qt bar shows, a line per entry: the menu path joined by " > ", then "|" and the
   // shortcut, "|off" when disabled, "|checked"; separators read "-". Empty without a bar.
   String menuMirrorText() const;

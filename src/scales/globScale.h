@@ -6,6 +6,7 @@
 
 class bGraphics;
 class qelObject;
+class qelTextObjectPart;
 class uiEvent;
 class uiTextEditor;
 
@@ -23,4 +24,8 @@ bool drawnApart(const qelObject& object, const Ref<bGraphics>& view);
 void drawPart(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder,
               const Ref<uiTextEditor>& part, bool apart, bool frameWhenEmpty, Integer frameMargin,
               Integer findMargin, Color haloColour);
+// A text part of a scale object bound under the key: a new text takes the item style at the size, and the
+// placeholder the key's text.
+void linkTextPart(const Ref<qelTextObjectPart>& part, const String& key, Integer size,
+                  const String& placeholder, bool singleLine);
 }  // namespace globScale

@@ -8,8 +8,6 @@
 #include "foundation/someParams.h"
 #include "framework/documents/winFactory.h"
 #include "framework/objects/qelBitmapObjectPart.h"
-#include "framework/objects/qelDateObjectPart.h"
-#include "framework/objects/qelNumericObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
@@ -18,8 +16,6 @@
 #include "platform/Strings.h"
 #include "scales/globScale.h"
 #include "scales/scaleEditorOrder.h"
-#include "scales/scaleValues.h"
-#include "scales/trovTimeItem.h"
 #include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/pPoint.h"
@@ -28,23 +24,6 @@
 #include "text/textPresenter.h"
 
 namespace {
-// A text part of an item bound under the key: a new text takes the item style at the size, and the
-// placeholder the key's text.
-void linkScaleItemPart(const Ref<qelTextObjectPart>& part, const String& key, Integer size,
-                       const String& placeholder, bool singleLine) {
-  if (!part) return;
-  part->singleLineOnly = singleLine;
-  part->linkStuff(key, nullptr);
-  if (part->createdAtLinkStuff && part->src && globScale::itmSty) {
-    auto style = make<someParams>();
-    globScale::itmSty->intoSomeParams(style);
-    style->setValue("size", size);
-    part->src->becomesWith(part->text(), style);
-  }
-  if (!placeholder.empty()) part->changeExplicText(generalUtils::MU(placeholder), size, 1);
-  part->recalcIntern();
-}
-
 constexpr Color itemFrameColour{0x3A4A6A};
 constexpr Color itemFillColour{0xFFFDF2};
 constexpr Color itemSpanColour{0x8FB4E0};
@@ -82,8 +61,8 @@ Ref<pClassID> trovScaleItem::myKind() {
 void trovScaleItem::linkStuff() {
   qelObject::linkStuff();
   if (!stuff) return;
-  linkScaleItemPart(titlePart, "TITLE", 12, "xptx_nameItem", true);
-  linkScaleItemPart(descriptionPart, "DESCRIPTION", 10, "xptx_descItem", false);
+  globScale::linkTextPart(titlePart, "TITLE", 12, "xptx_nameItem", true);
+  globScale::linkTextPart(descriptionPart, "DESCRIPTION", 10, "xptx_descItem", false);
   if (descriptionPart->src) {
     descriptionPart->src->setWrapAndWidth(160, true);
     descriptionPart->recalcIntern();
@@ -389,107 +368,4 @@ void trovScaleItem::becomes(const Ref<qelObject>& other) {
   copiedZone = item->copiedZone;
   zoneIndex = item->zoneIndex;
   box = make<bRect>(item->box->x(), item->box->y(), item->box->w(), item->box->h());
-}
-
-// --- Historic timeline items
-
-Ref<trovTimeItem> trovTimeItem::create() {
-  auto item = make<trovTimeItem>();
-  item->makeParts();
-  return item;
-}
-
-void trovTimeItem::makeParts() {
-  trovScaleItem::makeParts();
-  auto begin = qelDateObjectPart::create(String());
-  begin->resp = selfRef(this);
-  beginPart = begin;
-  auto end = qelDateObjectPart::create(String());
-  end->resp = selfRef(this);
-  endPart = end;
-}
-
-Ref<pClassID> trovTimeItem::myKind() {
-  if (!kind) kind = make<pClassID>("TIIT");
-  return kind;
-}
-
-void trovTimeItem::linkValueParts() {
-  for (auto [part, key, placeholder] :
-       {std::tuple{beginPart, "BEGIN", "xptx_deb00"}, std::tuple{endPart, "END", "xptx_fin00"}}) {
-    const String typed = part->text();
-    auto date = cast<qelDateObjectPart>(part);
-    linkScaleItemPart(date, key, 10, String(), true);
-    if (date->createdAtLinkStuff && !typed.empty()) date->changeDateString(typed);
-    date->changeExplicText(generalUtils::MU(placeholder), 10, 1);
-    date->recalcIntern();
-  }
-}
-
-std::optional<double> trovTimeItem::beginValue() {
-  const auto d = scaleValues::readDate(beginPart->text());
-  if (!d) return std::nullopt;
-  return scaleValues::dateValue(*d);
-}
-
-std::optional<double> trovTimeItem::endValue() {
-  const auto d = scaleValues::readDate(endPart->text());
-  if (!d) return std::nullopt;
-  return scaleValues::dateValue(*d, true);
-}
-
-Ref<qelObject> trovTimeItem::clone() {
-  auto copy = create();
-  copy->becomes(selfRef(this));
-  return copy;
-}
-
-// --- Numerical scale items
-
-Ref<trovNumericItem> trovNumericItem::create() {
-  auto item = make<trovNumericItem>();
-  item->makeParts();
-  return item;
-}
-
-void trovNumericItem::makeParts() {
-  trovScaleItem::makeParts();
-  auto begin = make<qelNumericObjectPart>();
-  begin->resp = selfRef(this);
-  begin->singleLineOnly = true;
-  beginPart = begin;
-  auto end = make<qelNumericObjectPart>();
-  end->resp = selfRef(this);
-  end->singleLineOnly = true;
-  endPart = end;
-}
-
-Ref<pClassID> trovNumericItem::myKind() {
-  if (!kind) kind = make<pClassID>("NUIT");
-  return kind;
-}
-
-void trovNumericItem::linkValueParts() {
-  for (auto [part, key, placeholder] :
-       {std::tuple{beginPart, "BEGIN", "xptx_deb00"}, std::tuple{endPart, "END", "xptx_fin00"}}) {
-    const String typed = part->text();
-    auto number = cast<qelTextObjectPart>(part);
-    linkScaleItemPart(number, key, 10, placeholder, true);
-    if (number->createdAtLinkStuff && !typed.empty()) number->changeSrcData(typed);
-    number->recalcIntern();
-  }
-}
-
-std::optional<double> trovNumericItem::beginValue() {
-  return scaleValues::readNumber(beginPart->text());
-}
-
-std::optional<double> trovNumericItem::endValue() {
-  return scaleValues::readNumber(endPart->text());
-}
-
-Ref<qelObject> trovNumericItem::clone() {
-  auto copy = create();
-  copy->becomes(selfRef(this));
-  return copy;
 }

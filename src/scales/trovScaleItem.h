@@ -110,19 +110,3 @@ class trovScaleItem : public qelObject {
   // A one-line part has just lost the focus: the key it hands on is the one that ended its typing.
   bool lineTypingEnded_ = false;
 };
-
-// An item of a numerical scale: a scale item whose begin and end are numbers.
-class trovNumericItem : public trovScaleItem {
- public:
-  static Ref<trovNumericItem> create();
-
-  Ref<pClassID> myKind() override;
-  std::optional<double> beginValue() override;
-  std::optional<double> endValue() override;
-  bool dotsOnAxis() const override { return true; }
-  Ref<qelObject> clone() override;
-
- protected:
-  void makeParts() override;
-  void linkValueParts() override;
-};

@@ -5,15 +5,12 @@
 // its zones (trovSegmentZone), whose order it stores. The page lays the line out (trovScaleView): the line
 // keeps what that gave it (its ticks, its error) and draws it.
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "framework/objects/qelObject.h"
 #include "scales/scaleValues.h"
 
-class qelDateObjectPart;
-class qelNumericObjectPart;
 class qelTextObjectPart;
 class pPoint;
 class trovHandle;
@@ -106,84 +103,22 @@ class trovScaleLine : public qelObject {
   virtual Ref<trovScaleLine> emptyCopy() { return create(); }
   // The kind's own parts copied from the other line of its kind.
   virtual void copyOwnParts(const Ref<trovScaleLine>&) {}
+  // A value part of a kind of line: one line of text answering to the line.
+  template <class Part>
+  static Ref<Part> scaleLinePart(const Ref<qelObject>& owner) {
+    auto part = make<Part>();
+    part->resp = owner;
+    part->singleLineOnly = true;
+    return part;
+  }
+  // The other's part copied as the owner's own.
+  template <class Part>
+  static void copyPart(Ref<Part>& mine, const Ref<Part>& theirs, const Ref<qelObject>& owner) {
+    if (!theirs) return;
+    if (Ref<Part> part = cast<Part>(theirs->clone())) {
+      mine = part;
+      mine->resp = owner;
+    }
+  }
   Ref<pPoint> storedSize_;
-};
-
-// The line of a historic timeline, from its first to its last date.
-class trovTimeline : public trovScaleLine {
- public:
-  static Ref<trovTimeline> create();
-
-  Ref<qelDateObjectPart> firstDatePart;
-  Ref<qelDateObjectPart> lastDatePart;
-
-  // The first date.
-  Ref<uiEditor> hasEditor() override;
-  // First date, last date, title.
-  Ref<uiEditor> hasNextEditor(const Ref<uiEditor>& after, bool withLabel) override;
-  Ref<pClassID> myKind() override;
-  String readRange(double& firstValue, double& lastValue) override;
-  bool isTimeline() const override { return true; }
-  Ref<qelTextObjectPart> firstPart() override;
-  Ref<qelTextObjectPart> lastPart() override;
-  String writeValue(double v) const override;
-
- protected:
-  void makeParts() override;
-  void linkOwnStuff() override;
-  Ref<trovScaleLine> emptyCopy() override { return create(); }
-  void copyOwnParts(const Ref<trovScaleLine>& other) override;
-};
-
-// The line of a numerical scale, from its first to its last number, in its unit.
-class trovNumericLine : public trovScaleLine {
- public:
-  static Ref<trovNumericLine> create();
-
-  Ref<qelNumericObjectPart> firstNumberPart;
-  Ref<qelNumericObjectPart> lastNumberPart;
-  Ref<qelTextObjectPart> unitPart;
-
-  // The first number.
-  Ref<uiEditor> hasEditor() override;
-  // First number, last number, unit, title.
-  Ref<uiEditor> hasNextEditor(const Ref<uiEditor>& after, bool withLabel) override;
-  Ref<pClassID> myKind() override;
-  String readRange(double& firstValue, double& lastValue) override;
-  Ref<qelTextObjectPart> firstPart() override;
-  Ref<qelTextObjectPart> lastPart() override;
-  Ref<qelTextObjectPart> unitPartAfterLast() override { return unitPart; }
-  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
-
- protected:
-  void makeParts() override;
-  void linkOwnStuff() override;
-  Ref<trovScaleLine> emptyCopy() override { return create(); }
-  void copyOwnParts(const Ref<trovScaleLine>& other) override;
-};
-
-// The line of a segmented timeline: its length is the sum of its zones' widths, whose order it stores
-// under "ZONES" (their store numbers, refilled before each save).
-class trovSegmentLine : public trovScaleLine {
- public:
-  static Ref<trovSegmentLine> create();
-
-  Ref<ddArray> zoneOrder;
-  // The page fills it before the store writes the order.
-  std::function<std::vector<Integer>()> zoneNumbers;
-  // In a copy of the whole page, the copies of the zones in their order, until the copy is on its page and
-  // the zones have their numbers.
-  std::vector<WeakRef<trovSegmentZone>> copiedZones;
-
-  Ref<pClassID> myKind() override;
-  String readRange(double& firstValue, double& lastValue) override;
-  bool drawsBar() const override { return false; }
-  void prepareSerialize(const Ref<ddSerializable>& value) override;
-  // The band of zones is the line: only the title and the end handle are drawn over it.
-  void draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, const Ref<bGraphics>& finder) override;
-
- protected:
-  void linkOwnStuff() override;
-  Ref<trovScaleLine> emptyCopy() override { return create(); }
-  void copyOwnParts(const Ref<trovScaleLine>& other) override;
 };

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "scales/keptRows.h"
 #include "scales/scaleValues.h"
 #include "study/pages/trovView.h"
 

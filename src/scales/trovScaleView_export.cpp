@@ -5,6 +5,7 @@
 
 #include "framework/objects/qelTextObjectPart.h"
 #include "platform/Strings.h"
+#include "scales/trovNumericLine.h"
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
 #include "scales/trovScaleView.h"

@@ -20,6 +20,7 @@
 #include "scales/scaleValues.h"
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
+#include "scales/trovSegmentLine.h"
 #include "scales/trovSegmentZone.h"
 #include "scales/undoScaleLine.h"
 #include "store/ddID.h"

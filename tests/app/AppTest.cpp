@@ -16,6 +16,7 @@
 #include "editing/uiEditUtils.h"
 #include "foundation/generalUtils.h"
 #include "platform/Clock.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 // Runs the event loop's pending work until the condition holds, for at most two seconds.
@@ -142,7 +143,7 @@ TEST_F(StartUpTest, TermOrInterruptAsksTheSaveQuestionOfAChangedDocumentAndItsCa
 }
 
 TEST(CommandLine, HelpAndVersionAnswerAndEndOtherOptionsAreRefused) {
-  testSupport::Restore<std::optional<String>> locale(Application::testDesktopLocale);
+  testSupport::Restore<std::optional<String>> locale(platformTesting::desktopLocale);
   struct Case {
     String desktop;
     std::vector<String> arguments;
@@ -171,7 +172,7 @@ TEST(CommandLine, HelpAndVersionAnswerAndEndOtherOptionsAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.desktop + " " + c.arguments.back());
-    Application::testDesktopLocale = c.desktop;
+    platformTesting::desktopLocale = c.desktop;
     String out, err;
     EXPECT_EQ(App::commandLineAnswer(c.arguments, c.optionsLeft, out, err), c.code);
     EXPECT_EQ(out.substr(0, c.outBegins.size()), c.outBegins);
@@ -213,11 +214,11 @@ TEST_F(StartUpTest, AFileDroppedOnADocumentWindowOpensAsFileOpenOpensIt) {
   window->Show();
   const String copy = root + "/dropped.vyx";
   std::filesystem::copy_file(String(ZIB_TEST_DATA) + "/study.vyx", copy);
-  EXPECT_TRUE(window->dropFilesForTest({copy}));
+  EXPECT_TRUE(platformTesting::dropFiles(*window, {copy}));
   EXPECT_TRUE(eventsUntil([&] { return docManagement::documentList.size() == 2; }));
   EXPECT_TRUE(docManagement::documentIsRegistered(make<FolderItem>(copy)));
   // The same gate as File > Open: a folder is no document, and the pupil is told.
-  EXPECT_TRUE(window->dropFilesForTest({root}));
+  EXPECT_TRUE(platformTesting::dropFiles(*window, {root}));
   EXPECT_TRUE(eventsUntil([&] { return !dialogs->asked.empty(); }));
   EXPECT_EQ(docManagement::documentList.size(), 2u);
 }

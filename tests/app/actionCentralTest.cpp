@@ -19,6 +19,7 @@
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "platform/Screen.h"
+#include "platform/testing/platformTesting.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddFile.h"
 #include "store/ddStuff.h"
@@ -59,7 +60,7 @@ class ShellDocuments : public FolderTest {
   }
   void SetUp() override {
     FolderTest::SetUp();
-    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    platformTesting::setScreens({{0, 0, 1600, 1000}});
     globTROV::initTROVtranslationDict();
     MenuBar::setApplicationBar(menuBars::forLanguage(0));
   }
@@ -69,7 +70,7 @@ class ShellDocuments : public FolderTest {
     kept.clear();
     closeEveryDocument();
     MenuBar::setApplicationBar(savedBar);
-    Screen::setTestScreens({});
+    platformTesting::setScreens({});
     FolderTest::TearDown();
   }
 };

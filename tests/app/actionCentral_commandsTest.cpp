@@ -35,6 +35,7 @@
 #include "platform/PNG.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 #include "study/document/hazardable.h"
 #include "tools/buttons/toolbarActions.h"
 #include "workshop/draw/hazDialog.h"
@@ -84,13 +85,13 @@ TEST_F(MenuCommands, CtrlZThroughTheWindowsMenuBarUndoesAndDoesNothingWhenNothin
   window->Show();
   ASSERT_TRUE(window->menuBar());
   Ref<countedChange> change = recordChange(doc, "Move");
-  window->typeChordForTest("Ctrl+Z");
+  platformTesting::typeChord(*window, "Ctrl+Z");
   EXPECT_EQ(change->undone, 1);
   // The mirror shows the disabled item now, and a second Ctrl+Z fires nothing.
   MenuBar::refresh();
   EXPECT_NE(window->menuMirrorText().find("Edit > Undo Move|Ctrl+Z|off"), String::npos)
       << window->menuMirrorText();
-  window->typeChordForTest("Ctrl+Z");
+  platformTesting::typeChord(*window, "Ctrl+Z");
   EXPECT_EQ(change->undone, 1);
 }
 
@@ -533,11 +534,11 @@ TEST_F(MenuCommands, WhileTheDrawDialogShowsMenuShortcutsStillReachTheBarAndOthe
   }
   ASSERT_EQ(dialog->phase, 1);
 
-  window->typeChordForTest("Ctrl+Z");
+  platformTesting::typeChord(*window, "Ctrl+Z");
   EXPECT_EQ(change->undone, 1);
   EXPECT_EQ(canvas->theDialog, Ref<uiSprite>(dialog));
   // A plain key goes to the dialog, which closes on Escape.
-  window->typeChordForTest("Esc");
+  platformTesting::typeChord(*window, "Esc");
   EXPECT_FALSE(canvas->theDialog);
 }
 
@@ -556,11 +557,11 @@ TEST_F(MenuCommands, TheDesktopsKeysSaveAsHelpAndTheMenuTitlesAccessLetters) {
   EXPECT_NE(redoLine.find("|Ctrl+Shift+Z, Ctrl+Y|off"), String::npos) << shown;
   // Ctrl+Shift+S asks where to save, as the item does.
   dialogs->files = {nullptr};
-  window->typeChordForTest("Ctrl+Shift+S");
+  platformTesting::typeChord(*window, "Ctrl+Shift+S");
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->asked[0].kind, "saveFile");
   // Alt and a title's letter open that menu.
-  window->typeChordForTest("Alt+F");
+  platformTesting::typeChord(*window, "Alt+F");
   QWidget* popup = QApplication::activePopupWidget();
   ASSERT_NE(popup, nullptr);
   auto* menu = qobject_cast<QMenu*>(popup);

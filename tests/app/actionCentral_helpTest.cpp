@@ -10,6 +10,7 @@
 #include "foundation/makerWebHost.h"
 #include "help/assistantSupport.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "updateCheckSupport.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(UpdateCheckTest, HelpSwitchAndUpdateNowGoToTheUpdateCheck) {
 TEST_F(UpdateCheckTest, HelpUpdateNowBeforeStartUpMadeTheCheckerStillAsks) {
   globVersionUp::vChecker = nullptr;
   globVersionUp::dlManager = nullptr;
-  HTTPSocket::setConnectedForTests(false);
+  platformTesting::setConnected(false);
   EXPECT_TRUE(help("HelpUpdateSoftware"));
   ASSERT_TRUE(globVersionUp::vChecker);
   EXPECT_EQ(phase(), 0);

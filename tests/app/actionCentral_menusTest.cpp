@@ -8,6 +8,7 @@
 #include "canvas/uiCanvas.h"
 #include "diagram/trovTopoView.h"
 #include "framework/documents/qelBoxWindow.h"
+#include "platform/testing/platformTesting.h"
 #include "scales/trovNumericView.h"
 #include "study/cards/trovGameMasterView.h"
 #include "study/cards/trovQAview.h"
@@ -190,15 +191,15 @@ TEST_F(MenuCommands, ABoxClosesThroughItsOwnCloseShortcut) {
   ASSERT_TRUE(box->Visible());
   EXPECT_FALSE(box->menuBar());
   EXPECT_TRUE(box->hasMenuHandler("FileClose"));
-  box->typeChordForTest("Ctrl+W");
+  platformTesting::typeChord(*box, "Ctrl+W");
   EXPECT_FALSE(box->Visible());
   EXPECT_FALSE(box->myViewerProgress);
   // A box whose task still runs stays.
   Ref<qelBoxWindow> progress = winFactory::getProgressWindow();
   progress->showAndWake(false);
-  progress->typeChordForTest("Ctrl+W");
+  platformTesting::typeChord(*progress, "Ctrl+W");
   EXPECT_TRUE(progress->Visible());
   progress->myViewerProgress->isDoneWith = true;
-  progress->typeChordForTest("Ctrl+W");
+  platformTesting::typeChord(*progress, "Ctrl+W");
   EXPECT_FALSE(progress->Visible());
 }

@@ -6,6 +6,7 @@
 #include "app/versionChecker.h"
 #include "foundation/makerWebHost.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "updateCheckSupport.h"
 
 using testSupport::Restore;
@@ -163,7 +164,7 @@ TEST_F(UpdateCheckTest, NoAutomaticCheckForAVersionZeroOrWithTheMarker) {
     globVersionUp::vChecker = nullptr;
     startChecker();
     globVersionUp::running.major = c.major;
-    HTTPSocket::setConnectedForTests(c.connected);
+    platformTesting::setConnected(c.connected);
     autoItem->Checked = true;
     if (c.marker) testSupport::writeBytes(marker(), "anything at all");
     globVersionUp::initCheckWebUpdate();

@@ -26,6 +26,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/Resources.h"
+#include "platform/testing/platformTesting.h"
 #include "scales/toolScaleItem.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
@@ -138,7 +139,7 @@ TEST_F(StartUpTest, TheLanguageFollowsTheEditionThenEnOkThenFrOk) {
 }
 
 TEST_F(StartUpTest, WithoutAMarkerTheDesktopsLanguageChoosesTheEdition) {
-  Keep<std::optional<String>> locale(Application::testDesktopLocale);
+  Keep<std::optional<String>> locale(platformTesting::desktopLocale);
   Keep<Application::VersionInfo> version(Application::version());
   struct Case {
     String edition, desktop;
@@ -162,7 +163,7 @@ TEST_F(StartUpTest, WithoutAMarkerTheDesktopsLanguageChoosesTheEdition) {
     SCOPED_TRACE(c.edition + " / " + c.desktop);
     for (const String& m : c.markers) marker(m);
     Application::version().shortVersion = c.edition;
-    Application::testDesktopLocale = c.desktop;
+    platformTesting::desktopLocale = c.desktop;
     EXPECT_EQ(initCentral::checkLang(), c.language);
     for (const String& m : c.markers) appFolder()->Child(m)->Delete();
   }
@@ -170,7 +171,7 @@ TEST_F(StartUpTest, WithoutAMarkerTheDesktopsLanguageChoosesTheEdition) {
 }
 
 TEST(DesktopLanguage, TheFirstOfLcAllLcMessagesAndLangThatIsSet) {
-  testSupport::Restore<std::optional<String>> locale(Application::testDesktopLocale, std::nullopt);
+  testSupport::Restore<std::optional<String>> locale(platformTesting::desktopLocale, std::nullopt);
   struct Case {
     const char *all, *messages, *lang, *expected;
   };

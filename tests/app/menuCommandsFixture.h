@@ -20,6 +20,7 @@
 #include "framework/documents/winFactory.h"
 #include "framework/undo/undos.h"
 #include "platform/Screen.h"
+#include "platform/testing/platformTesting.h"
 #include "scales/trovNumericView.h"
 #include "store/ddFIleUtils.h"
 #include "study/cards/trovGameMasterView.h"
@@ -48,7 +49,7 @@ class MenuCommands : public FolderTest {
   }
   void SetUp() override {
     FolderTest::SetUp();
-    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    platformTesting::setScreens({{0, 0, 1600, 1000}});
     actionCentral::initMenus(0);
     initCentral::wire();
   }
@@ -57,7 +58,7 @@ class MenuCommands : public FolderTest {
     uiEditUtils::theClipboard()->open();
     uiEditUtils::theClipboard()->close();
     MenuBar::setApplicationBar(savedBar);
-    Screen::setTestScreens({});
+    platformTesting::setScreens({});
     FolderTest::TearDown();
   }
   Ref<qelDocument> newDocument() {

@@ -32,6 +32,7 @@
 #include "planner/trovAgendaView.h"
 #include "platform/Dictionary.h"
 #include "platform/Screen.h"
+#include "platform/testing/platformTesting.h"
 #include "store/ddFIleUtils.h"
 #include "study/document/plixDocument.h"
 #include "study/records/globPlix.h"
@@ -53,7 +54,7 @@ class StartUpTest : public FolderTest {
 
   void SetUp() override {
     FolderTest::SetUp();
-    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    platformTesting::setScreens({{0, 0, 1600, 1000}});
     std::filesystem::create_symlink(ZIB_FACELIB, root + "/app/faceLib.vPref");
     int argc = 1;
     static char name[] = "zib";
@@ -78,7 +79,7 @@ class StartUpTest : public FolderTest {
     initCentral::appBeacon = nullptr;
     app.reset();
     MenuBar::setApplicationBar(savedBar);
-    Screen::setTestScreens({});
+    platformTesting::setScreens({});
     Application::useQtTranslations(0);
     FolderTest::TearDown();
   }

@@ -13,6 +13,7 @@
 #include "platform/Beep.h"
 #include "platform/MenuBar.h"
 #include "platform/Opener.h"
+#include "platform/testing/platformTesting.h"
 #include "study/document/globTROV.h"
 #include "support/httpTestServer.h"
 #include "support/scriptedResponder.h"
@@ -28,7 +29,7 @@ class UpdateCheckTest : public FolderTest {
     FolderTest::SetUp();
     for (const auto& m : globQEL::messageTable()) generalUtils::MUdef(m.key, m.english, m.french);
     globTROV::initTROVtranslationDict();
-    HTTPSocket::setConnectedForTests(true);
+    platformTesting::setConnected(true);
     Beep::resetCount();
     globVersionUp::quitApplication = [this] { ++quits; };
     bar = make<MenuBar>();
@@ -39,7 +40,7 @@ class UpdateCheckTest : public FolderTest {
     MenuBar::setApplicationBar(bar);
   }
   void TearDown() override {
-    HTTPSocket::clearConnectedForTests();
+    platformTesting::clearConnected();
     MenuBar::setApplicationBar(nullptr);
     FolderTest::TearDown();
   }

@@ -7,6 +7,7 @@
 #include "platform/Beep.h"
 #include "platform/Encodings.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "updateCheckSupport.h"
 
 TEST_F(UpdateCheckTest, TheRequestTellsThePlatformAndTheRunningVersionEncoded) {
@@ -113,12 +114,12 @@ TEST_F(UpdateCheckTest, UpdateNowTwiceQuicklyAsksOnceAndBeeps) {
 TEST_F(UpdateCheckTest, WithoutNetworkTheMenuSaysSoAndAsksAgainLater) {
   startChecker();
   allowSlowAnswer();
-  HTTPSocket::setConnectedForTests(false);
+  platformTesting::setConnected(false);
   globVersionUp::updateNow();
   EXPECT_EQ(phase(), 0);
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->asked[0].message, generalUtils::MU("noNetwork"));
-  HTTPSocket::setConnectedForTests(true);
+  platformTesting::setConnected(true);
   server.reply = HttpTestServer::answer("1.0.0");
   dialogs->buttons.push_back(DialogButton::Action);
   globVersionUp::updateNow();

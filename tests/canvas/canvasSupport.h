@@ -12,6 +12,7 @@
 #include "graphics/bGraphics.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 
 namespace canvasTest {
 
@@ -127,9 +128,9 @@ class SpriteRoot : public Box {
 // Keys and pointer held at a known state for the guard's life.
 class HeldInput {
  public:
-  explicit HeldInput(const InputState& s = InputState()) { Input::setTestState(s); }
-  ~HeldInput() { Input::useRealState(); }
-  void set(const InputState& s) { Input::setTestState(s); }
+  explicit HeldInput(const InputState& s = InputState()) { platformTesting::setInputState(s); }
+  ~HeldInput() { platformTesting::useRealInputState(); }
+  void set(const InputState& s) { platformTesting::setInputState(s); }
   HeldInput(const HeldInput&) = delete;
   HeldInput& operator=(const HeldInput&) = delete;
 };

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/ListBox.h"
+#include "platform/testing/platformTesting.h"
 #include "support/scaledChild.h"
 #include "support/testSupport.h"
 #include "text/paragStyle.h"
@@ -107,7 +108,9 @@ TEST(Canvas, TheBeaconReArmsAfterEachFrameAndMeasuresIt) {
   EXPECT_EQ(beacon->Period(), 50);
   EXPECT_TRUE(beacon->isRunning());
   struct Slow : public uiSprite {
-    void nextFrame(const Ref<uiEvent>&) override { Clock::setTestMicroseconds(Microseconds() + 120000); }
+    void nextFrame(const Ref<uiEvent>&) override {
+      platformTesting::setMicroseconds(Microseconds() + 120000);
+    }
   };
   auto world = make<Root>("world", &log);
   world->setSpriteVisible(make<Slow>());

@@ -13,6 +13,7 @@
 #include "graphics/textMetrics.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 
 using dialogTest::canvasOf;
 
@@ -61,10 +62,10 @@ class probeDialog : public dialogControler {
 
 class ScreenGuard {
  public:
-  explicit ScreenGuard(const std::vector<ScreenArea>& s) : former_(Screen::testScreenList()) {
-    Screen::setTestScreens(s);
+  explicit ScreenGuard(const std::vector<ScreenArea>& s) : former_(platformTesting::screenList()) {
+    platformTesting::setScreens(s);
   }
-  ~ScreenGuard() { Screen::setTestScreens(former_); }
+  ~ScreenGuard() { platformTesting::setScreens(former_); }
 
  private:
   std::vector<ScreenArea> former_;

@@ -9,6 +9,7 @@
 #include "menus/resultListBox.h"
 #include "platform/ModalLoop.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 #include "study/pages/studyPagesSupport.h"
 #include "support/uiDriver.h"
 
@@ -25,7 +26,7 @@ class keepingDocument : public studyPagesTest::testStudyDocument, public globTRO
 class AddPageFromAnIndex : public studyPagesTest::StudyPages {
  protected:
   Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
-  Restore<double> loopLimit{ModalLoop::testLimitMilliseconds};
+  Restore<double> loopLimit{platformTesting::modalLoopLimitMilliseconds};
   Ref<keepingDocument> study;
 
   void SetUp() override {
@@ -36,7 +37,7 @@ class AddPageFromAnIndex : public studyPagesTest::StudyPages {
     study->top = newTop(study->depot);
   }
   void TearDown() override {
-    ModalLoop::testHook = nullptr;
+    platformTesting::modalLoopHook = nullptr;
     window->theDocument = doc;
     StudyPages::TearDown();
   }
@@ -44,8 +45,8 @@ class AddPageFromAnIndex : public studyPagesTest::StudyPages {
   Variant choose(const Ref<trovGroupView>& index, const std::function<void(uiDriver::Driver&)>& steps,
                  bool cancel = false) {
     bool ran = false;
-    ModalLoop::testLimitMilliseconds = 5000;
-    ModalLoop::testHook = [&](ModalLoop&) {
+    platformTesting::modalLoopLimitMilliseconds = 5000;
+    platformTesting::modalLoopHook = [&](ModalLoop&) {
       Ref<qelDialogWindow> w = cast<qelDialogWindow>(Window::WindowAt(0));
       if (!w || ran) return;
       ran = true;
@@ -55,7 +56,7 @@ class AddPageFromAnIndex : public studyPagesTest::StudyPages {
       drive.key(cancel ? "Escape" : "Return");
     };
     Variant answer = globTROV::TPLIBdialogChooserShow(ev, index);
-    ModalLoop::testHook = nullptr;
+    platformTesting::modalLoopHook = nullptr;
     EXPECT_TRUE(ran);
     return answer;
   }

@@ -21,6 +21,7 @@
 #include "platform/ModalLoop.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 #include "study/document/globTROV.h"
 #include "support/testSupport.h"
 #include "support/uiDriver.h"
@@ -54,8 +55,8 @@ class DialogFixture : public canvasTest::BuiltLibrary {
   // The steps play the next dialog window that runs modally, whoever asks it.
   void playNext(const Steps& steps) {
     lastWindow = nullptr;
-    ModalLoop::testLimitMilliseconds = 5000;
-    ModalLoop::testHook = [this, steps](ModalLoop&) {
+    platformTesting::modalLoopLimitMilliseconds = 5000;
+    platformTesting::modalLoopHook = [this, steps](ModalLoop&) {
       lastWindow = cast<qelDialogWindow>(Window::WindowAt(0));
       if (!lastWindow) return;
       uiDriver::Driver driver(lastWindow->dialogCanvas());
@@ -64,7 +65,7 @@ class DialogFixture : public canvasTest::BuiltLibrary {
   }
   // The window ran and the steps closed it.
   void checkPlayed() {
-    ModalLoop::testHook = nullptr;
+    platformTesting::modalLoopHook = nullptr;
     EXPECT_TRUE(lastWindow) << "the dialog window never ran";
     if (!lastWindow) return;
     EXPECT_FALSE(lastWindow->runTimedOut()) << "the dialog stayed open";
@@ -90,9 +91,9 @@ class DialogFixture : public canvasTest::BuiltLibrary {
   }
   void TearDown() override {
     dialogControler::pressedLookWait = nullptr;
-    ModalLoop::testHook = nullptr;
+    platformTesting::modalLoopHook = nullptr;
   }
-  testSupport::Restore<double> loopLimit{ModalLoop::testLimitMilliseconds};
+  testSupport::Restore<double> loopLimit{platformTesting::modalLoopLimitMilliseconds};
 
   // The dialog whose buttons the pressed looks report.
   Ref<dialogControler> watched;

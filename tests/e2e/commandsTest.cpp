@@ -20,6 +20,7 @@
 #include "platform/ModalLoop.h"
 #include "platform/Window.h"
 #include "platform/internal/Native.h"
+#include "platform/testing/platformTesting.h"
 #include "support/testSupport.h"
 
 using appSession::Edition;
@@ -35,7 +36,7 @@ class Commands : public ::testing::TestWithParam<Edition> {
     bool ran = false;
     QPointer<QWidget> shown;
     testSupport::Restore<std::function<void(ModalLoop&)>> hook{
-        ModalLoop::testHook, [&](ModalLoop&) {
+        platformTesting::modalLoopHook, [&](ModalLoop&) {
           Ref<qelBoxWindow> box = cast<qelBoxWindow>(Window::WindowAt(0));
           ASSERT_TRUE(box) << "the window in front is no box";
           ran = true;

@@ -12,6 +12,7 @@
 #include "framework/documents/qelDocWindow.h"
 #include "platform/Input.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 
 using appSession::Edition;
 using appSession::Session;
@@ -187,9 +188,9 @@ TEST_P(FieldKeys, ShiftTabWalksTheWorkManagementPageBackwards) {
   // due date (which cannot be changed) to the project's name, which opens as Tab opens it: the caret at
   // its end.
   for (int i = 0; i < 2; ++i) {
-    Input::setTestState({.shift = true});
+    platformTesting::setInputState({.shift = true});
     QTest::keyClick(d.widget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    Input::setTestState({});
+    platformTesting::setInputState({});
   }
   d.type(s.say("Volcanoes", "Les volcans"));
   s.runUntilIdle();

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Printer.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 #include "support/testSupport.h"
 
 using appSession::Edition;
@@ -58,7 +59,7 @@ class PrintProgressDocument {
                          const std::function<void(uiDriver::Driver&)>& step) {
     PrintProgressRun run;
     printManager::pagePrintedHook = [&, pageMicroseconds, actAt, step](Integer done) {
-      Clock::setTestMicroseconds(Clock::Microseconds() + pageMicroseconds);
+      platformTesting::setMicroseconds(Clock::Microseconds() + pageMicroseconds);
       // The box as it stood after the page before.
       Ref<qelBoxWindow> box = printProgressBox();
       run.texts.push_back(box ? box->myViewerProgress->info : String());

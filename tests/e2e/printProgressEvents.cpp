@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Printer.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 #include "support/testSupport.h"
 
 using appSession::Edition;
@@ -39,7 +40,7 @@ TEST_P(PrintProgressEvents, TheBoxTakesEventsOnceAFrameAndAfterTheLastPage) {
   Integer pagesDone = 0;
   printManager::pagePrintedHook = [&](Integer done) {
     pagesDone = done;
-    Clock::setTestMicroseconds(Clock::Microseconds() + (done == 1 ? 1200000 : 1000));
+    platformTesting::setMicroseconds(Clock::Microseconds() + (done == 1 ? 1200000 : 1000));
     if (waiting) return;
     waiting = true;
     // Runs when the print next lets events in.

@@ -28,6 +28,7 @@
 #include "planner/trovAgendaDocument.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
+#include "platform/testing/platformTesting.h"
 #include "support/testSupport.h"
 
 using appSession::Edition;
@@ -84,7 +85,7 @@ void addCard(Session& s) {
 
 // The copies' delay passes on the test clock, and the program's beat looks.
 void idleLongEnough() {
-  Clock::setTestMicroseconds(Microseconds() + (docRecovery::idleSeconds + 1) * 1e6);
+  platformTesting::setMicroseconds(Microseconds() + (docRecovery::idleSeconds + 1) * 1e6);
   docRecovery::tick();
 }
 
@@ -332,9 +333,9 @@ TEST_P(RecoveryCopyCases, Session) {
   const auto say = [&](const String& en, const String& fr) { return french ? fr : en; };
   // Two programs of this machine: the first still runs while the second is gone, then neither runs.
   testSupport::Restore<std::function<bool(const String&)>> running{
-      Process::testIsRunning, [](const String& who) { return who == Process::identity(); }};
+      platformTesting::processIsRunning, [](const String& who) { return who == Process::identity(); }};
   struct IdentityKept {
-    ~IdentityKept() { Process::setTestIdentity(""); }
+    ~IdentityKept() { platformTesting::setProcessIdentity(""); }
   } identityKept;
   const String first = "testhost/boot/100/7", second = "testhost/boot/200/7";
   const String a = docs + "/a/Notes.vyx", b = docs + "/b/Notes.vyx";
@@ -342,7 +343,7 @@ TEST_P(RecoveryCopyCases, Session) {
 
   {
     Session s(GetParam(), Session::Start{state, {}, {}});
-    Process::setTestIdentity(first);
+    platformTesting::setProcessIdentity(first);
     const String file = s.say("File", "Fichier");
     // Nothing changed: nothing written, not even the folder of copies.
     idleLongEnough();
@@ -373,7 +374,7 @@ TEST_P(RecoveryCopyCases, Session) {
     idleLongEnough();
     EXPECT_EQ(records(state).size(), 3u);
     // A second untitled document, copied by the second program.
-    Process::setTestIdentity(second);
+    platformTesting::setProcessIdentity(second);
     s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
     ASSERT_TRUE(s.choose({file, s.say("New Document", "Nouveau document")}));
     addCard(s);
@@ -387,7 +388,7 @@ TEST_P(RecoveryCopyCases, Session) {
     // The copies lie in the state folder only: nothing beside the pupil's files.
     EXPECT_EQ(std::distance(fs::directory_iterator(docs + "/a"), fs::directory_iterator()), 1);
     kept.emplace(state, root + "/kept");
-    Process::setTestIdentity("");
+    platformTesting::setProcessIdentity("");
     // The switch off: this program's copies go at once, none is written, and the preferences keep it.
     const std::initializer_list<String> keep = {
         s.say("Special", "Spécial"), s.say("Keep recovery copies", "Garder des copies de secours")};
@@ -417,11 +418,11 @@ TEST_P(RecoveryCopyCases, Session) {
     double t = Microseconds();
     const auto change = [&](double seconds) {
       t += seconds * 1e6;
-      Clock::setTestMicroseconds(t);
+      platformTesting::setMicroseconds(t);
       notes->setChanged(true);
     };
     const auto look = [&](double seconds) {
-      Clock::setTestMicroseconds(t + seconds * 1e6);
+      platformTesting::setMicroseconds(t + seconds * 1e6);
       docRecovery::tick();
     };
     const int holdBack = int(docRecovery::longestSeconds + docRecovery::waitSeconds);
@@ -451,7 +452,7 @@ TEST_P(RecoveryCopyCases, Session) {
   ASSERT_EQ(records(state).size(), 4u);
 
   // The first program runs still: only the second's copy, of a document never saved, is offered.
-  Process::testIsRunning = [&](const String& who) { return who == first; };
+  platformTesting::processIsRunning = [&](const String& who) { return who == first; };
   {
     Session s(GetParam(), Session::Start{state, {say("Later", "Plus tard")}, {}});
     ASSERT_EQ(s.dialogs().asked.size(), 1u);
@@ -463,7 +464,7 @@ TEST_P(RecoveryCopyCases, Session) {
 
   // Neither runs. The copy of b is cut short, the second untitled copy is 31 days old, and a's file is
   // written by another program after its copy.
-  Process::testIsRunning = [](const String&) { return false; };
+  platformTesting::processIsRunning = [](const String&) { return false; };
   const String copies = copiesOf(state);
   const String recordB = recordsNaming(state, b).at(0);
   const String copyB = copies + "/" + recordB.substr(0, recordB.size() - 7) + ".vyx";
@@ -573,7 +574,9 @@ TEST_P(RecoveryCopyTyping, KeysHoldTheCopyBackAndACloseOrQuitWithoutSavingRemove
     const auto parts = e2e::textParts(s.driver());
     ASSERT_GE(parts.size(), 4u);
     s.driver().clickSeen(parts[3]);
-    const auto later = [](double seconds) { Clock::setTestMicroseconds(Microseconds() + seconds * 1e6); };
+    const auto later = [](double seconds) {
+      platformTesting::setMicroseconds(Microseconds() + seconds * 1e6);
+    };
     const int keys = int(docRecovery::longestSeconds) + 60;
     for (int key = 1; key <= keys; ++key) {
       later(0.5);

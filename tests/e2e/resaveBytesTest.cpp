@@ -11,6 +11,7 @@
 #include "menus/menuPopupText.h"
 #include "platform/BinaryStream.h"
 #include "platform/Screen.h"
+#include "platform/testing/platformTesting.h"
 #include "store/pGContext.h"
 #include "study/document/globTROV.h"
 #include "study/document/trovDocument.h"
@@ -144,10 +145,10 @@ TEST_P(ResaveBytes, AnUnchangedDocumentWritesTheBytesItReadInEveryRunAndStateOfD
 // The screens of the test in force while it lives, the former ones after.
 class TestScreens {
  public:
-  explicit TestScreens(const std::vector<ScreenArea>& s) : former(Screen::testScreenList()) {
-    Screen::setTestScreens(s);
+  explicit TestScreens(const std::vector<ScreenArea>& s) : former(platformTesting::screenList()) {
+    platformTesting::setScreens(s);
   }
-  ~TestScreens() { Screen::setTestScreens(former); }
+  ~TestScreens() { platformTesting::setScreens(former); }
 
  private:
   std::vector<ScreenArea> former;

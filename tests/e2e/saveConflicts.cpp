@@ -17,6 +17,7 @@
 #include "e2e/e2eSupport.h"
 #include "framework/documents/qelDocWindow.h"
 #include "platform/BinaryStream.h"
+#include "platform/testing/platformTesting.h"
 #include "support/testSupport.h"
 
 extern char** environ;
@@ -180,11 +181,11 @@ TEST_P(SaveConflicts, Session) {
     String says;
     std::function<void()> before, after;
   };
-  testSupport::Restore<std::function<Integer(const String&)>> disk{BinaryStream::testWriteRefusal};
+  testSupport::Restore<std::function<Integer(const String&)>> disk{platformTesting::writeRefusal};
   const std::vector<Refusal> refusals = {
       {"full disk", s.say("The disk is full", "Le disque est plein"),
-       [] { BinaryStream::testWriteRefusal = [](const String&) { return Integer(ENOSPC); }; },
-       [] { BinaryStream::testWriteRefusal = nullptr; }},
+       [] { platformTesting::writeRefusal = [](const String&) { return Integer(ENOSPC); }; },
+       [] { platformTesting::writeRefusal = nullptr; }},
   };
   // A file or folder gone is no refusal: the save asks where to save instead.
   const String access = s.say("access restrictions", "restrictions d'accès");

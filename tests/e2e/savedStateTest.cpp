@@ -13,6 +13,7 @@
 #include "graphics/lowASCII.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
+#include "platform/testing/platformTesting.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovView.h"
@@ -37,7 +38,7 @@ size_t copyRecords(const String& state) {
 
 // The copies' delay passes on the test clock, and the program's beat looks.
 void idleLongEnough() {
-  Clock::setTestMicroseconds(Microseconds() + (docRecovery::idleSeconds + 1) * 1e6);
+  platformTesting::setMicroseconds(Microseconds() + (docRecovery::idleSeconds + 1) * 1e6);
   docRecovery::tick();
 }
 
@@ -123,10 +124,10 @@ TEST_P(SavedState, Session) {
   };
   const std::vector<Case> cases = {{"file gone", docs + "/lost", docs + "/lost/notes.vyx"},
                                    {"folder gone", docs + "/lost", docs + "/notes.vyx"}};
-  testSupport::Restore<std::function<bool(const String&)>> running{Process::testIsRunning,
+  testSupport::Restore<std::function<bool(const String&)>> running{platformTesting::processIsRunning,
                                                                    [](const String&) { return false; }};
   struct IdentityKept {
-    ~IdentityKept() { Process::setTestIdentity(""); }
+    ~IdentityKept() { platformTesting::setProcessIdentity(""); }
   } identityKept;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,14 +137,14 @@ TEST_P(SavedState, Session) {
     {
       // The copy a killed program leaves: kept aside while the session closes its windows.
       Session s(GetParam(), Session::Start{state, {}, {}});
-      Process::setTestIdentity("testhost/boot/300/7");
+      platformTesting::setProcessIdentity("testhost/boot/300/7");
       saveAs(s, file);
       addIndex(s);
       idleLongEnough();
       ASSERT_EQ(copyRecords(state), 1u);
       fs::remove_all(root + "/kept");
       fs::copy(state + "/zib/recovery", root + "/kept", fs::copy_options::recursive);
-      Process::setTestIdentity("");
+      platformTesting::setProcessIdentity("");
     }
     fs::remove_all(state + "/zib/recovery");
     fs::copy(root + "/kept", state + "/zib/recovery", fs::copy_options::recursive);

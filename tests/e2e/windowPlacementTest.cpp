@@ -10,6 +10,7 @@
 #include "framework/documents/qelDocWindow.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 #include "support/appSession.h"
 
 using appSession::Edition;
@@ -20,8 +21,8 @@ class WindowPlacement : public ::testing::TestWithParam<Edition> {};
 
 // The frame a window system draws round every window for the guard's life, as the headless one draws none.
 struct FramedWindows {
-  explicit FramedWindows(FrameMargins f) { Window::setTestSystemFrame(f); }
-  ~FramedWindows() { Window::setTestSystemFrame(std::nullopt); }
+  explicit FramedWindows(FrameMargins f) { platformTesting::setSystemFrame(f); }
+  ~FramedWindows() { platformTesting::setSystemFrame(std::nullopt); }
 };
 
 struct Rect {
@@ -67,7 +68,7 @@ TEST_P(WindowPlacement, OnASmallScreenANewWindowHasItsFrameOnTheScreenAndTheNext
   FramedWindows framed(frame);
   Session s(GetParam());
   const ScreenArea laptop{0, 0, 1366, 768};
-  Screen::setTestScreens({laptop});
+  platformTesting::setScreens({laptop});
 
   ASSERT_NO_FATAL_FAILURE(newBlankDocument(s));
   const Ref<qelDocWindow> first = s.frontWindow();
@@ -99,7 +100,7 @@ TEST_P(WindowPlacement, BesideADockEveryNewWindowHasItsWholeFrameInTheAvailableA
   Session s(GetParam());
   // A laptop of 1366 x 768 with a dock down its left side and a panel along its top.
   const ScreenArea area{72, 27, 1294, 741};
-  Screen::setTestScreens({area});
+  platformTesting::setScreens({area});
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
     ASSERT_NO_FATAL_FAILURE(newBlankDocument(s));

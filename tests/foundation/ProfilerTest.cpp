@@ -2,6 +2,7 @@
 
 #include "foundation/Profiler.h"
 #include "platform/Clock.h"
+#include "platform/testing/platformTesting.h"
 
 class ProfilerSlots : public ::testing::Test {
  protected:
@@ -15,13 +16,13 @@ class ProfilerSlots : public ::testing::Test {
       Profiler::PERUNIT[s] = 0;
       Profiler::Q[s] = 0;
     }
-    Clock::setTestMicroseconds(1000);
+    platformTesting::setMicroseconds(1000);
   }
-  void TearDown() override { Clock::useRealClock(); }
+  void TearDown() override { platformTesting::useRealClock(); }
   void timeSlot(Integer slot, double micros, Integer units = 0) {
     Profiler::start(slot, "op");
     if (units) Profiler::work(slot, units);
-    Clock::setTestMicroseconds(Clock::Microseconds() + micros);
+    platformTesting::setMicroseconds(Clock::Microseconds() + micros);
     Profiler::stop(slot);
   }
 };
@@ -30,7 +31,7 @@ TEST_F(ProfilerSlots, StopWithoutStartDoesNothing) {
   Profiler::stop(1);
   EXPECT_EQ(Profiler::Q[1], 0);
   timeSlot(1, 10);
-  Clock::setTestMicroseconds(5000);
+  platformTesting::setMicroseconds(5000);
   Profiler::stop(1);
   EXPECT_EQ(Profiler::Q[1], 1);
   EXPECT_EQ(Profiler::LAST[1], 10);
@@ -76,9 +77,9 @@ TEST_F(ProfilerSlots, UnitsOfWork) {
 TEST_F(ProfilerSlots, RestartKeepsUnitsAndLosesTheEarlierStart) {
   Profiler::start(2, "first");
   Profiler::work(2, 3);
-  Clock::setTestMicroseconds(2000);
+  platformTesting::setMicroseconds(2000);
   Profiler::start(2, "second");
-  Clock::setTestMicroseconds(2030);
+  platformTesting::setMicroseconds(2030);
   Profiler::stop(2);
   EXPECT_EQ(Profiler::NAM[2], "second");
   EXPECT_EQ(Profiler::LAST[2], 30);

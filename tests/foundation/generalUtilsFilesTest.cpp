@@ -9,6 +9,7 @@
 #include "platform/Date.h"
 #include "platform/FontList.h"
 #include "platform/Wait.h"
+#include "platform/testing/platformTesting.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -153,13 +154,13 @@ class Fonts : public ::testing::Test {
  protected:
   void SetUp() override { textFontChoices.clear(); }
   void TearDown() override {
-    FontList::useInstalledFonts();
+    platformTesting::useInstalledFonts();
     textFontChoices.clear();
   }
 };
 
 TEST_F(Fonts, ChoicesFollowThePlatformOrderAndMatchByContainedText) {
-  FontList::setTestFonts({"DejaVu Sans", "Times New Roman", "Liberation Serif", "Times"});
+  platformTesting::setFonts({"DejaVu Sans", "Times New Roman", "Liberation Serif", "Times"});
   EXPECT_EQ(FontList::Font(4), "");
   EXPECT_EQ(FontList::Font(-1), "");
   initFontAndSizeMenus();

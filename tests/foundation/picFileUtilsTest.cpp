@@ -17,6 +17,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/PNG.h"
 #include "platform/RGBSurface.h"
+#include "platform/testing/platformTesting.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -118,11 +119,11 @@ TEST_F(PicFiles, GammaBelowMinusOneReachesTheCodecAsItsDefault) {
     for (bool withMask : {false, true}) {
       PNGu::GetData(nullptr, 123);
       EXPECT_TRUE(strpng2picture(png, withMask, c.given));
-      EXPECT_EQ(PNGu::lastGamma(), c.reaching) << c.given << " mask " << withMask;
+      EXPECT_EQ(platformTesting::lastPNGGamma(), c.reaching) << c.given << " mask " << withMask;
     }
     PNGu::GetData(nullptr, 123);
     EXPECT_FALSE(picture2strpng(maskedSample(), c.given).empty());
-    EXPECT_EQ(PNGu::lastGamma(), c.reaching) << c.given;
+    EXPECT_EQ(platformTesting::lastPNGGamma(), c.reaching) << c.given;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/RGBSurface.h"
 #include "platform/internal/Native.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ class Cursors : public ::testing::Test {
     trace::PUTTRACEOFF = false;
   }
   void TearDown() override {
-    MouseCursor::setTestMissingResources({});
-    Clock::useRealClock();
+    platformTesting::setMissingCursorResources({});
+    platformTesting::useRealClock();
     trace::putplace = nullptr;
     for (const Role& r : roles()) *r.property = nullptr;
     theCursorUTILS::waitCycle = 0;
@@ -139,7 +140,7 @@ TEST_F(Cursors, LoadingAgainGivesTheSameObjects) {
 }
 
 TEST_F(Cursors, AMissingFingerIsTracedAndTheOthersStillLoad) {
-  MouseCursor::setTestMissingResources({"PrivcursDoigt"});
+  platformTesting::setMissingCursorResources({"PrivcursDoigt"});
   theCursorUTILS::cursLinkToBuggyRessource();
   EXPECT_TRUE(theCursorUTILS::cursDoigt.isNil());
   EXPECT_TRUE(traced("ERROR? cursLinkToBuggyResource...."));
@@ -151,7 +152,7 @@ TEST_F(Cursors, AMissingFingerIsTracedAndTheOthersStillLoad) {
 
   // Only the finger is checked: another missing cursor stays nil without a word.
   list->DeleteAllRows();
-  MouseCursor::setTestMissingResources({"PrivcursZoomout"});
+  platformTesting::setMissingCursorResources({"PrivcursZoomout"});
   theCursorUTILS::cursLinkToBuggyRessource();
   EXPECT_TRUE(theCursorUTILS::cursZoomOut.isNil());
   EXPECT_TRUE(theCursorUTILS::cursDoigt);
@@ -159,7 +160,7 @@ TEST_F(Cursors, AMissingFingerIsTracedAndTheOthersStillLoad) {
 
   // Back again, it is the very object that was loaded before.
   auto finger = theCursorUTILS::cursDoigt;
-  MouseCursor::setTestMissingResources({});
+  platformTesting::setMissingCursorResources({});
   theCursorUTILS::cursLinkToBuggyRessource();
   EXPECT_TRUE(theCursorUTILS::cursDoigt == finger);
 }
@@ -182,20 +183,20 @@ TEST_F(Cursors, TheBusyCursorRunsThroughItsFramesAQuarterMillisecondApart) {
   const Ref<MouseCursor> frames[] = {cursChrono1, cursChrono2, cursChrono3, cursChrono4};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.at);
-    Clock::setTestMicroseconds(s.at);
+    platformTesting::setMicroseconds(s.at);
     auto c = cursChrono();
     EXPECT_EQ(waitCycle, s.frame);
     EXPECT_TRUE(c == frames[s.frame - 1]);
   }
   // Loading again resets nothing: the next long task goes on from the current frame.
   cursLinkToBuggyRessource();
-  Clock::setTestMicroseconds(9300);
+  platformTesting::setMicroseconds(9300);
   EXPECT_TRUE(cursChrono() == cursChrono3);
 }
 
 TEST_F(Cursors, TheBusyCursorAdvancesOnTheRealClock) {
   theCursorUTILS::cursLinkToBuggyRessource();
-  Clock::useRealClock();
+  platformTesting::useRealClock();
   auto first = theCursorUTILS::cursChrono();
   EXPECT_TRUE(first == theCursorUTILS::cursChrono1);
   double until = Microseconds() + 300;

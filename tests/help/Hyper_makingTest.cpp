@@ -20,6 +20,7 @@
 #include "platform/ModalLoop.h"
 #include "platform/Strings.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 #include "store/ddID.h"
 #include "store/pClassID.h"
 #include "study/document/studyDocumentSupport.h"
@@ -38,7 +39,7 @@ class MakingLinks : public StudyDocuments {
  protected:
   hyperTest::LinkLayer links;
   Restore<Ref<dialogHyperlink>> dialog{Hyper::theHyperlinkDialog, nullptr};
-  Restore<double> limit{ModalLoop::testLimitMilliseconds, 5000};
+  Restore<double> limit{platformTesting::modalLoopLimitMilliseconds, 5000};
   Ref<trovDocument> d;
   Ref<uiEvent> ev;
   Ref<qelNote> note;
@@ -46,7 +47,7 @@ class MakingLinks : public StudyDocuments {
   Integer dialogsShown = 0;
   String presetText, presetDest;
 
-  MakingLinks() { ModalLoop::testHook = nullptr; }
+  MakingLinks() { platformTesting::modalLoopHook = nullptr; }
   void SetUp() override {
     StudyDocuments::SetUp();
     d = newDocument();
@@ -99,7 +100,7 @@ class MakingLinks : public StudyDocuments {
   // The next link dialog is answered with the mode, visible text and destination (an empty text keeps
   // what it was preset with), after noting its preset.
   void answer(Integer mode, const String& text, const String& dest) {
-    ModalLoop::testHook = [=, this](ModalLoop&) {
+    platformTesting::modalLoopHook = [=, this](ModalLoop&) {
       ++dialogsShown;
       auto window = cast<qelDialogWindow>(Window::WindowAt(0));
       Ref<dialogHyperlink> dl = Hyper::theHyperlinkDialog;

@@ -26,6 +26,7 @@
 #include "platform/FontList.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "scales/trovScaleView.h"
 #include "study/cards/trovGameMasterView.h"
 #include "study/chrome/trovInterface.h"
@@ -293,9 +294,9 @@ TEST_F(StyleTab, TheTabOpensThisPanelAndTheMarkShowsOnlyWhileItIsOpen) {
   page->content().selection->add(flagged);
   EXPECT_TRUE(mark().empty());
   // Every press reads the platform's fonts again into the text sub-panel's menu.
-  FontList::setTestFonts({"Alpha", "Beta"});
+  platformTesting::setFonts({"Alpha", "Beta"});
   button->action(ev, button, Variant());
-  FontList::useInstalledFonts();
+  platformTesting::useInstalledFonts();
   EXPECT_EQ(cast<trovStylePanel>(button->stylesPanel)->textPanel->menuFont->items->uBound(), 1);
   ASSERT_TRUE(slot());
   EXPECT_EQ(slot()->panelDisplayed, button->stylesPanel);

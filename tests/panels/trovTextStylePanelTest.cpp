@@ -11,6 +11,7 @@
 #include "panels/trovTextStylePanel.h"
 #include "platform/FontList.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "stylePanelsSupport.h"
 #include "text/paragStyle.h"
 #include "tools/buttons/btn3choices.h"
@@ -176,7 +177,7 @@ TEST_F(TextSub, EscapeRestoresAndTabAppliesAndWalks) {
 }
 
 TEST_F(TextSub, TheFontMenuListsThePlatformsFamiliesInItsOrder) {
-  FontList::setTestFonts({"Zeta", "Alpha", "Mid"});
+  platformTesting::setFonts({"Zeta", "Alpha", "Mid"});
   text->initMenuFont();
   ASSERT_EQ(text->menuFont->items->uBound(), 2);
   const char* const expected[] = {"Zeta", "Alpha", "Mid"};
@@ -187,10 +188,10 @@ TEST_F(TextSub, TheFontMenuListsThePlatformsFamiliesInItsOrder) {
     EXPECT_EQ(item->myKey, expected[i]);
   }
   // Read again at every click of the tab: the list follows the platform.
-  FontList::setTestFonts({"Only"});
+  platformTesting::setFonts({"Only"});
   panel->initMenuFont();
   EXPECT_EQ(text->menuFont->items->uBound(), 0);
-  FontList::useInstalledFonts();
+  platformTesting::useInstalledFonts();
   EXPECT_TRUE(text->fieldFont->dontEdit_uiFieldWithMenu);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include "platform/internal/Native.h"
+#include "platform/testing/platformTesting.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -176,7 +177,7 @@ TEST(CanvasControl, TheWayTabWalksIsTheKeysOwnWhateverShiftIsNow) {
     SCOPED_TRACE(c.what);
     InputState now;
     now.shift = c.shiftNow;
-    Input::setTestState(now);
+    platformTesting::setInputState(now);
     p.canvas->shiftAtKeys.clear();
     p.key(c.key, c.mods, c.key == Qt::Key_A ? "a" : "");
     ASSERT_EQ(p.canvas->shiftAtKeys.size(), 1u);
@@ -184,7 +185,7 @@ TEST(CanvasControl, TheWayTabWalksIsTheKeysOwnWhateverShiftIsNow) {
     // Once the key is handled, Shift reads as it is again.
     EXPECT_EQ(Input::now().shift, c.shiftNow);
   }
-  Input::useRealState();
+  platformTesting::useRealInputState();
 }
 
 TEST(CanvasControl, MouseEventsFromQtAndTheRefusedPress) {
@@ -464,7 +465,7 @@ TEST(PictureDensity, AHighDensityDeviceDrawsThePicturesSharperForm) {
 }
 
 TEST(ModalLoop, RunsUntilDoneWhileTimersGoOn) {
-  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Restore<double> limit(platformTesting::modalLoopLimitMilliseconds, 5000);
   ModalLoop loop;
   int ticks = 0;
   auto timer = make<Timer>();
@@ -486,21 +487,21 @@ namespace {
 // Shows the dialog's window, runs its modal loop while the window system activates it, and closes it.
 void runADialogThatTakesTheFocus(Placed& dialogWindow) {
   dialogWindow.window->Show();
-  ModalLoop::testHook = [&](ModalLoop& loop) {
+  platformTesting::modalLoopHook = [&](ModalLoop& loop) {
     Native::widget(*dialogWindow.window)->activateWindow();
     QCoreApplication::processEvents();
     loop.done();
   };
   ModalLoop loop(dialogWindow.window);
   loop.run();
-  ModalLoop::testHook = nullptr;
+  platformTesting::modalLoopHook = nullptr;
   dialogWindow.window->Close();
   QCoreApplication::processEvents();
 }
 }  // namespace
 
 TEST(ModalLoop, TheWindowActiveBeforeTheDialogIsActiveAgainAfterIt) {
-  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Restore<double> limit(platformTesting::modalLoopLimitMilliseconds, 5000);
   Placed front, dialogWindow;
   front.window->Show();
   QWidget* frontWidget = Native::widget(*front.window);
@@ -515,7 +516,7 @@ TEST(ModalLoop, TheWindowActiveBeforeTheDialogIsActiveAgainAfterIt) {
 // A window the program brought forward just before the dialog (the planner of a new work asked from a
 // study document) is the one in front after it, though the window system had not activated it yet.
 TEST(ModalLoop, TheWindowBroughtForwardBeforeTheDialogIsActiveAfterIt) {
-  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Restore<double> limit(platformTesting::modalLoopLimitMilliseconds, 5000);
   Placed study, planner, dialogWindow;
   study.window->Show();
   planner.window->Show();
@@ -534,7 +535,7 @@ TEST(ModalLoop, TheWindowBroughtForwardBeforeTheDialogIsActiveAfterIt) {
 
 // A menu drawn open when a dialog comes closes first: it would keep the mouse and the keys from the dialog.
 TEST(ModalLoop, AMenuDrawnOpenClosesBeforeTheDialogRunsOrAQuestionIsAsked) {
-  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Restore<double> limit(platformTesting::modalLoopLimitMilliseconds, 5000);
   auto model = make<MenuBar>();
   auto edit = make<MenuItem>("Edit", "EditMenu");
   edit->Append(make<MenuItem>("Copy", "EditCopy"));
@@ -554,13 +555,13 @@ TEST(ModalLoop, AMenuDrawnOpenClosesBeforeTheDialogRunsOrAQuestionIsAsked) {
   };
   ASSERT_TRUE(openEdit());
   bool openWhileRunning = true;
-  ModalLoop::testHook = [&](ModalLoop& loop) {
+  platformTesting::modalLoopHook = [&](ModalLoop& loop) {
     openWhileRunning = QApplication::activePopupWidget() != nullptr;
     loop.done();
   };
   ModalLoop loop(dialogWindow.window);
   loop.run();
-  ModalLoop::testHook = nullptr;
+  platformTesting::modalLoopHook = nullptr;
   EXPECT_FALSE(openWhileRunning);
 
   ASSERT_TRUE(openEdit());
@@ -578,14 +579,14 @@ TEST(ModalLoop, AMenuDrawnOpenClosesBeforeTheDialogRunsOrAQuestionIsAsked) {
 // A click on the window a dialog blocks, which a window manager brings to the front, brings the dialog
 // back in front: left behind, the window would take no click and show nothing of why.
 TEST(ModalLoop, AClickOnTheWindowItBlocksBringsTheDialogToTheFront) {
-  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Restore<double> limit(platformTesting::modalLoopLimitMilliseconds, 5000);
   Placed document, dialogWindow;
   document.window->Show();
   dialogWindow.window->Show();
   QWidget* documentWidget = Native::widget(*document.window);
   QWidget* dialogWidget = Native::widget(*dialogWindow.window);
   QWidget* activeAfterClick = nullptr;
-  ModalLoop::testHook = [&](ModalLoop& loop) {
+  platformTesting::modalLoopHook = [&](ModalLoop& loop) {
     dialogWidget->activateWindow();
     QCoreApplication::processEvents();
     // The window manager's part of the click: the document comes to the front and takes the focus.
@@ -600,7 +601,7 @@ TEST(ModalLoop, AClickOnTheWindowItBlocksBringsTheDialogToTheFront) {
   };
   ModalLoop loop(dialogWindow.window);
   loop.run();
-  ModalLoop::testHook = nullptr;
+  platformTesting::modalLoopHook = nullptr;
   EXPECT_EQ(activeAfterClick, dialogWidget);
   // The click itself reaches nothing in the document.
   for (const String& e : document.canvas->events)
@@ -610,9 +611,9 @@ TEST(ModalLoop, AClickOnTheWindowItBlocksBringsTheDialogToTheFront) {
 }
 
 TEST(ModalLoop, TheTestHookPlaysTheDialogAndOtherWindowsGetNoInput) {
-  Restore<double> limit(ModalLoop::testLimitMilliseconds, 5000);
+  Restore<double> limit(platformTesting::modalLoopLimitMilliseconds, 5000);
   Placed dialogWindow, other;
-  ModalLoop::testHook = [&](ModalLoop& loop) {
+  platformTesting::modalLoopHook = [&](ModalLoop& loop) {
     other.mouse(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
     other.mouse(QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
     dialogWindow.key(Qt::Key_A, Qt::NoModifier, "a");
@@ -622,7 +623,7 @@ TEST(ModalLoop, TheTestHookPlaysTheDialogAndOtherWindowsGetNoInput) {
   EXPECT_TRUE(dialogWindow.canvas->dragRepeatRunning());
   ModalLoop loop(dialogWindow.window);
   loop.run();
-  ModalLoop::testHook = nullptr;
+  platformTesting::modalLoopHook = nullptr;
   EXPECT_FALSE(loop.timedOut());
   EXPECT_FALSE(dialogWindow.canvas->dragRepeatRunning());
   EXPECT_TRUE(other.canvas->events.empty());

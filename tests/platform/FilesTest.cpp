@@ -22,6 +22,7 @@
 #include "platform/StaleTemporaries.h"
 #include "platform/TextStream.h"
 #include "platform/Variant.h"
+#include "platform/testing/platformTesting.h"
 #include "support/testSupport.h"
 
 class Files : public FolderTest {};
@@ -273,8 +274,8 @@ TEST_F(Files, AWriteRefusalTellsItsCauseAndTheOwnersReadOnlyFile) {
 
   // As on a disk that is read-only: every item on it, and a stream's open or creation there, says so.
   struct ReadOnlyDisk {
-    explicit ReadOnlyDisk(const String& at) { FolderItem::refuseWritesForTests(at, EROFS); }
-    ~ReadOnlyDisk() { FolderItem::refuseWritesForTests("", 0); }
+    explicit ReadOnlyDisk(const String& at) { platformTesting::refuseWrites(at, EROFS); }
+    ~ReadOnlyDisk() { platformTesting::refuseWrites("", 0); }
   };
   auto disk = std::make_unique<ReadOnlyDisk>(root);
   EXPECT_EQ(open->WriteError(), EROFS);
@@ -646,7 +647,7 @@ TEST_F(Files, SavingThroughALinkToAFileStillToBeMadeMakesThatFileAndKeepsTheLink
   // The folder where the rename took place reaches the disk with the file: the target's, not the link's.
   std::vector<std::pair<String, Integer>> synced;
   testSupport::Restore<std::function<void(const String&, Integer)>> heard{
-      BinaryStream::testFolderSynced,
+      platformTesting::folderSynced,
       [&](const String& folder, Integer error) { synced.emplace_back(folder, error); }};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

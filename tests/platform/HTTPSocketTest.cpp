@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/HTTPSocket.h"
+#include "platform/testing/platformTesting.h"
 #include "support/httpTestServer.h"
 #include "support/testSupport.h"
 
@@ -144,11 +145,11 @@ TEST_F(SocketRequests, ANewRequestDropsTheRunningOne) {
 }
 
 TEST_F(SocketRequests, ConnectedCanBeSetForTests) {
-  HTTPSocket::setConnectedForTests(false);
+  platformTesting::setConnected(false);
   EXPECT_FALSE(HTTPSocket::IsConnected());
-  HTTPSocket::setConnectedForTests(true);
+  platformTesting::setConnected(true);
   EXPECT_TRUE(HTTPSocket::IsConnected());
-  HTTPSocket::clearConnectedForTests();
+  platformTesting::clearConnected();
 }
 
 namespace {

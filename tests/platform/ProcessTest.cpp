@@ -14,6 +14,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 // When the process started, read here on its own from /proc/<pid>/stat (the 20th field after the
@@ -123,10 +124,10 @@ TEST(ProcessIdentity, ARunningProgramIsToldFromOneGoneOrANumberReused) {
 
 TEST(ProcessIdentity, ATestIdentityStandsForThisProgramUntilPutBack) {
   const String real = Process::identity();
-  Process::setTestIdentity("testhost/boot/100/7");
+  platformTesting::setProcessIdentity("testhost/boot/100/7");
   EXPECT_EQ(Process::identity(), "testhost/boot/100/7");
   EXPECT_EQ(Process::identityForName(), "testhost-boot-100-7");
-  Process::setTestIdentity("");
+  platformTesting::setProcessIdentity("");
   EXPECT_EQ(Process::identity(), real);
 }
 

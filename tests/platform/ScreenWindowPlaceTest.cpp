@@ -8,6 +8,7 @@
 #include "platform/MenuBar.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 
 namespace {
 void settle() {
@@ -16,10 +17,10 @@ void settle() {
 
 // Test screens for the guard's life; the former ones afterwards.
 struct TestScreens {
-  explicit TestScreens(const std::vector<ScreenArea>& s) : former(Screen::testScreenList()) {
-    Screen::setTestScreens(s);
+  explicit TestScreens(const std::vector<ScreenArea>& s) : former(platformTesting::screenList()) {
+    platformTesting::setScreens(s);
   }
-  ~TestScreens() { Screen::setTestScreens(former); }
+  ~TestScreens() { platformTesting::setScreens(former); }
   std::vector<ScreenArea> former;
 };
 
@@ -159,10 +160,10 @@ TEST(Window, TheFrameRoundTheContentIsTheWindowSystemsAndTheMenuBarAboveIt) {
   EXPECT_EQ(w->menuBarHeight(), 0);
 
   const FrameMargins drawn{2, 27, 3, 6};
-  Window::setTestSystemFrame(drawn);
+  platformTesting::setSystemFrame(drawn);
   EXPECT_EQ(w->systemFrame(), drawn);
   EXPECT_EQ(make<Window>()->systemFrame(), drawn);
-  Window::setTestSystemFrame(std::nullopt);
+  platformTesting::setSystemFrame(std::nullopt);
   EXPECT_FALSE(w->systemFrame());
 
   // The bar stands above the content, which keeps its size.

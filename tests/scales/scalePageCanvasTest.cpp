@@ -35,6 +35,7 @@
 #include "scales/trovScaleLine.h"
 #include "scales/trovSegmentView.h"
 #include "scales/trovSegmentZone.h"
+#include "scales/trovTimeline.h"
 #include "store/ddStuff.h"
 #include "store/pClassID.h"
 #include "store/pPlainString.h"

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "foundation/generalUtils.h"
+#include "scales/keptRows.h"
 #include "scales/scaleValues.h"
 #include "support/testSupport.h"
 

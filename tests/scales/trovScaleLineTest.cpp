@@ -6,7 +6,9 @@
 #include "framework/objects/qelNumericObjectPart.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "scales/scaleObjectsSupport.h"
+#include "scales/trovNumericLine.h"
 #include "scales/trovScaleLine.h"
+#include "scales/trovTimeline.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "scales/trovSegmentView.h"
 #include "scales/trovSegmentZone.h"
 #include "scales/trovTimeView.h"
+#include "scales/trovTimeline.h"
 #include "scales/undoScaleLine.h"
 #include "store/ddDepot.h"
 #include "store/pClassID.h"

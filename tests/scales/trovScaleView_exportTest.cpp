@@ -9,10 +9,12 @@
 #include "framework/objects/qelTextObjectPart.h"
 #include "platform/Strings.h"
 #include "scaleDocumentSupport.h"
+#include "scales/trovNumericLine.h"
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
 #include "scales/trovSegmentView.h"
 #include "scales/trovSegmentZone.h"
+#include "scales/trovTimeline.h"
 #include "store/pClassID.h"
 #include "study/pages/trovViewObject.h"
 

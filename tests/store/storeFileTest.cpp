@@ -18,6 +18,7 @@
 #include "hexBytes.h"
 #include "platform/BinaryStream.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "store/BinaryFile.h"
 #include "store/ddArray.h"
 #include "store/ddArrayDouble.h"
@@ -531,8 +532,8 @@ TEST_F(StoreFile, SaveOntoAReadOnlyDiskKeepsTheOldFileAndSaysSoWithTheSystemsCod
   storeTest::ResponderGuard guard;
   testSupport::Restore<Integer> english{generalUtils::theApplicationLanguage, 0};
   struct ReadOnlyDisk {
-    explicit ReadOnlyDisk(const String& at) { FolderItem::refuseWritesForTests(at, EROFS); }
-    ~ReadOnlyDisk() { FolderItem::refuseWritesForTests("", 0); }
+    explicit ReadOnlyDisk(const String& at) { platformTesting::refuseWrites(at, EROFS); }
+    ~ReadOnlyDisk() { platformTesting::refuseWrites("", 0); }
   };
   Integer answer = -1;
   {

@@ -40,6 +40,7 @@
 #include "platform/Screen.h"
 #include "platform/Window.h"
 #include "platform/internal/Native.h"
+#include "platform/testing/platformTesting.h"
 #include "store/ddFIleUtils.h"
 #include "study/document/globTROV.h"
 #include "study/document/plixDocument.h"
@@ -69,12 +70,12 @@ struct Session::Kept {
   Keep<Ref<dialogHyperlink>> hyperlinkDialog{Hyper::theHyperlinkDialog, nullptr};
   Keep<Ref<dialogPrintPreview>> printPreview{winFactory::printPreviewDialog, nullptr};
   Keep<std::vector<Ref<qelRecord>>> workSheets{globTemplates::workView, {}};
-  Keep<std::function<void(ModalLoop&)>> loopHook{ModalLoop::testHook};
-  Keep<double> loopLimit{ModalLoop::testLimitMilliseconds, 20000};
+  Keep<std::function<void(ModalLoop&)>> loopHook{platformTesting::modalLoopHook};
+  Keep<double> loopLimit{platformTesting::modalLoopLimitMilliseconds, 20000};
   // The pressed look of a dialog's button lasts its time on the test clock.
   Keep<std::function<void(double)>> pressedLook{
       dialogControler::pressedLookWait, [](double ms) {
-        Clock::setTestMicroseconds(Clock::Microseconds() + ms * 1000);
+        platformTesting::setMicroseconds(Clock::Microseconds() + ms * 1000);
         QCoreApplication::processEvents();
       }};
   Ref<MenuBar> bar = MenuBar::applicationBar();
@@ -138,7 +139,7 @@ void Session::begin(const std::vector<String>& leftOut, bool shippedContent, con
         std::find(leftOut.begin(), leftOut.end(), e.path().filename().string()) == leftOut.end())
       fs::create_symlink(e.path(), root_ + "/app/" + e.path().filename().string(), ec);
   std::ofstream(root_ + "/app/" + (french_ ? "FR.ok" : "EN.ok")).put('\n');
-  if (!std::getenv("E2E_DISPLAY")) Screen::setTestScreens({{0, 0, 1600, 1000}});
+  if (!std::getenv("E2E_DISPLAY")) platformTesting::setScreens({{0, 0, 1600, 1000}});
 
   responder_ = std::make_unique<ScriptedDialogs>();
   for (const String& label : start.answers) responder_->r->answer(label);
@@ -158,7 +159,7 @@ void Session::begin(const std::vector<String>& leftOut, bool shippedContent, con
   app_->quitWhenNoneLeft([] {
     return docManagement::duringInitialisation || App::servingRequests > 0 || !winFactory::docWindows.empty();
   });
-  ModalLoop::testHook = [this](ModalLoop&) { playNext(); };
+  platformTesting::modalLoopHook = [this](ModalLoop&) { playNext(); };
   app_->launch({});
   runUntilIdle();
 }
@@ -179,7 +180,7 @@ Session::~Session() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   responder_.reset();
   MenuBar::setApplicationBar(kept_->bar);
-  Screen::setTestScreens({});
+  platformTesting::setScreens({});
   SpecialFolder::setApplicationFolder("");
   SpecialFolder::setPreferences("");
   SpecialFolder::setDesktop("");

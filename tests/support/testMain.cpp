@@ -10,6 +10,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
 #include "platform/Opener.h"
+#include "platform/testing/platformTesting.h"
 #include "store/bSerialFactory.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
   setenv("HOME", home.c_str(), 1);
   Application app(argc, argv);
   // The edition follows the build, whatever language the machine running the tests has.
-  Application::testDesktopLocale = String();
+  platformTesting::desktopLocale = String();
   // No test ever opens a real dialog.
   Modal::setResponder(std::make_shared<ScriptedResponder>());
   // Nor opens a file browser or a web page.

@@ -6,6 +6,7 @@
 #include "platform/Opener.h"
 #include "platform/PNG.h"
 #include "platform/Printer.h"
+#include "platform/testing/platformTesting.h"
 
 #include <sys/resource.h>
 
@@ -52,13 +53,13 @@ void withFileSizeLimit(size_t bytes, const std::function<void()>& f) {
 }
 
 ManualClock::ManualClock(double microseconds) {
-  Clock::setTestMicroseconds(microseconds);
+  platformTesting::setMicroseconds(microseconds);
 }
 ManualClock::~ManualClock() {
-  Clock::useRealClock();
+  platformTesting::useRealClock();
 }
 void ManualClock::set(double microseconds) {
-  Clock::setTestMicroseconds(microseconds);
+  platformTesting::setMicroseconds(microseconds);
 }
 
 UnhandledReports::UnhandledReports() : saved_(Application::unhandledHandler) {

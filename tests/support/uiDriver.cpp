@@ -32,6 +32,7 @@
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "platform/internal/Native.h"
+#include "platform/testing/platformTesting.h"
 
 namespace uiDriver {
 
@@ -180,9 +181,9 @@ Driver::Driver(const Ref<uiCanvas>& canvas, Through through)
     : canvas_(canvas), through_(through), scan_(std::make_unique<Scan>()) {
   ++liveDrivers();
   const double now = clockNow();
-  Clock::setTestMicroseconds(now);
+  platformTesting::setMicroseconds(now);
   nextFrame_ = now + uiCanvas::framePeriod * 1000.0;
-  Input::setTestState(InputState());
+  platformTesting::setInputState(InputState());
   if (through_ == Through::Qt && widget()) {
     QWidget* w = widget();
     w->window()->activateWindow();
@@ -203,8 +204,8 @@ Driver::Driver(const Ref<uiCanvas>& canvas, Through through)
 
 Driver::~Driver() {
   if (--liveDrivers() > 0) return;
-  Input::useRealState();
-  Clock::useRealClock();
+  platformTesting::useRealInputState();
+  platformTesting::useRealClock();
 }
 
 QWidget* Driver::widget() const {
@@ -442,7 +443,7 @@ void Driver::setKeys(const InputState& keys) {
   InputState s = keys;
   s.screenX = canvas_->WindowLeft() + canvas_->MouseX();
   s.screenY = canvas_->WindowTop() + canvas_->MouseY();
-  Input::setTestState(s);
+  platformTesting::setInputState(s);
 }
 
 bool Driver::click(const Found& f, const InputState& keys) {
@@ -470,7 +471,7 @@ bool Driver::doubleClick(Integer x, Integer y, const InputState& keys) {
   pause();
   bool taken = press(x, y, keys);
   release(x, y);
-  Clock::setTestMicroseconds(clockNow() + 100000);
+  platformTesting::setMicroseconds(clockNow() + 100000);
   if (through_ == Through::Qt && widget()) {
     // Qt sends the second press of a double click as a double-click event.
     setKeys(keys);
@@ -693,7 +694,7 @@ void Driver::wait(double milliseconds) {
   const double step = Canvas::dragRepeatPeriod * 1000.0;
   while (now < end) {
     now = std::min(end, now + step);
-    Clock::setTestMicroseconds(now);
+    platformTesting::setMicroseconds(now);
     if (held_) canvas_->dragRepeatTick();
     while (nextFrame_ <= now) {
       nextFrame_ += uiCanvas::framePeriod * 1000.0;
@@ -705,7 +706,7 @@ void Driver::wait(double milliseconds) {
 void Driver::pause() {
   const double now = clockNow() + generalUtils::multipleClickDelay + 1000;
   nextFrame_ = std::max(nextFrame_, now);
-  Clock::setTestMicroseconds(now);
+  platformTesting::setMicroseconds(now);
 }
 
 }  // namespace uiDriver

@@ -9,6 +9,7 @@
 #include "platform/FontList.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "text/hyperString.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
@@ -30,7 +31,7 @@ String resolved(const String& font) {
 }
 
 TEST(TextFonts, TheNamedFontsResolveToInstalledFamilies) {
-  FontList::useInstalledFonts();
+  platformTesting::useInstalledFonts();
   // The fonts the project installs stand in for the named ones, whatever else the machine has.
   const std::vector<std::pair<String, String>> cases = {
       {"Verdana", "DejaVu Sans"},       {"Times New Roman", "Liberation Serif"},

@@ -1,5 +1,6 @@
 // The pan tool worked through the canvas: the page follows the pointer from the offsets at the press.
 
+#include "platform/testing/platformTesting.h"
 #include "tools/toolPan.h"
 #include "tools/toolsSupport.h"
 
@@ -56,7 +57,7 @@ TEST_F(PanTool, TheSpaceBarGivesThePanToolAndWithCtrlTheZoomTool) {
                                    {{.command = true, .space = true}, theTools::theToolZooming},
                                    {{}, theTools::theToolSelecting}};
   for (const Case& c : cases) {
-    Input::setTestState(c.keys);
+    platformTesting::setInputState(c.keys);
     driver->moveTo(500, 400);
     driver->moveTo(501, 400);
     EXPECT_EQ(theTools::curTool(), c.tool);

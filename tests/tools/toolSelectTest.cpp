@@ -4,6 +4,7 @@
 #include "editing/uiTextEditor.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "platform/testing/platformTesting.h"
 #include "tools/toolSelect.h"
 #include "tools/toolsSupport.h"
 
@@ -81,7 +82,7 @@ TEST_F(SelectTool, ShiftLocksAMoveToTheAxisOfTheLargerFirstOffset) {
     driver->redraw();
     driver->pause();
     driver->press(110, 110);
-    Input::setTestState({.shift = true});
+    platformTesting::setInputState({.shift = true});
     driver->wait(20);
     driver->moveTo(110 + k.dx / 8, 110 + k.dy / 8);
     driver->wait(20);

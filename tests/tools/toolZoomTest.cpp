@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/testing/platformTesting.h"
 #include "tools/toolsSupport.h"
 
 using namespace toolsTest;
@@ -43,7 +44,7 @@ TEST_F(ZoomTool, AClickKeepsThePagePointUnderThePointer) {
   place(0, 0, 1);
   driver->pause();
   driver->press(50, 50, {.option = true});
-  Input::setTestState({});
+  platformTesting::setInputState({});
   driver->release(100, 80);
   EXPECT_DOUBLE_EQ(view->ctx->z, 0.875);
   EXPECT_EQ(view->ctx->sx, Integer(std::round(100 - 100 * 0.875)));

@@ -19,6 +19,7 @@
 #include "platform/MenuBar.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddFile.h"
 #include "store/ddStuff.h"
@@ -66,7 +67,7 @@ class Registry : public FolderTest {
   }
   void SetUp() override {
     FolderTest::SetUp();
-    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    platformTesting::setScreens({{0, 0, 1600, 1000}});
     if (!FileType::named("document/agda")) FileType::Register(documentPreferredType[1]);
     if (!FileType::named("document/vyx")) FileType::Register(documentPreferredType[0]);
     savedBar = MenuBar::applicationBar();
@@ -81,7 +82,7 @@ class Registry : public FolderTest {
   void TearDown() override {
     closeEveryDocument();
     MenuBar::setApplicationBar(savedBar);
-    Screen::setTestScreens({});
+    platformTesting::setScreens({});
     FolderTest::TearDown();
   }
 

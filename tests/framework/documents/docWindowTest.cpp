@@ -40,6 +40,7 @@
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "store/ddFIleUtils.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
@@ -51,10 +52,10 @@ void settle() {
 
 // Test screens for the guard's life; the former ones afterwards.
 struct TestScreens {
-  explicit TestScreens(const std::vector<ScreenArea>& s) : former(Screen::testScreenList()) {
-    Screen::setTestScreens(s);
+  explicit TestScreens(const std::vector<ScreenArea>& s) : former(platformTesting::screenList()) {
+    platformTesting::setScreens(s);
   }
-  ~TestScreens() { Screen::setTestScreens(former); }
+  ~TestScreens() { platformTesting::setScreens(former); }
   std::vector<ScreenArea> former;
 };
 
@@ -144,10 +145,10 @@ class recordingJob : public printManager {
 struct choicesAnswer {
   bool confirm = true;
   int shown = 0;
-  testSupport::Restore<std::function<void(ModalLoop&)>> hook{ModalLoop::testHook};
-  testSupport::Restore<double> limit{ModalLoop::testLimitMilliseconds, 5000};
+  testSupport::Restore<std::function<void(ModalLoop&)>> hook{platformTesting::modalLoopHook};
+  testSupport::Restore<double> limit{platformTesting::modalLoopLimitMilliseconds, 5000};
   choicesAnswer() {
-    ModalLoop::testHook = [this](ModalLoop&) {
+    platformTesting::modalLoopHook = [this](ModalLoop&) {
       Ref<dialogPrintPreview> d = winFactory::printPreviewDialog;
       if (!d || !d->isShown()) return;
       ++shown;
@@ -394,8 +395,8 @@ TEST_F(DocWindows, AStoredPlaceComesBackAndOneTooLargeIsCutAndStoredCut) {
 namespace {
 // The frame a window system draws round every window for the guard's life, as the headless one draws none.
 struct FramedWindows {
-  explicit FramedWindows(FrameMargins f) { Window::setTestSystemFrame(f); }
-  ~FramedWindows() { Window::setTestSystemFrame(std::nullopt); }
+  explicit FramedWindows(FrameMargins f) { platformTesting::setSystemFrame(f); }
+  ~FramedWindows() { platformTesting::setSystemFrame(std::nullopt); }
 };
 
 // An application menu bar with a menu, so that document windows show a bar of some height.
@@ -434,7 +435,7 @@ TEST_F(DocWindows, AWindowFitsTheScreenWithItsFrameAndMenuBar) {
     const Case cases[] = {{"framed", FrameMargins{1, 24, 1, 5}}, {"not framed yet", std::nullopt}};
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
-      Window::setTestSystemFrame(c.frame);
+      platformTesting::setSystemFrame(c.frame);
       const FrameMargins f = c.frame.value_or(FrameMargins{0, 22, 0, 0});
       auto d = newDocument();
       const Ref<Window> w = d->privWin;
@@ -454,7 +455,7 @@ TEST_F(DocWindows, AWindowFitsTheScreenWithItsFrameAndMenuBar) {
       box->Close();
       settle();
     }
-    Window::setTestSystemFrame(std::nullopt);
+    platformTesting::setSystemFrame(std::nullopt);
   }
 
   // On a screen where the size fits: a stored place whose title bar would be above the screen comes down,
@@ -836,11 +837,11 @@ TEST_F(DocWindows, ChromeBarHeightsAndTheSnappingSwitch) {
 
   InputState held;
   held.shift = true;
-  Input::setTestState(held);
+  platformTesting::setInputState(held);
   EXPECT_FALSE(winFactory::theSnapGridIsOn());
-  Input::setTestState(InputState{});
+  platformTesting::setInputState(InputState{});
   EXPECT_TRUE(winFactory::theSnapGridIsOn());
-  Input::useRealState();
+  platformTesting::useRealInputState();
 }
 
 TEST_F(DocWindows, TheProgressBoxShowsALongOpenAndRefusesToCloseUntilItEnds) {

@@ -25,6 +25,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/Screen.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "store/ddFIleUtils.h"
 #include "store/recordStarts.h"
 #include "support/scriptedResponder.h"
@@ -67,11 +68,11 @@ class Documents : public FolderTest {
   void SetUp() override {
     FolderTest::SetUp();
     // A screen where every window fits as stored.
-    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    platformTesting::setScreens({{0, 0, 1600, 1000}});
   }
   void TearDown() override {
     closeEveryDocument();
-    Screen::setTestScreens({});
+    platformTesting::setScreens({});
     FolderTest::TearDown();
   }
 
@@ -336,8 +337,8 @@ TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChangedMark) {
 namespace {
 // Writes refused under the path as the guard lives.
 struct RefusedWrites {
-  RefusedWrites(const String& path, Integer error) { FolderItem::refuseWritesForTests(path, error); }
-  ~RefusedWrites() { FolderItem::refuseWritesForTests("", 0); }
+  RefusedWrites(const String& path, Integer error) { platformTesting::refuseWrites(path, error); }
+  ~RefusedWrites() { platformTesting::refuseWrites("", 0); }
 };
 }  // namespace
 
@@ -903,11 +904,11 @@ TEST_F(Documents, AFailedSaveSaysWhyAndTheWindowStaysChangedWhileItSays) {
   };
   const std::vector<Case> cases = {
       {"full disk", "The disk is full",
-       [] { BinaryStream::testWriteRefusal = [](const String&) { return Integer(ENOSPC); }; },
-       [] { BinaryStream::testWriteRefusal = nullptr; }},
+       [] { platformTesting::writeRefusal = [](const String&) { return Integer(ENOSPC); }; },
+       [] { platformTesting::writeRefusal = nullptr; }},
       {"over quota", "The disk is full",
-       [] { BinaryStream::testWriteRefusal = [](const String&) { return Integer(EDQUOT); }; },
-       [] { BinaryStream::testWriteRefusal = nullptr; }},
+       [] { platformTesting::writeRefusal = [](const String&) { return Integer(EDQUOT); }; },
+       [] { platformTesting::writeRefusal = nullptr; }},
   };
   // A file or folder gone is no failure of the save: the save asks where to save instead.
   for (const Case& c : cases) {

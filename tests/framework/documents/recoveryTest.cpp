@@ -23,6 +23,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Process.h"
 #include "platform/Screen.h"
+#include "platform/testing/platformTesting.h"
 #include "store/pPlainString.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
@@ -58,7 +59,7 @@ class RecoveryFolder : public FolderTest {
   String copies;
   // Every program that wrote a record is gone, unless it is named "running".
   testSupport::Restore<std::function<bool(const String&)>> running{
-      Process::testIsRunning, [](const String& who) { return who == "h/b/1/running"; }};
+      platformTesting::processIsRunning, [](const String& who) { return who == "h/b/1/running"; }};
 };
 
 const docRecovery::Found* named(const std::vector<docRecovery::Found>& found, const String& recordName) {
@@ -327,7 +328,7 @@ class RecoveryWriting : public RecoveryFolder {
   testSupport::Restore<std::vector<Ref<qelDocument>>> registry{docManagement::documentList, {}};
   testSupport::Restore<bool> keep{docRecovery::keepCopies, true};
   testSupport::Restore<bool> told{docRecovery::toldCannotKeep, false};
-  testSupport::Restore<std::function<Integer(const String&)>> refusal{BinaryStream::testWriteRefusal};
+  testSupport::Restore<std::function<Integer(const String&)>> refusal{platformTesting::writeRefusal};
   testSupport::Restore<Ref<someParams>> query{globQEL::globStyleQuery};
   ScriptedDialogs dialogs;
 
@@ -336,11 +337,11 @@ class RecoveryWriting : public RecoveryFolder {
     generalUtils::theApplicationLanguage = 0;
     globQEL::init();
     documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
-    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    platformTesting::setScreens({{0, 0, 1600, 1000}});
   }
   void TearDown() override {
     closeEveryDocument();
-    Screen::setTestScreens({});
+    platformTesting::setScreens({});
     RecoveryFolder::TearDown();
   }
   Ref<qelDocument> changedDocument() {
@@ -437,7 +438,7 @@ TEST_F(RecoveryWriting, CopiesThatCannotBeKeptAreToldOnceWithTheFolderAndTheCaus
       std::ofstream(root + "/state", std::ios::binary) << "a file where the state home should be";
     const Integer error = c.error;
     dialogs->buttons.push_back(DialogButton::Action);
-    BinaryStream::testWriteRefusal = [error](const String&) { return error; };
+    platformTesting::writeRefusal = [error](const String&) { return error; };
     Ref<qelDocument> doc = changedDocument();
     EXPECT_FALSE(docRecovery::writeCopy(*doc));
     EXPECT_FALSE(docRecovery::writeCopy(*doc));
@@ -448,7 +449,7 @@ TEST_F(RecoveryWriting, CopiesThatCannotBeKeptAreToldOnceWithTheFolderAndTheCaus
     // No record is left naming a copy that was never written.
     EXPECT_TRUE(entries().empty());
     // Once the disk takes the copy again, it is written without a word.
-    BinaryStream::testWriteRefusal = nullptr;
+    platformTesting::writeRefusal = nullptr;
     if (c.error == 0) fs::remove(root + "/state");
     EXPECT_TRUE(docRecovery::writeCopy(*doc));
     EXPECT_EQ(dialogs->asked.size(), 1u);
@@ -473,7 +474,7 @@ TEST_F(RecoveryWriting, AKillAtEveryStepOfWritingACopyAndItsRecordLosesNoCopyWri
   closeEveryDocument();
   docManagement::documentList.clear();
   // This program is gone when the next one starts.
-  Process::testIsRunning = [](const String&) { return false; };
+  platformTesting::processIsRunning = [](const String&) { return false; };
   const String recordTemp = "." + recordName + ".saving-Ab12Cd", copyTemp = "." + copyName + ".saving-Xy34Zw";
   struct Step {
     const char* name;
@@ -533,7 +534,7 @@ TEST_F(RecoveryWriting, ACopyWhoseFileIsNowAFolderComesBackUntitled) {
     if (name.ends_with(".record")) bytes.replace(bytes.find("\nfile=") + 6, 0, root + "/docs/Notes.vyx");
     std::ofstream(copies + "/" + name, std::ios::binary) << bytes;
   }
-  Process::testIsRunning = [](const String&) { return false; };
+  platformTesting::processIsRunning = [](const String&) { return false; };
   dialogs->answer("Restore");
   ASSERT_EQ(docRecovery::offerCopies(), 1);
   ASSERT_EQ(docManagement::documentList.size(), 1u);

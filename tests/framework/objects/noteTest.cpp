@@ -15,6 +15,7 @@
 #include "framework/view/pageSupport.h"
 #include "graphics/bGraphics.h"
 #include "platform/Screen.h"
+#include "platform/testing/platformTesting.h"
 #include "store/pPoint.h"
 #include "store/storedValueSupport.h"
 #include "support/uiDriver.h"
@@ -414,12 +415,12 @@ class NotesOfADocument : public FolderTest {
   }
   void SetUp() override {
     FolderTest::SetUp();
-    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    platformTesting::setScreens({{0, 0, 1600, 1000}});
     globNotes::initGlobNotes();
   }
   void TearDown() override {
     closeEveryDocument();
-    Screen::setTestScreens({});
+    platformTesting::setScreens({});
     FolderTest::TearDown();
   }
 };

@@ -3,6 +3,7 @@
 
 #include "framework/view/pageSupport.h"
 #include "platform/Input.h"
+#include "platform/testing/platformTesting.h"
 
 using namespace pageTest;
 
@@ -13,9 +14,9 @@ struct HeldKeys {
   explicit HeldKeys(bool shift) {
     InputState s;
     s.shift = shift;
-    Input::setTestState(s);
+    platformTesting::setInputState(s);
   }
-  ~HeldKeys() { Input::useRealState(); }
+  ~HeldKeys() { platformTesting::useRealInputState(); }
 };
 
 class DragStart : public Pages {

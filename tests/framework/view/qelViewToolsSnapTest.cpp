@@ -3,6 +3,7 @@
 
 #include "framework/view/pageSupport.h"
 #include "platform/Input.h"
+#include "platform/testing/platformTesting.h"
 
 using namespace pageTest;
 
@@ -34,11 +35,11 @@ class DragSnap : public Pages {
 
   void SetUp() override {
     Pages::SetUp();
-    Input::setTestState(InputState());
+    platformTesting::setInputState(InputState());
     qelView::snapGridSwitch = true;
   }
   void TearDown() override {
-    Input::useRealState();
+    platformTesting::useRealInputState();
     Pages::TearDown();
   }
   Ref<Plate> plate(double x, double y, double w, double h) {

@@ -12,6 +12,7 @@
 #include "scales/trovScaleItem.h"
 #include "scales/trovScaleLine.h"
 #include "scales/trovScaleView.h"
+#include "scales/trovTimeline.h"
 #include "study/cards/globGame.h"
 #include "study/cards/questionList.h"
 #include "study/cards/quizSupport.h"

@@ -26,6 +26,7 @@
 #include "menus/menuServices.h"
 #include "platform/FileType.h"
 #include "platform/Screen.h"
+#include "platform/testing/platformTesting.h"
 #include "scales/toolScaleItem.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
@@ -93,7 +94,7 @@ class StudyDocuments : public FolderTest {
   }
   void SetUp() override {
     FolderTest::SetUp();
-    Screen::setTestScreens({{0, 0, 1600, 1000}});
+    platformTesting::setScreens({{0, 0, 1600, 1000}});
     globNotes::initGlobNotes();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
@@ -123,7 +124,7 @@ class StudyDocuments : public FolderTest {
     }
     made.clear();
     winFactory::releaseAll();
-    Screen::setTestScreens({});
+    platformTesting::setScreens({});
     FolderTest::TearDown();
   }
 

@@ -21,6 +21,7 @@
 #include "platform/DrawnTexts.h"
 #include "platform/ModalLoop.h"
 #include "platform/Window.h"
+#include "platform/testing/platformTesting.h"
 #include "study/cards/trovRecordView.h"
 #include "study/pages/trovViewObject.h"
 #include "studyDocumentSupport.h"
@@ -33,7 +34,7 @@ namespace {
 
 class StudyWindow : public studyDocumentTest::StudyDocuments {
  protected:
-  testSupport::Restore<double> loopLimit{ModalLoop::testLimitMilliseconds};
+  testSupport::Restore<double> loopLimit{platformTesting::modalLoopLimitMilliseconds};
   Ref<trovDocument> d;
   Ref<trovGroupView> sub;
   std::unique_ptr<uiDriver::Driver> pupil;
@@ -47,7 +48,7 @@ class StudyWindow : public studyDocumentTest::StudyDocuments {
     pupil = std::make_unique<uiDriver::Driver>(d->theCanvas());
   }
   void TearDown() override {
-    ModalLoop::testHook = nullptr;
+    platformTesting::modalLoopHook = nullptr;
     uiEditUtils::theClipboard()->clean();
     pupil.reset();
     StudyDocuments::TearDown();
@@ -141,8 +142,8 @@ TEST_F(StudyWindow, ARecentPageTooLongForItsRowEndsBeforeTheRowDoes) {
   Ref<trovInterface> chrome = cast<trovInterface>(d->chrome());
   ASSERT_TRUE(chrome && chrome->grpViewNav.size() > 2);
   bool ran = false;
-  ModalLoop::testLimitMilliseconds = 5000;
-  ModalLoop::testHook = [&](ModalLoop&) {
+  platformTesting::modalLoopLimitMilliseconds = 5000;
+  platformTesting::modalLoopHook = [&](ModalLoop&) {
     Ref<qelDialogWindow> w = cast<qelDialogWindow>(Window::WindowAt(0));
     if (!w || ran) return;
     ran = true;
@@ -168,7 +169,7 @@ TEST_F(StudyWindow, ARecentPageTooLongForItsRowEndsBeforeTheRowDoes) {
     drive.key("Escape");
   };
   pupil->click(sprite(chrome->grpViewNav[2], "the new-page button"));
-  ModalLoop::testHook = nullptr;
+  platformTesting::modalLoopHook = nullptr;
   EXPECT_TRUE(ran);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/documents/winFactory.h"
 #include "graphics/textMetrics.h"
 #include "platform/FontList.h"
+#include "platform/testing/platformTesting.h"
 #include "recordsSupport.h"
 #include "study/records/globPlix.h"
 
@@ -17,12 +18,12 @@ namespace {
 class ChosenFonts {
  public:
   explicit ChosenFonts(const std::vector<String>& families) {
-    FontList::setTestFonts(families);
+    platformTesting::setFonts(families);
     generalUtils::textFontChoices.clear();
     generalUtils::initFontAndSizeMenus();
     winFactory::init();
   }
-  ~ChosenFonts() { FontList::useInstalledFonts(); }
+  ~ChosenFonts() { platformTesting::useInstalledFonts(); }
   ChosenFonts(const ChosenFonts&) = delete;
   ChosenFonts& operator=(const ChosenFonts&) = delete;
 

@@ -16,6 +16,7 @@
 #include "menus/menuPopupText.h"
 #include "platform/FontList.h"
 #include "platform/Picture.h"
+#include "platform/testing/platformTesting.h"
 #include "store/ddFIleUtils.h"
 #include "store/pTextPresenter.h"
 #include "support/builtFaceLibrary.h"
@@ -33,11 +34,11 @@ class StylesDialogs : public manuscriptTest::Manuscript {
     Manuscript::SetUp();
     generalUtils::appLibrary = testSupport::builtFaceLibrary();
     ASSERT_TRUE(generalUtils::appLibrary) << ZIB_FACELIB;
-    FontList::setTestFonts({"Gamma Serif", "Alpha Sans", "Beta Mono"});
+    platformTesting::setFonts({"Gamma Serif", "Alpha Sans", "Beta Mono"});
     dialog = stylesDialog::create(page);
   }
   void TearDown() override {
-    FontList::useInstalledFonts();
+    platformTesting::useInstalledFonts();
     Manuscript::TearDown();
   }
   // The canvas as it stands drawn on a picture of its size.

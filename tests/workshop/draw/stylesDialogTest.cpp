@@ -3,6 +3,7 @@
 
 #include "canvas/uiBitmapLibrary.h"
 #include "platform/Strings.h"
+#include "platform/testing/platformTesting.h"
 #include "support/testSupport.h"
 #include "workshop/draw/stylesDialogSupport.h"
 #include "workshop/manuscript/btnMenuStyles.h"
@@ -252,11 +253,11 @@ class stylesFromEditView : public editTest::Edit {
  protected:
   void SetUp() override {
     Edit::SetUp();
-    FontList::setTestFonts({"Gamma Serif", "Alpha Sans"});
+    platformTesting::setFonts({"Gamma Serif", "Alpha Sans"});
     edit->btnStyles = make<btnMenuStyles>(page(), nullptr, nullptr);
   }
   void TearDown() override {
-    FontList::useInstalledFonts();
+    platformTesting::useInstalledFonts();
     Edit::TearDown();
   }
 };
