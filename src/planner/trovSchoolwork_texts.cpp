@@ -14,10 +14,13 @@ String trovSchoolwork::at(const std::vector<String>& array, Integer index, const
 }
 
 void trovSchoolwork::decortiqueSpec() {
+  // Their hashes made once: a year of works is read at each opening.
+  static const Dictionary::HashedKey kUnknown{"ProjectUnknown"}, kStep{"Étape"}, kDeadline{"StepDeadline"},
+      kEval{"StepEval"};
   const std::vector<String> fields = Split(templateData ? templateData->text : String(), "|");
   // The translated fallbacks are looked up only when a field is missing.
   auto has = [&](size_t i) { return i < fields.size(); };
-  projectName->tData = has(0) ? fields[0] : generalUtils::MU("ProjectUnknown");
+  projectName->tData = has(0) ? fields[0] : generalUtils::MU(kUnknown);
   projectStepFormula = at(fields, 1, "C");
   const String stepList = at(fields, 2, "A;B;C;D;E;F");
   KBnumber = toInteger(Val(at(fields, 3, "0")));
@@ -42,12 +45,12 @@ void trovSchoolwork::decortiqueSpec() {
 
   if (isKB() || isEMPTY) return;
   const std::vector<String> names = Split(stepList, ";");
-  auto name = [&](Integer i, const char* fallbackKey) {
+  auto name = [&](Integer i, const Dictionary::HashedKey& fallbackKey) {
     return i < Integer(names.size()) ? names[size_t(i)] : generalUtils::MU(fallbackKey);
   };
-  for (Integer i = 1; i <= s; ++i) projectStepName[size_t(i)] = Str(i) + ". " + name(i - 1, "Étape");
-  projectStepName[size_t(s + 1)] = Str(s + 1) + ". " + name(s, "StepDeadline");
-  projectStepName[size_t(s + 2)] = Str(s + 2) + ". " + generalUtils::MU("StepEval");
+  for (Integer i = 1; i <= s; ++i) projectStepName[size_t(i)] = Str(i) + ". " + name(i - 1, kStep);
+  projectStepName[size_t(s + 1)] = Str(s + 1) + ". " + name(s, kDeadline);
+  projectStepName[size_t(s + 2)] = Str(s + 2) + ". " + generalUtils::MU(kEval);
 }
 
 void trovSchoolwork::decortiqueUser() {
