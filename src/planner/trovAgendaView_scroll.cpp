@@ -17,8 +17,9 @@ using generalUtils::MU;
 
 Integer trovAgendaView::daysFromBegin(const Ref<bDate>& d) {
   if (!d || !monthBegin) return 0;
-  // In Doubles: a damaged file's date may lie millions of years away.
-  const double apart = std::trunc(std::fabs(d->clone()->getNbrDaysDifference(monthBegin)));
+  // In Doubles: a damaged file's date may lie millions of years away. The difference reads both dates and
+  // changes neither: no copy is made of a date that every work of a year asks about twice at its opening.
+  const double apart = std::trunc(std::fabs(d->getNbrDaysDifference(monthBegin)));
   return toInteger(1 + (d->isBefore(monthBegin) ? -apart : apart));
 }
 

@@ -1,6 +1,7 @@
 #include "planner/trovSchoolwork.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "canvas/btnFantom.h"
@@ -110,16 +111,23 @@ String trovSchoolwork::dateText(const Ref<bDate>& date) {
 
 void trovSchoolwork::readDateText(const Ref<bDate>& date, const String& text) {
   if (!date || text.empty()) return;
+  // A fresh date parses a text the same way whenever it is asked, and a planner's works share their
+  // dates among the few hundred days of a school year: the dates parsed last are kept by their text.
   // Parsed apart, so that a text the parser refuses leaves the date as it was.
-  auto parsed = make<bDate>();
-  parsed->parseDate(text);
-  if (parsed->validDate()) date->becomes(parsed);
+  static std::unordered_map<String, Ref<bDate>> parsedDates;
+  auto found = parsedDates.find(text);
+  if (found == parsedDates.end()) {
+    auto parsed = make<bDate>();
+    parsed->parseDate(text);
+    if (parsedDates.size() >= 4096) parsedDates.clear();
+    found = parsedDates.emplace(text, parsed).first;
+  }
+  if (found->second->validDate()) date->becomes(found->second);
 }
 
 void trovSchoolwork::linkStuff() {
   if (!stuff) return;
   adoptParts();
-  hitAreas();
   Ref<pPoint> current = make<pPoint>(loc ? loc->x : 0, loc ? loc->y : 0);
   if (Ref<pPoint> stored = stuff->at("POSITION", Variant(current)).objectAs<pPoint>()) {
     loc = stored;
@@ -162,7 +170,8 @@ void trovSchoolwork::linkStuffForMyEditors() {
   theTitle->minDim = make<bPoint>(200, theTitle->minDim ? theTitle->minDim->y : 0);
 
   theDescription->linkStuff("theDescription", origin);
-  if (auto text = cast<textPresenter>(theDescription->src)) text->setWrapAndWidth(200, true);
+  // The description wraps at the header's width, which recalcIntern gives it once the label and the title
+  // are placed: a text read back at the width it was saved with is then not laid out again.
   theDescription->minDim = make<bPoint>(theDescription->minDim ? theDescription->minDim->x : 0, 32);
   theDescription->iHaveShyExpliqText = true;
 

@@ -76,7 +76,8 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuP
   Ref<paintStyle> lozangeSettings;
   Integer stateTotal = 4;
   // The hit areas: the editor, the check boxes of steps 1 to 9 (slot 0 empty), the bar and lozenge. They
-  // answer the work, so they are made once the work is shared (hitAreas).
+  // answer the work, so they are made once the work is shared and first needed (hitAreas): placed on the
+  // calendar, drawn in the window, or asked for its editor or its menu.
   Ref<uiJumperEditor> jumper;
   std::vector<Ref<btnFantom>> funkyCheck;
   Ref<btnHandOverToTool> funkyHeader;
@@ -235,8 +236,8 @@ class trovSchoolwork : public qelObject, public schoolworkLiveABLE, public menuP
   // Whether everything the work draws lies outside the page's window.
   bool outsideView(const Ref<bGraphics>& view, double left, double right, Integer dw,
                    const pageFrame* frame) const;
-  // What the work's draw does before drawing anything (its hit areas, its place at the day width and its
-  // lozenge's size), then whether all it draws lies outside the window.
+  // What the work's draw does before drawing anything (its place at the day width and its lozenge's size),
+  // then whether all it draws lies outside the window; inside it, the hit areas are made.
   bool readiedOutside(agendaServices& services, const Ref<bGraphics>& view, const pageFrame* frame);
   // The bar's width at a day width: from the start day to the due day, and the assessment day after it.
   double barWidth(Integer dw) const;

@@ -136,7 +136,6 @@ bool trovSchoolwork::pageFrame::passesOver(const trovSchoolwork* work, const Ref
 
 bool trovSchoolwork::readiedOutside(agendaServices& services, const Ref<bGraphics>& view,
                                     const pageFrame* frame) {
-  hitAreas();
   const Integer dw = services.calendarDayWidth();
   if (dw != oldDawWidth) moveX(dw);
   lozW = toInteger(std::floor(0.35 * dw));
@@ -144,7 +143,11 @@ bool trovSchoolwork::readiedOutside(agendaServices& services, const Ref<bGraphic
   // In Doubles: the dates of a damaged file may lie far outside the strip.
   const double xStartDay = (double(dateBeginIndex) - 1) * dw;
   const double left = xStartDay + 2;
-  return outsideView(view, left, left + barWidth(dw), dw, frame);
+  if (outsideView(view, left, left + barWidth(dw), dw, frame)) return true;
+  // Made for the works the window shows, which draw them into the finder: a year of works read from a
+  // file has most of them out of sight.
+  hitAreas();
+  return false;
 }
 
 double trovSchoolwork::barWidth(Integer dw) const {

@@ -1,5 +1,9 @@
 // The description and user-data texts of a school work, and what the work derives from them.
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "graphics/textMetrics.h"
@@ -8,19 +12,45 @@
 #include "platform/Strings.h"
 #include "store/pPlainString.h"
 
+namespace {
+// The fields of a text cut at an ASCII separator, as Split cuts it (none in an empty text), seen in place:
+// a year of works is read at each opening. No byte of a longer UTF-8 character is ASCII, and no other
+// character folds to a punctuation mark, so comparing the bytes finds the separators Split finds.
+std::vector<std::string_view> fieldsOf(std::string_view text, char separator) {
+  std::vector<std::string_view> out;
+  if (text.empty()) return out;
+  out.reserve(size_t(std::count(text.begin(), text.end(), separator)) + 1);
+  size_t start = 0;
+  for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+    out.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  out.push_back(text.substr(start));
+  return out;
+}
+
+std::string_view fieldAt(const std::vector<std::string_view>& fields, size_t index,
+                         std::string_view fallback) {
+  return index < fields.size() ? fields[index] : fallback;
+}
+}  // namespace
+
 String trovSchoolwork::at(const std::vector<String>& array, Integer index, const String& fallback) {
   if (index < 0 || size_t(index) >= array.size()) return fallback;
   return array[size_t(index)];
 }
 
 void trovSchoolwork::decortiqueSpec() {
-  const std::vector<String> fields = Split(templateData ? templateData->text : String(), "|");
+  // Their hashes made once: a year of works is read at each opening.
+  static const Dictionary::HashedKey kUnknown{"ProjectUnknown"}, kStep{"Étape"}, kDeadline{"StepDeadline"},
+      kEval{"StepEval"};
+  const std::vector<std::string_view> fields =
+      fieldsOf(templateData ? std::string_view(templateData->text) : std::string_view(), '|');
   // The translated fallbacks are looked up only when a field is missing.
-  auto has = [&](size_t i) { return i < fields.size(); };
-  projectName->tData = has(0) ? fields[0] : generalUtils::MU("ProjectUnknown");
-  projectStepFormula = at(fields, 1, "C");
-  const String stepList = at(fields, 2, "A;B;C;D;E;F");
-  KBnumber = toInteger(Val(at(fields, 3, "0")));
+  projectName->tData = fields.empty() ? generalUtils::MU(kUnknown) : String(fields[0]);
+  projectStepFormula = String(fieldAt(fields, 1, "C"));
+  const std::string_view stepList = fieldAt(fields, 2, "A;B;C;D;E;F");
+  KBnumber = toInteger(Val(fieldAt(fields, 3, "0")));
   isEMPTY = false;
 
   Integer s = 4;
@@ -41,28 +71,28 @@ void trovSchoolwork::decortiqueSpec() {
   projectStepSTARTx.resize(size, 0);
 
   if (isKB() || isEMPTY) return;
-  const std::vector<String> names = Split(stepList, ";");
-  auto name = [&](Integer i, const char* fallbackKey) {
-    return i < Integer(names.size()) ? names[size_t(i)] : generalUtils::MU(fallbackKey);
+  const std::vector<std::string_view> names = fieldsOf(stepList, ';');
+  auto name = [&](Integer i, const Dictionary::HashedKey& fallbackKey) {
+    return i < Integer(names.size()) ? String(names[size_t(i)]) : generalUtils::MU(fallbackKey);
   };
-  for (Integer i = 1; i <= s; ++i) projectStepName[size_t(i)] = Str(i) + ". " + name(i - 1, "Étape");
-  projectStepName[size_t(s + 1)] = Str(s + 1) + ". " + name(s, "StepDeadline");
-  projectStepName[size_t(s + 2)] = Str(s + 2) + ". " + generalUtils::MU("StepEval");
+  for (Integer i = 1; i <= s; ++i) projectStepName[size_t(i)] = Str(i) + ". " + name(i - 1, kStep);
+  projectStepName[size_t(s + 1)] = Str(s + 1) + ". " + name(s, kDeadline);
+  projectStepName[size_t(s + 2)] = Str(s + 2) + ". " + generalUtils::MU(kEval);
 }
 
 void trovSchoolwork::decortiqueUser() {
   const String text = userDataSaved ? userDataSaved->text : String();
   // A new work is bound before it is given any user data: that is not a fault.
   if (text.empty()) return;
-  const std::vector<String> halves = Split(text, ";");
+  const std::vector<std::string_view> halves = fieldsOf(text, ';');
   if (halves.size() != 2) {
     trace::beepError();
     return;
   }
-  const std::vector<String> subjects = Split(halves[0], ",");
+  const std::vector<std::string_view> subjects = fieldsOf(halves[0], ',');
   userMatterAssociated.assign(subjects.size(), 0);
   for (size_t i = 0; i < subjects.size(); ++i) userMatterAssociated[i] = toInteger(Val(subjects[i]));
-  const std::vector<String> ticks = Split(halves[1], ",");
+  const std::vector<std::string_view> ticks = fieldsOf(halves[1], ',');
   userCheckedStep.assign(ticks.size(), false);
   for (size_t i = 0; i < ticks.size(); ++i) userCheckedStep[i] = ticks[i] == "1";
 }

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <ostream>
+#include <vector>
+
 #include "canvas/uiCanvas.h"
+#include "foundation/Profiler.h"
 #include "foundation/bDate.h"
 #include "foundation/generalUtils.h"
 #include "framework/documents/docManagement.h"
+#include "framework/objects/qelTextObjectPart.h"
+#include "planner/globAgenda.h"
 #include "planner/globTROV_planner.h"
 #include "planner/kbCatalog.h"
 #include "planner/plannerDocumentSupport.h"
@@ -17,8 +23,10 @@
 #include "planner/trovMonthNavigPanel.h"
 #include "planner/trovSchoolwork.h"
 #include "platform/Window.h"
+#include "scales/globScale.h"
 #include "store/ddArray.h"
 #include "store/pPlainString.h"
+#include "text/textPresenter.h"
 
 namespace {
 
@@ -120,6 +128,78 @@ TEST_F(PlannerDocuments, AFileNamingAnUnknownPageOpensOnThePlannerPageAndStoresI
   EXPECT_EQ(opened->currentView, Ref<qelView>(opened->agendaView));
   ASSERT_TRUE(opened->permData);
   EXPECT_EQ(opened->permData->a(0, 0), opened->agendaView->pID());
+}
+
+// Where a work's description and title stand and how large they are, and the top of its header.
+struct workFigures {
+  double x, y, w, h, titleX, titleW;
+  Integer top;
+  bool operator==(const workFigures&) const = default;
+};
+void PrintTo(const workFigures& f, std::ostream* out) {
+  *out << "description " << f.x << "," << f.y << " " << f.w << "x" << f.h << ", title " << f.titleX
+       << " width " << f.titleW << ", top " << f.top;
+}
+
+// A reopened planner's works stand where they were saved, their descriptions wrapped as they were, and
+// each description is laid out once at the opening: it was saved at the width its work gives it.
+TEST_F(PlannerDocuments, AReopenedPlannerLaysOutEachDescriptionOnceAndKeepsItsWorksPlaces) {
+  // The works' margins and text styles, as the program sets them at its start.
+  globScale::initGlobScale();
+  globAgenda::initGlobAgenda();
+  auto d = newPlanner();
+  ASSERT_TRUE(d->theWindow());
+  Ref<uiCanvas> canvas = d->theCanvas();
+  if (!canvas->eventDraw) canvas->snapEventDraw();
+  constexpr Integer works = 30;
+  for (Integer i = 0; i < works; ++i) {
+    auto start = make<bDate>(1, 9, 2008);
+    start->nextDay(i * 9);
+    Ref<bDate> due = start->clone();
+    due->nextDay(3 + i % 5);
+    d->agendaView->placeNewProject(canvas->eventDraw, start, due, nullptr,
+                                   "Work " + Str(i + 1) + "|A|a;b;c|0", i % 3);
+  }
+  auto figuresOf = [](const Ref<trovAgendaDocument>& planner) {
+    std::vector<workFigures> out;
+    const Ref<trovAgendaView>& v = planner->agendaView;
+    for (Integer i = 0; i <= v->content()->uBound(); ++i)
+      if (auto w = cast<trovSchoolwork>(v->content()->getObj(i)))
+        out.push_back({w->theDescription->topX, w->theDescription->topY, w->theDescription->topW,
+                       w->theDescription->topH, w->theTitle->topX, w->theTitle->topW, w->yTOP});
+    return out;
+  };
+  // Each description holds a few words, some more than its work's header is wide.
+  const Ref<trovAgendaView>& page = d->agendaView;
+  for (Integer i = 0; i <= page->content()->uBound(); ++i)
+    if (auto w = cast<trovSchoolwork>(page->content()->getObj(i))) {
+      ASSERT_TRUE(w->theDescription->src);
+      w->theDescription->src->becomesWith(i % 2 ? "Read the chapter and write down every new word in the "
+                                                  "notebook"
+                                                : "Read",
+                                          nullptr);
+      w->recalcIntern();
+    }
+  canvas->deliverPaint();
+  const std::vector<workFigures> saved = figuresOf(d);
+  ASSERT_EQ(saved.size(), size_t(works));
+  EXPECT_GT(saved[1].h, saved[0].h) << "a long description wraps";
+  d->setChanged(true);
+  Ref<FolderItem> file = savePlanner(d, "works.agda");
+  d->theWindow()->CloseForQuit();
+
+  const Integer layoutsBefore = Profiler::Q[1];
+  auto opened = openPlanner(file);
+  const Integer layouts = Profiler::Q[1] - layoutsBefore;
+  ASSERT_TRUE(opened && !opened->errorReadingDoc);
+  EXPECT_LE(layouts, works) << "each description laid out once";
+  // Drawn, the works stand as they were drawn before the save, and those the window shows can be clicked.
+  opened->theCanvas()->drawRemote();
+  opened->theCanvas()->deliverPaint();
+  auto first = cast<trovSchoolwork>(opened->agendaView->content()->getObj(0));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->funkyHeader && first->funkyCheck.size() == 10u && first->funkyCheck[1]);
+  EXPECT_EQ(figuresOf(opened), saved);
 }
 
 TEST_F(PlannerDocuments, DamagedDatesOpenWithoutACrash) {
