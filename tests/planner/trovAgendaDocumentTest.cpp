@@ -163,16 +163,16 @@ TEST_F(PlannerDocuments, AReopenedPlannerLaysOutEachDescriptionOnceAndKeepsItsWo
   auto figuresOf = [](const Ref<trovAgendaDocument>& planner) {
     std::vector<workFigures> out;
     const Ref<trovAgendaView>& v = planner->agendaView;
-    for (Integer i = 0; i <= v->content()->uBound(); ++i)
-      if (auto w = cast<trovSchoolwork>(v->content()->getObj(i)))
+    for (Integer i = 0; i <= v->content().objects()->uBound(); ++i)
+      if (auto w = cast<trovSchoolwork>(v->content().objects()->getObj(i)))
         out.push_back({w->theDescription->topX, w->theDescription->topY, w->theDescription->topW,
                        w->theDescription->topH, w->theTitle->topX, w->theTitle->topW, w->yTOP});
     return out;
   };
   // Each description holds a few words, some more than its work's header is wide.
   const Ref<trovAgendaView>& page = d->agendaView;
-  for (Integer i = 0; i <= page->content()->uBound(); ++i)
-    if (auto w = cast<trovSchoolwork>(page->content()->getObj(i))) {
+  for (Integer i = 0; i <= page->content().objects()->uBound(); ++i)
+    if (auto w = cast<trovSchoolwork>(page->content().objects()->getObj(i))) {
       ASSERT_TRUE(w->theDescription->src);
       w->theDescription->src->becomesWith(i % 2 ? "Read the chapter and write down every new word in the "
                                                   "notebook"
@@ -196,7 +196,7 @@ TEST_F(PlannerDocuments, AReopenedPlannerLaysOutEachDescriptionOnceAndKeepsItsWo
   // Drawn, the works stand as they were drawn before the save, and those the window shows can be clicked.
   opened->theCanvas()->drawRemote();
   opened->theCanvas()->deliverPaint();
-  auto first = cast<trovSchoolwork>(opened->agendaView->content()->getObj(0));
+  auto first = cast<trovSchoolwork>(opened->agendaView->content().objects()->getObj(0));
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->funkyHeader && first->funkyCheck.size() == 10u && first->funkyCheck[1]);
   EXPECT_EQ(figuresOf(opened), saved);
