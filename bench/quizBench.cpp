@@ -43,6 +43,12 @@
 namespace {
 constexpr int quizIndexes = 20;
 
+// QUIZ_BENCH_RUNS=20 takes the best of that many starts of a quiz rather than of three, for a loaded machine.
+int quizRuns() {
+  const char* runs = std::getenv("QUIZ_BENCH_RUNS");
+  return runs && std::atoi(runs) > 0 ? std::atoi(runs) : 3;
+}
+
 // Cards of a title and four fields, spread over 20 indexes in turn.
 void quizFill(const Ref<trovDocument>& d, int pages) {
   bench::fillStudyTree(d->AllGroupView, pages, quizIndexes, "dIRC", [](const Ref<trovViewObject>& o, int p) {
@@ -79,7 +85,7 @@ void savedDocumentRow(const Ref<trovDocument>& made, const std::string& size) {
   quiz->initChoices(make<uiEvent>(d->theCanvas()));
   quiz->askedMaxQ = 50;
   bench::row("start a quiz of 50 questions, saved document", size,
-             bench::seconds([&] { quiz->initQuestions(); }), "50 ms", 0.050);
+             bench::seconds([&] { quiz->initQuestions(); }, quizRuns()), "50 ms", 0.050);
   d->hasChanged = false;
   if (Ref<qelDocWindow> window = d->theWindow()) window->CloseForQuit();
 }
@@ -119,7 +125,7 @@ void quizBenchRun() {
                "the 16 ms frame", frame);
     quiz->askedMaxQ = 50;
     bench::row("start a quiz of 50 questions (list, shuffle)", size,
-               bench::seconds([&] { quiz->initQuestions(); }), "50 ms", start);
+               bench::seconds([&] { quiz->initQuestions(); }, quizRuns()), "50 ms", start);
     quiz->currentShow = "question";
     quiz->installQuestion(ev, quiz->questions.at(0));
     quiz->userIsFree = false;

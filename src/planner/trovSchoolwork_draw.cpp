@@ -104,22 +104,12 @@ void trovSchoolwork::pageFrame::readyWorks(const std::vector<Ref<uiSprite>>& spr
   number_ = ++frames;
   readied_ = false;
   if (!view_) return;
-  // A year of works read one after the other waits on memory for each in turn: the works a few places
-  // ahead are asked for meanwhile, and their parts once the works are in.
-  constexpr size_t ahead = 8, partsAhead = 4;
   auto workAt = [&](size_t i) -> trovSchoolwork* {
     uiSprite* at = sprites[i].get();
     return at && typeid(*at) == typeid(trovSchoolwork) ? static_cast<trovSchoolwork*>(at) : nullptr;
   };
   const size_t n = sprites.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + ahead < n) __builtin_prefetch(sprites[i + ahead].get());
-    if (i + partsAhead < n)
-      if (const trovSchoolwork* w = workAt(i + partsAhead)) {
-        __builtin_prefetch(w->loc.get());
-        if (const uiEditor* t = w->theTitle.get()) __builtin_prefetch(&t->topX);
-        if (const uiEditor* d = w->theDescription.get()) __builtin_prefetch(&d->topX);
-      }
     trovSchoolwork* w = workAt(i);
     if (w && of(*w, view_) && w->readiedOutside(services_, view_, this)) w->passedOverIn_ = number_;
   }

@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 #include "editing/uiTextEditor.h"
+#include "foundation/firstSeenNumbers.h"
 #include "foundation/kindCast.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/qelList.h"
@@ -57,17 +57,19 @@ const textObj* questionText(qelObject* o) {
 }
 
 // The objects of a run of pages that ask a question if their text holds anything, in order: the texts are
-// looked at together once the run is long enough, then the questions go into the list. Nothing changes
-// the pages meanwhile, so the places held stay good.
+// looked at together once the run is long enough, then the questions go into the list. The pages and
+// objects are held meanwhile; a text is held by its object's editor, or by the store for a page not built.
 class pendingQuestions {
  public:
   explicit pendingQuestions(questionList& questions) : questions_(questions) {}
   // A page of the index: its objects come next.
   void startPage(const Ref<trovView>& page) {
     if (texts_.size() >= enough) flush();
-    pages_.push_back(&page);
+    pages_.push_back(page);
   }
-  void addBuilt(const textObj* text, const Ref<uiSprite>& object) { add(text, &object, 0); }
+  void addBuilt(const textObj* text, const Ref<uiSprite>& object) {
+    add(text, Ref<qelObject>(std::static_pointer_cast<qelObject>(object.shared())), 0);
+  }
   void addStored(const textObj* text, Integer number) { add(text, nullptr, number); }
   // The questions held put into the list; every page held has had all its objects.
   void flush() {
@@ -75,13 +77,13 @@ class pendingQuestions {
     size_t startedPage = pages_.size();
     for (size_t i = 0; i < texts_.size(); ++i) {
       if (!held_[i]) continue;
-      const pending& q = pending_[i];
+      pending& q = pending_[i];
       if (q.page != startedPage) {
         startedPage = q.page;
-        questions_.startPage(*pages_[startedPage]);
+        questions_.startPage(pages_[startedPage]);
       }
       if (q.built)
-        questions_.addBuilt(Ref<qelObject>(std::static_pointer_cast<qelObject>(q.built->shared())));
+        questions_.addBuilt(std::move(q.built));
       else
         questions_.addStored(q.number);
       ++added_;
@@ -98,16 +100,16 @@ class pendingQuestions {
   // About the objects of a few dozen pages: what they read stays in the nearest cache between passes.
   static constexpr size_t enough = 64;
   struct pending {
-    const Ref<uiSprite>* built;
+    Ref<qelObject> built;
     Integer number;
     size_t page;
   };
-  void add(const textObj* text, const Ref<uiSprite>* built, Integer number) {
+  void add(const textObj* text, Ref<qelObject> built, Integer number) {
     texts_.push_back(text);
-    pending_.push_back({built, number, pages_.size() - 1});
+    pending_.push_back({std::move(built), number, pages_.size() - 1});
   }
   questionList& questions_;
-  std::vector<const Ref<trovView>*> pages_;
+  std::vector<Ref<trovView>> pages_;
   std::vector<const textObj*> texts_;
   std::vector<pending> pending_;
   std::vector<bool> held_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editing/uiTextEditor.h"
+#include "foundation/firstSeenNumbers.h"
 #include "framework/objects/qelObject.h"
 #include "study/cards/questContext.h"
 #include "study/pages/trovGroupView.h"
@@ -61,26 +62,10 @@ void questionList::addStored(Integer number) {
 }
 
 std::vector<uint32_t> questionList::pageNumbers() const {
-  // A page listed twice (by two page objects, or in two indexes) is still one page. The pages go into an
-  // open table at least twice their count, so that numbering them costs a few steps each and no memory
-  // taken per page.
-  unsigned bits = 4;
-  while ((size_t(1) << bits) < 2 * pages_.size()) ++bits;
-  const size_t size = size_t(1) << bits;
-  struct slot {
-    const trovView* page = nullptr;
-    uint32_t number = 0;
-  };
-  std::vector<slot> table(size);
-  uint32_t numbered = 0;
+  // A page listed twice (by two page objects, or in two indexes) is still one page.
+  firstSeenNumbers numbers(pages_.size());
   std::vector<uint32_t> ofPlace(pages_.size());
-  for (size_t p = 0; p < pages_.size(); ++p) {
-    const trovView* page = pages_[p].get();
-    size_t at = size_t((uint64_t(uintptr_t(page)) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-    while (table[at].page && table[at].page != page) at = (at + 1) & (size - 1);
-    if (!table[at].page) table[at] = {page, numbered++};
-    ofPlace[p] = table[at].number;
-  }
+  for (size_t p = 0; p < pages_.size(); ++p) ofPlace[p] = numbers.numberOf(pages_[p].get());
   std::vector<uint32_t> out;
   out.reserve(entries_.size());
   for (const entry& e : entries_) out.push_back(ofPlace[e.page]);

@@ -1,6 +1,7 @@
 #include "study/cards/storedObjects.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <typeinfo>
 #include <unordered_set>
@@ -8,6 +9,7 @@
 #include "diagram/trovTopoView.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/kindCast.h"
+#include "foundation/readAhead.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
 #include "framework/view/qelView.h"
@@ -43,23 +45,27 @@ const paragObj* onlyParagraph(const textObj* t) {
 }  // namespace
 
 void holdsTexts(std::span<const textObj* const> texts, std::vector<bool>& held) {
-  // Each pass asks for what the next step of every text reads, which the pass before brought in; the
+  // Each wave asks for what the next step of every text reads, which the wave before brought in; the
   // answers are then holdsText's own.
-  for (const textObj* t : texts)
-    if (t) __builtin_prefetch(&t->chops);
-  for (const textObj* t : texts)
-    if (t && t->chops.size() == 1) __builtin_prefetch(t->chops.data());
-  for (const textObj* t : texts)
-    if (const paragObj* p = onlyParagraph(t)) __builtin_prefetch(&p->tString);
-  for (const textObj* t : texts)
-    if (const paragObj* p = onlyParagraph(t); p && !p->tString.empty()) __builtin_prefetch(p->tString.data());
-  for (const textObj* t : texts)
-    if (const paragObj* p = onlyParagraph(t))
-      for (const Ref<textString>& run : p->tString) {
-        if (run) __builtin_prefetch(&run->tData());
+  readAhead::inWaves(
+      texts, [](const textObj* t) -> const void* { return t ? &t->chops : nullptr; },
+      [](const textObj* t) -> const void* { return t && t->chops.size() == 1 ? t->chops.data() : nullptr; },
+      [](const textObj* t) -> const void* {
+        const paragObj* p = onlyParagraph(t);
+        return p ? &p->tString : nullptr;
+      },
+      [](const textObj* t) -> const void* {
+        const paragObj* p = onlyParagraph(t);
+        return p && !p->tString.empty() ? p->tString.data() : nullptr;
+      },
+      [](const textObj* t) {
         // The first runs tell; a long paragraph of empty runs is walked as it comes.
-        if (&run - p->tString.data() >= 3) break;
-      }
+        std::array<const void*, 4> runs{};
+        if (const paragObj* p = onlyParagraph(t))
+          for (size_t i = 0; i < runs.size() && i < p->tString.size(); ++i)
+            if (const textString* run = p->tString[i].get()) runs[i] = &run->tData();
+        return runs;
+      });
   held.resize(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) held[i] = texts[i] && holdsText(*texts[i]);
 }
@@ -313,9 +319,9 @@ std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
   }
   objects_.clear();
   textsUsed_ = 0;
-  // A second listing of a record is no second object, as the page builds them. A page lists a handful:
-  // those are compared one by one, a long list goes through a set.
-  const Integer last = page->content().contentID->uBound();
+  // The numbers read from the list itself: each is met several times below.
+  const std::vector<Integer>& listed = page->content().contentID->aPRIV;
+  const Integer last = Integer(listed.size()) - 1;
   // Each record's values lie apart in memory: asking for all of the page's at once lets their waits
   // overlap, where reading them one by one waits for each in turn. The lists of flags and restrictions
   // keep their numbers apart again: asked for next, once the lists themselves are asked for.
@@ -323,23 +329,27 @@ std::optional<std::span<const object>> reader::read(const Ref<qelView>& page) {
   const size_t slots = keyOfSlot_.size();
   listRows_.clear();
   for (Integer i = 0; i <= last; ++i)
-    store_->eachRowNewestFirst(page->content().contentID->get(i), [&](Integer row) {
+    store_->eachRowNewestFirst(listed[size_t(i)], [&](Integer row) {
       ++rowsRead;
-      __builtin_prefetch(store_->_vlu.objects()[size_t(row)].get());
+      readAhead::ask(store_->_vlu.objects()[size_t(row)].get());
       const uint32_t slot = properties[size_t(row)];
       if (slot >= slots) return;
       if (const Integer k = keyOfSlot_[slot]; k && (k == FLAGS_ || k == RESTRICTIONS_))
         listRows_.push_back(row);
     });
-  for (Integer row : listRows_)
-    if (const ddArray* list = storedAs<ddArray>(row)) __builtin_prefetch(list->aPRIV.data());
+  readAhead::inWaves(std::span<const Integer>(listRows_), [&](Integer row) -> const void* {
+    const ddArray* list = storedAs<ddArray>(row);
+    return list ? list->aPRIV.data() : nullptr;
+  });
+  // A second listing of a record is no second object, as the page builds them. A page lists a handful:
+  // those are compared one by one, a long list goes through a set.
   constexpr Integer fewEntries = 16;
   std::unordered_set<Integer> seen;
   for (Integer i = 0; i <= last; ++i) {
-    const Integer number = page->content().contentID->get(i);
+    const Integer number = listed[size_t(i)];
     if (last < fewEntries) {
       bool again = false;
-      for (Integer j = 0; j < i && !again; ++j) again = page->content().contentID->get(j) == number;
+      for (Integer j = 0; j < i && !again; ++j) again = listed[size_t(j)] == number;
       if (again) continue;
     } else if (!seen.insert(number).second) {
       continue;

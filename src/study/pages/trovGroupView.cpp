@@ -1,11 +1,13 @@
 #include "study/pages/trovGroupView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <numeric>
+#include <span>
 #include <typeinfo>
 #include <utility>
 
@@ -18,6 +20,7 @@
 #include "foundation/bStringArray.h"
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
+#include "foundation/readAhead.h"
 #include "foundation/trace.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/qelInterface.h"
@@ -441,40 +444,42 @@ void trovGroupView::refreshCatalog(bool reorder) {
     dateKeys.reserve(count);
   else
     textKeys.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    // The pages of a large index lie far apart in memory, and each read waits on the one before it:
-    // the page, then its view, then its date. Asked for some pages ahead, those reads overlap. (Kept in
-    // the loop: the compiler drops a function that does nothing but ask for memory.)
-    const std::vector<Ref<uiSprite>>& list = content().objects()->spList;
-    if (i + 12 < count) __builtin_prefetch(list[i + 12].get());
-    if (i + 8 < count)
-      if (const trovViewObject* ahead = asPageObject(list[i + 8].get()))
-        if (const trovView* v = ahead->cocoonedView.get()) {
-          __builtin_prefetch(&v->myDate);
-          __builtin_prefetch(&v->privID);
+  // The pages of a large index lie far apart in memory, and each read waits on the one before it: the
+  // page, then its view, then its date. Asked for some pages ahead, those reads overlap.
+  auto viewAhead = [](const Ref<uiSprite>& s) -> const trovView* {
+    const trovViewObject* o = asPageObject(s.get());
+    return o ? o->cocoonedView.get() : nullptr;
+  };
+  readAhead::forEach(
+      std::span(content().objects()->spList),
+      [&](size_t i) {
+        trovViewObject* o = asPageObject(content().objects()->spList[i].get());
+        if (!o) return;
+        trovView* v = o->cocoonedView.get();
+        const double date = dateOrder(v);
+        const auto position = uint32_t(pages.size());
+        pages.push_back(uint32_t(i));
+        age.push_back(ageOf(v));
+        if (!reorder) {
+          // No order asked: no key read.
+        } else if (byDate) {
+          dateKeys.emplace_back(date, position);
+        } else {
+          textKeys.push_back({textKeyOf(*o, v, indexColumnSortedWhich), position});
         }
-    if (i + 4 < count)
-      if (const trovViewObject* ahead = asPageObject(list[i + 4].get()))
-        if (const trovView* v = ahead->cocoonedView.get()) {
-          __builtin_prefetch(v->myDate.get());
-          __builtin_prefetch(v->privID.get());
-        }
-    trovViewObject* o = asPageObject(content().objects()->spList[i].get());
-    if (!o) continue;
-    trovView* v = o->cocoonedView.get();
-    const double date = dateOrder(v);
-    const auto position = uint32_t(pages.size());
-    pages.push_back(uint32_t(i));
-    age.push_back(ageOf(v));
-    if (!reorder) {
-      // No order asked: no key read.
-    } else if (byDate) {
-      dateKeys.emplace_back(date, position);
-    } else {
-      textKeys.push_back({textKeyOf(*o, v, indexColumnSortedWhich), position});
-    }
-    Wait::backgroundYield();
-  }
+        Wait::backgroundYield();
+      },
+      readAhead::step{12, [](const Ref<uiSprite>& s) -> const void* { return s.get(); }},
+      readAhead::step{8,
+                      [&](const Ref<uiSprite>& s) {
+                        const trovView* v = viewAhead(s);
+                        return std::array<const void*, 2>{v ? &v->myDate : nullptr, v ? &v->privID : nullptr};
+                      }},
+      readAhead::step{
+          4, [&](const Ref<uiSprite>& s) {
+            const trovView* v = viewAhead(s);
+            return std::array<const void*, 2>{v ? v->myDate.get() : nullptr, v ? v->privID.get() : nullptr};
+          }});
   // The recent pages: the latest date first, then the page made last.
   std::vector<uint32_t> newest(pages.size());
   std::iota(newest.begin(), newest.end(), uint32_t(0));
