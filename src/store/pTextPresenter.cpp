@@ -58,8 +58,10 @@ void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
       writeVersion = 101;
     }
   }
-  // Runs are merged before the layout, whose segments name them by their places.
+  // Runs are merged before the layout, whose segments name them by their places. Its owner binds it by its
+  // figures; its lines are made when a page first shows it: the layout made here keeps none.
   simplify();
+  releaseLines();
   // The width read is what the owner's last layout gave the text. Unwrapped, the layout here would make it
   // the widest line's (the owner's least width is not known yet): the width read stays, so that a text
   // no page lays out again is written as it was read.
@@ -70,6 +72,4 @@ void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
     if (!kept_) kept_ = std::make_unique<textSerializUtils::keptPayload>();
     kept_->keep(stream, start, encoded(store), settingsBytes);
   }
-  // Its owner binds it by its figures; its lines are made when a page first shows it.
-  releaseLines();
 }

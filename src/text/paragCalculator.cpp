@@ -260,6 +260,24 @@ void paragCalculator::dumpEss() {
                "  lon:" + Str(essLON[i]) + "  W:" + Str(essW[i]));
 }
 
+void paragCalculator::emptyFigures(const Ref<textPresenter>& text, double& height, double& ascent) {
+  // As phaz0_init, then one line of the one empty run, in the default text style (phaz0_noWrap, or
+  // phaz11 to phaz20 when the text wraps).
+  Ref<bGraphics> g = mathAndGraphics::bGraphicsHelper();
+  g->useContext(text->ctx);
+  const Ref<paragStyle>& ps = text->defaultParagStyle;
+  height = ps ? ps->dyBefore + ps->dyAfter : 0;
+  const double dyLine = ps ? ps->dyLine : 0;
+  Ref<textStyle> style = text->defaultTextStyle ? text->defaultTextStyle : make<textStyle>();
+  style->applyTo(g);
+  const double H = std::max(0.0, g->textHeight());
+  ascent = std::max(0.0, g->textAscent());
+  if (text->width > 0 && text->wrap)
+    height += H + dyLine;
+  else
+    height += H;
+}
+
 void paragCalculator::phazALL() {
   phaz0_init();
   Ref<textPresenter> text = src.lock();

@@ -54,6 +54,9 @@ class paragCalculator : public Object {
   virtual void calculateFor(const Ref<paragObj>& parag, const Ref<paragPresenter>& cache);
   // Lays out the bound paragraph, replacing the cache's layout; nil paragraph or cache throws.
   virtual void phazALL();
+  // The height and first ascent that phazALL gives the empty paragraph of an empty text (its default
+  // styles), measured without making or laying out one: a text whose lines are let go keeps only those.
+  static void emptyFigures(const Ref<textPresenter>& text, double& height, double& ascent);
 
  private:
   // Applies the default style when the run has none, then measures it whole (vCalcStyle).

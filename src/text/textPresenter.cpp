@@ -197,10 +197,15 @@ void textPresenter::recalcAfter(bool force) {
     needIndex_ = true;
     parOf_.clear();
     figures_.reset();
-    prepareEmpty();
-    emptyStyler->recalc(self, emptyParag);
-    height = emptyStyler->height;
-    if (!emptyStyler->lnASC.empty()) firstAscent = emptyStyler->lnASC[0];
+    if (linesReleased_) {
+      // Its lines are let go: the empty paragraph's figures are measured, none is made and laid out.
+      paragCalculator::emptyFigures(self, height, firstAscent);
+    } else {
+      prepareEmpty();
+      emptyStyler->recalc(self, emptyParag);
+      height = emptyStyler->height;
+      if (!emptyStyler->lnASC.empty()) firstAscent = emptyStyler->lnASC[0];
+    }
   } else {
     layoutFigures& fig = figures();
     Profiler::start(1, "textPresenter.recalcAfter()");

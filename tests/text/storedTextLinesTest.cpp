@@ -6,9 +6,11 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/bGContext.h"
 #include "layoutSupport.h"
 #include "platform/BinaryStream.h"
 #include "store/pTextPresenter.h"
+#include "text/paragStyle.h"
 #include "text/textLocator.h"
 #include "textSupport.h"
 
@@ -167,6 +169,74 @@ TEST(StoredTextLines, AnEmptyTextReadKeepsItsFiguresAndLaysItsEmptyParagraphOutW
   EXPECT_EQ(placed->y, anew->y);
   EXPECT_EQ(placed->h, anew->h);
   expectLikeLaidOutAnew(read, s);
+}
+
+// Empty texts as they are stored: their default styles, spacing, wrap and width, and what is asked of them
+// after the read before any page shows them.
+struct emptyCase {
+  const char* name;
+  Integer size;
+  bool bold;
+  double before, after, line;
+  bool wrapOn;
+  double width;
+  std::function<void(const Ref<textPresenter>&)> then;
+};
+
+const emptyCase emptyCases[] = {
+    {"plain", 12, false, 0, 0, 0, false, 0, nullptr},
+    {"bigger and bold", 20, true, 0, 0, 0, false, 0, nullptr},
+    {"no text style", 0, false, 0, 0, 0, false, 0, nullptr},
+    {"spaced, unwrapped", 14, false, 3, 5, 2, false, 80, nullptr},
+    {"spaced, wrapped", 14, false, 3, 5, 2, true, 80, nullptr},
+    {"wrapped, no width", 14, false, 3, 5, 2, true, 0, nullptr},
+    {"given another width", 16, false, 1, 1, 4, true, 80,
+     [](const Ref<textPresenter>& t) { t->setWrapAndWidth(120, true); }},
+    {"no longer wrapped", 16, false, 1, 1, 4, true, 80,
+     [](const Ref<textPresenter>& t) { t->setWrapAndWidth(120, false); }},
+    {"zoomed", 12, false, 2, 2, 1, true, 80,
+     [](const Ref<textPresenter>& t) {
+       auto zoom = make<bGContext>();
+       zoom->z = 1.5;
+       t->setCtx(zoom);
+     }},
+};
+
+TEST(StoredTextLines, AnEmptyTextReadGetsTheFiguresOfItsEmptyParagraphWithoutLayingItOut) {
+  layoutSurface s;
+  for (const emptyCase& c : emptyCases) {
+    SCOPED_TRACE(c.name);
+    auto empty = make<pTextPresenter>();
+    if (c.size > 0) empty->defaultTextStyle = sized(c.size, c.bold);
+    if (c.before != 0 || c.after != 0 || c.line != 0) {
+      empty->defaultParagStyle = make<paragStyle>();
+      empty->defaultParagStyle->dyBefore = c.before;
+      empty->defaultParagStyle->dyAfter = c.after;
+      empty->defaultParagStyle->dyLine = c.line;
+    }
+    empty->wrap = c.wrapOn;
+    empty->width = c.width;
+    empty->recalcAfter(true);
+    const size_t before = paragPresenter::layoutsMade;
+    Ref<pTextPresenter> read = readBack(empty);
+    if (c.then) c.then(read);
+    EXPECT_EQ(paragPresenter::layoutsMade, before);
+    // The same asked of the text that keeps its lines, laid out anew.
+    if (c.then) c.then(empty);
+    EXPECT_TRUE(read->linesReleased());
+    EXPECT_FALSE(read->emptyStyler);
+    EXPECT_FALSE(read->emptyParag);
+    EXPECT_EQ(read->height, empty->height);
+    EXPECT_EQ(read->firstAscent, empty->firstAscent);
+    EXPECT_EQ(read->width, empty->width);
+    EXPECT_EQ(read->biggestWidth, empty->biggestWidth);
+    // Shown, it lays its empty paragraph out to the same figures.
+    read->char2Loc(1, make<textLocator>());
+    EXPECT_FALSE(read->linesReleased());
+    EXPECT_TRUE(read->emptyStyler);
+    EXPECT_EQ(read->height, empty->height);
+    EXPECT_EQ(read->firstAscent, empty->firstAscent);
+  }
 }
 
 }  // namespace
