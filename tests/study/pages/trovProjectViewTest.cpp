@@ -330,6 +330,52 @@ TEST_F(WorkPage, HeaderAndPaperAreCentredAndTheUnderPaperHoldsBoth) {
   work->setTheWindow(nullptr);
 }
 
+TEST_F(WorkPage, APageReadKeepsItsSheetsWhereTheyWereSavedUntilItChanges) {
+  // Laid out and saved in a window tall enough for the page to stand centred, two sheets shown.
+  window->setSize(1200, 900);
+  work->setTheWindow(window);
+  build();
+  page->setCurrentPage(1);
+  layOut();
+  page->setCurrentPage(0);
+  layOut();
+  const Integer natural = -page->deltaYpaper;
+  auto places = [&](Integer s) {
+    std::vector<double> out;
+    for (const Ref<uiSprite>& sp : sheet(s)->content->spList) {
+      Ref<qelField> f = cast<qelField>(sp);
+      out.push_back(f && f->loc ? f->loc->y : -9999);
+      out.push_back(f && f->myLabel && f->myLabel->loc ? f->myLabel->loc->y : -9999);
+    }
+    return out;
+  };
+  const std::vector<double> saved[] = {places(0), places(1)};
+  const Integer viewNo = page->pID();
+  reopened = storedValues::storeOf(storedValues::fileOf(work->depot));
+  ASSERT_TRUE(reopened);
+  // Read in a window too low for the header's natural place, whichever sheet is laid out first.
+  window->setSize(400, 400);
+  const Integer reach = (window->Height() - 120) / 2;
+  ASSERT_LT(reach, natural);
+  for (Integer first : {0, 1}) {
+    build(false, false, reopened->toID(Variant(viewNo)));
+    page->setCurrentPage(first);
+    page->recalcBounds();
+    EXPECT_EQ(places(first), saved[first]) << first;
+    page->setCurrentPage(1 - first);
+    page->recalcBounds();
+    EXPECT_EQ(places(1 - first), saved[1 - first]) << first;
+    page->setCurrentPage(first);
+    page->recalcBounds();
+    EXPECT_EQ(places(first), saved[first]) << first;
+  }
+  // A change of the page lays it out as a new one, within the window's reach.
+  page->internalChange(ev, Variant(Ref<Object>(sheet(0)->content->getBlindly(0))));
+  page->recalcBounds();
+  EXPECT_EQ(page->deltaYpaper, -reach);
+  work->setTheWindow(nullptr);
+}
+
 TEST_F(WorkPage, TheDefaultGeometryWithThirtyHighValueBoxes) {
   build();
   // With value boxes 30 high the estimate is half of 30 + 4 x 22 + 380.
