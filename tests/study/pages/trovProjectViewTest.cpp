@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "canvas/btnTool.h"
 #include "canvas/uiList.h"
 #include "editing/uiTextEditor.h"
@@ -351,14 +353,18 @@ TEST_F(WorkPage, APageReadKeepsItsSheetsWhereTheyWereSavedUntilItChanges) {
   };
   const std::vector<double> saved[] = {places(0), places(1)};
   const Integer viewNo = page->pID();
-  reopened = storedValues::storeOf(storedValues::fileOf(work->depot));
-  ASSERT_TRUE(reopened);
+  const String file = storedValues::fileOf(work->depot);
+  // Each reading from the file's bytes: a page's layout moves the fields of the store it was read from.
+  auto read = [&] {
+    reopened = storedValues::storeOf(file);
+    build(false, false, reopened->toID(Variant(viewNo)));
+  };
   // Read in a window too low for the header's natural place, whichever sheet is laid out first.
   window->setSize(400, 400);
   const Integer reach = (window->Height() - 120) / 2;
   ASSERT_LT(reach, natural);
   for (Integer first : {0, 1}) {
-    build(false, false, reopened->toID(Variant(viewNo)));
+    read();
     page->setCurrentPage(first);
     page->recalcBounds();
     EXPECT_EQ(places(first), saved[first]) << first;
@@ -370,9 +376,29 @@ TEST_F(WorkPage, APageReadKeepsItsSheetsWhereTheyWereSavedUntilItChanges) {
     EXPECT_EQ(places(first), saved[first]) << first;
   }
   // A change of the page lays it out as a new one, within the window's reach.
-  page->internalChange(ev, Variant(Ref<Object>(sheet(0)->content->getBlindly(0))));
-  page->recalcBounds();
-  EXPECT_EQ(page->deltaYpaper, -reach);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a field edited",
+       [&] { page->internalChange(ev, Variant(Ref<Object>(sheet(0)->content->getBlindly(0)))); }},
+      {"a field added", [&] { page->addNewField(ev); }},
+      {"a field moved",
+       [&] {
+         page->selectAdd(cast<qelObject>(sheet(0)->content->getBlindly(1)));
+         page->moveManyFld(ev, -1);
+       }},
+  };
+  for (const Change& c : changes) {
+    read();
+    page->recalcBounds();
+    ASSERT_EQ(places(0), saved[0]) << c.what;
+    c.make();
+    page->needDecoration = true;
+    page->recalcBounds();
+    EXPECT_EQ(page->deltaYpaper, -reach) << c.what;
+  }
   work->setTheWindow(nullptr);
 }
 
