@@ -1,6 +1,7 @@
 #include "study/pages/trovProjectView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "canvas/btnTool.h"
 #include "canvas/uiCanvas.h"
@@ -210,7 +211,33 @@ void trovProjectView::constructVeryFinalInitialisation() {
   needDecoration = true;
 }
 
+void trovProjectView::linkLoadedContent() {
+  trovLiDBview::linkLoadedContent();
+  standsAsRead = true;
+}
+
+void trovProjectView::changed() {
+  standsAsRead = false;
+  readPlaces.clear();
+}
+
+void trovProjectView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) {
+  changed();
+  trovLiDBview::contentPostProcessing(objs, inserted);
+}
+
+Ref<undoContext> trovProjectView::undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
+  changed();
+  return trovLiDBview::undo(ev, record);
+}
+
+void trovProjectView::moveManyFld(const Ref<uiEvent>& ev, Integer direction) {
+  changed();
+  trovLiDBview::moveManyFld(ev, direction);
+}
+
 void trovProjectView::internalChange(const Ref<uiEvent>& ev, const Variant& sender) {
+  changed();
   needDecoration = true;
   trovDocumentABLE* d = studyDocument();
   Ref<Object> who = sender.objectAs<Object>();
@@ -285,7 +312,7 @@ void trovProjectView::recalcPaper() {
   underPaper->becomes(X - m, top - m, W + 2 * m, (newTop - top) + paperZone->h() + 2 * m);
 }
 
-void trovProjectView::recalcBounds() {
+void trovProjectView::layOutAnew() {
   const bool laying = needDecoration;
   recalcDeltaYpaper();
   recalcPaper();
@@ -302,6 +329,44 @@ void trovProjectView::recalcBounds() {
       recalcPaper();
     else
       needDecoration = false;
+  }
+}
+
+Ref<qelField> trovProjectView::firstPlacedField() {
+  if (Ref<qelList> fields = content().objects())
+    for (const Ref<uiSprite>& s : fields->spList)
+      if (Ref<qelField> f = cast<qelField>(s); f && f->loc && (!f->hidden || generalUtils::APPfullUnlockEdit))
+        return f;
+  return nullptr;
+}
+
+void trovProjectView::recalcBounds() {
+  // A page read from a file stands where it was saved: the window's height when it is first laid out,
+  // which depends on when the window took its size, does not move it. A sheet's first layout takes the
+  // header's place from where its first field was read, the next ones keep that place.
+  const bool asRead = standsAsRead && needDecoration;
+  auto kept = asRead ? readPlaces.find(currentRecIndexLiDB) : readPlaces.end();
+  if (kept != readPlaces.end()) {
+    deltaYpaper = kept->second;
+    recalcPaper();
+  } else {
+    Ref<qelField> anchor = asRead ? firstPlacedField() : nullptr;
+    const double readX = anchor ? anchor->loc->x : 0;
+    const double readY = anchor ? anchor->loc->y : 0;
+    layOutAnew();
+    if (asRead) {
+      // A field read where no layout of this page puts it (a page saved before it was ever laid out) leaves
+      // the page placed as a new one.
+      if (anchor && anchor->loc->x == readX) {
+        const Integer shift = Integer(std::lround(readY - anchor->loc->y));
+        if (shift != 0) {
+          deltaYpaper += shift;
+          needDecoration = true;
+          recalcPaper();
+        }
+      }
+      readPlaces[currentRecIndexLiDB] = deltaYpaper;
+    }
   }
   if (!bounds) bounds = make<bRect>();
   bounds->becomes(underPaper);

@@ -2,8 +2,11 @@
 // The work-management page of a study document: three sheets (tasks, project, assessment) chosen by
 // three tabs, under a header holding the work's type, name and date, which are the document's own texts
 // and are written back to it on every edit. Header and sheet stand on one under-paper, centred on the
-// origin without its top leaving a short window. A new page's records come from a template built once per
-// run. The page never shows an index and never adds or removes records.
+// origin without its top leaving a short window. A page read from a file, until it is changed, keeps each
+// sheet where its fields were read, whatever the window. A new page's records come from a template built
+// once per run. The page never shows an index and never adds or removes records.
+
+#include <map>
 
 #include "study/pages/trovLiDBview.h"
 
@@ -29,6 +32,10 @@ class trovProjectView : public trovLiDBview {
   Ref<someParams> styBigLabel;
   Integer deltaYpaper = 999;
   Integer paperMargin = 22;
+  // The page was read from a file and not changed since.
+  bool standsAsRead = false;
+  // While it stands as read: the header's place each sheet was laid out at, by sheet.
+  std::map<Integer, Integer> readPlaces;
 
   // --- Own operations
   virtual void recalcPaper();
@@ -37,6 +44,10 @@ class trovProjectView : public trovLiDBview {
   virtual Integer viewIDfromName(const Ref<bStringArray>& path);
 
   // --- Replaced operations
+  void linkLoadedContent() override;
+  void contentPostProcessing(const std::vector<Ref<qelObject>>& objs, bool inserted) override;
+  Ref<undoContext> undo(const Ref<uiEvent>& ev, const Ref<undoContext>& record) override;
+  void moveManyFld(const Ref<uiEvent>& ev, Integer direction) override;
   void internalChange(const Ref<uiEvent>& ev, const Variant& sender) override;
   void recalcBounds() override;
   Ref<uiEditor> getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current) override;
@@ -61,4 +72,12 @@ class trovProjectView : public trovLiDBview {
 
   // Whether the add-field button may add on the shown sheet.
   bool addFieldAllowed();
+
+ private:
+  // The page's layout as a new page's, the header placed from the heights of header and paper.
+  void layOutAnew();
+  // The shown sheet's first field the layout places, nil when none.
+  Ref<qelField> firstPlacedField();
+  // A change of the page: from now on it is laid out as a new page.
+  void changed();
 };

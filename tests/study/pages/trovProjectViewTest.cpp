@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "canvas/btnTool.h"
 #include "canvas/uiList.h"
 #include "editing/uiTextEditor.h"
@@ -327,6 +329,76 @@ TEST_F(WorkPage, HeaderAndPaperAreCentredAndTheUnderPaperHoldsBoth) {
   const Integer reach = (window->Height() - 120) / 2;
   ASSERT_LT(reach, natural);
   EXPECT_EQ(page->deltaYpaper, -reach);
+  work->setTheWindow(nullptr);
+}
+
+TEST_F(WorkPage, APageReadKeepsItsSheetsWhereTheyWereSavedUntilItChanges) {
+  // Laid out and saved in a window tall enough for the page to stand centred, two sheets shown.
+  window->setSize(1200, 900);
+  work->setTheWindow(window);
+  build();
+  page->setCurrentPage(1);
+  layOut();
+  page->setCurrentPage(0);
+  layOut();
+  const Integer natural = -page->deltaYpaper;
+  auto places = [&](Integer s) {
+    std::vector<double> out;
+    for (const Ref<uiSprite>& sp : sheet(s)->content->spList) {
+      Ref<qelField> f = cast<qelField>(sp);
+      out.push_back(f && f->loc ? f->loc->y : -9999);
+      out.push_back(f && f->myLabel && f->myLabel->loc ? f->myLabel->loc->y : -9999);
+    }
+    return out;
+  };
+  const std::vector<double> saved[] = {places(0), places(1)};
+  const Integer viewNo = page->pID();
+  const String file = storedValues::fileOf(work->depot);
+  // Each reading from the file's bytes: a page's layout moves the fields of the store it was read from.
+  auto read = [&] {
+    reopened = storedValues::storeOf(file);
+    build(false, false, reopened->toID(Variant(viewNo)));
+  };
+  // Read in a window too low for the header's natural place, whichever sheet is laid out first.
+  window->setSize(400, 400);
+  const Integer reach = (window->Height() - 120) / 2;
+  ASSERT_LT(reach, natural);
+  for (Integer first : {0, 1}) {
+    read();
+    page->setCurrentPage(first);
+    page->recalcBounds();
+    EXPECT_EQ(places(first), saved[first]) << first;
+    page->setCurrentPage(1 - first);
+    page->recalcBounds();
+    EXPECT_EQ(places(1 - first), saved[1 - first]) << first;
+    page->setCurrentPage(first);
+    page->recalcBounds();
+    EXPECT_EQ(places(first), saved[first]) << first;
+  }
+  // A change of the page lays it out as a new one, within the window's reach.
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a field edited",
+       [&] { page->internalChange(ev, Variant(Ref<Object>(sheet(0)->content->getBlindly(0)))); }},
+      {"a field added", [&] { page->addNewField(ev); }},
+      {"a field moved",
+       [&] {
+         page->selectAdd(cast<qelObject>(sheet(0)->content->getBlindly(1)));
+         page->moveManyFld(ev, -1);
+       }},
+  };
+  for (const Change& c : changes) {
+    read();
+    page->recalcBounds();
+    ASSERT_EQ(places(0), saved[0]) << c.what;
+    c.make();
+    page->needDecoration = true;
+    page->recalcBounds();
+    EXPECT_EQ(page->deltaYpaper, -reach) << c.what;
+  }
   work->setTheWindow(nullptr);
 }
 
