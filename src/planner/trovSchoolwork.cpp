@@ -168,11 +168,12 @@ void trovSchoolwork::linkStuff() {
 
 void trovSchoolwork::linkStuffForMyEditors() {
   auto origin = make<bPoint>(0, 0);
-  theTitle->linkStuff("theTitle", origin);
+  // The parts are bound to the work's own record directly: they answer to the work (adoptParts).
+  theTitle->linkStuff(stuff, "theTitle", String(), origin);
   if (auto text = cast<textPresenter>(theTitle->src)) text->setWrapAndWidth(0, false);
   theTitle->minDim = make<bPoint>(200, theTitle->minDim ? theTitle->minDim->y : 0);
 
-  theDescription->linkStuff("theDescription", origin);
+  theDescription->linkStuff(stuff, "theDescription", String(), origin);
   // The description wraps at the header's width, which recalcIntern gives it once the label and the title
   // are placed: a text read back at the width it was saved with is then not laid out again.
   theDescription->minDim = make<bPoint>(theDescription->minDim ? theDescription->minDim->x : 0, 32);
