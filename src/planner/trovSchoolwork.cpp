@@ -1,6 +1,7 @@
 #include "planner/trovSchoolwork.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -128,11 +129,13 @@ void trovSchoolwork::readDateText(const Ref<bDate>& date, const String& text) {
 void trovSchoolwork::linkStuff() {
   if (!stuff) return;
   adoptParts();
+  // Each key is looked up once: its identifier serves the read and the write.
   Ref<pPoint> current = make<pPoint>(loc ? loc->x : 0, loc ? loc->y : 0);
-  if (Ref<pPoint> stored = stuff->at("POSITION", Variant(current)).objectAs<pPoint>()) {
+  const Ref<ddID> position = stuff->propertyID("POSITION");
+  if (Ref<pPoint> stored = stuff->at(position).objectAs<pPoint>()) {
     loc = stored;
   } else {
-    stuff->setAt("POSITION", Variant(current));
+    stuff->setAt(position, Variant(current));
     loc = current;
   }
   qelObject::linkStuff();
@@ -141,12 +144,12 @@ void trovSchoolwork::linkStuff() {
 
   Ref<ddSerialNoticable> me = selfRef(this);
   // Each stored text replaces the work's own; something else under a key is replaced by the work's.
-  auto bindText = [&](const String& key, Ref<pPlainString>& text, bool owned) {
-    Ref<pPlainString> found = stuff->at(key, Variant(text)).objectAs<pPlainString>();
-    if (found) {
+  auto bindText = [&](std::string_view key, Ref<pPlainString>& text, bool owned) {
+    const Ref<ddID> property = stuff->propertyID(key);
+    if (Ref<pPlainString> found = stuff->at(property).objectAs<pPlainString>()) {
       text = found;
     } else {
-      stuff->setAt(key, Variant(text));
+      stuff->setAt(property, Variant(text));
     }
     if (owned) text->oups = me;
   };
@@ -165,11 +168,12 @@ void trovSchoolwork::linkStuff() {
 
 void trovSchoolwork::linkStuffForMyEditors() {
   auto origin = make<bPoint>(0, 0);
-  theTitle->linkStuff("theTitle", origin);
+  // The parts are bound to the work's own record directly: they answer to the work (adoptParts).
+  theTitle->linkStuff(stuff, "theTitle", String(), origin);
   if (auto text = cast<textPresenter>(theTitle->src)) text->setWrapAndWidth(0, false);
   theTitle->minDim = make<bPoint>(200, theTitle->minDim ? theTitle->minDim->y : 0);
 
-  theDescription->linkStuff("theDescription", origin);
+  theDescription->linkStuff(stuff, "theDescription", String(), origin);
   // The description wraps at the header's width, which recalcIntern gives it once the label and the title
   // are placed: a text read back at the width it was saved with is then not laid out again.
   theDescription->minDim = make<bPoint>(theDescription->minDim ? theDescription->minDim->x : 0, 32);
@@ -195,14 +199,14 @@ void trovSchoolwork::linkStuffForMyEditors() {
   theDescription->recalcIntern();
 
   Ref<ddSerialNoticable> me = selfRef(this);
-  auto bindDate = [&](const String& key, Ref<pPlainString>& saved, const Ref<bDate>& date) {
-    Ref<pPlainString> found = stuff->at(key).objectAs<pPlainString>();
-    if (found) {
+  auto bindDate = [&](std::string_view key, Ref<pPlainString>& saved, const Ref<bDate>& date) {
+    const Ref<ddID> property = stuff->propertyID(key);
+    if (Ref<pPlainString> found = stuff->at(property).objectAs<pPlainString>()) {
       saved = found;
       readDateText(date, found->text);
     } else {
       saved = make<pPlainString>();
-      stuff->setAt(key, Variant(saved));
+      stuff->setAt(property, Variant(saved));
     }
     saved->oups = me;
   };

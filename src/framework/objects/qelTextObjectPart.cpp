@@ -54,10 +54,10 @@ Ref<qelTextObjectPart> qelTextObjectPart::createToRead(const Ref<bPoint>& locati
   return part;
 }
 
-void qelTextObjectPart::ownTextUnlessStored(const Ref<ddStuff>& stuff, const String& name) {
+void qelTextObjectPart::ownTextUnlessStored(bool textStored) {
   if (!textWaitsForStore_) return;
   textWaitsForStore_ = false;
-  if (stuff && stuff->at(name).objectAs<pTextPresenter>()) return;
+  if (textStored) return;
   const Ref<bPoint> at = make<bPoint>(loc->x, loc->y);
   initWithStyle(nullptr, at);
 }
@@ -74,7 +74,7 @@ void qelTextObjectPart::linkStuff(const String& name, const Ref<bPoint>& locatio
   auto owner = cast<qelObject>(resp.lock());
   if (!owner || !owner->stuff) {
     trace::put("<qelTextObjectPart> " + name + " has no page object to be stored with");
-    ownTextUnlessStored(nullptr, name);
+    ownTextUnlessStored(false);
     return;
   }
   linkStuff(owner->stuff, name, String(), location);
@@ -82,8 +82,14 @@ void qelTextObjectPart::linkStuff(const String& name, const Ref<bPoint>& locatio
 
 void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name, const String& defaultText,
                                   const Ref<bPoint>& location) {
-  ownTextUnlessStored(stuff, name);
-  if (!stuff) return;
+  if (!stuff) {
+    ownTextUnlessStored(false);
+    return;
+  }
+  // Each property is looked up once: its identifier serves the read and the writes.
+  const Ref<ddID> textProperty = stuff->propertyID(name);
+  Variant stored = stuff->at(textProperty);
+  ownTextUnlessStored(bool(stored.objectAs<pTextPresenter>()));
   if (location)
     loc->becomes(location->x, location->y);
   else
@@ -97,13 +103,23 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
     own = make<pTextPresenter>();
     own->becomes(src);
   }
-  const Variant stored = stuff->at(name, Variant(own));
+  if (stored.isNil()) {
+    const Variant ownValue(own);
+    if (!ownValue.isNil()) {
+      stuff->setAt(textProperty, ownValue);
+      stored = ownValue;
+    }
+  }
   Ref<pTextPresenter> found = stored.objectAs<pTextPresenter>();
   if (!found && !stored.isNil())
     trace::put("<qelTextObjectPart> the value under \"" + name + "\" is not a text; a new text replaces it");
 
+  // The other properties' names are made in one buffer.
+  String key;
+  key.reserve(name.size() + 10);
   // The least size stored, or the part's own stored; a value of another kind is left as it is.
-  const Ref<ddID> dimProperty = stuff->propertyID(name + "_MINDIM");
+  key.assign(name).append("_MINDIM");
+  const Ref<ddID> dimProperty = stuff->propertyID(key);
   Variant storedDim = stuff->at(dimProperty);
   if (storedDim.isNil()) {
     storedDim = storedPointFor(minDim, 0, 0);
@@ -118,7 +134,7 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
   if (!found) {
     createdAtLinkStuff = true;
     auto text = make<pTextPresenter>();
-    stuff->setAt(name, Variant(text));
+    stuff->setAt(textProperty, Variant(text));
     if (!defaultText.empty()) {
       text->changeData(defaultText);
       text->recalcWrapOrWidth(false);
@@ -133,13 +149,16 @@ void qelTextObjectPart::linkStuff(const Ref<ddStuff>& stuff, const String& name,
     changeSrc(found);
   }
 
-  Ref<pPlainString> label =
-      stuff->boundAs<pPlainString>(name + "_EXPLICTXT", [] { return make<pPlainString>(); });
+  key.resize(name.size());
+  key.append("_EXPLICTXT");
+  Ref<pPlainString> label = stuff->boundAs<pPlainString>(key, [] { return make<pPlainString>(); });
   if (!label->text.empty()) changeExplicText(label->text, 12, 1);
   explic = label;
   explic->oups = Ref<ddSerialNoticable>(selfRef(this));
 
-  saveRestrictionsID = stuff->boundAs<ddArray>(name + "_DONTS", [] { return make<ddArray>(); });
+  key.resize(name.size());
+  key.append("_DONTS");
+  saveRestrictionsID = stuff->boundAs<ddArray>(key, [] { return make<ddArray>(); });
   saveRestrictionsID->oups = Ref<ddSerialNoticable>(selfRef(this));
   if (saveRestrictionsID->isNotEmpty()) {
     dontEdit = saveRestrictionsID->a(0, 0) != 0;

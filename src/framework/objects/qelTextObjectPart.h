@@ -44,5 +44,5 @@ class qelTextObjectPart : public qelTextEditor, public ddSerialNoticable {
   // Made by createToRead and not bound yet: the part has no text of its own.
   bool textWaitsForStore_ = false;
   // What create() would have given the part, unless the bag holds a text under the name.
-  void ownTextUnlessStored(const Ref<ddStuff>& stuff, const String& name);
+  void ownTextUnlessStored(bool textStored);
 };
