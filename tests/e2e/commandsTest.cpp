@@ -100,12 +100,9 @@ class Commands : public ::testing::TestWithParam<Edition> {
   // shows first.
   static void typeInTheFirstStep(Session& s, const String& text) {
     auto& d = s.driver();
-    const auto parts = e2e::textParts(d);
-    size_t label = 0;
-    while (label < parts.size() && uiDriver::textsOf(parts[label].sprite).text != s.say("Step", "Étape"))
-      ++label;
-    ASSERT_LT(label + 1, parts.size()) << e2e::describe(d);
-    d.click(parts[label + 1]);
+    const uiDriver::Found step = e2e::firstStepText(s);
+    ASSERT_TRUE(step) << e2e::describe(d);
+    d.click(step);
     d.chord("End");
     d.type(text);
     s.runUntilIdle();

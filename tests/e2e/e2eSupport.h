@@ -74,6 +74,16 @@ inline std::vector<uiDriver::Found> textParts(uiDriver::Driver& d) {
   return parts;
 }
 
+// The text part of the work page's first step, the one after its "Step" label; an empty find when the
+// page shows none.
+inline uiDriver::Found firstStepText(appSession::Session& s) {
+  const auto parts = textParts(s.driver());
+  size_t label = 0;
+  while (label < parts.size() && uiDriver::textsOf(parts[label].sprite).text != s.say("Step", "Étape"))
+    ++label;
+  return label + 1 < parts.size() ? parts[label + 1] : uiDriver::Found{};
+}
+
 // What the canvas shows, a sprite a line, for a failure's message or a developer's eyes.
 inline String describe(uiDriver::Driver& d) {
   String out;

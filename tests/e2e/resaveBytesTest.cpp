@@ -83,12 +83,9 @@ void makeEveryPageKind(Session& s) {
   auto& d = s.driver();
   {
     e2e::TextParts texts;
-    const auto parts = e2e::textParts(d);
-    size_t label = 0;
-    while (label < parts.size() && uiDriver::textsOf(parts[label].sprite).text != s.say("Step", "Étape"))
-      ++label;
-    ASSERT_LT(label + 1, parts.size()) << e2e::describe(d);
-    d.click(parts[label + 1]);
+    const uiDriver::Found step = e2e::firstStepText(s);
+    ASSERT_TRUE(step) << e2e::describe(d);
+    d.click(step);
     d.type(s.say("Read the chapter", "Lire le chapitre"));
     s.runUntilIdle();
   }

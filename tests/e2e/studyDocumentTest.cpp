@@ -209,13 +209,8 @@ TEST_P(StudyDocument, Session) {
   uiDriver::Found typed = d.byText(s.say("Volcanoes", "Les volcans"));
   ASSERT_TRUE(typed);
   EXPECT_TRUE(e2e::inked(d, d.seenBox(typed)));
-  const auto parts = e2e::textParts(d);
-  size_t stepLabel = 0;
-  while (stepLabel < parts.size() &&
-         uiDriver::textsOf(parts[stepLabel].sprite).text != s.say("Step", "Étape"))
-    ++stepLabel;
-  ASSERT_LT(stepLabel + 1, parts.size());
-  const uiDriver::Found step = parts[stepLabel + 1];
+  const uiDriver::Found step = e2e::firstStepText(s);
+  ASSERT_TRUE(step);
   const auto emptyStep = d.probe(step.bounds.inset(2)).colours;
   d.click(step);
   d.type(s.say("Read the chapter", "Lire le chapitre"));

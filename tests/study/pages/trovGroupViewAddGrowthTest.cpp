@@ -14,22 +14,13 @@
 #include "platform/Strings.h"
 #include "store/pClassID.h"
 #include "study/document/studyDocumentSupport.h"
+#include "study/pages/rowCountingIndex.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
 
 using namespace studyDocumentTest;
 
 namespace {
-// An index that counts the rows its orderings go through.
-class rowCountingIndex : public trovGroupView {
- public:
-  static inline long rowsOrdered = 0;
-  void recalcCatalog() override {
-    rowsOrdered += long(content().objects()->uBound() + 1);
-    trovGroupView::recalcCatalog();
-  }
-};
-
 // A document that numbers the new pages as a study document does.
 class numberingDocument : public qelDocument, public globTROV::studyPagesABLE {
  public:

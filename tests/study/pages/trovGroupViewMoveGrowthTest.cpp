@@ -13,22 +13,13 @@
 #include "platform/Strings.h"
 #include "store/pClassID.h"
 #include "study/document/studyDocumentSupport.h"
+#include "study/pages/rowCountingIndex.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
 
 using namespace studyDocumentTest;
 
 namespace {
-// An index that counts the rows its orderings go through.
-class orderCountingIndex : public trovGroupView {
- public:
-  static inline long rowsOrdered = 0;
-  void recalcCatalog() override {
-    rowsOrdered += long(content().objects()->uBound() + 1);
-    trovGroupView::recalcCatalog();
-  }
-};
-
 class movingDocument : public qelDocument {};
 
 class IndexMoveGrowth : public StudyDocuments {
@@ -46,9 +37,9 @@ class IndexMoveGrowth : public StudyDocuments {
       auto o = trovViewObject::create(make<pClassID>("anyv"), top->groupClassID);
       o->prepareCreation(number);
       top->contentObjectInsert(o, -1);
-      return trovGroupView::create<orderCountingIndex>(o->cocoonedView->privID, make<pClassID>("anyv"));
+      return trovGroupView::create<rowCountingIndex>(o->cocoonedView->privID, make<pClassID>("anyv"));
     };
-    Ref<orderCountingIndex> from = indexIn(1), into = indexIn(2);
+    Ref<rowCountingIndex> from = indexIn(1), into = indexIn(2);
     for (int p = 0; p < n; ++p) {
       auto page = trovViewObject::create(make<pClassID>("dIRC"), from->groupClassID);
       page->prepareCreation(p + 1);
@@ -70,12 +61,12 @@ class IndexMoveGrowth : public StudyDocuments {
     for (int i = 0; i < n; i += 10) moving.push_back(cast<qelObject>(before[size_t(i)]));
 
     Moved m;
-    orderCountingIndex::rowsOrdered = 0;
+    rowCountingIndex::rowsOrdered = 0;
     const bool moved = from->actionTransfert(ev, moving, into);
     EXPECT_TRUE(moved);
     EXPECT_EQ(into->content().objects()->uBound() + 1, Integer(moving.size()));
     undos::doUndo(ev);
-    m.rowsOrdered = orderCountingIndex::rowsOrdered;
+    m.rowsOrdered = rowCountingIndex::rowsOrdered;
     m.back = moved && from->content().objects()->spList == before && into->content().objects()->uBound() < 0;
     doc->hasChanged = false;
     window->CloseForQuit();
