@@ -74,12 +74,8 @@ void SearchEngine::search(const Ref<uiEvent>& ev, const String& text, const std:
       searchGroupView(ev, index, text, 0);
     else
       // A page never built is searched in its records where they tell its objects.
-      page->content().answer<bool>(
-          [&]() -> std::optional<bool> { return searchStored(page, text) ? true : std::optional<bool>(); },
-          [&] {
-            searchContent(ev, page, page->content().objects(), text, 0);
-            return true;
-          });
+      page->content().answer<void>([&] { return searchStored(page, text); },
+                                   [&] { searchContent(ev, page, page->content().objects(), text, 0); });
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "framework/objects/qelList.h"
@@ -65,10 +66,14 @@ class pageContent : public ddSerialNoticable {
   bool holds(const uiSprite* list) const { return list && list == objects_.get(); }
   // The one way to ask a page whose objects are not built yet: `stored` may answer from the record
   // without building them (nullopt when it cannot); otherwise the objects are built and `built` answers.
+  // For a step that answers nothing (answer<void>), `stored` tells whether it did the step.
   template <class T, class Stored, class Built>
   T answer(Stored&& stored, Built&& built) const {
-    if (pending_)
+    if constexpr (std::is_void_v<T>) {
+      if (pending_ && stored()) return;
+    } else if (pending_) {
       if (std::optional<T> known = stored()) return *std::move(known);
+    }
     objects();
     return built();
   }

@@ -138,17 +138,17 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
         ++pageCount;
         asking.startPage(page);
         // A page not built is read from its records where they tell its objects.
-        page->content().answer<bool>(
-            [&]() -> std::optional<bool> {
+        page->content().answer<void>(
+            [&] {
               Ref<ddDepot> store = page->privID ? page->privID->dd.lock() : Ref<ddDepot>();
-              if (!store) return std::nullopt;
+              if (!store) return false;
               if (!reader || readerStore != store.get()) {
                 reader = std::make_unique<storedObjects::reader>(store,
                                                                  storedObjects::reader::keeping::answersOnly);
                 readerStore = store.get();
               }
               std::optional<std::span<const storedObjects::object>> stored = reader->read(page);
-              if (!stored) return std::nullopt;
+              if (!stored) return false;
               for (const storedObjects::object& o : *stored)
                 if (!o.keptOutOfQuiz && o.mainText >= 0) asking.addStored(o.mainStored, o.number);
               return true;
@@ -158,7 +158,6 @@ void listOfQuestions(const std::vector<Ref<trovGroupView>>& indexes, std::vector
                 for (const Ref<uiSprite>& s : objects->spList)
                   if (const textObj* text = questionText(kindCast<qelObject>(s.get())))
                     asking.addBuilt(text, s);
-              return true;
             });
         Wait::backgroundYield();
       }

@@ -294,6 +294,24 @@ TEST_F(PageContentAlone, AStoredAnswerIsAskedOnlyWhileNothingIsBuilt) {
   EXPECT_EQ(storedAsked, 2);
 }
 
+TEST_F(PageContentAlone, AStepThatAnswersNothingIsDoneFromTheRecordsOnlyWhileTheyCanTellIt) {
+  Held held(doc->depot->asIDsystem(), {1, 2}, true);
+  std::vector<String> done;
+  auto step = [&](bool recordsTell) {
+    held.content->answer<void>(
+        [&] {
+          if (recordsTell) done.push_back("records");
+          return recordsTell;
+        },
+        [&] { done.push_back("objects " + Str(held.content->objects()->uBound() + 1)); });
+  };
+  step(true);
+  EXPECT_TRUE(held.neverBuilt());
+  step(false);
+  step(true);
+  EXPECT_EQ(done, (std::vector<String>{"records", "objects 2", "objects 2"}));
+}
+
 TEST_F(PageContentAlone, ItsListsAreWrittenAsReadUntilBuiltThenFromTheObjects) {
   Held held(doc->depot->asIDsystem(), {9, 8}, true);
   // The list tells the content, which tells its host, before it is written.
