@@ -208,6 +208,10 @@ Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes, Fi
   if (Integer e = followLinks(linkOrPath, path)) return e;
   const String folder = folderOf(path);
   const String prefix = temporaryPrefix(path);
+  const auto stepFails = [&](platformTesting::WriteStep step) -> Integer {
+    return platformTesting::writeStepFailure ? platformTesting::writeStepFailure(path, step) : 0;
+  };
+  if (Integer e = stepFails(platformTesting::WriteStep::create)) return e;
   String tmp;
   int fd = makeLockedTemporary(folder + "/" + prefix + "XXXXXX", tmp);
   if (fd < 0) return errno;
@@ -232,14 +236,19 @@ Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes, Fi
   if (platformTesting::writeRefusal)
     if (Integer e = platformTesting::writeRefusal(path)) return fail(e);
   size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+  // A disk that fills half way through takes the first half.
+  const Integer writeFails = stepFails(platformTesting::WriteStep::write);
+  const size_t writable = writeFails ? bytes.size() / 2 : bytes.size();
+  while (done < writable) {
+    ssize_t n = ::write(fd, bytes.data() + done, writable - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return fail(errno);
     }
     done += size_t(n);
   }
+  if (writeFails) return fail(writeFails);
+  if (Integer e = stepFails(platformTesting::WriteStep::sync)) return fail(e);
   if (::fsync(fd) != 0 && errno != EINVAL) return fail(errno);
   // The renamed file keeps its inode, size and time of change: what the next save compares against.
   struct stat made;
@@ -247,6 +256,8 @@ Integer writeFileAtomically(const String& linkOrPath, std::string_view bytes, Fi
   const int closed = ::close(fd);
   fd = -1;
   if (closed != 0) return fail(errno);
+  if (Integer e = stepFails(platformTesting::WriteStep::close)) return fail(e);
+  if (Integer e = stepFails(platformTesting::WriteStep::rename)) return fail(e);
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno);
   ::close(hold);
   syncFolder(folder);

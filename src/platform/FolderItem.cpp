@@ -398,6 +398,11 @@ bool FolderItem::KeepToOwner() {
 
 bool FolderItem::CreateAsFolder(bool ownerOnly) {
   dropListingsAround(path_);
+  if (platformTesting::writeStepFailure)
+    if (Integer e = platformTesting::writeStepFailure(path_, platformTesting::WriteStep::makeFolder)) {
+      lastError_ = e;
+      return false;
+    }
   if (::mkdir(path_.c_str(), ownerOnly ? 0700 : 0755) == 0) {
     lastError_ = 0;
     return true;

@@ -1,5 +1,6 @@
 #include "store/BinaryFile.h"
 
+#include <cerrno>
 #include <string_view>
 
 #include "foundation/generalUtils.h"
@@ -42,13 +43,15 @@ bool BinaryFile::openRead(const Ref<FolderItem>& file) {
 bool BinaryFile::openWrite(const Ref<FolderItem>& file) {
   writes = 0;
   damaged_ = false;
+  lastError_ = 0;
   file_ = file;
   if (fileType.empty()) fileType = "application/ddFile";
   // The new content is gathered in memory and reaches the file only as a whole at close: an error or an
   // exception half way leaves the old file untouched.
   bool canWrite = !file->IsFolder() && file->IsWriteable();
   if (!canWrite) {
-    trace::msgWriteError(file, generalUtils::theApplicationLanguage, "");
+    lastError_ = file->IsFolder() ? EISDIR : file->LastErrorCode() ? file->LastErrorCode() : EACCES;
+    if (!quiet) trace::msgWriteError(file, generalUtils::theApplicationLanguage, "");
     bs = Ref<BinaryStream>();
     opened = 0;
     return false;
@@ -128,9 +131,10 @@ bool BinaryFile::close() {
       if (bs->Position() < bs->Length()) bs->setLength(bs->Position());
       // Written beside the old file and renamed over it, so a failure leaves the old file whole.
       Integer error = file_ ? BinaryStream::saveWhole(file_, bs->bytes()) : 0;
+      lastError_ = error;
       if (error != 0) {
         ok = false;
-        trace::msgWriteError(file_, generalUtils::theApplicationLanguage, Str(error));
+        if (!quiet) trace::msgWriteError(file_, generalUtils::theApplicationLanguage, Str(error));
       }
     }
     bs->Close();

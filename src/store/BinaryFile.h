@@ -16,6 +16,9 @@ class BinaryFile : public Object {
   Integer writes = 0;
   Integer reads = 0;
   String fileType;  // given to a file that openWrite creates; "application/ddFile" when empty
+  // A writer that tells its own failures (the recovery copies) shows no write error box: the errno of the
+  // failure is kept in lastError() instead.
+  bool quiet = false;
 
   // EOF: the C library reserves the plain name for a macro.
   virtual bool eof() const;
@@ -33,8 +36,11 @@ class BinaryFile : public Object {
   bool damaged() const { return damaged_; }
   // Marks the read as failed (for the readers that check lengths of their own).
   void setDamaged() { damaged_ = true; }
+  // The errno of the last write that failed to open or to reach the disk, 0 after one that went.
+  Integer lastError() const { return lastError_; }
 
  private:
   Ref<FolderItem> file_;
   bool damaged_ = false;
+  Integer lastError_ = 0;
 };

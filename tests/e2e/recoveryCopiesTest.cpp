@@ -21,6 +21,7 @@
 
 #include "e2e/e2ePlanner.h"
 #include "e2e/e2eSupport.h"
+#include "foundation/traceCapture.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/docRecovery.h"
 #include "framework/documents/qelDocWindow.h"
@@ -608,6 +609,85 @@ TEST_P(RecoveryCopyTyping, KeysHoldTheCopyBackAndACloseOrQuitWithoutSavingRemove
   std::error_code ec;
   fs::remove_all(root, ec);
 }
+
+namespace {
+class RecoveryCopyFullDisk : public ::testing::TestWithParam<Edition> {};
+}  // namespace
+
+// The disk of the copies is full: a copy's record fits, the copy does not. The pupil types on for 45 seconds
+// while the copies are tried again and again: one box, the recovery one, never a save's; no half-written
+// file stays; once there is room again the copy is written without a word.
+TEST_P(RecoveryCopyFullDisk, TypingOnAFullDiskShowsOneRecoveryBoxAndNeverTheSaveBox) {
+  using platformTesting::WriteStep;
+  const String root = testSupport::makeTempFolder("zibrecoveryfull");
+  const String state = root + "/state";
+  fs::create_directories(state);
+  testSupport::Restore<double> idle{docRecovery::idleSeconds};
+  testSupport::Restore<double> longest{docRecovery::longestSeconds};
+  testSupport::Restore<double> pause{docRecovery::pauseSeconds};
+  testSupport::Restore<bool> told{docRecovery::toldCannotKeep, false};
+  testSupport::Restore<std::function<Integer(const String&, WriteStep)>> full{
+      platformTesting::writeStepFailure};
+  {
+    Session s(GetParam(), Session::Start{state, {}, {"KB.vyx", "BdeC.vyx"}});
+    e2e::TextParts texts;
+    e2e::openNewCard(s, s.driver());
+    const auto parts = e2e::textParts(s.driver());
+    ASSERT_GE(parts.size(), 4u);
+    s.driver().clickSeen(parts[3]);
+    s.dialogs().asked.clear();
+    s.dialogs().buttons.push_back(DialogButton::Action);
+    // Copies due soon after a change, so that the 45 seconds see many.
+    docRecovery::idleSeconds = 1;
+    docRecovery::longestSeconds = 2;
+    docRecovery::pauseSeconds = 0.5;
+    // The disk fills once the pupil is at work.
+    platformTesting::writeStepFailure = [copies = copiesOf(state)](const String& path, WriteStep step) {
+      return step == WriteStep::write && path.rfind(copies + "/", 0) == 0 && path.ends_with(".vyx") ? ENOSPC
+                                                                                                    : 0;
+    };
+    const auto later = [](double seconds) {
+      platformTesting::setMicroseconds(Microseconds() + seconds * 1e6);
+    };
+    TraceCapture trace;
+    // A key every second, the copies looked at in the short pause after it.
+    for (int second = 1; second <= 45; ++second) {
+      later(0.3);
+      s.driver().type("a");
+      s.runUntilIdle();
+      later(0.7);
+      docRecovery::tick();
+    }
+    size_t tries = 0;
+    for (const String& line : trace.lines()) tries += line.find("could not be written") != String::npos;
+    EXPECT_GE(tries, 10u) << "the copies were not tried again while the pupil typed";
+    ASSERT_EQ(s.dialogs().asked.size(), 1u);
+    const AskedQuestion& box = s.dialogs().asked[0];
+    EXPECT_EQ(box.kind, "messageDialog");
+    EXPECT_EQ(box.dialog.message,
+              s.say("Recovery copies of your unsaved changes cannot be kept.",
+                    "Les copies de secours de vos changements non enregistrés ne peuvent pas "
+                    "être gardées."));
+    EXPECT_EQ(box.dialog.explanation.rfind(
+                  copiesOf(state) + s.say(": the disk is full.", "\u00a0: le disque est plein."), 0),
+              0u)
+        << box.dialog.explanation;
+    std::error_code ec;
+    EXPECT_TRUE(fs::is_empty(copiesOf(state), ec)) << "a record or a temporary left behind";
+    // Room again: the next look writes the copy, and says nothing.
+    platformTesting::writeStepFailure = nullptr;
+    later(3);
+    docRecovery::tick();
+    EXPECT_EQ(records(state).size(), 1u);
+    EXPECT_EQ(s.dialogs().asked.size(), 1u);
+    ASSERT_TRUE(s.frontWindow()->Modified());
+  }
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pupil, RecoveryCopyFullDisk, ::testing::Values(Edition::English, Edition::French),
+                         e2e::editionParamName);
 
 INSTANTIATE_TEST_SUITE_P(Pupil, RecoveryCopyTyping, ::testing::Values(Edition::English, Edition::French),
                          e2e::editionParamName);

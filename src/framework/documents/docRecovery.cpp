@@ -261,6 +261,10 @@ String causeText(Integer error) {
     case ENOTDIR:
     case EEXIST:
       return MU("recoveryCauseNoFolder");
+    case EFBIG:
+      return MU("recoveryCauseTooBig");
+    case EIO:
+      return MU("recoveryCauseFailing");
     default:
       return MU("recoveryCauseOther") + Str(error) + ").";
   }
@@ -276,6 +280,15 @@ void cannotKeep(const Ref<FolderItem>& folder, Integer error) {
   dialogUtils::queryDialog(MU("recoveryCannotKeep"),
                            where + causeText(error) + " " + MU("recoveryKeepTrying"), String(), String(),
                            String());
+}
+
+// A copy or its record that could not be written: tried again after the longest delay, not every second.
+// The retry is set before the pupil is told, so that no look of the clock while the box is up tries again.
+bool copyFailed(qelDocument& doc, const Ref<FolderItem>& folder, Integer error) {
+  trace::put("<docRecovery> the copy of " + (doc.f ? doc.f->docName : String()) + " could not be written");
+  doc.changesSinceCopy = Microseconds();
+  cannotKeep(folder, error);
+  return false;
 }
 
 // Opens the copy as its document, bound to its file (or untitled), changed, titled as recovered.
@@ -436,11 +449,7 @@ bool writeCopy(qelDocument& doc) {
   if (!doc.depot) return false;
   Integer error = 0;
   Ref<FolderItem> folder = copiesFolder(true, &error);
-  if (!folder) {
-    cannotKeep(copiesFolder(false), error);
-    doc.changesSinceCopy = Microseconds();  // tried again after the longest delay, not every second
-    return false;
-  }
+  if (!folder) return copyFailed(doc, copiesFolder(false), error);
   if (doc.recoveryName.empty()) doc.recoveryName = Process::identityForName() + "-" + Str(++serial);
   const String copyName = doc.recoveryName + extensionOf(doc);
   const double began = Microseconds();
@@ -452,24 +461,21 @@ bool writeCopy(qelDocument& doc) {
   error = BinaryStream::saveWhole(record, recordText(doc, copyName));
   if (error == 0) {
     record->KeepToOwner();
-    // The store written as a save writes it (temporary file beside it, then renamed), into the copy.
+    // The store written as a save writes it (temporary file beside it, then renamed), into the copy. Its
+    // failures are the copies' own, told by the recovery box: the pupil saved nothing.
     auto file = make<ddFile>(doc.depot);
     file->countsRecords = true;
+    file->binfile->quiet = true;
     file->linkDirect(copy, doc.docFileType ? doc.docFileType->Name : String(), extensionOf(doc));
     if (file->write() != 0) {
       copy->KeepToOwner();
     } else {
-      error = copy->LastErrorCode() ? copy->LastErrorCode() : EIO;
+      error = file->binfile->lastError() ? file->binfile->lastError() : EIO;
       // A record that names no copy yet goes again.
       if (!copy->IsPlainFileHere()) record->Delete();
     }
   }
-  if (error != 0) {
-    trace::put("<docRecovery> the copy of " + (doc.f ? doc.f->docName : String()) + " could not be written");
-    cannotKeep(folder, error);
-    doc.changesSinceCopy = Microseconds();
-    return false;
-  }
+  if (error != 0) return copyFailed(doc, folder, error);
   doc.changesSinceCopy = -1;
   trace::put("<docRecovery> copy of " + (doc.f ? doc.f->docName : String()) + " written in " +
              Str(std::round((Microseconds() - began) / 1000.0)) + " ms");
@@ -531,11 +537,24 @@ std::vector<Found> lookForCopies() {
     Found f;
     f.recordName = name;
     if (!parseRecord(readRecord(item), base, f)) {
+      // Nothing of a record refused is trusted, not even the file it names; the copy of its own name may
+      // still hold the work: one that reads is offered as work never saved, of the kind its name tells, from
+      // the time of its own file.
       f = Found();
       f.recordName = name;
       for (const char* ext : copyExtensions)
         if (names.count(base + ext)) f.copyName = base + ext;
-      f.title = base;
+      f.kind = endsWith(f.copyName, copyExtensions[1]) ? 1 : 0;
+      Ref<FolderItem> copy = folder->Child(f.copyName);
+      const double seconds = double(copy->ModifiedNanosecondsHere()) / 1e9;
+      if (copy->IsPlainFileHere() && now - seconds > oldestDays * 86400) {
+        trace::put("<docRecovery> recovery copy older than 30 days removed, its record refused: " +
+                   f.copyName);
+        removePair(folder, f.copyName, f.recordName);
+        continue;
+      }
+      if (seconds > 0 && seconds <= double(latestTime)) f.time = std::floor(seconds);
+      f.readable = copyReads(copy);
       found.push_back(f);
       continue;
     }
@@ -570,14 +589,17 @@ std::vector<Found> lookForCopies() {
   return found;
 }
 
+String named(const Found& f) {
+  return f.title.empty() ? MU("recoveryUnsavedWork") : "\"" + f.title + "\"";
+}
+
 String describe(const Found& f) {
   String folder = MU("recoveryNeverSaved");
   if (!f.file.empty()) {
     const size_t slash = f.file.rfind('/');
     folder = slash == 0 ? String("/") : f.file.substr(0, slash);
   }
-  return "\"" + f.title + "\" \xE2\x80\x94 " + folder + " \xE2\x80\x94 " + MU("recoveryCopyOf") +
-         timeText(f.time);
+  return named(f) + " \xE2\x80\x94 " + folder + " \xE2\x80\x94 " + MU("recoveryCopyOf") + timeText(f.time);
 }
 
 Integer offerCopies() {
@@ -591,7 +613,7 @@ Integer offerCopies() {
       offered.push_back(f);
       lines += describe(f) + "\n";
     } else {
-      damaged += "\"" + f.title + "\"" + MU("recoveryUnreadable") + "\n";
+      damaged += named(f) + MU("recoveryUnreadable") + "\n";
     }
   }
   // Copies that do not read are never offered again: set aside, kept for whoever wants to look.

@@ -71,7 +71,7 @@ struct Found {
   String copyName;    // the copy's file name
   Integer kind = 0;   // 0 study document, 1 planner
   String file;        // the pupil's file, "" for a document never saved
-  String title;
+  String title;       // "" when not known (a record refused)
   String process;
   double time = 0;  // seconds since 1970 (UTC)
   FileStamp seen;   // the pupil's file as the document last read or wrote it
@@ -85,6 +85,9 @@ std::vector<Found> lookForCopies();
 // The start-up step: offers the copies left by programs no longer running; answers how many documents it
 // opened again.
 Integer offerCopies();
+// A copy as the boxes name it: its document's title, quoted, or "a copy of unsaved work" when none is
+// known (never the copy's own file name).
+String named(const Found& found);
 // The line that names a copy in the offer: title, folder, time of the copy.
 String describe(const Found& found);
 }  // namespace docRecovery

@@ -327,6 +327,7 @@ const std::vector<Message>& messageTable() {
       {"recoveryUnreadable", ": this copy could not be read and was set aside.",
        "\u00a0: cette copie n'a pas pu être lue et a été mise de côté."},
       {"recoveryNeverSaved", "never saved", "jamais enregistré"},
+      {"recoveryUnsavedWork", "a copy of unsaved work", "une copie de travail non enregistré"},
       {"recoveryCopyOf", "copy of ", "copie du "},
       {"recoveredTitle", " (recovered)", " (récupéré)"},
       {"bRestore", "Restore", "Restaurer"},
@@ -342,6 +343,10 @@ const std::vector<Message>& messageTable() {
       {"recoveryCauseDenied", ": you may not write in this folder.",
        "\u00a0: vous n'avez pas le droit d'écrire dans ce dossier."},
       {"recoveryCauseNoFolder", ": the folder cannot be made.", "\u00a0: le dossier ne peut pas être créé."},
+      {"recoveryCauseTooBig", ": the copy is too big for this disk.",
+       "\u00a0: la copie est trop grosse pour ce disque."},
+      {"recoveryCauseFailing", ": the disk could not write it (it may be failing or removed).",
+       "\u00a0: le disque n'a pas pu l'écrire (il est peut-être défaillant ou retiré)."},
       {"recoveryCauseOther", ": the system refused (error ", "\u00a0: le système a refusé (erreur "},
   };
   return table;

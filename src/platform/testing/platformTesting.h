@@ -25,6 +25,11 @@ inline std::optional<String> desktopLocale;
 inline std::function<Integer(const String& path)> writeRefusal;
 // Told of each folder synced after a save's rename, with the errno of its sync (0 when it went).
 inline std::function<void(const String& folder, Integer error)> folderSynced;
+// A disk that fails one step of a write: an answer other than 0 fails that step of the path (a folder
+// made, a file's temporary made, its bytes written, synced, closed, renamed over the file) with that errno,
+// as the system would. A failed write step has already written half the bytes into the temporary.
+enum class WriteStep { makeFolder, create, write, sync, close, rename };
+inline std::function<Integer(const String& path, WriteStep step)> writeStepFailure;
 
 // A manual clock at the given microseconds (advance by calling it again); useRealClock goes back.
 void setMicroseconds(double us);

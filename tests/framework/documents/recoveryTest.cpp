@@ -115,9 +115,10 @@ TEST_F(RecoveryFolder, RecordsThatDoNotReadAreFoundAsUnreadableAndNoneNamesAPath
     ASSERT_EQ(f != nullptr, c.listed);
     if (!f) continue;
     EXPECT_FALSE(f->readable);
-    // A record that does not read is set aside with the copy of its own name, never with a path it names.
-    if (f->title == c.base) {
+    // A record that does not read names nothing: the copy is the one of its own name, never a path it names.
+    if (f->title.empty()) {
       EXPECT_EQ(f->copyName, String(c.base) + ".vyx");
+      EXPECT_TRUE(f->file.empty());
     }
   }
   const docRecovery::Found* fine = named(found, "fine.record");
@@ -458,6 +459,88 @@ TEST_F(RecoveryWriting, CopiesThatCannotBeKeptAreToldOnceWithTheFolderAndTheCaus
   }
 }
 
+// A disk that fails a copy or its record at any step, for any cause, is told once by the recovery box that
+// names the folder and the cause, never by the boxes of a save the pupil did not make; the changes that go
+// on are tried again quietly, nothing half written stays, and the copy is written without a word once the
+// disk takes it again.
+TEST_F(RecoveryWriting, ACopyThatFailsAtAnyStepIsToldOnceByTheRecoveryBoxAndNeverAsASave) {
+  using Step = platformTesting::WriteStep;
+  testSupport::Restore<std::function<Integer(const String&, Step)>> failing{
+      platformTesting::writeStepFailure};
+  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage};
+  struct Where {
+    const char* name;
+    Step step;
+    const char* pathEnd;  // the folder or the file whose step fails
+  };
+  const std::vector<Where> wheres = {
+      {"folderMade", Step::makeFolder, "/zib/recovery"},
+      {"recordMade", Step::create, ".record"},
+      {"recordWritten", Step::write, ".record"},
+      {"recordSynced", Step::sync, ".record"},
+      {"recordClosed", Step::close, ".record"},
+      {"recordRenamed", Step::rename, ".record"},
+      {"copyMade", Step::create, ".vyx"},
+      {"copyWritten", Step::write, ".vyx"},
+      {"copySynced", Step::sync, ".vyx"},
+      {"copyClosed", Step::close, ".vyx"},
+      {"copyRenamed", Step::rename, ".vyx"},
+  };
+  struct Cause {
+    Integer error;
+    const char* english;
+    const char* french;
+  };
+  const std::vector<Cause> causes = {
+      {ENOSPC, ": the disk is full.", "\u00a0: le disque est plein."},
+      {EDQUOT, ": the disk is full.", "\u00a0: le disque est plein."},
+      {EIO, ": the disk could not write it", "\u00a0: le disque n'a pas pu l'écrire"},
+      {EFBIG, ": the copy is too big for this disk.", "\u00a0: la copie est trop grosse pour ce disque."},
+      {EROFS, ": the disk is read-only.", "\u00a0: le disque est en lecture seule."},
+      {EACCES, ": you may not write in this folder.",
+       "\u00a0: vous n'avez pas le droit d'écrire dans ce dossier."},
+  };
+  for (const Where& w : wheres) {
+    for (const Cause& c : causes) {
+      // Both editions for each cause, each step once in each.
+      const Integer lang = Integer((&w - wheres.data()) + (&c - causes.data())) % 2;
+      SCOPED_TRACE(String(w.name) + " " + std::to_string(c.error) + (lang ? " French" : " English"));
+      generalUtils::theApplicationLanguage = lang;
+      docRecovery::toldCannotKeep = false;
+      dialogs->asked.clear();
+      dialogs->buttons.push_back(DialogButton::Action);
+      fs::remove_all(root + "/state");
+      const Step step = w.step;
+      const String end = w.pathEnd;
+      const Integer error = c.error;
+      platformTesting::writeStepFailure = [&](const String& path, Step at) {
+        return at == step && path.ends_with(end) ? error : 0;
+      };
+      Ref<qelDocument> doc = changedDocument();
+      for (int change = 1; change <= 10; ++change) {
+        doc->stuff->at("TEST_KEY", Variant(make<pPlainString>("change " + std::to_string(change))));
+        doc->setChanged(true);
+        EXPECT_FALSE(docRecovery::writeCopy(*doc));
+      }
+      ASSERT_EQ(dialogs->asked.size(), 1u);
+      EXPECT_EQ(dialogs->asked[0].kind, "messageDialog");
+      EXPECT_EQ(dialogs->asked[0].dialog.message,
+                lang ? "Les copies de secours de vos changements non enregistrés ne peuvent pas être gardées."
+                     : "Recovery copies of your unsaved changes cannot be kept.");
+      EXPECT_EQ(dialogs->asked[0].dialog.explanation.rfind(copies + (lang ? c.french : c.english), 0), 0u)
+          << dialogs->asked[0].dialog.explanation;
+      // No temporary is left, and no record naming a copy never written.
+      EXPECT_TRUE(entries().empty());
+      platformTesting::writeStepFailure = nullptr;
+      EXPECT_TRUE(docRecovery::writeCopy(*doc));
+      EXPECT_EQ(dialogs->asked.size(), 1u);
+      EXPECT_EQ(entries().size(), 2u);
+      closeEveryDocument();
+      docManagement::documentList.clear();
+    }
+  }
+}
+
 TEST_F(RecoveryWriting, AKillAtEveryStepOfWritingACopyAndItsRecordLosesNoCopyWritten) {
   Ref<qelDocument> doc = changedDocument();
   // The pair as the first copy left it, then as the second.
@@ -541,4 +624,86 @@ TEST_F(RecoveryWriting, ACopyWhoseFileIsNowAFolderComesBackUntitled) {
   const Ref<qelDocument> back = docManagement::documentList[0];
   ASSERT_TRUE(back->f);
   EXPECT_FALSE(back->f->vf);
+}
+
+// A record the start refuses (cut, past its bound, a file or a time it cannot take) beside a copy that reads:
+// the work is offered as never saved, named as unsaved work, and comes back with no file bound; one whose
+// copy does not read either is set aside under that name too, never under the copy's own.
+TEST_F(RecoveryWriting, ACopyThatReadsIsOfferedWhateverBecameOfItsRecord) {
+  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage};
+  testSupport::Restore<docManagement::DocumentMaker> maker{
+      docManagement::newApplicationDocument, [](Integer, const Ref<FolderItem>& file, Integer) {
+        return Ref<qelDocument>(qelDocument::create<copiedDocument>(file));
+      }};
+  Ref<qelDocument> doc = changedDocument();
+  doc->stuff->at("TEST_KEY", Variant(make<pPlainString>("the pupil's work")));
+  ASSERT_TRUE(docRecovery::writeCopy(*doc));
+  String copyBytes;
+  for (const auto& [name, bytes] : entries())
+    if (name.ends_with(".vyx")) copyBytes = bytes;
+  ASSERT_FALSE(copyBytes.empty());
+  closeEveryDocument();
+  docManagement::documentList.clear();
+  platformTesting::processIsRunning = [](const String&) { return false; };
+  const String base = "h-b-1-gone-1";
+  const String head = "zib recovery copy 1\ncopy=" + base + ".vyx\nkind=0\nprocess=h/b/1/gone\n";
+  const String title = "title=Notes\n";
+  struct Case {
+    const char* name;
+    String record;
+  };
+  const std::vector<Case> cases = {
+      {"cut", head.substr(0, head.size() - 12)},
+      {"tooLong", head + title + secondsAgo(60) + "\nnoise=" + String(70 * 1024, 'n') + "\n"},
+      {"relativeFile", head + title + "file=docs/Notes.vyx\n" + secondsAgo(60) + "\n"},
+      {"fileStepsUp", head + title + "file=" + root + "/docs/../../etc/Notes.vyx\n" + secondsAgo(60) + "\n"},
+      {"farTime", head + title + "file=" + root + "/docs/Notes.vyx\ntime=99999999999999\n"},
+      {"noTime", head + title + "file=" + root + "/docs/Notes.vyx\n"},
+  };
+  for (const Integer lang : {0, 1}) {
+    generalUtils::theApplicationLanguage = lang;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(String(c.name) + (lang ? " French" : " English"));
+      fs::remove_all(copies);
+      leave(base, c.record, copyBytes);
+      dialogs->asked.clear();
+      dialogs->answer(lang ? "Restaurer" : "Restore");
+      ASSERT_EQ(docRecovery::offerCopies(), 1);
+      ASSERT_EQ(dialogs->asked.size(), 1u);
+      const String& line = dialogs->asked[0].dialog.explanation;
+      EXPECT_EQ(line.rfind(lang ? "une copie de travail non enregistré \xE2\x80\x94 jamais enregistré"
+                                : "a copy of unsaved work \xE2\x80\x94 never saved",
+                           0),
+                0u)
+          << line;
+      EXPECT_EQ(line.find(base), String::npos) << line;
+      ASSERT_EQ(docManagement::documentList.size(), 1u);
+      const Ref<qelDocument> back = docManagement::documentList[0];
+      ASSERT_TRUE(back->f);
+      EXPECT_FALSE(back->f->vf);
+      EXPECT_TRUE(back->changed());
+      ASSERT_TRUE(back->stuff->at("TEST_KEY").objectAs<pPlainString>());
+      EXPECT_EQ(back->stuff->at("TEST_KEY").objectAs<pPlainString>()->text, "the pupil's work");
+      EXPECT_FALSE(fs::exists(copies + "/damaged"));
+      // The work is this program's copy now; the refused pair is gone.
+      EXPECT_FALSE(fs::exists(copies + "/" + base + ".record"));
+      closeEveryDocument();
+      docManagement::documentList.clear();
+    }
+    // Neither the record nor the copy reads: set aside, told by the title it does not know.
+    fs::remove_all(copies);
+    leave(base, cases[0].record, "not a store");
+    dialogs->asked.clear();
+    dialogs->buttons.push_back(DialogButton::Action);
+    EXPECT_EQ(docRecovery::offerCopies(), 0);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    const String& told = dialogs->asked[0].dialog.explanation;
+    EXPECT_EQ(told.rfind(lang ? "une copie de travail non enregistré\u00a0: cette copie n'a pas pu être lue"
+                              : "a copy of unsaved work: this copy could not be read",
+                         0),
+              0u)
+        << told;
+    EXPECT_EQ(told.find(base), String::npos) << told;
+    EXPECT_TRUE(fs::exists(copies + "/damaged/" + base + ".vyx"));
+  }
 }

@@ -78,7 +78,8 @@ const std::vector<String> frameworkKeys = {
     "recoveredTitle", "bRestore", "bDiscard", "bLater",
     // Recovery copies that cannot be kept: the notice, and its causes.
     "recoveryCannotKeep", "recoveryKeepTrying", "recoveryCauseFull", "recoveryCauseReadOnly",
-    "recoveryCauseDenied", "recoveryCauseNoFolder", "recoveryCauseOther"};
+    "recoveryCauseDenied", "recoveryCauseNoFolder", "recoveryCauseOther", "recoveryCauseTooBig",
+    "recoveryCauseFailing", "recoveryUnsavedWork"};
 }  // namespace
 
 TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
