@@ -74,12 +74,12 @@ const std::vector<String> frameworkKeys = {
     // The manuscript toolbar's tips and the linking words' notice.
     "ro elas?", "ro morel", "petitEx", "changedOnDisk1", "changedOnDisk2", "bSaveAsOther", "bOverwrite",
     // The offer of recovery copies at start, its lines, a recovered document's title and the offer's buttons.
-    "recoveryAsk", "recoveryDamaged", "recoveryUnreadable", "recoveryNeverSaved", "recoveryCopyOf",
-    "recoveredTitle", "bRestore", "bDiscard", "bLater",
+    "recoveryAsk", "recoveryDamaged", "recoveryUnreadable", "recoveryNeverSaved", "recoveryUnsavedWork",
+    "recoveryCopyOf", "recoveredTitle", "bRestore", "bDiscard", "bLater",
     // Recovery copies that cannot be kept: the notice, and its causes.
     "recoveryCannotKeep", "recoveryKeepTrying", "recoveryCauseFull", "recoveryCauseReadOnly",
-    "recoveryCauseDenied", "recoveryCauseNoFolder", "recoveryCauseOther", "recoveryCauseTooBig",
-    "recoveryCauseFailing", "recoveryUnsavedWork"};
+    "recoveryCauseDenied", "recoveryCauseNoFolder", "recoveryCauseTooBig", "recoveryCauseFailing",
+    "recoveryCauseOther"};
 }  // namespace
 
 TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
@@ -91,9 +91,9 @@ TEST(FrameworkMessages, EveryKeyHasATextInBothLanguages) {
   // list pages' 5, its story plan's 7, its manuscript styles' 29, the random draw's 17, the
   // elastickers' 3, the booklet's controls' 15, its covers' and printing's 6 and the manuscript
   // toolbar's 3, the 4 of the question before writing over a file changed on the disk, the print
-  // progress's 3, the recovery copies' 9 and the 7 of copies that cannot be kept.
+  // progress's 3, the recovery copies' 10 and the 9 of copies that cannot be kept.
   EXPECT_EQ(frameworkKeys.size(),
-            127u + 2u + 3u + 32u + 5u + 7u + 29u + 17u + 3u + 15u + 6u + 3u + 4u + 3u + 9u + 7u);
+            127u + 2u + 3u + 32u + 5u + 7u + 29u + 17u + 3u + 15u + 6u + 3u + 4u + 3u + 10u + 9u);
   for (const String& key : frameworkKeys) {
     SCOPED_TRACE(key);
     for (Integer language : {0, 1}) {
