@@ -34,11 +34,14 @@ void set(const Ref<MenuItem>& menu, const String& name, bool enabled) {
 }
 
 // Undo and Redo name the change they would take back; while there is none, the last change named, in the
-// language of now (the bar is the run's, and kept from one window to the next).
+// language of now (the bar is the run's, and kept from one window to the next). The label is a message and
+// a name: an "&" in it is a letter ("Delete & Insert Text"), not an access letter.
 void nameTheChange(const Ref<MenuItem>& item, const String& key, bool possible, const String& change) {
   item->Enabled = possible;
   if (possible) item->Tag = Variant(change);
-  if (!item->Tag.isNil()) item->Text = generalUtils::MU(key) + item->Tag.stringValue();
+  if (item->Tag.isNil()) return;
+  item->Text = generalUtils::MU(key) + item->Tag.stringValue();
+  item->LiteralText = true;
 }
 
 // A dialog shows on the canvas. The quiz page keeps an empty sprite in the dialog slot so that no click

@@ -81,14 +81,26 @@ bool ownReadOnly(const Ref<FolderItem>& file, Integer cause) {
   return (cause == EACCES || cause == EPERM) && file && file->IsOwnReadOnly();
 }
 
+// A file refused by permissions whose folder the user may not write in: the save makes its new file in that
+// folder, so the folder refuses it whatever the file allows.
+bool folderRefuses(const Ref<FolderItem>& file, Integer cause) {
+  if ((cause != EACCES && cause != EPERM) || !file) return false;
+  const Integer folder = file->FolderWriteError();
+  return folder == EACCES || folder == EPERM;
+}
+
 // Why a write failed, where the system told it: a full disk, a file past the size the disk or the folder
-// takes, a file or folder that is gone, a disk or a file of the user's own that is read-only. Other causes,
-// and unknown ones, keep the sentence on access and owners.
+// takes, a file or folder that is gone, a disk or a file of the user's own that is read-only, a folder the
+// user may not write in. Other causes, and unknown ones, keep the sentence on access and owners.
 String writeFailureReason(const Ref<FolderItem>& file, Integer cause, bool english) {
   if (ownReadOnly(file, cause))
     return english ? "The file is read-only: you can allow changes to it in its properties."
                    : "Le fichier est en lecture seule\u00A0: vous pouvez en permettre la modification dans "
                      "ses propriétés.";
+  if (folderRefuses(file, cause))
+    return english ? "The folder of the file cannot be written in: you can save the file in another folder."
+                   : "Le dossier du fichier est protégé contre l'écriture\u00A0: vous pouvez enregistrer le "
+                     "fichier dans un autre dossier.";
   switch (cause) {
     case EROFS:
       return english ? "The disk is read-only: nothing can be written on it."
@@ -150,6 +162,7 @@ void showFileError(const Ref<FolderItem>& file, Integer language, const String& 
 String writeRefusalCode(const Ref<FolderItem>& file, Integer cause, const String& otherwise) {
   if (cause == EROFS) return readOnlyDiskCode;
   if (ownReadOnly(file, cause)) return readOnlyFileCode;
+  if (folderRefuses(file, cause)) return readOnlyFolderCode;
   return otherwise;
 }
 

@@ -28,12 +28,13 @@ void beepOK();
 void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code);
 void msgWriteError(const Ref<FolderItem>& file, Integer language, const String& code, Integer cause);
 void msgReadError(const Ref<FolderItem>& file, Integer language, const String& code);
-// The codes of the write error box for a disk that is read-only and for a file that its owner, the user,
-// made read-only.
+// The codes of the write error box for a disk that is read-only, for a file that its owner, the user, made
+// read-only, and for a file in a folder the user may not write in (a save makes its new file there).
 inline constexpr const char* readOnlyDiskCode = "ZQLA003";
 inline constexpr const char* readOnlyFileCode = "ZQLA004";
-// The code of the write error box for a file that cannot be written for that cause: a read-only disk's or
-// file's, else the caller's own.
+inline constexpr const char* readOnlyFolderCode = "ZQLA005";
+// The code of the write error box for a file that cannot be written for that cause: a read-only disk's,
+// file's or folder's, else the caller's own.
 String writeRefusalCode(const Ref<FolderItem>& file, Integer cause, const String& otherwise);
 // The code of every box that says a document or planner cannot be read.
 inline constexpr const char* readErrorCode = "ZQLA-101";

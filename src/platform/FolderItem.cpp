@@ -340,6 +340,16 @@ Integer FolderItem::WriteError() const {
   return error;
 }
 
+Integer FolderItem::FolderWriteError() const {
+  String target;
+  if (Integer e = followLinks(path_, target)) return e;
+  const String folder = folderOf(target);
+  if (!refusedForTests.empty() && (folder == refusedForTests || folder.rfind(refusedForTests + "/", 0) == 0))
+    return refusalForTests;
+  // Making a file in a folder and renaming it there takes both rights on the folder.
+  return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : Integer(errno);
+}
+
 bool FolderItem::IsOwnReadOnly() const {
   struct stat st;
   if (::stat(path_.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;

@@ -52,6 +52,10 @@ class FolderItem : public Object {
   // its folder's (EROFS on a disk that is read-only, EACCES where permissions refuse, ENOENT where the folder
   // is gone), which also becomes its LastErrorCode.
   Integer WriteError() const;
+  // Why nothing new can be made in the folder that holds the file (links followed), 0 when it can: a save
+  // writes the new bytes beside the file and renames them over it, so a folder the user may not write in
+  // refuses it even when the file itself could be written.
+  Integer FolderWriteError() const;
   // A file of the user's own whose write permission is off: the user may give it back.
   bool IsOwnReadOnly() const;
   int64_t Length() const;

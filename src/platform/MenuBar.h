@@ -36,6 +36,9 @@ class MenuItem : public Object {
   bool Checked = false;
   // Whether the enabling pass may turn the item on by itself.
   bool AutoEnable = true;
+  // Text is shown as it stands, each "&" included, with no access letter: a text made from a name or a
+  // message ("Undo Delete & Insert Text").
+  bool LiteralText = false;
 
   Integer Count() const { return Integer(items_.size()); }
   // The item at index i, from 0; nil out of range.
@@ -53,8 +56,9 @@ class MenuItem : public Object {
   // Where the platform shows the item: 0 where it stands, 1 last of its menu after a separator (About),
   // 2 last of its menu (Quit).
   virtual Integer platformPlace() const { return 0; }
-  // True when Text is shown as it stands, "&" included (a document's or a file's name): no access letter.
-  virtual bool literalText() const { return false; }
+  // True when Text is shown as it stands, "&" included: LiteralText, or an item that always shows a name (a
+  // document's or a file's).
+  virtual bool literalText() const { return LiteralText; }
 
  private:
   std::vector<Ref<MenuItem>> items_;

@@ -6,6 +6,8 @@
 #include "app/menuCommandsFixture.h"
 #include "app/trovMenuBars.h"
 #include "canvas/uiCanvas.h"
+#include "canvas/undoABLE.h"
+#include "canvas/undoContext.h"
 #include "diagram/trovTopoView.h"
 #include "framework/documents/qelBoxWindow.h"
 #include "platform/testing/platformTesting.h"
@@ -13,6 +15,7 @@
 #include "study/cards/trovGameMasterView.h"
 #include "study/cards/trovQAview.h"
 #include "study/cards/trovRecordView.h"
+#include "study/document/globTROV.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovProjectView.h"
 
@@ -183,6 +186,76 @@ TEST_F(MenuCommands, AnAmpersandInADocumentsNameIsNoAccessLetter) {
   EXPECT_EQ(shown.find("Window > R&D"), String::npos);
   // The menus' own access letters stay.
   EXPECT_NE(shown.find("File > &New Document"), String::npos);
+}
+
+namespace {
+// A change to undo under a name, which counts its reversals.
+class namedChange : public Object, public undoABLE {
+ public:
+  Integer undone = 0;
+  Ref<undoContext> undo(const Ref<uiEvent>&, const Ref<undoContext>& change) override {
+    ++undone;
+    return change;
+  }
+};
+}  // namespace
+
+// The names and messages that the menus show keep each "&" as typed, in both editions and in every window's
+// bar: the change that Undo and Redo name (the editor's message, a name of messages), a document's name in
+// the Window menu and its file's in Open Recent. Qt is given the "&" doubled; the bar's own labels keep their
+// access letters, and the keys still act.
+TEST_F(MenuCommands, NamesAndMessagesInTheMenusShowTheirAmpersandsInBothEditions) {
+  const auto doubled = [](const String& s) { return ReplaceAll(s, "&", "&&"); };
+  // The page kinds' descriptions.
+  globTROV::initTROVtranslationDict();
+  for (Integer lang : {0, 1}) {
+    SCOPED_TRACE(lang);
+    Restore<Integer> inLanguage{generalUtils::theApplicationLanguage, lang};
+    MenuBar::setApplicationBar(lang == 1 ? Ref<MenuBar>(make<trovMenuBarFR>()) : make<trovMenuBarEN>());
+    const String edit = lang == 1 ? "Edition > " : "Edit > ";
+    Ref<qelDocument> named = newDocument();
+    dialogs->files = {rootItem()->Child("R&D.vyx")};
+    ASSERT_TRUE(actionCentral::actionFile(named->theWindow(), item("FileSaveas")));
+    Ref<qelDocument> front = newDocument();
+    front->theWindow()->Show();
+    // The editor's name of text typed over a selection ("&" in English only), and a name of messages that
+    // holds one in both editions: the question-and-answer kind's description after the page-adding prefix.
+    const std::vector<String> changes = {generalUtils::MU("undoRep"),
+                                         generalUtils::MU("undoAddPage") + generalUtils::MU("zn 004")};
+    EXPECT_EQ(changes[0], lang == 1 ? "Effacer et insérer du texte" : "Delete & Insert Text");
+    EXPECT_EQ(changes[1], lang == 1 ? "Ajouter un Question & Réponse" : "Add a(n) Question & Answer");
+    for (const String& change : changes) {
+      SCOPED_TRACE(change);
+      auto counted = make<namedChange>();
+      auto record = make<undoContext>(counted);
+      record->undoDescription = change;
+      undos::doAdd(front->theWindow()->evDraw(), record);
+      MenuBar::refresh();
+      // The model keeps the text as it reads.
+      EXPECT_EQ(item("EditUndo")->Text, generalUtils::MU("undo") + change);
+      for (const Ref<qelDocument>& doc : {named, front}) {
+        const String shown = doc->theWindow()->menuMirrorText();
+        EXPECT_NE(shown.find(edit + generalUtils::MU("undo") + doubled(change) + "|Ctrl+Z\n"), String::npos)
+            << shown;
+      }
+      platformTesting::typeChord(*front->theWindow(), "Ctrl+Z");
+      EXPECT_EQ(counted->undone, 1);
+      MenuBar::refresh();
+      const String shown = front->theWindow()->menuMirrorText();
+      EXPECT_NE(shown.find(edit + generalUtils::MU("redo") + doubled(change) + "|Ctrl+Shift+Z"), String::npos)
+          << shown;
+    }
+    for (const Ref<qelDocument>& doc : {named, front}) {
+      const String shown = doc->theWindow()->menuMirrorText();
+      EXPECT_NE(shown.find(lang == 1 ? "Fenêtre > R&&D\n" : "Window > R&&D\n"), String::npos) << shown;
+      EXPECT_NE(shown.find(lang == 1 ? "Ouvrir récent > R&&D" : "Open Recent > R&&D"), String::npos) << shown;
+      EXPECT_NE(shown.find(lang == 1 ? "Fichier > &Nouveau document|Ctrl+N" : "File > &New Document|Ctrl+N"),
+                String::npos)
+          << shown;
+    }
+    closeEveryDocument();
+    docManagement::recentList.clear();
+  }
 }
 
 TEST_F(MenuCommands, ABoxClosesThroughItsOwnCloseShortcut) {

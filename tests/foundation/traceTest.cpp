@@ -14,6 +14,7 @@
 #include "platform/StaticText.h"
 #include "platform/Strings.h"
 #include "platform/TextStream.h"
+#include "platform/testing/platformTesting.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
 
@@ -279,6 +280,77 @@ TEST_F(Trace, ARefusedWriteIsCodedByItsCause) {
   for (const Case& c : cases)
     EXPECT_EQ(trace::writeRefusalCode(c.file, c.cause, "ZQLA001"), c.code)
         << (c.file ? c.file->Name() : "none") << " " << c.cause;
+}
+
+namespace {
+// A folder the pupil may not write in (0555), holding a file they may write and one of their own made
+// read-only, for the guard's life. Permissions do not hold for root: there a refusal of the folder stands
+// for them.
+struct ShutFolderOfTrace {
+  String folder;
+  Ref<FolderItem> open, locked;
+  explicit ShutFolderOfTrace(const Ref<FolderItem>& parent) {
+    Ref<FolderItem> shut = parent->Child("shut");
+    folder = shut->AbsolutePath();
+    ::mkdir(folder.c_str(), 0755);
+    open = shut->Child("open.vyx");
+    locked = shut->Child("locked.vyx");
+    testSupport::writeBytes(open, "open");
+    testSupport::writeBytes(locked, "kept");
+    ::chmod(locked->AbsolutePath().c_str(), 0444);
+    ::chmod(folder.c_str(), 0555);
+    if (::geteuid() == 0) platformTesting::refuseWrites(folder, EACCES);
+  }
+  ~ShutFolderOfTrace() {
+    platformTesting::refuseWrites("", 0);
+    ::chmod(folder.c_str(), 0755);
+  }
+};
+}  // namespace
+
+TEST_F(Trace, AWriteRefusedByTheFilesFolderNamesTheFolderWithItsOwnCode) {
+  ShutFolderOfTrace shut(rootItem());
+  auto here = rootItem()->Child("notes.vyx");
+  testSupport::writeBytes(here, "open");
+  struct Case {
+    Ref<FolderItem> file;
+    Integer cause;
+    const char* code;
+  };
+  // The file's own read-only state and a read-only disk come first; a folder that is gone is no refusal.
+  const Case cases[] = {{shut.open, EACCES, "ZQLA005"},
+                        {shut.open, EPERM, "ZQLA005"},
+                        {shut.locked, EACCES, "ZQLA004"},
+                        {shut.open, EROFS, "ZQLA003"},
+                        {shut.open, ENOENT, "ZQLA001"},
+                        {here, EACCES, "ZQLA001"},
+                        {shut.open->Parent()->Child("new.vyx"), EACCES, "ZQLA005"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(trace::writeRefusalCode(c.file, c.cause, "ZQLA001"), c.code)
+        << c.file->Name() << " " << c.cause;
+
+  ScriptedDialogs dialogs;
+  const String english =
+      "The folder of the file cannot be written in: you can save the file in another folder.";
+  const String french =
+      "Le dossier du fichier est protégé contre l'écriture\u00A0: vous pouvez enregistrer le fichier dans un "
+      "autre dossier.";
+  for (Integer language : {0, 1}) {
+    SCOPED_TRACE(language);
+    dialogs->asked.clear();
+    trace::msgWriteError(shut.open, language, trace::readOnlyFolderCode, EACCES);
+    // The system's error alone, from a write that found the folder shut.
+    trace::msgWriteError(shut.open, language, Str(EACCES));
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    const String first = language == 0 ? "Impossible to write file [open.vyx]\n\n"
+                                       : "Impossible d'écrire dans le fichier [open.vyx]\n\n";
+    const String advice = language == 0
+                              ? ")\nPlease try saving it under another name or location..."
+                              : ")\nVeuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit...";
+    const String& cause = language == 0 ? english : french;
+    EXPECT_EQ(dialogs->asked[0].message, first + cause + " (ZQLA005" + advice);
+    EXPECT_EQ(dialogs->asked[1].message, first + cause + " (" + Str(EACCES) + advice);
+  }
 }
 
 TEST_F(Trace, AReadErrorNamesItsCauseBesideTheReadErrorsCode) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 #include <functional>
 
 #include "platform/Application.h"
 #include "platform/EditField.h"
 #include "platform/ListBox.h"
+#include "platform/MenuBar.h"
 #include "platform/PushButton.h"
 #include "platform/StaticText.h"
 #include "platform/Strings.h"
@@ -15,6 +19,7 @@
 #include "platform/Wait.h"
 #include "platform/Window.h"
 #include "platform/internal/Native.h"
+#include "platform/testing/platformTesting.h"
 #include "support/testSupport.h"
 
 TEST(Window, TitleSizeAndMinimumSize) {
@@ -272,4 +277,59 @@ TEST(Window, AClosedWindowWhoseHandlersReferToItIsFreed) {
   // LeakSanitizer would report the window at exit; the weak reference says it at once.
   EXPECT_TRUE(watch.expired());
   EXPECT_FALSE(keptHandler(false));
+}
+
+// A menu text made from a name or a message shows each "&" as typed, while a label of the program's own
+// keeps its access letter; an item's key still chooses it, and a new text reaches Qt as the first did.
+TEST(MenuBar, ALiteralTextShowsItsAmpersandsAsTypedAndKeepsItsKey) {
+  struct Case {
+    const char* text;
+    bool literal;
+    const char* given;  // to Qt
+    const char* reads;  // what Qt shows, access letters taken out
+  };
+  const std::vector<Case> cases = {
+      {"&Cut", false, "&Cut", "Cut"},
+      {"Undo Delete & Insert Text", true, "Undo Delete && Insert Text", "Undo Delete & Insert Text"},
+      {"Annuler Ajouter un Question & Réponse", true, "Annuler Ajouter un Question && Réponse",
+       "Annuler Ajouter un Question & Réponse"},
+      {"R&&D", true, "R&&&&D", "R&&D"},
+      {"Notes &", true, "Notes &&", "Notes &"},
+  };
+  auto model = make<MenuBar>();
+  auto edit = make<MenuItem>("Edit", "EditMenu");
+  model->AppendMenu(edit);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    auto item = make<MenuItem>(cases[i].text, "item" + Str(Integer(i)));
+    item->LiteralText = cases[i].literal;
+    item->KeyboardShortcut = i == 1 ? "Cmd+Z" : "";
+    edit->Append(item);
+  }
+  struct Installed {
+    Ref<MenuBar> former = MenuBar::applicationBar();
+    ~Installed() { MenuBar::setApplicationBar(former); }
+  } installed;
+  MenuBar::setApplicationBar(model);
+  auto w = make<Window>();
+  w->setMenuBar(model);
+  int chosen = 0;
+  w->setMenuHandler("item1", [&] { return ++chosen > 0; });
+  w->Show();
+  MenuBar::refresh();
+  QMenuBar* bar = Native::widget(*w)->findChild<QMenuBar*>();
+  ASSERT_TRUE(bar);
+  const auto actions = [&] { return bar->actions().front()->menu()->actions(); };
+  ASSERT_EQ(size_t(actions().size()), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].text);
+    EXPECT_EQ(actions()[qsizetype(i)]->text().toStdString(), cases[i].given);
+    EXPECT_EQ(actions()[qsizetype(i)]->iconText().toStdString(), cases[i].reads);
+  }
+  platformTesting::typeChord(*w, "Ctrl+Z");
+  EXPECT_EQ(chosen, 1);
+  // The label changes at each refresh (the next change to undo).
+  edit->Item(1)->Text = "Undo Cut & Paste";
+  MenuBar::updateMirrors();
+  EXPECT_EQ(actions()[1]->text().toStdString(), "Undo Cut && Paste");
+  w->Close();
 }

@@ -491,9 +491,11 @@ bool qelDocument::save() {
   // A file deleted behind the program's back (or its folder) is not made again unasked: the pupil
   // chooses where it goes, from its old name and place.
   if (!f->vf->Exists()) return saveAsProposing(proposedPlaceOfGoneFile());
-  // A file still there that cannot be written: the pupil is told, and can save it elsewhere.
-  if (!f->vf->Exists() || !f->vf->IsWriteable()) {
-    const Integer cause = f->vf->Exists() ? f->vf->WriteError() : ENOENT;
+  // A file still there that cannot be written, or whose folder takes no new file (the save writes the new
+  // bytes beside the file and renames them over it): the pupil is told, and can save it elsewhere.
+  Integer cause = f->vf->Exists() ? f->vf->WriteError() : ENOENT;
+  if (cause == 0) cause = f->vf->FolderWriteError();
+  if (cause != 0) {
     trace::msgWriteError(f->vf, generalUtils::theApplicationLanguage,
                          trace::writeRefusalCode(f->vf, cause, "ZQLA001"), cause);
     return false;
@@ -538,10 +540,12 @@ bool qelDocument::saveAsProposing(const String& proposed) {
   if (!chosen) return false;
   // Two windows never write one file: another open document's file is refused like an unwritable one.
   Ref<qelDocument> holder = docManagement::documentIsRegistered(chosen);
-  if (!chosen->IsWriteable() || (holder && holder.get() != this)) {
+  // A file that could be written in a folder that takes no new file is refused like an unwritable one.
+  Integer refused = chosen->WriteError();
+  if (refused == 0) refused = chosen->FolderWriteError();
+  if (refused != 0 || (holder && holder.get() != this)) {
     Ref<FolderItem> folder = chosen->Parent();
     const bool folderGone = !chosen->Exists() && folder && !folder->Exists();
-    const Integer refused = chosen->WriteError();
     // Another document's file is refused whatever the disk would allow.
     const Integer cause = folderGone ? ENOENT : refused != 0 ? refused : EACCES;
     trace::msgWriteError(chosen, generalUtils::theApplicationLanguage,

@@ -394,6 +394,105 @@ TEST_F(Documents, ASaveRefusedByAReadOnlyDiskOrTheOwnersReadOnlyFileTellsThatCau
   EXPECT_FALSE(d->changed());
 }
 
+// Save and Save As onto the file, each refused for its cause, in both editions: the box names the cause
+// with its own code. A folder the pupil may not write in holds a file they may: the save writes a new file
+// beside the old one and renames it, so the folder is what refuses. Permissions do not hold for root: there
+// refusals of the same paths stand for them.
+TEST_F(Documents, ARefusedSaveOrSaveAsNamesItsCauseWithItsCodeInBothEditions) {
+  ASSERT_EQ(::mkdir(path("class").c_str(), 0755), 0);
+  writeStamped("class/work.vyx", "1.2.0");
+  const String old = fileBytes(path("class/work.vyx"));
+  auto d = open("class/work.vyx");
+  ASSERT_TRUE(d);
+  d->getMeThisID("MORE");
+  const bool asRoot = ::geteuid() == 0;
+  const auto refuse = [](const String& where, Integer error) { platformTesting::refuseWrites(where, error); };
+  struct Case {
+    const char* what;
+    std::function<void()> lock;
+    String saveCode, saveAsCode;
+    String english, french;
+  };
+  const std::vector<Case> cases = {
+      {"folder the pupil may not write in",
+       [&] {
+         ::chmod(path("class").c_str(), 0555);
+         if (asRoot) refuse(path("class"), EACCES);
+       },
+       "ZQLA005", "ZQLA005",
+       "The folder of the file cannot be written in: you can save the file in another folder.",
+       "Le dossier du fichier est protégé contre l'écriture\u00A0: vous pouvez enregistrer le fichier dans "
+       "un autre "
+       "dossier."},
+      {"own read-only file",
+       [&] {
+         ::chmod(path("class/work.vyx").c_str(), 0444);
+         if (asRoot) refuse(path("class/work.vyx"), EACCES);
+       },
+       "ZQLA004", "ZQLA004", "The file is read-only: you can allow changes to it in its properties.",
+       "Le fichier est en lecture seule\u00A0: vous pouvez en permettre la modification dans ses "
+       "propriétés."},
+      {"read-only disk", [&] { refuse(root, EROFS); }, "ZQLA003", "ZQLA003",
+       "The disk is read-only: nothing can be written on it.",
+       "Le disque est en lecture seule\u00A0: rien ne peut y être écrit."},
+      // Found only while the bytes go: the system's error is the code.
+      {"full disk", [] { platformTesting::writeRefusal = [](const String&) { return Integer(ENOSPC); }; },
+       Str(ENOSPC), Str(ENOSPC), "The disk is full: there is no room left on it for the file.",
+       "Le disque est plein\u00A0: il n'y reste plus de place pour le fichier."},
+      // Another user's file, say.
+      {"other", [&] { refuse(path("class/work.vyx"), EACCES); }, "ZQLA001", "ZQLA002",
+       "Possibly caused by access restrictions or because the file is owned by another user.",
+       "Possiblement causé par des restrictions d'accès ou parce que le fichier appartient à un autre "
+       "usager."},
+  };
+  const auto unlock = [&] {
+    ::chmod(path("class").c_str(), 0755);
+    ::chmod(path("class/work.vyx").c_str(), 0644);
+    platformTesting::refuseWrites("", 0);
+    platformTesting::writeRefusal = nullptr;
+  };
+  struct Unlocked {
+    std::function<void()> unlock;
+    ~Unlocked() { unlock(); }
+  };
+  for (const Case& c : cases) {
+    for (Integer lang : {0, 1}) {
+      SCOPED_TRACE(String(c.what) + (lang == 1 ? ", French" : ", English"));
+      testSupport::Restore<Integer> inLanguage{generalUtils::theApplicationLanguage, lang};
+      const String box = (lang == 1 ? "Impossible d'écrire dans le fichier [work.vyx]\n\n"
+                                    : "Impossible to write file [work.vyx]\n\n") +
+                         (lang == 1 ? c.french : c.english) + " (";
+      const String advice =
+          lang == 1 ? ")\nVeuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit..."
+                    : ")\nPlease try saving it under another name or location...";
+      d->setChanged(true);
+      dialogs->asked.clear();
+      bool saved = true, savedAs = true;
+      {
+        Unlocked guard{unlock};
+        c.lock();
+        saved = d->save();
+        dialogs->files.push_back(item("class/work.vyx"));
+        savedAs = d->saveAs();
+      }
+      EXPECT_FALSE(saved);
+      EXPECT_FALSE(savedAs);
+      std::vector<String> boxes;
+      for (const AskedQuestion& q : dialogs->asked)
+        if (q.kind == "msgBox") boxes.push_back(q.message);
+      EXPECT_EQ(boxes, (std::vector<String>{box + c.saveCode + advice, box + c.saveAsCode + advice}));
+      EXPECT_TRUE(d->changed());
+      EXPECT_EQ(fileBytes(path("class/work.vyx")), old);
+      EXPECT_EQ(d->f->vf->AbsolutePath(), path("class/work.vyx"));
+    }
+  }
+  // Once writable again, the save goes through.
+  dialogs->asked.clear();
+  EXPECT_TRUE(d->save());
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_FALSE(d->changed());
+}
+
 TEST_F(Documents, ASaveOfAFileDeletedSinceIsASaveAsOfferingItsNameAndFolder) {
   // The file gone, its folder gone too, and then no folder above it to write in (one closed to the
   // pupil, where permissions hold, which they do not for root; or a file where the folder was): the
