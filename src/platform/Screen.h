@@ -9,6 +9,7 @@ struct ScreenArea {
   Integer top = 0;
   Integer width = 0;
   Integer height = 0;
+  bool operator==(const ScreenArea&) const = default;
 };
 
 namespace Screen {

@@ -18,6 +18,7 @@
 
 #include "platform/Application.h"
 #include "platform/MenuBar.h"
+#include "platform/Screen.h"
 #include "platform/Strings.h"
 #include "platform/internal/MenuMirror.h"
 #include "platform/internal/Native.h"
@@ -162,6 +163,10 @@ class WindowEvents {
   static void activate(Window* w) { w->becameActive(); }
   static void resized(Window* w) { w->eventResized(); }
   static void moved(Window* w) { w->eventMoved(); }
+  static void judge(Window* w, bool reported) { w->judgePlacing(reported); }
+  static void judged(Window* w);
+  static void exposed(Window* w) { w->shownPlaced(); }
+  static void playWindowSystem(Window& w, bool on);
   static void leaveList(Window* w) { w->leaveWindowList(); }
   static void deactivate(Window* w) { w->becameInactive(); }
   static bool cancelClose(Window* w, bool appQuitting) { return w->eventCancelClose(appQuitting); }
@@ -189,11 +194,45 @@ std::optional<FrameMargins> drawnFrame(QWidget* w) {
   return f;
 }
 
+// The frame round the window as the window system gives it now: the test's, else the one its Qt window
+// reports (a headless platform's too: it draws none, but places windows by it).
+FrameMargins frameNow(QWidget* w) {
+  if (testSystemFrame) return *testSystemFrame;
+  QWindow* handle = w ? w->windowHandle() : nullptr;
+  if (!handle) return {};
+  const QMargins m = handle->frameMargins();
+  return {m.left(), m.top(), m.right(), m.bottom()};
+}
+
+std::vector<ScreenArea> screensNow() {
+  std::vector<ScreenArea> all;
+  for (Integer i = 0; i < Screen::ScreenCount(); ++i) all.push_back(Screen::availableArea(i));
+  return all;
+}
+
+// Whether the window's rectangle with that frame round it lies inside the available area of a screen.
+bool framedInside(const QRect& r, const FrameMargins& f, const std::vector<ScreenArea>& screens) {
+  const QRect framed = r.adjusted(-f.left, -f.top, f.right, f.bottom);
+  return std::any_of(screens.begin(), screens.end(), [&](const ScreenArea& a) {
+    return QRect(a.left, a.top, a.width, a.height).contains(framed);
+  });
+}
+
+// Whether no edge of the window moved further than the frame's edges changed, across and down.
+bool withinFrameChange(const QRect& was, const QRect& now, const FrameMargins& a, const FrameMargins& b) {
+  const int across = std::abs(b.left - a.left) + std::abs(b.right - a.right);
+  const int down = std::abs(b.top - a.top) + std::abs(b.bottom - a.bottom);
+  return std::abs(now.left() - was.left()) <= across && std::abs(now.right() - was.right()) <= across &&
+         std::abs(now.top() - was.top()) <= down && std::abs(now.bottom() - was.bottom()) <= down;
+}
+
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window* owner) : owner_(owner), content_(new QWidget(this)) {}
   Window* owner_;
   bool quitting_ = false;
+  // Whether the window system showed the window, as its last expose event said.
+  bool exposed_ = false;
   // The controls' parent, below the menu bar when there is one.
   QWidget* content_;
   QPointer<QMenuBar> bar_;
@@ -216,20 +255,37 @@ class WindowWidget : public QWidget {
     }
     return QWidget::event(e);
   }
+  // The Qt window's expose events: where the window system put the window by the time it shows it, and
+  // the frame it gave it, are where the user starts from.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Expose && watched == windowHandle()) {
+      const bool now = windowHandle()->isExposed();
+      if (now && !exposed_ && owner_) {
+        auto keep = owner_->weak_from_this().lock();
+        guardedCall("window shown", [&] { WindowEvents::exposed(owner_); });
+      }
+      exposed_ = now;
+    }
+    return QWidget::eventFilter(watched, e);
+  }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
     placeParts();
     if (!owner_) return;
     WindowEvents::layout(owner_);
     auto keep = owner_->weak_from_this().lock();
+    WindowEvents::judge(owner_, e->spontaneous());
     guardedCall("window resized", [&] { WindowEvents::resized(owner_); });
+    if (owner_) WindowEvents::judged(owner_);
   }
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
     drawnFrame(this);
     if (!owner_) return;
     auto keep = owner_->weak_from_this().lock();
+    WindowEvents::judge(owner_, e->spontaneous());
     guardedCall("window moved", [&] { WindowEvents::moved(owner_); });
+    if (owner_) WindowEvents::judged(owner_);
   }
   // Files dropped on a document window (one with a menu bar) open as File > Open opens them, once the drop
   // is over.
@@ -293,7 +349,27 @@ struct Window::Impl {
   std::map<String, QPointer<QShortcut>> shortcuts;
   // Closed: the window never comes back into the list.
   bool closed = false;
+  // What the last geometry event found: the frame round the window and the screens; and whether the
+  // change it reported was the window system's own placing.
+  FrameMargins frameSeen;
+  std::vector<ScreenArea> screensSeen;
+  bool placedBySystem = false;
+  // The geometry the last event found and whether the window system had placed it: the move and the
+  // resize of one change arrive as two events.
+  QRect geometrySeen;
+  bool seenBySystem = false;
+  // A test plays the window system: the geometry events it causes are the window system's reports.
+  bool playingWindowSystem = false;
+  // The Qt window whose expose events the widget watches.
+  QPointer<QWindow> watched;
 };
+
+void WindowEvents::judged(Window* w) {
+  w->impl_->placedBySystem = false;
+}
+void WindowEvents::playWindowSystem(Window& w, bool on) {
+  w.impl_->playingWindowSystem = on;
+}
 
 namespace {
 // The window that last became active. Show and the window system both report an activation (the
@@ -318,6 +394,7 @@ Window::Window() : impl_(std::make_unique<Impl>()) {
   impl_->w = new WindowWidget(this);
   impl_->w->resize(640, 480);
   impl_->w->placeParts();
+  notePlacing();
   // A new window opens over the others, as on every desktop, even before the window system says so.
   bringToFront(this);
 }
@@ -358,6 +435,61 @@ void Window::becameActive() {
   }
   activeWindow = this;
   eventActivate();
+}
+
+void Window::judgePlacing(bool reported) {
+  Impl& d = *impl_;
+  const FrameMargins frame = frameNow(d.w);
+  std::vector<ScreenArea> screens = screensNow();
+  QWindow* handle = d.w ? d.w->windowHandle() : nullptr;
+  const QRect geometry = d.w ? d.w->geometry() : QRect();
+  if (!reported && !d.playingWindowSystem) {
+    d.placedBySystem = false;
+  } else if (geometry == d.geometrySeen) {
+    // The other half of the change the last event reported.
+    d.placedBySystem = d.seenBySystem;
+  } else {
+    // The user moves and sizes only a window they see. The window system places one by itself before it
+    // shows it, when its frame changed (by no more than the frame did, or onto a screen) and when the
+    // screens changed (onto them): a change it had no reason for is the user's.
+    const bool offScreens = !framedInside(d.geometrySeen, frame, screens);
+    d.placedBySystem = !handle || !handle->isExposed() ||
+                       (frame != d.frameSeen &&
+                        (offScreens || withinFrameChange(d.geometrySeen, geometry, d.frameSeen, frame))) ||
+                       (screens != d.screensSeen && offScreens);
+  }
+  d.frameSeen = frame;
+  d.screensSeen = std::move(screens);
+  d.geometrySeen = geometry;
+  d.seenBySystem = d.placedBySystem;
+}
+
+void Window::notePlacing() {
+  impl_->frameSeen = frameNow(impl_->w);
+  impl_->screensSeen = screensNow();
+  if (impl_->w) impl_->geometrySeen = impl_->w->geometry();
+}
+
+void Window::shownPlaced() {
+  Impl& d = *impl_;
+  const QRect was = d.geometrySeen;
+  notePlacing();
+  // A platform may place the window before it shows it without an event (the headless one does so at the
+  // screen's corner): it is the window system's placing all the same.
+  const bool moved = d.geometrySeen.topLeft() != was.topLeft(), resized = d.geometrySeen.size() != was.size();
+  if (!moved && !resized) return;
+  d.placedBySystem = d.seenBySystem = true;
+  if (resized) {
+    if (d.w) d.w->placeParts();
+    layoutControls();
+    eventResized();
+  }
+  if (moved) eventMoved();
+  d.placedBySystem = false;
+}
+
+bool Window::placedByWindowSystem() const {
+  return impl_->placedBySystem;
 }
 
 void Window::becameInactive() {
@@ -509,6 +641,16 @@ void platformTesting::setSystemFrame(std::optional<FrameMargins> frame) {
   testSystemFrame = frame;
 }
 
+void platformTesting::windowSystemPlaces(Window& window, Integer left, Integer top, Integer width,
+                                         Integer height) {
+  QWidget* w = Native::widget(window);
+  if (!w) return;
+  const Integer bar = window.menuBarHeight();
+  WindowEvents::playWindowSystem(window, true);
+  w->setGeometry(left, top - bar, std::max<Integer>(0, width), std::max<Integer>(0, height) + bar);
+  WindowEvents::playWindowSystem(window, false);
+}
+
 bool platformTesting::dropFiles(Window& window, const std::vector<String>& paths) {
   QWidget* w = Native::widget(window);
   if (!w) return false;
@@ -540,6 +682,10 @@ Ref<Picture> Window::pictureWithMenuOpen(const String& menu) {
 void Window::Show() {
   if (!impl_->w) return;
   impl_->w->show();
+  if (QWindow* handle = impl_->w->windowHandle(); handle && handle != impl_->watched) {
+    impl_->watched = handle;
+    handle->installEventFilter(impl_->w);
+  }
   // The headless platform has no stacking order to change.
   if (QGuiApplication::platformName() != "offscreen") {
     impl_->w->raise();

@@ -100,6 +100,10 @@ class Window : public Object {
   // is framed, before that the one of the window framed last. Nothing while the window system has framed
   // none of the program's windows; a headless platform frames none.
   std::optional<FrameMargins> systemFrame() const;
+  // While eventResized or eventMoved runs: whether the window system made that change by itself, placing
+  // the window rather than the user moving or sizing it: before it showed the window, when the window's
+  // frame or the screens changed. False for the user's moves and resizes and for the program's own.
+  bool placedByWindowSystem() const;
 
   // The window's own answer to the menu items of a name (case-blind); nullptr removes it. A window without
   // a menu bar answers the shortcut of the application bar's item of that name itself.
@@ -152,7 +156,7 @@ class Window : public Object {
   virtual void eventDeactivate() {}
   virtual bool eventCancelClose(bool appQuitting);
   virtual void eventClose();
-  // The content's size or the window's place changed (by the user or the program).
+  // The content's size or the window's place changed (by the user, the program or the window system).
   virtual void eventResized() {}
   virtual void eventMoved() {}
 
@@ -165,6 +169,13 @@ class Window : public Object {
   // Runs the activate event unless the window is already the active one.
   void becameActive();
   void becameInactive();
+  // Judges the change the window's geometry event reports (reported: it came from the window system) and
+  // keeps the frame and screens it found for the next one.
+  void judgePlacing(bool reported);
+  // Keeps the frame, screens and geometry of now as the ones the next change starts from.
+  void notePlacing();
+  // The window system shows the window: where it put it and the frame it gave it are its own placing.
+  void shownPlaced();
   struct Impl;
   std::unique_ptr<Impl> const impl_;
 };

@@ -199,4 +199,117 @@ TEST_P(ResaveBytes, AWindowOfAnotherSizeKeepsTheScrollReadUntilThePupilScrolls) 
 
 INSTANTIATE_TEST_SUITE_P(Pupil, ResaveBytes, ::testing::Values(Edition::English, Edition::French),
                          e2e::editionParamName);
+
+// A window the program fitted to a smaller screen, under a frame of each kind.
+class FittedWindow : public ::testing::TestWithParam<Edition> {};
+
+// The bytes a window's stored place or size is written as.
+String pointBytes(double x, double y) {
+  Ref<BinaryStream> out = BinaryStream::fromBytes(String(), true);
+  make<pPoint>(x, y)->serializeWRITE(nullptr, out);
+  return out->bytes().substr(0, size_t(out->Length()));
+}
+
+// The frame the window system draws round every window for the guard's life; the headless platform's
+// own (the program sees none) after.
+struct SystemFrame {
+  explicit SystemFrame(std::optional<FrameMargins> f) { platformTesting::setSystemFrame(f); }
+  ~SystemFrame() { platformTesting::setSystemFrame(std::nullopt); }
+};
+
+// The window system brings the whole of the window's frame onto the screen, which may move the window
+// and make it smaller; nothing when it lies there already.
+void frameOnScreen(qelDocWindow& w, const FrameMargins& f, const ScreenArea& a) {
+  const Integer bar = w.menuBarHeight();
+  const Integer left = std::max(w.Left(), a.left + f.left), top = std::max(w.Top(), a.top + f.top + bar);
+  const Integer width = std::min(w.Width(), a.left + a.width - f.right - left);
+  const Integer height = std::min(w.Height(), a.top + a.height - f.bottom - top);
+  if (left != w.Left() || top != w.Top() || width != w.Width() || height != w.Height())
+    platformTesting::windowSystemPlaces(w, left, top, width, height);
+}
+
+TEST_P(FittedWindow, AnUnchangedSaveWritesTheStoredPlaceWhateverTheFrameAndScreenUntilThePupilMovesIt) {
+  const String storedPlace = pointBytes(6, 48), storedSize = pointBytes(1200, 750);
+  String first;
+  {
+    Session s(GetParam());
+    ASSERT_TRUE(s.frontWindow());
+    ASSERT_EQ(s.frontWindow()->Left(), 6);
+    ASSERT_EQ(s.frontWindow()->Width(), 1200);
+    first = saveAs(s);
+    ASSERT_NE(first.find(storedPlace), String::npos);
+    ASSERT_NE(first.find(storedSize), String::npos);
+  }
+  Session s(GetParam());
+  // The start-up document's window out of the way, so that the document opens where it was stored rather
+  // than cascaded off that window.
+  s.frontWindow()->setPosition(300, 200);
+  const FrameMargins titled{1, 20, 1, 5};
+  struct Frame {
+    const char* what;
+    std::optional<FrameMargins> opened, shown;
+  };
+  const Frame frames[] = {
+      {"no frame", FrameMargins{}, FrameMargins{}},
+      {"the headless platform's frame", std::nullopt, std::nullopt},
+      {"a frame with a title bar", titled, titled},
+      {"a frame come once the window shows", std::nullopt, titled},
+  };
+  struct Screen {
+    const char* what;
+    ScreenArea area;
+    bool narrower, lower;
+  };
+  const Screen screens[] = {
+      {"a screen it fits", {0, 0, 1600, 1000}, false, false},
+      {"a narrower screen", {0, 0, 1000, 1000}, true, false},
+      {"a lower screen", {0, 0, 1600, 640}, false, true},
+      {"a smaller screen", {0, 0, 1000, 640}, true, true},
+  };
+  for (const Frame& f : frames) {
+    for (const Screen& c : screens) {
+      SCOPED_TRACE(String(f.what) + " on " + c.what);
+      SystemFrame framed(f.opened);
+      TestScreens screen({c.area});
+      openFile(s, first);
+      if (HasFatalFailure()) return;
+      s.runUntilIdle();
+      Ref<qelDocWindow> w = s.frontWindow();
+      EXPECT_EQ(w->Width() < 1200, c.narrower);
+      EXPECT_EQ(w->Height() < 750, c.lower);
+      if (f.shown != f.opened) {
+        platformTesting::setSystemFrame(f.shown);
+        frameOnScreen(*w, *f.shown, c.area);
+        s.runUntilIdle();
+      }
+      EXPECT_TRUE(first == saveAs(s)) << "saved as opened";
+
+      // A panel comes along the top of the screen, and the window system moves the window below it.
+      const ScreenArea panelled{c.area.left, c.area.top + 27, c.area.width, c.area.height - 27};
+      platformTesting::setScreens({panelled});
+      frameOnScreen(*w, f.shown.value_or(FrameMargins{}), panelled);
+      s.runUntilIdle();
+      EXPECT_TRUE(first == saveAs(s)) << "saved after the screen changed";
+
+      // The pupil drags the window by its title bar, then by its corner: each is saved.
+      platformTesting::windowSystemPlaces(*w, 120, 80, w->Width(), w->Height());
+      s.runUntilIdle();
+      const String moved = saveAs(s);
+      EXPECT_NE(moved.find(pointBytes(120, 80)), String::npos);
+      EXPECT_EQ(moved.find(storedPlace), String::npos);
+      platformTesting::windowSystemPlaces(*w, 120, 80, 800, 560);
+      s.runUntilIdle();
+      const String sized = saveAs(s);
+      EXPECT_NE(sized.find(pointBytes(120, 80)), String::npos);
+      EXPECT_NE(sized.find(pointBytes(800, 560)), String::npos);
+      EXPECT_EQ(sized.find(storedSize), String::npos);
+      w->Close();
+      s.runUntilIdle();
+      ASSERT_NE(s.frontWindow(), w);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pupil, FittedWindow, ::testing::Values(Edition::English, Edition::French),
+                         e2e::editionParamName);
 }  // namespace resaveBytes

@@ -175,3 +175,102 @@ TEST(Window, TheFrameRoundTheContentIsTheWindowSystemsAndTheMenuBarAboveIt) {
   EXPECT_EQ(w->Height(), 300);
   w->Close();
 }
+
+namespace {
+// Each resize and move event, with whether the window system made the change by itself.
+class Judged : public Window {
+ public:
+  struct Event {
+    String what;
+    bool bySystem;
+  };
+  std::vector<Event> events;
+
+ protected:
+  void eventResized() override { events.push_back({"resized", placedByWindowSystem()}); }
+  void eventMoved() override { events.push_back({"moved", placedByWindowSystem()}); }
+};
+
+// The window system's frame for the guard's life, none after.
+struct FrameForAWhile {
+  explicit FrameForAWhile(FrameMargins f) { platformTesting::setSystemFrame(f); }
+  ~FrameForAWhile() { platformTesting::setSystemFrame(std::nullopt); }
+};
+}  // namespace
+
+TEST(Window, TheWindowSystemsOwnPlacingIsToldFromTheUsersMovesAndTheProgramsOwn) {
+  TestScreens screens({{0, 0, 1600, 1000}});
+  FrameForAWhile frame({0, 0, 0, 0});
+  auto w = make<Judged>();
+  // Set while hidden: the program's own, reported when the window shows. At the screen's left edge the
+  // headless platform then moves the window inside a frame of its own before it shows it.
+  w->setPosition(0, 30);
+  w->setSize(500, 400);
+  w->Show();
+  settle();
+  ASSERT_GE(w->events.size(), 2u);
+  EXPECT_FALSE(w->events[0].bySystem);
+  EXPECT_FALSE(w->events[1].bySystem);
+  if (w->Left() != 0) {
+    ASSERT_EQ(w->events.size(), 3u);
+    EXPECT_EQ(w->events[2].what, "moved");
+    EXPECT_TRUE(w->events[2].bySystem);
+  }
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool bySystem;
+  };
+  const Step steps[] = {
+      {"the user drags the title bar", [&] { platformTesting::windowSystemPlaces(*w, 150, 120, 500, 400); },
+       false},
+      {"the user drags a corner", [&] { platformTesting::windowSystemPlaces(*w, 150, 120, 520, 410); },
+       false},
+      {"a frame comes: the window system keeps its corner where the window's was",
+       [&] {
+         platformTesting::setSystemFrame(FrameMargins{1, 20, 1, 5});
+         platformTesting::windowSystemPlaces(*w, 151, 140, 520, 410);
+       },
+       true},
+      {"the user drags it in that frame",
+       [&] { platformTesting::windowSystemPlaces(*w, 200, 150, 520, 410); }, false},
+      {"another frame comes and the user drags the window further than the frame grew",
+       [&] {
+         platformTesting::setSystemFrame(FrameMargins{2, 24, 2, 6});
+         platformTesting::windowSystemPlaces(*w, 260, 190, 520, 410);
+       },
+       false},
+      {"a screen goes: the window system brings the window onto the one left",
+       [&] {
+         platformTesting::setScreens({{0, 0, 640, 480}});
+         platformTesting::windowSystemPlaces(*w, 2, 24, 500, 400);
+       },
+       true},
+      {"the user sizes it on that screen", [&] { platformTesting::windowSystemPlaces(*w, 2, 24, 600, 440); },
+       false},
+      {"a larger screen comes, which the window was on already, and the user drags it",
+       [&] {
+         platformTesting::setScreens({{0, 0, 1366, 768}});
+         platformTesting::windowSystemPlaces(*w, 100, 150, 600, 440);
+       },
+       false},
+      {"the program moves and sizes it",
+       [&] {
+         w->setPosition(300, 200);
+         w->setSize(640, 480);
+       },
+       false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    w->events.clear();
+    s.act();
+    settle();
+    ASSERT_FALSE(w->events.empty());
+    for (const Judged::Event& e : w->events) EXPECT_EQ(e.bySystem, s.bySystem) << e.what;
+    // Only while the event runs.
+    EXPECT_FALSE(w->placedByWindowSystem());
+  }
+  w->Close();
+}

@@ -48,6 +48,17 @@ qelDocWindow::Place qelDocWindow::placeNow() const {
   return {double(Left()), double(Top()), double(Width()), double(Height())};
 }
 
+void qelDocWindow::givePlace(const Place& stored) {
+  placeStored = stored;
+  placeGiven = placeSeen_ = placeNow();
+}
+
+void qelDocWindow::followPlacing() {
+  const Place now = placeNow();
+  if (placeGiven && placeSeen_ == *placeGiven && placedByWindowSystem()) placeGiven = now;
+  placeSeen_ = now;
+}
+
 qelDocWindow::Place qelDocWindow::placeToStore() const {
   const Place now = placeNow();
   return placeStored && placeGiven && now == *placeGiven ? *placeStored : now;
@@ -119,6 +130,7 @@ void qelDocWindow::eventClose() {
 
 void qelDocWindow::eventResized() {
   Window::eventResized();
+  followPlacing();
   auto doc = theDocument.lock();
   if (doc) doc->winMovedOrResized(selfRef(this), 1);
   closePopup(evDraw());
@@ -126,5 +138,6 @@ void qelDocWindow::eventResized() {
 
 void qelDocWindow::eventMoved() {
   Window::eventMoved();
+  followPlacing();
   if (auto doc = theDocument.lock()) doc->winMovedOrResized(selfRef(this), 0);
 }

@@ -44,9 +44,12 @@ class qelDocWindow : public Window {
     bool operator==(const Place&) const = default;
   };
   // The place the document stored, and the one the window was given for it (fitted to the screen, moved
-  // off another window's title bar); none for a window placed otherwise.
+  // off another window's title bar, then wherever the window system put it by itself from there); none
+  // for a window placed otherwise.
   std::optional<Place> placeStored, placeGiven;
   Place placeNow() const;
+  // The window now stands where it was given for the stored place.
+  void givePlace(const Place& stored);
   // The place the document stores at its next save: the one it stored while the window stands where it was
   // given for it (the pupil neither moved nor resized it), so that opening a document changes nothing in
   // it; else where the window stands.
@@ -64,4 +67,8 @@ class qelDocWindow : public Window {
  private:
   // Closes a pop-up menu open on the canvas.
   void closePopup(const Ref<uiEvent>& ev);
+  // Where the window stood at its last move or resize; the window system moving it by itself from the
+  // place given takes the place given along, which neither the program nor the pupil moving it does.
+  Place placeSeen_;
+  void followPlacing();
 };

@@ -223,8 +223,7 @@ Ref<qelDocWindow> newDocWindow(const Ref<qelDocument>& doc, const String& title,
     cascade(w, place, size);
     updatePosition(w, place);
     updateDimension(w, size);
-    w->placeStored = stored;
-    w->placeGiven = w->placeNow();
+    w->givePlace(stored);
   } else {
     if (loc) updatePosition(w, loc);
     if (dim) updateDimension(w, dim);

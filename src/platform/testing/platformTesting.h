@@ -73,6 +73,10 @@ std::vector<ScreenArea> screenList();
 
 // Every window's frame is this one, as a window system would draw it; nothing gives back the platform's.
 void setSystemFrame(std::optional<FrameMargins> frame);
+// The window system moves and sizes the window (its content's place and size, as Left, Top, Width and
+// Height give them) and reports it as it reports its own placing or the user dragging the frame; which of
+// them it was is told by what else changed (the frame, the screens) and by whether the window was shown.
+void windowSystemPlaces(Window& window, Integer left, Integer top, Integer width, Integer height);
 // Makes the window the active one and types the chord as the keyboard does ("Ctrl+Z"), so that the menu
 // shortcuts take it first.
 void typeChord(Window& window, const String& chord);

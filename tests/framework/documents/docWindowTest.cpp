@@ -567,6 +567,98 @@ TEST_F(DocWindows, NewWindowsCascadeByTheTitleBarFromTheFrontOneAndWrapRoundInsi
   EXPECT_EQ(kept->privWin->Top(), top);
 }
 
+// A window fitted to a smaller screen keeps the document's stored place wherever the window system then
+// puts it by itself (inside a frame of its own, making room for a frame come late, onto a screen that
+// changed), until the pupil moves or sizes it; a place the program gives it later is its own too.
+TEST_F(DocWindows, AFittedWindowKeepsTheStoredPlaceUntilThePupilMovesOrSizesIt) {
+  BarWithAMenu bar;
+  const FrameMargins openbox{1, 20, 1, 5};
+  // The window system brings a frame come late onto the screen: below the top, clear of the bottom.
+  auto makeRoom = [&](qelDocWindow& w) {
+    platformTesting::setSystemFrame(openbox);
+    platformTesting::windowSystemPlaces(w, w.Left() + 1, w.Top() + 20, w.Width(), w.Height() - 25);
+  };
+  // A panel comes along the top of the screen, and the window system moves the window below it.
+  auto panel = [&](qelDocWindow& w) {
+    platformTesting::setScreens({{0, 27, 1000, 613}});
+    platformTesting::windowSystemPlaces(w, w.Left(), w.Top() + 27, w.Width(), w.Height() - 27);
+  };
+  auto pupilMoves = [](qelDocWindow& w) {
+    platformTesting::windowSystemPlaces(w, 120, 60, w.Width(), w.Height());
+  };
+  auto pupilSizes = [](qelDocWindow& w) {
+    platformTesting::windowSystemPlaces(w, w.Left(), w.Top(), 800, 560);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(qelDocWindow&)> then;
+    bool keepsStored;
+  };
+  const Case cases[] = {
+      {"shown", [](qelDocWindow&) {}, true},
+      {"a frame came late", makeRoom, true},
+      {"the screen changed", panel, true},
+      {"a frame came late, then the screen changed",
+       [&](qelDocWindow& w) {
+         makeRoom(w);
+         settle();
+         panel(w);
+       },
+       true},
+      {"the pupil moved it", pupilMoves, false},
+      {"the pupil sized it", pupilSizes, false},
+      {"the pupil moved it, then the screen changed",
+       [&](qelDocWindow& w) {
+         pupilMoves(w);
+         settle();
+         panel(w);
+       },
+       false},
+      {"the screen changed, then the pupil sized it",
+       [&](qelDocWindow& w) {
+         panel(w);
+         settle();
+         pupilSizes(w);
+       },
+       false},
+      {"the program moved it, then a frame came late",
+       [&](qelDocWindow& w) {
+         w.setPosition(100, 80);
+         settle();
+         makeRoom(w);
+       },
+       false},
+  };
+  testSupport::Restore<Ref<pPoint>> place{viewsDocument::placeToStore, nullptr};
+  testSupport::Restore<Ref<pPoint>> size{viewsDocument::sizeToStore, nullptr};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestScreens small({{0, 0, 1000, 640}});
+    platformTesting::setSystemFrame(std::nullopt);
+    viewsDocument::placeToStore = make<pPoint>(6, 48);
+    viewsDocument::sizeToStore = make<pPoint>(1200, 750);
+    auto d = newDocument();
+    const Ref<qelDocWindow> w = d->privWin;
+    ASSERT_LT(w->Width(), 1200);
+    ASSERT_LT(w->Height(), 750);
+    d->winShow();
+    settle();
+    c.then(*w);
+    settle();
+    const qelDocWindow::Place p = w->placeToStore();
+    const Place stored{Integer(p.left), Integer(p.top), Integer(p.width), Integer(p.height)};
+    if (c.keepsStored) {
+      EXPECT_EQ(stored, (Place{6, 48, 1200, 750}));
+    } else {
+      EXPECT_EQ(stored, placeOf(w));
+      EXPECT_NE(stored, (Place{6, 48, 1200, 750}));
+    }
+    w->Close();
+    settle();
+    platformTesting::setSystemFrame(std::nullopt);
+  }
+}
+
 TEST_F(DocWindows, TheFrontDocumentWindowSkipsBoxesAndDialogs) {
   EXPECT_FALSE(winFactory::frontDocWindow());
   auto box = winFactory::progressTaskBegins("Opening [x]", "Reading", false);
