@@ -139,8 +139,9 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   void tryToActivateView(const Ref<uiEvent>& ev);
   // The catalog's order and recent pages; recalculated after loading, on entering and after each change
   // of the content. The content is sorted ascending by the sort column (dates as dates), equal keys
-  // keeping their order; content holding other objects than page objects keeps its order. Loading keeps
-  // the order read: it is the order the last sort left.
+  // keeping their order; content holding other objects than page objects keeps its order. Titles go in
+  // the order of the edition's language (an accented letter with its letter, case aside), then
+  // case-blind, then as they are. Loading keeps the order read: it is the order the last sort left.
   virtual void recalcCatalog();
   // The page objects in the order the catalog shows them: the content's, last first while the sort runs
   // downwards; other objects of the content are not listed. The page counter and the previous and next

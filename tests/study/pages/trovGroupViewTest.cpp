@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
 
 #include "canvas/uiButton.h"
 #include "foundation/bDate.h"
@@ -556,6 +558,50 @@ TEST_F(IndexCatalog, AnOpenedIndexListsInTheOrderItWasStoredInUntilEnteredThenBy
     canvas->theWorld = opened;
     opened->viewEntering(ev);
     EXPECT_EQ(column(opened, false), byTitle);
+  }
+}
+
+// Titles in the order of the edition's language, both editions: an accented letter with its letter and
+// case aside ("Échelle" before "Ligne", "é" between "e" and "f"); titles told apart by case alone go
+// case-blind, then as they are (the capital first), and equal titles keep their order. A page retitled
+// goes to its new place, and the pages shuffled come back to the same order.
+TEST_F(IndexCatalog, TitlesGoInTheOrderOfTheEditionsLanguageAccentsWithTheirLettersCaseAside) {
+  const std::vector<String> titles = {"Zèbre", "ligne",   "échelle", "f", "Ligne",
+                                      "abc",   "Échelle", "é",       "e", "ligne"};
+  const std::vector<String> ordered = {"abc", "e",     "é",     "Échelle", "échelle",
+                                       "f",   "Ligne", "ligne", "ligne",   "Zèbre"};
+  testSupport::Restore<Integer> language(generalUtils::theApplicationLanguage);
+  for (Integer edition : {0, 1}) {
+    SCOPED_TRACE(edition);
+    generalUtils::theApplicationLanguage = edition;
+    Ref<trovGroupView> sub = subIndex(Integer(titles.size()));
+    std::vector<Ref<trovViewObject>> pages;
+    for (size_t i = 0; i < titles.size(); ++i) {
+      pages.push_back(cast<trovViewObject>(sub->content().objects()->getObj(Integer(i))));
+      pages.back()->cocoonedView->myDefaultTitle->text = titles[i];
+    }
+    auto shown = [&] {
+      std::vector<String> rows;
+      for (const Ref<trovViewObject>& o : sub->shownPages()) rows.push_back(o->rowTitle());
+      return rows;
+    };
+    sub->recalcCatalog();
+    EXPECT_EQ(shown(), ordered);
+    const auto& list = sub->content().objects()->spList;
+    const auto at = [&](const Ref<trovViewObject>& o) {
+      return std::find(list.begin(), list.end(), o) - list.begin();
+    };
+    EXPECT_LT(at(pages[1]), at(pages[9])) << "equal titles keep their order";
+
+    pages[5]->cocoonedView->myDefaultTitle->text = "Zoé";
+    sub->recalcCatalog();
+    std::vector<String> retitled(ordered.begin() + 1, ordered.end());
+    retitled.push_back("Zoé");
+    EXPECT_EQ(shown(), retitled);
+    std::mt19937 random(3);
+    std::shuffle(sub->content().objects()->spList.begin(), sub->content().objects()->spList.end(), random);
+    sub->recalcCatalog();
+    EXPECT_EQ(shown(), retitled);
   }
 }
 
