@@ -37,6 +37,7 @@
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
+#include "store/ddArray.h"
 #include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/pClassID.h"
@@ -130,8 +131,9 @@ void trovGroupView::loadContent() {
       Wait::backgroundYield();
     }
     // The pages stay in the order they were stored in, the order of the last sort: the sort column is not
-    // stored, and loading runs before it is set, so a sort here would order them by another column and
-    // every save of an unchanged document would change their order.
+    // stored, and loading runs before it is set, so a sort here would order them by another column. That
+    // order is also the one an unchanged document writes again, whatever order the pages show in later.
+    fileOrder_ = content().contentID->aPRIV;
     loadingCatalog_ = true;
     recalcCatalog();
     loadingCatalog_ = false;
@@ -443,6 +445,43 @@ String trovGroupView::creationKey(const Ref<trovViewObject>& o) {
 
 void trovGroupView::recalcCatalog() {
   refreshCatalog(!loadingCatalog_);
+}
+
+void trovGroupView::eachIndexAt(const std::function<void(trovGroupView&)>& step, Integer depth) {
+  step(*this);
+  if (depth >= maxIndexDepth) return;
+  for (const auto& sprite : content().objects()->spList)
+    if (trovViewObject* o = asPageObject(sprite.get()))
+      if (auto* index = dynamic_cast<trovGroupView*>(o->cocoonedView.get()))
+        index->eachIndexAt(step, depth + 1);
+}
+
+void trovGroupView::fileOrderWriting(const Ref<trovGroupView>& top, bool unchanged) {
+  if (!top) return;
+  top->eachIndexAt([&](trovGroupView& index) { index.writingFileOrder_ = unchanged; }, 0);
+}
+
+void trovGroupView::fileOrderWritten(const Ref<trovGroupView>& top, bool written) {
+  if (!top) return;
+  top->eachIndexAt(
+      [&](trovGroupView& index) {
+        index.writingFileOrder_ = false;
+        if (written && index.content().contentID) index.fileOrder_ = index.content().contentID->aPRIV;
+      },
+      0);
+}
+
+void trovGroupView::prepareSerialize(const Ref<ddSerializable>& value) {
+  trovView::prepareSerialize(value);
+  const Ref<ddArray>& list = content().contentID;
+  if (!writingFileOrder_ || !value || !list || value.get() != static_cast<ddSerializable*>(list.get()))
+    return;
+  // The file's order serves only when it lists the very pages the index holds.
+  if (list->aPRIV == fileOrder_ || list->aPRIV.size() != fileOrder_.size()) return;
+  std::vector<Integer> held = list->aPRIV, filed = fileOrder_;
+  std::sort(held.begin(), held.end());
+  std::sort(filed.begin(), filed.end());
+  if (held == filed) list->aPRIV = fileOrder_;
 }
 
 void trovGroupView::refreshCatalog(bool reorder) {

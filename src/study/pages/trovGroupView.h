@@ -152,6 +152,17 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   // The creation key of a page: its date as year/month/day and 100000 plus its identifier.
   static String creationKey(const Ref<trovViewObject>& pageObject);
 
+  // --- The order the file holds
+  // The pages show in the catalog's order, but a document saved without a change writes the bytes it
+  // read: while it is written unchanged, each index of the tree writes its pages in the order its file
+  // holds them (as read, or as the last save wrote them), whatever order they show in; a changed
+  // document writes them in the order they stand in. The study document brackets each save with these
+  // two.
+  static void fileOrderWriting(const Ref<trovGroupView>& top, bool unchanged);
+  // The save is over: when the file was written, it holds the order each index wrote.
+  static void fileOrderWritten(const Ref<trovGroupView>& top, bool written);
+  void prepareSerialize(const Ref<ddSerializable>& value) override;
+
   // --- The catalog's drawing
   // The whole catalog: title band, headers, rows, frame and quick buttons, laid out for the view's size;
   // rows outside the surface only get their bounds. The finder may be nil.
@@ -217,4 +228,10 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   void refreshCatalog(bool reorder);
   // While the stored pages are loaded: the catalog keeps their order.
   bool loadingCatalog_ = false;
+  // The identifiers of the pages in the order the file holds them, and whether the write under way
+  // keeps it.
+  std::vector<Integer> fileOrder_;
+  bool writingFileOrder_ = false;
+  // The index and every index below it, to the depth bound.
+  void eachIndexAt(const std::function<void(trovGroupView&)>& step, Integer depth);
 };

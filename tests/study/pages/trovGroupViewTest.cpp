@@ -605,6 +605,51 @@ TEST_F(IndexCatalog, TitlesGoInTheOrderOfTheEditionsLanguageAccentsWithTheirLett
   }
 }
 
+// The index shows its pages by title once entered, but a write of an unchanged document lists them in the
+// order its file holds (a page renamed while the index was not entered left them so); once the document
+// changed, the order they show in is written, and the file holds that from then on. A failed save leaves
+// the file's order as it was, and a file order that no longer lists the index's pages is not used.
+TEST_F(IndexCatalog, AnUnchangedWriteListsThePagesInTheFilesOrderAndAChangedOneInTheOrderShown) {
+  Ref<trovGroupView> sub = subIndex(4);
+  const char* titles[] = {"Delta", "Beta", "Gamma", "Alpha"};
+  std::vector<Integer> ids;
+  for (Integer i = 0; i < 4; ++i) {
+    auto o = cast<trovViewObject>(sub->content().objects()->getObj(i));
+    o->cocoonedView->myDefaultTitle->text = titles[i];
+    ids.push_back(o->privID->no);
+  }
+  ASSERT_EQ(contentOf(sub), ids);
+  const std::vector<Integer> byTitle = {ids[3], ids[1], ids[0], ids[2]};
+
+  auto opened = trovGroupView::create(sub->privID, make<pClassID>("anyv"));
+  canvas->theWorld = opened;
+  opened->viewEntering(ev);
+  std::vector<String> rows;
+  for (const Ref<trovViewObject>& o : opened->shownPages()) rows.push_back(o->rowTitle());
+  ASSERT_EQ(rows, (std::vector<String>{"Alpha", "Beta", "Delta", "Gamma"}));
+
+  auto write = [&](bool unchanged, bool written) {
+    trovGroupView::fileOrderWriting(opened, unchanged);
+    const std::vector<Integer> list = contentOf(opened);
+    trovGroupView::fileOrderWritten(opened, written);
+    return list;
+  };
+  EXPECT_EQ(write(true, true), ids) << "unchanged";
+  EXPECT_EQ(write(true, true), ids) << "unchanged, again";
+  // Outside a save (a recovery copy): the order the pages stand in.
+  EXPECT_EQ(contentOf(opened), byTitle);
+  EXPECT_EQ(write(false, false), byTitle) << "changed, the save failed";
+  EXPECT_EQ(write(true, true), ids) << "undone back to the file's content";
+  EXPECT_EQ(write(false, true), byTitle) << "changed";
+  EXPECT_EQ(write(true, true), byTitle) << "unchanged after that save";
+
+  // The file's order lists a page no longer there: the order shown.
+  auto gone = cast<trovViewObject>(opened->content().objects()->getObj(0));
+  opened->contentObjectRemove(gone);
+  const std::vector<Integer> left(byTitle.begin() + 1, byTitle.end());
+  EXPECT_EQ(write(true, true), left);
+}
+
 TEST_F(IndexCatalog, ThePageCounterReadsPositionOverCountAndShrinksAsTheIndexGrows) {
   struct Size {
     Integer count, points;
