@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <numeric>
 #include <span>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "canvas/theTools.h"
@@ -31,9 +33,11 @@
 #include "graphics/bGraphics.h"
 #include "graphics/bPalette.h"
 #include "graphics/textMetrics.h"
+#include "platform/Collation.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
+#include "store/ddArray.h"
 #include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/pClassID.h"
@@ -127,8 +131,9 @@ void trovGroupView::loadContent() {
       Wait::backgroundYield();
     }
     // The pages stay in the order they were stored in, the order of the last sort: the sort column is not
-    // stored, and loading runs before it is set, so a sort here would order them by another column and
-    // every save of an unchanged document would change their order.
+    // stored, and loading runs before it is set, so a sort here would order them by another column. That
+    // order is also the one an unchanged document writes again, whatever order the pages show in later.
+    fileOrder_ = content().contentID->aPRIV;
     loadingCatalog_ = true;
     recalcCatalog();
     loadingCatalog_ = false;
@@ -369,12 +374,12 @@ double dateOrder(const trovView* v) {
 // content position, so the pairs sort stably with a plain sort.
 // The list was mostly in order already (a move or its undo keeps the order of the pages that stay, and
 // pages added go to the end): only what follows the ordered head is sorted, then merged into it.
-template <class K>
-void orderContent(const Ref<qelList>& content, std::vector<std::pair<K, uint32_t>>& keys) {
-  const auto head = std::is_sorted_until(keys.begin(), keys.end());
+template <class K, class Less = std::less<>>
+void orderContent(const Ref<qelList>& content, std::vector<std::pair<K, uint32_t>>& keys, Less less = {}) {
+  const auto head = std::is_sorted_until(keys.begin(), keys.end(), less);
   if (head == keys.end()) return;
-  std::sort(head, keys.end());
-  std::inplace_merge(keys.begin(), head, keys.end());
+  std::sort(head, keys.end(), less);
+  std::inplace_merge(keys.begin(), head, keys.end(), less);
   std::vector<Ref<uiSprite>> sorted;
   sorted.reserve(keys.size());
   for (const auto& k : keys) sorted.push_back(std::move(content->spList[k.second]));
@@ -385,18 +390,34 @@ Color paletteColour(Integer entry) {
   return globTROV::trovStyleIndexColors ? globTROV::trovStyleIndexColors->colour(entry) : Color(0xCCCCCC);
 }
 
-// The sort key of a page for a text column: its text folded, then as it is, which orders as compareText.
-std::pair<String, String> textKeyOf(trovViewObject& o, trovView* v, Integer column) {
-  String key;
-  if (column == 0)
-    key = o.rowGlyph();
-  else if (column == 3)
-    key = v && v->myCheck ? v->myCheck->text : String();
-  else
-    key = o.rowTitle();
-  String folded = foldCase(key);
-  return {std::move(folded), std::move(key)};
+// The text a page is ordered by in a text column.
+String keyTextOf(trovViewObject& o, trovView* v, Integer column) {
+  if (column == 0) return o.rowGlyph();
+  if (column == 3) return v && v->myCheck ? v->myCheck->text : String();
+  return o.rowTitle();
 }
+
+// The sort key of a page for a text column. A title goes first as the edition's language orders words;
+// titles it orders alike (they differ by case alone) then go as compareText orders them: folded, then as
+// they are. The kind glyph and the check mark are signs, not words: compareText alone.
+struct textKey {
+  CollationKey collated;
+  String text;
+  Integer language = 0;
+
+  textKey(String t, Integer column) : text(std::move(t)) {
+    if (column != 0 && column != 3) {
+      language = generalUtils::theApplicationLanguage;
+      collated = CollationKey::of(text, language);
+    }
+  }
+  std::weak_ordering operator<=>(const textKey& o) const {
+    int c = collated.compare(o.collated);
+    if (c == 0) c = compareText(text, o.text);
+    return c < 0 ? std::weak_ordering::less
+                 : (c > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent);
+  }
+};
 
 // The age of a page among the recent ones: the latest date first, then the page made last (the store
 // numbers its records away from zero: the page made later has the larger number).
@@ -411,8 +432,8 @@ struct trovGroupView::catalogKept {
   // column.
   std::vector<const uiSprite*> order;
   // Each text key held apart, so that a page put in its place moves the others' keys without copying
-  // their texts.
-  std::vector<std::unique_ptr<const std::pair<String, String>>> textKeys;
+  // their texts; the next ordering takes back the keys of pages whose text is unchanged.
+  std::vector<std::unique_ptr<textKey>> textKeys;
   std::vector<double> dateKeys;
 };
 
@@ -426,17 +447,78 @@ void trovGroupView::recalcCatalog() {
   refreshCatalog(!loadingCatalog_);
 }
 
+void trovGroupView::eachIndexAt(const std::function<void(trovGroupView&)>& step, Integer depth) {
+  step(*this);
+  if (depth >= maxIndexDepth) return;
+  for (const auto& sprite : content().objects()->spList)
+    if (trovViewObject* o = asPageObject(sprite.get()))
+      if (auto* index = dynamic_cast<trovGroupView*>(o->cocoonedView.get()))
+        index->eachIndexAt(step, depth + 1);
+}
+
+void trovGroupView::fileOrderWriting(const Ref<trovGroupView>& top, bool unchanged) {
+  if (!top) return;
+  top->eachIndexAt([&](trovGroupView& index) { index.writingFileOrder_ = unchanged; }, 0);
+}
+
+void trovGroupView::fileOrderWritten(const Ref<trovGroupView>& top, bool written) {
+  if (!top) return;
+  top->eachIndexAt(
+      [&](trovGroupView& index) {
+        index.writingFileOrder_ = false;
+        if (written && index.content().contentID) index.fileOrder_ = index.content().contentID->aPRIV;
+      },
+      0);
+}
+
+void trovGroupView::prepareSerialize(const Ref<ddSerializable>& value) {
+  trovView::prepareSerialize(value);
+  const Ref<ddArray>& list = content().contentID;
+  if (!writingFileOrder_ || !value || !list || value.get() != static_cast<ddSerializable*>(list.get()))
+    return;
+  // The file's order serves only when it lists the very pages the index holds.
+  if (list->aPRIV == fileOrder_ || list->aPRIV.size() != fileOrder_.size()) return;
+  std::vector<Integer> held = list->aPRIV, filed = fileOrder_;
+  std::sort(held.begin(), held.end());
+  std::sort(filed.begin(), filed.end());
+  if (held == filed) list->aPRIV = fileOrder_;
+}
+
 void trovGroupView::refreshCatalog(bool reorder) {
+  // The keys the last ordering made: a page whose text is unchanged takes its key back, so that an index
+  // ordered again (at each draw of its page counter, each entering) makes keys only for pages retitled
+  // since. A key depends on its text alone, so a page found through a stale pointer is harmless.
+  std::shared_ptr<catalogKept> previous = std::move(catalogKept_);
   catalogKept_ = nullptr;
+  if (previous &&
+      (previous->column != indexColumnSortedWhich || previous->textKeys.size() != previous->order.size()))
+    previous = nullptr;
+  std::unordered_map<const uiSprite*, size_t> previousAt;
+  auto takeBack = [&](const uiSprite* page, size_t i, const String& text) -> std::unique_ptr<textKey> {
+    if (!previous) return nullptr;
+    size_t at = i;
+    if (at >= previous->order.size() || previous->order[at] != page) {
+      if (previousAt.empty())
+        for (size_t k = 0; k < previous->order.size(); ++k) previousAt.emplace(previous->order[k], k);
+      const auto found = previousAt.find(page);
+      if (found == previousAt.end()) return nullptr;
+      at = found->second;
+    }
+    std::unique_ptr<textKey>& held = previous->textKeys[at];
+    if (!held || held->text != text ||
+        (!held->collated.empty() && held->language != generalUtils::theApplicationLanguage))
+      return nullptr;
+    return std::move(held);
+  };
   if (content().objects()->uBound() < 0) return;
   // One walk reads every page once: its age for the recent pages and its key for the order.
   const size_t count = content().objects()->spList.size();
   std::vector<uint32_t> pages;
   std::vector<std::pair<double, Integer>> age;
   std::vector<std::pair<double, uint32_t>> dateKeys;
-  // Texts compare as compareText does: folded first, then as they are; folded once per page here
-  // rather than at every comparison.
-  std::vector<std::pair<std::pair<String, String>, uint32_t>> textKeys;
+  // Each page's text key made once here rather than at every comparison, held apart so that the sort
+  // moves pointers.
+  std::vector<std::pair<std::unique_ptr<textKey>, uint32_t>> textKeys;
   pages.reserve(count);
   age.reserve(count);
   const bool byDate = indexColumnSortedWhich == 2;
@@ -465,7 +547,10 @@ void trovGroupView::refreshCatalog(bool reorder) {
         } else if (byDate) {
           dateKeys.emplace_back(date, position);
         } else {
-          textKeys.push_back({textKeyOf(*o, v, indexColumnSortedWhich), position});
+          String text = keyTextOf(*o, v, indexColumnSortedWhich);
+          std::unique_ptr<textKey> key = takeBack(o, i, text);
+          if (!key) key = std::make_unique<textKey>(std::move(text), indexColumnSortedWhich);
+          textKeys.emplace_back(std::move(key), position);
         }
         Wait::backgroundYield();
       },
@@ -496,7 +581,10 @@ void trovGroupView::refreshCatalog(bool reorder) {
   if (byDate)
     orderContent(content().objects(), dateKeys);
   else
-    orderContent(content().objects(), textKeys);
+    orderContent(content().objects(), textKeys, [](const auto& a, const auto& b) {
+      const std::weak_ordering c = *a.first <=> *b.first;
+      return c != 0 ? c < 0 : a.second < b.second;
+    });
   // The keys now stand in the order of the content.
   auto order = std::make_shared<catalogKept>();
   order->column = indexColumnSortedWhich;
@@ -507,8 +595,7 @@ void trovGroupView::refreshCatalog(bool reorder) {
     for (auto& k : dateKeys) order->dateKeys.push_back(k.first);
   } else {
     order->textKeys.reserve(count);
-    for (auto& k : textKeys)
-      order->textKeys.push_back(std::make_unique<const std::pair<String, String>>(std::move(k.first)));
+    for (auto& k : textKeys) order->textKeys.push_back(std::move(k.first));
   }
   catalogKept_ = std::move(order);
 }
@@ -533,11 +620,10 @@ bool trovGroupView::catalogPlaceAdded(const Ref<qelObject>& added) {
         size_t(std::upper_bound(kept->dateKeys.begin(), kept->dateKeys.end(), date) - kept->dateKeys.begin());
     kept->dateKeys.insert(kept->dateKeys.begin() + std::ptrdiff_t(at), date);
   } else {
-    auto key = std::make_unique<const std::pair<String, String>>(textKeyOf(*o, v, kept->column));
-    at = size_t(
-        std::upper_bound(kept->textKeys.begin(), kept->textKeys.end(), *key,
-                         [](const std::pair<String, String>& k, const auto& held) { return k < *held; }) -
-        kept->textKeys.begin());
+    auto key = std::make_unique<textKey>(keyTextOf(*o, v, kept->column), kept->column);
+    at = size_t(std::upper_bound(kept->textKeys.begin(), kept->textKeys.end(), *key,
+                                 [](const textKey& k, const auto& held) { return k < *held; }) -
+                kept->textKeys.begin());
     kept->textKeys.insert(kept->textKeys.begin() + std::ptrdiff_t(at), std::move(key));
   }
   std::rotate(list.begin() + std::ptrdiff_t(at), list.end() - 1, list.end());

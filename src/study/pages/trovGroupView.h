@@ -139,8 +139,9 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   void tryToActivateView(const Ref<uiEvent>& ev);
   // The catalog's order and recent pages; recalculated after loading, on entering and after each change
   // of the content. The content is sorted ascending by the sort column (dates as dates), equal keys
-  // keeping their order; content holding other objects than page objects keeps its order. Loading keeps
-  // the order read: it is the order the last sort left.
+  // keeping their order; content holding other objects than page objects keeps its order. Titles go in
+  // the order of the edition's language (an accented letter with its letter, case aside), then
+  // case-blind, then as they are. Loading keeps the order read: it is the order the last sort left.
   virtual void recalcCatalog();
   // The page objects in the order the catalog shows them: the content's, last first while the sort runs
   // downwards; other objects of the content are not listed. The page counter and the previous and next
@@ -150,6 +151,17 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   void drawColumnName(const Ref<bGraphics>& g, Integer column, Integer x, Integer y, Integer w, Integer h);
   // The creation key of a page: its date as year/month/day and 100000 plus its identifier.
   static String creationKey(const Ref<trovViewObject>& pageObject);
+
+  // --- The order the file holds
+  // The pages show in the catalog's order, but a document saved without a change writes the bytes it
+  // read: while it is written unchanged, each index of the tree writes its pages in the order its file
+  // holds them (as read, or as the last save wrote them), whatever order they show in; a changed
+  // document writes them in the order they stand in. The study document brackets each save with these
+  // two.
+  static void fileOrderWriting(const Ref<trovGroupView>& top, bool unchanged);
+  // The save is over: when the file was written, it holds the order each index wrote.
+  static void fileOrderWritten(const Ref<trovGroupView>& top, bool written);
+  void prepareSerialize(const Ref<ddSerializable>& value) override;
 
   // --- The catalog's drawing
   // The whole catalog: title band, headers, rows, frame and quick buttons, laid out for the view's size;
@@ -216,4 +228,10 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   void refreshCatalog(bool reorder);
   // While the stored pages are loaded: the catalog keeps their order.
   bool loadingCatalog_ = false;
+  // The identifiers of the pages in the order the file holds them, and whether the write under way
+  // keeps it.
+  std::vector<Integer> fileOrder_;
+  bool writingFileOrder_ = false;
+  // The index and every index below it, to the depth bound.
+  void eachIndexAt(const std::function<void(trovGroupView&)>& step, Integer depth);
 };

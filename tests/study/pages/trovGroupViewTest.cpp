@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
 
 #include "canvas/uiButton.h"
 #include "foundation/bDate.h"
@@ -557,6 +559,95 @@ TEST_F(IndexCatalog, AnOpenedIndexListsInTheOrderItWasStoredInUntilEnteredThenBy
     opened->viewEntering(ev);
     EXPECT_EQ(column(opened, false), byTitle);
   }
+}
+
+// Titles in the order of the edition's language, both editions: an accented letter with its letter and
+// case aside ("Échelle" before "Ligne", "é" between "e" and "f"); titles told apart by case alone go
+// case-blind, then as they are (the capital first), and equal titles keep their order. A page retitled
+// goes to its new place, and the pages shuffled come back to the same order.
+TEST_F(IndexCatalog, TitlesGoInTheOrderOfTheEditionsLanguageAccentsWithTheirLettersCaseAside) {
+  const std::vector<String> titles = {"Zèbre", "ligne",   "échelle", "f", "Ligne",
+                                      "abc",   "Échelle", "é",       "e", "ligne"};
+  const std::vector<String> ordered = {"abc", "e",     "é",     "Échelle", "échelle",
+                                       "f",   "Ligne", "ligne", "ligne",   "Zèbre"};
+  testSupport::Restore<Integer> language(generalUtils::theApplicationLanguage);
+  for (Integer edition : {0, 1}) {
+    SCOPED_TRACE(edition);
+    generalUtils::theApplicationLanguage = edition;
+    Ref<trovGroupView> sub = subIndex(Integer(titles.size()));
+    std::vector<Ref<trovViewObject>> pages;
+    for (size_t i = 0; i < titles.size(); ++i) {
+      pages.push_back(cast<trovViewObject>(sub->content().objects()->getObj(Integer(i))));
+      pages.back()->cocoonedView->myDefaultTitle->text = titles[i];
+    }
+    auto shown = [&] {
+      std::vector<String> rows;
+      for (const Ref<trovViewObject>& o : sub->shownPages()) rows.push_back(o->rowTitle());
+      return rows;
+    };
+    sub->recalcCatalog();
+    EXPECT_EQ(shown(), ordered);
+    const auto& list = sub->content().objects()->spList;
+    const auto at = [&](const Ref<trovViewObject>& o) {
+      return std::find(list.begin(), list.end(), o) - list.begin();
+    };
+    EXPECT_LT(at(pages[1]), at(pages[9])) << "equal titles keep their order";
+
+    pages[5]->cocoonedView->myDefaultTitle->text = "Zoé";
+    sub->recalcCatalog();
+    std::vector<String> retitled(ordered.begin() + 1, ordered.end());
+    retitled.push_back("Zoé");
+    EXPECT_EQ(shown(), retitled);
+    std::mt19937 random(3);
+    std::shuffle(sub->content().objects()->spList.begin(), sub->content().objects()->spList.end(), random);
+    sub->recalcCatalog();
+    EXPECT_EQ(shown(), retitled);
+  }
+}
+
+// The index shows its pages by title once entered, but a write of an unchanged document lists them in the
+// order its file holds (a page renamed while the index was not entered left them so); once the document
+// changed, the order they show in is written, and the file holds that from then on. A failed save leaves
+// the file's order as it was, and a file order that no longer lists the index's pages is not used.
+TEST_F(IndexCatalog, AnUnchangedWriteListsThePagesInTheFilesOrderAndAChangedOneInTheOrderShown) {
+  Ref<trovGroupView> sub = subIndex(4);
+  const char* titles[] = {"Delta", "Beta", "Gamma", "Alpha"};
+  std::vector<Integer> ids;
+  for (Integer i = 0; i < 4; ++i) {
+    auto o = cast<trovViewObject>(sub->content().objects()->getObj(i));
+    o->cocoonedView->myDefaultTitle->text = titles[i];
+    ids.push_back(o->privID->no);
+  }
+  ASSERT_EQ(contentOf(sub), ids);
+  const std::vector<Integer> byTitle = {ids[3], ids[1], ids[0], ids[2]};
+
+  auto opened = trovGroupView::create(sub->privID, make<pClassID>("anyv"));
+  canvas->theWorld = opened;
+  opened->viewEntering(ev);
+  std::vector<String> rows;
+  for (const Ref<trovViewObject>& o : opened->shownPages()) rows.push_back(o->rowTitle());
+  ASSERT_EQ(rows, (std::vector<String>{"Alpha", "Beta", "Delta", "Gamma"}));
+
+  auto write = [&](bool unchanged, bool written) {
+    trovGroupView::fileOrderWriting(opened, unchanged);
+    const std::vector<Integer> list = contentOf(opened);
+    trovGroupView::fileOrderWritten(opened, written);
+    return list;
+  };
+  EXPECT_EQ(write(true, true), ids) << "unchanged";
+  EXPECT_EQ(write(true, true), ids) << "unchanged, again";
+  // Outside a save (a recovery copy): the order the pages stand in.
+  EXPECT_EQ(contentOf(opened), byTitle);
+  EXPECT_EQ(write(false, false), byTitle) << "changed, the save failed";
+  EXPECT_EQ(write(true, true), ids) << "undone back to the file's content";
+  EXPECT_EQ(write(false, true), byTitle) << "changed";
+  EXPECT_EQ(write(true, true), byTitle) << "unchanged after that save";
+
+  // The file's order lists a page no longer there: the order shown.
+  auto gone = cast<trovViewObject>(opened->content().objects()->getObj(0));
+  opened->contentObjectRemove(gone);
+  const std::vector<Integer> left(byTitle.begin() + 1, byTitle.end());
+  EXPECT_EQ(write(true, true), left);
 }
 
 TEST_F(IndexCatalog, ThePageCounterReadsPositionOverCountAndShrinksAsTheIndexGrows) {
