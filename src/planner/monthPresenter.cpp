@@ -242,21 +242,43 @@ void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer 
   // Where the name and its year begin: the month's first column, or the strip's left edge while that
   // column is scrolled off; there the name is made smaller until it and its year end with the month.
   Integer nameX = x0;
+  Integer nameBaseline = y0 - wA - 2;
   const Integer keptSize = theMonthName->tSize;
   bool named = true;
+  // Made smaller, the name is no longer the pale ground the weekday letters stand over: it and its year
+  // stand on the row of letters, no higher than the year beside a full-size name, and the year keeps clear
+  // of the name's slanted last letter.
+  bool titled = false;
+  double yearGap = 1, yearBaseline = 0;
   if (strip && x0 < namesLeftEdge) {
     nameX = namesLeftEdge + 2;
     yearStyle(view);
-    const double room = double(x0 + width - nameX) - 4 - view->stringWidth(year, true);
+    const double yearWidth = view->stringWidth(year, true);
+    const double yearAscent = view->textAscent(), yearDescent = view->textHeight() - yearAscent;
     theMonthName->applyTo(view);
-    while (theMonthName->tSize > 8 && view->stringWidth(theMonthName->tData, true) > room) {
+    const double lettersTop = double(y0 - 2 - wA);
+    const double bandTop = double(y0 - wA - 4) - view->textAscent() / 2 + 8 - yearAscent;
+    const double room = double(x0 + width - nameX) - 4 - yearWidth;
+    auto gap = [&] { return std::ceil(double(theMonthName->tSize) / 6.0); };
+    auto fitsRoom = [&] {
+      const double w = view->stringWidth(theMonthName->tData, true);
+      if (theMonthName->tSize == keptSize) return w <= room;
+      return w + gap() <= room && view->textHeight() <= lettersTop - bandTop;
+    };
+    while (theMonthName->tSize > 8 && !fitsRoom()) {
       --theMonthName->tSize;
       theMonthName->applyTo(view);
     }
-    named = view->stringWidth(theMonthName->tData, true) <= room;
+    named = fitsRoom();
+    titled = theMonthName->tSize < keptSize;
+    if (titled) {
+      nameBaseline = toInteger(std::floor(lettersTop - (view->textHeight() - view->textAscent())));
+      yearGap = gap();
+      yearBaseline = lettersTop - yearDescent;
+    }
   }
   const Integer nameWidth = toInteger(view->stringWidth(theMonthName->tData, true));
-  if (named && fits(nameX, nameWidth)) theMonthName->draw(view, nameX, y0 - wA - 2, 0, 0);
+  if (named && fits(nameX, nameWidth)) theMonthName->draw(view, nameX, nameBaseline, 0, 0);
   const Color nameColour = theMonthName->tColor;
   if (strip) {
     const repeats r = repeatedNames(width, theMonthName->width);
@@ -264,7 +286,9 @@ void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer 
     theMonthName->tSize = keptSize;
     theMonthName->applyTo(view);
     // The repeats after the name shown at the left edge, none over it.
-    const Integer clear = nameX == x0 ? x0 : nameX + nameWidth + 4 + toInteger(view->stringWidth(year, true));
+    const Integer clear =
+        nameX == x0 ? x0
+                    : nameX + nameWidth + toInteger(yearGap) + 4 + toInteger(view->stringWidth(year, true));
     for (Integer i = 1; i < r.count; ++i)
       if (x0 + i * r.step >= clear && fits(x0 + i * r.step, theMonthName->width))
         view->drawString(theMonthName->tData, x0 + i * r.step, y0 - wA - 2, -999);
@@ -277,8 +301,9 @@ void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer 
 
   yearStyle(view);
   view->setForeColor(nameColour);
-  if (named && fits(nameX + 1 + nameWidth, view->stringWidth(year, true)))
-    view->drawString(year, nameX + 1 + nameWidth, (y0 - wA - 4) - double(theMonthName->ascent) / 2 + 8, -999);
+  if (!titled) yearBaseline = (y0 - wA - 4) - double(theMonthName->ascent) / 2 + 8;
+  if (named && fits(nameX + yearGap + nameWidth, view->stringWidth(year, true)))
+    view->drawString(year, nameX + yearGap + nameWidth, yearBaseline, -999);
 
   if (withDayNumbers) dayString->setForecolor(palColours->colour(0));
   firstDay = 0;
