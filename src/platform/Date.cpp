@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <optional>
+
+#include "platform/testing/platformTesting.h"
 
 namespace {
 void civilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
@@ -21,6 +24,11 @@ void civilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
 }
 
 const int64_t kDays1904 = Date::daysFromCivil(1904, 1, 1);
+
+struct Day {
+  Integer year, month, day;
+};
+std::optional<Day> testToday;
 }  // namespace
 
 int64_t Date::daysFromCivil(int64_t y, int64_t m, int64_t d) {
@@ -40,8 +48,20 @@ Date::Date() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
   localtime_r(&t, &tm);
-  normalize(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  if (testToday)
+    normalize(testToday->year, testToday->month, testToday->day, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  else
+    normalize(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
+
+namespace platformTesting {
+void setToday(Integer year, Integer month, Integer day) {
+  testToday = Day{year, month, day};
+}
+void useRealToday() {
+  testToday.reset();
+}
+}  // namespace platformTesting
 
 Date::Date(Integer year, Integer month, Integer day, Integer hour, Integer minute, Integer second) {
   normalize(year, month, day, hour, minute, second);

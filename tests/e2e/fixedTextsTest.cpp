@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "canvas/uiCanvas.h"
+#include "e2e/e2ePlanner.h"
 #include "e2e/e2eSupport.h"
 #include "framework/documents/qelDocWindow.h"
 #include "menus/resultListBox.h"
@@ -119,6 +120,8 @@ std::vector<uiDriver::Found> rows(uiDriver::Driver& d) {
 }  // namespace
 
 TEST_P(FixedTexts, EveryPageKind) {
+  // A year's last day: the planner's strip opens on the last days of one month and the first of the next.
+  const e2e::TodayIs today({2026, 12, 31});
   Session s(GetParam(), {"KB.vyx", "BdeC.vyx"});
   e2e::TextParts describeRows;
   const String edition = e2e::editionName(GetParam());
@@ -230,3 +233,19 @@ TEST_P(FixedTexts, EveryPageKind) {
 
 INSTANTIATE_TEST_SUITE_P(Pupil, FixedTexts, ::testing::Values(Edition::English, Edition::French),
                          e2e::editionParamName);
+
+// A new planner on the days when its month names, today's label and the month meeting the next in view are
+// at their longest or narrowest: its texts fit as on any other day.
+class DatedFixedTexts : public ::testing::TestWithParam<e2e::DatedEdition> {};
+
+TEST_P(DatedFixedTexts, ThePlannerOnItsTrickiestDays) {
+  const e2e::TodayIs today(GetParam().day);
+  Session s(GetParam().edition);
+  s.playDialog([&](uiDriver::Driver& dialog) { dialog.click(dialog.byLabel("OK")); });
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("New Planner", "Nouvel agenda")}));
+  checkFits(s.driver(), "planner");
+  s.look("fixed-planner-" + e2e::datedEditionName({GetParam(), 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pupil, DatedFixedTexts, ::testing::ValuesIn(e2e::datedEditions()),
+                         e2e::datedEditionName);

@@ -20,6 +20,7 @@ using appSession::Session;
 
 namespace {
 class PlannerSurface : public ::testing::TestWithParam<Edition> {};
+class DatedPlannerSurface : public ::testing::TestWithParam<e2e::DatedEdition> {};
 
 // A new planner with the settings it proposes.
 void startNewPlanner(Session& s) {
@@ -121,10 +122,11 @@ TEST_P(PlannerSurface, WheelScrollsTheWorksUnderTheRowOfDays) {
 }
 
 // From the width the window opens at down to the narrowest it takes, the whole "Today's date" label stands
-// left of the zoom buttons, with room between them.
-TEST_P(PlannerSurface, TodayLabelStandsClearOfTheZoomButtonsAtEveryWidth) {
-  Session s(GetParam());
-  const String edition = e2e::editionName(GetParam());
+// left of the zoom buttons, with room between them, on the days when it reads longest or changes month.
+TEST_P(DatedPlannerSurface, TodayLabelStandsClearOfTheZoomButtonsAtEveryWidth) {
+  const e2e::TodayIs todayIs(GetParam().day);
+  Session s(GetParam().edition);
+  const String edition = e2e::datedEditionName({GetParam(), 0});
   startNewPlanner(s);
   QWidget* window = s.canvasWidget()->window();
   const auto chrome = cast<trovAgendaInterface>(s.frontWindow()->theCanvas()->theInterface);
@@ -281,3 +283,6 @@ TEST_P(PlannerSurface, MonthNamesAtTheStripsRightEdgeShowWholeOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(Pupil, PlannerSurface, ::testing::Values(Edition::English, Edition::French),
                          e2e::editionParamName);
+
+INSTANTIATE_TEST_SUITE_P(Pupil, DatedPlannerSurface, ::testing::ValuesIn(e2e::datedEditions()),
+                         e2e::datedEditionName);

@@ -35,6 +35,11 @@ inline std::function<Integer(const String& path, WriteStep step)> writeStepFailu
 void setMicroseconds(double us);
 void useRealClock();
 
+// Today is that day for every Date made as now (its time of day still the real one's); useRealToday goes
+// back to the real calendar.
+void setToday(Integer year, Integer month, Integer day);
+void useRealToday();
+
 // Every item in the folder or under it answers this write error (EROFS as on a disk that is read-only,
 // EACCES as permissions refuse a user other than root); "" ends it.
 void refuseWrites(const String& folder, Integer error);
