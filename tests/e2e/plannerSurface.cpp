@@ -153,12 +153,14 @@ TEST_P(DatedPlannerSurface, TodayLabelStandsClearOfTheZoomButtonsAtEveryWidth) {
     }
     const uiDriver::Found label = d.find([&](const Ref<uiSprite>& sp) { return sp == today; }, "the label");
     ASSERT_TRUE(label);
-    // The label's dark edge, across the zone bar.
+    // The label's ink across the zone bar: its dark edge, and its light face, which is solid where a thin
+    // edge falls between pixels (the last figure of some dates).
     const uiDriver::Box bar{0, label.bounds.y, d.widget()->width(), label.bounds.h};
     const std::vector<uiDriver::Box> ink = e2e::bandsOf(d, bar, shadow);
     ASSERT_FALSE(ink.empty());
     Integer inkRight = 0;
     for (const auto& b : ink) inkRight = std::max(inkRight, b.right());
+    for (const auto& b : e2e::bandsOf(d, bar, today->cLT)) inkRight = std::max(inkRight, b.right());
     if (w == widths.front()) s.look("surface-today-" + edition);
     if (w == widths.back()) s.look("surface-today-narrowest-" + edition);
     EXPECT_LT(inkRight + 4, buttons);
