@@ -319,6 +319,12 @@ bool FolderItem::FolderIsMissing() const {
 namespace {
 String refusedForTests;
 Integer refusalForTests = 0;
+
+// The error a test's refused folder gives the path, 0 outside it.
+Integer refusedForTestsAt(const String& path) {
+  if (refusedForTests.empty()) return 0;
+  return path == refusedForTests || path.rfind(refusedForTests + "/", 0) == 0 ? refusalForTests : 0;
+}
 }  // namespace
 
 bool FolderItem::IsWriteable() const {
@@ -327,8 +333,8 @@ bool FolderItem::IsWriteable() const {
 
 Integer FolderItem::WriteError() const {
   Integer error = 0;
-  if (!refusedForTests.empty() && (path_ == refusedForTests || path_.rfind(refusedForTests + "/", 0) == 0)) {
-    error = refusalForTests;
+  if (refusedForTestsAt(path_) != 0) {
+    error = refusedForTestsAt(path_);
   } else if (Exists()) {
     error = ::access(path_.c_str(), W_OK) == 0 ? 0 : Integer(errno);
   } else {
@@ -344,8 +350,7 @@ Integer FolderItem::FolderWriteError() const {
   String target;
   if (Integer e = followLinks(path_, target)) return e;
   const String folder = folderOf(target);
-  if (!refusedForTests.empty() && (folder == refusedForTests || folder.rfind(refusedForTests + "/", 0) == 0))
-    return refusalForTests;
+  if (Integer refused = refusedForTestsAt(folder)) return refused;
   // Making a file in a folder and renaming it there takes both rights on the folder.
   return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : Integer(errno);
 }

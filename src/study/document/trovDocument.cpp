@@ -357,9 +357,9 @@ void trovDocument::setAsKnowledgeBase(bool isKB) {
 bool trovDocument::saveFile() {
   // Saved without a change, the indexes write their pages in the order the file holds them, whatever
   // order they show in, so that the file gets the bytes it had.
-  trovGroupView::fileOrderWriting(AllGroupView, !changed());
+  trovGroupView::fileOrderWriting(!changed());
   const bool written = plixDocument::saveFile();
-  trovGroupView::fileOrderWritten(AllGroupView, written);
+  trovGroupView::fileOrderWritten(written);
   // The planner follows a file that was written, never one that failed.
   if (!written) return false;
   Ref<Object> agenda = liveAgenda.lock();

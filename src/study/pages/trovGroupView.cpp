@@ -447,35 +447,33 @@ void trovGroupView::recalcCatalog() {
   refreshCatalog(!loadingCatalog_);
 }
 
-void trovGroupView::eachIndexAt(const std::function<void(trovGroupView&)>& step, Integer depth) {
-  step(*this);
-  if (depth >= maxIndexDepth) return;
-  for (const auto& sprite : content().objects()->spList)
-    if (trovViewObject* o = asPageObject(sprite.get()))
-      if (auto* index = dynamic_cast<trovGroupView*>(o->cocoonedView.get()))
-        index->eachIndexAt(step, depth + 1);
+namespace {
+// The save under way: whether the document is written unchanged, and the indexes that wrote their list.
+bool savingFileOrder = false, savingUnchanged = false;
+std::vector<WeakRef<trovGroupView>> indexesWritten;
+}  // namespace
+
+void trovGroupView::fileOrderWriting(bool unchanged) {
+  savingFileOrder = true;
+  savingUnchanged = unchanged;
+  indexesWritten.clear();
 }
 
-void trovGroupView::fileOrderWriting(const Ref<trovGroupView>& top, bool unchanged) {
-  if (!top) return;
-  top->eachIndexAt([&](trovGroupView& index) { index.writingFileOrder_ = unchanged; }, 0);
-}
-
-void trovGroupView::fileOrderWritten(const Ref<trovGroupView>& top, bool written) {
-  if (!top) return;
-  top->eachIndexAt(
-      [&](trovGroupView& index) {
-        index.writingFileOrder_ = false;
-        if (written && index.content().contentID) index.fileOrder_ = index.content().contentID->aPRIV;
-      },
-      0);
+void trovGroupView::fileOrderWritten(bool written) {
+  savingFileOrder = savingUnchanged = false;
+  for (const WeakRef<trovGroupView>& w : indexesWritten)
+    if (Ref<trovGroupView> index = w.lock(); index && written && index->content().contentID)
+      index->fileOrder_ = index->content().contentID->aPRIV;
+  indexesWritten.clear();
 }
 
 void trovGroupView::prepareSerialize(const Ref<ddSerializable>& value) {
   trovView::prepareSerialize(value);
   const Ref<ddArray>& list = content().contentID;
-  if (!writingFileOrder_ || !value || !list || value.get() != static_cast<ddSerializable*>(list.get()))
-    return;
+  if (!savingFileOrder || !value || !list || value.get() != static_cast<ddSerializable*>(list.get())) return;
+  // Only the indexes the save writes are told how it went: nothing is built to find them.
+  indexesWritten.push_back(selfRef(this));
+  if (!savingUnchanged) return;
   // The file's order serves only when it lists the very pages the index holds.
   if (list->aPRIV == fileOrder_ || list->aPRIV.size() != fileOrder_.size()) return;
   std::vector<Integer> held = list->aPRIV, filed = fileOrder_;

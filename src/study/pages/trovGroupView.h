@@ -158,9 +158,9 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   // holds them (as read, or as the last save wrote them), whatever order they show in; a changed
   // document writes them in the order they stand in. The study document brackets each save with these
   // two.
-  static void fileOrderWriting(const Ref<trovGroupView>& top, bool unchanged);
+  static void fileOrderWriting(bool unchanged);
   // The save is over: when the file was written, it holds the order each index wrote.
-  static void fileOrderWritten(const Ref<trovGroupView>& top, bool written);
+  static void fileOrderWritten(bool written);
   void prepareSerialize(const Ref<ddSerializable>& value) override;
 
   // --- The catalog's drawing
@@ -228,10 +228,6 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   void refreshCatalog(bool reorder);
   // While the stored pages are loaded: the catalog keeps their order.
   bool loadingCatalog_ = false;
-  // The identifiers of the pages in the order the file holds them, and whether the write under way
-  // keeps it.
+  // The identifiers of the pages in the order the file holds them.
   std::vector<Integer> fileOrder_;
-  bool writingFileOrder_ = false;
-  // The index and every index below it, to the depth bound.
-  void eachIndexAt(const std::function<void(trovGroupView&)>& step, Integer depth);
 };

@@ -629,9 +629,9 @@ TEST_F(IndexCatalog, AnUnchangedWriteListsThePagesInTheFilesOrderAndAChangedOneI
   ASSERT_EQ(rows, (std::vector<String>{"Alpha", "Beta", "Delta", "Gamma"}));
 
   auto write = [&](bool unchanged, bool written) {
-    trovGroupView::fileOrderWriting(opened, unchanged);
+    trovGroupView::fileOrderWriting(unchanged);
     const std::vector<Integer> list = contentOf(opened);
-    trovGroupView::fileOrderWritten(opened, written);
+    trovGroupView::fileOrderWritten(written);
     return list;
   };
   EXPECT_EQ(write(true, true), ids) << "unchanged";
