@@ -3,13 +3,16 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "benchSupport.h"
 #include "framework/documents/docManagement.h"
 #include "framework/documents/winFactory.h"
+#include "platform/FolderItem.h"
 
 namespace bench {
 namespace {
@@ -112,7 +115,28 @@ void memoryRow(const std::string& operation, const std::string& size, double our
 
 }  // namespace bench
 
+namespace {
+// The folders of this run, in place of the builder's own: a case that starts the program would otherwise
+// offer the builder's recovery copies, and a document left changed would add to them.
+struct runFolders {
+  String root;
+  runFolders() {
+    char name[] = "/tmp/zibBench.XXXXXX";
+    if (::mkdtemp(name) == nullptr || !SpecialFolder::keepWithin(name)) {
+      std::fprintf(stderr, "zib_bench: cannot make the folders of its run\n");
+      std::exit(2);
+    }
+    root = name;
+  }
+  ~runFolders() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
+};
+}  // namespace
+
 int main(int argc, char** argv) {
+  const runFolders folders;
   // A child of a case makes its own application object, as the process it stands for does.
   if (argc > 1 && std::strncmp(argv[1], "--child=", 8) == 0) {
     for (const auto& [name, run] : bench::children())

@@ -48,12 +48,16 @@ int main(int argc, char** argv) {
   }
   const String folder = argv[1];
   const String guides = argv[2];
+  // Nothing of the maker's run may reach the folders of whoever builds: the program's start would offer
+  // the builder's recovery copies, and act on them.
+  const String home = std::filesystem::absolute(folder).string() + "/contentMaker-home";
+  if (!SpecialFolder::keepWithin(home)) {
+    std::fprintf(stderr, "contentMaker: cannot make its folders in %s\n", home.c_str());
+    return 1;
+  }
   int appArgc = 1;
   App app(appArgc, argv);
   SpecialFolder::setApplicationFolder(folder);
-  // Nothing of the maker's run may reach the preferences of whoever builds.
-  const String prefs = folder + "/contentMaker-preferences";
-  SpecialFolder::setPreferences(prefs);
   auto responder = std::make_shared<refusingResponder>();
   Modal::setResponder(responder);
   initCentral::initPlugIns();
@@ -75,7 +79,7 @@ int main(int argc, char** argv) {
   docManagement::documentList.clear();
   winFactory::releaseAll();
   std::error_code ignored;
-  std::filesystem::remove_all(prefs, ignored);
+  std::filesystem::remove_all(home, ignored);
   ok = ok && !responder->asked;
   Modal::setResponder(nullptr);
   if (!ok) std::fprintf(stderr, "contentMaker: some content could not be written\n");

@@ -102,6 +102,8 @@ void start(int* argc, char*** argv) {
   if (!mkdtemp(name)) std::abort();
   folder = name;
   for (const char* sub : {"app", "prefs", "desktop", "tmp"}) fs::create_directories(folder + "/" + sub);
+  // The builder's own folders stay out of reach: a target's start would offer their recovery copies.
+  if (!SpecialFolder::keepWithin(folder)) std::abort();
   // The interface pictures and help texts the build wrote, where the program looks for them.
   std::error_code ec;
   fs::create_symlink(ZIB_FACELIB, folder + "/app/faceLib.vPref", ec);

@@ -15,7 +15,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Strings.h"
@@ -529,6 +531,23 @@ void setTemporary(const String& path) {
 }
 void setState(const String& path) {
   stateOverride = path;
+}
+
+bool keepWithin(const String& root) {
+  if (root.empty() || root[0] != '/') return false;
+  const std::pair<const char*, const char*> folders[] = {
+      {"HOME", "home"},          {"XDG_CONFIG_HOME", "config"}, {"XDG_STATE_HOME", "state"},
+      {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"},   {"XDG_RUNTIME_DIR", "run"}};
+  for (const auto& [variable, name] : folders) {
+    const String path = cleanPath(root) + "/" + name;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) return false;
+    // Qt refuses a runtime folder that others may enter.
+    if (std::string_view(variable) == "XDG_RUNTIME_DIR" && ::chmod(path.c_str(), 0700) != 0) return false;
+    ::setenv(variable, path.c_str(), 1);
+  }
+  return true;
 }
 
 Ref<FolderItem> State() {

@@ -121,4 +121,10 @@ void setPreferences(const String& path);
 void setDesktop(const String& path);
 void setTemporary(const String& path);
 void setState(const String& path);
+// For the programs that the build, the tests, the fuzzers and the benchmarks run, which must leave the
+// builder's own folders alone (the recovery copies of a program that once crashed among them): HOME and
+// every XDG folder (config, state, data, cache, runtime) become folders under root, made here, the runtime
+// one private. Qt's own look-ups and the defaults above follow them. Call it before the application object
+// exists; false when a folder could not be made.
+bool keepWithin(const String& root);
 }  // namespace SpecialFolder

@@ -5,16 +5,20 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/FolderItem.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
 #include "platform/testing/platformTesting.h"
+#include "support/testSupport.h"
 
 namespace {
 // When the process started, read here on its own from /proc/<pid>/stat (the 20th field after the
@@ -152,4 +156,30 @@ TEST(StateFolder, FollowsTheStateHomeWhenItIsAnAbsolutePath) {
   EXPECT_EQ(SpecialFolder::State()->AbsolutePath(), "/tmp/given");
   SpecialFolder::setState("");
   EXPECT_EQ(SpecialFolder::State()->AbsolutePath(), String(std::getenv("XDG_STATE_HOME")));
+}
+
+TEST(StateFolder, AProgramKeptWithinAFolderFindsEveryFolderOfTheUsersThere) {
+  const char* variables[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_STATE_HOME",
+                             "XDG_DATA_HOME", "XDG_CACHE_HOME",  "XDG_RUNTIME_DIR"};
+  std::vector<std::unique_ptr<EnvironmentKept>> kept;
+  for (const char* v : variables) kept.push_back(std::make_unique<EnvironmentKept>(v, nullptr));
+  ::setenv("HOME", "/home/pupil", 1);
+  // A relative folder would follow wherever the program is started from.
+  EXPECT_FALSE(SpecialFolder::keepWithin("kept"));
+  EXPECT_EQ(String(std::getenv("HOME")), "/home/pupil");
+
+  const String root = testSupport::makeTempFolder("kept") + "/run/";
+  ASSERT_TRUE(SpecialFolder::keepWithin(root));
+  const String clean = root.substr(0, root.size() - 1);
+  for (const char* v : variables) {
+    ASSERT_NE(std::getenv(v), nullptr) << v;
+    const String path = std::getenv(v);
+    EXPECT_EQ(path.rfind(clean + "/", 0), 0u) << v << " " << path;
+    EXPECT_TRUE(std::filesystem::is_directory(path)) << v;
+  }
+  EXPECT_EQ(SpecialFolder::State()->AbsolutePath(), clean + "/state");
+  EXPECT_EQ(SpecialFolder::Preferences()->AbsolutePath(), clean + "/config");
+  // Qt takes a runtime folder only when no one else may enter it.
+  const auto runtime = std::filesystem::status(std::getenv("XDG_RUNTIME_DIR")).permissions();
+  EXPECT_EQ(runtime & std::filesystem::perms::all, std::filesystem::perms::owner_all);
 }

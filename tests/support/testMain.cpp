@@ -55,10 +55,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  String home = testSupport::makeTempFolder("zibhome");
-  setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-  setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
-  setenv("HOME", home.c_str(), 1);
+  if (!SpecialFolder::keepWithin(testSupport::makeTempFolder("zibhome"))) return 2;
   Application app(argc, argv);
   // The edition follows the build, whatever language the machine running the tests has.
   platformTesting::desktopLocale = String();
