@@ -16,32 +16,66 @@ Integer floorSize(double size) {
   return toInteger(std::floor(size));
 }
 
+// The most characters a width of maxW pixels is taken to show: many times as many as letters "n" fit, so
+// that the narrowest letters, and the marks and joiners that take no room of their own, fit as they do;
+// yet a text of nothing but such marks is not walked to its end.
+Integer shownAtMost(double maxW, double en) {
+  constexpr double kMost = 1 << 24;
+  return toInteger(16 * (std::min(std::max(0.0, maxW / en), kMost) + 1));
+}
+
+// Whether the whole text is narrower than maxW pixels, measured only when it is no longer than the width
+// shows.
+bool fitsWhole(bGraphics& s, const String& text, double maxW) {
+  const double en = std::max<Integer>(1, s.bStringENwidth());
+  CharCursor at(text);
+  at.advance(shownAtMost(maxW, en));
+  return at.atEnd() && s.bStringWidth(text) < maxW;
+}
+
 // The first characters of the text strictly narrower than maxW pixels (the whole text when it is), or
-// the empty text when nothing fits or the room is narrower than the letter "n". Widths grow with the
-// number of characters, so the cut is found by halving: a text of the European scripts is measured once
-// with the widths of all its beginnings, any other text a few times, a cursor going to each candidate's
-// end from where it stood. Either way a long text costs no more than a few walks over it.
+// the empty text when nothing fits or the room is narrower than the letter "n". The search starts from as
+// many characters as letters "n" fit and doubles them until a beginning no longer fits, then halves
+// between the last beginning that fitted and that one. Only beginnings that the width shows are measured,
+// so a cut costs what the width shows however long the text. A text of the European scripts has the widths
+// of all the beginnings of the last one measured at once; any other text is measured a few times.
 String cutToWidth(bGraphics& s, const String& text, double maxW) {
   // A font that measures "n" as nothing still asks for a pixel of room.
   const double en = std::max<Integer>(1, s.bStringENwidth());
   if (text.empty() || maxW < en) return String();
-  if (s.bStringWidth(text) < maxW) return text;
-  TextSlices slices;
-  const bool sliced = s.bLocateLowAscii(text) == 0 && s.g->MeasureSlices(text, slices);
+  const Integer most = shownAtMost(maxW, en);
   CharCursor at(text);
+  // lo characters fit, hi do not; piece is the first hi characters.
+  Integer lo = 0, hi = std::min(most, std::max<Integer>(1, toInteger(maxW / en)));
+  String piece;
+  while (true) {
+    at.seek(hi);
+    hi = at.index();
+    if (at.atEnd()) {
+      if (s.bStringWidth(text) < maxW) return text;
+      piece = text;
+      break;
+    }
+    piece = text.substr(0, at.byte());
+    if (s.bStringWidth(piece) >= maxW) break;
+    // Past what the width shows, only marks that take no room have fitted: the cut goes no further.
+    if (hi >= most) return piece;
+    lo = hi;
+    hi = std::min(most, 2 * hi);
+  }
+  TextSlices slices;
+  const bool sliced = s.bLocateLowAscii(piece) == 0 && s.g->MeasureSlices(piece, slices);
   auto narrower = [&](Integer k) {
     if (sliced) return double(slices.width(0, k)) < maxW;
     at.seek(k);
-    return double(s.bStringWidth(text.substr(0, at.byte()))) < maxW;
+    return double(s.bStringWidth(piece.substr(0, at.byte()))) < maxW;
   };
-  // lo characters fit, hi do not.
-  Integer lo = 0, hi = sliced ? slices.length() : Len(text);
   while (hi - lo > 1) {
     const Integer mid = lo + (hi - lo) / 2;
     (narrower(mid) ? lo : hi) = mid;
   }
   at.seek(lo);
-  return text.substr(0, at.byte());
+  return piece.substr(0, at.byte());
 }
 }  // namespace
 
@@ -108,7 +142,7 @@ String bGraphics::fitWithEllipsis(const String& text, double maxWidth) {
 }
 
 String bGraphics::cropStringWithEllipsis(const String& text, Integer maxWidth) {
-  if (!g || text.empty() || bStringWidth(text) < maxWidth) return text;
+  if (!g || text.empty() || fitsWhole(*this, text, maxWidth)) return text;
   const String ellipsis = "\xE2\x80\xA6";
   String start = cutToWidth(*this, text, double(maxWidth - bStringWidth(ellipsis)));
   // The ellipsis follows the last word, not the space after it.

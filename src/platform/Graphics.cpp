@@ -505,7 +505,16 @@ String Graphics::ResolvedFontFamily() const {
   return QFontInfo(font().font).family().toStdString();
 }
 
+namespace {
+uint64_t bytesMeasured = 0;
+}  // namespace
+
+uint64_t Graphics::BytesMeasured() {
+  return bytesMeasured;
+}
+
 Integer Graphics::StringWidth(const String& text) const {
+  bytesMeasured += text.size();
   const FontCache& c = font();
   // Long texts are measured once in a while only; the kept widths are dropped past a bound, so that
   // texts measured once (a text being typed) cannot pile up.
@@ -538,6 +547,7 @@ Integer Graphics::FontIdentity() const {
 }
 
 bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
+  bytesMeasured += text.size();
   out.exact_ = false;
   out.en_ = 0;
   out.sum_.clear();

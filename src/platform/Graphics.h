@@ -7,6 +7,7 @@
 // is exact, which the finder pictures need to read identifier colours back.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,9 @@ class Graphics : public Object {
   Integer TextAscent() const;
   Integer TextHeight() const;
   Integer StringWidth(const String& text) const;
+  // The bytes of text handed to StringWidth and MeasureSlices so far, by every Graphics: tests count with
+  // it how much of a text a job measures.
+  static uint64_t BytesMeasured();
   // The installed family that text is drawn in at the current settings (after the system's
   // substitutions: a missing "Times New Roman" may be drawn in a metric-compatible family).
   String ResolvedFontFamily() const;

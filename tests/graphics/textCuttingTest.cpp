@@ -1,11 +1,14 @@
-// Texts cut to a width with an ellipsis: the longest beginning that fits with it, measured at the size the
-// text is drawn in whatever size the platform was left at, and found at a cost that grows with the text as
-// a walk over it does. Every expected measure comes from the platform layer itself.
+// Texts cut to a width, with or without an ellipsis: the longest beginning that fits, measured at the size
+// the text is drawn in whatever size the platform was left at, and found by measuring only what the width
+// shows, however long the text. Every expected measure comes from the platform layer itself.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "glyphSupport.h"
 #include "platform/Strings.h"
 #include "sheetSupport.h"
 #include "support/timeGrowth.h"
@@ -17,7 +20,107 @@ bool endsWithEllipsis(const String& s) {
   return s.size() >= kEllipsis.size() &&
          s.compare(s.size() - kEllipsis.size(), kEllipsis.size(), kEllipsis) == 0;
 }
+
+// The longest beginning of the text narrower than limit pixels, one more character tried at a time: the
+// whole text when it is narrower, none when the room is narrower than the letter "n".
+String longestFitting(bGraphics& s, const String& text, Integer limit) {
+  if (text.empty() || limit < std::max<Integer>(1, s.bStringENwidth())) return String();
+  if (s.bStringWidth(text) < limit) return text;
+  size_t fits = 0;
+  for (CharCursor at(text); !at.atEnd();) {
+    at.next();
+    if (s.bStringWidth(text.substr(0, at.byte())) >= limit) break;
+    fits = at.byte();
+  }
+  return text.substr(0, fits);
+}
+
+// The same with an ellipsis after the last word that fits with it, or the whole text when it is narrower.
+String fittingWithEllipsis(bGraphics& s, const String& text, Integer limit) {
+  if (text.empty() || s.bStringWidth(text) < limit) return text;
+  String start = longestFitting(s, text, limit - s.bStringWidth(kEllipsis));
+  while (!start.empty() && start.back() == ' ') start.pop_back();
+  return start + kEllipsis;
+}
+
+String repeated(const String& unit, int n) {
+  String s;
+  s.reserve(unit.size() * size_t(n));
+  for (int i = 0; i < n; ++i) s += unit;
+  return s;
+}
 }  // namespace
+
+TEST(TextCutting, ACutIsTheLongestBeginningThatFitsWhateverTheCharacters) {
+  GlyphLibraryGuard keep;
+  freshGlyphTable();
+  Sheet sheet(300, 40);
+  bGraphics& s = *sheet.surface;
+  s.setTextSize(14);
+  const Integer en = s.bStringENwidth();
+  struct Case {
+    const char* what;
+    String text;
+  };
+  const Case cases[] = {
+      {"plain", "Cropping a label to the room it has"},
+      {"accents", "Éducation morale et religieuse, fêtes de l'année"},
+      {"combining marks", "Cafe\xCC\x81 des e\xCC\x81le\xCC\x80ves du colle\xCC\x80ge"},
+      {"wide letters", "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWM"},
+      {"narrow letters", "illicite, il lit l'Iliade " + repeated("i", 120)},
+      {"wide characters", "日本語の文章を欄の幅に切る、漢字と仮名"},
+      {"emoji beyond 16 bits",
+       "Bravo \xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD pour le devoir "
+       "\xF0\x9F\x8E\x89\xF0\x9F\x8E\x89\xF0\x9F\x8E\x89"},
+      {"joiners",
+       "fa\xE2\x80\x8D\xE2\x80\x8Cmille \xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "
+       "vacances d'\xC3\xA9t\xC3\xA9"},
+      {"picture glyphs", "Voir \x05 le dossier \x05\x05 et \x0E la page"},
+      {"one character", "W"},
+      {"empty", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Integer whole = s.bStringWidth(c.text);
+    for (Integer limit :
+         {Integer(0), en - 1, en, 2 * en + 1, whole / 3, whole / 2, whole - 1, whole, whole + 1}) {
+      SCOPED_TRACE(limit);
+      EXPECT_EQ(s.cropString(c.text, limit), longestFitting(s, c.text, limit));
+      EXPECT_EQ(s.cropStringWithEllipsis(c.text, limit), fittingWithEllipsis(s, c.text, limit));
+    }
+  }
+}
+
+TEST(TextCutting, ACutMeasuresWhatTheWidthShowsHoweverLongTheText) {
+  Sheet sheet(300, 40);
+  sheet.surface->setTextSize(12);
+  bGraphics& s = *sheet.surface;
+  // The room holds some tens of letters; the cut looks no further than many times that.
+  const Integer room = 200;
+  auto measured = [&](const String& text, int way) {
+    const uint64_t before = Graphics::BytesMeasured();
+    if (way == 0) s.fitWithEllipsis(text, room);
+    if (way == 1) s.cropString(text, room);
+    if (way == 2) s.drawStringCropped(text, 2, 20, room, -999);
+    return Graphics::BytesMeasured() - before;
+  };
+  for (const String& unit : {String("\xC3\xA9"), String("W"), String("i "), String("e\xCC\x81"),
+                             String("\xE6\xBC\xA2"), String("\xF0\x9F\x98\x80"),
+                             // Only marks and joiners, which take no room of their own.
+                             String("\xCC\x81"), String("\xE2\x80\x8D")}) {
+    SCOPED_TRACE(unit);
+    const String shorter = repeated(unit, 1000), longer = repeated(unit, 1000000);
+    for (int way : {0, 1, 2}) {
+      SCOPED_TRACE(way);
+      EXPECT_EQ(measured(longer, way), measured(shorter, way));
+    }
+    const String fitted = s.fitWithEllipsis(longer, room);
+    EXPECT_TRUE(endsWithEllipsis(fitted)) << fitted;
+    EXPECT_LT(s.stringWidth(fitted, false), room);
+    EXPECT_EQ(
+        longer.compare(0, fitted.size() - kEllipsis.size(), fitted, 0, fitted.size() - kEllipsis.size()), 0);
+  }
+}
 
 TEST(TextCutting, AnEllipsisFollowsTheLongestBeginningThatFitsWithIt) {
   Sheet sheet(300, 40);
