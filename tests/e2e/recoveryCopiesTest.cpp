@@ -594,6 +594,15 @@ TEST_P(RecoveryCopyWithoutRecord, Session) {
   const String typed = say("Shield volcano", "Volcan bouclier");
   const String recovered = say("Untitled-1 (recovered)", "Sans titre 1 (récupéré)");
   const auto placeThere = [&] { return fs::symlink_status(record).type() != fs::file_type::not_found; };
+  // The start asked one question, of one copy, named as unsaved work, then what of it; never by its name.
+  const auto toldOfUnsavedWork = [&](Session& s, const String& what) {
+    ASSERT_EQ(s.dialogs().asked.size(), 1u);
+    const String& told = s.dialogs().asked[0].dialog.explanation;
+    EXPECT_EQ(told.rfind(say("a copy of unsaved work", "une copie de travail non enregistré") + what, 0), 0u)
+        << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_EQ(told.find(base), String::npos) << told;
+  };
 
   struct Case {
     const char* name;
@@ -612,15 +621,7 @@ TEST_P(RecoveryCopyWithoutRecord, Session) {
     c.lay();
     const String answer = restoring ? say("Restore", "Restaurer") : say("Discard", "Abandonner");
     Session s(GetParam(), Session::Start{state, {answer}, {}});
-    ASSERT_EQ(s.dialogs().asked.size(), 1u);
-    const String& offer = s.dialogs().asked[0].dialog.explanation;
-    EXPECT_EQ(offer.rfind(say("a copy of unsaved work \xE2\x80\x94 never saved",
-                              "une copie de travail non enregistré \xE2\x80\x94 jamais enregistré"),
-                          0),
-              0u)
-        << offer;
-    EXPECT_EQ(std::count(offer.begin(), offer.end(), '\n'), 1) << offer;
-    EXPECT_EQ(offer.find(base), String::npos) << offer;
+    toldOfUnsavedWork(s, say(" \xE2\x80\x94 never saved", " \xE2\x80\x94 jamais enregistré"));
     EXPECT_FALSE(placeThere());
     EXPECT_FALSE(fs::exists(copy));
     EXPECT_EQ(readText(elsewhere), elsewhereText);
@@ -656,13 +657,7 @@ TEST_P(RecoveryCopyWithoutRecord, Session) {
     const String bytes = readText(copy);
     std::ofstream(copy, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     Session s(GetParam(), Session::Start{state, {"OK"}, {}});
-    ASSERT_EQ(s.dialogs().asked.size(), 1u);
-    const String& told = s.dialogs().asked[0].dialog.explanation;
-    EXPECT_EQ(told.rfind(say("a copy of unsaved work: this copy could not be read",
-                             "une copie de travail non enregistré\u00a0: cette copie n'a pas pu être lue"),
-                         0),
-              0u)
-        << told;
+    toldOfUnsavedWork(s, say(": this copy could not be read", "\u00a0: cette copie n'a pas pu être lue"));
     EXPECT_TRUE(fs::exists(copies + "/damaged/" + base + ".vyx"));
     EXPECT_FALSE(fs::exists(copy));
   }();

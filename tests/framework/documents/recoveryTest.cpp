@@ -322,6 +322,14 @@ namespace {
 // A document kind of the test, copied as the program copies a study document.
 class copiedDocument : public qelDocument {};
 
+// The start opens copies as documents of that kind.
+struct CopiesOpenAsCopiedDocuments : testSupport::Restore<docManagement::DocumentMaker> {
+  CopiesOpenAsCopiedDocuments()
+      : Restore(docManagement::newApplicationDocument, [](Integer, const Ref<FolderItem>& file, Integer) {
+          return Ref<qelDocument>(qelDocument::create<copiedDocument>(file));
+        }) {}
+};
+
 // Documents whose copies are written, in a state home whose parents may be missing.
 class RecoveryWriting : public RecoveryFolder {
  protected:
@@ -354,6 +362,51 @@ class RecoveryWriting : public RecoveryFolder {
   static mode_t modeOf(const String& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : mode_t(07777);
+  }
+  // The pupil's work in a study document, copied as the program copies it: the bytes of the copy. The
+  // document is closed again, as a killed program's would be gone.
+  String copyOfThePupilsWork() {
+    Ref<qelDocument> doc = changedDocument();
+    doc->stuff->at("TEST_KEY", Variant(make<pPlainString>("the pupil's work")));
+    String copyBytes;
+    if (docRecovery::writeCopy(*doc))
+      for (const auto& [name, bytes] : entries())
+        if (name.ends_with(".vyx")) copyBytes = bytes;
+    closeEveryDocument();
+    docManagement::documentList.clear();
+    return copyBytes;
+  }
+  // The one question the start asked names a copy as unsaved work, then what of it (the edition's words),
+  // never by its file's name.
+  void expectToldOfUnsavedWork(Integer lang, const String& base, const String& english,
+                               const String& french) const {
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    const String& line = dialogs->asked[0].dialog.explanation;
+    EXPECT_EQ(
+        line.rfind(lang ? "une copie de travail non enregistré" + french : "a copy of unsaved work" + english,
+                   0),
+        0u)
+        << line;
+    EXPECT_EQ(line.find(base), String::npos) << line;
+  }
+  void expectOfferedAsUnsavedWork(Integer lang, const String& base) const {
+    expectToldOfUnsavedWork(lang, base, " \xE2\x80\x94 never saved", " \xE2\x80\x94 jamais enregistré");
+  }
+  // Set aside, and told.
+  void expectToldUnreadable(Integer lang, const String& base) const {
+    expectToldOfUnsavedWork(lang, base, ": this copy could not be read",
+                            "\u00a0: cette copie n'a pas pu être lue");
+    EXPECT_TRUE(fs::exists(copies + "/damaged/" + base + ".vyx"));
+  }
+  // The one document open is the pupil's work, back changed with no file bound.
+  static void expectThePupilsWorkBackUntitled() {
+    ASSERT_EQ(docManagement::documentList.size(), 1u);
+    const Ref<qelDocument> back = docManagement::documentList[0];
+    ASSERT_TRUE(back->f);
+    EXPECT_FALSE(back->f->vf);
+    EXPECT_TRUE(back->changed());
+    ASSERT_TRUE(back->stuff->at("TEST_KEY").objectAs<pPlainString>());
+    EXPECT_EQ(back->stuff->at("TEST_KEY").objectAs<pPlainString>()->text, "the pupil's work");
   }
   // The folder's entries and their bytes.
   std::map<String, String> entries() const {
@@ -602,10 +655,7 @@ TEST_F(RecoveryWriting, AKillAtEveryStepOfWritingACopyAndItsRecordLosesNoCopyWri
 }
 
 TEST_F(RecoveryWriting, ACopyWhoseFileIsNowAFolderComesBackUntitled) {
-  testSupport::Restore<docManagement::DocumentMaker> maker{
-      docManagement::newApplicationDocument, [](Integer, const Ref<FolderItem>& file, Integer) {
-        return Ref<qelDocument>(qelDocument::create<copiedDocument>(file));
-      }};
+  CopiesOpenAsCopiedDocuments maker;
   Ref<qelDocument> doc = changedDocument();
   ASSERT_TRUE(docRecovery::writeCopy(*doc));
   std::map<String, String> left = entries();
@@ -631,19 +681,9 @@ TEST_F(RecoveryWriting, ACopyWhoseFileIsNowAFolderComesBackUntitled) {
 // copy does not read either is set aside under that name too, never under the copy's own.
 TEST_F(RecoveryWriting, ACopyThatReadsIsOfferedWhateverBecameOfItsRecord) {
   testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage};
-  testSupport::Restore<docManagement::DocumentMaker> maker{
-      docManagement::newApplicationDocument, [](Integer, const Ref<FolderItem>& file, Integer) {
-        return Ref<qelDocument>(qelDocument::create<copiedDocument>(file));
-      }};
-  Ref<qelDocument> doc = changedDocument();
-  doc->stuff->at("TEST_KEY", Variant(make<pPlainString>("the pupil's work")));
-  ASSERT_TRUE(docRecovery::writeCopy(*doc));
-  String copyBytes;
-  for (const auto& [name, bytes] : entries())
-    if (name.ends_with(".vyx")) copyBytes = bytes;
+  CopiesOpenAsCopiedDocuments maker;
+  const String copyBytes = copyOfThePupilsWork();
   ASSERT_FALSE(copyBytes.empty());
-  closeEveryDocument();
-  docManagement::documentList.clear();
   platformTesting::processIsRunning = [](const String&) { return false; };
   const String base = "h-b-1-gone-1";
   const String head = "zib recovery copy 1\ncopy=" + base + ".vyx\nkind=0\nprocess=h/b/1/gone\n";
@@ -669,21 +709,8 @@ TEST_F(RecoveryWriting, ACopyThatReadsIsOfferedWhateverBecameOfItsRecord) {
       dialogs->asked.clear();
       dialogs->answer(lang ? "Restaurer" : "Restore");
       ASSERT_EQ(docRecovery::offerCopies(), 1);
-      ASSERT_EQ(dialogs->asked.size(), 1u);
-      const String& line = dialogs->asked[0].dialog.explanation;
-      EXPECT_EQ(line.rfind(lang ? "une copie de travail non enregistré \xE2\x80\x94 jamais enregistré"
-                                : "a copy of unsaved work \xE2\x80\x94 never saved",
-                           0),
-                0u)
-          << line;
-      EXPECT_EQ(line.find(base), String::npos) << line;
-      ASSERT_EQ(docManagement::documentList.size(), 1u);
-      const Ref<qelDocument> back = docManagement::documentList[0];
-      ASSERT_TRUE(back->f);
-      EXPECT_FALSE(back->f->vf);
-      EXPECT_TRUE(back->changed());
-      ASSERT_TRUE(back->stuff->at("TEST_KEY").objectAs<pPlainString>());
-      EXPECT_EQ(back->stuff->at("TEST_KEY").objectAs<pPlainString>()->text, "the pupil's work");
+      expectOfferedAsUnsavedWork(lang, base);
+      expectThePupilsWorkBackUntitled();
       EXPECT_FALSE(fs::exists(copies + "/damaged"));
       // The work is this program's copy now; the refused pair is gone.
       EXPECT_FALSE(fs::exists(copies + "/" + base + ".record"));
@@ -696,15 +723,7 @@ TEST_F(RecoveryWriting, ACopyThatReadsIsOfferedWhateverBecameOfItsRecord) {
     dialogs->asked.clear();
     dialogs->buttons.push_back(DialogButton::Action);
     EXPECT_EQ(docRecovery::offerCopies(), 0);
-    ASSERT_EQ(dialogs->asked.size(), 1u);
-    const String& told = dialogs->asked[0].dialog.explanation;
-    EXPECT_EQ(told.rfind(lang ? "une copie de travail non enregistré\u00a0: cette copie n'a pas pu être lue"
-                              : "a copy of unsaved work: this copy could not be read",
-                         0),
-              0u)
-        << told;
-    EXPECT_EQ(told.find(base), String::npos) << told;
-    EXPECT_TRUE(fs::exists(copies + "/damaged/" + base + ".vyx"));
+    expectToldUnreadable(lang, base);
   }
 }
 
@@ -730,19 +749,9 @@ String bytesAt(const String& path) {
 // set aside, and one older than 30 days by its own time is removed.
 TEST_F(RecoveryWriting, ACopyWhoseRecordIsMissingOrNoFileIsOfferedAndWhatLiesInItsPlaceGoesWithIt) {
   testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage};
-  testSupport::Restore<docManagement::DocumentMaker> maker{
-      docManagement::newApplicationDocument, [](Integer, const Ref<FolderItem>& file, Integer) {
-        return Ref<qelDocument>(qelDocument::create<copiedDocument>(file));
-      }};
-  Ref<qelDocument> doc = changedDocument();
-  doc->stuff->at("TEST_KEY", Variant(make<pPlainString>("the pupil's work")));
-  ASSERT_TRUE(docRecovery::writeCopy(*doc));
-  String copyBytes;
-  for (const auto& [name, bytes] : entries())
-    if (name.ends_with(".vyx")) copyBytes = bytes;
+  CopiesOpenAsCopiedDocuments maker;
+  const String copyBytes = copyOfThePupilsWork();
   ASSERT_FALSE(copyBytes.empty());
-  closeEveryDocument();
-  docManagement::documentList.clear();
   // This program started again; the one that wrote the copy (process 100, started at 8) is gone.
   IdentityKept identityKept;
   platformTesting::setProcessIdentity("testhost/boot/200/9");
@@ -803,23 +812,12 @@ TEST_F(RecoveryWriting, ACopyWhoseRecordIsMissingOrNoFileIsOfferedAndWhatLiesInI
     fresh(c.where, copyBytes);
     dialogs->answer(restoring ? (lang ? "Restaurer" : "Restore") : (lang ? "Abandonner" : "Discard"));
     ASSERT_EQ(docRecovery::offerCopies(), restoring ? 1 : 0);
+    expectOfferedAsUnsavedWork(lang, base);
     ASSERT_EQ(dialogs->asked.size(), 1u);
     const String& line = dialogs->asked[0].dialog.explanation;
-    EXPECT_EQ(line.rfind(lang ? "une copie de travail non enregistré \xE2\x80\x94 jamais enregistré"
-                              : "a copy of unsaved work \xE2\x80\x94 never saved",
-                         0),
-              0u)
-        << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
-    EXPECT_EQ(line.find(base), String::npos) << line;
     if (restoring) {
-      ASSERT_EQ(docManagement::documentList.size(), 1u);
-      const Ref<qelDocument> back = docManagement::documentList[0];
-      ASSERT_TRUE(back->f);
-      EXPECT_FALSE(back->f->vf);
-      EXPECT_TRUE(back->changed());
-      ASSERT_TRUE(back->stuff->at("TEST_KEY").objectAs<pPlainString>());
-      EXPECT_EQ(back->stuff->at("TEST_KEY").objectAs<pPlainString>()->text, "the pupil's work");
+      expectThePupilsWorkBackUntitled();
     } else {
       EXPECT_TRUE(docManagement::documentList.empty());
     }
@@ -836,14 +834,7 @@ TEST_F(RecoveryWriting, ACopyWhoseRecordIsMissingOrNoFileIsOfferedAndWhatLiesInI
     fresh(c.where, "not a store");
     dialogs->buttons.push_back(DialogButton::Action);
     EXPECT_EQ(docRecovery::offerCopies(), 0);
-    ASSERT_EQ(dialogs->asked.size(), 1u);
-    const String& told = dialogs->asked[0].dialog.explanation;
-    EXPECT_EQ(told.rfind(lang ? "une copie de travail non enregistré\u00a0: cette copie n'a pas pu être lue"
-                              : "a copy of unsaved work: this copy could not be read",
-                         0),
-              0u)
-        << told;
-    EXPECT_TRUE(fs::exists(copies + "/damaged/" + base + ".vyx"));
+    expectToldUnreadable(lang, base);
     EXPECT_FALSE(fs::exists(fs::symlink_status(copies + "/damaged/" + base + ".record")));
     EXPECT_EQ(placeThere(), c.stays);
   };
