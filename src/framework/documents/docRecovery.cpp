@@ -250,11 +250,11 @@ bool copyReads(const Ref<FolderItem>& copy) {
   return file->read() > 1;
 }
 
-// Whether the program a copy's name names still runs. Each copy is named after its program's identity, its
-// signs but letters, digits and "." written "-", then a number: the name of a program of this machine since
-// its last start gives the identity back; a program of this machine before that start is gone. Another
-// machine's name cannot be cut into its parts: it counts as running, as another machine's program always
-// does. A name of another form names no program.
+// Whether the program a copy's name names still runs. Each copy is named after its program's identity, every
+// sign but a letter, a digit or "." written "-", then a number of its own: the name of a program of this
+// machine since its last start gives the identity back, and one of this machine before that start is gone.
+// Another machine's name cannot be cut into its parts: it counts as running, as another machine's program
+// always does. A name of another form names no program.
 bool namedAfterRunningProgram(const String& base) {
   String rest = base;
   String numbers[3];  // the copy's own, the program's start, its process
