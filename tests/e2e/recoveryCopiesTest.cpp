@@ -3,10 +3,11 @@
 // planner; the next start offers the three: Later keeps them, Restore brings every change back with the
 // pupil's files untouched until a save, Discard removes them. Then, in the program itself: the copies' names,
 // a damaged copy, one older than 30 days, one whose file changed on the disk and one of a document never
-// saved.
+// saved; and a killed program's copy whose record is gone, or has a link, a pipe or a folder in its place.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -559,6 +560,135 @@ TEST_P(RecoveryCopyCases, Session) {
 }
 
 namespace {
+class RecoveryCopyWithoutRecord : public ::testing::TestWithParam<Edition> {};
+}  // namespace
+
+// The killed program's copy of a card typed into, its record removed, or a link to a record elsewhere, a
+// named pipe or a folder put in its place: the next start offers it as work never saved, and it comes back
+// untitled with the pupil's text, the pupil's file untouched; what lay in the record's place goes at the
+// restore or the discard, never followed or opened. A copy that does not read is set aside, one of a
+// program still running is left to it, and one older than 30 days is removed.
+TEST_P(RecoveryCopyWithoutRecord, Session) {
+  const String root = testSupport::makeTempFolder("zibrecoveryalone");
+  const String state = root + "/state", docs = root + "/docs", copies = copiesOf(state);
+  fs::create_directories(state);
+  fs::create_directories(docs);
+  fs::create_directories(root + "/elsewhere");
+  const bool french = GetParam() == Edition::French;
+  const auto say = [&](const String& en, const String& fr) { return french ? fr : en; };
+  ASSERT_TRUE(runAndKill(state, docs, GetParam()));
+  // Only the card's copy is kept.
+  const std::vector<String> notes = recordsNaming(state, docs + "/notes.vyx");
+  ASSERT_EQ(notes.size(), 1u);
+  const String base = notes[0].substr(0, notes[0].size() - 7);
+  for (const auto& e : fs::directory_iterator(copies))
+    if (e.path().stem().string() != base) fs::remove_all(e.path());
+  ASSERT_TRUE(fs::exists(copies + "/" + base + ".vyx"));
+  const String record = copies + "/" + base + ".record", copy = copies + "/" + base + ".vyx";
+  // The record moved elsewhere, where a link in its place would lead.
+  const String elsewhere = root + "/elsewhere/" + base + ".record";
+  fs::rename(record, elsewhere);
+  const String elsewhereText = readText(elsewhere);
+  LeftBehind kept(state, root + "/kept");
+  const String savedNotes = readText(docs + "/notes.vyx");
+  const String typed = say("Shield volcano", "Volcan bouclier");
+  const String recovered = say("Untitled-1 (recovered)", "Sans titre 1 (récupéré)");
+  const auto placeThere = [&] { return fs::symlink_status(record).type() != fs::file_type::not_found; };
+  // The start asked one question, of one copy, named as unsaved work, then what of it; never by its name.
+  const auto toldOfUnsavedWork = [&](Session& s, const String& what) {
+    ASSERT_EQ(s.dialogs().asked.size(), 1u);
+    const String& told = s.dialogs().asked[0].dialog.explanation;
+    EXPECT_EQ(told.rfind(say("a copy of unsaved work", "une copie de travail non enregistré") + what, 0), 0u)
+        << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_EQ(told.find(base), String::npos) << told;
+  };
+
+  struct Case {
+    const char* name;
+    std::function<void()> lay;  // what is put in the record's place
+  };
+  const std::vector<Case> cases = {
+      {"missing", [] {}},
+      {"link", [&] { fs::create_symlink(elsewhere, record); }},
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0); }},
+      {"folder", [&] { fs::create_directory(record); }},
+  };
+  // Each step a start of its own from the copy the killed program left, whatever the step before did.
+  const auto startWith = [&](const Case& c, bool restoring) {
+    SCOPED_TRACE(String(c.name) + (restoring ? " restored" : " discarded"));
+    kept.putBack();
+    c.lay();
+    const String answer = restoring ? say("Restore", "Restaurer") : say("Discard", "Abandonner");
+    Session s(GetParam(), Session::Start{state, {answer}, {}});
+    toldOfUnsavedWork(s, say(" \xE2\x80\x94 never saved", " \xE2\x80\x94 jamais enregistré"));
+    EXPECT_FALSE(placeThere());
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(readText(elsewhere), elsewhereText);
+    if (!restoring) {
+      EXPECT_TRUE(records(state).empty());
+      return;
+    }
+    Ref<qelDocument> back = documentTitled(recovered);
+    ASSERT_TRUE(back) << windowTitles();
+    EXPECT_EQ(s.windowCount(), 1u) << windowTitles();
+    ASSERT_TRUE(back->f);
+    EXPECT_FALSE(back->f->vf);
+    EXPECT_TRUE(back->theWindow()->Modified());
+    // Its save asks where, and writes the card typed into; the pupil's file is untouched.
+    back->theWindow()->Show();
+    s.runUntilIdle();
+    s.dialogs().asked.clear();
+    const String saved = docs + "/" + c.name + ".vyx";
+    s.dialogs().files.push_back(make<FolderItem>(saved));
+    save(s);
+    ASSERT_EQ(s.dialogs().asked.size(), 1u);
+    EXPECT_EQ(s.dialogs().asked[0].kind, "saveFile");
+    EXPECT_NE(readText(saved).find(typed), String::npos);
+    EXPECT_EQ(readText(docs + "/notes.vyx"), savedNotes);
+    EXPECT_TRUE(records(state).empty());
+  };
+  for (const Case& c : cases)
+    for (const bool restoring : {true, false}) startWith(c, restoring);
+  [&] {
+    // The copy does not read: set aside, and told.
+    SCOPED_TRACE("unreadable");
+    kept.putBack();
+    const String bytes = readText(copy);
+    std::ofstream(copy, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    Session s(GetParam(), Session::Start{state, {"OK"}, {}});
+    toldOfUnsavedWork(s, say(": this copy could not be read", "\u00a0: cette copie n'a pas pu être lue"));
+    EXPECT_TRUE(fs::exists(copies + "/damaged/" + base + ".vyx"));
+    EXPECT_FALSE(fs::exists(copy));
+  }();
+  [&] {
+    // Named after a program that runs (this one), without a record: left to it, even older than 30 days.
+    SCOPED_TRACE("running");
+    kept.putBack();
+    const String theirs = copies + "/" + Process::identityForName() + "-90.vyx";
+    fs::rename(copy, theirs);
+    fs::last_write_time(theirs, fs::file_time_type::clock::now() - std::chrono::hours(24 * 31));
+    Session s(GetParam(), Session::Start{state, {}, {}});
+    EXPECT_TRUE(s.dialogs().asked.empty());
+    EXPECT_TRUE(fs::exists(theirs));
+  }();
+  {
+    // Older than 30 days by its own time, a link in its record's place: removed without a word.
+    SCOPED_TRACE("old");
+    kept.putBack();
+    fs::create_symlink(elsewhere, record);
+    fs::last_write_time(copy, fs::file_time_type::clock::now() - std::chrono::hours(24 * 31));
+    Session s(GetParam(), Session::Start{state, {}, {}});
+    EXPECT_TRUE(s.dialogs().asked.empty());
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(placeThere());
+    EXPECT_EQ(readText(elsewhere), elsewhereText);
+  }
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
+namespace {
 class RecoveryCopyTyping : public ::testing::TestWithParam<Edition> {};
 }  // namespace
 
@@ -691,6 +821,9 @@ INSTANTIATE_TEST_SUITE_P(Pupil, RecoveryCopyFullDisk, ::testing::Values(Edition:
 
 INSTANTIATE_TEST_SUITE_P(Pupil, RecoveryCopyTyping, ::testing::Values(Edition::English, Edition::French),
                          e2e::editionParamName);
+
+INSTANTIATE_TEST_SUITE_P(Pupil, RecoveryCopyWithoutRecord,
+                         ::testing::Values(Edition::English, Edition::French), e2e::editionParamName);
 
 INSTANTIATE_TEST_SUITE_P(Pupil, RecoveryCopyCases, ::testing::Values(Edition::English, Edition::French),
                          e2e::editionParamName);

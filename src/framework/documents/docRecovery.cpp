@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <set>
 
 #include "foundation/dialogUtils.h"
@@ -197,11 +198,18 @@ String readRecord(const Ref<FolderItem>& file) {
   return s->bytes();
 }
 
+// The record, or whatever lies in its place: a link or a pipe goes itself, never followed or opened; a folder
+// only when it is empty, for one that holds anything is someone's.
+void removeRecord(const Ref<FolderItem>& record) {
+  if (!record->Delete() && record->LastErrorCode() != ENOENT)
+    trace::put("<docRecovery> left in the place of a record, not removed: " + record->AbsolutePath());
+}
+
 void removePair(const Ref<FolderItem>& folder, const String& copyName, const String& recordName) {
   if (!folder) return;
   // The copy first: a record left without its copy is removed by the next start.
   if (Ref<FolderItem> c = folder->Child(copyName)) c->Delete();
-  if (Ref<FolderItem> r = folder->Child(recordName)) r->Delete();
+  if (Ref<FolderItem> r = folder->Child(recordName)) removeRecord(r);
 }
 
 void setAside(const Ref<FolderItem>& folder, const Found& found) {
@@ -219,7 +227,13 @@ void setAside(const Ref<FolderItem>& folder, const Found& found) {
   for (const String& name : {found.copyName, found.recordName}) {
     if (name.empty()) continue;
     Ref<FolderItem> item = folder->Child(name);
-    if (item && item->Exists() && !item->MoveTo(aside->Child(name)))
+    if (!item) continue;
+    // Something in the record's place that is no file is no record to keep: it goes as at a restore.
+    if (name == found.recordName && !item->IsPlainFileHere()) {
+      removeRecord(item);
+      continue;
+    }
+    if (item->Exists() && !item->MoveTo(aside->Child(name)))
       trace::put("<docRecovery> could not set aside " + item->AbsolutePath());
   }
   trace::put("<docRecovery> unreadable copy set aside: " + found.copyName);
@@ -234,6 +248,61 @@ bool copyReads(const Ref<FolderItem>& copy) {
   file->countsRecords = true;
   file->linkDirect(copy, String(), ".vyx");
   return file->read() > 1;
+}
+
+// Whether the program a copy's name names still runs. Each copy is named after its program's identity, every
+// sign but a letter, a digit or "." written "-", then a number of its own: the name of a program of this
+// machine since its last start gives the identity back, and one of this machine before that start is gone.
+// Another machine's name cannot be cut into its parts: it counts as running, as another machine's program
+// always does. A name of another form names no program.
+bool namedAfterRunningProgram(const String& base) {
+  String rest = base;
+  String numbers[3];  // the copy's own, the program's start, its process
+  for (String& number : numbers) {
+    const size_t dash = rest.rfind('-');
+    if (dash == String::npos) return false;
+    number = rest.substr(dash + 1);
+    rest.resize(dash);
+  }
+  const auto digits = [](const String& t) { return t.find_first_not_of("0123456789") == String::npos; };
+  // A start the system could not tell is written empty.
+  if (rest.empty() || numbers[0].empty() || numbers[2].empty() || !digits(numbers[0]) ||
+      !digits(numbers[1]) || !digits(numbers[2]))
+    return false;
+  const String identity = Process::identity(), ownName = Process::identityForName();
+  const std::vector<String> own = Split(identity, "/");
+  if (own.size() != 4 || ownName.size() != identity.size()) return true;
+  // This machine's part of the name, "-" included, is as long as its own and the same.
+  const size_t machine = own[0].size() + 1;
+  if (rest.size() != machine + own[1].size() || rest.compare(0, machine, ownName, 0, machine) != 0)
+    return true;
+  const String boot = rest.substr(machine);
+  return Process::isRunning(own[0] + "/" + (boot == ownName.substr(machine, own[1].size()) ? own[1] : boot) +
+                            "/" + numbers[2] + "/" + numbers[1]);
+}
+
+// A copy whose record tells nothing to trust (refused, missing, or something else than a file in its place,
+// never looked into): the copy alone is looked at. Left to its program while that runs; else work never
+// saved, of the kind its extension tells, from the time of its own file, and removed with whatever lies in
+// the record's place once older than 30 days by that time (oldLine names that case). Nothing when it is
+// left or removed; its readable is for the caller to tell.
+std::optional<Found> copyByItself(const Ref<FolderItem>& folder, const String& copyName, double now,
+                                  const String& oldLine) {
+  const String base = copyName.substr(0, copyName.rfind('.'));
+  if (namedAfterRunningProgram(base)) return std::nullopt;
+  Found f;
+  f.recordName = base + recordExtension;
+  f.copyName = copyName;
+  f.kind = endsWith(copyName, copyExtensions[1]) ? 1 : 0;
+  Ref<FolderItem> copy = folder->Child(copyName);
+  const double seconds = double(copy->ModifiedNanosecondsHere()) / 1e9;
+  if (copy->IsPlainFileHere() && now - seconds > oldestDays * 86400) {
+    trace::put(oldLine + copyName);
+    removePair(folder, f.copyName, f.recordName);
+    return std::nullopt;
+  }
+  if (seconds > 0 && seconds <= double(latestTime)) f.time = std::floor(seconds);
+  return f;
 }
 
 String timeText(double seconds) {
@@ -489,14 +558,17 @@ std::vector<Found> lookForCopies() {
   const double now = secondsNow();
   // The temporaries of writes that a kill stopped half way; one whose write still runs is locked and stays.
   removeStaleTemporariesIn(folder->AbsolutePath(), std::chrono::system_clock::now());
-  std::set<String> names;
+  std::set<String> names, plainRecords;
   std::vector<Ref<FolderItem>> records;
   for (Integer i = 1; i <= folder->Count(); ++i) {
     Ref<FolderItem> item = folder->Item(i);
     if (!item) continue;
     names.insert(item->Name());
     // Only plain files are read, never through a link.
-    if (endsWith(item->Name(), recordExtension) && item->IsPlainFileHere()) records.push_back(item);
+    if (endsWith(item->Name(), recordExtension) && item->IsPlainFileHere()) {
+      records.push_back(item);
+      plainRecords.insert(item->Name());
+    }
   }
   // A record beside a copy of its own name may hold work; one beside none holds nothing to offer, and is
   // only looked at to be removed once its program is gone. Each kind is read up to its bound, the newest
@@ -531,31 +603,25 @@ std::vector<Found> lookForCopies() {
       item->Delete();
     }
   }
+  const auto offer = [&](Found f) {
+    f.readable = copyReads(folder->Child(f.copyName));
+    found.push_back(f);
+  };
   for (const Ref<FolderItem>& item : withCopy) {
     const String name = item->Name();
     const String base = name.substr(0, name.size() - String(recordExtension).size());
     Found f;
     f.recordName = name;
     if (!parseRecord(readRecord(item), base, f)) {
-      // Nothing of a record refused is trusted, not even the file it names; the copy of its own name may
-      // still hold the work: one that reads is offered as work never saved, of the kind its name tells, from
-      // the time of its own file.
-      f = Found();
-      f.recordName = name;
+      // Nothing of a record refused is trusted, not even the file it names: the copy of its own name may
+      // still hold the work.
+      String copyName;
       for (const char* ext : copyExtensions)
-        if (names.count(base + ext)) f.copyName = base + ext;
-      f.kind = endsWith(f.copyName, copyExtensions[1]) ? 1 : 0;
-      Ref<FolderItem> copy = folder->Child(f.copyName);
-      const double seconds = double(copy->ModifiedNanosecondsHere()) / 1e9;
-      if (copy->IsPlainFileHere() && now - seconds > oldestDays * 86400) {
-        trace::put("<docRecovery> recovery copy older than 30 days removed, its record refused: " +
-                   f.copyName);
-        removePair(folder, f.copyName, f.recordName);
-        continue;
-      }
-      if (seconds > 0 && seconds <= double(latestTime)) f.time = std::floor(seconds);
-      f.readable = copyReads(copy);
-      found.push_back(f);
+        if (names.count(base + ext)) copyName = base + ext;
+      if (std::optional<Found> alone =
+              copyByItself(folder, copyName, now,
+                           "<docRecovery> recovery copy older than 30 days removed, its record refused: "))
+        offer(*alone);
       continue;
     }
     if (Process::isRunning(f.process)) continue;
@@ -570,20 +636,29 @@ std::vector<Found> lookForCopies() {
       item->Delete();
       continue;
     }
-    f.readable = copyReads(folder->Child(f.copyName));
-    found.push_back(f);
+    offer(f);
   }
-  // Copies without records (left by an earlier version, or by a hand) go after 30 days by their own time.
+  // Copies whose record is missing (a kill or an earlier version, or a hand) or is no file (a link, a pipe, a
+  // folder) go the way of those whose record is refused; their old ones are removed whatever their number,
+  // the newest of the others read up to the bound.
+  std::vector<Found> alone;
   for (const String& name : names) {
     const bool copy = endsWith(name, copyExtensions[0]) || endsWith(name, copyExtensions[1]);
-    if (!copy || names.count(name.substr(0, name.rfind('.')) + recordExtension)) continue;
-    Ref<FolderItem> item = folder->Child(name);
-    const double seconds = double(item->ModifiedNanosecondsHere()) / 1e9;
-    if (item->IsPlainFileHere() && now - seconds > oldestDays * 86400) {
-      trace::put("<docRecovery> recovery copy without a record older than 30 days removed: " + name);
-      item->Delete();
-    }
+    if (!copy || plainRecords.count(name.substr(0, name.rfind('.')) + recordExtension) ||
+        !folder->Child(name)->IsPlainFileHere())
+      continue;
+    if (std::optional<Found> f = copyByItself(
+            folder, name, now, "<docRecovery> recovery copy without a record older than 30 days removed: "))
+      alone.push_back(*f);
   }
+  std::stable_sort(alone.begin(), alone.end(),
+                   [](const Found& a, const Found& b) { return a.time > b.time; });
+  if (alone.size() > mostRecords) {
+    trace::put("<docRecovery> copies without records left for a later start: " +
+               Str(Integer(alone.size() - mostRecords)));
+    alone.resize(mostRecords);
+  }
+  for (const Found& f : alone) offer(f);
   std::stable_sort(found.begin(), found.end(),
                    [](const Found& a, const Found& b) { return a.time < b.time; });
   return found;

@@ -32,7 +32,8 @@ inline double waitSeconds = defaultWaitSeconds;
 // Copies older than that are removed at start, with their records or without.
 inline constexpr double oldestDays = 30;
 // What the start reads of the folder, whatever it holds: that many records beside their copies at most
-// (the newest), that many records without a copy, each of that many bytes at most.
+// (the newest), as many copies without a record, that many records without a copy, each record of that
+// many bytes at most.
 inline constexpr size_t mostRecords = 64;
 inline constexpr size_t mostRecordsWithoutCopies = 1024;
 inline constexpr int64_t mostRecordBytes = 64 * 1024;
@@ -67,7 +68,7 @@ bool writeCopy(qelDocument& doc);
 
 // --- at start
 struct Found {
-  String recordName;  // the record's file name in the folder
+  String recordName;  // the record's file name in the folder (where it may be missing, or be no file)
   String copyName;    // the copy's file name
   Integer kind = 0;   // 0 study document, 1 planner
   String file;        // the pupil's file, "" for a document never saved
@@ -78,9 +79,10 @@ struct Found {
   bool readable = false;
 };
 // The copies of programs no longer running, oldest first; removes those older than 30 days (with a trace
-// line, and copies without records by their own time), the records whose copy was never written and the
-// temporaries of writes a kill stopped half way; leaves the ones whose record does not read, or whose copy
-// is not a plain file that reads, as not readable.
+// line), the records whose copy was never written and the temporaries of writes a kill stopped half way;
+// leaves the ones whose copy is not a plain file that reads as not readable. A copy whose record does not
+// read, is missing or is no file (a link, a pipe, a folder: never followed, opened or entered) is found by
+// itself, as never saved, its program told by its name, its time and age by its own file.
 std::vector<Found> lookForCopies();
 // The start-up step: offers the copies left by programs no longer running; answers how many documents it
 // opened again.

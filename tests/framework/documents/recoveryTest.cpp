@@ -322,6 +322,14 @@ namespace {
 // A document kind of the test, copied as the program copies a study document.
 class copiedDocument : public qelDocument {};
 
+// The start opens copies as documents of that kind.
+struct CopiesOpenAsCopiedDocuments : testSupport::Restore<docManagement::DocumentMaker> {
+  CopiesOpenAsCopiedDocuments()
+      : Restore(docManagement::newApplicationDocument, [](Integer, const Ref<FolderItem>& file, Integer) {
+          return Ref<qelDocument>(qelDocument::create<copiedDocument>(file));
+        }) {}
+};
+
 // Documents whose copies are written, in a state home whose parents may be missing.
 class RecoveryWriting : public RecoveryFolder {
  protected:
@@ -354,6 +362,51 @@ class RecoveryWriting : public RecoveryFolder {
   static mode_t modeOf(const String& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : mode_t(07777);
+  }
+  // The pupil's work in a study document, copied as the program copies it: the bytes of the copy. The
+  // document is closed again, as a killed program's would be gone.
+  String copyOfThePupilsWork() {
+    Ref<qelDocument> doc = changedDocument();
+    doc->stuff->at("TEST_KEY", Variant(make<pPlainString>("the pupil's work")));
+    String copyBytes;
+    if (docRecovery::writeCopy(*doc))
+      for (const auto& [name, bytes] : entries())
+        if (name.ends_with(".vyx")) copyBytes = bytes;
+    closeEveryDocument();
+    docManagement::documentList.clear();
+    return copyBytes;
+  }
+  // The one question the start asked names a copy as unsaved work, then what of it (the edition's words),
+  // never by its file's name.
+  void expectToldOfUnsavedWork(Integer lang, const String& base, const String& english,
+                               const String& french) const {
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    const String& line = dialogs->asked[0].dialog.explanation;
+    EXPECT_EQ(
+        line.rfind(lang ? "une copie de travail non enregistré" + french : "a copy of unsaved work" + english,
+                   0),
+        0u)
+        << line;
+    EXPECT_EQ(line.find(base), String::npos) << line;
+  }
+  void expectOfferedAsUnsavedWork(Integer lang, const String& base) const {
+    expectToldOfUnsavedWork(lang, base, " \xE2\x80\x94 never saved", " \xE2\x80\x94 jamais enregistré");
+  }
+  // Set aside, and told.
+  void expectToldUnreadable(Integer lang, const String& base) const {
+    expectToldOfUnsavedWork(lang, base, ": this copy could not be read",
+                            "\u00a0: cette copie n'a pas pu être lue");
+    EXPECT_TRUE(fs::exists(copies + "/damaged/" + base + ".vyx"));
+  }
+  // The one document open is the pupil's work, back changed with no file bound.
+  static void expectThePupilsWorkBackUntitled() {
+    ASSERT_EQ(docManagement::documentList.size(), 1u);
+    const Ref<qelDocument> back = docManagement::documentList[0];
+    ASSERT_TRUE(back->f);
+    EXPECT_FALSE(back->f->vf);
+    EXPECT_TRUE(back->changed());
+    ASSERT_TRUE(back->stuff->at("TEST_KEY").objectAs<pPlainString>());
+    EXPECT_EQ(back->stuff->at("TEST_KEY").objectAs<pPlainString>()->text, "the pupil's work");
   }
   // The folder's entries and their bytes.
   std::map<String, String> entries() const {
@@ -602,10 +655,7 @@ TEST_F(RecoveryWriting, AKillAtEveryStepOfWritingACopyAndItsRecordLosesNoCopyWri
 }
 
 TEST_F(RecoveryWriting, ACopyWhoseFileIsNowAFolderComesBackUntitled) {
-  testSupport::Restore<docManagement::DocumentMaker> maker{
-      docManagement::newApplicationDocument, [](Integer, const Ref<FolderItem>& file, Integer) {
-        return Ref<qelDocument>(qelDocument::create<copiedDocument>(file));
-      }};
+  CopiesOpenAsCopiedDocuments maker;
   Ref<qelDocument> doc = changedDocument();
   ASSERT_TRUE(docRecovery::writeCopy(*doc));
   std::map<String, String> left = entries();
@@ -631,19 +681,9 @@ TEST_F(RecoveryWriting, ACopyWhoseFileIsNowAFolderComesBackUntitled) {
 // copy does not read either is set aside under that name too, never under the copy's own.
 TEST_F(RecoveryWriting, ACopyThatReadsIsOfferedWhateverBecameOfItsRecord) {
   testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage};
-  testSupport::Restore<docManagement::DocumentMaker> maker{
-      docManagement::newApplicationDocument, [](Integer, const Ref<FolderItem>& file, Integer) {
-        return Ref<qelDocument>(qelDocument::create<copiedDocument>(file));
-      }};
-  Ref<qelDocument> doc = changedDocument();
-  doc->stuff->at("TEST_KEY", Variant(make<pPlainString>("the pupil's work")));
-  ASSERT_TRUE(docRecovery::writeCopy(*doc));
-  String copyBytes;
-  for (const auto& [name, bytes] : entries())
-    if (name.ends_with(".vyx")) copyBytes = bytes;
+  CopiesOpenAsCopiedDocuments maker;
+  const String copyBytes = copyOfThePupilsWork();
   ASSERT_FALSE(copyBytes.empty());
-  closeEveryDocument();
-  docManagement::documentList.clear();
   platformTesting::processIsRunning = [](const String&) { return false; };
   const String base = "h-b-1-gone-1";
   const String head = "zib recovery copy 1\ncopy=" + base + ".vyx\nkind=0\nprocess=h/b/1/gone\n";
@@ -669,21 +709,8 @@ TEST_F(RecoveryWriting, ACopyThatReadsIsOfferedWhateverBecameOfItsRecord) {
       dialogs->asked.clear();
       dialogs->answer(lang ? "Restaurer" : "Restore");
       ASSERT_EQ(docRecovery::offerCopies(), 1);
-      ASSERT_EQ(dialogs->asked.size(), 1u);
-      const String& line = dialogs->asked[0].dialog.explanation;
-      EXPECT_EQ(line.rfind(lang ? "une copie de travail non enregistré \xE2\x80\x94 jamais enregistré"
-                                : "a copy of unsaved work \xE2\x80\x94 never saved",
-                           0),
-                0u)
-          << line;
-      EXPECT_EQ(line.find(base), String::npos) << line;
-      ASSERT_EQ(docManagement::documentList.size(), 1u);
-      const Ref<qelDocument> back = docManagement::documentList[0];
-      ASSERT_TRUE(back->f);
-      EXPECT_FALSE(back->f->vf);
-      EXPECT_TRUE(back->changed());
-      ASSERT_TRUE(back->stuff->at("TEST_KEY").objectAs<pPlainString>());
-      EXPECT_EQ(back->stuff->at("TEST_KEY").objectAs<pPlainString>()->text, "the pupil's work");
+      expectOfferedAsUnsavedWork(lang, base);
+      expectThePupilsWorkBackUntitled();
       EXPECT_FALSE(fs::exists(copies + "/damaged"));
       // The work is this program's copy now; the refused pair is gone.
       EXPECT_FALSE(fs::exists(copies + "/" + base + ".record"));
@@ -696,14 +723,196 @@ TEST_F(RecoveryWriting, ACopyThatReadsIsOfferedWhateverBecameOfItsRecord) {
     dialogs->asked.clear();
     dialogs->buttons.push_back(DialogButton::Action);
     EXPECT_EQ(docRecovery::offerCopies(), 0);
+    expectToldUnreadable(lang, base);
+  }
+}
+
+namespace {
+// What lies where a copy's record should be.
+enum class RecordPlace { missing, link, pipe, emptyFolder, fullFolder };
+
+struct IdentityKept {
+  ~IdentityKept() { platformTesting::setProcessIdentity(""); }
+};
+
+String bytesAt(const String& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+}  // namespace
+
+// A copy that reads, whose record is missing or is no file: offered as work never saved, whatever a link in
+// the record's place points at; what lies there goes with the copy at a restore, a discard or a set aside,
+// never followed, opened or entered, and a folder that holds anything stays. A copy that does not read is
+// set aside, and one older than 30 days by its own time is removed.
+TEST_F(RecoveryWriting, ACopyWhoseRecordIsMissingOrNoFileIsOfferedAndWhatLiesInItsPlaceGoesWithIt) {
+  testSupport::Restore<Integer> language{generalUtils::theApplicationLanguage};
+  CopiesOpenAsCopiedDocuments maker;
+  const String copyBytes = copyOfThePupilsWork();
+  ASSERT_FALSE(copyBytes.empty());
+  // This program started again; the one that wrote the copy (process 100, started at 8) is gone.
+  IdentityKept identityKept;
+  platformTesting::setProcessIdentity("testhost/boot/200/9");
+  platformTesting::processIsRunning = [](const String& who) { return who == "testhost/boot/200/9"; };
+  const String base = "testhost-boot-100-8-1";
+  const String place = copies + "/" + base + ".record", copy = copies + "/" + base + ".vyx";
+  // A record of that copy elsewhere, that a link in the record's place would lead to.
+  const String elsewhere = root + "/elsewhere/notes.record";
+  const String elsewhereText = record(base, {"kind=0", "file=" + root + "/docs/Notes.vyx", "title=Elsewhere",
+                                             "process=testhost/boot/100/8", secondsAgo(60)});
+  fs::create_directories(root + "/elsewhere");
+  std::ofstream(elsewhere, std::ios::binary) << elsewhereText;
+  const auto lay = [&](RecordPlace where, const String& bytes) {
+    fs::remove_all(copies);
+    fs::create_directories(copies);
+    std::ofstream(copy, std::ios::binary) << bytes;
+    switch (where) {
+      case RecordPlace::missing:
+        break;
+      case RecordPlace::link:
+        fs::create_symlink(elsewhere, place);
+        break;
+      case RecordPlace::pipe:
+        ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
+        break;
+      case RecordPlace::emptyFolder:
+        fs::create_directory(place);
+        break;
+      case RecordPlace::fullFolder:
+        fs::create_directory(place);
+        std::ofstream(place + "/theirs.txt", std::ios::binary) << "not the program's";
+        break;
+    }
+  };
+  const auto placeThere = [&] { return fs::symlink_status(place).type() != fs::file_type::not_found; };
+  struct Case {
+    const char* name;
+    RecordPlace where;
+    bool stays;  // what lies there is left where it is
+  };
+  const std::vector<Case> cases = {
+      {"missing", RecordPlace::missing, false},
+      {"link", RecordPlace::link, false},
+      {"pipe", RecordPlace::pipe, false},
+      {"emptyFolder", RecordPlace::emptyFolder, false},
+      {"fullFolder", RecordPlace::fullFolder, true},
+  };
+  // Each step from a folder of its own, whatever the step before left.
+  const auto fresh = [&](RecordPlace where, const String& bytes) {
+    closeEveryDocument();
+    docManagement::documentList.clear();
+    dialogs->asked.clear();
+    dialogs->labels.clear();
+    dialogs->buttons.clear();
+    lay(where, bytes);
+  };
+  const auto answered = [&](const Case& c, Integer lang, bool restoring) {
+    fresh(c.where, copyBytes);
+    dialogs->answer(restoring ? (lang ? "Restaurer" : "Restore") : (lang ? "Abandonner" : "Discard"));
+    ASSERT_EQ(docRecovery::offerCopies(), restoring ? 1 : 0);
+    expectOfferedAsUnsavedWork(lang, base);
     ASSERT_EQ(dialogs->asked.size(), 1u);
-    const String& told = dialogs->asked[0].dialog.explanation;
-    EXPECT_EQ(told.rfind(lang ? "une copie de travail non enregistré\u00a0: cette copie n'a pas pu être lue"
-                              : "a copy of unsaved work: this copy could not be read",
-                         0),
-              0u)
-        << told;
-    EXPECT_EQ(told.find(base), String::npos) << told;
-    EXPECT_TRUE(fs::exists(copies + "/damaged/" + base + ".vyx"));
+    const String& line = dialogs->asked[0].dialog.explanation;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    if (restoring) {
+      expectThePupilsWorkBackUntitled();
+    } else {
+      EXPECT_TRUE(docManagement::documentList.empty());
+    }
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(placeThere(), c.stays);
+    if (c.stays) {
+      EXPECT_EQ(bytesAt(place + "/theirs.txt"), "not the program's");
+    }
+    EXPECT_FALSE(fs::exists(copies + "/damaged"));
+  };
+  // The copy does not read: set aside, told as unsaved work; what lay in the record's place is no record
+  // to keep.
+  const auto unreadable = [&](const Case& c, Integer lang) {
+    fresh(c.where, "not a store");
+    dialogs->buttons.push_back(DialogButton::Action);
+    EXPECT_EQ(docRecovery::offerCopies(), 0);
+    expectToldUnreadable(lang, base);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(copies + "/damaged/" + base + ".record")));
+    EXPECT_EQ(placeThere(), c.stays);
+  };
+  for (const Integer lang : {0, 1}) {
+    generalUtils::theApplicationLanguage = lang;
+    for (const Case& c : cases) {
+      const String edition = lang ? " French" : " English";
+      for (const bool restoring : {true, false}) {
+        SCOPED_TRACE(String(c.name) + (restoring ? " restored" : " discarded") + edition);
+        answered(c, lang, restoring);
+      }
+      SCOPED_TRACE(String(c.name) + " unreadable" + edition);
+      unreadable(c, lang);
+      // The record a link in its place points at is left byte for byte.
+      EXPECT_EQ(bytesAt(elsewhere), elsewhereText);
+    }
+  }
+  // Older than 30 days by its own time: removed at the look, with what lies in the record's place.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.name) + " old");
+    fresh(c.where, copyBytes);
+    fs::last_write_time(copy, fs::file_time_type::clock::now() - std::chrono::hours(24 * 31));
+    EXPECT_EQ(docRecovery::offerCopies(), 0);
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(placeThere(), c.stays);
+    EXPECT_EQ(bytesAt(elsewhere), elsewhereText);
+  }
+}
+
+// A copy without a record of its own is its program's while the program its name names runs: never offered,
+// set aside or removed, however old or damaged. A name of another machine counts as running.
+TEST_F(RecoveryWriting, ACopyWithoutARecordIsLeftToTheRunningProgramItsNameNames) {
+  IdentityKept identityKept;
+  platformTesting::setProcessIdentity("testhost/boot/200/9");
+  platformTesting::processIsRunning = [](const String& who) {
+    return who == "testhost/boot/200/9" || who == "testhost/boot/100/7";
+  };
+  struct Case {
+    const char* base;
+    bool left;
+  };
+  const std::vector<Case> cases = {
+      {"testhost-boot-100-7-1", true},
+      {"testhost-boot-200-9-3", true},
+      // The same process number started at another moment, and a machine started again since.
+      {"testhost-boot-100-8-1", false},
+      {"testhost-toot-100-7-1", false},
+      // Another machine sharing the home: it cannot be seen from here.
+      {"otherhost-boot-100-7-1", true},
+      {"testhosx-boot-100-7-1", true},
+      // Names no program of this kind writes.
+      {"notes", false},
+      {"testhost-boot-x-7-1", false},
+  };
+  for (const bool old : {false, true}) {
+    for (const char* where : {"missing", "pipe"}) {
+      SCOPED_TRACE(String(where) + (old ? " old" : ""));
+      fs::remove_all(copies);
+      fs::create_directories(copies);
+      for (const Case& c : cases) {
+        const String copy = copies + "/" + c.base + ".vyx";
+        std::ofstream(copy, std::ios::binary) << "not a store";
+        if (old) fs::last_write_time(copy, fs::file_time_type::clock::now() - std::chrono::hours(24 * 31));
+        if (String(where) == "pipe") {
+          ASSERT_EQ(::mkfifo((copies + "/" + c.base + ".record").c_str(), 0600), 0);
+        }
+      }
+      const std::vector<docRecovery::Found> found = docRecovery::lookForCopies();
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        const bool listed = named(found, String(c.base) + ".record") != nullptr;
+        EXPECT_EQ(listed, !c.left && !old);
+        EXPECT_EQ(fs::exists(copies + "/" + c.base + ".vyx"), c.left || !old);
+        if (String(where) == "pipe") {
+          EXPECT_EQ(fs::exists(fs::symlink_status(copies + "/" + c.base + ".record")), c.left || !old);
+        }
+      }
+    }
   }
 }
