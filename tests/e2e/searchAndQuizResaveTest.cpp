@@ -102,15 +102,9 @@ void makeEveryPageKind(Session& s) {
   toContentIndex(s);
   ASSERT_TRUE(d.click(d.byCommand("dlDG")));
   s.runUntilIdle();
-  for (const char* kind : {"dlSN", "dlSZ"}) {
-    ASSERT_TRUE(d.click(d.byKind<btnPopMenu>()));
-    s.runUntilIdle();
-    ASSERT_TRUE(d.click(d.find([&](const Ref<uiSprite>& sp) {
-      auto item = cast<menuPopupText>(sp);
-      return item && sameText(item->myKey, kind);
-    })));
-    s.runUntilIdle();
-  }
+  ASSERT_TRUE(e2e::openNewScale(s, d, "dlSN", s.say("Numerical Scale 001", "Échelle numérique 001")));
+  ASSERT_TRUE(
+      e2e::openNewScale(s, d, "dlSZ", s.say("Segmented Timeline 001", "Ligne de temps en segments 001")));
   // A timeline of two events, the first left selected.
   Ref<trovScaleView> timeline =
       e2e::openNewScale(s, d, "dlSH", s.say("Timeline 001", "Ligne de temps historique 001"));
@@ -156,49 +150,32 @@ bool clickFirstResult(Session& s, const Ref<trovSearchPanel>& panel) {
 // The whole quiz: every question asked, answered and judged CORRECT, up to the score.
 void runTheQuiz(Session& s) {
   auto& r = s.driver();
-  e2e::TextParts texts;
   r.click(r.byTip(s.say("Testing", "Test sur le contenu")));
   s.runUntilIdle();
   Ref<trovGameMasterView> master = cast<trovGameMasterView>(s.canvas()->theWorld);
   ASSERT_TRUE(master);
-  const auto field = [&]() -> uiDriver::Found {
-    for (const auto& f : r.sprites())
-      if (cast<uiField>(f.sprite)) return f;
-    return {};
+  // Frames pass until the page waits for the pupil in the phase.
+  const auto waitsIn = [&](Integer phase) {
+    return e2e::framesUntil(
+        r, [&] { return master->phase == phase && master->userIsFree; }, 40);
   };
-  ASSERT_TRUE(e2e::framesUntil(
-      r, [&] { return field() && !uiDriver::textsOf(field().sprite).text.empty(); }, 20))
-      << e2e::describe(r);
+  ASSERT_TRUE(waitsIn(2)) << e2e::describe(r);
   const Integer count = master->actualMaxQ;
   // The card's field, the question card's answer, the lines and the timeline's events.
   ASSERT_GE(count, 5);
-  const double moment = double(uiCanvas::framePeriod);
-  r.wait(moment);
+  // The number the field proposes: every question.
   r.key("Return");
-  const String correct = s.say("CORRECT", "PARFAIT");
-  const auto verdict = [&]() -> uiDriver::Found {
-    for (const auto& f : r.sprites())
-      if (cast<btnPlainText>(f.sprite) && uiDriver::textsOf(f.sprite).label == correct) return f;
-    return {};
-  };
   for (Integer question = 0; question < count; ++question) {
     SCOPED_TRACE(question);
-    ASSERT_TRUE(e2e::framesUntil(
-        r, [&] { return master->phase == 4 && master->userIsFree; }, 40))
-        << e2e::describe(r);
-    r.wait(moment);
-    r.click(field());
+    ASSERT_TRUE(waitsIn(4)) << e2e::describe(r);
+    r.click(e2e::spriteOf(r, master->panelField));
     r.type(master->laQuestion->answer());
     r.key("Return");
-    ASSERT_TRUE(e2e::framesUntil(
-        r, [&] { return master->phase == 6 && bool(verdict()); }, 40))
-        << e2e::describe(r);
-    r.wait(moment);
-    r.click(verdict());
+    ASSERT_TRUE(waitsIn(6)) << e2e::describe(r);
+    r.click(e2e::spriteOf(r, master->verdicts[1]));
     s.runUntilIdle();
   }
-  ASSERT_TRUE(e2e::framesUntil(
-      r, [&] { return master->currentShow == "score"; }, 60));
+  ASSERT_TRUE(waitsIn(8));
   EXPECT_EQ(master->evalTotal, (std::array<Integer, 3>{count, 0, 0}));
 }
 
@@ -249,7 +226,7 @@ TEST_P(SearchAndQuizResave, ASearchedDocumentTestedOnInTheQuizSavesTheBytesItRea
   EXPECT_EQ(hit->myTag->text, hitTag);
   // Back to the index the document was saved on: the page shown is kept in the file.
   toContentIndex(s);
-
+  EXPECT_FALSE(s.frontWindow()->Modified());
   EXPECT_TRUE(first == saveAs(s)) << "saved after the search and the quiz";
 }
 
