@@ -14,6 +14,7 @@
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
 #include "framework/objects/qelList.h"
+#include "framework/objects/qelListLayered.h"
 #include "framework/objects/qelObject.h"
 #include "platform/Strings.h"
 #include "platform/Wait.h"
@@ -55,9 +56,9 @@ void trovGameMasterView::viewEntering(const Ref<uiEvent>& ev) {
 }
 
 void trovGameMasterView::viewLeaving(const Ref<uiEvent>& ev) {
+  dropQuestion();
   questions.clear();
   indexes.clear();
-  laQuestion = nullptr;
   evalTotal = {0, 0, 0};
   Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>();
   if (!canvas) return;
@@ -110,7 +111,7 @@ void trovGameMasterView::avancePhase(const Ref<uiEvent>& ev) {
   phase = phase >= 8 ? 0 : phase + 1;
   stepPhase = 0;
   userIsFree = false;
-  if (phase == 0) laQuestion = nullptr;
+  if (phase == 0) dropQuestion();
   // The field takes a number of questions in digits while it asks for one, and any answer after.
   if (panelField) panelField->digitsOnly = phase == 2;
   if (Ref<uiCanvas> canvas = ev ? ev->stage.lock() : Ref<uiCanvas>())
@@ -121,13 +122,13 @@ void trovGameMasterView::startPhase(Integer p) {
   phase = std::clamp<Integer>(p, 0, 8);
   stepPhase = 0;
   userIsFree = false;
-  laQuestion = nullptr;
+  dropQuestion();
   if (panelField) panelField->digitsOnly = phase == 2;
 }
 
 void trovGameMasterView::phase_0_introduction(const Ref<uiEvent>& ev) {
   currentShow = "intro";
-  laQuestion = nullptr;
+  dropQuestion();
   avancePhase(ev);
 }
 
@@ -225,7 +226,7 @@ void trovGameMasterView::phase_7_PreparerLaQuestionSuivante(const Ref<uiEvent>& 
     startAnim(4, "wipeOut");
   } else if (stepPhase == 1) {
     if (!animate(ev)) {
-      laQuestion = nullptr;
+      dropQuestion();
       showAnswer = false;
       stepPhase = 2;
     }
@@ -298,12 +299,13 @@ void trovGameMasterView::initQuestions() {
   globGame::listOfQuestions(chosen, pages, counted, questions);
   if (askedMaxQ < 1) askedMaxQ = 1;
   globGame::shakeTheListWithStyle(questions);
-  laQuestion = nullptr;
+  dropQuestion();
   curQuestion = 0;
   maxQuestion = std::min<Integer>(askedMaxQ - 1, Integer(questions.size()) - 1);
 }
 
 void trovGameMasterView::installQuestion(const Ref<uiEvent>& ev, const Ref<questContext>& q) {
+  dropQuestion();
   laQuestion = q;
   if (!q || !q->view) return;
   // A question read from its page's records finds its object on the page, built now.
@@ -311,6 +313,14 @@ void trovGameMasterView::installQuestion(const Ref<uiEvent>& ev, const Ref<quest
   Ref<trovView> page = q->view;
   page->recalcBounds();
   Ref<bRect> r = page->getBounds();
+  found_.page = page;
+  if (const Ref<qelList>& objects = page->content().objects()) {
+    found_.order = objects->spList;
+    if (auto layered = cast<qelListLayered>(objects))
+      for (const Ref<uiList>& layer : layered->privLayer)
+        found_.layers.push_back(layer ? layer->spList : std::vector<Ref<uiSprite>>());
+  }
+  found_.selection = page->content().selection->spList;
   // A plain record card keeps its fields' order; on any other page the asked object comes to the front.
   const bool plainCard = isA<trovRecordView>(page) && !isA<trovQAview>(page);
   if (Ref<qelObject> top = page->respConcerned(q->obj); top && !plainCard && page->content().objects())
@@ -324,6 +334,47 @@ void trovGameMasterView::installQuestion(const Ref<uiEvent>& ev, const Ref<quest
   ctx->sy = r->h() > height ? whole(-r->y()) : whole(whole((height - r->h()) / 2) - r->y());
   if (!animStartLoc) animStartLoc = make<bGContext>();
   animStartLoc->becomes(ctx);
+}
+
+namespace {
+// Whether the two lists hold the same sprites, whatever their order.
+bool sameMembers(const std::vector<Ref<uiSprite>>& a, const std::vector<Ref<uiSprite>>& b) {
+  if (a.size() != b.size()) return false;
+  auto sorted = [](const std::vector<Ref<uiSprite>>& list) {
+    std::vector<const uiSprite*> out;
+    out.reserve(list.size());
+    for (const Ref<uiSprite>& s : list) out.push_back(s.get());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  return sorted(a) == sorted(b);
+}
+
+// The list takes the order back when it holds the same sprites still (an undo from the menu may have
+// changed the page meanwhile: it is then left as it stands).
+void orderBack(std::vector<Ref<uiSprite>>& list, const std::vector<Ref<uiSprite>>& order) {
+  if (list != order && sameMembers(list, order)) list = order;
+}
+}  // namespace
+
+void trovGameMasterView::dropQuestion() {
+  laQuestion = nullptr;
+  pageAsFound found = std::move(found_);
+  found_ = pageAsFound();
+  if (!found.page) return;
+  pageContent& content = found.page->content();
+  if (const Ref<qelList>& objects = content.objects()) {
+    orderBack(objects->spList, found.order);
+    if (auto layered = cast<qelListLayered>(objects))
+      for (size_t i = 0; i < layered->privLayer.size() && i < found.layers.size(); ++i)
+        if (layered->privLayer[i]) orderBack(layered->privLayer[i]->spList, found.layers[i]);
+  }
+  // The selection comes back unless the page has one again.
+  if (!found.selection.empty() && content.selection->uBound() < 0) {
+    auto kept = make<qelList>();
+    kept->spList = std::move(found.selection);
+    found.page->selectReplace(kept);
+  }
 }
 
 // --- The pupil's inputs

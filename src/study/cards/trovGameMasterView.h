@@ -159,4 +159,18 @@ class trovGameMasterView : public plixView {
  private:
   // The top of the panel's message (of the verdict buttons while they show) at that surface height.
   Integer messageY(Integer gh) const;
+
+  // The question page as the quiz found it: the quiz shows the asked object in front and nothing
+  // selected, and gives the page its order and selection back once the question goes, so that the quiz
+  // changes no page.
+  struct pageAsFound {
+    Ref<trovView> page;
+    std::vector<Ref<uiSprite>> order;
+    // The layers of a layered content, each in its own order.
+    std::vector<std::vector<Ref<uiSprite>>> layers;
+    std::vector<Ref<uiSprite>> selection;
+  };
+  pageAsFound found_;
+  // No question on show any more; its page as it was found.
+  void dropQuestion();
 };

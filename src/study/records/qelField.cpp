@@ -214,7 +214,15 @@ void qelField::beQelField(const Ref<qelField>& other) {
 
 void qelField::focusLoosing(const Ref<uiEvent>&) {
   if (!myTag) return;
-  myTag->text = generalUtils::MUval2tag(label(), generalUtils::theApplicationLanguage).stringValue();
+  const Integer language = generalUtils::theApplicationLanguage;
+  const String shown = label();
+  // Several keys may share a text (a page kind's name and a card's title): a label still reading as its
+  // own key's text keeps that key, where the first key with the text would be another.
+  if (!myTag->text.empty()) {
+    const Variant own = generalUtils::MUdictionary(language)->Lookup(myTag->text, Variant());
+    if (!own.isNil() && own == Variant(shown)) return;
+  }
+  myTag->text = generalUtils::MUval2tag(shown, language).stringValue();
 }
 
 Ref<uiEditor> qelField::hasNextEditor(const Ref<uiEditor>& current, bool labelToo) {

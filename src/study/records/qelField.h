@@ -103,7 +103,8 @@ class qelField : public qelObject {
   Ref<someParams> styleExtract(const Ref<uiEvent>& ev, const Ref<someParams>& bag) override;
   void linkStuff() override;
   Ref<uiEditor> hasEditor() override { return valueEditor(); }
-  // The label tag becomes the key whose text in the current language is the label, or "".
+  // The label tag becomes the key whose text in the current language is the label, or "": the tag it
+  // has when that key's text is the label.
   void focusLoosing(const Ref<uiEvent>& ev) override;
   Ref<uiEditor> hasNextEditor(const Ref<uiEditor>& current, bool labelToo) override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;

@@ -16,7 +16,11 @@
 #include "foundation/mathAndGraphics.h"
 #include "framework/documents/btnViewNavigator.h"
 #include "framework/documents/qelInterface.h"
+#include "framework/objects/qelListLayered.h"
 #include "platform/Beep.h"
+#include "scales/trovScaleItem.h"
+#include "scales/trovScaleView.h"
+#include "scales/trovTimeline.h"
 #include "study/cards/quizFlowSupport.h"
 #include "study/cards/trovGamePanel.h"
 #include "text/textObj.h"
@@ -324,6 +328,76 @@ TEST_F(QuizFlow, AQuestionFromABoxBringsItToTheFrontAndACardKeepsItsOrder) {
   waitFor(4);
   EXPECT_EQ(quiz->laQuestion->view, Ref<trovView>(card));
   EXPECT_EQ(card->content().objects()->spList, order);
+}
+
+// The flat order of the page's objects and the order of each of its layers.
+std::vector<std::vector<Ref<uiSprite>>> ordersOf(const Ref<qelView>& page) {
+  std::vector<std::vector<Ref<uiSprite>>> out{page->content().objects()->spList};
+  if (auto layered = cast<qelListLayered>(page->content().objects()))
+    for (const Ref<uiList>& layer : layered->privLayer) out.push_back(layer->spList);
+  return out;
+}
+
+TEST_F(QuizFlow, AQuizOverATimelineShowsEachObjectInFrontAndLeavesThePageAsItFoundIt) {
+  Ref<trovGroupView> a = newIndex("A");
+  Ref<trovScaleView> scale = cast<trovScaleView>(addTo(a, "dlSH")->cocoonedView);
+  ASSERT_TRUE(scale);
+  auto line = cast<trovTimeline>(scale->line());
+  ASSERT_TRUE(line);
+  line->firstDatePart->changeDateString("1000");
+  line->lastDatePart->changeDateString("1200");
+  std::vector<Ref<trovScaleItem>> items;
+  for (const char* title : {"Hastings", "Domesday", "Magna Carta"}) {
+    Ref<trovScaleItem> item = scale->newItem();
+    item->myView = scale;
+    scale->newIDforObject(item);
+    scale->contentObjectInsert(item, -1);
+    item->titlePart->changeSrcData(title);
+    items.push_back(item);
+  }
+  auto picked = make<qelList>();
+  picked->spList = {items[2], items[0]};
+  scale->selectReplace(picked);
+  const auto orders = ordersOf(scale);
+  const std::vector<Ref<uiSprite>> selection = scale->content().selection->spList;
+  ASSERT_EQ(selection.size(), 2u);
+
+  enter();
+  waitFor(2);
+  ASSERT_EQ(quiz->actualMaxQ, 4);
+  ask("4");
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    waitFor(4);
+    // The asked object is shown in front of the others, and nothing shows selected.
+    ASSERT_TRUE(quiz->laQuestion);
+    EXPECT_EQ(scale->content().objects()->spList.back(),
+              Ref<uiSprite>(scale->respConcerned(quiz->laQuestion->obj)));
+    EXPECT_EQ(scale->content().selection->uBound(), -1);
+    answer();
+    ASSERT_TRUE(drv->key("1"));
+  }
+  waitFor(8);
+  EXPECT_EQ(ordersOf(scale), orders);
+  EXPECT_EQ(scale->content().selection->spList, selection);
+  EXPECT_TRUE(items[0]->isSelected);
+  EXPECT_FALSE(items[1]->isSelected);
+  EXPECT_TRUE(items[2]->isSelected);
+
+  // Stopped in the middle of a question, or left there, the quiz gives the page back too.
+  clickOK();
+  ask("2");
+  waitFor(4);
+  clickOn(quiz->troisBtns[0]);
+  waitFor(8);
+  EXPECT_EQ(ordersOf(scale), orders);
+  EXPECT_EQ(scale->content().selection->spList, selection);
+  clickOK();
+  ask("2");
+  waitFor(4);
+  leave();
+  EXPECT_EQ(ordersOf(scale), orders);
+  EXPECT_EQ(scale->content().selection->spList, selection);
 }
 
 TEST_F(QuizFlow, ADocumentWithoutItsQuizRecordGetsAWorkingQuiz) {

@@ -107,19 +107,34 @@ TEST_F(FieldRecords, StoredFlagArraysOpenAsTheirEntriesSay) {
 }
 
 TEST_F(FieldRecords, ALabelLeftAsAKeysTextKeepsTheKeyAndATypedOneLosesIt) {
+  // Two keys with one text, the other one first, as a page kind's name and a card's title.
+  generalUtils::MUdef("tstShelfKind", "Shelf mark", "Cote du rayon");
+  generalUtils::MUdef("tstShelfTitle", "Shelf mark", "Cote du rayon");
+  const String shelf = generalUtils::MU("tstShelfTitle");
+  struct Case {
+    String what, tag, label, kept;
+  };
+  const std::vector<Case> cases = {
+      {"a label left as its key's text", "tplNom", generalUtils::MU("tplNom"), "tplNom"},
+      {"its key's text, which an earlier key has too", "tstShelfTitle", shelf, "tstShelfTitle"},
+      {"the earlier key's own label", "tstShelfKind", shelf, "tstShelfKind"},
+      {"a typed label", "tplNom", "Nome", ""},
+      {"a typed label that is another key's text", "tplNom", generalUtils::MU("tplTit"), "tplTit"},
+      {"a typed label that is a shared text", "tplNom", shelf, "tstShelfKind"},
+      {"a tag that is no key, typed as the label", "tstNoSuchKey", "tstNoSuchKey", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ref<qelFldText> field = newField(c.tag, "Sam");
+    field->setLabel(c.label);
+    field->focusLoosing(ev);
+    EXPECT_EQ(field->myTag->text, c.kept);
+  }
+
   Ref<qelFldText> field = newField("tplNom", "Sam");
   EXPECT_EQ(field->label(), "Name");
-  field->focusLoosing(ev);
-  EXPECT_EQ(field->myTag->text, "tplNom");
-  field->setLabel("Nome");
-  field->focusLoosing(ev);
-  EXPECT_EQ(field->myTag->text, "");
-  field->setLabel("Title");
-  field->focusLoosing(ev);
-  EXPECT_EQ(field->myTag->text, "tplTit");
-
-  EXPECT_TRUE(field->isLabel("tItLe"));
-  EXPECT_FALSE(field->isLabel("Titles"));
+  EXPECT_TRUE(field->isLabel("nAmE"));
+  EXPECT_FALSE(field->isLabel("Names"));
 }
 
 TEST_F(FieldRecords, OnlyTheFieldsOwnStyleKeysAreReportedToTheView) {
