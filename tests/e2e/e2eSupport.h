@@ -20,6 +20,7 @@
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
 #include "support/appSession.h"
+#include "support/testSupport.h"
 #include "support/uiDriver.h"
 #include "tools/buttons/btnPlainText.h"
 
@@ -188,6 +189,13 @@ inline uiDriver::Box firstIndexRow(uiDriver::Driver& d) {
 }
 
 // The study document of the front window; nil when another document is in front.
+// File > Save as... to that file of the session's home; its bytes as written.
+inline String saveAsInHome(appSession::Session& s, const String& name) {
+  s.dialogs().files.push_back(s.inHome(name));
+  EXPECT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Save as...", "Enregistrer sous...")}));
+  return testSupport::readBytes(s.inHome(name));
+}
+
 inline Ref<trovDocument> studyOf(appSession::Session& s) {
   Ref<qelDocWindow> w = s.frontWindow();
   return w ? cast<trovDocument>(w->theDocument.lock()) : nullptr;

@@ -21,12 +21,6 @@ class IndexStoredOrder : public ::testing::TestWithParam<Edition> {};
 
 const String fileName = "renamed.vyx";
 
-String saveAs(Session& s) {
-  s.dialogs().files.push_back(s.inHome(fileName));
-  EXPECT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Save as...", "Enregistrer sous...")}));
-  return testSupport::readBytes(s.inHome(fileName));
-}
-
 void openFile(Session& s, const String& bytes) {
   testSupport::writeBytes(s.inHome(fileName), bytes);
   s.dialogs().files.push_back(s.inHome(fileName));
@@ -73,7 +67,7 @@ TEST_P(IndexStoredOrder, AnIndexLeftOutOfItsOrderIsShownByTitleAndSavedUnchanged
     ASSERT_EQ(added->myInsideTitle(), "Abeille");
     // Saved on the work page, where the document opens again.
     click(s, "Work Management", "Gestion du travail");
-    first = saveAs(s);
+    first = e2e::saveAsInHome(s, fileName);
     ASSERT_FALSE(first.empty());
     // The content pages' index ("Index 001") was listed first, and stays first.
     const std::vector<String> stored = topTitles(s);
@@ -96,7 +90,7 @@ TEST_P(IndexStoredOrder, AnIndexLeftOutOfItsOrderIsShownByTitleAndSavedUnchanged
     EXPECT_EQ(topTitles(s), byTitle);
     s.look("index-stored-order-" + e2e::editionName(GetParam()));
     click(s, "Work Management", "Gestion du travail");
-    EXPECT_TRUE(first == saveAs(s)) << "saved unchanged after the index was shown";
+    EXPECT_TRUE(first == e2e::saveAsInHome(s, fileName)) << "saved unchanged after the index was shown";
     click(s, "Content Pages", "Pages de contenu");
     ASSERT_EQ(s.canvas()->theWorld, Ref<uiLayer>(doc->AllGroupView));
 
@@ -105,7 +99,7 @@ TEST_P(IndexStoredOrder, AnIndexLeftOutOfItsOrderIsShownByTitleAndSavedUnchanged
     ASSERT_TRUE(s.driver().click(e2e::spriteOf(s.driver(), row->funkyCheck)));
     s.runUntilIdle();
     ASSERT_TRUE(doc->changed());
-    changed = saveAs(s);
+    changed = e2e::saveAsInHome(s, fileName);
     EXPECT_FALSE(first == changed);
     shown = topIdentifiers(s);
     EXPECT_EQ(doc->AllGroupView->content().contentID->aPRIV, shown) << "the order written";
@@ -116,7 +110,7 @@ TEST_P(IndexStoredOrder, AnIndexLeftOutOfItsOrderIsShownByTitleAndSavedUnchanged
     if (HasFatalFailure()) return;
     EXPECT_EQ(e2e::studyOf(s)->AllGroupView->content().contentID->aPRIV, shown) << "the order read";
     EXPECT_EQ(topTitles(s), byTitle);
-    EXPECT_TRUE(changed == saveAs(s)) << "saved unchanged in a third run";
+    EXPECT_TRUE(changed == e2e::saveAsInHome(s, fileName)) << "saved unchanged in a third run";
   }
 }
 

@@ -30,12 +30,6 @@ class SearchAndQuizResave : public ::testing::TestWithParam<Edition> {};
 
 const String fileName = "searched.vyx";
 
-String saveAs(Session& s) {
-  s.dialogs().files.push_back(s.inHome(fileName));
-  EXPECT_TRUE(s.choose({s.say("File", "Fichier"), s.say("Save as...", "Enregistrer sous...")}));
-  return testSupport::readBytes(s.inHome(fileName));
-}
-
 // The index of content pages shown: its tab shows the content page shown last, whose index is one up.
 void toContentIndex(Session& s) {
   auto& d = s.driver();
@@ -185,7 +179,7 @@ TEST_P(SearchAndQuizResave, ASearchedDocumentTestedOnInTheQuizSavesTheBytesItRea
     Session s(GetParam());
     makeEveryPageKind(s);
     if (HasFatalFailure()) return;
-    first = saveAs(s);
+    first = e2e::saveAsInHome(s, fileName);
     ASSERT_FALSE(first.empty());
   }
   Session s(GetParam());
@@ -227,7 +221,7 @@ TEST_P(SearchAndQuizResave, ASearchedDocumentTestedOnInTheQuizSavesTheBytesItRea
   // Back to the index the document was saved on: the page shown is kept in the file.
   toContentIndex(s);
   EXPECT_FALSE(s.frontWindow()->Modified());
-  EXPECT_TRUE(first == saveAs(s)) << "saved after the search and the quiz";
+  EXPECT_TRUE(first == e2e::saveAsInHome(s, fileName)) << "saved after the search and the quiz";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, SearchAndQuizResave, ::testing::Values(Edition::English, Edition::French),
