@@ -204,6 +204,10 @@ class bGraphics : public Object {
   // The text as drawString draws it at the current size and zoom, within maxWidth world units: whole
   // when it is narrower, else cut with an ellipsis. The platform is left at the drawing size.
   String fitWithEllipsis(const String& text, double maxWidth);
+  // The beginning of the text that drawString, at the current size and zoom, shows in a clip maxWidth world
+  // units wide from where it starts: the whole text when it fits, else the longest beginning that fits with
+  // the character the clip cuts through and the marks after it. The platform is left at the drawing size.
+  String shownWithin(const String& text, double maxWidth);
   // y is the baseline. A wrapWidth of exactly -999 draws one line with picture glyphs; any other goes
   // to the platform, wrapped at that width (0: not wrapped). Nothing is drawn below 2 pixels.
   virtual void drawString(const String& text, double x, double y, double wrapWidth);

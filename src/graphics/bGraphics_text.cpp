@@ -141,6 +141,22 @@ String bGraphics::fitWithEllipsis(const String& text, double maxWidth) {
   return cropStringWithEllipsis(text, toInteger(std::floor(pixLength(maxWidth))));
 }
 
+String bGraphics::shownWithin(const String& text, double maxWidth) {
+  if (!g || text.empty()) return text;
+  g->setTextSize(floorSize(privTextSize * z()));
+  const double room = std::ceil(pixLength(maxWidth));
+  if (!(room > 0)) return String();
+  const String fits = cutToWidth(*this, text, room);
+  if (fits.size() == text.size()) return text;
+  // The glyph the clip cuts through shows in part, with its accents: the beginning up to it, and then the
+  // longest no wider, which takes the marks after it.
+  CharCursor at(text, fits.size(), 0);
+  at.next();
+  const String through = text.substr(0, at.byte());
+  const String marked = cutToWidth(*this, text, double(bStringWidth(through)) + 1);
+  return marked.size() > through.size() ? marked : through;
+}
+
 String bGraphics::cropStringWithEllipsis(const String& text, Integer maxWidth) {
   if (!g || text.empty() || fitsWhole(*this, text, maxWidth)) return text;
   const String ellipsis = "\xE2\x80\xA6";

@@ -5,11 +5,21 @@
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/someParams.h"
-#include "foundation/textUtils.h"
 #include "graphics/bGraphics.h"
 #include "graphics/textMetrics.h"
 #include "menus/menuPopup.h"
+#include "platform/Screen.h"
 #include "platform/Strings.h"
+
+namespace {
+// No menu is wider than all the screens side by side: a longer label (a damaged title of millions of
+// characters) is measured and drawn only as far as they show.
+double widestMenu() {
+  Integer w = 0;
+  for (Integer i = 0; i < Screen::ScreenCount(); ++i) w += Screen::availableArea(i).width;
+  return double(w);
+}
+}  // namespace
 
 menuPopupText::menuPopupText(const Ref<Picture>& picture, const String& text, double y, const String& key,
                              const Ref<someParams>& style)
@@ -29,7 +39,12 @@ void menuPopupText::recycling(const Ref<Picture>& picture, const String& text, d
   const String font = sty->def("font", generalUtils::theFontSystem).stringValue();
   const Integer size = sty->def("size", Integer(12)).integerValue();
   const bool bold = generalUtils::asBool(sty->def("bold", true));
-  Ref<textMetrics> label = textUtils::getTextMetrics(myText, font, size, bold, false);
+  auto label = make<textMetrics>();
+  label->set(myText, font, size, bold, false);
+  Ref<bGraphics> helper = mathAndGraphics::bGraphicsHelper();
+  label->applyTo(helper);
+  shownText = helper->shownWithin(myText, widestMenu());
+  label->recalc(shownText);
   const Integer interline = sty->def("interln", Integer(2)).integerValue();
   myYtxt = myY + label->ascent + interline / 2.0;
   double w = label->width, h = label->height;
@@ -106,5 +121,5 @@ void menuPopupText::deltaDraw(const Ref<uiEvent>&, const Ref<bGraphics>& view, c
                      sty->Lookup("size", Integer(12)).doubleValue(),
                      generalUtils::asBool(sty->Lookup("bold", true)), false, false);
   view->setForeColor(textColour);
-  view->drawString(myText, labelX, content->y() + myYtxt, -999);
+  view->drawString(shownText, labelX, content->y() + myYtxt, -999);
 }

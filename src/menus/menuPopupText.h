@@ -20,6 +20,8 @@ class menuPopupText : public btnFantom, public menuPopupable {
   // The top of the row, in content coordinates.
   double myY = 0;
   String myText;
+  // What the row measures and draws of myText: its beginning that the widest menu there can be shows.
+  String shownText;
   String myKey;
   Ref<bRect> bounds;
   // The label's baseline, in content coordinates.

@@ -157,7 +157,10 @@ void trovFolderNavigPanel::drawItem(const Ref<menuMatrix>&, Integer row, Integer
   }
   if (page && target && page == target) drawHilited(ev, x, y, view);
   view->setForeColor(Color(0));
-  view->drawString(label, x + margx, y + dhAscent, -999);
+  // Only what the list's surface shows of the label is drawn: a title may be millions of characters long.
+  const double z = view->z() > 0 ? view->z() : 1;
+  const double room = (double(view->width()) - view->pixX(x + margx)) / z;
+  view->drawString(view->shownWithin(label, room), x + margx, y + dhAscent, -999);
 }
 
 void trovFolderNavigPanel::drawHilited(const Ref<uiEvent>&, double x, double y, const Ref<bGraphics>& g) {

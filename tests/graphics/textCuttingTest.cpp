@@ -102,6 +102,7 @@ TEST(TextCutting, ACutMeasuresWhatTheWidthShowsHoweverLongTheText) {
     if (way == 0) s.fitWithEllipsis(text, room);
     if (way == 1) s.cropString(text, room);
     if (way == 2) s.drawStringCropped(text, 2, 20, room, -999);
+    if (way == 3) s.shownWithin(text, room);
     return Graphics::BytesMeasured() - before;
   };
   for (const String& unit : {String("\xC3\xA9"), String("W"), String("i "), String("e\xCC\x81"),
@@ -110,7 +111,7 @@ TEST(TextCutting, ACutMeasuresWhatTheWidthShowsHoweverLongTheText) {
                              String("\xCC\x81"), String("\xE2\x80\x8D")}) {
     SCOPED_TRACE(unit);
     const String shorter = repeated(unit, 1000), longer = repeated(unit, 1000000);
-    for (int way : {0, 1, 2}) {
+    for (int way : {0, 1, 2, 3}) {
       SCOPED_TRACE(way);
       EXPECT_EQ(measured(longer, way), measured(shorter, way));
     }
@@ -197,4 +198,45 @@ TEST(TextCutting, CuttingGrowsWithTheTextAsAWalkOverItDoes) {
           room = g->StringWidth(text) / 3;
         }));
   }
+}
+
+TEST(TextCutting, WhatAClipShowsOfATextLooksAsTheWholeTextDrawnThere) {
+  GlyphLibraryGuard keep;
+  freshGlyphTable();
+  const String texts[] = {
+      "Cropping a label to the room it has",
+      "Cafe\xCC\x81 des e\xCC\x81le\xCC\x80ves du colle\xCC\x80ge",
+      "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWM",
+      "illicite, il lit l'Iliade " + repeated("i", 120),
+      "日本語の文章を欄の幅に切る、漢字と仮名",
+      "Bravo \xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD pour le devoir",
+      "Voir \x05 le dossier \x05\x05 et \x0E la page",
+  };
+  for (const double zoom : {1.0, 2.0}) {
+    for (const String& text : texts) {
+      for (const Integer room : {0, 3, 40, 97, 150}) {
+        SCOPED_TRACE(text + " in " + Str(room) + " at zoom " + Str(zoom));
+        // The clip is the picture's right edge, room world units from where the text starts.
+        auto look = [&](bool whole) {
+          Sheet sheet(Integer(std::ceil((room + 3) * zoom)), 40);
+          sheet.surface->setTextSize(14);
+          sheet.zoom(zoom, 0, 0);
+          const String shown = sheet.surface->shownWithin(text, room);
+          EXPECT_EQ(text.compare(0, shown.size(), shown), 0);
+          sheet.surface->drawString(whole ? text : shown, 3, 15, -999);
+          return sheet.pic;
+        };
+        const Ref<Picture> cut = look(false), whole = look(true);
+        Integer differ = 0;
+        for (Integer y = 0; y < 40; ++y)
+          for (Integer x = 0; x < cut->Width(); ++x)
+            differ += cut->Graphics()->Pixel(x, y) != whole->Graphics()->Pixel(x, y);
+        EXPECT_EQ(differ, 0);
+      }
+    }
+  }
+  Sheet sheet(300, 40);
+  sheet.surface->setTextSize(14);
+  EXPECT_EQ(sheet.surface->shownWithin("Sciences", 280), "Sciences");
+  EXPECT_EQ(sheet.surface->shownWithin("Sciences", 0), "");
 }

@@ -5,7 +5,9 @@
 
 #include "foundation/bRect.h"
 #include "menus/resultListBox.h"
+#include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "store/pPlainString.h"
 #include "study/pages/navigationSupport.h"
 #include "support/testSupport.h"
 #include "tools/buttons/btnPanelFolders.h"
@@ -234,4 +236,53 @@ TEST_F(FolderPanel, ALookAtThePanel) {
     inBand = lit;
   }
   EXPECT_EQ(bands, 3);
+}
+
+TEST_F(FolderPanel, ARowCostsWhatThePanelShowsOfItsTitleAndLooksAsIfDrawnWhole) {
+  Ref<trovViewObject> o = addPage(firstIndex(), "dIRC");
+  show(o->cocoonedView);
+  // The row on its own surface: that would draw each beginning of the label whole draws as the panel did
+  // before it was cut.
+  class wholeRecorder : public rowRecorder {
+   public:
+    String whole;
+    void drawString(const String& text, double x, double y, double wrap) override {
+      const bool part = !whole.empty() && !text.empty() && whole.compare(0, text.size(), text) == 0;
+      rowRecorder::drawString(part ? whole : text, x, y, wrap);
+    }
+  };
+  auto row = [&](const String& title, const String& widened) {
+    o->cocoonedView->myDefaultTitle->text = title;
+    auto g = make<wholeRecorder>();
+    g->whole = widened;
+    const Integer last = panel->totalItems(panel->listOfView);
+    panel->drawPrepare(panel->listOfView, last, ev, g);
+    const uint64_t before = Graphics::BytesMeasured();
+    panel->drawItem(panel->listOfView, 0, last, 0, 0, ev, g, nullptr);
+    uint64_t cost = Graphics::BytesMeasured() - before;
+    for (const String& t : g->texts) cost += t.size();
+    return std::make_pair(g->pic, cost);
+  };
+  auto repeated = [](const String& unit, size_t n) {
+    String s;
+    for (size_t i = 0; i < n; ++i) s += unit;
+    return s;
+  };
+  // Titles wider than the panel, and one it shows whole.
+  for (const String& title :
+       {String("Sciences de la vie et de la Terre, classe de quatrième"),
+        repeated("Cafe\xCC\x81 e\xCC\x81le\xCC\x80ve ", 8), repeated("\xE6\xBC\xA2\xE5\xAD\x97", 20),
+        String("WMWMWMWMWMWMWMWMWMWMWMWMWMWM"), String("Sciences")}) {
+    SCOPED_TRACE(title);
+    const Ref<Picture> cut = row(title, String()).first;
+    const Ref<Picture> whole = row(title, o->cocoonedView->myKindTitle()).first;
+    Integer differ = 0;
+    for (Integer y = 0; y < 28; ++y)
+      for (Integer x = 0; x < 170; ++x)
+        differ += cut->Graphics()->Pixel(x, y) != whole->Graphics()->Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+  }
+  // A title of a million characters costs what one of a thousand does.
+  EXPECT_EQ(row(repeated("\xC3\xA9", 1000000), String()).second,
+            row(repeated("\xC3\xA9", 1000), String()).second);
 }

@@ -195,7 +195,10 @@ void qelView::printHeaders(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) {
   g->fillRect(x0, ft, pw, 0.5, 0, false);
   const double footBase = ft + a10 + 4;
   rightAligned(pageText, footBase);
-  g->drawString(author, x0, footBase, 0);
+  // Names on the left are drawn as far as the page shows them: a damaged page may hold millions of
+  // characters.
+  auto leftAligned = [&](const String& text, double y) { g->drawString(g->shownWithin(text, pw), x0, y, 0); };
+  leftAligned(author, footBase);
   g->setTextSize(7);
   g->setForeColor(Color(0x888888));
   const double a7 = g->textAscent();
@@ -213,12 +216,12 @@ void qelView::printHeaders(const Ref<uiEvent>& ev, const Ref<bGraphics>& g) {
   g->setForeColor(Color(0x333333));
   const double headBase = hb - t10 - 4 + a10;
   rightAligned(date, headBase);
-  g->drawString(zone, x0, headBase, 0);
+  leftAligned(zone, headBase);
   rightAligned(name, headBase - (t10 + 4));
   g->setTextSize(14);
   const double a14 = g->textAscent();
   const double t14 = g->textHeight();
-  g->drawString(name, x0, (hb - t10 - 4) - t14 - 4 + a14, 0);
+  leftAligned(name, (hb - t10 - 4) - t14 - 4 + a14);
 
   g->c = content;
   g->forPrinting = wasPrinting;

@@ -11,6 +11,7 @@
 #include "graphics/bGraphics.h"
 #include "platform/BinaryStream.h"
 #include "platform/Date.h"
+#include "platform/Graphics.h"
 #include "platform/Printer.h"
 #include "store/pPlainString.h"
 #include "support/scriptedResponder.h"
@@ -264,4 +265,58 @@ TEST_F(PagePrint, HeadersAndFootersShowTheDocumentThePageAndTheNumbersAtTheirOwn
     EXPECT_EQ(rec->c, page->prctx[0]);
   }
   testSupport::saveLook(pic, "pagePrintHeaders.png");
+}
+
+TEST_F(PagePrint, ThePageNameCostsWhatThePageShowsOfItAndLooksAsIfDrawnWhole) {
+  contentOfHeight(2 * printStep);
+  auto g = page->printPrepare(ev);
+  ASSERT_TRUE(g);
+  g->g->CancelJob();
+  // The page name on its own surface: that would draw each beginning of it whole draws as the header did
+  // before it was cut.
+  class wholeRecorder : public textRecorder {
+   public:
+    using textRecorder::textRecorder;
+    String whole;
+    void drawString(const String& text, double x, double y, double wrapWidth) override {
+      const bool part = !whole.empty() && !text.empty() && whole.compare(0, text.size(), text) == 0;
+      textRecorder::drawString(part ? whole : text, x, y, wrapWidth);
+    }
+  };
+  auto header = [&](const String& name, const String& widened) {
+    auto pic = Picture::create(960, 1200, 32);
+    auto rec = make<wholeRecorder>(pic->Graphics(), page->prctx[0]);
+    rec->whole = widened;
+    rec->printWorldHeaderHeight = 48;
+    rec->printWorldFooterHeight = 48;
+    rec->printCurpage = 1;
+    rec->printTotpages = 2;
+    page->PRIVnameOfView = name;
+    const uint64_t before = Graphics::BytesMeasured();
+    page->printHeaders(ev, rec);
+    uint64_t cost = Graphics::BytesMeasured() - before;
+    for (const auto& [text, size] : rec->texts) cost += text.size();
+    return std::make_pair(pic, cost);
+  };
+  auto repeated = [](const String& unit, size_t n) {
+    String s;
+    for (size_t i = 0; i < n; ++i) s += unit;
+    return s;
+  };
+  // Names wider than the page: they look as they did whole.
+  for (const String& name : {repeated("Sciences de la vie et de la Terre, ", 6),
+                             repeated("Cafe\xCC\x81 e\xCC\x81le\xCC\x80ve ", 30),
+                             repeated("\xE6\xBC\xA2\xE5\xAD\x97", 80), String("Sciences")}) {
+    SCOPED_TRACE(name);
+    const Ref<Picture> cut = header(name, String()).first;
+    const Ref<Picture> whole = header(name, " Environment: " + name).first;
+    Integer differ = 0;
+    for (Integer y = 0; y < 60; ++y)
+      for (Integer x = 0; x < 960; ++x)
+        differ += cut->Graphics()->Pixel(x, y) != whole->Graphics()->Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+  }
+  // A name of a million characters costs what one of a thousand does.
+  EXPECT_EQ(header(repeated("\xC3\xA9", 1000000), String()).second,
+            header(repeated("\xC3\xA9", 1000), String()).second);
 }

@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "canvas/theTools.h"
+#include "foundation/bPoint.h"
 #include "foundation/bRect.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelNote.h"
+#include "graphics/bGraphics.h"
 #include "menus/menuAnchor.h"
 #include "menus/menuPopup.h"
 #include "menus/menuPopupSection.h"
 #include "menus/menuPopupText.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "store/pClassID.h"
+#include "store/pPlainString.h"
 #include "study/document/studyDocumentSupport.h"
 #include "study/pages/trovViewObject.h"
 
@@ -155,4 +160,40 @@ TEST_F(StudyMenus, TheFolderMenuMarksTheIndexesOnThePathAndShowsTheChoice) {
   d->menuFolder->popupSelect(ev, d->menuFolder->menu, cast<menuPopupText>(d->menuFolder->items->get(3)));
   EXPECT_EQ(d->currentView, Ref<qelView>(B));
   EXPECT_GT(theTools::currentTool, 0);
+}
+
+TEST_F(StudyMenus, AnItemCostsWhatTheWidestMenuShowsOfItsTitleAndKeepsItWhole) {
+  // A surface that counts the bytes of the texts drawn on it.
+  class drawnCounter : public bGraphics {
+   public:
+    drawnCounter() : pic(Picture::create(400, 40, 32)) { useGraphics(pic->Graphics(), nullptr); }
+    Ref<Picture> pic;
+    uint64_t bytes = 0;
+    void drawString(const String& text, double x, double y, double wrap) override {
+      bytes += text.size();
+      bGraphics::drawString(text, x, y, wrap);
+    }
+  };
+  auto g = make<drawnCounter>();
+  auto content = make<bRect>(0, 0, 300, 40);
+  auto margins = make<bPoint>(4, 4);
+  // Both menus filled and drawn with the title of A, the bytes measured and drawn.
+  auto cost = [&](const String& title) {
+    A->myDefaultTitle->text = title;
+    const uint64_t before = Graphics::BytesMeasured(), drawn = g->bytes;
+    d->initMenuFolder();
+    d->initMenuTransfert(nullptr);
+    for (const Ref<menuAnchor>& menu : {d->menuFolder, d->menuTransfert})
+      for (const Ref<uiSprite>& s : menu->items->spList)
+        if (auto t = cast<menuPopupText>(s))
+          t->deltaDraw(nullptr, g, nullptr, content, margins, Color(0), false);
+    return Graphics::BytesMeasured() - before + g->bytes - drawn;
+  };
+  String shorter, longer;
+  for (int i = 0; i < 1000; ++i) shorter += "\xC3\xA9";
+  for (int i = 0; i < 1000; ++i) longer += shorter;
+  EXPECT_EQ(cost(longer), cost(shorter));
+  // The item still stands for the whole title.
+  EXPECT_EQ(linesOf(d->menuFolder)[2].text, A->myKindTitle());
+  EXPECT_EQ(linesOf(d->menuTransfert)[0].text, "Move into " + A->myKindTitle());
 }
