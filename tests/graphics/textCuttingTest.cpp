@@ -11,6 +11,7 @@
 #include "glyphSupport.h"
 #include "platform/Strings.h"
 #include "sheetSupport.h"
+#include "support/testSupport.h"
 #include "support/timeGrowth.h"
 
 namespace {
@@ -43,12 +44,6 @@ String fittingWithEllipsis(bGraphics& s, const String& text, Integer limit) {
   return start + kEllipsis;
 }
 
-String repeated(const String& unit, int n) {
-  String s;
-  s.reserve(unit.size() * size_t(n));
-  for (int i = 0; i < n; ++i) s += unit;
-  return s;
-}
 }  // namespace
 
 TEST(TextCutting, ACutIsTheLongestBeginningThatFitsWhateverTheCharacters) {
@@ -67,7 +62,7 @@ TEST(TextCutting, ACutIsTheLongestBeginningThatFitsWhateverTheCharacters) {
       {"accents", "Éducation morale et religieuse, fêtes de l'année"},
       {"combining marks", "Cafe\xCC\x81 des e\xCC\x81le\xCC\x80ves du colle\xCC\x80ge"},
       {"wide letters", "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWM"},
-      {"narrow letters", "illicite, il lit l'Iliade " + repeated("i", 120)},
+      {"narrow letters", "illicite, il lit l'Iliade " + testSupport::repeated("i", 120)},
       {"wide characters", "日本語の文章を欄の幅に切る、漢字と仮名"},
       {"emoji beyond 16 bits",
        "Bravo \xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD pour le devoir "
@@ -110,7 +105,7 @@ TEST(TextCutting, ACutMeasuresWhatTheWidthShowsHoweverLongTheText) {
                              // Only marks and joiners, which take no room of their own.
                              String("\xCC\x81"), String("\xE2\x80\x8D")}) {
     SCOPED_TRACE(unit);
-    const String shorter = repeated(unit, 1000), longer = repeated(unit, 1000000);
+    const String shorter = testSupport::repeated(unit, 1000), longer = testSupport::repeated(unit, 1000000);
     for (int way : {0, 1, 2, 3}) {
       SCOPED_TRACE(way);
       EXPECT_EQ(measured(longer, way), measured(shorter, way));
@@ -207,7 +202,7 @@ TEST(TextCutting, WhatAClipShowsOfATextLooksAsTheWholeTextDrawnThere) {
       "Cropping a label to the room it has",
       "Cafe\xCC\x81 des e\xCC\x81le\xCC\x80ves du colle\xCC\x80ge",
       "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWM",
-      "illicite, il lit l'Iliade " + repeated("i", 120),
+      "illicite, il lit l'Iliade " + testSupport::repeated("i", 120),
       "日本語の文章を欄の幅に切る、漢字と仮名",
       "Bravo \xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD pour le devoir",
       "Voir \x05 le dossier \x05\x05 et \x0E la page",

@@ -132,6 +132,13 @@ String testSupport::readBytes(const Ref<FolderItem>& f) {
   return s ? s->Read(s->Length()) : String("<missing>");
 }
 
+String testSupport::repeated(const String& unit, size_t n) {
+  String s;
+  s.reserve(unit.size() * n);
+  for (size_t i = 0; i < n; ++i) s += unit;
+  return s;
+}
+
 void testSupport::writeBytes(const Ref<FolderItem>& f, const String& bytes) {
   auto s = BinaryStream::Create(f);
   ASSERT_TRUE(s);

@@ -23,6 +23,8 @@ void saveLook(const Ref<Picture>& pic, const String& name);
 String readBytes(const Ref<FolderItem>& f);
 // Writes the bytes as the whole file; a failed write fails the test.
 void writeBytes(const Ref<FolderItem>& f, const String& bytes);
+// The unit n times over.
+String repeated(const String& unit, size_t n);
 
 // Restores a global value when it goes out of scope, so that a failed assertion cannot leak a test's
 // setting into the next test.

@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 #include "store/pPlainString.h"
 #include "study/pages/navigationSupport.h"
+#include "support/pixelSupport.h"
 #include "support/testSupport.h"
 #include "tools/buttons/btnPanelFolders.h"
 
@@ -263,26 +264,17 @@ TEST_F(FolderPanel, ARowCostsWhatThePanelShowsOfItsTitleAndLooksAsIfDrawnWhole) 
     for (const String& t : g->texts) cost += t.size();
     return std::make_pair(g->pic, cost);
   };
-  auto repeated = [](const String& unit, size_t n) {
-    String s;
-    for (size_t i = 0; i < n; ++i) s += unit;
-    return s;
-  };
   // Titles wider than the panel, and one it shows whole.
-  for (const String& title :
-       {String("Sciences de la vie et de la Terre, classe de quatrième"),
-        repeated("Cafe\xCC\x81 e\xCC\x81le\xCC\x80ve ", 8), repeated("\xE6\xBC\xA2\xE5\xAD\x97", 20),
-        String("WMWMWMWMWMWMWMWMWMWMWMWMWMWM"), String("Sciences")}) {
+  for (const String& title : {String("Sciences de la vie et de la Terre, classe de quatrième"),
+                              testSupport::repeated("Cafe\xCC\x81 e\xCC\x81le\xCC\x80ve ", 8),
+                              testSupport::repeated("\xE6\xBC\xA2\xE5\xAD\x97", 20),
+                              String("WMWMWMWMWMWMWMWMWMWMWMWMWMWM"), String("Sciences")}) {
     SCOPED_TRACE(title);
     const Ref<Picture> cut = row(title, String()).first;
     const Ref<Picture> whole = row(title, o->cocoonedView->myKindTitle()).first;
-    Integer differ = 0;
-    for (Integer y = 0; y < 28; ++y)
-      for (Integer x = 0; x < 170; ++x)
-        differ += cut->Graphics()->Pixel(x, y) != whole->Graphics()->Pixel(x, y);
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differingPixels(cut, whole), 0);
   }
   // A title of a million characters costs what one of a thousand does.
-  EXPECT_EQ(row(repeated("\xC3\xA9", 1000000), String()).second,
-            row(repeated("\xC3\xA9", 1000), String()).second);
+  EXPECT_EQ(row(testSupport::repeated("\xC3\xA9", 1000000), String()).second,
+            row(testSupport::repeated("\xC3\xA9", 1000), String()).second);
 }

@@ -14,7 +14,9 @@
 #include "platform/Graphics.h"
 #include "platform/Printer.h"
 #include "store/pPlainString.h"
+#include "support/pixelSupport.h"
 #include "support/scriptedResponder.h"
+#include "support/testSupport.h"
 
 using namespace pageTest;
 
@@ -298,25 +300,16 @@ TEST_F(PagePrint, ThePageNameCostsWhatThePageShowsOfItAndLooksAsIfDrawnWhole) {
     for (const auto& [text, size] : rec->texts) cost += text.size();
     return std::make_pair(pic, cost);
   };
-  auto repeated = [](const String& unit, size_t n) {
-    String s;
-    for (size_t i = 0; i < n; ++i) s += unit;
-    return s;
-  };
   // Names wider than the page: they look as they did whole.
-  for (const String& name : {repeated("Sciences de la vie et de la Terre, ", 6),
-                             repeated("Cafe\xCC\x81 e\xCC\x81le\xCC\x80ve ", 30),
-                             repeated("\xE6\xBC\xA2\xE5\xAD\x97", 80), String("Sciences")}) {
+  for (const String& name : {testSupport::repeated("Sciences de la vie et de la Terre, ", 6),
+                             testSupport::repeated("Cafe\xCC\x81 e\xCC\x81le\xCC\x80ve ", 30),
+                             testSupport::repeated("\xE6\xBC\xA2\xE5\xAD\x97", 80), String("Sciences")}) {
     SCOPED_TRACE(name);
     const Ref<Picture> cut = header(name, String()).first;
     const Ref<Picture> whole = header(name, " Environment: " + name).first;
-    Integer differ = 0;
-    for (Integer y = 0; y < 60; ++y)
-      for (Integer x = 0; x < 960; ++x)
-        differ += cut->Graphics()->Pixel(x, y) != whole->Graphics()->Pixel(x, y);
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differingPixels(cut, whole), 0);
   }
   // A name of a million characters costs what one of a thousand does.
-  EXPECT_EQ(header(repeated("\xC3\xA9", 1000000), String()).second,
-            header(repeated("\xC3\xA9", 1000), String()).second);
+  EXPECT_EQ(header(testSupport::repeated("\xC3\xA9", 1000000), String()).second,
+            header(testSupport::repeated("\xC3\xA9", 1000), String()).second);
 }
