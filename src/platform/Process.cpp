@@ -91,6 +91,30 @@ bool isRunning(const String& who) {
   if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) return false;
   return startTicks(pid) == parts[3];
 }
+
+bool isRunningNamed(const String& name) {
+  // From the end: the start (empty when the system could not tell it), the process number, then the
+  // machine and its boot.
+  const size_t startDash = name.rfind('-');
+  if (startDash == String::npos || startDash == 0) return false;
+  const size_t numberDash = name.rfind('-', startDash - 1);
+  if (numberDash == String::npos || numberDash == 0) return false;
+  const String start = name.substr(startDash + 1),
+               number = name.substr(numberDash + 1, startDash - numberDash - 1);
+  const auto digits = [](const String& t) { return t.find_first_not_of("0123456789") == String::npos; };
+  if (number.empty() || !digits(number) || !digits(start)) return false;
+  const String rest = name.substr(0, numberDash);
+  const String own = identity(), ownName = identityForName();
+  const std::vector<String> parts = Split(own, "/");
+  if (parts.size() != 4 || ownName.size() != own.size()) return true;
+  // This machine's part of the name, "-" included, is as long as its own and the same.
+  const size_t machine = parts[0].size() + 1;
+  if (rest.size() != machine + parts[1].size() || rest.compare(0, machine, ownName, 0, machine) != 0)
+    return true;
+  const String boot = rest.substr(machine);
+  return isRunning(parts[0] + "/" + (boot == ownName.substr(machine, parts[1].size()) ? parts[1] : boot) +
+                   "/" + number + "/" + start);
+}
 }  // namespace Process
 
 void platformTesting::setProcessIdentity(const String& who) {

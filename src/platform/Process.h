@@ -13,4 +13,8 @@ String identityForName();
 // Whether the program of that identity still runs. A program of another machine cannot be seen from here:
 // it counts as running.
 bool isRunning(const String& identity);
+// Whether the program whose identityForName() that is still runs. A name of this machine since its last
+// start gives the identity back; one of this machine before that start is gone. Another machine's name
+// cannot be cut into its parts: it counts as running. A name of another form names no program.
+bool isRunningNamed(const String& name);
 }  // namespace Process

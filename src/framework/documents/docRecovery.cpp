@@ -250,35 +250,14 @@ bool copyReads(const Ref<FolderItem>& copy) {
   return file->read() > 1;
 }
 
-// Whether the program a copy's name names still runs. Each copy is named after its program's identity, every
-// sign but a letter, a digit or "." written "-", then a number of its own: the name of a program of this
-// machine since its last start gives the identity back, and one of this machine before that start is gone.
-// Another machine's name cannot be cut into its parts: it counts as running, as another machine's program
-// always does. A name of another form names no program.
+// Whether the program a copy's name names still runs: each copy is named after its program
+// (Process::identityForName), then "-" and a number of its own.
 bool namedAfterRunningProgram(const String& base) {
-  String rest = base;
-  String numbers[3];  // the copy's own, the program's start, its process
-  for (String& number : numbers) {
-    const size_t dash = rest.rfind('-');
-    if (dash == String::npos) return false;
-    number = rest.substr(dash + 1);
-    rest.resize(dash);
-  }
-  const auto digits = [](const String& t) { return t.find_first_not_of("0123456789") == String::npos; };
-  // A start the system could not tell is written empty.
-  if (rest.empty() || numbers[0].empty() || numbers[2].empty() || !digits(numbers[0]) ||
-      !digits(numbers[1]) || !digits(numbers[2]))
+  const size_t dash = base.rfind('-');
+  if (dash == String::npos || dash + 1 == base.size() ||
+      base.find_first_not_of("0123456789", dash + 1) != String::npos)
     return false;
-  const String identity = Process::identity(), ownName = Process::identityForName();
-  const std::vector<String> own = Split(identity, "/");
-  if (own.size() != 4 || ownName.size() != identity.size()) return true;
-  // This machine's part of the name, "-" included, is as long as its own and the same.
-  const size_t machine = own[0].size() + 1;
-  if (rest.size() != machine + own[1].size() || rest.compare(0, machine, ownName, 0, machine) != 0)
-    return true;
-  const String boot = rest.substr(machine);
-  return Process::isRunning(own[0] + "/" + (boot == ownName.substr(machine, own[1].size()) ? own[1] : boot) +
-                            "/" + numbers[2] + "/" + numbers[1]);
+  return Process::isRunningNamed(base.substr(0, dash));
 }
 
 // A copy whose record tells nothing to trust (refused, missing, or something else than a file in its place,
