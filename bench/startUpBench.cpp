@@ -71,12 +71,9 @@ void startUpInstallation(const fs::path& app) {
 // The program as its entry starts it, in folders of its own; it ends once its first document window shows.
 int startUpProgram(int argc, char** argv) {
   const fs::path root = fs::temp_directory_path() / ("zibstartup." + std::to_string(::getpid()));
-  for (const char* sub : {"home", "app", "prefs", "desktop", "tmp", "state", "run"})
-    fs::create_directories(root / sub);
-  fs::permissions(root / "run", fs::perms::owner_all);
-  setenv("HOME", (root / "home").c_str(), 1);
-  // The one-program socket too lies in a folder of this run's own.
-  setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
+  for (const char* sub : {"app", "prefs", "desktop", "tmp", "state"}) fs::create_directories(root / sub);
+  // HOME and the XDG folders, the one-program socket's among them, are this run's own.
+  if (!SpecialFolder::keepWithin(root.string())) return 1;
   SpecialFolder::setApplicationFolder((root / "app").string());
   SpecialFolder::setPreferences((root / "prefs").string());
   SpecialFolder::setDesktop((root / "desktop").string());
