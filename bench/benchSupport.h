@@ -54,6 +54,13 @@ double secondsToChildsFirstLine(const char* name);
 // A case whose result is wrong: printed, and the run ends with a failure status.
 void fail(const std::string& what);
 
+// "10^5 ch." for a hundred thousand characters.
+inline std::string characters(long n) {
+  int power = 0;
+  for (long m = n; m >= 10; m /= 10) ++power;
+  return "10^" + std::to_string(power) + " ch.";
+}
+
 // Keeps the optimiser from dropping a computed value.
 template <typename T>
 inline void keep(const T& value) {

@@ -13,13 +13,6 @@
 #include "platform/Picture.h"
 
 namespace {
-// "10^5 ch." for a hundred thousand characters.
-std::string characters(long n) {
-  int power = 0;
-  for (long m = n; m >= 10; m /= 10) ++power;
-  return "10^" + std::to_string(power) + " ch.";
-}
-
 void textCuttingRun() {
   constexpr int room = 300;
   auto surface = make<bGraphics>(Picture::create(room + 20, 40, 32)->Graphics());
@@ -43,7 +36,7 @@ void textCuttingRun() {
     const String fitted = surface->fitWithEllipsis(title, room);
     if (fitted.size() >= title.size() || surface->stringWidth(fitted, false) >= room)
       bench::fail("a long title is not cut to its column");
-    bench::row("fit one title to 300 pixels (each)", characters(n), oursTime / ours,
+    bench::row("fit one title to 300 pixels (each)", bench::characters(n), oursTime / ours,
                "QFontMetrics::elidedText", theirsTime / theirs);
   }
 }

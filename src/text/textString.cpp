@@ -372,6 +372,27 @@ Integer textString::vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, I
     if (w < x) {
       Integer lo = k, hi = n + 1;
       double wLo = w;
+      // The end is the rest of the piece, which may be a whole paragraph: halving from there would measure
+      // prefixes as long as the paragraph on every line. While they are too wide, the halving tries
+      // k + (d >> 1), k + (d >> 2) ... in turn; those lying further than the width shows are tried the
+      // other way round, from the nearest outwards, and the first too wide is taken as where the halving
+      // turns. The search then measures only as far as the width shows, and finds what the halving from
+      // the end finds, the same breaks for every script.
+      const Integer d = n + 1 - k;
+      const Integer near = k + 16;
+      int shift = 1;
+      while ((d >> shift) > near) ++shift;
+      for (int far = shift - 1; far >= 1; --far) {
+        const Integer at = k + (d >> far);
+        const double wm = widthOf(at);
+        if (wm >= x) {
+          hi = at;
+          next = wm;
+          break;
+        }
+        lo = at;
+        wLo = wm;
+      }
       while (hi - lo > 1) {
         const Integer mid = lo + (hi - lo) / 2;
         const double wm = widthOf(mid);

@@ -1,0 +1,85 @@
+// One long paragraph laid out at a card field's width, in French, Cyrillic, Hebrew and emoji families
+// joined by zero-width joiners, for a thousand to a hundred thousand characters: our line breaking beside
+// QTextLayout breaking the same text at the same width and font. Only the French text is measured from the
+// widths kept per character; the other scripts are shaped a line at a time, and must still grow with the
+// text, not with its square.
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "benchSupport.h"
+#include "foundation/textStyle.h"
+#include "graphics/bGraphics.h"
+#include "platform/Strings.h"
+#include "text/paragPresenter.h"
+#include "text/textPresenter.h"
+
+namespace {
+// A card field's width and its text's font.
+constexpr double fieldWidth = 476;
+constexpr int fontSize = 18;
+const char* const fontName = "DejaVu Serif";
+
+// The unit repeated until the text holds n characters.
+String repeated(const String& unit, long n) {
+  const long unitLength = Len(unit);
+  String text;
+  for (long count = 0; count < n; count += unitLength) text += unit;
+  return text;
+}
+
+Integer ourLines(const String& text) {
+  auto style = make<textStyle>();
+  style->set(fontName, fontSize, false, false, false, Color(0));
+  auto t = make<textPresenter>();
+  t->defaultTextStyle = style;
+  t->wrap = true;
+  t->width = fieldWidth;
+  // The context first: set on a text already laid out, it would lay it out once more.
+  t->setCtx(make<bGContext>());
+  t->addQuickStr(t->addPrep(nullptr), text, style);
+  t->recalcAfter(true);
+  Ref<paragPresenter> laid = textPresenter::presenterOf(t->chops[0]);
+  return laid ? laid->lineCount() : 0;
+}
+
+int theirLines(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  while (true) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(fieldWidth);
+  }
+  layout.endLayout();
+  return layout.lineCount();
+}
+
+void scriptLayoutRun() {
+  QFont font(fontName);
+  font.setPixelSize(fontSize);
+  const std::vector<std::pair<const char*, String>> scripts = {
+      {"French", "Le chat dort sous la table et rêve de souris bleues. "},
+      {"Cyrillic", "Привет мир, как дела? Сегодня хорошая погода. "},
+      {"Hebrew", "שלום עולם, מה שלומך היום? "},
+      {"emoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "}};
+  for (const auto& [script, unit] : scripts)
+    for (long n : bench::sizes<long>({1000, 10000, 100000})) {
+      const String text = repeated(unit, n);
+      const QString theirText = QString::fromStdString(text);
+      Integer lines = 0;
+      const double ours = bench::seconds([&] { lines = ourLines(text); });
+      const double theirs = bench::seconds([&] { bench::keep(theirLines(theirText, font)); });
+      // The paragraph is broken into lines of about a field's width, not left on one line.
+      if (lines < Integer(n / 200)) bench::fail(std::string(script) + ": the paragraph was not broken");
+      bench::row(std::string("lay out one paragraph at 476 px, ") + script, bench::characters(n), ours,
+                 "QTextLayout", theirs);
+    }
+}
+}  // namespace
+
+bench::Group scriptLayoutBenchGroup("script layout", scriptLayoutRun);
