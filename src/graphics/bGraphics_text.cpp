@@ -66,7 +66,7 @@ String cutToWidth(bGraphics& s, const String& text, double maxW) {
   TextSlices slices;
   const bool sliced = s.bLocateLowAscii(piece) == 0 && s.g->MeasureSlices(piece, slices);
   auto narrower = [&](Integer k) {
-    if (sliced) return double(slices.width(0, k)) < maxW;
+    if (sliced && k <= slices.longest()) return double(slices.width(0, k)) < maxW;
     at.seek(k);
     return double(s.bStringWidth(piece.substr(0, at.byte()))) < maxW;
   };

@@ -194,17 +194,34 @@ QString installedFamilyFor(const QString& family) {
 }
 
 // Characters whose advance depends on their next neighbour at most: the Latin script with the common
-// punctuation. Marks, joiners, controls and the other scripts (whose shaping reaches further, or which
-// start a new run of shaping next to Latin) are measured as a whole.
+// punctuation, the Greek, Cyrillic, Armenian, Georgian and Hebrew letters, spaces, symbols and arrows,
+// and the emoji with the joiner that binds them. Marks, controls, the scripts whose letters join or
+// reorder, and the ideographs (too many pairs to keep) are measured as a whole. A text of these is held
+// only once a measure of the whole text agrees with its pairs: where the next script starts a new run
+// of shaping, or emoji joined by the joiner are drawn as one picture, it does not, and the text is not
+// held.
 bool pairwise(char32_t c) {
   if (c < 0x20) return false;
   if (c < 0x7F) return true;
   if (c < 0xA0 || c == 0xAD) return false;     // controls; the soft hyphen shows only at a line end
   if (c < 0x0250) return true;                 // Latin-1, Latin Extended A and B
-  if (c >= 0x1E00 && c < 0x1F00) return true;  // Latin Extended Additional
-  if (c >= 0x2010 && c < 0x2028) return true;  // dashes, quotes, bullets, ellipsis
-  if (c >= 0x2030 && c < 0x205F) return true;  // per mille, primes, guillemets
-  if (c >= 0x20A0 && c < 0x20C1) return true;  // currency signs
+  if (c >= 0x0370 && c < 0x0400) return true;  // Greek (its marks lie below)
+  if (c >= 0x0400 && c < 0x0483) return true;  // Cyrillic, but its marks 0483-0489
+  if (c >= 0x048A && c < 0x0530) return true;
+  if (c >= 0x0531 && c < 0x058B) return true;                                 // Armenian
+  if (c == 0x05BE || c == 0x05C0 || c == 0x05C3 || c == 0x05C6) return true;  // Hebrew punctuation
+  if (c >= 0x05D0 && c < 0x05F5) return true;                                 // Hebrew letters, no points
+  if (c >= 0x10A0 && c < 0x1100) return true;                                 // Georgian
+  if (c >= 0x1E00 && c < 0x2000) return true;    // Latin Extended Additional, Greek Extended
+  if (c >= 0x2000 && c < 0x200B) return true;    // spaces
+  if (c == 0x200D || c == 0x202F) return true;   // the joiner, the narrow no-break space
+  if (c >= 0x2010 && c < 0x2028) return true;    // dashes, quotes, bullets, ellipsis
+  if (c >= 0x2030 && c < 0x2060) return true;    // per mille, primes, guillemets, the medium space
+  if (c >= 0x20A0 && c < 0x20C1) return true;    // currency signs
+  if (c >= 0x2100 && c < 0x27C0) return true;    // letterlike, arrows, mathematics, shapes, dingbats
+  if (c >= 0x2900 && c < 0x2C00) return true;    // more arrows and symbols
+  if (c >= 0x1F300 && c < 0x1F700) return true;  // emoji and their skin tones
+  if (c >= 0x1F900 && c < 0x1FB00) return true;
   return false;
 }
 
@@ -220,10 +237,18 @@ struct AdvanceTable {
   std::vector<int16_t> pairNear;
   std::unordered_map<uint64_t, int32_t> pairFar;
 
+  // The characters past the table, emoji among them.
+  std::unordered_map<char32_t, int32_t> singleFar;
+
   static int32_t measure(const QFontMetricsF& fm, const QString& s) {
     return int32_t(std::llround(fm.horizontalAdvance(s) * 64));
   }
   int32_t width(const QFontMetricsF& fm, char32_t c) {
+    if (c >= kNear) {
+      auto it = singleFar.find(c);
+      if (it == singleFar.end()) it = singleFar.emplace(c, measure(fm, QString::fromUcs4(&c, 1))).first;
+      return it->second;
+    }
     int32_t& w = single[c];
     if (w == kUnknown) w = measure(fm, QString(QChar(char16_t(c))));
     return w;
@@ -253,8 +278,8 @@ struct AdvanceTable {
       auto it = pairFar.find(uint64_t(a) << 32 | b);
       if (it != pairFar.end()) return it->second;
     }
-    const QChar two[2] = {QChar(char16_t(a)), QChar(char16_t(b))};
-    return measure(fm, QString(two, 2)) - width(fm, a) - width(fm, b);
+    const char32_t two[2] = {a, b};
+    return measure(fm, QString::fromUcs4(two, 2)) - width(fm, a) - width(fm, b);
   }
 };
 
@@ -552,38 +577,56 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   out.en_ = 0;
   out.sum_.clear();
   out.tie_.clear();
-  QString q;
-  q.reserve(qsizetype(text.size()));
+  // The characters as the text counts them, one each, whatever their size in the platform's string.
+  std::u32string chars;
+  chars.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     const size_t at = i;
     const char32_t ch = decodeUTF8(text, i);
     // A stray byte reads as its own value but is shown as a replacement character.
     if (!pairwise(ch) || (ch >= 0x80 && i - at == 1)) return false;
-    q.append(QChar(char16_t(ch)));
+    chars.push_back(ch);
   }
+  const QString q = QString::fromUcs4(chars.data(), qsizetype(chars.size()));
   prepareExact();
   FontCache& c = *font_;
   AdvanceTable& t = *c.advances;
   const QFontMetricsF& fm = *c.exactMetrics;
-  const qsizetype n = q.size();
-  out.sum_.resize(size_t(n) + 1);
-  out.tie_.resize(size_t(n));
+  const size_t n = chars.size();
+  out.sum_.resize(n + 1);
+  out.tie_.resize(n);
   int64_t sum = 0;
-  const QChar* u = q.constData();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char32_t a = u[i].unicode();
-    const int32_t tie = i + 1 < n ? t.tie(fm, a, u[i + 1].unicode()) : 0;
+  for (size_t i = 0; i < n; ++i) {
+    const char32_t a = chars[i];
+    const int32_t tie = i + 1 < n ? t.tie(fm, a, chars[i + 1]) : 0;
     out.sum_[size_t(i)] = sum;
     out.tie_[size_t(i)] = tie;
     sum += t.width(fm, a) + tie;
   }
   out.sum_[size_t(n)] = sum;
-  // One measure of the whole text confirms that it shapes as its pairs say.
-  if (n > 1 && wholeWidth(t, fm, q) != sum) {
+  // One measure of the whole text confirms that it shapes as its pairs say. A text with characters
+  // outside the first plane is confirmed a span at a time instead, the spans overlapping so that every
+  // pair lies inside one, and only its slices as long as a span are held: the platform shapes a long
+  // text in runs it cuts where it likes, between the two halves of such a character too.
+  const bool farChars = qsizetype(n) != q.size();
+  constexpr size_t kSpan = 1024, kStep = 1000;
+  bool confirmed = true;
+  if (!farChars) {
+    confirmed = n < 2 || wholeWidth(t, fm, q) == sum;
+  } else {
+    for (size_t s = 0; confirmed && s + 1 < n; s += kStep) {
+      const size_t e = std::min(n, s + kSpan);
+      const int64_t span = out.sum_[e] - out.sum_[s] - out.tie_[e - 1];
+      confirmed = wholeWidth(t, fm, QString::fromUcs4(chars.data() + s, qsizetype(e - s))) == span;
+      if (e == n) break;
+    }
+  }
+  if (!confirmed) {
     out.sum_.clear();
     out.tie_.clear();
     return false;
   }
+  out.longest_ = farChars ? Integer(kSpan) : Integer(n);
   TextSlices en;
   en.sum_ = {0, t.width(fm, 'n')};
   en.tie_ = {0};

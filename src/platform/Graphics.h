@@ -19,9 +19,11 @@ class Picture;
 // The widths of every slice of one text at one font, found from one measure of the whole text and the
 // widths of its characters and of its neighbour pairs, which the platform keeps per font. A slice's width
 // is what StringWidth of that slice alone answers. It is exact only for characters whose advance depends
-// on their next neighbour at most (letters, digits and punctuation of the European scripts): a text with
-// any other (marks, joiners, controls, other scripts, stray bytes) is not held, and its slices must be
-// measured one by one.
+// on their next neighbour at most (letters, digits and punctuation of the European scripts, the Greek,
+// Cyrillic, Armenian, Georgian and Hebrew letters, symbols, emoji), and only when the whole text shapes as
+// its pairs say: a text with any other (marks, controls, joining or reordering scripts, ideographs, stray
+// bytes), or emoji that a joiner makes one picture, is not held, and its slices must be measured one by
+// one.
 class TextSlices {
  public:
   bool exact() const { return exact_; }
@@ -31,11 +33,15 @@ class TextSlices {
   Integer width(Integer start0, Integer count) const;
   // StringWidth("n") at the font measured.
   Integer enWidth() const { return en_; }
+  // The most characters a slice held may have: a longer one is measured as a whole. Past some thousands
+  // of characters outside the first plane, the platform cuts its runs of shaping where pairs do not.
+  Integer longest() const { return longest_; }
 
  private:
   friend class Graphics;
   bool exact_ = false;
   Integer en_ = 0;
+  Integer longest_ = 0;
   // In 64ths of a pixel: the advances before each character as it stands in the text, and the part of
   // each character's advance that its next neighbour adds (none for the last one).
   std::vector<int64_t> sum_;

@@ -211,7 +211,7 @@ const TextSlices* textString::widthsAt(bGraphics& g) {
 }
 
 double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
-  if (const TextSlices* p = widthsAt(g)) {
+  if (const TextSlices* p = widthsAt(g); p && count <= p->longest()) {
     const Integer px = p->width(start0, count);
     const double w = kept_->zoom != 1 ? px / kept_->zoom : double(px);
     g.stringWidthZed = g.stringWidthPlain = w;
@@ -245,7 +245,7 @@ bool textString::slicePixels(const Ref<bGraphics>& g, Integer from, Integer coun
   // Only a slice that lies in the run: its prefixes are then the very slices measureSlice measures.
   Integer s0, n;
   span(from, count, s0, n);
-  if (count < 0 || n != count) return false;
+  if (count < 0 || n != count || count > p->longest()) return false;
   zoom = kept_->zoom;
   for (Integer k = 1; k <= count; ++k) out.push_back(p->width(s0, k));
   return true;

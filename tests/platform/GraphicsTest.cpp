@@ -21,6 +21,7 @@
 #include "platform/Strings.h"
 #include "platform/internal/Native.h"
 #include "support/pixelSupport.h"
+#include "support/testSupport.h"
 
 namespace {
 
@@ -684,6 +685,10 @@ TEST(Graphics, SlicesMeasureAsEachSliceAlone) {
       "Le petit chat « dort » sous l’été — où ? Tête-à-tête !",
       "AVATAR, Tr. Vœux: WAVE «Yo» P.J. «T» LT Te Ty Vo fi fl ffi office",
       "Château 1234,56 € ; naïve façon — « Ça va ? » L’Œuvre",
+      "Привет, Мир! «ТАУ» Γειά σου; שלום עולם Բարեւ ქართული",
+      "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "
+      "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD "
+      "\xE2\x86\x92 fin\xE2\x80\xAF;",
       "a",
       "",
   };
@@ -717,21 +722,46 @@ TEST(Graphics, SlicesMeasureAsEachSliceAlone) {
   EXPECT_GE(checked, 160);
 }
 
+// A long text of emoji is confirmed a span at a time, and only its slices as long as a span are held: the
+// platform shapes a long text in runs it cuts where it likes, between the halves of an emoji too.
+TEST(Graphics, SlicesOfALongTextOfEmojiAreHeldAsLongAsASpan) {
+  PictureSurface c;
+  c.g->setTextFont("Verdana");
+  c.g->setTextSize(14);
+  const String text = testSupport::repeated(
+      "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 ", 1500);
+  TextSlices slices;
+  ASSERT_TRUE(c.g->MeasureSlices(text, slices));
+  EXPECT_EQ(slices.length(), Len(text));
+  EXPECT_GE(slices.longest(), 1000);
+  EXPECT_LT(slices.longest(), slices.length());
+  CharCursor at(text);
+  for (Integer start = 0; start + slices.longest() <= slices.length(); start += 997) {
+    at.seek(start);
+    const size_t from = at.byte();
+    for (Integer count : {Integer(1), Integer(5), Integer(600), slices.longest()}) {
+      at.seek(start + count);
+      EXPECT_EQ(slices.width(start, count), c.g->StringWidth(text.substr(from, at.byte() - from)))
+          << start << " " << count;
+    }
+  }
+}
+
 TEST(Graphics, SlicesRefuseTextsWhoseShapingReachesFurther) {
   PictureSurface c;
   c.g->setTextFont("Verdana");
   c.g->setTextSize(14);
   const String refused[] = {
       "e\xCC\x81t\xC3\xA9",  // a combining accent
-      "a\xE2\x80\x8D"
-      "b",  // a zero-width joiner
       "a\xE2\x80\x8B"
-      "b",                                 // a zero-width space
-      "soft\xC2\xADhyphen",                // shown only at a line end
-      "tab\there",                         // a control character
-      "stray \xE9 byte",                   // not UTF-8
-      "smile \xF0\x9F\x98\x80",            // outside the first plane
-      "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",  // another script
+      "b",                                     // a zero-width space
+      "soft\xC2\xADhyphen",                    // shown only at a line end
+      "tab\there",                             // a control character
+      "stray \xE9 byte",                       // not UTF-8
+      "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",      // a script whose letters join
+      "\xD7\xA9\xD6\xB8\xD7\x9C",              // Hebrew with its points
+      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",  // ideographs
+      "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",      // a flag: letters paired two by two
   };
   for (const String& text : refused) {
     TextSlices slices;

@@ -32,7 +32,8 @@ Ref<textStyle> font(const String& family, Integer size, bool bold = false, bool 
 }
 
 // Texts of every kind a run may hold: accents, multi-byte, zero-width and joining characters, marks,
-// control characters drawn as glyphs, characters outside the first plane, another script, ligatures.
+// control characters drawn as glyphs, characters outside the first plane, other scripts, ligatures, emoji
+// joined into one picture or coloured by the next one.
 const String kTexts[] = {
     "Le petit chat « dort » sous l’été — où ? Tête-à-tête !",
     "naïve façon, Œuvre 1234,56 € AVATAR Tr. Vo",
@@ -43,6 +44,10 @@ const String kTexts[] = {
     "office fine fl\xC3\xBB"
     "te",
     "x",
+    "Привет, Мир! Ёлка «ТАУ» \xE2\x86\x92 Γειά σου; שָׁלוֹם שלום",
+    "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "
+    "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD "
+    "fin\xE2\x80\xAF; Բարեւ ქართული",
 };
 
 TEST(KeptWidths, SlicesMeasureAsTheSurfaceMeasuresThem) {
