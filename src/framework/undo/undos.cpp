@@ -16,6 +16,8 @@ constexpr size_t maxOpenRuns = 16;
 
 // The innermost gathering alive.
 gathering* gatheringNow = nullptr;
+
+uint64_t changes = 0;
 }  // namespace
 
 gathering::gathering(const Ref<uiEvent>& ev) : doc_(getDocument(ev).get()), outer_(gatheringNow) {
@@ -47,6 +49,7 @@ bool doesKeep(const Ref<uiEvent>& ev) {
 }
 
 void doAdd(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
+  ++changes;
   Ref<qelDocument> doc = getDocument(ev);
   Ref<undoStack> stack = doc ? doc->undoMem : nullptr;
   // Restoring an object's style restyles its text too; that belongs to the step being reversed.
@@ -63,6 +66,7 @@ void doAdd(const Ref<uiEvent>& ev, const Ref<undoContext>& record) {
 }
 
 void doUndo(const Ref<uiEvent>& ev) {
+  ++changes;
   Ref<qelDocument> doc = getDocument(ev);
   Ref<undoStack> stack = doc ? doc->undoMem : nullptr;
   if (!stack) return;
@@ -73,6 +77,7 @@ void doUndo(const Ref<uiEvent>& ev) {
 }
 
 void doRedo(const Ref<uiEvent>& ev) {
+  ++changes;
   Ref<qelDocument> doc = getDocument(ev);
   Ref<undoStack> stack = doc ? doc->undoMem : nullptr;
   if (!stack) return;
@@ -149,7 +154,12 @@ void doMultiMergeUntil(const Ref<uiEvent>& ev, Integer n) {
 }
 
 void doGrew(const Ref<uiEvent>& ev) {
+  ++changes;
   if (Ref<qelDocument> doc = getDocument(ev)) doc->historyGrew();
+}
+
+uint64_t changeCount() {
+  return changes;
 }
 
 }  // namespace undos

@@ -4,6 +4,7 @@
 // document window is never undone from another. Outside a document window there is no history: records
 // are dropped and nothing can be undone or redone.
 
+#include <cstdint>
 #include <vector>
 
 #include "canvas/undoStack.h"
@@ -37,6 +38,9 @@ Integer doMultiMergePrepare(const Ref<uiEvent>& ev);
 void doMultiMergeUntil(const Ref<uiEvent>& ev, Integer n);
 // The newest change, already recorded, grew in place: the document has changed again.
 void doGrew(const Ref<uiEvent>& ev);
+// How many changes were recorded, undone, redone or grew in place, in any document, since the start:
+// what is made from the content can tell that nothing was changed since it was made.
+uint64_t changeCount();
 
 // While one lives, the changes recorded on its event's document do not enter the history one by one: it
 // keeps them, for its owner to record them as parts of one change of its own. A change of many objects is

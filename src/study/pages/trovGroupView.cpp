@@ -45,6 +45,7 @@
 #include "study/document/globTROV.h"
 #include "study/pages/trovViewObject.h"
 #include "study/records/globPlix.h"
+#include "text/textString.h"
 
 namespace {
 // The records of the indexes being loaded, outermost first: an index builds the indexes it holds while
@@ -508,6 +509,7 @@ void trovGroupView::refreshCatalog(bool reorder) {
       return nullptr;
     return std::move(held);
   };
+  catalogStamp_.order.clear();
   if (content().objects()->uBound() < 0) return;
   // One walk reads every page once: its age for the recent pages and its key for the order.
   const size_t count = content().objects()->spList.size();
@@ -574,8 +576,19 @@ void trovGroupView::refreshCatalog(bool reorder) {
         i < kept ? cast<trovViewObject>(content().objects()->spList[pages[newest[i]]]) : nullptr;
     tenLastViewDate[i] = i < kept ? creationKey(tenLastViewObj[i]) : String();
   }
+  if (reorder) {
+    catalogStamp_.order.clear();
+    catalogStamp_.order.reserve(count);
+    catalogStamp_.column = indexColumnSortedWhich;
+    catalogStamp_.language = generalUtils::theApplicationLanguage;
+    catalogStamp_.texts = textChangeCount;
+    catalogStamp_.changes = undos::changeCount();
+  }
   // The content holds notes too: it keeps its order.
-  if (!reorder || pages.size() != count) return;
+  if (!reorder || pages.size() != count) {
+    for (const Ref<uiSprite>& s : content().objects()->spList) catalogStamp_.order.push_back(s.get());
+    return;
+  }
   if (byDate)
     orderContent(content().objects(), dateKeys);
   else
@@ -588,6 +601,7 @@ void trovGroupView::refreshCatalog(bool reorder) {
   order->column = indexColumnSortedWhich;
   order->order.reserve(count);
   for (const Ref<uiSprite>& s : content().objects()->spList) order->order.push_back(s.get());
+  catalogStamp_.order = order->order;
   if (byDate) {
     order->dateKeys.reserve(count);
     for (auto& k : dateKeys) order->dateKeys.push_back(k.first);
@@ -866,6 +880,18 @@ void trovGroupView::drawBigNewButtons(const Ref<uiEvent>& ev, const Ref<bGraphic
   }
 }
 
+bool trovGroupView::catalogStands() const {
+  const catalogStamp& stamp = catalogStamp_;
+  const std::vector<Ref<uiSprite>>& list = content().objects()->spList;
+  if (stamp.order.empty() || stamp.order.size() != list.size() || stamp.column != indexColumnSortedWhich ||
+      stamp.language != generalUtils::theApplicationLanguage || stamp.texts != textChangeCount ||
+      stamp.changes != undos::changeCount())
+    return false;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() != stamp.order[i]) return false;
+  return true;
+}
+
 Integer trovGroupView::navigatorTextSize(Integer count) {
   return 14 - Integer(std::round(std::log(double(std::max<Integer>(1, count)))));
 }
@@ -875,7 +901,7 @@ void trovGroupView::drawNavigator(const Ref<uiEvent>&, const Ref<uiButton>& plac
   if (!place || !place->loc || !view) return;
   // A page retitled since the rows were last ordered would be counted at its old place, and at another
   // once the document is reopened and ordered again.
-  recalcCatalog();
+  if (!catalogStands()) recalcCatalog();
   const std::vector<Ref<trovViewObject>> shown = shownPages();
   const auto at = std::find(shown.begin(), shown.end(), currentlyViewed);
   const Integer pos = currentlyViewed && at != shown.end() ? Integer(at - shown.begin()) + 1 : 0;

@@ -19,7 +19,10 @@
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "store/ddArray.h"
+#include "study/cards/trovRecordView.h"
+#include "study/pages/rowCountingIndex.h"
 #include "study/pages/studyPagesSupport.h"
+#include "study/records/qelFldText.h"
 #include "support/testSupport.h"
 
 using studyPagesTest::StudyPages;
@@ -701,6 +704,58 @@ TEST_F(IndexCatalog, ThePageCounterCountsThePagesInTheOrderTheListShowsThem) {
   EXPECT_EQ(counter(), "4/4");
   sub->actionColumn(ev, sub->indexColumnSortedWhich);
   EXPECT_EQ(counter(), "1/4");
+}
+
+// The page counter, drawn at every frame, orders the pages again only once a page, a title, the sort or the
+// language changed since they were last ordered: pages of equal long titles are not compared at each frame.
+TEST_F(IndexCatalog, ThePageCounterOrdersThePagesAgainOnlyOnceSomethingTheOrderGoesByChanged) {
+  Ref<trovGroupView> top = newTop();
+  Ref<trovViewObject> holder = addPage(top, "anyv");
+  auto sub = trovGroupView::create<rowCountingIndex>(holder->cocoonedView->privID, make<pClassID>("anyv"));
+  std::vector<Ref<qelFldText>> firstFields;
+  for (Integer i = 0; i < 7; ++i) {
+    auto card = cast<trovRecordView>(addPage(sub, "dIRC")->cocoonedView);
+    ASSERT_TRUE(card);
+    for (const Ref<uiSprite>& s : card->content().objects()->spList)
+      if (auto f = cast<qelFldText>(s)) {
+        firstFields.push_back(f);
+        break;
+      }
+    ASSERT_EQ(firstFields.size(), size_t(i + 1));
+    firstFields.back()->setValue(testSupport::repeated("kiwi ", 2000));
+  }
+  sub->recalcCatalog();
+  sub->currentlyViewed = cast<trovViewObject>(sub->content().objects()->getObj(2));
+  auto spacer = make<uiButton>();
+  spacer->loc = make<bPoint>(100, 20);
+  auto pic = Picture::create(200, 40, 32);
+  auto g = make<textNotingSurface>(pic->Graphics());
+  auto counter = [&] {
+    g->texts.clear();
+    rowCountingIndex::rowsOrdered = 0;
+    sub->drawNavigator(ev, spacer, 0, g, nullptr);
+    return g->texts.size() == 2 ? g->texts[0].text + "/" + g->texts[1].text : String("?");
+  };
+  for (int frame = 0; frame < 20; ++frame) {
+    EXPECT_EQ(counter(), "3/7");
+    EXPECT_EQ(rowCountingIndex::rowsOrdered, 0);
+  }
+  // Retitled, the page goes last, and the counter follows it.
+  firstFields[2]->setValue("zèbre");
+  EXPECT_EQ(counter(), "7/7");
+  EXPECT_GT(rowCountingIndex::rowsOrdered, 0);
+  EXPECT_EQ(counter(), "7/7");
+  EXPECT_EQ(rowCountingIndex::rowsOrdered, 0);
+  // Another sort, another language, a page taken away: ordered again.
+  sub->indexColumnSortedWhich = 2;
+  counter();
+  EXPECT_GT(rowCountingIndex::rowsOrdered, 0);
+  testSupport::Restore<Integer> language(generalUtils::theApplicationLanguage, 1);
+  counter();
+  EXPECT_GT(rowCountingIndex::rowsOrdered, 0);
+  sub->content().objects()->spList.pop_back();
+  counter();
+  EXPECT_GT(rowCountingIndex::rowsOrdered, 0);
 }
 
 TEST_F(IndexCatalog, AnIndexNeverShownPrintsALaidOutCatalogWithoutQuickButtons) {
