@@ -493,6 +493,8 @@ void trovGroupView::refreshCatalog(bool reorder) {
       (previous->column != indexColumnSortedWhich || previous->textKeys.size() != previous->order.size()))
     previous = nullptr;
   std::unordered_map<const uiSprite*, size_t> previousAt;
+  // Whether every key was taken back where the last ordering left it: the content is then in order.
+  bool inPlace = previous && previous->order.size() == content().objects()->spList.size();
   auto takeBack = [&](const uiSprite* page, size_t i, const String& text) -> std::unique_ptr<textKey> {
     if (!previous) return nullptr;
     size_t at = i;
@@ -549,6 +551,7 @@ void trovGroupView::refreshCatalog(bool reorder) {
         } else {
           String text = keyTextOf(*o, v, indexColumnSortedWhich);
           std::unique_ptr<textKey> key = takeBack(o, i, text);
+          if (!key || i >= previous->order.size() || previous->order[i] != o) inPlace = false;
           if (!key) key = std::make_unique<textKey>(std::move(text), indexColumnSortedWhich);
           textKeys.emplace_back(std::move(key), position);
         }
@@ -589,13 +592,16 @@ void trovGroupView::refreshCatalog(bool reorder) {
     for (const Ref<uiSprite>& s : content().objects()->spList) catalogStamp_.order.push_back(s.get());
     return;
   }
-  if (byDate)
+  // Keys that all stand where the last ordering put them, unchanged, need no comparing again: equal long
+  // titles would be compared to their ends.
+  if (byDate) {
     orderContent(content().objects(), dateKeys);
-  else
+  } else if (!inPlace) {
     orderContent(content().objects(), textKeys, [](const auto& a, const auto& b) {
       const std::weak_ordering c = *a.first <=> *b.first;
       return c != 0 ? c < 0 : a.second < b.second;
     });
+  }
   // The keys now stand in the order of the content.
   auto order = std::make_shared<catalogKept>();
   order->column = indexColumnSortedWhich;
