@@ -741,6 +741,21 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
   const Integer R = indexLineHeight, h = R / 2;
   std::vector<catalogRow> rows = pageRows(content().objects());
   const catalogFrame frame = layOutCatalog(Integer(rows.size()), view->forPrinting);
+  // While the order by title stands, each row's title is the one it was ordered by: a row does not read
+  // its page's title again, which may be millions of characters long, to show the beginning of it.
+  const catalogKept* titles = catalogKept_.get();
+  if (!titles || titles->column != 1 || titles->textKeys.size() != content().objects()->spList.size() ||
+      !catalogStands())
+    titles = nullptr;
+  String read;
+  auto titleOf = [&](const catalogRow& row) -> const String& {
+    const size_t at = size_t(row.position);
+    if (titles && at < titles->order.size() &&
+        titles->order[at] == static_cast<const uiSprite*>(row.page.get()) && titles->textKeys[at])
+      return titles->textKeys[at]->text;
+    read = row.page->rowTitle();
+    return read;
+  };
   const Integer T = frame.width, B = frame.titleHeight, L = frame.left, Y0 = frame.top, D = frame.rowsHeight;
   const Integer E = myTitleEditor ? Integer(myTitleEditor->topH) : 0;
   const Integer A = myTitleEditor ? Integer(myTitleEditor->topA) : 0;
@@ -810,7 +825,7 @@ void trovGroupView::drawVisible(const Ref<uiEvent>& ev, const Ref<bGraphics>& vi
           // The title and the date keep 4 clear of either edge of their column: a longer one is cut with
           // an ellipsis, measured at the size it is drawn in, so that it never runs into its neighbour.
           case 1:
-            view->drawString(view->fitWithEllipsis(o->rowTitle(), w - 8), x + 4, y + O, -999);
+            view->drawString(view->fitWithEllipsis(titleOf(row), w - 8), x + 4, y + O, -999);
             break;
           case 2:
             if (v && v->myDate) {

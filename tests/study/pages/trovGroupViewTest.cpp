@@ -740,12 +740,22 @@ TEST_F(IndexCatalog, ThePageCounterOrdersThePagesAgainOnlyOnceSomethingTheOrderG
     EXPECT_EQ(counter(), "3/7");
     EXPECT_EQ(rowCountingIndex::rowsOrdered, 0);
   }
-  // Retitled, the page goes last, and the counter follows it.
+  // Retitled, the page goes last, and the counter and the rows follow it.
   firstFields[2]->setValue("zèbre");
   EXPECT_EQ(counter(), "7/7");
   EXPECT_GT(rowCountingIndex::rowsOrdered, 0);
   EXPECT_EQ(counter(), "7/7");
   EXPECT_EQ(rowCountingIndex::rowsOrdered, 0);
+  drawOn(sub, 800, 600);
+  const drawnText* last = view->find("zèbre");
+  ASSERT_TRUE(last);
+  Integer kiwis = 0;
+  for (const auto& t : view->texts)
+    if (t.text.rfind("kiwi kiwi", 0) == 0) {
+      ++kiwis;
+      EXPECT_LT(t.y, last->y);
+    }
+  EXPECT_EQ(kiwis, 6);
   // Another sort, another language, a page taken away: ordered again.
   sub->indexColumnSortedWhich = 2;
   counter();
