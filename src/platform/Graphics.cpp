@@ -231,6 +231,7 @@ struct AdvanceTable {
   static constexpr int32_t kUnknown = INT32_MIN;
   static constexpr int16_t kUnknownPair = INT16_MIN;
   static constexpr char32_t kNear = 0x2100;
+  static constexpr size_t kFarPairs = size_t(1) << 18;
   Integer id = 0;
   std::vector<int32_t> single = std::vector<int32_t>(kNear, kUnknown);
   // Pairs of characters below 256 in a flat table, made on first need; the others in a map.
@@ -270,6 +271,9 @@ struct AdvanceTable {
     auto it = pairFar.find(uint64_t(a) << 32 | b);
     if (it != pairFar.end()) return it->second;
     const int32_t v = pairWidth(fm, a, b);
+    // A long text of emoji or symbols in no order brings new pairs all along: past a bound they are
+    // measured again rather than kept.
+    if (pairFar.size() >= kFarPairs) pairFar.clear();
     pairFar.emplace(uint64_t(a) << 32 | b, v);
     return v;
   }
@@ -283,8 +287,8 @@ struct AdvanceTable {
   }
 };
 
-// One table per font, resolution and settings, shared by every Graphics; a few hundred kilobytes
-// each at most, so the lot is dropped when there are many (holders keep theirs).
+// One table per font, resolution and settings, shared by every Graphics; some megabytes each at most (the
+// pairs kept are bounded), so the lot is dropped when there are many (holders keep theirs).
 std::shared_ptr<AdvanceTable> advanceTableFor(const QString& key) {
   static std::unordered_map<std::string, std::shared_ptr<AdvanceTable>> tables;
   static Integer lastId = 0;
