@@ -1,8 +1,7 @@
 // One long paragraph laid out at a card field's width, in French, Cyrillic, Hebrew and emoji families
 // joined by zero-width joiners, for a thousand to a hundred thousand characters: our line breaking beside
-// QTextLayout breaking the same text at the same width and font. Only the French text is measured from the
-// widths kept per character; the other scripts are shaped a line at a time, and must still grow with the
-// text, not with its square.
+// QTextLayout breaking the same text at the same width and font. Each grows with the text, not with its
+// square.
 #include <QFont>
 #include <QString>
 #include <QTextLayout>

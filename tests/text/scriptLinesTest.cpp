@@ -1,6 +1,7 @@
-// Paragraphs outside the European scripts, whose runs keep no widths and are measured slice by slice: the
-// lines and the places of clicks are those of stepping one character at a time from the estimate, for
-// every script and width; and a long paragraph costs what its lines cost, whatever the script.
+// Paragraphs outside the European scripts, with widths kept per character or measured slice by slice: the
+// lines and the places of clicks are those of stepping one character at a time from the estimate, each
+// beginning measured on the surface, for every script and width; and a long paragraph costs what its lines
+// cost, whatever the script.
 #include <gtest/gtest.h>
 
 #include <algorithm>

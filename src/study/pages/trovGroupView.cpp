@@ -579,16 +579,13 @@ void trovGroupView::refreshCatalog(bool reorder) {
         i < kept ? cast<trovViewObject>(content().objects()->spList[pages[newest[i]]]) : nullptr;
     tenLastViewDate[i] = i < kept ? creationKey(tenLastViewObj[i]) : String();
   }
-  if (reorder) {
-    catalogStamp_.order.clear();
-    catalogStamp_.order.reserve(count);
-    catalogStamp_.column = indexColumnSortedWhich;
-    catalogStamp_.language = generalUtils::theApplicationLanguage;
-    catalogStamp_.texts = textChangeCount;
-    catalogStamp_.changes = undos::changeCount();
-  }
+  if (!reorder) return;
+  catalogStamp_.column = indexColumnSortedWhich;
+  catalogStamp_.language = generalUtils::theApplicationLanguage;
+  catalogStamp_.texts = textChangeCount;
+  catalogStamp_.changes = undos::changeCount();
   // The content holds notes too: it keeps its order.
-  if (!reorder || pages.size() != count) {
+  if (pages.size() != count) {
     for (const Ref<uiSprite>& s : content().objects()->spList) catalogStamp_.order.push_back(s.get());
     return;
   }
