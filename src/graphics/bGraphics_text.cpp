@@ -237,22 +237,77 @@ Integer bGraphics::bStringENwidth() {
   return g->StringWidth("n");
 }
 
+namespace {
+// The byte of the first control character at or after byte from; the end of the text when there is none.
+size_t controlAt(const String& text, size_t from) {
+  while (from < text.size() && static_cast<unsigned char>(text[from]) >= 32) ++from;
+  return from;
+}
+
+// The byte where the character at 1-based position pos starts.
+size_t byteOfPosition(const String& text, Integer pos) {
+  CharCursor at(text);
+  at.advance(pos - 1);
+  return at.byte();
+}
+
+// The picture glyphs of one walk over a text, each sized once for the surface at its current settings:
+// a text of many control characters asks the table and sizes a picture once per code, not per character.
+class walkGlyphs {
+ public:
+  explicit walkGlyphs(bGraphics& s) : s_(s) {}
+  // The glyph of the code, sized for the surface, with its advance; nil for a code without one.
+  imageChar* glyph(unsigned char code, Integer& advance) {
+    entry& e = table_[code];
+    if (!e.asked) {
+      e.asked = true;
+      e.glyph = lowASCII::getLowAsciiImage(code);
+      if (e.glyph) {
+        if (!self_) self_ = selfRef(&s_);
+        e.glyph->setHeight(self_);
+        e.advance = e.glyph->deltaXafter();
+      }
+    }
+    advance = e.advance;
+    return e.glyph.get();
+  }
+  const Ref<bGraphics>& self() {
+    if (!self_) self_ = selfRef(&s_);
+    return self_;
+  }
+
+ private:
+  struct entry {
+    bool asked = false;
+    Ref<imageChar> glyph;
+    Integer advance = 0;
+  };
+  bGraphics& s_;
+  Ref<bGraphics> self_;
+  entry table_[32];
+};
+}  // namespace
+
 Integer bGraphics::bStringWidth(const String& text) {
   Integer p = bLocateLowAscii(text);
   if (p == 0) return g->StringWidth(text);
   return bSubStringWidth(text, p);
 }
 
+// One walk from the control character on: each stretch between two control characters is measured by the
+// platform, each control character adds its picture's advance. No copy of the rest of the text is made.
 Integer bGraphics::bSubStringWidth(const String& text, Integer pos) {
-  String prefix = Left(text, pos - 1);
-  Integer code = Asc(Mid(text, pos, 1));
-  String rest = Mid(text, pos + 1);
-  Integer w = prefix.empty() ? 0 : g->StringWidth(prefix);
-  if (Ref<imageChar> glyph = lowASCII::getLowAsciiImage(code)) {
-    glyph->setHeight(selfRef(this));
-    w += glyph->deltaXafter();
+  walkGlyphs glyphs(*this);
+  size_t at = byteOfPosition(text, pos);
+  Integer w = at > 0 ? g->StringWidth(text.substr(0, at)) : 0;
+  while (at < text.size()) {
+    Integer advance = 0;
+    if (glyphs.glyph(static_cast<unsigned char>(text[at]), advance)) w += advance;
+    const size_t from = at + 1, to = controlAt(text, from);
+    if (to > from) w += g->StringWidth(text.substr(from, to - from));
+    at = to;
   }
-  return w + bStringWidth(rest);
+  return w;
 }
 
 void bGraphics::bDrawString(const String& text, Integer x, Integer y) {
@@ -264,21 +319,31 @@ void bGraphics::bDrawString(const String& text, Integer x, Integer y) {
   bSubDrawString(text, p, x, y);
 }
 
+// The same walk as bSubStringWidth: each stretch is drawn where the one before it ended.
 void bGraphics::bSubDrawString(const String& text, Integer pos, Integer x, Integer y) {
+  walkGlyphs glyphs(*this);
   Integer cx = x;
-  if (pos > 1) {
-    String prefix = Left(text, pos - 1);
-    Integer w = g->StringWidth(prefix);
-    if (w > 0) g->DrawString(prefix, x, y, 0);
-    cx = Round(toPixel(double(x) + w));
+  auto stretch = [&](size_t from, size_t to) {
+    const String piece = text.substr(from, to - from);
+    const Integer w = g->StringWidth(piece);
+    if (w > 0) g->DrawString(piece, cx, y, 0);
+    cx = Round(toPixel(double(cx) + w));
+  };
+  size_t at = byteOfPosition(text, pos);
+  if (at > 0) stretch(0, at);
+  while (at < text.size()) {
+    Integer advance = 0;
+    if (imageChar* glyph = glyphs.glyph(static_cast<unsigned char>(text[at]), advance)) {
+      glyph->vDrawBlindly(glyphs.self(), cx, y);
+      cx = Round(toPixel(double(cx) + advance));
+    }
+    const size_t from = at + 1, to = controlAt(text, from);
+    // The stretch after the last control character is drawn whatever its width, as a text without one
+    // is: marks alone take no room and still show.
+    if (to == text.size() && to > from)
+      g->DrawString(text.substr(from), cx, y, 0);
+    else if (to > from)
+      stretch(from, to);
+    at = to;
   }
-  Integer code = Asc(Mid(text, pos, 1));
-  if (Ref<imageChar> glyph = lowASCII::getLowAsciiImage(code)) {
-    Ref<bGraphics> self = selfRef(this);
-    glyph->setHeight(self);
-    Integer advance = glyph->deltaXafter();
-    glyph->vDrawBlindly(self, cx, y);
-    cx = Round(toPixel(double(cx) + advance));
-  }
-  bDrawString(Mid(text, pos + 1), cx, y);
 }

@@ -8,6 +8,7 @@
 #include "graphics/paintStyle.h"
 #include "graphics/textMetrics.h"
 #include "sheetSupport.h"
+#include "support/testSupport.h"
 
 namespace {
 // A platform Graphics at the given settings, to measure with.
@@ -230,6 +231,83 @@ TEST(bGraphicsText, PictureGlyphsTakeThePlaceOfControlCharacters) {
       "c",
       10, baseline, 0);
   EXPECT_FALSE(hasColour(plain, kGlyphInk));
+}
+
+namespace {
+// A text with control characters taken apart by hand: each stretch between them measured and drawn by the
+// platform where the one before ended, each glyph sized for the surface and given its own advance.
+Integer piecewise(bGraphics& s, const String& text, Integer x, Integer y, bool draw) {
+  Integer cx = x;
+  size_t from = 0;
+  auto stretch = [&](size_t to) {
+    if (to == from) return;
+    const String piece = text.substr(from, to - from);
+    if (draw) s.g->DrawString(piece, cx, y, 0);
+    cx += s.g->StringWidth(piece);
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    if (code >= 32) continue;
+    stretch(i);
+    from = i + 1;
+    if (Ref<imageChar> glyph = lowASCII::getLowAsciiImage(code)) {
+      glyph->setHeight(selfRef(&s));
+      if (draw) glyph->vDrawBlindly(selfRef(&s), double(cx), double(y));
+      cx += glyph->deltaXafter();
+    }
+  }
+  stretch(text.size());
+  return cx - x;
+}
+}  // namespace
+
+TEST(bGraphicsText, ControlCharactersAnywhereAreMeasuredAndDrawnStretchByStretch) {
+  GlyphLibraryGuard keep;
+  freshGlyphTable();
+  // At the start, in the middle, at the end, side by side, alone; with and without a glyph of their own;
+  // beside accented letters and a mark.
+  const String texts[] = {
+      "\x05"
+      "abc",
+      "ab\x09"
+      "cd",
+      "abc\x1C",
+      "\x05\x09\x1D",
+      "\x09",
+      "\x0E",
+      "a\x0E\x0E"
+      "b",
+      "\n\tWord\r",
+      "\xC3\xA9t\x05\xC3\xA0\x1C\x1Dz\xCC\x81",
+      "\x1D\xCC\x81 x\x09\x09\x09y",
+      "Titre\x0B suite"};
+  for (const String& text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    Sheet ours(400, 60), pieces(400, 60);
+    ours.surface->setTextSize(14);
+    pieces.surface->setTextSize(14);
+    EXPECT_EQ(ours.surface->bStringWidth(text), piecewise(*pieces.surface, text, 0, 0, false));
+    ours.surface->drawString(text, 10, 40, -999);
+    piecewise(*pieces.surface, text, 10, 40, true);
+    EXPECT_EQ(ours.inked(), pieces.inked());
+  }
+}
+
+TEST(bGraphicsText, TwoHundredThousandControlCharactersAreMeasuredDrawnAndCutInOneWalk) {
+  GlyphLibraryGuard keep;
+  freshGlyphTable();
+  Sheet sheet(300, 60);
+  sheet.surface->setTextSize(12);
+  Ref<imageChar> tab = lowASCII::getLowAsciiImage(9);
+  tab->setHeight(sheet.surface);
+  // Tabs have a glyph, line feeds none: the width is the tabs' alone.
+  const String text = testSupport::repeated("\t\n", 100000);
+  EXPECT_EQ(sheet.surface->bStringWidth(text), 100000 * tab->deltaXafter());
+  sheet.surface->drawString(text, 4, 40, -999);
+  EXPECT_EQ(sheet.at(4 + toInteger(tab->getBounds()->w()) / 2, toInteger(40 + tab->corrY) + 1), kGlyphInk);
+  const String cut = sheet.surface->cropString(text, 100);
+  EXPECT_LT(sheet.surface->bStringWidth(cut), 100);
+  EXPECT_GT(cut.size(), 0u);
 }
 
 TEST(bGraphicsText, GlyphsFollowTheZoomLikeTheLetters) {
