@@ -141,20 +141,28 @@ String bGraphics::fitWithEllipsis(const String& text, double maxWidth) {
   return cropStringWithEllipsis(text, toInteger(std::floor(pixLength(maxWidth))));
 }
 
-String bGraphics::shownWithin(const String& text, double maxWidth) {
-  if (!g || text.empty()) return text;
-  g->setTextSize(floorSize(privTextSize * z()));
-  const double room = std::ceil(pixLength(maxWidth));
+namespace {
+// The beginning of the text shown in a clip of room pixels from where it starts, at the platform's current
+// settings: the whole text when it fits, else the longest beginning that fits with the character the clip
+// cuts through and the marks after it.
+String shownInPixels(bGraphics& s, const String& text, double room) {
   if (!(room > 0)) return String();
-  const String fits = cutToWidth(*this, text, room);
+  const String fits = cutToWidth(s, text, room);
   if (fits.size() == text.size()) return text;
   // The glyph the clip cuts through shows in part, with its accents: the beginning up to it, and then the
   // longest no wider, which takes the marks after it.
   CharCursor at(text, fits.size(), 0);
   at.next();
   const String through = text.substr(0, at.byte());
-  const String marked = cutToWidth(*this, text, double(bStringWidth(through)) + 1);
+  const String marked = cutToWidth(s, text, double(s.bStringWidth(through)) + 1);
   return marked.size() > through.size() ? marked : through;
+}
+}  // namespace
+
+String bGraphics::shownWithin(const String& text, double maxWidth) {
+  if (!g || text.empty()) return text;
+  g->setTextSize(floorSize(privTextSize * z()));
+  return shownInPixels(*this, text, std::ceil(pixLength(maxWidth)));
 }
 
 String bGraphics::cropStringWithEllipsis(const String& text, Integer maxWidth) {
@@ -191,24 +199,59 @@ bool placeText(bGraphics& s, double x, double y, Integer& ix, Integer& iy) {
 }
 }  // namespace
 
+namespace {
+// Whether a character is written right to left (Hebrew, Arabic and their neighbours, and the marks and
+// embeddings that turn a text right to left).
+bool rightToLeft(char32_t c) {
+  return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+         (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || c == 0x202B ||
+         c == 0x202E || c == 0x2067;
+}
+
+// A one-line text drawn from pixel x is shaped and drawn only as far as the surface shows it. A text of
+// more characters than the room to the surface's right edge could show (with a line's height to spare for
+// the ink beyond a glyph's advance) is cut to that many characters, which reach past the edge as a cut to a
+// width takes it; nothing is measured. When they hold a stretch written right to left, which the platform
+// lays out from its end, they are cut to the width instead, so that the beginning of the text shows. True,
+// with the beginning in cut, when the text is to be cut.
+bool cutToSurface(bGraphics& s, const String& text, Integer x, String& cut) {
+  constexpr size_t kAlwaysWhole = 256;
+  if (text.size() <= kAlwaysWhole) return false;
+  const double room = double(std::max(s.width(), s.g->Width()) - x) + 2.0 * s.g->TextHeight();
+  const double en = std::max<Integer>(1, s.bStringENwidth());
+  CharCursor at(text);
+  bool leftToRight = true;
+  for (Integer n = shownAtMost(std::max(0.0, room), en); n > 0 && !at.atEnd(); --n)
+    if (rightToLeft(at.next())) leftToRight = false;
+  if (at.atEnd()) return false;
+  cut = text.substr(0, at.byte());
+  if (!leftToRight) cut = shownInPixels(s, cut, room);
+  return true;
+}
+}  // namespace
+
 void bGraphics::drawString(const String& text, double x, double y, double wrapWidth) {
   if (!g) return;
   Integer ix = 0, iy = 0;
   if (!placeText(*this, x, y, ix, iy)) return;
-  if (wrapWidth == -999)
-    bDrawString(text, ix, iy);
-  else
+  if (wrapWidth != -999) {
     g->DrawString(text, ix, iy, Round(pixLength(wrapWidth)));
+    return;
+  }
+  String cut;
+  bDrawString(cutToSurface(*this, text, ix, cut) ? cut : text, ix, iy);
 }
 
 void bGraphics::drawStringShaped(const String& text, double x, double y, ShapedText& shaped) {
   if (!g) return;
   Integer ix = 0, iy = 0;
   if (!placeText(*this, x, y, ix, iy)) return;
-  if (bLocateLowAscii(text) == 0)
-    g->DrawShaped(text, ix, iy, shaped);
+  String cut;
+  const String& shown = cutToSurface(*this, text, ix, cut) ? cut : text;
+  if (bLocateLowAscii(shown) == 0)
+    g->DrawShaped(shown, ix, iy, shaped);
   else
-    bDrawString(text, ix, iy);
+    bDrawString(shown, ix, iy);
 }
 
 void bGraphics::drawStringCropped(const String& text, double x, double y, double maxWidth, double) {

@@ -205,19 +205,49 @@ const TextSlices* textString::widthsAt(bGraphics& g) {
     if (!kept_) kept_ = std::make_unique<keptWidths>();
     kept_->font = font;
     kept_->zoom = z;
-    kept_->exact = g.g->MeasureSlices(tData_, kept_->slices);
+    // The widths are made again after every change: a longer text keeps those of its beginning only, so
+    // that a key typed in a line of a million characters does not measure all of it.
+    constexpr Integer kKeptAtMost = 1 << 17;
+    kept_->count = std::min(len_, kKeptAtMost);
+    kept_->exact = kept_->count == len_
+                       ? g.g->MeasureSlices(tData_, kept_->slices)
+                       : g.g->MeasureSlices(tData_.substr(0, byteOf(kept_->count)), kept_->slices);
   }
   return kept_->exact ? &kept_->slices : nullptr;
 }
 
+namespace {
+// Pixels past which no surface shows a line, whatever the screens, printers and exported pictures: a slice
+// wider than this is measured only that far, and the rest of its width taken at the same rate, so that a
+// line of a million characters costs what can be seen of it to lay out, draw and type in.
+constexpr double kWidestShown = 1 << 14;
+}  // namespace
+
 double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
-  if (const TextSlices* p = widthsAt(g); p && count <= p->longest()) {
+  if (const TextSlices* p = widthsAt(g);
+      p && count <= p->longest() && int64_t(start0) + count <= kept_->count) {
     const Integer px = p->width(start0, count);
     const double w = kept_->zoom != 1 ? px / kept_->zoom : double(px);
     g.stringWidthZed = g.stringWidthPlain = w;
     return w;
   }
   const bool whole = start0 <= 0 && count >= len_;
+  const double z = g.c && g.c->z != 1 ? g.c->z : 1;
+  const double widest = kWidestShown / z, en = enWidth(selfRef(&g));
+  // Beginnings of the slice from twice as many characters as letters "n" fill the widest line, twice as
+  // many at each step, until one is wider than that line or the slice is reached. A beginning narrower
+  // than a sixteenth of an "n" a character is mostly marks that take no room: at that rate the rest would
+  // not reach the widest line within the characters it can show, and is not measured either.
+  Integer k = en > 0 ? Integer(std::min<double>(count, std::floor(widest / en) * 2 + 16)) : count;
+  while (k < count) {
+    const double w = g.stringWidth(slice(start0 + 1, k), true);
+    if (w >= widest || w * 16 < en * k) {
+      const double rated = w * (double(count) / double(k));
+      g.stringWidthZed = g.stringWidthPlain = rated;
+      return rated;
+    }
+    k = Integer(std::min<int64_t>(count, int64_t(k) * 2));
+  }
   return g.stringWidth(whole ? tData_ : slice(start0 + 1, count), true);
 }
 
@@ -245,7 +275,7 @@ bool textString::slicePixels(const Ref<bGraphics>& g, Integer from, Integer coun
   // Only a slice that lies in the run: its prefixes are then the very slices measureSlice measures.
   Integer s0, n;
   span(from, count, s0, n);
-  if (count < 0 || n != count || count > p->longest()) return false;
+  if (count < 0 || n != count || count > p->longest() || int64_t(s0) + count > kept_->count) return false;
   zoom = kept_->zoom;
   for (Integer k = 1; k <= count; ++k) out.push_back(p->width(s0, k));
   return true;

@@ -126,6 +126,8 @@ class textString : public Object {
     Integer font = 0;
     double zoom = 0;
     bool exact = false;
+    // The slices cover the first count characters.
+    Integer count = 0;
     TextSlices slices;
     // The slices drawn, by 0-based start and count, each shaped at the font it was last drawn in.
     std::vector<std::pair<std::pair<Integer, Integer>, ShapedText>> drawn;

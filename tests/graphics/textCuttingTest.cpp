@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "glyphSupport.h"
+#include "platform/DrawnTexts.h"
 #include "platform/Strings.h"
 #include "sheetSupport.h"
 #include "support/testSupport.h"
@@ -234,4 +235,48 @@ TEST(TextCutting, WhatAClipShowsOfATextLooksAsTheWholeTextDrawnThere) {
   sheet.surface->setTextSize(14);
   EXPECT_EQ(sheet.surface->shownWithin("Sciences", 280), "Sciences");
   EXPECT_EQ(sheet.surface->shownWithin("Sciences", 0), "");
+}
+
+TEST(TextCutting, ALongLineIsDrawnAsFarAsTheSurfaceShowsIt) {
+  GlyphLibraryGuard keep;
+  freshGlyphTable();
+  // Drawn from x = 3 on a surface 300 pixels wide, seen through the platform's watch of drawn texts.
+  struct drawing {
+    Ref<Picture> pic;
+    String drawn;
+  };
+  auto draw = [](const String& text, bool whole) {
+    Sheet sheet(300, 40);
+    sheet.surface->setTextSize(14);
+    drawing d;
+    auto watched = drawnTexts::watch([&](const DrawnText& t) { d.drawn += t.text; });
+    if (whole)
+      sheet.surface->bDrawString(text, 3, 15);
+    else
+      sheet.surface->drawString(text, 3, 15, -999);
+    drawnTexts::watch(watched);
+    d.pic = sheet.pic;
+    return d;
+  };
+  // Left to right, the line looks as the whole text drawn there.
+  for (const String& text : {testSupport::repeated("Cafe\xCC\x81 des e\xCC\x81le\xCC\x80ves ", 2000),
+                             testSupport::repeated("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 ", 5000),
+                             testSupport::repeated("Voir \x05 le dossier \x05\x05 et \x0E la page ", 1500)}) {
+    const drawing cut = draw(text, false), whole = draw(text, true);
+    EXPECT_LT(cut.drawn.size(), 8000u);
+    Integer differ = 0;
+    for (Integer y = 0; y < 40; ++y)
+      for (Integer x = 0; x < 300; ++x)
+        differ += cut.pic->Graphics()->Pixel(x, y) != whole.pic->Graphics()->Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+  }
+  // Right to left, the platform lays a text out from its end: the beginning is drawn, as far as the edge.
+  const String arabic =
+      testSupport::repeated("\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8 \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 ", 4000);
+  const drawing rtl = draw(arabic, false);
+  EXPECT_LT(rtl.drawn.size(), 8000u);
+  EXPECT_EQ(arabic.compare(0, rtl.drawn.size(), rtl.drawn), 0);
+  Sheet sheet(300, 40);
+  sheet.surface->setTextSize(14);
+  EXPECT_GE(sheet.surface->bStringWidth(rtl.drawn), 297);
 }
