@@ -773,8 +773,9 @@ TEST_F(IndexCatalog, ThePageCounterOrdersThePagesAgainOnlyOnceSomethingTheOrderG
   EXPECT_GT(rowCountingIndex::rowsOrdered, 0);
 }
 
-// A page retitled without a text edited nor a change recorded (a diagram's title box chosen with "t")
-// takes its place in the counter, the rows and the next page as every other way a title changes does.
+// A page retitled without a text edited nor a change recorded (a diagram's title box chosen with "t", a
+// question card whose empty question comes to the front) takes its place in the counter, the rows and the
+// next page as every other way a title changes does.
 TEST_F(IndexCatalog, ThePageCounterAndTheRowsFollowEveryWayAPageIsRetitled) {
   Ref<trovGroupView> sub = subIndex(0);
   auto titled = [&](const String& kind, const String& title) {
@@ -836,6 +837,13 @@ TEST_F(IndexCatalog, ThePageCounterAndTheRowsFollowEveryWayAPageIsRetitled) {
       {"the title box deleted", [&] { falcon->actionRemove(ev, osprey, String()); }, falconRow, "falcon"},
       {"its deletion undone", [&] { undos::doUndo(ev); }, falconRow, "jay"},
       {"the t key again", [&] { chooseTitle(vulture, "T"); }, falconRow, "vulture"},
+      {"the empty question brought to the front",
+       [&] {
+         swan->selectClear(ev);
+         swan->selectAddAlone(question);
+         swan->selectionToFront(swan->content().selection);
+       },
+       swanRow, "crane"},
   };
   for (const Step& step : steps) {
     step.change();
