@@ -119,6 +119,13 @@ void trovTopoView::boxTitleDefine(const Ref<trovBox>& box) {
   } else {
     trace::put("boxTitleDefine(BOX<>NIL)... MAIS pas encore Stuffé, donc, on ne peut pas prendre son ID");
   }
+  setTitleBox(box);
+}
+
+void trovTopoView::setTitleBox(const Ref<trovBox>& box) {
+  // The page's title follows its title box, and choosing one (the "t" key) records no change and edits
+  // no text: the indexes listing the page are told here.
+  if (box.get() != currentTitleBox.get()) titleSourceChanged();
   currentTitleBox = box;
 }
 
@@ -135,7 +142,7 @@ void trovTopoView::boxTitleSearch() {
     box->iWillBeTheTitle = false;
     Ref<ddID> id = box->pID();
     if (id && id->no == number) {
-      currentTitleBox = box;
+      setTitleBox(box);
       return;
     }
   }
@@ -149,7 +156,7 @@ void trovTopoView::contentPostProcessing(const std::vector<Ref<qelObject>>& objs
   if (!inserted && currentTitleBox)
     for (const Ref<qelObject>& o : objs)
       if (o.get() == static_cast<qelObject*>(currentTitleBox.get())) {
-        currentTitleBox = nullptr;
+        setTitleBox(nullptr);
         break;
       }
   boxTitleSearch();
@@ -172,7 +179,7 @@ Ref<someParams> trovTopoView::propExtract(const Ref<uiEvent>&, const Ref<somePar
 
 void trovTopoView::propApply(const Ref<uiEvent>&, const Ref<someParams>& props) {
   if (!props || !props->itHas("BoxMadeTitle")) return;
-  currentTitleBox = nullptr;
+  setTitleBox(nullptr);
   setTitleNumber(props->itis.integerValue());
   boxTitleSearch();
 }

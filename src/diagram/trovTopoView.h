@@ -194,6 +194,8 @@ class trovTopoView : public trovView, public propABLE {
   // The title box's number from the record, into a copy of the page's own.
   void readTitleNumber();
   void setTitleNumber(Integer number);
+  // Every change of the title box goes through here.
+  void setTitleBox(const Ref<trovBox>& box);
   // The boxes whose links wait for the end of a change, with whether their ends go on hooks again.
   std::unordered_map<const trovBox*, bool>* pendingLinkRecalc_ = nullptr;
   bool readingContent_ = false;

@@ -257,7 +257,12 @@ bool trovRecordView::clipPasteSpecial(const Ref<uiEvent>& ev, const Ref<bClipboa
 }
 
 void trovRecordView::selectionToFront(const Ref<qelList>& list) {
-  if (!dontBringToFront) trovView::selectionToFront(list);
+  if (dontBringToFront) return;
+  // A card may be titled by its first text field: a selected field brought after it, which records no
+  // change, may leave another one first.
+  const Ref<qelFldText> first = findFirstField();
+  trovView::selectionToFront(list);
+  if (findFirstField().get() != first.get()) titleSourceChanged();
 }
 
 void trovRecordView::internalChange(const Ref<uiEvent>& ev, const Variant& value) {

@@ -584,6 +584,7 @@ void trovGroupView::refreshCatalog(bool reorder) {
   catalogStamp_.language = generalUtils::theApplicationLanguage;
   catalogStamp_.texts = textChangeCount;
   catalogStamp_.changes = undos::changeCount();
+  catalogStamp_.titleSources = titleSourceChangeCount;
   // The content holds notes too: it keeps its order.
   if (pages.size() != count) {
     for (const Ref<uiSprite>& s : content().objects()->spList) catalogStamp_.order.push_back(s.get());
@@ -903,7 +904,7 @@ bool trovGroupView::catalogStands() const {
   const std::vector<Ref<uiSprite>>& list = content().objects()->spList;
   if (stamp.order.empty() || stamp.order.size() != list.size() || stamp.column != indexColumnSortedWhich ||
       stamp.language != generalUtils::theApplicationLanguage || stamp.texts != textChangeCount ||
-      stamp.changes != undos::changeCount())
+      stamp.changes != undos::changeCount() || stamp.titleSources != titleSourceChangeCount)
     return false;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() != stamp.order[i]) return false;

@@ -227,12 +227,12 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   // The recent pages, and the content put in order when asked.
   void refreshCatalog(bool reorder);
   // What the last ordering was made from: the content as it left it, the sort column, the language, and
-  // the counts of texts changed and of changes recorded by then. While they stand, the order stands, and
-  // the page counter drawn at every frame does not read every title again.
+  // the counts of texts changed, of changes recorded and of title sources changed by then. While they
+  // stand, the order stands, and the page counter drawn at every frame does not read every title again.
   struct catalogStamp {
     std::vector<const uiSprite*> order;
     Integer column = -1, language = -1;
-    uint64_t texts = 0, changes = 0;
+    uint64_t texts = 0, changes = 0, titleSources = 0;
   };
   catalogStamp catalogStamp_;
   bool catalogStands() const;

@@ -8,6 +8,7 @@
 // A page kind is built in the view core's two phases (qelView::createKind): construct loads the content;
 // the page factory then sets the name, groupID and viewClassID and calls ConstructName.
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/view/plixView.h"
@@ -71,6 +72,12 @@ class trovView : public plixView {
   virtual String myOfficialTitle();
   // The better title, as the index lists the page; the kind's name for a page without one.
   String exportTitle() override;
+  // Counts the changes of where a page takes its title from that edit no text and record no change (a
+  // diagram's title box chosen or gone, another field of a card come first). An index keeps its order
+  // while the texts, the changes and this count stand, so every page kind whose title source can change
+  // that way tells it here.
+  static inline uint64_t titleSourceChangeCount = 0;
+  static void titleSourceChanged() { ++titleSourceChangeCount; }
 
   // Before "CONTENT" is written: the view core's list, then the entries kept unbuilt.
   void prepareSerialize(const Ref<ddSerializable>& value) override;

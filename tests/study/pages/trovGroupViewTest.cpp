@@ -5,15 +5,20 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 
 #include "canvas/uiButton.h"
+#include "diagram/trovBox.h"
+#include "diagram/trovTopoView.h"
 #include "foundation/bDate.h"
 #include "foundation/bGContext.h"
 #include "foundation/bStringArray.h"
 #include "foundation/generalUtils.h"
+#include "foundation/someParams.h"
 #include "framework/objects/qelNote.h"
 #include "framework/objects/qelTextObjectPart.h"
+#include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
 #include "graphics/bPalette.h"
 #include "platform/Picture.h"
@@ -766,6 +771,104 @@ TEST_F(IndexCatalog, ThePageCounterOrdersThePagesAgainOnlyOnceSomethingTheOrderG
   sub->content().objects()->spList.pop_back();
   counter();
   EXPECT_GT(rowCountingIndex::rowsOrdered, 0);
+}
+
+// A page retitled without a text edited nor a change recorded (a diagram's title box chosen with "t", a
+// question card whose empty question comes to the front) takes its place in the counter, the rows and the
+// next page as every other way a title changes does.
+TEST_F(IndexCatalog, ThePageCounterAndTheRowsFollowEveryWayAPageIsRetitled) {
+  Ref<trovGroupView> sub = subIndex(0);
+  auto titled = [&](const String& kind, const String& title) {
+    Ref<trovViewObject> o = addPage(sub, kind);
+    o->cocoonedView->myDefaultTitle->text = title;
+    return o;
+  };
+  for (const char* t :
+       {"albatross", "gull", "heron", "ibis", "kite", "owl", "wren", "xenops", "yellowhammer"})
+    titled("dlDG", t);
+  Ref<trovViewObject> falconRow = titled("dlDG", "falcon");
+  Ref<trovViewObject> swanRow = titled("dIQA", "swan");
+  auto falcon = cast<trovTopoView>(falconRow->cocoonedView);
+  auto swan = cast<trovRecordView>(swanRow->cocoonedView);
+  ASSERT_TRUE(falcon && swan);
+  auto boxOf = [&](const String& text) {
+    Ref<trovBox> box = trovBox::create(falcon, "rect");
+    falcon->newIDforObject(box);
+    box->myEditor->changeSrcData(text);
+    falcon->contentObjectInsert(box, -1);
+    return box;
+  };
+  Ref<trovBox> vulture = boxOf("vulture"), osprey = boxOf("osprey");
+  Ref<qelFldText> question = cast<qelFldText>(swan->content().objects()->getObj(0));
+  ASSERT_TRUE(question && question->value().empty());
+  cast<qelFldText>(swan->content().objects()->getObj(1))->setValue("crane");
+  sub->recalcCatalog();
+
+  auto spacer = make<uiButton>();
+  spacer->loc = make<bPoint>(100, 20);
+  auto pic = Picture::create(200, 40, 32);
+  auto g = make<textNotingSurface>(pic->Graphics());
+  auto counter = [&] {
+    g->texts.clear();
+    sub->drawNavigator(ev, spacer, 0, g, nullptr);
+    return g->texts.size() == 2 ? g->texts[0].text + "/" + g->texts[1].text : String("?");
+  };
+  auto chooseTitle = [&](const Ref<trovBox>& box, const String& key) {
+    falcon->selectClear(ev);
+    falcon->selectAddAlone(box);
+    falcon->keyDown(ev, key);
+  };
+  struct Step {
+    const char* way;
+    std::function<void()> change;
+    Ref<trovViewObject> page;
+    const char* title;
+  };
+  const Step steps[] = {
+      {"the t key", [&] { chooseTitle(vulture, "t"); }, falconRow, "vulture"},
+      {"the style panel's page title",
+       [&] {
+         auto bag = make<someParams>();
+         bag->setValue("BoxMadeTitle", Variant(osprey->privID->no));
+         falcon->propViewApply(ev, bag);
+       },
+       falconRow, "osprey"},
+      {"the title box's text", [&] { osprey->myEditor->changeSrcData("jay"); }, falconRow, "jay"},
+      {"the title box deleted", [&] { falcon->actionRemove(ev, osprey, String()); }, falconRow, "falcon"},
+      {"its deletion undone", [&] { undos::doUndo(ev); }, falconRow, "jay"},
+      {"the t key again", [&] { chooseTitle(vulture, "T"); }, falconRow, "vulture"},
+      {"the empty question brought to the front",
+       [&] {
+         swan->selectClear(ev);
+         swan->selectAddAlone(question);
+         swan->selectionToFront(swan->content().selection);
+       },
+       swanRow, "crane"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    ASSERT_EQ(step.page->rowTitle(), step.title) << step.way;
+    // The order the titles read now give, against the counter, the next page and the rows drawn.
+    std::vector<String> titles;
+    for (const Ref<trovViewObject>& o : sub->shownPages()) titles.push_back(o->rowTitle());
+    std::sort(titles.begin(), titles.end());
+    const size_t at = size_t(std::find(titles.begin(), titles.end(), step.title) - titles.begin());
+    sub->currentlyViewed = step.page;
+    EXPECT_EQ(counter(), Str(Integer(at + 1)) + "/11") << step.way;
+    const std::vector<Ref<trovViewObject>> shown = sub->shownPages();
+    const auto here = std::find(shown.begin(), shown.end(), step.page);
+    ASSERT_NE(here, shown.end());
+    const size_t next = (size_t(here - shown.begin()) + 1) % shown.size();
+    EXPECT_EQ(shown[next]->rowTitle(), titles[(at + 1) % titles.size()]) << step.way;
+    drawOn(sub, 800, 900);
+    std::vector<const drawnText*> rows;
+    for (const drawnText& t : view->texts)
+      if (std::count(titles.begin(), titles.end(), t.text)) rows.push_back(&t);
+    std::sort(rows.begin(), rows.end(), [](const drawnText* a, const drawnText* b) { return a->y < b->y; });
+    std::vector<String> drawn;
+    for (const drawnText* t : rows) drawn.push_back(t->text);
+    EXPECT_EQ(drawn, titles) << step.way;
+  }
 }
 
 TEST_F(IndexCatalog, AnIndexNeverShownPrintsALaidOutCatalogWithoutQuickButtons) {
