@@ -6,6 +6,7 @@
 #include "foundation/trace.h"
 #include "graphics/bGraphics.h"
 #include "platform/Strings.h"
+#include "text/textString.h"
 
 // The editor base has made the location at (0, 0).
 uiTextEditor::uiTextEditor() {
@@ -186,4 +187,9 @@ void uiTextEditor::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, cons
       linkZonesDrawer(ev, src->hyperSpy, view, finder);
   }
   if (showRegpoint) view->drawTarget(loc->x, loc->y, Color(0xAA0000), true);
+}
+
+double uiTextEditor::centredLeft(double centre, double width, double room) {
+  if (width - room > textString::widestShown) return centre - room / 2;
+  return centre - width / 2;
 }

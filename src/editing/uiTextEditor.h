@@ -151,6 +151,10 @@ class uiTextEditor : public uiEditor, public styleABLE {
   // Whether styleApply would change anything of the text for the style: its characters, its paragraphs or
   // its minimum height. A style of lines and fills only leaves it as it is.
   static bool styleReachesText(const Ref<someParams>& style);
+  // The left of a line `width` wide centred on `centre`, in a room `room` wide there (0: on a point). A
+  // line wider than the room by more than any surface shows would show only its middle, far from where it
+  // is centred: it starts where the room does, or at the point, so that its beginning shows.
+  static double centredLeft(double centre, double width, double room);
   // While one lives, the history throws away the records of text changes as they are made (an undo or a
   // redo is putting a step back): a restyle then hands its record no copies of its paragraphs. An editor
   // out of edition with no record open opens none at all, as it would have closed it again at once.

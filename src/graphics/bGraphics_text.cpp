@@ -225,7 +225,8 @@ bool cutToSurface(bGraphics& s, const String& text, Integer x, String& cut) {
     if (rightToLeft(at.next())) leftToRight = false;
   if (at.atEnd()) return false;
   cut = text.substr(0, at.byte());
-  if (!leftToRight) cut = shownInPixels(s, cut, room);
+  // Read from the right, the beginning stands a line's height clear of the edge and of a scroll bar there.
+  if (!leftToRight) cut = shownInPixels(s, cut, room - 3.0 * s.g->TextHeight());
   return true;
 }
 }  // namespace

@@ -229,12 +229,12 @@ void trovScaleView::layoutScale() {
   const double under = y + t / 2 + 30;
   if (Ref<qelTextObjectPart> p = l->firstPart()) {
     p->recalcIntern();
-    p->moveTo(x0 - p->topW / 2, under + p->topA);
+    p->moveTo(uiTextEditor::centredLeft(x0, p->topW, 0), under + p->topA);
     p->recalcIntern();
   }
   if (Ref<qelTextObjectPart> p = l->lastPart()) {
     p->recalcIntern();
-    p->moveTo(x0 + len - p->topW / 2, under + p->topA);
+    p->moveTo(uiTextEditor::centredLeft(x0 + len, p->topW, 0), under + p->topA);
     p->recalcIntern();
     if (Ref<qelTextObjectPart> u = l->unitPartAfterLast()) {
       u->recalcIntern();
@@ -274,7 +274,7 @@ void trovScaleView::placeTitleAndBounds(const Ref<trovScaleLine>& l, double top)
   const double x0 = l->left(), len = l->length(), t = l->thickness(), y = l->axisY();
   if (l->titlePart) {
     l->titlePart->recalcIntern();
-    l->titlePart->moveTo(x0 + (len - l->titlePart->topW) / 2,
+    l->titlePart->moveTo(uiTextEditor::centredLeft(x0 + len / 2, l->titlePart->topW, len),
                          top - 14 - l->titlePart->topH + l->titlePart->topA);
     l->titlePart->recalcIntern();
   }

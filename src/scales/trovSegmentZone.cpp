@@ -79,7 +79,8 @@ void trovSegmentZone::placeAt(double x, double y) {
   namePart->recalcIntern();
   // Centred as drawn: an empty name shows its placeholder, wider than the empty text.
   const double nameW = namePart->hitWidth(nullptr);
-  namePart->moveTo(x + (w - nameW) / 2, y + (zoneSize->y - namePart->topH) / 2 + namePart->topA);
+  namePart->moveTo(uiTextEditor::centredLeft(x + w / 2, nameW, w),
+                   y + (zoneSize->y - namePart->topH) / 2 + namePart->topA);
   namePart->recalcIntern();
   // Inside the zone's right edge: the next zone, drawn later, would cover what stands beyond it.
   if (sizeHandle) sizeHandle->moveTo(x + w - sizeHandle->width, y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/bGContext.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/textUtils.h"
 #include "foundation/trace.h"
@@ -12,6 +13,7 @@
 #include "text/paragCalculator.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
+#include "text/textString.h"
 #include "text/textUtils_parag.h"
 
 namespace {
@@ -214,7 +216,13 @@ void paragPresenter::BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<text
     const double nextTop = top + h + spacing;
     const bool lastLine = i == lines - 1;
     double lineX;
-    if (align == 3)
+    // A line wider than its room by more than any surface shows would have its middle or its end on the
+    // screen, neither readable nor cheap to find: it starts where a line aligned left does, so that its
+    // beginning shows.
+    const double z = t.ctx && t.ctx->z > 0 ? t.ctx->z : 1;
+    if (align != 1 && lnW[size_t(i)] - W > textString::widestShown / z)
+      lineX = x0 + (i == 0 ? ps->dxFirst : 0);
+    else if (align == 3)
       lineX = x0 + (W - lnW[size_t(i)]);
     else if (align == 2)
       lineX = x0 + (W - lnW[size_t(i)]) / 2;

@@ -216,13 +216,6 @@ const TextSlices* textString::widthsAt(bGraphics& g) {
   return kept_->exact ? &kept_->slices : nullptr;
 }
 
-namespace {
-// Pixels past which no surface shows a line, whatever the screens, printers and exported pictures: a slice
-// wider than this is measured only that far, and the rest of its width taken at the same rate, so that a
-// line of a million characters costs what can be seen of it to lay out, draw and type in.
-constexpr double kWidestShown = 1 << 14;
-}  // namespace
-
 double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
   if (const TextSlices* p = widthsAt(g);
       p && count <= p->longest() && int64_t(start0) + count <= kept_->count) {
@@ -233,7 +226,7 @@ double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
   }
   const bool whole = start0 <= 0 && count >= len_;
   const double z = g.c && g.c->z != 1 ? g.c->z : 1;
-  const double widest = kWidestShown / z, en = enWidth(selfRef(&g));
+  const double widest = widestShown / z, en = enWidth(selfRef(&g));
   // Beginnings of the slice from twice as many characters as letters "n" fill the widest line, twice as
   // many at each step, until one is wider than that line or the slice is reached. A beginning narrower
   // than a sixteenth of an "n" a character is mostly marks that take no room: at that rate the rest would

@@ -26,6 +26,11 @@ inline void textChanged() {
 
 class textString : public Object {
  public:
+  // Pixels past which no surface shows a line, whatever the screens, printers and exported pictures: a slice
+  // wider than this is measured only that far, and the rest of its width taken at the same rate, so that a
+  // line of a million characters costs what can be seen of it to lay out, draw and type in.
+  static constexpr double widestShown = 1 << 14;
+
   textString() = default;
   ~textString() override = default;
 

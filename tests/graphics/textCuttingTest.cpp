@@ -278,5 +278,7 @@ TEST(TextCutting, ALongLineIsDrawnAsFarAsTheSurfaceShowsIt) {
   EXPECT_EQ(arabic.compare(0, rtl.drawn.size(), rtl.drawn), 0);
   Sheet sheet(300, 40);
   sheet.surface->setTextSize(14);
-  EXPECT_GE(sheet.surface->bStringWidth(rtl.drawn), 297);
+  // Read from the right, its first letters stand a little clear of the edge.
+  EXPECT_GE(sheet.surface->bStringWidth(rtl.drawn), 297 - 4 * sheet.surface->g->TextHeight());
+  EXPECT_LT(sheet.surface->bStringWidth(rtl.drawn), 297);
 }

@@ -9,6 +9,9 @@
 #include "editing/uiTextEditor.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
+#include "graphics/bGraphics.h"
+#include "platform/DrawnTexts.h"
+#include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "scaleObjectsSupport.h"
 #include "scales/scaleValues.h"
@@ -25,6 +28,7 @@
 #include "store/pPlainString.h"
 #include "study/document/studyDocumentSupport.h"
 #include "study/pages/trovViewObject.h"
+#include "support/testSupport.h"
 
 namespace {
 
@@ -220,6 +224,35 @@ TEST_F(StudyDocuments, ASegmentedTimelineKeepsItsZonesEndToEndThroughResizeAndUn
   page->layoutScale();
   endToEnd();
 }
+TEST_F(StudyDocuments, ANameLongerThanAnyScreenStartsWhereItsRoomDoesAndIsDrawnOnlyAsFarAsItShows) {
+  Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
+  auto dialog = make<scaleAnsweringDialog>();
+  Ref<trovDocument> d = newDocument();
+  d->newPageDialog = dialog;
+  Ref<trovSegmentView> page = cast<trovSegmentView>(newScalePage(eventOf(d), d, dialog, "dlSZ"));
+  ASSERT_TRUE(page);
+  Ref<trovSegmentZone> zone = page->zones().at(1);
+  Ref<trovScaleLine> line = page->line();
+  // A name that fits is centred in its zone, and a title over its line.
+  zone->namePart->changeSrcData("Renaissance");
+  line->titlePart->changeSrcData("Histoire");
+  page->layoutScale();
+  EXPECT_NEAR(zone->namePart->topX + zone->namePart->topW / 2, zone->bounds->x() + zone->bounds->w() / 2, 1);
+  EXPECT_NEAR(line->titlePart->topX + line->titlePart->topW / 2, line->left() + line->length() / 2, 1);
+  // Far too long for any screen, they begin where the zone and the line begin, which a pupil sees.
+  zone->namePart->changeSrcData(testSupport::repeated("Moyen \xC3\x82ge ", 30000));
+  line->titlePart->changeSrcData(testSupport::repeated("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D ", 30000));
+  page->layoutScale();
+  EXPECT_DOUBLE_EQ(zone->namePart->topX, zone->bounds->x());
+  EXPECT_DOUBLE_EQ(line->titlePart->topX, line->left());
+  size_t longest = 0;
+  auto watched = drawnTexts::watch([&](const DrawnText& t) { longest = std::max(longest, t.text.size()); });
+  Ref<Picture> pic = Picture::create(1200, 800, 32);
+  page->drawVisible(eventOf(d), make<bGraphics>(pic->Graphics(), page->ctx), nullptr);
+  drawnTexts::watch(watched);
+  EXPECT_LT(longest, 20000u);
+}
+
 TEST_F(StudyDocuments, AChangedItemIsLaidOutWhereTheWholePageWouldLayItOut) {
   // Three hundred items close together, points and spans, titles of a few lengths; each change is typed
   // into one item, the page laid out as before its next drawing, then laid out whole: every item stands
