@@ -40,8 +40,9 @@ struct TodayIs {
   TodayIs& operator=(const TodayIs&) = delete;
 };
 
-// The day of the sessions that click a work made today: in mid-month, since a new planner starts on the
-// month's 1st and a work made on that day stands at the strip's left edge, its icon left of the days in view.
+// The day of the sessions that click a work made today or type a due date: in mid-month, since a new planner
+// starts on the month's 1st and a work made on that day stands at the strip's left edge, its icon left of the
+// days in view; and before "2027/01/15", the due date those sessions type after a start of today.
 inline constexpr Day sessionDay{2027, 1, 11};
 
 // Frames pass on the test clock until what the pupil waits for shows, at most that many frames.
