@@ -26,7 +26,9 @@ using appSession::Edition;
 using appSession::Session;
 
 namespace {
-class BlankStart : public ::testing::TestWithParam<Edition> {};
+class BlankStart : public ::testing::TestWithParam<Edition> {
+  const e2e::TodayIs today_{e2e::sessionDay};
+};
 
 // The installed program: the shipped templates and knowledge bases beside it.
 constexpr bool kInstalled = true;

@@ -10,7 +10,6 @@
 #include "planner/trovAgendaDocument.h"
 #include "planner/trovAgendaView.h"
 #include "planner/trovSchoolwork.h"
-#include "platform/testing/platformTesting.h"
 #include "support/appSession.h"
 
 namespace e2e {
@@ -41,21 +40,9 @@ inline std::vector<Ref<trovSchoolwork>> worksOf(const Ref<trovAgendaDocument>& p
   return out;
 }
 
-// Days on which the planner's texts are longest or its months meet in view: a year's end and start, the
-// last and first days of September and February, and the Wednesdays whose labels are the longest.
-struct Day {
-  Integer year, month, day;
-};
-
-// Today is that day while it lives.
-struct TodayIs {
-  explicit TodayIs(const Day& d) { platformTesting::setToday(d.year, d.month, d.day); }
-  ~TodayIs() { platformTesting::useRealToday(); }
-  TodayIs(const TodayIs&) = delete;
-  TodayIs& operator=(const TodayIs&) = delete;
-};
-
-// An edition on one of those days, for a test that runs on each.
+// An edition on one of the days on which the planner's texts are longest or its months meet in view: a
+// year's end and start, the last and first days of September and February, and the Wednesdays whose labels
+// are the longest; for a test that runs on each.
 struct DatedEdition {
   appSession::Edition edition;
   Day day;

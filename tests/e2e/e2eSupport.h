@@ -15,6 +15,7 @@
 #include "graphics/textMetrics.h"
 #include "menus/btnPopMenu.h"
 #include "menus/menuPopupText.h"
+#include "platform/testing/platformTesting.h"
 #include "scales/trovScaleView.h"
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
@@ -25,6 +26,24 @@
 #include "tools/buttons/btnPlainText.h"
 
 namespace e2e {
+
+// A day of the calendar.
+struct Day {
+  Integer year, month, day;
+};
+
+// Today is that day while it lives.
+struct TodayIs {
+  explicit TodayIs(const Day& d) { platformTesting::setToday(d.year, d.month, d.day); }
+  ~TodayIs() { platformTesting::useRealToday(); }
+  TodayIs(const TodayIs&) = delete;
+  TodayIs& operator=(const TodayIs&) = delete;
+};
+
+// The day of the sessions that click a work made today or type a due date: in mid-month, since a new planner
+// starts on the month's 1st and a work made on that day stands at the strip's left edge, its icon left of the
+// days in view; and before "2027/01/15", the due date those sessions type after a start of today.
+inline constexpr Day sessionDay{2027, 1, 11};
 
 // Frames pass on the test clock until what the pupil waits for shows, at most that many frames.
 inline bool framesUntil(uiDriver::Driver& d, const std::function<bool()>& shows, int frames) {

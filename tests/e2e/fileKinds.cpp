@@ -28,7 +28,9 @@ using appSession::Session;
 
 namespace {
 class FileKinds : public ::testing::TestWithParam<Edition> {};
-class MovedWorkDocument : public ::testing::TestWithParam<Edition> {};
+class MovedWorkDocument : public ::testing::TestWithParam<Edition> {
+  const e2e::TodayIs today_{e2e::sessionDay};
+};
 
 using e2e::frontPlanner;
 using e2e::worksOf;

@@ -39,7 +39,9 @@ using e2e::studyOf;
 
 // A named namespace: the test files of a folder are compiled together.
 namespace kindsOffered {
-class PageKindsOffered : public ::testing::TestWithParam<Edition> {};
+class PageKindsOffered : public ::testing::TestWithParam<Edition> {
+  const e2e::TodayIs today_{e2e::sessionDay};
+};
 
 const char* const scaleKinds[] = {"dlSH", "dlSN", "dlSZ"};
 

@@ -21,7 +21,9 @@ using appSession::Edition;
 using appSession::Session;
 
 namespace {
-class Planner : public ::testing::TestWithParam<Edition> {};
+class Planner : public ::testing::TestWithParam<Edition> {
+  const e2e::TodayIs today_{e2e::sessionDay};
+};
 
 // A date as the date fields show it, year first, the month and the day without a leading zero.
 QDate shownDate(const String& text) {

@@ -17,7 +17,9 @@ using appSession::Edition;
 using appSession::Session;
 
 namespace {
-class PlannerWindows : public ::testing::TestWithParam<Edition> {};
+class PlannerWindows : public ::testing::TestWithParam<Edition> {
+  const e2e::TodayIs today_{e2e::sessionDay};
+};
 
 // The Qt window of a document window.
 QWidget* topOf(const Ref<qelDocWindow>& w) {
@@ -133,6 +135,36 @@ TEST_P(PlannerWindows, AWorksUnsavedDocumentIsFoundAgainByItsPlannerClosedAndOpe
     EXPECT_EQ(s.frontWindow(), studyWindow);
     EXPECT_EQ(s.frontWindow()->Title(), studyTitle);
   }
+}
+
+// On a month's 1st a new planner starts that very day: a work made then stands on its first day, at the
+// strip's left edge, and the pupil scrolls left to its icon, which opens the work's document.
+TEST_P(PlannerWindows, OnThePlannersFirstDayAWorksIconIsReachedByScrollingLeft) {
+  const e2e::TodayIs firstDay({2027, 1, 1});
+  Session s(GetParam());
+  Ref<trovAgendaDocument> planner = e2e::newPlanner(s);
+  ASSERT_TRUE(planner);
+  const Ref<qelDocWindow> plannerWindow = s.frontWindow();
+  s.playDialog([](uiDriver::Driver& dialog) { dialog.click(dialog.byCommand("OK")); });
+  ASSERT_TRUE(s.choose({s.say("File", "Fichier"), s.say("New Document", "Nouveau document")}));
+  const auto works = e2e::worksOf(planner);
+  ASSERT_EQ(works.size(), 1u);
+  EXPECT_EQ(works[0]->dateBeginIndex, 1);
+  const size_t windows = s.windowCount();
+
+  auto& d = s.driver();
+  const uiDriver::Found bar = e2e::spriteOf(d, works[0]->funkyHeader);
+  ASSERT_TRUE(bar) << e2e::describe(d);
+  for (int i = 0; i < 5; ++i) d.wheel(bar.bounds.centreX(), bar.bounds.centreY(), -3, 0);
+  s.runUntilIdle();
+  const uiDriver::Found icon = e2e::spriteOf(d, works[0]->btnFileOpener);
+  ASSERT_TRUE(icon) << e2e::describe(d);
+  // Clear of the side panel.
+  EXPECT_GE(icon.bounds.x, planner->agendaView->interfaceLeftWidth);
+  d.click(icon);
+  s.runUntilIdle();
+  EXPECT_EQ(s.windowCount(), windows + 1);
+  EXPECT_NE(s.frontWindow(), plannerWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, PlannerWindows, ::testing::Values(Edition::English, Edition::French),

@@ -47,7 +47,9 @@ using e2e::spriteOf;
 
 // A named namespace: the test files of a folder are compiled together.
 namespace scalePagesSession {
-class ScalePages : public ::testing::TestWithParam<Edition> {};
+class ScalePages : public ::testing::TestWithParam<Edition> {
+  const e2e::TodayIs today_{e2e::sessionDay};
+};
 
 // Where a point of the page shows on the canvas.
 std::pair<Integer, Integer> onCanvas(const Ref<qelView>& page, double x, double y) {

@@ -28,7 +28,9 @@ using appSession::Edition;
 using appSession::Session;
 
 namespace {
-class StudyDocument : public ::testing::TestWithParam<Edition> {};
+class StudyDocument : public ::testing::TestWithParam<Edition> {
+  const e2e::TodayIs today_{e2e::sessionDay};
+};
 
 // The pixels of exactly that colour inside the box, each as its place from the top left of all of them.
 std::set<std::pair<Integer, Integer>> shapeOf(uiDriver::Driver& d, const uiDriver::Box& box, Color colour) {

@@ -17,7 +17,9 @@ using appSession::Edition;
 using appSession::Session;
 
 namespace {
-class WindowPlacement : public ::testing::TestWithParam<Edition> {};
+class WindowPlacement : public ::testing::TestWithParam<Edition> {
+  const e2e::TodayIs today_{e2e::sessionDay};
+};
 
 // The frame a window system draws round every window for the guard's life, as the headless one draws none.
 struct FramedWindows {
