@@ -237,7 +237,11 @@ void monthPresenter::drawHeader(const Ref<bGraphics>& view, Integer x0, Integer 
   // Measured as its drawing measures it, also when it is left out.
   theMonthName->applyTo(view);
   theMonthName->width = toInteger(view->stringWidth(theMonthName->tData, true));
-  auto fits = [&](double x, double w) { return !strip || x + w <= double(namesRightEdge); };
+  // The slanted last letter's ink reaches past its advance, by about a quarter of the ascent.
+  auto fits = [&](double x, double w) {
+    const double slant = theMonthName->tItalic ? std::ceil(view->textAscent() / 4) : 0;
+    return !strip || x + w + slant <= double(namesRightEdge);
+  };
   const String year = Str(theYear);
   // Where the name and its year begin: the month's first column, or the strip's left edge while that
   // column is scrolled off; there the name is made smaller until it and its year end with the month.
