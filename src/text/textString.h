@@ -124,9 +124,9 @@ class textString : public Object {
   mutable size_t curByte_ = 0;
   mutable Integer curIndex_ = 0;
 
-  // The widths of every slice of the text at the font it was last measured in (one measure of the
-  // whole text), so that line breaking and hit testing measure nothing again. Dropped when the text
-  // changes; made again for another font or zoom.
+  // The widths of every slice of the text, or of its beginning when it is very long, at the font it was
+  // last measured in (one measure of all they cover), so that line breaking and hit testing measure nothing
+  // again. Dropped when the text changes; made again for another font or zoom.
   struct keptWidths {
     Integer font = 0;
     double zoom = 0;
