@@ -190,6 +190,6 @@ void uiTextEditor::draw(const Ref<uiEvent>& ev, const Ref<bGraphics>& view, cons
 }
 
 double uiTextEditor::centredLeft(double centre, double width, double room) {
-  if (width - room > textString::widestShown) return centre - room / 2;
+  if (textString::overflowsEveryScreen(width, room)) return centre - room / 2;
   return centre - width / 2;
 }

@@ -209,7 +209,7 @@ bool rightToLeft(char32_t c) {
 }
 
 // A one-line text drawn from pixel x is shaped and drawn only as far as the surface shows it. A text of
-// more characters than the room to the surface's right edge could show (with a line's height to spare for
+// more characters than the room to the surface's right edge could show (with two lines' height to spare for
 // the ink beyond a glyph's advance) is cut to that many characters, which reach past the edge as a cut to a
 // width takes it; nothing is measured. When they hold a stretch written right to left, which the platform
 // lays out from its end, they are cut to the width instead, so that the beginning of the text shows. True,
@@ -307,8 +307,7 @@ class walkGlyphs {
       e.asked = true;
       e.glyph = lowASCII::getLowAsciiImage(code);
       if (e.glyph) {
-        if (!self_) self_ = selfRef(&s_);
-        e.glyph->setHeight(self_);
+        e.glyph->setHeight(self());
         e.advance = e.glyph->deltaXafter();
       }
     }
@@ -369,6 +368,12 @@ void bGraphics::bSubDrawString(const String& text, Integer pos, Integer x, Integ
   Integer cx = x;
   auto stretch = [&](size_t from, size_t to) {
     const String piece = text.substr(from, to - from);
+    // The stretch after the last control character is drawn whatever its width, as a text without one
+    // is: marks alone take no room and still show.
+    if (to == text.size()) {
+      g->DrawString(piece, cx, y, 0);
+      return;
+    }
     const Integer w = g->StringWidth(piece);
     if (w > 0) g->DrawString(piece, cx, y, 0);
     cx = Round(toPixel(double(cx) + w));
@@ -382,12 +387,7 @@ void bGraphics::bSubDrawString(const String& text, Integer pos, Integer x, Integ
       cx = Round(toPixel(double(cx) + advance));
     }
     const size_t from = at + 1, to = controlAt(text, from);
-    // The stretch after the last control character is drawn whatever its width, as a text without one
-    // is: marks alone take no room and still show.
-    if (to == text.size() && to > from)
-      g->DrawString(text.substr(from), cx, y, 0);
-    else if (to > from)
-      stretch(from, to);
+    if (to > from) stretch(from, to);
     at = to;
   }
 }

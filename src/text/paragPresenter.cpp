@@ -219,8 +219,8 @@ void paragPresenter::BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<text
     // A line wider than its room by more than any surface shows would have its middle or its end on the
     // screen, neither readable nor cheap to find: it starts where a line aligned left does, so that its
     // beginning shows.
-    const double z = t.ctx && t.ctx->z > 0 ? t.ctx->z : 1;
-    if (align != 1 && lnW[size_t(i)] - W > textString::widestShown / z)
+    if (align != 1 &&
+        textString::overflowsEveryScreen(lnW[size_t(i)], W, t.ctx && t.ctx->z > 0 ? t.ctx->z : 1))
       lineX = x0 + (i == 0 ? ps->dxFirst : 0);
     else if (align == 3)
       lineX = x0 + (W - lnW[size_t(i)]);

@@ -225,24 +225,25 @@ double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
     return w;
   }
   const bool whole = start0 <= 0 && count >= len_;
-  const double z = g.c && g.c->z != 1 ? g.c->z : 1;
-  const double widest = widestShown / z, en = enWidth(selfRef(&g));
-  // Beginnings of the slice from twice as many characters as letters "n" fill the widest line, twice as
-  // many at each step, until one is wider than that line or the slice is reached. A beginning narrower
-  // than a sixteenth of an "n" a character is mostly marks that take no room: at that rate the rest would
-  // not reach the widest line within the characters it can show, and is not measured either: a first
-  // beginning of a few hundred characters tells such a text before the long ones are measured.
-  const Integer first = en > 0 ? Integer(std::min<double>(count, std::floor(widest / en) * 2 + 16)) : count;
+  // A long slice is measured beginning by beginning: first a few hundred characters, then twice as many as
+  // letters "n" fill the widest line, twice as many at each step, until one is wider than that line or the
+  // slice is reached. A beginning narrower than a sixteenth of an "n" a character is mostly marks that take
+  // no room: at that rate the rest would not reach the widest line within the characters it can show, and
+  // is not measured either.
   constexpr Integer kFirstFew = 256;
-  Integer k = first > kFirstFew ? kFirstFew : first;
-  while (k < count) {
-    const double w = g.stringWidth(slice(start0 + 1, k), true);
-    if (w >= widest || w * 16 < en * k) {
-      const double rated = w * (double(count) / double(k));
-      g.stringWidthZed = g.stringWidthPlain = rated;
-      return rated;
+  if (count > kFirstFew) {
+    const double z = g.c && g.c->z != 1 ? g.c->z : 1;
+    const double widest = widestShown / z, en = enWidth(selfRef(&g));
+    const Integer first = en > 0 ? Integer(std::min<double>(count, std::floor(widest / en) * 2 + 16)) : count;
+    for (Integer k = std::min(kFirstFew, first); k < count;
+         k = k < first ? first : Integer(std::min<int64_t>(count, int64_t(k) * 2))) {
+      const double w = g.stringWidth(slice(start0 + 1, k), true);
+      if (w >= widest || w * 16 < en * k) {
+        const double rated = w * (double(count) / double(k));
+        g.stringWidthZed = g.stringWidthPlain = rated;
+        return rated;
+      }
     }
-    k = k < first ? first : Integer(std::min<int64_t>(count, int64_t(k) * 2));
   }
   return g.stringWidth(whole ? tData_ : slice(start0 + 1, count), true);
 }

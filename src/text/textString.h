@@ -30,6 +30,11 @@ class textString : public Object {
   // wider than this is measured only that far, and the rest of its width taken at the same rate, so that a
   // line of a million characters costs what can be seen of it to lay out, draw and type in.
   static constexpr double widestShown = 1 << 14;
+  // Whether a line `width` wide, in a room `room` wide, passes it by more than any surface shows at the
+  // zoom: centred or aligned right, it would show neither its beginning nor anything cheap to find.
+  static bool overflowsEveryScreen(double width, double room, double zoom = 1) {
+    return width - room > widestShown / zoom;
+  }
 
   textString() = default;
   ~textString() override = default;

@@ -318,6 +318,15 @@ class IndexCatalog : public StudyPages {
   }
   Integer ox() const { return view->Context()->sx; }
   Integer oy() const { return view->Context()->sy; }
+  // The page counter as the navigator draws it: position "/" count.
+  String counterOf(const Ref<trovGroupView>& index) {
+    auto spacer = make<uiButton>();
+    spacer->loc = make<bPoint>(100, 20);
+    auto pic = Picture::create(200, 40, 32);
+    auto g = make<textNotingSurface>(pic->Graphics());
+    index->drawNavigator(ev, spacer, 0, g, nullptr);
+    return g->texts.size() == 2 ? g->texts[0].text + "/" + g->texts[1].text : String("?");
+  }
   Ref<trovGroupView> subIndex(Integer pages) {
     Ref<trovGroupView> top = newTop();
     Ref<trovGroupView> sub = indexOf(addPage(top, "anyv"));
@@ -691,17 +700,9 @@ TEST_F(IndexCatalog, ThePageCounterReadsPositionOverCountAndShrinksAsTheIndexGro
 // sort runs downwards.
 TEST_F(IndexCatalog, ThePageCounterCountsThePagesInTheOrderTheListShowsThem) {
   Ref<trovGroupView> sub = subIndex(4);
-  auto spacer = make<uiButton>();
-  spacer->loc = make<bPoint>(100, 20);
-  auto pic = Picture::create(200, 40, 32);
-  auto g = make<textNotingSurface>(pic->Graphics());
   sub->recalcCatalog();
   sub->currentlyViewed = cast<trovViewObject>(sub->content().objects()->getObj(0));
-  auto counter = [&] {
-    g->texts.clear();
-    sub->drawNavigator(ev, spacer, 0, g, nullptr);
-    return g->texts.size() == 2 ? g->texts[0].text + "/" + g->texts[1].text : String("?");
-  };
+  auto counter = [&] { return counterOf(sub); };
   EXPECT_EQ(counter(), "1/4");
   sub->actionColumn(ev, sub->indexColumnSortedWhich);
   ASSERT_LT(sub->indexColumnSortedWay, 0);
@@ -731,15 +732,9 @@ TEST_F(IndexCatalog, ThePageCounterOrdersThePagesAgainOnlyOnceSomethingTheOrderG
   }
   sub->recalcCatalog();
   sub->currentlyViewed = cast<trovViewObject>(sub->content().objects()->getObj(2));
-  auto spacer = make<uiButton>();
-  spacer->loc = make<bPoint>(100, 20);
-  auto pic = Picture::create(200, 40, 32);
-  auto g = make<textNotingSurface>(pic->Graphics());
   auto counter = [&] {
-    g->texts.clear();
     rowCountingIndex::rowsOrdered = 0;
-    sub->drawNavigator(ev, spacer, 0, g, nullptr);
-    return g->texts.size() == 2 ? g->texts[0].text + "/" + g->texts[1].text : String("?");
+    return counterOf(sub);
   };
   for (int frame = 0; frame < 20; ++frame) {
     EXPECT_EQ(counter(), "3/7");
@@ -804,15 +799,7 @@ TEST_F(IndexCatalog, ThePageCounterAndTheRowsFollowEveryWayAPageIsRetitled) {
   cast<qelFldText>(swan->content().objects()->getObj(1))->setValue("crane");
   sub->recalcCatalog();
 
-  auto spacer = make<uiButton>();
-  spacer->loc = make<bPoint>(100, 20);
-  auto pic = Picture::create(200, 40, 32);
-  auto g = make<textNotingSurface>(pic->Graphics());
-  auto counter = [&] {
-    g->texts.clear();
-    sub->drawNavigator(ev, spacer, 0, g, nullptr);
-    return g->texts.size() == 2 ? g->texts[0].text + "/" + g->texts[1].text : String("?");
-  };
+  auto counter = [&] { return counterOf(sub); };
   auto chooseTitle = [&](const Ref<trovBox>& box, const String& key) {
     falcon->selectClear(ev);
     falcon->selectAddAlone(box);
