@@ -6,6 +6,7 @@
 #include "store/binaryUtils.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddReadChecked.h"
+#include "store/pPoint.h"
 
 namespace textSerializUtils {
 
@@ -37,13 +38,20 @@ bool readDouble(const Ref<BinaryStream>& s, double& v) {
   return true;
 }
 
-// A text's width and a paragraph's indents and spacings, as stored: far beyond any page, and kept there so
-// that the layout's sums and whole numbers stay in range. A value that is not a number reads as 0.
+// A wrapped text's width (the one its lines are cut at) and a paragraph's indents and spacings, as stored:
+// far beyond any page, and kept there so that the layout's sums and whole numbers stay in range. A value
+// that is not a number reads as 0.
 constexpr double measureLimit = 100000;
 
-bool readMeasure(const Ref<BinaryStream>& s, double& v) {
+// An unwrapped text's width is the widest line its last layout measured, which a long line takes past any
+// page (a hundred thousand pasted characters measure some 460,000): it reads as stored, so that the width
+// the text holds is the one it writes back, up to the farthest a stored place reads, near enough that a
+// place plus the width stays in the Integer range.
+constexpr double widestLine = pPoint::farthest;
+
+bool readMeasure(const Ref<BinaryStream>& s, double& v, double most = measureLimit) {
   if (!readDouble(s, v)) return false;
-  v = std::isnan(v) ? 0 : std::clamp(v, -measureLimit, measureLimit);
+  v = std::isnan(v) ? 0 : std::clamp(v, -measureLimit, most);
   return true;
 }
 
@@ -121,7 +129,7 @@ bool readAll_v100(const Ref<textPresenter>& text, const Ref<ddDepot>& depot, Int
   t.wrap = flag;
   if (!readFlag(stream, flag)) return false;
   t.singleLineOnly = flag;
-  if (!readMeasure(stream, width)) return false;
+  if (!readMeasure(stream, width, t.wrap ? measureLimit : widestLine)) return false;
   t.width = width;
   if (!readInt32(stream, last)) return false;
   const int64_t count = countFrom(stream, last, paragraphLeast);

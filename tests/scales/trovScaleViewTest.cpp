@@ -7,6 +7,7 @@
 #include <map>
 
 #include "editing/uiTextEditor.h"
+#include "framework/objects/globQEL.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
@@ -26,6 +27,8 @@
 #include "store/ddDepot.h"
 #include "store/pClassID.h"
 #include "store/pPlainString.h"
+#include "store/pTextPresenter.h"
+#include "store/storeTestSupport.h"
 #include "study/document/studyDocumentSupport.h"
 #include "study/pages/trovViewObject.h"
 #include "support/testSupport.h"
@@ -339,6 +342,92 @@ TEST_F(StudyDocuments, AChangedItemIsLaidOutWhereTheWholePageWouldLayItOut) {
   const auto unselected = where();
   page->layoutScale();
   EXPECT_EQ(unselected, where());
+}
+
+// A study document read as the program reads it, zones' stored paint styles included.
+class ScalePageFiles : public StudyDocuments {
+ protected:
+  storeTest::FactoriesGuard registry;
+  Restore<Integer> paintCode{globQEL::TYP_paintStyle};
+  bool paintStylesRead = (globQEL::initPaintPersistent(), true);
+};
+
+TEST_F(ScalePageFiles, TextsWiderThanAHundredThousandPointsAreSavedUnchangedAsTheyWereReadAndDrawnAsBefore) {
+  // A hundred thousand characters of pointed Hebrew (a word with its points, and a space, 12,500 times) as
+  // a historic timeline's title, an item's title and a segmented timeline's zone name: each line of them
+  // measures far past 100,000 points.
+  Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
+  auto dialog = make<scaleAnsweringDialog>();
+  Ref<trovDocument> d = newDocument();
+  d->newPageDialog = dialog;
+  const String pointed =
+      testSupport::repeated("\xD7\xA9\xD6\xB8\xD7\x81\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D ", 12500);
+  Ref<trovScaleView> timeline = newScalePage(eventOf(d), d, dialog, "dlSH");
+  ASSERT_TRUE(timeline);
+  timeline->line()->titlePart->changeSrcData(pointed);
+  Ref<trovScaleItem> item = timeline->addItemAt(eventOf(d), timeline->line()->xOf(timeline->line()->first),
+                                                timeline->line()->axisY() - 60);
+  ASSERT_TRUE(item);
+  item->titlePart->changeSrcData(pointed);
+  d->theCanvas()->activateEditor(eventOf(d), nullptr, false);
+  timeline->layoutScale();
+  d->theCanvas()->deliverPaint();
+  Ref<trovSegmentView> segmented = cast<trovSegmentView>(newScalePage(eventOf(d), d, dialog, "dlSZ"));
+  ASSERT_TRUE(segmented);
+  segmented->zones().at(1)->namePart->changeSrcData(pointed);
+  segmented->layoutScale();
+  d->theCanvas()->deliverPaint();
+  const Integer timelineNo = timeline->pID(), segmentedNo = segmented->pID();
+  // The width each text was laid out at, and the place of the title.
+  auto widths = [](const Ref<trovScaleView>& t, const Ref<trovSegmentView>& s) {
+    const Ref<trovScaleItem> i = t->items().at(0);
+    return std::vector<double>{t->line()->titlePart->src->width,
+                               t->line()->titlePart->topW,
+                               t->line()->titlePart->topX,
+                               i->titlePart->src->width,
+                               i->box->w(),
+                               s->zones().at(1)->namePart->src->width};
+  };
+  const std::vector<double> laidOut = widths(timeline, segmented);
+  for (double w : {laidOut[0], laidOut[3], laidOut[5]}) EXPECT_GT(w, 100000);
+  // Saved from the index (with the widths measured, as every earlier version wrote them), so that the
+  // document opens there and neither scale page is laid out again before it is saved.
+  Ref<trovGroupView> index = cast<trovGroupView>(
+      cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
+  d->viewActivate(index->pID(), nullptr, nullptr, nullptr);
+  Ref<FolderItem> file = saveAs(d, "pointed.vyx");
+  const String bytes = testSupport::readBytes(file);
+  d->theWindow()->CloseForQuit();
+
+  Ref<trovDocument> again = openDocument(file);
+  ASSERT_TRUE(again && !again->errorReadingDoc);
+  ASSERT_FALSE(cast<trovScaleView>(again->currentView));
+  // Each long text holds the width it was laid out at, the one it writes back.
+  Integer longTexts = 0;
+  for (Integer r = 1; r <= again->depot->rowCount(); ++r)
+    if (auto t = again->depot->getV(r).objectAs<pTextPresenter>(); t && t->length() == 100000) {
+      ++longTexts;
+      EXPECT_TRUE(t->width == laidOut[0] || t->width == laidOut[3] || t->width == laidOut[5]) << t->width;
+    }
+  EXPECT_EQ(longTexts, 3);
+  again->setChanged(true);
+  ASSERT_TRUE(again->save());
+  EXPECT_TRUE(testSupport::readBytes(file) == bytes) << "the file changed";
+  // Shown, each page lays its texts out as they were before the save.
+  again->viewActivate(timelineNo, nullptr, nullptr, nullptr);
+  again->theCanvas()->deliverPaint();
+  auto reopened = cast<trovScaleView>(again->currentView);
+  ASSERT_TRUE(reopened);
+  again->viewActivate(segmentedNo, nullptr, nullptr, nullptr);
+  again->theCanvas()->deliverPaint();
+  auto reopenedZones = cast<trovSegmentView>(again->currentView);
+  ASSERT_TRUE(reopenedZones);
+  reopened->layoutScale();
+  EXPECT_EQ(widths(reopened, reopenedZones), laidOut);
+  again->viewActivate(index->pID(), nullptr, nullptr, nullptr);
+  again->setChanged(true);
+  ASSERT_TRUE(again->save());
+  EXPECT_TRUE(testSupport::readBytes(file) == bytes) << "the file changed once the pages were shown";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "store/pClassID.h"
 #include "store/pParagStyle.h"
 #include "store/pPoint.h"
@@ -290,6 +293,48 @@ TEST(StoredStyledText, AnUnwrappedTextReadAndWrittenBackKeepsTheWidthItsOwnersLa
   }
   // A text the program made was not read.
   EXPECT_FALSE(make<pTextPresenter>()->wasRead());
+}
+
+TEST(StoredStyledText, AWidthALayoutMeasuredReadsAsStoredAndADamagedOneAsTheWidthUsedAndWritten) {
+  Factories factories;
+  // An unwrapped text's width is its widest line as last laid out, which a long line takes past any page
+  // (a hundred thousand pasted characters measure some 460,000): it reads as stored and goes back so. A
+  // wrapped text's width is the one its lines are cut at. Damage reads within range, and what the text then
+  // holds is what it writes.
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    bool wrap;
+    double stored;
+    double read;
+  };
+  const Case cases[] = {
+      {false, 462855.58, 462855.58}, {false, 100000.5, 100000.5}, {false, 3.5e7, 3.5e7},    {false, 1e8, 1e8},
+      {false, 1e300, 1e8},           {false, inf, 1e8},           {false, std::nan(""), 0}, {true, 540, 540},
+      {true, 100000, 100000},        {true, 462855.58, 100000},   {true, 1e300, 100000},    {true, -inf, 0},
+      {true, std::nan(""), 0}};
+  auto widthIn = [](const String& bytes) {
+    auto s = payload(bytes);
+    s->ReadInt32();
+    s->ReadUInt8();
+    s->ReadUInt8();
+    return s->ReadDouble();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.wrap ? "wrapped at " : "at ") + Str(c.stored));
+    auto t = textOf({paragraph({run("Card", styled("Verdana", 12, false, 0))})});
+    t->wrap = c.wrap;
+    t->width = c.stored;
+    const String bytes = written(t);
+    auto read = as<pTextPresenter>(readAs(13, bytes));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, c.read);
+    const String again = written(read);
+    EXPECT_EQ(widthIn(again), read->width);
+    EXPECT_EQ(again.substr(14), bytes.substr(14));
+    if (c.read == c.stored) {
+      EXPECT_EQ(again, bytes);
+    }
+  }
 }
 
 TEST(StoredStyles, AlwaysCarryTheVersion101Items) {
