@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "editing/uiTextEditor.h"
@@ -428,6 +430,78 @@ TEST_F(ScalePageFiles, TextsWiderThanAHundredThousandPointsAreSavedUnchangedAsTh
   again->setChanged(true);
   ASSERT_TRUE(again->save());
   EXPECT_TRUE(testSupport::readBytes(file) == bytes) << "the file changed once the pages were shown";
+}
+
+TEST_F(ScalePageFiles, UnwrappedWidthsFarBeyondAnyLayoutOpenWithinRangeAndThePagesDrawAndSaveWhatTheyHold) {
+  // A damaged file's unwrapped texts (titles, names) hold widths no layout measures: they read within
+  // the farthest a stored place reads, the pages lay out and draw with finite places, and each text
+  // writes the width it holds.
+  Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
+  auto dialog = make<scaleAnsweringDialog>();
+  Ref<trovDocument> d = newDocument();
+  d->newPageDialog = dialog;
+  Ref<trovScaleView> timeline = newScalePage(eventOf(d), d, dialog, "dlSH");
+  ASSERT_TRUE(timeline);
+  timeline->line()->titlePart->changeSrcData("Histoire");
+  Ref<trovScaleItem> item = timeline->addItemAt(eventOf(d), timeline->line()->xOf(timeline->line()->first),
+                                                timeline->line()->axisY() - 60);
+  ASSERT_TRUE(item);
+  item->titlePart->changeSrcData("Renaissance");
+  d->theCanvas()->activateEditor(eventOf(d), nullptr, false);
+  Ref<trovSegmentView> segmented = cast<trovSegmentView>(newScalePage(eventOf(d), d, dialog, "dlSZ"));
+  ASSERT_TRUE(segmented);
+  segmented->zones().at(1)->namePart->changeSrcData("Moyen \xC3\x82ge");
+  const Integer timelineNo = timeline->pID(), segmentedNo = segmented->pID();
+  Ref<FolderItem> file = saveAs(d, "widths.vyx");
+  d->theWindow()->CloseForQuit();
+
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct { double stored, read; } cases[] = {{1e300, 1e8}, {inf, 1e8}, {3e7, 3e7}};
+  Integer n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Str(c.stored));
+    Ref<ddDepot> store = readStore(file);
+    Integer unwrapped = 0;
+    for (Integer r = 1; r <= store->rowCount(); ++r)
+      if (auto t = store->getV(r).objectAs<pTextPresenter>(); t && !t->wrap && t->length() > 0) {
+        t->width = c.stored;
+        ++unwrapped;
+      }
+    EXPECT_GE(unwrapped, 3);
+    Ref<FolderItem> damaged = rootItem()->Child("widths" + Str(++n) + ".vyx");
+    writeStore(store, damaged);
+
+    Ref<trovDocument> opened = openDocument(damaged);
+    ASSERT_TRUE(opened && !opened->errorReadingDoc);
+    for (Integer pageNo : {timelineNo, segmentedNo}) {
+      opened->viewActivate(pageNo, nullptr, nullptr, nullptr);
+      opened->theCanvas()->deliverPaint();
+      auto page = cast<trovScaleView>(opened->currentView);
+      ASSERT_TRUE(page);
+      page->layoutScale();
+      for (const Ref<trovScaleItem>& i : page->items())
+        for (double v : {i->box->x(), i->box->y(), i->box->w(), i->anchorX}) EXPECT_TRUE(std::isfinite(v));
+      EXPECT_TRUE(std::isfinite(page->line()->titlePart->topX));
+      Ref<Picture> pic = Picture::create(800, 600, 32);
+      page->drawVisible(eventOf(opened), make<bGraphics>(pic->Graphics(), page->ctx), nullptr);
+    }
+    // What each text holds is what the file gets.
+    std::vector<double> held;
+    for (Integer r = 1; r <= opened->depot->rowCount(); ++r)
+      if (auto t = opened->depot->getV(r).objectAs<pTextPresenter>(); t && !t->wrap) {
+        EXPECT_LE(t->width, c.read);
+        held.push_back(t->width);
+      }
+    EXPECT_NE(std::find(held.begin(), held.end(), c.read), held.end());
+    opened->setChanged(true);
+    ASSERT_TRUE(opened->save());
+    opened->theWindow()->CloseForQuit();
+    std::vector<double> saved;
+    Ref<ddDepot> again = readStore(damaged);
+    for (Integer r = 1; r <= again->rowCount(); ++r)
+      if (auto t = again->getV(r).objectAs<pTextPresenter>(); t && !t->wrap) saved.push_back(t->width);
+    EXPECT_EQ(saved, held);
+  }
 }
 
 }  // namespace
