@@ -48,16 +48,17 @@ bool isMark(char32_t c) {
 QString collatedText(std::string_view text) {
   QString out;
   bool whole = true;
-  size_t kept = 0, marks = 0, i = 0, slice = 0;
+  size_t kept = 0, marks = 0, slice = 0;
+  CharCursor cursor(text);
   // Each slice kept is converted on its own, so that no bytes around a dropped run join into a character.
   auto keepSlice = [&](size_t end) {
     if (end > slice) out += QString::fromUtf8(text.data() + slice, static_cast<qsizetype>(end - slice));
   };
-  while (i < text.size()) {
-    const size_t at = i;
-    const char32_t c = decodeUTF8(text, i);
+  while (!cursor.atEnd()) {
+    const size_t at = cursor.byte();
+    const char32_t c = cursor.next();
     // A stray byte is a character of its own, as the platform converts it.
-    const bool mark = !(i - at == 1 && c >= 0x80) && isMark(c);
+    const bool mark = !(cursor.byte() - at == 1 && c >= 0x80) && isMark(c);
     if (!mark) {
       if (kept >= kCharactersWeighed) {
         keepSlice(at);
@@ -66,7 +67,7 @@ QString collatedText(std::string_view text) {
       marks = 0;
     } else if (++marks > kMarksOnACharacter) {
       keepSlice(at);
-      slice = i;
+      slice = cursor.byte();
       whole = false;
       continue;
     }

@@ -140,3 +140,20 @@ TEST(Collation, AKeyWeighsABoundedPartOfALongOrHostileTitle) {
     EXPECT_LT(n, 10000u);
   }
 }
+
+// Marks past the bound on a character weigh nothing, and the bytes on either side of them stay apart: a
+// stray byte before and after the marks is not read as the character the two would make.
+TEST(Collation, MarksPastTheBoundOnACharacterWeighNothingAndLeaveStrayBytesApart) {
+  const String strays = "\xC3" + testSupport::repeated(acute, 40) + "\xA9";
+  const String replaced = "\xEF\xBF\xBD" + testSupport::repeated(acute, 30) + "\xEF\xBF\xBD";
+  for (Integer language : {0, 1}) {
+    EXPECT_EQ(CollationKey::of(strays, language).compare(CollationKey::of(replaced, language)), 0);
+    EXPECT_NE(CollationKey::of(strays, language).compare(CollationKey::of("\xC3\xA9", language)), 0);
+    EXPECT_EQ(CollationKey::of("e" + testSupport::repeated(acute, 31), language)
+                  .compare(CollationKey::of("e" + testSupport::repeated(acute, 3000), language)),
+              0);
+    EXPECT_EQ(CollationKey::of("e" + testSupport::repeated(acute, 29), language)
+                  .compare(CollationKey::of("e" + testSupport::repeated(acute, 30), language)),
+              -1);
+  }
+}
