@@ -2,9 +2,20 @@
 // sort beside std::stable_sort of the same keys, a redraw of the rows visible at 1920 x 1080, a click
 // on a row found through the finder picture, and 500 selected pages moved into another index and back
 // with the move's undo. Then pages added one at a time by the index's add command, in a document window:
-// one add at each size beside its 5 ms, and 2,000 adds in a row to an empty index.
+// one add at each size beside its 5 ms, and 2,000 adds in a row to an empty index. Last, a folder named with
+// 200 Hebrew letters then a run of accents, 10^5 to 10^6 characters: the sort key of its name beside
+// QCollator's key of as many letters without marks, and its document saved by its own save, then opened on
+// its content index and shown, beside 0.3 s (processor time).
+#include <QCollator>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <unordered_set>
@@ -17,13 +28,20 @@
 #include "diagram/diagramPages.h"
 #include "foundation/bDate.h"
 #include "foundation/bGContext.h"
+#include "framework/documents/documentPreferredType.h"
 #include "framework/documents/qelDocWindow.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/objects/qelList.h"
+#include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
+#include "platform/Collation.h"
+#include "platform/FileType.h"
+#include "platform/FolderItem.h"
+#include "platform/Modal.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
+#include "savingBenchSupport.h"
 #include "store/bSerialFactory.h"
 #include "store/ddDepot.h"
 #include "store/ddID.h"
@@ -257,4 +275,94 @@ void indexBenchRun() {
 }
 
 bench::Group indexBenchGroup("index", indexBenchRun);
+
+// Best of `runs` of f in processor seconds: the work done, whatever else the machine runs.
+double processorSeconds(const std::function<void()>& f, int runs = 3) {
+  double best = 1e300;
+  for (int i = 0; i < (bench::smoke() ? 1 : runs); ++i) {
+    timespec a{}, b{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+    f();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+    best = std::min(best, double(b.tv_sec - a.tv_sec) + double(b.tv_nsec - a.tv_nsec) * 1e-9);
+  }
+  return best;
+}
+
+// 200 Hebrew letters, then accents of different classes to n characters in all.
+String lettersThenAccents(long n) {
+  const char* letters[] = {"\u05D0", "\u05D1", "\u05D2", "\u05D3", "\u05D4"};
+  const char* accents[] = {"\u0591", "\u0592", "\u0594", "\u0596", "\u059A", "\u05A3", "\u05A4"};
+  String s;
+  s.reserve(size_t(n) * 2);
+  for (long i = 0; i < n; ++i) s += i < 200 ? letters[i % 5] : accents[i % 7];
+  return s;
+}
+
+void markRunRows() {
+  bench::initStudyLayer();
+  QTemporaryDir folder;
+  auto answers = std::make_shared<bench::savingAnswers>();
+  documentPreferredType[0] = make<FileType>("document/vyx", ".vyx", "Vyx1", "Wrx3");
+  // INDEX_MARKS=300000 runs that size alone: a slow collator takes minutes at the largest.
+  const char* only = std::getenv("INDEX_MARKS");
+  for (long n : bench::sizes<long>({100000, 300000, 1000000})) {
+    if (only && std::atol(only) != n) continue;
+    const std::string size = n == 300000 ? "3x10^5 ch." : bench::characters(n);
+    const String name = lettersThenAccents(n);
+    QCollator peer{QLocale(QLocale::French)};
+    peer.setCaseSensitivity(Qt::CaseInsensitive);
+    // The peer weighs as many letters without a mark: the platform's cost of a text that long.
+    const QString letters(qsizetype(n), QChar(0x05D1));
+    bench::row("index: the sort key of 200 letters + accents", size,
+               processorSeconds([&] { bench::keep(CollationKey::of(name, 1)); }),
+               "QCollator, as many letters", processorSeconds([&] { bench::keep(peer.sortKey(letters)); }));
+
+    // The folder named so in the content index, saved while that index shows.
+    auto made = trovDocument::createNew(1, nullptr, String(), String(), true);
+    auto o = trovViewObject::create(make<pClassID>("anyv"), made->AllGroupView->groupClassID);
+    o->prepareCreation(1);
+    made->AllGroupView->contentObjectInsert(o, -1);
+    cast<trovGroupView>(o->cocoonedView)->myTitleEditor->changeSrcData(name);
+    made->viewActivate(made->AllGroupView->pID(), nullptr, nullptr, nullptr);
+    answers->saveTo = make<FolderItem>(folder.path().toStdString() + "/marks" + std::to_string(n) + ".vyx");
+    Modal::setResponder(answers);
+    made->saveAs();
+    Modal::setResponder(nullptr);
+    made->hasChanged = false;
+    if (Ref<qelDocWindow> window = made->theWindow()) window->CloseForQuit();
+    QCoreApplication::processEvents();
+    const double kb = double(answers->saveTo->Length()) / 1024;
+
+    Ref<trovDocument> d;
+    bool onIndex = true;
+    const double open = processorSeconds(
+        [&] {
+          if (d) {
+            d->hasChanged = false;
+            if (Ref<qelDocWindow> window = d->theWindow()) window->CloseForQuit();
+            QCoreApplication::processEvents();
+          }
+          d = trovDocument::open(answers->saveTo, nullptr, String());
+          if (!d || d->theCanvas()->theWorld != Ref<uiSprite>(d->AllGroupView)) {
+            onIndex = false;
+            return;
+          }
+          d->theCanvas()->pleaseRedraw(0);
+          d->theCanvas()->nextFrame();
+        },
+        3);
+    if (!onIndex) bench::fail("index: the saved document did not open on its content index");
+    bench::row("index: open the document of that folder, shown (" + std::to_string(long(kb)) + " KB)", size,
+               open, "0.3 s", 0.3);
+    if (d) {
+      d->hasChanged = false;
+      if (Ref<qelDocWindow> window = d->theWindow()) window->CloseForQuit();
+      QCoreApplication::processEvents();
+    }
+  }
+}
+
+bench::Group markRunGroup("index: a folder named with a long run of marks", markRunRows);
+
 }  // namespace

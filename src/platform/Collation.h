@@ -7,7 +7,12 @@
 //
 // A key is made once per text and compared many times: comparing two keys compares bytes, where comparing
 // two texts would convert and weigh them again.
+//
+// A key weighs the first few thousand characters of a text, and no more than 30 combining marks on one
+// character (no writing stacks more): a long or hostile title costs what its beginning costs. Texts that
+// agree that far compare equal, and go by the caller's tie-break.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -29,6 +34,10 @@ class CollationKey {
 
   // The key of a UTF-8 text in the edition's language: 1 French, any other code English.
   static CollationKey of(std::string_view text, Integer language);
+
+  // The UTF-16 units of text handed to the collator so far, by every key: tests count with it how much of a
+  // text a key weighs.
+  static uint64_t UnitsCollated();
 
  private:
   struct Held;

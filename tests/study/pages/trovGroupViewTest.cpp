@@ -21,6 +21,7 @@
 #include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
 #include "graphics/bPalette.h"
+#include "platform/Collation.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "store/ddArray.h"
@@ -619,6 +620,46 @@ TEST_F(IndexCatalog, TitlesGoInTheOrderOfTheEditionsLanguageAccentsWithTheirLett
     std::shuffle(sub->content().objects()->spList.begin(), sub->content().objects()->spList.end(), random);
     sub->recalcCatalog();
     EXPECT_EQ(shown(), retitled);
+  }
+}
+
+// A title of many marks in a row, as a damaged or hostile file holds, is ordered by what a pupil sees of it,
+// and the page counter that orders the pages hands the collator no more of a title four times as long.
+// Titles that agree over a long beginning go by the rest.
+TEST_F(IndexCatalog, TitlesOfLongRunsOfMarksGoByTheirLettersAndCostNoMoreForFourTimesTheMarks) {
+  const String alef = "\u05D0", bet = "\u05D1", tav = "\u05EA";
+  auto accents = [](size_t n) {
+    const String all[] = {"\u0591", "\u0594", "\u0596", "\u05A3"};
+    String s;
+    for (size_t i = 0; i < n; ++i) s += all[i % 4];
+    return s;
+  };
+  const String ladder = testSupport::repeated("\u00E9chelle ", 1000);
+  testSupport::Restore<Integer> language(generalUtils::theApplicationLanguage);
+  for (Integer edition : {0, 1}) {
+    SCOPED_TRACE(edition);
+    generalUtils::theApplicationLanguage = edition;
+    auto weighed = [&](size_t marks) {
+      const std::vector<String> titles = {alef + accents(marks) + tav, ladder + "b", ladder + "A",
+                                          alef + accents(marks) + bet,
+                                          testSupport::repeated(bet, 200) + accents(marks)};
+      const std::vector<String> ordered = {titles[2], titles[1], titles[3], titles[0], titles[4]};
+      Ref<trovGroupView> sub = subIndex(Integer(titles.size()));
+      for (size_t i = 0; i < titles.size(); ++i)
+        cast<trovViewObject>(sub->content().objects()->getObj(Integer(i)))
+            ->cocoonedView->myDefaultTitle->text = titles[i];
+      sub->currentlyViewed = cast<trovViewObject>(sub->content().objects()->getObj(1));
+      const uint64_t before = CollationKey::UnitsCollated();
+      EXPECT_EQ(counterOf(sub), "2/5");
+      const uint64_t units = CollationKey::UnitsCollated() - before;
+      std::vector<String> shown;
+      for (const Ref<trovViewObject>& o : sub->shownPages()) shown.push_back(o->rowTitle());
+      EXPECT_TRUE(shown == ordered) << marks;
+      return units;
+    };
+    const uint64_t n = weighed(20000), n4 = weighed(80000);
+    EXPECT_GT(n, 0u);
+    EXPECT_EQ(n4, n);
   }
 }
 
