@@ -18,6 +18,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "foundation/picFileUtils.h"
 #include "framework/objects/qelBitmapObjectPart.h"
+#include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
 #include "platform/Beep.h"
 #include "platform/FolderItem.h"
@@ -166,6 +167,32 @@ TEST_F(TopoKeys, TheTKeyMakesTheLastSelectedBoxTheTitleWithoutUndo) {
   topo->selectClear(ev);
   EXPECT_TRUE(press('t'));
   EXPECT_EQ(topo->currentTitleBox.get(), b.get());
+}
+
+TEST_F(TopoKeys, ANewTitleBoxMarksTheDocumentChangedUntilSavedWhateverIsUndone) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 100, "B");
+  topo->boxTitleDefine(a);
+  selectOnly({a});
+  press(29);
+  // Saved here: the move is the one step undo can take back.
+  doc->setChanged(false);
+  selectOnly({b});
+  ASSERT_TRUE(press('t'));
+  ASSERT_EQ(topo->currentTitleBox.get(), b.get());
+  EXPECT_TRUE(doc->changed()) << "Save would not write the new title box";
+  undos::doUndo(ev);
+  EXPECT_DOUBLE_EQ(a->loc->x, 100) << "the move was undone";
+  EXPECT_EQ(topo->currentTitleBox.get(), b.get());
+  EXPECT_EQ(topoTest::Diagrams::titleStored(topo), b->privID->no);
+  EXPECT_TRUE(doc->changed()) << "undoing back to the saved move forgot the new title box";
+  // The same title again, or no box selected, changes nothing the file holds.
+  doc->setChanged(false);
+  for (const std::vector<Ref<qelObject>>& selection : {std::vector<Ref<qelObject>>{b}, {}}) {
+    selectOnly(selection);
+    press('t');
+    EXPECT_FALSE(doc->changed());
+  }
 }
 
 TEST_F(TopoKeys, APictureGoesIntoTheOneSelectedBoxAsAnUndoablePaste) {
