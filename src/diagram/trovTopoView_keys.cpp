@@ -8,6 +8,7 @@
 #include "foundation/bPoint.h"
 #include "framework/objects/qelBitmapObjectPart.h"
 #include "framework/objects/qelList.h"
+#include "framework/undo/undos.h"
 #include "platform/Strings.h"
 
 bool trovTopoView::keyDown(const Ref<uiEvent>& ev, const String& key) {
@@ -27,10 +28,12 @@ bool trovTopoView::keyDown(const Ref<uiEvent>& ev, const String& key) {
       return true;
     case 't':
     case 'T': {
-      // The last selected box ends as the title; not an undoable change.
+      // The last selected box ends as the title; not an undoable change, but the file keeps it.
+      const Integer before = titleNumber();
       const std::vector<Ref<uiSprite>> chosen = content().selection->spList;
       for (const Ref<uiSprite>& s : chosen)
         if (Ref<trovBox> box = cast<trovBox>(s)) boxTitleDefine(box);
+      if (titleNumber() != before) undos::doChangedWithoutStep(ev);
       if (ev && ev->stage.lock()) mustRedraw(ev, 0);
       return true;
     }

@@ -66,5 +66,5 @@ void trovAgendaView::markPlannerChanged() {
   // This page's own planner, when its window is open: with two planners open, the front one is not
   // necessarily the one that holds the work.
   Ref<qelDocument> doc = agendaDocument.lock();
-  if (doc && doc->theWindow()) doc->setChanged(true);
+  if (doc && doc->theWindow()) doc->markChangedWithoutStep();
 }

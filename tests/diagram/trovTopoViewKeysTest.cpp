@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,20 +13,25 @@
 #include <QImage>
 
 #include "app/actionCommands.h"
+#include "canvas/printUtils.h"
 #include "diagram/trovTopoViewDragSupport.h"
 #include "editing/bClipboard.h"
 #include "foundation/bGContext.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/picFileUtils.h"
 #include "framework/objects/qelBitmapObjectPart.h"
+#include "framework/undo/undos.h"
 #include "graphics/bGraphics.h"
 #include "platform/Beep.h"
 #include "platform/FolderItem.h"
 #include "platform/Modal.h"
 #include "platform/Picture.h"
+#include "platform/Printer.h"
 #include "platform/Strings.h"
+#include "store/pPlainString.h"
 #include "support/scriptedResponder.h"
 #include "support/testSupport.h"
+#include "tools/buttons/authoringKeys.h"
 
 namespace {
 
@@ -166,6 +172,114 @@ TEST_F(TopoKeys, TheTKeyMakesTheLastSelectedBoxTheTitleWithoutUndo) {
   topo->selectClear(ev);
   EXPECT_TRUE(press('t'));
   EXPECT_EQ(topo->currentTitleBox.get(), b.get());
+}
+
+TEST_F(TopoKeys, ANewTitleBoxMarksTheDocumentChangedUntilSavedWhateverIsUndone) {
+  Ref<trovBox> a = box(100, 100, "A");
+  Ref<trovBox> b = box(400, 100, "B");
+  topo->boxTitleDefine(a);
+  selectOnly({a});
+  press(29);
+  // Saved here: the move is the one step undo can take back.
+  doc->setChanged(false);
+  selectOnly({b});
+  ASSERT_TRUE(press('t'));
+  ASSERT_EQ(topo->currentTitleBox.get(), b.get());
+  EXPECT_TRUE(doc->changed()) << "Save would not write the new title box";
+  undos::doUndo(ev);
+  EXPECT_DOUBLE_EQ(a->loc->x, 100) << "the move was undone";
+  EXPECT_EQ(topo->currentTitleBox.get(), b.get());
+  EXPECT_EQ(topoTest::Diagrams::titleStored(topo), b->privID->no);
+  EXPECT_TRUE(doc->changed()) << "undoing back to the saved move forgot the new title box";
+  // The same title again, or no box selected, changes nothing the file holds.
+  doc->setChanged(false);
+  for (const std::vector<Ref<qelObject>>& selection : {std::vector<Ref<qelObject>>{b}, {}}) {
+    selectOnly(selection);
+    press('t');
+    EXPECT_FALSE(doc->changed());
+  }
+}
+
+TEST_F(TopoKeys, ChangesWithoutAStepAreAskedAboutAtCloseOutliveUndoAndAreWrittenBySave) {
+  ScriptedDialogs dialogs;
+  testSupport::Restore<String> lastSetup{
+      printUtils::LastPrintSettingsText,
+      PrinterSetup::withValues(300, 300, 2400, 3300, 2550, 3600, -75, -150)->SetupString()};
+  const Ref<FolderItem> file = make<FolderItem>(testSupport::makeTempFolder("zibnostep") + "/page.vyx");
+  dialogs->files.push_back(file);
+  ASSERT_TRUE(doc->save());
+  struct Case {
+    const char* what;
+    std::function<void(const Ref<trovBox>&)> change;
+    // The change as the file read back holds it.
+    std::function<bool(const Ref<ddDepot>&, const Ref<trovBox>&)> stored;
+  };
+  const std::vector<Case> cases = {
+      {"the t key",
+       [&](const Ref<trovBox>& b) {
+         selectOnly({b});
+         press('t');
+       },
+       [&](const Ref<ddDepot>& store, const Ref<trovBox>& b) {
+         Ref<ddStuff> page = recordOf(store, topo->privID->no);
+         auto id = page ? page->at("TITLEBOX-ID").objectAs<ddID>() : nullptr;
+         return id && id->no == b->privID->no;
+       }},
+      {"a page setup",
+       [&](const Ref<trovBox>&) {
+         dialogs->printAnswers = {true};
+         topo->paperSetupInternal(ev);
+       },
+       [&](const Ref<ddDepot>& store, const Ref<trovBox>&) {
+         Ref<ddStuff> page = recordOf(store, topo->privID->no);
+         auto setup = page ? page->at("PRINTSETTINGS_OSX").objectAs<pPlainString>() : nullptr;
+         return setup && setup->text == printUtils::LastPrintSettingsText;
+       }},
+      {"an authoring key",
+       [&](const Ref<trovBox>& b) {
+         selectOnly({b});
+         ASSERT_FALSE(b->dontClip);
+         authoringKeys::keyDown(ev, "7");
+         ASSERT_TRUE(b->dontClip);
+       },
+       [&](const Ref<ddDepot>& store, const Ref<trovBox>& b) {
+         Ref<ddStuff> box = recordOf(store, b->privID->no);
+         auto flags = box ? box->at("OBJECTrestrictions").objectAs<ddArray>() : nullptr;
+         return flags && flags->a(1, 0) == 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ref<trovBox> a = box(100, 100, "A");
+    Ref<trovBox> b = box(400, 100, "B");
+    topo->boxTitleDefine(a);
+    selectOnly({a});
+    press(29);
+    ASSERT_TRUE(doc->save());
+    const String before = testSupport::readBytes(file);
+    ASSERT_FALSE(c.stored(storedValues::storeOf(before), b));
+    const size_t steps = undos()->undoHistory.size();
+
+    c.change(b);
+    EXPECT_EQ(undos()->undoHistory.size(), steps) << "no undo step";
+    EXPECT_TRUE(doc->changed());
+    dialogs->asked.clear();
+    dialogs->answer("Cancel");
+    EXPECT_TRUE(doc->winCancelClose(ev)) << "closing asks, and Cancel keeps the window";
+    EXPECT_EQ(dialogs->asked.size(), 1u);
+    // Undoing the move back to what the file holds leaves the change to save.
+    undos::doUndo(ev);
+    EXPECT_DOUBLE_EQ(a->loc->x, 100);
+    EXPECT_TRUE(doc->changed());
+
+    ASSERT_TRUE(doc->save());
+    EXPECT_FALSE(doc->changed());
+    const String after = testSupport::readBytes(file);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(c.stored(storedValues::storeOf(after), b)) << "Save did not write it";
+    EXPECT_FALSE(doc->winCancelClose(ev)) << "nothing is left to ask about";
+    topo->content().objects()->removeAll();
+  }
 }
 
 TEST_F(TopoKeys, APictureGoesIntoTheOneSelectedBoxAsAnUndoablePaste) {

@@ -360,7 +360,8 @@ Ref<qelDocument> restore(const Ref<FolderItem>& folder, const Found& found) {
     doc->convertToTemplate(docManagement::untitledNumber(), false);
   }
   docManagement::documentRegister(doc);
-  doc->setChanged(true);
+  // What the copy holds is in no file yet, and no undo leads back to the file.
+  doc->markChangedWithoutStep();
   doc->recoveredFromCopy = true;
   if (Ref<qelDocWindow> w = doc->theWindow())
     winFactory::updateTitle(w, doc->f->docName + MU("recoveredTitle"));

@@ -445,6 +445,12 @@ void qelDocument::setChanged(bool value) {
   docRecovery::noteChanged(*this, value);
 }
 
+void qelDocument::markChangedWithoutStep() {
+  // Outside the history's bookkeeping, setChanged(true) also forgets the saved state: no undo can lead
+  // back to what the file holds.
+  setChanged(true);
+}
+
 void qelDocument::followHistory() {
   followingHistory_ = true;
   setChanged(!atSavedState());

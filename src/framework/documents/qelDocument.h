@@ -94,6 +94,10 @@ class qelDocument : public Object, public ddSerialNoticable, public ActionnABLE,
   virtual bool changed() const { return hasChanged; }
   // Also marks the window as modified or not.
   virtual void setChanged(bool value);
+  // A change the file keeps but the undo history holds no step for: the document stays changed until it
+  // is saved (or closed without saving), whatever is undone meanwhile, so that Save writes it and closing
+  // asks. Every such change goes through here.
+  virtual void markChangedWithoutStep();
   // True when saved or nothing to save. A failed save answers false and keeps the document changed. When
   // the file changed on the disk since the document read or wrote it, the pupil chooses first: another
   // name, writing over it, or nothing (false, still changed). When the file is gone (or its folder), the

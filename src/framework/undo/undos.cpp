@@ -158,6 +158,11 @@ void doGrew(const Ref<uiEvent>& ev) {
   if (Ref<qelDocument> doc = getDocument(ev)) doc->historyGrew();
 }
 
+void doChangedWithoutStep(const Ref<uiEvent>& ev) {
+  ++changes;
+  if (Ref<qelDocument> doc = getDocument(ev)) doc->markChangedWithoutStep();
+}
+
 uint64_t changeCount() {
   return changes;
 }

@@ -38,8 +38,11 @@ Integer doMultiMergePrepare(const Ref<uiEvent>& ev);
 void doMultiMergeUntil(const Ref<uiEvent>& ev, Integer n);
 // The newest change, already recorded, grew in place: the document has changed again.
 void doGrew(const Ref<uiEvent>& ev);
-// How many changes were recorded, undone, redone or grew in place, in any document, since the start:
-// what is made from the content can tell that nothing was changed since it was made.
+// A change of what the file keeps that takes no step in the history: the event's document is marked
+// changed until its next save (qelDocument::markChangedWithoutStep).
+void doChangedWithoutStep(const Ref<uiEvent>& ev);
+// How many changes were recorded, undone, redone, grew in place or took no step, in any document, since
+// the start: what is made from the content can tell that nothing was changed since it was made.
 uint64_t changeCount();
 
 // While one lives, the changes recorded on its event's document do not enter the history one by one: it

@@ -16,6 +16,7 @@
 #include "framework/documents/qelInterface.h"
 #include "framework/objects/qelList.h"
 #include "framework/objects/qelObject.h"
+#include "framework/undo/undos.h"
 #include "framework/view/bVContext.h"
 #include "framework/view/qelView.h"
 #include "graphics/bGraphics.h"
@@ -148,8 +149,11 @@ void qelView::paperSetupInternal(const Ref<uiEvent>& ev) {
   if (!printUtils::printerPageSetupDiabox(ev, setup)) return;
   printerSettings = setup;
   printUtils::LastPrintSettingsText = setup->SetupString();
-  // Saved with the page's record from the next save on; the setup alone does not mark the document.
-  if (printerSettingsSaved) printerSettingsSaved->text = printUtils::LastPrintSettingsText;
+  // Kept in the page's record: a setup other than the stored one is a change the next save writes.
+  if (printerSettingsSaved && printerSettingsSaved->text != printUtils::LastPrintSettingsText) {
+    printerSettingsSaved->text = printUtils::LastPrintSettingsText;
+    undos::doChangedWithoutStep(ev);
+  }
 }
 
 void qelView::printScaledIntoArea(const Ref<uiEvent>& ev, const Ref<bGraphics>& sheet, const Ref<bRect>& area,

@@ -142,8 +142,7 @@ bool keyDownSpecial(const Ref<uiEvent>& ev, const String& key) {
 
   if (entry->redecorates)
     if (Ref<plixLiDBView> cards = cast<plixLiDBView>(view)) cards->needDecoration = true;
-  if (documentChanged)
-    if (Ref<qelDocument> document = undos::getDocument(ev)) document->setChanged(true);
+  if (documentChanged) undos::doChangedWithoutStep(ev);
   if (view) view->mustRedraw(ev, 1);
   return true;
 }

@@ -350,7 +350,7 @@ void trovDocument::setAsKnowledgeBase(bool isKB) {
     stuff->remove("TROV_KNOWBASE");
   isKnowledgeBase_ = isKB;
   // Only a save keeps the switch: the close asks for it.
-  setChanged(true);
+  markChangedWithoutStep();
   trace::put(String("<setAsKnowledgeBase> ") + (isKB ? "knowledge base" : "school work"));
 }
 

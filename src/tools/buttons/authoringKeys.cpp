@@ -4,7 +4,6 @@
 #include "editing/uiEditor.h"
 #include "foundation/generalUtils.h"
 #include "foundation/trace.h"
-#include "framework/documents/qelDocument.h"
 #include "framework/objects/qelObject.h"
 #include "framework/undo/undos.h"
 #include "framework/view/qelView.h"
@@ -77,7 +76,7 @@ bool keyDown(const Ref<uiEvent>& ev, const String& key) {
     changed = false;
   }
   if (!changed) return true;
-  if (Ref<qelDocument> doc = undos::getDocument(ev)) doc->setChanged(true);
+  undos::doChangedWithoutStep(ev);
   if (page) page->mustRedraw(ev, 1);
   return true;
 }

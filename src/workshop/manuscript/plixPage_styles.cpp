@@ -9,7 +9,6 @@
 #include "foundation/textStyle.h"
 #include "foundation/textUtils.h"
 #include "foundation/trace.h"
-#include "framework/documents/qelDocument.h"
 #include "framework/objects/qelTextObjectPart.h"
 #include "framework/undo/undos.h"
 #include "menus/menuAnchor.h"
@@ -140,7 +139,7 @@ void plixPage::allStylesChanged(const Ref<uiEvent>& ev, const std::vector<Ref<so
   myEditor->recalcIntern();
   recalcBounds();
   // No undo step, but closing without saving must not lose the new styles silently.
-  if (Ref<qelDocument> doc = undos::getDocument(ev)) doc->setChanged(true);
+  undos::doChangedWithoutStep(ev);
 }
 
 void plixPage::allStylesChangedApply(const Ref<textPresenter>& text, restyledStyles<paragStyle>& seenParag,

@@ -210,15 +210,17 @@ TEST_F(ViewExport, APageSetupStartsFromTheLastOneAndIsKeptOnlyWhenConfirmed) {
   EXPECT_EQ(view->printerSettings->SetupString(), other->SetupString());
   EXPECT_EQ(view->printerSettingsSaved->text, other->SetupString());
   EXPECT_EQ(printUtils::LastPrintSettingsText, other->SetupString());
-  EXPECT_FALSE(doc->changed()) << "a page setup alone does not mark the document";
+  EXPECT_TRUE(doc->changed()) << "the page's record keeps the setup: Save must write it";
   ASSERT_EQ(dialogs->asked.size(), 2u);
   EXPECT_EQ(dialogs->asked[1].kind, "pageSetupDialog");
 
   // The page's own setup is used from then on, and a new page made on the same record reads it back.
   Ref<PrinterSetup> kept = view->printerSettings;
+  doc->setChanged(false);
   dialogs->printAnswers = {true};
   view->paperSetupInternal(ev);
   EXPECT_EQ(view->printerSettings, kept);
+  EXPECT_FALSE(doc->changed()) << "the same setup confirmed again changes nothing the file holds";
   auto again = qelView::create(view->privID);
   ASSERT_TRUE(again->printerSettings);
   EXPECT_EQ(again->printerSettings->SetupString(), other->SetupString());
