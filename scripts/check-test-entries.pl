@@ -63,8 +63,13 @@ my (@faults, %selected, %selecting);
 my ($entryCount, $selectedCount) = (0, 0);
 for my $entry (@$entries) {
   my @command = @{ $entry->{command} // [] };
-  next unless @command && $isProgram{ $command[0] };
+  # ctest leaves out the command of an entry whose program it cannot find.
+  if (!@command) {
+    push @faults, "the entry $entry->{name} runs a program that is not built";
+    next;
+  }
   my ($program, @args) = @command;
+  next unless $isProgram{$program};
   my %properties = map { $_->{name} => $_->{value} } @{ $entry->{properties} // [] };
   next if $properties{DISABLED};
   my @env = @{ $properties{ENVIRONMENT} // [] };

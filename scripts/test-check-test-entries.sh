@@ -2,7 +2,7 @@
 # The check of the ctest entries on a scratch build of stand-in test programs: it passes on entries that
 # run every test once, and fails, naming the cause, on an entry whose filter matches none of the names it
 # was meant for (a session's filter against dated names), on tests that no entry names, on an empty shard,
-# on a program with no entry and on a disabled test. Then the test programs' own main, on a real program:
+# on a program with no entry or an entry with no program, and on a disabled test. Then the test programs' own main, on a real program:
 # a run that selects no test fails, saying so, and a listing does not.
 #   test-check-test-entries.sh [test program]
 set -euo pipefail
@@ -117,6 +117,10 @@ expect fail "a program with no entry" "test_store: 2 tests run by no entry (the 
 sound
 standIn test_text Lines.Break Lines.Wrap Words.Count Words.DISABLED_Split Marks.Keep
 expect fail "a disabled test" "test_text: 1 test selected by none of its entries:" "    Words.DISABLED_Split"
+
+sound
+echo "add_test(test_store.0 \"$build/tests/test_store\")" >>"$build/CTestTestfile.cmake"
+expect fail "an entry whose program is not built" "the entry test_store.0 runs a program that is not built"
 
 # The entry's environment counts: a filter given there narrows the shard.
 sound
