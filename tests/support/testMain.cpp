@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "framework/objects/globQEL.h"
@@ -46,6 +47,30 @@ class WiringPutBack : public ::testing::EmptyTestEventListener {
   const testSupport::WiredKept& kept_;
   const Modal::FileDialogMemory dialogs_ = Modal::fileDialogMemory();
 };
+
+// Tells whether the program ran its tests, rather than listing them or printing its help.
+class RunStarted : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestProgramStart(const ::testing::UnitTest&) override { started = true; }
+  bool started = false;
+};
+
+// A run that selects no test passes while it checks nothing: a filter or a shard that matches no name is a
+// failure, said as such. GoogleTest leaves a shard empty only when the program has fewer tests than shards.
+bool ranNoTest(const RunStarted& run) {
+  const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+  if (!run.started || unit.test_to_run_count() > 0) return false;
+  const std::string filter = GTEST_FLAG_GET(filter);
+  std::fprintf(stderr, "\nNo test ran: the filter \"%s\" selects none of the program's %d tests",
+               filter.c_str(), unit.total_test_count());
+  const char* shards = std::getenv("GTEST_TOTAL_SHARDS");
+  const char* index = std::getenv("GTEST_SHARD_INDEX");
+  if (shards && index)
+    std::fprintf(stderr, " in its shard %s of %s (a shard is empty when it has fewer tests than shards)",
+                 index, shards);
+  std::fprintf(stderr, ".\n");
+  return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,5 +98,8 @@ int main(int argc, char** argv) {
   testSupport::WiredKept wired;
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new WiringPutBack(wired));
-  return RUN_ALL_TESTS();
+  auto* run = new RunStarted;
+  ::testing::UnitTest::GetInstance()->listeners().Append(run);
+  const int failed = RUN_ALL_TESTS();
+  return ranNoTest(*run) ? 1 : failed;
 }
