@@ -453,9 +453,6 @@ bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
     if (--guard < 0) break;
     if (iSeg < 0 || iSeg > tot) continue;
     const int64_t next = newStart[size_t(iSeg)] + firstChop - 1;
-    fprintf(stderr, "line: iSeg %d chop %d next %lld changeEnd %lld delta %lld j %zu ls %lld\n", iSeg,
-            firstChop, (long long)next, (long long)changeEnd, (long long)delta, j,
-            j < nLines ? (long long)lineStart[j] : -1LL);
     if (next < changeEnd) continue;
     while (j < nLines && lineStart[j] < next - delta) ++j;
     if (j >= nLines || lineStart[j] != next - delta) continue;
