@@ -234,4 +234,58 @@ TEST(EditedLines, AKeyLaysOutLinesThatDoNotGrowWithTheParagraph) {
   }
 }
 
+TEST(EditedLines, AnEditInALaterParagraphFollowsItsOwnCharacters) {
+  const Script& french = kScripts[0];
+  Ref<textPresenter> t = make<textPresenter>();
+  t->defaultTextStyle = font("DejaVu Serif", 16);
+  t->wrap = true;
+  t->width = 300;
+  t->setCtx(make<bGContext>());
+  t->paste(1, 0, textOf(french, 1500, 1) + "\r" + textOf(french, 2500, 2) + "\r" + textOf(french, 2000, 3),
+           nullptr);
+  t->recalcAfter(true);
+  ASSERT_EQ(t->chops.size(), 3u);
+  auto layouts = [&] {
+    std::vector<Layout> all;
+    for (const Ref<paragObj>& p : t->chops) {
+      Ref<paragPresenter> pp = textPresenter::presenterOf(p);
+      all.push_back(pp ? Layout{pp->segTS,
+                                pp->segAT,
+                                pp->segLON,
+                                pp->lnWRAP,
+                                pp->segPXAt,
+                                pp->segPX,
+                                pp->lnW,
+                                pp->lnH,
+                                pp->lnASC,
+                                {},
+                                pp->height,
+                                pp->widthUnwrap,
+                                0}
+                       : Layout{});
+    }
+    return all;
+  };
+  const Integer second = t->chops[0]->length() + 1, third = second + t->chops[1]->length();
+  // Keys among the last lines of their paragraph: no more than those lines may move.
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"a key near the second paragraph's end", [&] { t->paste(second + 2300, 0, "x", nullptr); }},
+      {"Backspace near the third paragraph's end", [&] { t->clear(third + 1800, 1); }},
+      {"a word at the text's end", [&] { t->paste(t->length() + 1, 0, " mot", nullptr); }},
+      {"a key near the first paragraph's end", [&] { t->paste(1400, 0, "y", nullptr); }},
+  };
+  for (const auto& [name, apply] : edits) {
+    SCOPED_TRACE(name);
+    const uint64_t before = paragCalculator::linesWritten;
+    apply();
+    const uint64_t written = paragCalculator::linesWritten - before;
+    const std::vector<Layout> edited = layouts();
+    const double height = t->height;
+    t->recalcAfter(true);
+    EXPECT_EQ(edited, layouts());
+    EXPECT_EQ(height, t->height);
+    EXPECT_LT(written, 10u);
+  }
+}
+
 }  // namespace editedLinesTest
