@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "../editing/editorSupport.h"
 #include "../support/testSupport.h"
 #include "platform/Strings.h"
 #include "text/paragCalculator.h"
@@ -286,6 +287,25 @@ TEST(EditedLines, AnEditInALaterParagraphFollowsItsOwnCharacters) {
     EXPECT_EQ(height, t->height);
     EXPECT_LT(written, 10u);
   }
+}
+
+TEST(EditedLines, AKeyTypedInAnEditorLaysOutOnlyTheLinesItMoves) {
+  editorTest::Fixture f(textOf(kScripts[0], 8000));
+  f.ed->src->setWrapAndWidth(476, true);
+  f.focus();
+  const Integer lines = Integer(layoutOf(f.ed->src).wrap.size());
+  editorTest::caretAt(f, charsOf(f.ed->src) - 300);
+  const uint64_t before = paragCalculator::linesWritten;
+  EXPECT_TRUE(f.key("x"));
+  EXPECT_TRUE(f.key(Chr(8)));
+  const uint64_t written = paragCalculator::linesWritten - before;
+  EXPECT_EQ(f.ed->text(), textOf(kScripts[0], 8000));
+  // The keys are among the last lines: a whole layout for each would be all of them.
+  EXPECT_GT(lines, 100);
+  EXPECT_LT(written, 30u);
+  const Layout edited = layoutOf(f.ed->src);
+  f.ed->src->recalcAfter(true);
+  EXPECT_EQ(edited, layoutOf(f.ed->src));
 }
 
 }  // namespace editedLinesTest
