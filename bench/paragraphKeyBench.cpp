@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,13 +65,24 @@ void paragraphKeyRun() {
       {"a letter and 1,000 marks", "e" + repeated("\xCC\x81", 1000) + " "},
       {"French", "Le chat dort sous la table et rêve de souris bleues. "}};
   for (const auto& [script, unit] : scripts)
-    for (long n : bench::sizes<long>({100000, 1000000})) {
-      const String text = repeated(unit, n);
-      Ref<textPresenter> t = ourParagraph(text);
-      const Integer middle = t->length() / 2;
-      const double ours = bench::seconds([&] { t->paste(middle, 0, "x", nullptr); });
+    for (long n : bench::sizes<long>({10000, 100000, 1000000})) {
+      // Each key is the first one typed in a freshly laid out paragraph, the best of three; each paragraph
+      // starts its unit one character further, so that no run finds the widths of the last one's lines
+      // among the surface's recent measures.
+      double ours = 1e300;
+      Ref<textPresenter> t;
+      String rotated = unit, text;
+      for (int run = 0; run < (bench::smoke() ? 1 : 3); ++run) {
+        text = repeated(rotated, n);
+        rotated = Mid(rotated, 2) + Left(rotated, 1);
+        t = ourParagraph(text);
+        const Integer middle = t->length() / 2;
+        ours = std::min(ours, bench::seconds([&] { t->paste(middle, 0, "x", nullptr); }, 1));
+      }
       Ref<paragPresenter> laid = textPresenter::presenterOf(t->chops[0]);
-      if (!laid || laid->lineCount() < Integer(n / 2000))
+      // A paragraph whose beginning is mostly marks is measured at their rate, and may lie on one line.
+      const bool marks = Len(unit) > 500;
+      if (!laid || laid->lineCount() < (marks ? 1 : Integer(n / 2000)))
         bench::fail(std::string(script) + ": not broken into lines");
       QString theirText = QString::fromStdString(text);
       const double theirs = bench::seconds([&] {
