@@ -17,7 +17,8 @@
 #include "text/paragPresenter.h"
 #include "text/textPresenter.h"
 
-namespace {
+// A namespace of its own: the bench files are compiled together in one unit.
+namespace paragraphKeyBench {
 constexpr double fieldWidth = 476;
 constexpr int fontSize = 18;
 const char* const fontName = "DejaVu Serif";
@@ -93,6 +94,6 @@ void paragraphKeyRun() {
                  "QTextLayout", theirs);
     }
 }
-}  // namespace
+}  // namespace paragraphKeyBench
 
-bench::Group paragraphKeyBenchGroup("paragraph key", paragraphKeyRun);
+bench::Group paragraphKeyBenchGroup("paragraph key", paragraphKeyBench::paragraphKeyRun);
