@@ -487,32 +487,37 @@ bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
     c.height += c.lnH[i] + dyL;
   }
 
-  // Kept widths: the old ones before and after, the new lines' measured.
-  size_t pxHead = 0;
-  for (size_t s = f; s-- > 0;)
-    if (oPXAt[s] >= 0) {
-      pxHead = size_t(oPXAt[s]) + size_t(std::max<Integer>(0, oLON[s]));
-      break;
-    }
-  head(c.segW, oSegW, f);
-  head(c.segPXAt, oPXAt, f);
-  head(c.segPX, oPX, std::min(pxHead, oPX.size()));
-  c.segW.resize(made, std::nan(""));
-  c.segPXAt.resize(made, -1);
-  c.keepSegmentWidths(gHelp, pgo, defsty, f, made);
-  if (keptFrom > 0) {
-    size_t pxTail = oPX.size();
-    for (size_t s = tail; s < nSeg; ++s)
-      if (oPXAt[s] >= 0) {
-        pxTail = size_t(oPXAt[s]);
-        break;
+  // Kept widths: those of the other runs' old segments as they were; the edited run's are taken again,
+  // as the edit may have changed whether its widths can be kept (a character measured on its own, a
+  // slice moved past the kept beginning), and the new lines' are measured.
+  const size_t total = c.segTS.size();
+  c.segW.assign(total, std::nan(""));
+  c.segPXAt.assign(total, -1);
+  c.segPX.clear();
+  c.segPX.reserve(oPX.size() + size_t(std::max<int64_t>(0, delta)));
+  // The segment's index in the old arrays when it is kept from them untouched, else -1.
+  const auto keptAs = [&](size_t s) -> int64_t {
+    const int64_t o = s < f ? int64_t(s) : (keptFrom > 0 && s >= made ? int64_t(s - made + tail) : -1);
+    return o >= 0 && c.segTS[s] != r ? o : -1;
+  };
+  for (size_t s = 0; s < total;) {
+    const int64_t o = keptAs(s);
+    if (o >= 0) {
+      c.segW[s] = oSegW[size_t(o)];
+      const Integer from = oPXAt[size_t(o)], n = std::max<Integer>(0, oLON[size_t(o)]);
+      if (from >= 0 && size_t(from) + size_t(n) <= oPX.size()) {
+        c.segPXAt[s] = Integer(c.segPX.size());
+        c.segPX.insert(c.segPX.end(), oPX.begin() + from, oPX.begin() + from + n);
+      } else {
+        c.segW[s] = std::nan("");
       }
-    const int64_t moved = int64_t(c.segPX.size()) - int64_t(pxTail);
-    for (size_t s = tail; s < nSeg; ++s) {
-      c.segW.push_back(oSegW[s]);
-      c.segPXAt.push_back(oPXAt[s] >= 0 ? Integer(oPXAt[s] + moved) : -1);
+      ++s;
+      continue;
     }
-    c.segPX.insert(c.segPX.end(), oPX.begin() + std::ptrdiff_t(std::min(pxTail, oPX.size())), oPX.end());
+    size_t e = s + 1;
+    while (e < total && keptAs(e) < 0) ++e;
+    c.keepSegmentWidths(gHelp, pgo, defsty, s, e);
+    s = e;
   }
   return true;
 }

@@ -308,4 +308,42 @@ TEST(EditedLines, AKeyTypedInAnEditorLaysOutOnlyTheLinesItMoves) {
   EXPECT_EQ(edited, layoutOf(f.ed->src));
 }
 
+TEST(EditedLines, RandomEditsOfRunsInSeveralStylesGiveTheLinesOfAWholeLayout) {
+  std::mt19937 rnd(2024);
+  Ref<someParams> bold = make<someParams>();
+  bold->setValue("bold", true);
+  Ref<someParams> big = make<someParams>();
+  big->setValue("size", 21);
+  const String pieces[] = {"x",        " ", "mot ", "« là »", "tête-à-", "שלום ", "日本", "\xF0\x9F\x91\x8D",
+                           "e\xCC\x81"};
+  for (const Indent& indent : kIndents) {
+    SCOPED_TRACE(indent.what);
+    Ref<paragStyle> ps = make<paragStyle>();
+    ps->dxLeft = indent.left;
+    ps->dxFirst = indent.first;
+    Ref<textPresenter> t = paragraph(textOf(kScripts[0], 1500, 5), 260, ps);
+    t->pasteStyle(200, 150, bold);
+    t->pasteStyle(700, 90, big);
+    for (int k = 0; k < 150; ++k) {
+      const Integer chars = charsOf(t);
+      const Integer at = Integer(1 + rnd() % size_t(chars + 1));
+      switch (rnd() % 4) {
+        case 0:
+        case 1:
+          t->paste(at, 0, pieces[rnd() % std::size(pieces)], nullptr);
+          break;
+        case 2:
+          t->clear(std::min(at, chars), Integer(1 + rnd() % 4));
+          break;
+        default:
+          t->paste(std::min(at, chars), Integer(1 + rnd() % 3), pieces[rnd() % std::size(pieces)], nullptr);
+      }
+      SCOPED_TRACE(k);
+      const Layout edited = layoutOf(t);
+      t->recalcAfter(true);
+      ASSERT_EQ(edited, layoutOf(t));
+    }
+  }
+}
+
 }  // namespace editedLinesTest
