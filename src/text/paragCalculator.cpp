@@ -1,6 +1,7 @@
 #include "text/paragCalculator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
@@ -38,7 +39,7 @@ double paragCalculator::sliceWidth(const Ref<textString>& run, Integer at, Integ
   return at == 1 ? run->vSubstringWidth(gHelp) : run->vSubstringWidth(gHelp, at, lon);
 }
 
-void paragCalculator::phaz0_init() {
+void paragCalculator::settle() {
   Ref<textPresenter> text = src.lock();
   gHelp = mathAndGraphics::bGraphicsHelper();
   gHelp->useContext(text ? text->ctx : Ref<bGContext>());
@@ -59,6 +60,11 @@ void paragCalculator::phaz0_init() {
   firstChop = 1;
   iSeg = 0;
   setFree(width - dxF);
+  tot = Integer(pgo->tString.size()) - 1;
+}
+
+void paragCalculator::phaz0_init() {
+  settle();
   paragPresenter& c = *pgi;
   c.lnW.clear();
   c.segTS.clear();
@@ -70,9 +76,20 @@ void paragCalculator::phaz0_init() {
   c.segW.clear();
   c.segPXAt.clear();
   c.segPX.clear();
-  tot = Integer(pgo->tString.size()) - 1;
   c.widthUnwrap = 0;
   c.height = height;
+}
+
+void paragCalculator::noteInputs() {
+  Ref<textPresenter> text = src.lock();
+  paragPresenter::layoutInputs& in = pgi->laidWith;
+  in.wrapped = text && text->width > 0 && text->wrap;
+  in.width = width;
+  in.firstIndent = dxF;
+  in.spacing = dyL;
+  in.spaces = height;
+  in.defaultStyle = text ? text->defaultTextStyle.get() : nullptr;
+  in.context = text ? text->ctx.get() : nullptr;
 }
 
 void paragCalculator::phaz0_noWrap() {
@@ -88,6 +105,7 @@ void paragCalculator::phaz0_noWrap() {
     c.segAT.push_back(1);
     c.segLON.push_back(run->length());
   }
+  ++linesWritten;
   c.widthUnwrap = W;
   c.lnWRAP.push_back(tot);
   c.lnH.push_back(H);
@@ -226,6 +244,7 @@ void paragCalculator::takeTheEmptyRest() {
 }
 
 void paragCalculator::phaz20_writeTheTry() {
+  ++linesWritten;
   paragPresenter& c = *pgi;
   double W = 0, A = 0, H = 0;
   for (Integer i = 0; i <= totEss; ++i) {
@@ -278,14 +297,7 @@ void paragCalculator::emptyFigures(const Ref<textPresenter>& text, double& heigh
     height += H;
 }
 
-void paragCalculator::phazALL() {
-  phaz0_init();
-  Ref<textPresenter> text = src.lock();
-  if (!(text && text->width > 0 && text->wrap)) {
-    phaz0_noWrap();
-    pgi->keepSegmentWidths(gHelp, pgo, defsty);
-    return;
-  }
+int64_t paragCalculator::prepareLoop() {
   // Every pass that cuts moves the cursor forward by at least one character; the bound is a last guard.
   int64_t guard = 2;
   lastFull_ = -1;
@@ -294,19 +306,218 @@ void paragCalculator::phazALL() {
     guard += int64_t(n) + 2;
     if (n > 0) lastFull_ = Integer(i);
   }
-  while (true) {
-    phaz10_startNewLine();
-    bool c = phaz11_mustWeChop();
-    if (c)
-      phaz12_findWhereToChop();
-    else
-      phaz12_noChopNeeded();
-    // A cut that took the last character ends the paragraph: nothing is left for another line.
-    const bool ended = c && cutEndsTheText();
-    if (ended) takeTheEmptyRest();
-    phaz20_writeTheTry();
-    if (ended || (!c && tot <= iSeg)) break;
-    if (--guard < 0) break;
+  return guard;
+}
+
+bool paragCalculator::layOneLine() {
+  phaz10_startNewLine();
+  bool c = phaz11_mustWeChop();
+  if (c)
+    phaz12_findWhereToChop();
+  else
+    phaz12_noChopNeeded();
+  // A cut that took the last character ends the paragraph: nothing is left for another line.
+  const bool ended = c && cutEndsTheText();
+  if (ended) takeTheEmptyRest();
+  phaz20_writeTheTry();
+  return ended || (!c && tot <= iSeg);
+}
+
+void paragCalculator::phazALL() {
+  phaz0_init();
+  noteInputs();
+  Ref<textPresenter> text = src.lock();
+  if (!(text && text->width > 0 && text->wrap)) {
+    phaz0_noWrap();
+    pgi->keepSegmentWidths(gHelp, pgo, defsty);
+    return;
   }
+  int64_t guard = prepareLoop();
+  while (!layOneLine())
+    if (--guard < 0) break;
   pgi->keepSegmentWidths(gHelp, pgo, defsty);
+}
+
+bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
+  Ref<textPresenter> text = src.lock();
+  if (!text || !pgo || !pgi || !(text->width > 0 && text->wrap) || removed < 0 || inserted < 0) return false;
+  paragPresenter& c = *pgi;
+  settle();
+  {
+    // The lines stand for the settings a layout would use now, on the same surface and zoom.
+    const paragPresenter::layoutInputs was = c.laidWith;
+    noteInputs();
+    const bool same = was == c.laidWith && c.keptWidthsFit(*gHelp);
+    c.laidWith = was;
+    if (!same) return false;
+  }
+  const size_t nSeg = c.segTS.size(), nLines = c.lnWRAP.size();
+  if (tot < 0 || nSeg == 0 || nLines == 0 || c.lnW.size() != nLines || c.lnH.size() != nLines ||
+      c.lnASC.size() != nLines || c.lnWRAP.back() != Integer(nSeg) - 1)
+    return false;
+
+  // The old runs' lengths from the segments, which cover every run in order, each from its first character.
+  const size_t runs = size_t(tot) + 1;
+  std::vector<int64_t> oldLen(runs, 0);
+  for (size_t s = 0, prev = 0; s < nSeg; ++s) {
+    const Integer r = c.segTS[s];
+    if (r < 0 || size_t(r) >= runs || size_t(r) < prev || size_t(r) > prev + 1 || (s == 0 && r != 0))
+      return false;
+    if (c.segLON[s] < 0 || c.segAT[s] != oldLen[size_t(r)] + 1) return false;
+    oldLen[size_t(r)] += c.segLON[s];
+    prev = size_t(r);
+    if (s + 1 == nSeg && size_t(r) != runs - 1) return false;
+  }
+  // Where each old run and each old line starts in the paragraph, counted from 0.
+  std::vector<int64_t> runStart(runs, 0);
+  int64_t oldChars = 0, newChars = 0;
+  for (size_t i = 0; i < runs; ++i) {
+    runStart[i] = oldChars;
+    oldChars += oldLen[i];
+    newChars += pgo->tString[i]->length();
+  }
+  std::vector<int64_t> lineStart(nLines);
+  for (size_t i = 0; i < nLines; ++i) {
+    const Integer first = i == 0 ? 0 : c.lnWRAP[i - 1] + 1;
+    if (first < 0 || first > c.lnWRAP[i]) return false;
+    lineStart[i] = runStart[size_t(c.segTS[size_t(first)])] + c.segAT[size_t(first)] - 1;
+    if (i > 0 && lineStart[i] <= lineStart[i - 1]) return false;
+  }
+
+  // The edit: characters [at, at + gone) of the old text became inserted ones, all in run r, which holds a
+  // character before and after it.
+  if (at < 1 || at > oldChars + 1) return false;
+  const int64_t gone = std::min<int64_t>(removed, oldChars + 1 - at);
+  const int64_t delta = int64_t(inserted) - gone;
+  if (newChars - oldChars != delta) return false;
+  Integer r = -1;
+  for (size_t i = 0; i < runs; ++i) {
+    if (pgo->tString[i]->length() == oldLen[i]) continue;
+    if (r >= 0) return false;
+    r = Integer(i);
+  }
+  if (r < 0) {
+    for (size_t i = 0; i < runs && r < 0; ++i)
+      if (runStart[i] < at && at <= runStart[i] + oldLen[i]) r = Integer(i);
+    if (r < 0) return false;
+  }
+  const size_t ru = size_t(r);
+  if (pgo->tString[ru]->length() - oldLen[ru] != delta || oldLen[ru] == 0 ||
+      pgo->tString[ru]->length() == 0 || at <= runStart[ru] || at + gone > runStart[ru] + oldLen[ru] + 1)
+    return false;
+
+  // From the line before the one holding the change: a change can pull a word back onto it. A first line
+  // wider than the others (a negative first indent) reaches over as many lines as its extra width fills.
+  const Integer L =
+      Integer(std::upper_bound(lineStart.begin(), lineStart.end(), int64_t(at) - 1) - lineStart.begin()) - 1;
+  Integer R = std::max<Integer>(0, L - 1);
+  if (dxF < 0 && (width <= 0 || R <= std::ceil(-dxF / width) + 1)) R = 0;
+  const size_t f = R == 0 ? 0 : size_t(c.lnWRAP[size_t(R - 1)] + 1);
+  int64_t guard = prepareLoop();
+  if (R > 0) {
+    iSeg = c.segTS[f];
+    firstChop = c.segAT[f];
+    setFree(width);
+  }
+
+  // The old lines move aside; those before R are kept as they are.
+  std::vector<Integer> oTS, oAT, oLON, oWRAP, oPXAt, oPX;
+  std::vector<double> oW, oH, oASC, oSegW;
+  oTS.swap(c.segTS);
+  oAT.swap(c.segAT);
+  oLON.swap(c.segLON);
+  oWRAP.swap(c.lnWRAP);
+  oPXAt.swap(c.segPXAt);
+  oPX.swap(c.segPX);
+  oW.swap(c.lnW);
+  oH.swap(c.lnH);
+  oASC.swap(c.lnASC);
+  oSegW.swap(c.segW);
+  const auto head = [](auto& into, const auto& from, size_t n) {
+    into.assign(from.begin(), from.begin() + std::ptrdiff_t(n));
+  };
+  head(c.segTS, oTS, f);
+  head(c.segAT, oAT, f);
+  head(c.segLON, oLON, f);
+  head(c.lnWRAP, oWRAP, size_t(R));
+  head(c.lnW, oW, size_t(R));
+  head(c.lnH, oH, size_t(R));
+  head(c.lnASC, oASC, size_t(R));
+
+  // New lines until one ends where an old one ended, past the change, with the same cursor.
+  std::vector<int64_t> newStart(runStart);
+  for (size_t i = ru + 1; i < runs; ++i) newStart[i] += delta;
+  const int64_t changeEnd = int64_t(at) - 1 + inserted;
+  size_t j = size_t(R) + 1, keptFrom = 0;
+  while (!layOneLine()) {
+    if (--guard < 0) break;
+    if (iSeg < 0 || iSeg > tot) continue;
+    const int64_t next = newStart[size_t(iSeg)] + firstChop - 1;
+    if (next < changeEnd) continue;
+    while (j < nLines && lineStart[j] < next - delta) ++j;
+    if (j >= nLines || lineStart[j] != next - delta) continue;
+    const size_t of = size_t(oWRAP[j - 1] + 1);
+    if (oTS[of] == iSeg && oAT[of] + (iSeg == r ? delta : 0) == firstChop) {
+      keptFrom = j;
+      break;
+    }
+  }
+  const size_t made = c.segTS.size();
+  const size_t tail = keptFrom > 0 ? size_t(oWRAP[keptFrom - 1] + 1) : nSeg;
+  if (keptFrom > 0) {
+    // The lines after it are the old ones, their segments of run r moved by the edit.
+    for (size_t s = tail; s < nSeg; ++s) {
+      c.segTS.push_back(oTS[s]);
+      c.segAT.push_back(oTS[s] == r ? Integer(oAT[s] + delta) : oAT[s]);
+      c.segLON.push_back(oLON[s]);
+    }
+    const int64_t moved = int64_t(made) - int64_t(tail);
+    for (size_t i = keptFrom; i < nLines; ++i) {
+      c.lnWRAP.push_back(Integer(oWRAP[i] + moved));
+      c.lnW.push_back(oW[i]);
+      c.lnH.push_back(oH[i]);
+      c.lnASC.push_back(oASC[i]);
+    }
+  }
+  // The sums in the order a whole layout makes them.
+  c.height = height;
+  c.widthUnwrap = 0;
+  for (size_t i = 0; i < c.lnW.size(); ++i) {
+    c.widthUnwrap += c.lnW[i];
+    c.height += c.lnH[i] + dyL;
+  }
+
+  // Kept widths: those of the other runs' old segments as they were; the edited run's are taken again,
+  // as the edit may have changed whether its widths can be kept (a character measured on its own, a
+  // slice moved past the kept beginning), and the new lines' are measured.
+  const size_t total = c.segTS.size();
+  c.segW.assign(total, std::nan(""));
+  c.segPXAt.assign(total, -1);
+  c.segPX.clear();
+  c.segPX.reserve(oPX.size() + size_t(std::max<int64_t>(0, delta)));
+  // The segment's index in the old arrays when it is kept from them untouched, else -1.
+  const auto keptAs = [&](size_t s) -> int64_t {
+    const int64_t o = s < f ? int64_t(s) : (keptFrom > 0 && s >= made ? int64_t(s - made + tail) : -1);
+    return o >= 0 && c.segTS[s] != r ? o : -1;
+  };
+  for (size_t s = 0; s < total;) {
+    const int64_t o = keptAs(s);
+    if (o >= 0) {
+      c.segW[s] = oSegW[size_t(o)];
+      const Integer from = oPXAt[size_t(o)], n = std::max<Integer>(0, oLON[size_t(o)]);
+      if (from >= 0 && size_t(from) + size_t(n) <= oPX.size()) {
+        c.segPXAt[s] = Integer(c.segPX.size());
+        c.segPX.insert(c.segPX.end(), oPX.begin() + from, oPX.begin() + from + n);
+      } else {
+        c.segW[s] = std::nan("");
+      }
+      ++s;
+      continue;
+    }
+    size_t e = s + 1;
+    while (e < total && keptAs(e) < 0) ++e;
+    c.keepSegmentWidths(gHelp, pgo, defsty, s, e);
+    s = e;
+  }
+  return true;
 }

@@ -6,6 +6,11 @@
 //
 // The free width never goes below 0 (indents wider than the text give one character per line), so the
 // line loop always moves forward; a layout always runs to its end.
+//
+// After a small edit of one paragraph (phazEdit) only the lines it changes are laid out: from the line
+// before the one holding the change, until a new line ends where an old one ended, moved by what was
+// inserted or removed, with the same cursor; the old lines after it are kept. A line's cut depends only on
+// the text from its start on, as far as it reaches, so the lines are those of a whole layout.
 
 #include <vector>
 
@@ -54,11 +59,27 @@ class paragCalculator : public Object {
   virtual void calculateFor(const Ref<paragObj>& parag, const Ref<paragPresenter>& cache);
   // Lays out the bound paragraph, replacing the cache's layout; nil paragraph or cache throws.
   virtual void phazALL();
+  // Lays out again only the lines changed by an edit of the bound paragraph since its cache was laid out:
+  // removed characters from character at on (counted from 1 in the paragraph), then inserted ones there.
+  // False, the cache untouched, when the edit or the cache is not one it can follow (anything but an edit
+  // of the characters of one run, other settings than those of the cache's layout); phazALL is then due.
+  virtual bool phazEdit(Integer at, Integer removed, Integer inserted);
+  // Lines written by the layouts so far, for tests that count what a change costs.
+  static inline uint64_t linesWritten = 0;
   // The height and first ascent that phazALL gives the empty paragraph of an empty text (its default
   // styles), measured without making or laying out one: a text whose lines are let go keeps only those.
   static void emptyFigures(const Ref<textPresenter>& text, double& height, double& ascent);
 
  private:
+  // phaz0_init without touching the cache: the surface, the figures of the paragraph style, the default
+  // style and the cursor at the paragraph's start.
+  void settle();
+  // One pass of the line loop (phaz10 to phaz20); true when it wrote the paragraph's last line.
+  bool layOneLine();
+  // The index of the last run holding a character, and the bound of the line loop.
+  int64_t prepareLoop();
+  // What the cache's layout is recorded as made with.
+  void noteInputs();
   // Applies the default style when the run has none, then measures it whole (vCalcStyle).
   void measure(const Ref<textString>& run);
   void setFree(double w) { wReste = w > 0 ? w : 0; }

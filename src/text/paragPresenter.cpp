@@ -76,10 +76,15 @@ void paragPresenter::keepSegmentWidths(const Ref<bGraphics>& g, const Ref<paragO
   segPX.reserve(size_t(chars));
   segWSurface = g;
   segWZoom = g->c ? g->c->z : 1.0;
+  keepSegmentWidths(g, parag, defStyle, 0, n);
+}
+
+void paragPresenter::keepSegmentWidths(const Ref<bGraphics>& g, const Ref<paragObj>& parag,
+                                       const Ref<textStyle>& defStyle, size_t first, size_t last) {
   double zoom = 1;
   // A run cut over several lines gives segments in a row with one style: it is applied once.
   const textStyle* applied = nullptr;
-  for (size_t s = 0; s < n; ++s) {
+  for (size_t s = first; s < last && s < segW.size() && s < segPXAt.size(); ++s) {
     Integer from = 0, count = 0;
     const Ref<textString>* found = segmentRun(parag, Integer(s), from, count);
     if (!found) continue;
@@ -109,6 +114,13 @@ Integer paragPresenter::nbCharOneLine(Integer first, Integer last) const {
 void paragPresenter::recalc(const Ref<textPresenter>& text, const Ref<paragObj>& parag) {
   ++layoutsMade;
   text->getCalculator(parag, selfRef(this))->phazALL();
+}
+
+void paragPresenter::recalcEdit(const Ref<textPresenter>& text, const Ref<paragObj>& parag, Integer at,
+                                Integer removed, Integer inserted) {
+  ++layoutsMade;
+  Ref<paragCalculator> calc = text->getCalculator(parag, selfRef(this));
+  if (!calc->phazEdit(at, removed, inserted)) calc->phazALL();
 }
 
 void paragPresenter::draw(const Ref<bGraphics>& g, const Ref<textPresenter>& text, const Ref<paragObj>& parag,
@@ -319,5 +331,6 @@ void paragPresenter::takeLinesOf(const paragPresenter& other) {
   segPX = other.segPX;
   segWSurface = other.segWSurface;
   segWZoom = other.segWZoom;
+  laidWith = other.laidWith;
   firstStyleColor = other.firstStyleColor;
 }

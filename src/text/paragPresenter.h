@@ -49,6 +49,16 @@ class paragPresenter : public Object {
   // A copy of the text took these lines as they stand, so paragraphs of more than one text hold them: a
   // text that lays its paragraph out again does it on lines of its own (see textPresenter::paragRecalc).
   bool heldByCopies = false;
+  // What the lines were laid out with, beside the surface and zoom of the kept widths: an edit keeps old
+  // lines only while a layout now would use the same.
+  struct layoutInputs {
+    bool wrapped = false;
+    double width = 0, firstIndent = 0, spacing = 0, spaces = 0;
+    const void* defaultStyle = nullptr;
+    const void* context = nullptr;
+    bool operator==(const layoutInputs&) const = default;
+  };
+  layoutInputs laidWith;
 
   // Purposes of the line walk.
   enum Purpose : Integer { DRAW = 0, PLACE_TO_CHAR = 1, CHAR_TO_PLACE = 2, DRAW_INTO = 3 };
@@ -73,6 +83,10 @@ class paragPresenter : public Object {
                                const Ref<textStyle>& defStyle, Integer first, Integer last, double lineX,
                                Integer position, bool lastLine, const Ref<textLocator>& loc);
   virtual void recalc(const Ref<textPresenter>& text, const Ref<paragObj>& parag);
+  // As recalc after an edit of the paragraph's characters (see paragCalculator::phazEdit): only the lines
+  // it changed are laid out again when the edit allows it, all of them otherwise.
+  void recalcEdit(const Ref<textPresenter>& text, const Ref<paragObj>& parag, Integer at, Integer removed,
+                  Integer inserted);
   virtual void dumpSEG(Integer paragNo);
   // The lines, segments, figures and kept widths of other, for a copy of its paragraph (the same runs
   // with the same styles) in a text of the same width, wrap, context and default styles.
@@ -80,6 +94,10 @@ class paragPresenter : public Object {
   // Keeps segW and the prefix widths of the segments as they stand, measured on g (the layout's
   // surface) in the runs' own styles or defStyle; the layout calls it after writing the segments.
   void keepSegmentWidths(const Ref<bGraphics>& g, const Ref<paragObj>& parag, const Ref<textStyle>& defStyle);
+  // The same for segments first .. last - 1 only, whose entries in segW and segPXAt are there: their
+  // prefix widths are appended to segPX.
+  void keepSegmentWidths(const Ref<bGraphics>& g, const Ref<paragObj>& parag, const Ref<textStyle>& defStyle,
+                         size_t first, size_t last);
   virtual void drawInto(const Ref<bGraphics>& g, const Ref<textPresenter>& text, const Ref<paragObj>& parag,
                         double x, double y, double room, const Ref<textLocator>& loc);
 
@@ -88,6 +106,7 @@ class paragPresenter : public Object {
   bool lineSegments(Integer i, Integer& first, Integer& last) const;
 
  private:
+  friend class paragCalculator;
   // The paragraph's own reference to the run of segment s, with its slice; null when the indexes do not
   // fit or the run is nil. The walks ask for it per segment: no reference is counted.
   const Ref<textString>* segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from,

@@ -180,6 +180,8 @@ bool textPresenter::recalcWindow() {
 // ---- layout
 
 void textPresenter::recalcAfter(bool force) {
+  // A forced layout lays every paragraph out whole.
+  if (force) charsEdit_ = charsEdit();
   // Lines let go: no paragraph holds a layout the index could lend, so each one is laid out for its
   // figures and let go again below.
   if (linesReleased_) needIndex_ = true;
@@ -299,6 +301,7 @@ void textPresenter::recalcAfter(bool force) {
   }
   windowLo_ = windowHi_ = -1;
   shift_ = 0;
+  charsEdit_ = charsEdit();
   width = wrap ? std::max(widthMinimum, width) : std::max(widthMinimum, biggestWidth);
   needRedraw = true;
   if (linesReleased_) dropLines();
@@ -357,6 +360,24 @@ void textPresenter::editDone(Integer at, size_t countBefore) {
   windowHi_ = at + std::max<Integer>(0, shift_) + 2;
 }
 
+void textPresenter::noteCharsEdit(Integer at, Integer position, Integer removed, Integer inserted) {
+  charsEdit_ = charsEdit();
+  if (at < 0 || size_t(at) >= chops.size() || removed < 0 || inserted < 0) return;
+  const Ref<paragObj>& p = chops[size_t(at)];
+  // A paragraph marked before the edit changed in some other way as well: it is laid out whole.
+  if (!p || p->dirtyAt > 0 || !presenterOf(p)) return;
+  const Integer chars = std::max<Integer>(0, p->length() - 1);
+  // As the edit finds it: the offset in the paragraph that the index gives, clamped to its characters.
+  const Integer local =
+      Integer(std::clamp<int64_t>(int64_t(position) - startOf(size_t(at)), 1, int64_t(chars) + 1));
+  charsEdit_ = {p.get(), local, removed, inserted};
+}
+
+void textPresenter::keepCharsEdit(Integer at) {
+  if (shift_ != 0 || at < 0 || size_t(at) >= chops.size() || chops[size_t(at)].get() != charsEdit_.parag)
+    charsEdit_ = charsEdit();
+}
+
 void textPresenter::ensureLayout() {
   if (linesReleased_) {
     keepLines();
@@ -406,6 +427,9 @@ void textPresenter::rebuildIndex() {
 
 Ref<paragPresenter> textPresenter::paragRecalc(const Ref<paragObj>& p) {
   Ref<paragPresenter> pp = presenterOf(p);
+  const bool edited = pp && charsEdit_.parag == p.get();
+  const charsEdit edit = charsEdit_;
+  if (edited) charsEdit_ = charsEdit();
   if (!pp) {
     pp = make<paragPresenter>();
     p->presenterData = Variant(pp);
@@ -417,7 +441,10 @@ Ref<paragPresenter> textPresenter::paragRecalc(const Ref<paragObj>& p) {
     pp = own;
     p->presenterData = Variant(pp);
   }
-  pp->recalc(selfRef(this), p);
+  if (edited)
+    pp->recalcEdit(selfRef(this), p, edit.at, edit.removed, edit.inserted);
+  else
+    pp->recalc(selfRef(this), p);
   p->dirtyAt = 0;
   return pp;
 }
@@ -567,9 +594,11 @@ void textPresenter::touchRESETALL() {
 Ref<textObj> textPresenter::cut(Integer start, Integer length) {
   recalcBefore(start, length, 0, false);
   const Integer at = editAt(start);
+  noteCharsEdit(at, start, length, 0);
   const size_t before = chops.size();
   Ref<textObj> slice = textObj::cut(start, length);
   editDone(at, before);
+  keepCharsEdit(at);
   recalcAfter(false);
   return slice;
 }
@@ -577,18 +606,26 @@ Ref<textObj> textPresenter::cut(Integer start, Integer length) {
 void textPresenter::clear(Integer start, Integer length) {
   recalcBefore(start, length, 0, false);
   const Integer at = editAt(start);
+  noteCharsEdit(at, start, length, 0);
   const size_t before = chops.size();
   textObj::clear(start, length);
   editDone(at, before);
+  keepCharsEdit(at);
   recalcAfter(false);
 }
 
 void textPresenter::paste(Integer start, Integer length, const String& text, const Ref<someParams>& style) {
   recalcBefore(start, length, Len(text), false);
   const Integer at = editAt(start);
+  // Plain characters go into the run at the place; styled ones or paragraph breaks make new paragraphs.
+  if (!style && text.find('\r') == String::npos)
+    noteCharsEdit(at, start, length, Len(text));
+  else
+    charsEdit_ = charsEdit();
   const size_t before = chops.size();
   textObj::paste(start, length, text, style);
   editDone(at, before);
+  keepCharsEdit(at);
   recalcAfter(false);
 }
 

@@ -214,6 +214,18 @@ class textPresenter : public textObj {
   Integer editAt(Integer position);
   // After it: the window for the next layout.
   void editDone(Integer at, size_t countBefore);
+  // An edit of this class that changes the characters of one paragraph only (a key, a deletion, a plain
+  // paste without paragraph breaks): the paragraph, the first character changed in it (from 1), the
+  // characters removed there and inserted. Its layout then lays out again only the lines that changed.
+  // Noted before the edit, kept after it while it stayed within the paragraph, used and dropped by the
+  // layout that follows.
+  struct charsEdit {
+    const paragObj* parag = nullptr;
+    Integer at = 0, removed = 0, inserted = 0;
+  };
+  charsEdit charsEdit_;
+  void noteCharsEdit(Integer at, Integer position, Integer removed, Integer inserted);
+  void keepCharsEdit(Integer at);
   // What the last layout was made with; valid once a layout finished.
   struct layoutSettings {
     bool valid = false;
