@@ -267,6 +267,14 @@ void bGraphics::drawStringCropped(const String& text, double x, double y, double
   if (!cut.empty()) bDrawString(cut, Round(px), Round(py));
 }
 
+bool bGraphics::layOutDrawn(const String& text, drawnLine& out) {
+  if (!g || bLocateLowAscii(text) != 0) return false;
+  g->setTextSize(floorSize(privTextSize * z()));
+  out.zoom = z() > 0 ? z() : 1.0;
+  out.laid = g->LayOutLine(text);
+  return true;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The pixel family: control characters as picture glyphs
 

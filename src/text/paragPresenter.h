@@ -12,12 +12,14 @@
 // in the pixels of the run's kept widths (segPXAt[s] -1: none), divided by segWZoom. They are written
 // with the other arrays, for the measuring surface and zoom of that layout, and hold only for those.
 
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
 #include "text/paragObj.h"
 
 class bGraphics;
+struct drawnLine;
 class hyperHelper;
 class textLocator;
 class textPresenter;
@@ -83,6 +85,14 @@ class paragPresenter : public Object {
   virtual void drawInto(const Ref<bGraphics>& g, const Ref<textPresenter>& text, const Ref<paragObj>& parag,
                         double x, double y, double room, const Ref<textLocator>& loc);
 
+  // The stretches (left x, right x, as the text at x = 0 draws them) that the positions from .. to - 1 of
+  // the paragraph cover on line i, when a segment there that they touch is drawn in an order of its own
+  // (it holds text written right to left); false, with out empty, when none is: a range is then the one
+  // stretch between the places of its ends.
+  // left and right are then where the line starts and ends.
+  bool lineSpans(const Ref<textPresenter>& text, const Ref<paragObj>& parag, Integer i, Integer from,
+                 Integer to, std::vector<std::pair<double, double>>& out, double& left, double& right);
+
   // The number of lines, and whether line i's segments (first..last, possibly none) fit the arrays.
   Integer lineCount() const { return Integer(lnWRAP.size()); }
   bool lineSegments(Integer i, Integer& first, Integer& last) const;
@@ -92,6 +102,15 @@ class paragPresenter : public Object {
   // fit or the run is nil. The walks ask for it per segment: no reference is counted.
   const Ref<textString>* segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from,
                                     Integer& count) const;
+  // The platform's own layout of segment s's slice of run (styled on g), when that slice is drawn in an
+  // order of its own; false when it is not, or is too long for it (see the definition).
+  // The longest slice, in characters and in bytes, laid out so: drawing cuts a longer one-line text to
+  // what the surface shows, and its places keep the widths of its beginnings.
+  static constexpr Integer kLaidOutAtMost = 1024;
+  static bool laidOutSlice(bGraphics& g, textString& run, Integer from, Integer count, drawnLine& out);
+  // The left of line i of a paragraph whose lines start at x0 in a room W wide (see BigLoopManyPurposes).
+  double lineLeft(const textPresenter& t, Integer align, double x0, double W, double dxFirst,
+                  Integer i) const;
   // Whether the kept widths belong to the segment arrays as they stand and to g's surface and zoom.
   bool keptWidthsFit(const bGraphics& g) const;
   // Segment s's kept width of its first k characters (1 <= k <= its length), as measureSlice gives it on

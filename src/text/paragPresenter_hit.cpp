@@ -8,6 +8,7 @@
 #include "text/paragPresenter.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
+#include "text/textString.h"
 
 void paragPresenter::loc2char(const Ref<textPresenter>& text, const Ref<paragObj>& parag, double x, double y,
                               double clickX, double clickY, const Ref<textLocator>& loc) {
@@ -50,6 +51,16 @@ void paragPresenter::loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj
       if (rem >= w) {
         p = count + 1;
       } else if (rem > 0) {
+        drawnLine laid;
+        if (laidOutSlice(*g, *run, from, count, laid)) {
+          // Drawn in an order of its own: the place under the click and its caret are the platform's.
+          const Integer i = laid.indexAt(rem);
+          positions.push_back(before + i + 1);
+          xs.push_back(x + laid.caretX(i));
+          // At the run's start, the style of the run before it, as a position placed there takes.
+          if (i == 0 && k > 0) styles.back() = styles[k - 1];
+          break;
+        }
         p = std::max<Integer>(1, run->vLoc2Char(g, rem, from, count, true, false));
         w = run->lastSUBW;
       } else {
@@ -110,6 +121,7 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
     seen = run;
     if (E <= count || (lastLine && s == last)) {
       applyStyle(run);
+      const double segX = x;
       if (E > 1) {
         const double w = kept ? keptPrefixWidth(s, E - 1) : std::nan("");
         if (std::isnan(w)) {
@@ -123,6 +135,8 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
           x += w;
         }
       }
+      drawnLine laid;
+      if (laidOutSlice(*g, *run, from, count, laid)) x = segX + laid.caretX(E - 1);
       break;
     }
     E -= count;
@@ -142,4 +156,12 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
   loc->x = x;
   // At the start of a run, the style of the run before it (the paragraph's default before the first).
   loc->peekTxStyle = E > 1 ? styleOf(seen) : styleOf(before);
+}
+
+bool paragPresenter::laidOutSlice(bGraphics& g, textString& run, Integer from, Integer count,
+                                  drawnLine& out) {
+  if (count <= 0 || count > kLaidOutAtMost) return false;
+  const String slice = run.slice(from, count);
+  if (slice.size() > size_t(kLaidOutAtMost) || !bGraphics::holdsRightToLeft(slice)) return false;
+  return g.layOutDrawn(slice, out);
 }
