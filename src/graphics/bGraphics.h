@@ -229,6 +229,9 @@ class bGraphics : public Object {
   // drawString(text, x, y, -999) on this very surface (never a kind's own), the platform's shaping of the
   // text kept in shaped for the next time.
   void drawStringShaped(const String& text, double x, double y, ShapedText& shaped);
+  // What drawString(text, x, y, -999) and drawStringShaped draw of a one-line text at the current size and
+  // zoom: the whole text, or the beginning that the surface shows of it.
+  String shownOnSurface(const String& text, double x);
   // Whether a one-line text is laid out in an order of its own: it holds a character written right to left.
   static bool holdsRightToLeft(const String& text) { return Graphics::HoldsRightToLeft(text); }
   // The text as drawString(text, x, y, -999) lays it out at the current size and zoom, in world units from

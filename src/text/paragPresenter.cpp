@@ -141,6 +141,7 @@ void paragPresenter::drawOneLine(const Ref<bGraphics>& g, const Ref<paragObj>& p
     if (s == first) firstStyleColor = g->foreColor();
     if (maxWidth <= 0) {
       run->vDraw(g, x, y, from, count, false);
+      noteShown(*g, s, *run, from, count, x);
       x += run->lastSUBW;
       continue;
     }
@@ -200,8 +201,8 @@ bool paragPresenter::lineSpans(const Ref<textPresenter>& text, const Ref<paragOb
     if (!found) continue;
     if (at < b && a < at + n) {
       const Integer lo = std::max<Integer>(a, at) - at, hi = std::min<Integer>(b, at + n) - at;
-      if (hi > lo && n > 0 && n <= kLaidOutAtMost)
-        ordered = bGraphics::holdsRightToLeft((*found)->slice(f, n));
+      String slice;
+      if (hi > lo) ordered = orderedSlice(s, **found, f, n, slice);
     }
     at += n;
   }
@@ -233,7 +234,7 @@ bool paragPresenter::lineSpans(const Ref<textPresenter>& text, const Ref<paragOb
     const Integer lo = std::max<Integer>(a, at) - at, hi = std::min<Integer>(b, at + n) - at;
     if (hi > lo) {
       drawnLine laid;
-      if (laidOutSlice(*measure, run, f, n, laid)) {
+      if (laidOutSlice(*measure, s, run, f, n, laid)) {
         for (const auto& span : laid.spans(lo, hi)) out.emplace_back(x + span.first, x + span.second);
       } else {
         const double left = lo > 0 ? run.vSubstringWidth(measure, f, lo) : 0.0;

@@ -44,6 +44,14 @@ class paragPresenter : public Object {
   Ref<bGraphics> segWSurface;
   double segWZoom = 0;
   Color firstStyleColor{0};
+  // The segments the last drawing cut to what its surface showed of them (see bGraphics::shownOnSurface):
+  // the run and slice as they were, and the characters drawn. A click on such a segment written right to
+  // left is placed in what was drawn of it.
+  struct shownCut {
+    const textString* run = nullptr;
+    Integer seg = 0, from = 0, count = 0, shown = 0;
+  };
+  std::vector<shownCut> segCut;
   // Lent by the text for the time of one draw.
   Ref<hyperHelper> hyperSpy;
   // Paragraph layouts made so far (recalc calls), for tests that count what a change costs.
@@ -107,7 +115,13 @@ class paragPresenter : public Object {
   // The longest slice, in characters and in bytes, laid out so: drawing cuts a longer one-line text to
   // what the surface shows, and its places keep the widths of its beginnings.
   static constexpr Integer kLaidOutAtMost = 1024;
-  static bool laidOutSlice(bGraphics& g, textString& run, Integer from, Integer count, drawnLine& out);
+  bool laidOutSlice(bGraphics& g, Integer s, textString& run, Integer from, Integer count,
+                    drawnLine& out) const;
+  // The text of segment s that the platform lays out in one call when it is drawn in an order of its own:
+  // the slice, or what the last drawing showed of it; false when it is not so drawn.
+  bool orderedSlice(Integer s, textString& run, Integer from, Integer count, String& text) const;
+  // Notes what drawing segment s at x on g showed of it (its slice is the run's lastTSUB).
+  void noteShown(bGraphics& g, Integer s, textString& run, Integer from, Integer count, double x);
   // The left of line i of a paragraph whose lines start at x0 in a room W wide (see BigLoopManyPurposes).
   double lineLeft(const textPresenter& t, Integer align, double x0, double W, double dxFirst,
                   Integer i) const;

@@ -52,7 +52,7 @@ void paragPresenter::loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj
         p = count + 1;
       } else if (rem > 0) {
         drawnLine laid;
-        if (laidOutSlice(*g, *run, from, count, laid)) {
+        if (laidOutSlice(*g, s, *run, from, count, laid)) {
           // Drawn in an order of its own: the place under the click and its caret are the platform's.
           const Integer i = laid.indexAt(rem);
           positions.push_back(before + i + 1);
@@ -136,7 +136,7 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
         }
       }
       drawnLine laid;
-      if (laidOutSlice(*g, *run, from, count, laid)) x = segX + laid.caretX(E - 1);
+      if (laidOutSlice(*g, s, *run, from, count, laid)) x = segX + laid.caretX(E - 1);
       break;
     }
     E -= count;
@@ -158,10 +158,46 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
   loc->peekTxStyle = E > 1 ? styleOf(seen) : styleOf(before);
 }
 
-bool paragPresenter::laidOutSlice(bGraphics& g, textString& run, Integer from, Integer count,
-                                  drawnLine& out) {
-  if (count <= 0 || count > kLaidOutAtMost) return false;
-  const String slice = run.slice(from, count);
-  if (slice.size() > size_t(kLaidOutAtMost) || !bGraphics::holdsRightToLeft(slice)) return false;
-  return g.layOutDrawn(slice, out);
+bool paragPresenter::orderedSlice(Integer s, textString& run, Integer from, Integer count,
+                                  String& text) const {
+  if (count <= 0) return false;
+  for (const shownCut& c : segCut) {
+    if (c.seg == s && c.run == &run && c.from == from && c.count == count) {
+      text = run.slice(from, c.shown);
+      return bGraphics::holdsRightToLeft(text);
+    }
+  }
+  if (count > kLaidOutAtMost) return false;
+  text = run.slice(from, count);
+  return text.size() <= size_t(kLaidOutAtMost) && bGraphics::holdsRightToLeft(text);
+}
+
+bool paragPresenter::laidOutSlice(bGraphics& g, Integer s, textString& run, Integer from, Integer count,
+                                  drawnLine& out) const {
+  String text;
+  return orderedSlice(s, run, from, count, text) && g.layOutDrawn(text, out);
+}
+
+void paragPresenter::noteShown(bGraphics& g, Integer s, textString& run, Integer from, Integer count,
+                               double x) {
+  // A slice no longer than the surface always draws whole is drawn whole.
+  constexpr size_t kAlwaysWhole = 256;
+  auto kept = std::find_if(segCut.begin(), segCut.end(), [&](const shownCut& c) { return c.seg == s; });
+  const String& drawn = run.lastTSUB;
+  if (drawn.size() > kAlwaysWhole) {
+    const String shown = g.shownOnSurface(drawn, x);
+    if (shown.size() < drawn.size()) {
+      const shownCut c{&run, s, from, count, Len(shown)};
+      if (kept != segCut.end()) {
+        *kept = c;
+      } else {
+        // A view shows a few lines cut so; a page of many keeps the last ones.
+        constexpr size_t kMost = 64;
+        if (segCut.size() >= kMost) segCut.erase(segCut.begin());
+        segCut.push_back(c);
+      }
+      return;
+    }
+  }
+  if (kept != segCut.end()) segCut.erase(kept);
 }
