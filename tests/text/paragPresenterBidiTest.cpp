@@ -72,12 +72,12 @@ struct Line {
   Ref<Picture> pic = Picture::create(kWidth, kHeight);
   Ref<bGraphics> g;
 
-  explicit Line(std::vector<String> w) : words(std::move(w)) {
+  explicit Line(std::vector<String> w, bool wrapped = true) : words(std::move(w)) {
     String all;
     for (size_t i = 0; i < words.size(); ++i) all += (i ? "  " : "") + words[i];
     t->defaultTextStyle = body();
-    t->wrap = true;
-    t->width = kWidth - 2 * kLeft;
+    t->wrap = wrapped;
+    t->width = wrapped ? kWidth - 2 * kLeft : 0;
     t->chopInParags(all, nullptr, body());
     mathAndGraphics::fillWithColor(pic, Color(0xFFFFFF));
     g = make<bGraphics>(pic->Graphics(), make<bGContext>());
@@ -205,6 +205,34 @@ TEST_F(BidiHit, ARangeAcrossDirectionsIsHighlightedWhereItsCharactersAre) {
   EXPECT_LT(band[1].left, ink[2].left);
   EXPECT_GT(band[1].right, ink[2].left + 2);
   EXPECT_LT(band[1].right, ink[2].right - 2);
+}
+
+TEST_F(BidiHit, AClickOnALongOneLineTextReadFromTheRightFallsInTheWordDrawnThere) {
+  // Far wider than the picture, on one line: what is drawn is its beginning, at the right; a click on each
+  // word shown puts the caret in the word of that ink.
+  const std::vector<String> cycle = {"ו", "ספר", "מחברות", "התלמידים"};
+  for (size_t words : {40u, 400u}) {
+    SCOPED_TRACE(words);
+    std::vector<String> all;
+    for (size_t i = 0; i < words; ++i) all.push_back(cycle[i % cycle.size()]);
+    Line line(all, false);
+    std::vector<Ink> ink = inkStretches(*line.pic->Graphics(), 9);
+    ASSERT_GT(ink.size(), 4u);
+    // The stretches cut at the picture's edges are left out.
+    for (size_t k = 1; k + 1 < ink.size(); ++k) {
+      int kind = -1;
+      for (size_t c = 0; c < cycle.size(); ++c)
+        if (std::abs(inkWidthAlone(cycle[c]) - ink[k].width()) <= 2) kind = int(c);
+      if (kind < 0) continue;
+      Ref<textLocator> loc = line.click(ink[k].centre());
+      const int word = line.wordAt(loc->ch);
+      ASSERT_GE(word, 0);
+      EXPECT_EQ(word % int(cycle.size()), kind)
+          << "clicked at " << ink[k].centre() << ", caret at " << loc->ch;
+      EXPECT_GE(loc->x + kLeft, ink[k].left - 3);
+      EXPECT_LE(loc->x + kLeft, ink[k].right + 3);
+    }
+  }
 }
 
 TEST_F(BidiHit, LeftToRightTextsKeepTheirPlaces) {
