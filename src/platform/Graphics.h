@@ -84,10 +84,11 @@ class LaidLine {
   Integer indexAt(double x) const;
   // The stretches, left to right and apart, that the characters from .. to - 1 cover.
   std::vector<std::pair<double, double>> spans(Integer from, Integer to) const;
+  // The platform's layout, shared by copies.
+  struct Laid;
 
  private:
   friend class Graphics;
-  struct Laid;
   std::shared_ptr<const Laid> laid_;
 };
 

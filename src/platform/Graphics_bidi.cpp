@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -100,9 +102,47 @@ std::vector<std::pair<double, double>> LaidLine::spans(Integer from, Integer to)
   return merged;
 }
 
+namespace {
+// The lines laid out lately, per font: a click, the drag after it and the highlight drawn meanwhile ask for
+// the same line many times. The lot is dropped past a bound, so that lines asked for once cannot pile up.
+class RecentLines {
+ public:
+  std::shared_ptr<const LaidLine::Laid>* find(Integer font, const String& text) {
+    auto lines = byFont_.find(font);
+    if (lines == byFont_.end()) return nullptr;
+    auto it = lines->second.find(text);
+    return it == lines->second.end() ? nullptr : &it->second;
+  }
+  void keep(Integer font, const String& text, std::shared_ptr<const LaidLine::Laid> laid) {
+    if (count_ >= kCount || held_ + text.size() > kHeld) {
+      byFont_.clear();
+      count_ = 0;
+      held_ = 0;
+    }
+    ++count_;
+    held_ += text.size();
+    byFont_[font][text] = std::move(laid);
+  }
+
+ private:
+  static constexpr size_t kCount = 256;
+  static constexpr size_t kHeld = size_t(1) << 18;
+  std::unordered_map<Integer, std::unordered_map<String, std::shared_ptr<const LaidLine::Laid>>> byFont_;
+  size_t count_ = 0;
+  size_t held_ = 0;
+};
+}  // namespace
+
 LaidLine Graphics::LayOutLine(const String& text) const {
   LaidLine made;
   if (text.empty()) return made;
+  // Never destroyed: its layouts hold fonts, which must not be freed after the font system at exit.
+  static RecentLines* recent = new RecentLines;
+  const Integer font = FontIdentity();
+  if (auto* kept = recent->find(font, text)) {
+    made.laid_ = *kept;
+    return made;
+  }
   // The characters as the text's cursor counts them: a byte that starts no character is one, and is
   // shown as the replacement character.
   QString t;
@@ -134,5 +174,6 @@ LaidLine Graphics::LayOutLine(const String& text) const {
   laid->line = laid->layout.createLine();
   laid->layout.endLayout();
   made.laid_ = laid;
+  recent->keep(font, text, std::move(laid));
   return made;
 }
