@@ -1,4 +1,5 @@
 // Lines laid out as drawing lays them out, for carets, clicks and highlights in text written right to left.
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -114,14 +115,15 @@ class RecentLines {
     return it == lines->second.end() ? nullptr : &it->second;
   }
   void keep(Integer font, const String& text, std::shared_ptr<const LaidLine::Laid> laid) {
-    if (count_ >= kCount || held_ + text.size() > kHeld) {
-      byFont_.clear();
-      count_ = 0;
-      held_ = 0;
-    }
+    if (count_ >= kCount || held_ + text.size() > kHeld) clear();
     ++count_;
     held_ += text.size();
     byFont_[font][text] = std::move(laid);
+  }
+  void clear() {
+    byFont_.clear();
+    count_ = 0;
+    held_ = 0;
   }
 
  private:
@@ -131,15 +133,25 @@ class RecentLines {
   size_t count_ = 0;
   size_t held_ = 0;
 };
+
+// Its layouts hold fonts, which must be let go while the font system still stands: it is emptied as the
+// application ends, before the fonts go, and never destroyed.
+RecentLines& recentLines() {
+  static RecentLines* recent = [] {
+    auto* made = new RecentLines;
+    qAddPostRoutine([] { recentLines().clear(); });
+    return made;
+  }();
+  return *recent;
+}
 }  // namespace
 
 LaidLine Graphics::LayOutLine(const String& text) const {
   LaidLine made;
   if (text.empty()) return made;
-  // Never destroyed: its layouts hold fonts, which must not be freed after the font system at exit.
-  static RecentLines* recent = new RecentLines;
+  RecentLines& recent = recentLines();
   const Integer font = FontIdentity();
-  if (auto* kept = recent->find(font, text)) {
+  if (auto* kept = recent.find(font, text)) {
     made.laid_ = *kept;
     return made;
   }
@@ -174,6 +186,6 @@ LaidLine Graphics::LayOutLine(const String& text) const {
   laid->line = laid->layout.createLine();
   laid->layout.endLayout();
   made.laid_ = laid;
-  recent->keep(font, text, std::move(laid));
+  recent.keep(font, text, std::move(laid));
   return made;
 }
