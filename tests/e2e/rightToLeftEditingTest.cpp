@@ -115,7 +115,8 @@ TEST_P(RightToLeftEditing, ACardsTitleTakesTheLettersInTheWordClickedAndCopiesTh
       {"Arabic", {"و", "كتب", "المدرسة", "والمعلمون"}},
       {"mixed", {"ספר", "notebook", "מחברות", "12"}},
   };
-  for (const auto& [name, words] : lines) {
+  for (size_t line = 0; line < lines.size(); ++line) {
+    const auto& [name, words] = lines[line];
     SCOPED_TRACE(name);
     // The title typed anew.
     d.clickSeen(parts[1]);
@@ -148,6 +149,11 @@ TEST_P(RightToLeftEditing, ACardsTitleTakesTheLettersInTheWordClickedAndCopiesTh
       const std::vector<String> now = wordsOf(uiDriver::textsOf(title).text);
       ASSERT_EQ(now.size(), words.size());
       EXPECT_NE(now[size_t(drawn[k])].find("abcdefghij"), String::npos) << uiDriver::textsOf(title).text;
+      // For a look ($E2E_LOOK_DIR): the letters typed into the word drawn at the right.
+      if (k + 1 == ink.size()) {
+        d.redraw();
+        s.look("rtl-title-typed-" + std::to_string(line) + "-" + e2e::editionName(GetParam()));
+      }
       for (int i = 0; i < 10; ++i) d.key("Backspace");
       s.runUntilIdle();
       d.redraw();
