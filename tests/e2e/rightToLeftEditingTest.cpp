@@ -1,7 +1,7 @@
-// A card's title written right to left, or in both directions, worked through Qt's events on the canvas as a
-// pupil works it: a click on each word the canvas shows puts the letters typed next in that word, and a drag
-// over two words copies those words. The words are found in the canvas's pixels and told apart by the width
-// of their ink drawn alone.
+// A card's title and field written right to left, or in both directions, worked through Qt's events on the
+// canvas as a pupil works it: a click on each word the canvas shows puts the letters typed next in that word,
+// and a drag over two words copies those words. The words are found in the canvas's pixels and told apart by
+// the width of their ink drawn alone.
 #include <gtest/gtest.h>
 
 #include "e2e/e2eSupport.h"
@@ -14,6 +14,7 @@
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
+#include "text/textLocator.h"
 #include "text/textPresenter.h"
 
 using appSession::Edition;
@@ -83,57 +84,52 @@ std::vector<String> wordsOf(const String& text) {
 
 String joined(const std::vector<String>& words) {
   String all;
-  for (size_t i = 0; i < words.size(); ++i) all += (i ? "  " : "") + words[i];
+  for (size_t i = 0; i < words.size(); ++i) all += (i ? "   " : "") + words[i];
   return all;
 }
 
-TEST_P(RightToLeftEditing, ACardsTitleTakesTheLettersInTheWordClickedAndCopiesTheWordsDragged) {
-  Session s(GetParam());
-  auto& d = s.driver();
-  Ref<trovDocument> doc = studyOf(s);
-  ASSERT_TRUE(doc);
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  d.click(d.byCommand("dIRC"));
-  s.runUntilIdle();
-  auto sub = cast<trovGroupView>(s.canvas()->theWorld);
-  ASSERT_TRUE(sub);
-  ASSERT_EQ(sub->content().objects()->spList.size(), 1u);
-  auto card = cast<trovViewObject>(sub->content().objects()->spList[0]);
-  ASSERT_TRUE(card);
-  d.doubleClick(spriteOf(d, card));
-  s.runUntilIdle();
-  const auto parts = e2e::textParts(d);
-  ASSERT_GE(parts.size(), 2u);
-  const Ref<uiSprite> title = parts[1].sprite;
-  auto editor = cast<uiTextEditor>(title);
-  ASSERT_TRUE(editor);
-
-  const std::vector<std::pair<const char*, std::vector<String>>> lines = {
+const std::vector<std::pair<const char*, std::vector<String>>>& lines() {
+  static const std::vector<std::pair<const char*, std::vector<String>>> all = {
       {"Hebrew", {"ו", "ספר", "מחברות", "התלמידים"}},
       {"pointed Hebrew", {"וְ", "סֵפֶר", "מַחְבָּרוֹת", "הַתַּלְמִידִים"}},
       {"Arabic", {"و", "كتب", "المدرسة", "والمعلمون"}},
       {"mixed", {"ספר", "notebook", "מחברות", "12"}},
   };
-  for (size_t line = 0; line < lines.size(); ++line) {
-    const auto& [name, words] = lines[line];
+  return all;
+}
+
+// Each line typed into the text part, then a click on each word the canvas shows and ten letters typed
+// (taken back after), then a drag from the middle of the word drawn first to the middle of the next and
+// Ctrl+C: the letters land in the word clicked, the copy holds parts of the two words dragged over.
+void worksWhereDrawn(Session& s, const uiDriver::Found& part, const String& look) {
+  auto& d = s.driver();
+  const Ref<uiSprite> sprite = part.sprite;
+  auto editor = cast<uiTextEditor>(sprite);
+  ASSERT_TRUE(editor);
+  for (size_t line = 0; line < lines().size(); ++line) {
+    const auto& [name, words] = lines()[line];
     SCOPED_TRACE(name);
-    // The title typed anew.
-    d.clickSeen(parts[1]);
+    d.clickSeen(part);
+    s.runUntilIdle();
     d.chord("Ctrl+A");
     d.type(joined(words));
     s.runUntilIdle();
-    ASSERT_EQ(uiDriver::textsOf(title).text, joined(words));
+    ASSERT_EQ(editor->text(), joined(words));
     Ref<textStyle> style = editor->src->defaultTextStyle;
     if (!editor->src->chops.empty() && !editor->src->chops[0]->tString.empty() &&
         editor->src->chops[0]->tString[0]->tStyle)
       style = editor->src->chops[0]->tString[0]->tStyle;
     ASSERT_TRUE(style);
     d.redraw();
-    // Inside the frame that the finder takes round the text.
-    const uiDriver::Box box = d.boundsOf(title).inset(4);
-    const std::vector<Ink> ink = inkIn(d, box, editor->colorCaret, 6);
-    ASSERT_EQ(ink.size(), words.size());
+    // Inside the frame that the finder takes round the text, on its first line.
+    uiDriver::Box box = d.boundsOf(sprite).inset(4);
+    Ref<textLocator> first = make<textLocator>();
+    editor->src->char2Loc(1, first);
+    box.h = std::min<Integer>(box.h, Integer(first->h) + 2);
+    const std::vector<Ink> ink = inkIn(d, box, editor->colorCaret, 9);
+    String widths;
+    for (const Ink& k : ink) widths += " " + std::to_string(k.left) + "+" + std::to_string(k.width());
+    ASSERT_EQ(ink.size(), words.size()) << widths;
     std::vector<int> drawn;
     for (const Ink& k : ink) {
       int found = -1;
@@ -146,20 +142,18 @@ TEST_P(RightToLeftEditing, ACardsTitleTakesTheLettersInTheWordClickedAndCopiesTh
       d.click(ink[k].centre(), box.centreY());
       d.type("abcdefghij");
       s.runUntilIdle();
-      const std::vector<String> now = wordsOf(uiDriver::textsOf(title).text);
+      const std::vector<String> now = wordsOf(editor->text());
       ASSERT_EQ(now.size(), words.size());
-      EXPECT_NE(now[size_t(drawn[k])].find("abcdefghij"), String::npos) << uiDriver::textsOf(title).text;
+      EXPECT_NE(now[size_t(drawn[k])].find("abcdefghij"), String::npos) << editor->text();
       // For a look ($E2E_LOOK_DIR): the letters typed into the word drawn at the right.
       if (k + 1 == ink.size()) {
         d.redraw();
-        s.look("rtl-title-typed-" + std::to_string(line) + "-" + e2e::editionName(GetParam()));
+        s.look(look + "-typed-" + std::to_string(line));
       }
       for (int i = 0; i < 10; ++i) d.key("Backspace");
       s.runUntilIdle();
       d.redraw();
     }
-    // A drag from the middle of the word drawn first to the middle of the next: Ctrl+C copies parts of
-    // those two words, and nothing of the others.
     d.drag(ink[0].centre(), box.centreY(), ink[1].centre(), box.centreY());
     s.runUntilIdle();
     d.chord("Ctrl+C");
@@ -173,7 +167,35 @@ TEST_P(RightToLeftEditing, ACardsTitleTakesTheLettersInTheWordClickedAndCopiesTh
                   words[size_t(drawn[1])].find(piece) != String::npos)
           << piece;
   }
-  s.look("rtl-title-" + e2e::editionName(GetParam()));
+}
+
+TEST_P(RightToLeftEditing, ACardsTitleAndFieldTakeLettersInTheWordClickedAndCopyTheWordsDragged) {
+  Session s(GetParam());
+  auto& d = s.driver();
+  Ref<trovDocument> doc = studyOf(s);
+  ASSERT_TRUE(doc);
+  const String edition = e2e::editionName(GetParam());
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  d.click(d.byCommand("dIRC"));
+  s.runUntilIdle();
+  auto sub = cast<trovGroupView>(s.canvas()->theWorld);
+  ASSERT_TRUE(sub);
+  ASSERT_EQ(sub->content().objects()->spList.size(), 1u);
+  auto card = cast<trovViewObject>(sub->content().objects()->spList[0]);
+  ASSERT_TRUE(card);
+  d.doubleClick(spriteOf(d, card));
+  s.runUntilIdle();
+  const auto parts = e2e::textParts(d);
+  ASSERT_GE(parts.size(), 3u);
+  {
+    SCOPED_TRACE("the card's title");
+    worksWhereDrawn(s, parts[1], "rtl-title-" + edition);
+  }
+  {
+    SCOPED_TRACE("the card's field");
+    worksWhereDrawn(s, parts[2], "rtl-field-" + edition);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pupil, RightToLeftEditing, ::testing::Values(Edition::English, Edition::French),
