@@ -84,6 +84,16 @@ void paragPresenter::loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj
     loc->ch = before + 1;
     loc->x = x;
     loc->peekTxStyle = styles.empty() ? defStyle : styles.back();
+    // Left of the line: its first position, whose caret stands where its first segment draws it.
+    for (Integer s = first; positions.empty() && s <= last; ++s) {
+      Integer from = 0, count = 0;
+      const Ref<textString>* found = segmentRun(parag, s, from, count);
+      if (!found) continue;
+      (*found)->tStyle ? (*found)->vApplyStyle(g) : defStyle->applyTo(g);
+      drawnLine laid;
+      if (laidOutSlice(*g, s, **found, from, count, laid)) loc->x = lineX + laid.caretX(0);
+      break;
+    }
   } else {
     loc->ch = positions[k];
     loc->x = xs[k];
@@ -186,7 +196,8 @@ void paragPresenter::noteShown(bGraphics& g, Integer s, textString& run, Integer
   const String& drawn = run.lastTSUB;
   if (drawn.size() > kAlwaysWhole) {
     const String shown = g.shownOnSurface(drawn, x);
-    if (shown.size() < drawn.size()) {
+    // Only a cut text read from the right is placed otherwise than by its widths.
+    if (shown.size() < drawn.size() && bGraphics::holdsRightToLeft(shown)) {
       const shownCut c{&run, s, from, count, Len(shown)};
       if (kept != segCut.end()) {
         *kept = c;

@@ -150,6 +150,12 @@ TEST_F(BidiHit, AClickOnEachWordPutsTheCaretInsideTheWordDrawnThere) {
       line.t->char2Loc(loc->ch, placed);
       EXPECT_NEAR(placed->x, loc->x, 0.5);
     }
+    // Left of the line: its first place, where that place's caret is drawn.
+    Ref<textLocator> left = line.click(kLeft - 5);
+    Ref<textLocator> placed = make<textLocator>();
+    line.t->char2Loc(left->ch, placed);
+    EXPECT_EQ(left->ch, 1);
+    EXPECT_NEAR(left->x, placed->x, 0.5);
   }
 }
 
