@@ -162,10 +162,10 @@ void worksWhereDrawn(Session& s, const uiDriver::Found& part, const String& look
     ASSERT_TRUE(clip && clip->cText);
     const std::vector<String> copied = wordsOf(clip->cText->xtractData(""));
     ASSERT_EQ(copied.size(), 2u) << clip->cText->xtractData("");
-    for (const String& piece : copied)
-      EXPECT_TRUE(words[size_t(drawn[0])].find(piece) != String::npos ||
-                  words[size_t(drawn[1])].find(piece) != String::npos)
-          << piece;
+    for (const String& fragment : copied)
+      EXPECT_TRUE(words[size_t(drawn[0])].find(fragment) != String::npos ||
+                  words[size_t(drawn[1])].find(fragment) != String::npos)
+          << fragment;
   }
 }
 

@@ -141,12 +141,12 @@ TEST_F(EditorBidi, ADragCopiesTheWordsDrawnUnderIt) {
     ASSERT_TRUE(f.ed->clipCopy(f.ev, clip));
     const std::vector<String> copied = wordsOf(plain(clip->cText));
     ASSERT_EQ(copied.size(), 2u) << plain(clip->cText);
-    // Each copied piece is a part of one of the two words, and of each of them.
+    // Each copied fragment is a part of one of the two words, and of each of them.
     bool ofA = false, ofB = false;
-    for (const String& piece : copied) {
-      const bool inA = words[size_t(a)].find(piece) != String::npos;
-      const bool inB = words[size_t(b)].find(piece) != String::npos;
-      EXPECT_TRUE(inA || inB) << piece;
+    for (const String& fragment : copied) {
+      const bool inA = words[size_t(a)].find(fragment) != String::npos;
+      const bool inB = words[size_t(b)].find(fragment) != String::npos;
+      EXPECT_TRUE(inA || inB) << fragment;
       ofA = ofA || (inA && !inB);
       ofB = ofB || (inB && !inA);
     }
