@@ -1,7 +1,7 @@
-// A card's title and field written right to left, or in both directions, worked through Qt's events on the
-// canvas as a pupil works it: a click on each word the canvas shows puts the letters typed next in that word,
-// and a drag over two words copies those words. The words are found in the canvas's pixels and told apart by
-// the width of their ink drawn alone.
+// A folder's name and a card's title and field written right to left, or in both directions, worked through
+// Qt's events on the canvas as a pupil works it: a click on each word the canvas shows puts the letters typed
+// next in that word, and a drag over two words copies those words. The words are found in the canvas's pixels
+// and told apart by the width of their ink drawn alone.
 #include <gtest/gtest.h>
 
 #include "e2e/e2eSupport.h"
@@ -106,6 +106,11 @@ void worksWhereDrawn(Session& s, const uiDriver::Found& part, const String& look
   const Ref<uiSprite> sprite = part.sprite;
   auto editor = cast<uiTextEditor>(sprite);
   ASSERT_TRUE(editor);
+  // A name that is not being edited opens at a double click, as a pupil opens it.
+  if (s.canvas()->theEditor.get() != static_cast<focusABLE*>(editor.get())) {
+    d.doubleClick(part);
+    s.runUntilIdle();
+  }
   for (size_t line = 0; line < lines().size(); ++line) {
     const auto& [name, words] = lines()[line];
     SCOPED_TRACE(name);
@@ -169,7 +174,7 @@ void worksWhereDrawn(Session& s, const uiDriver::Found& part, const String& look
   }
 }
 
-TEST_P(RightToLeftEditing, ACardsTitleAndFieldTakeLettersInTheWordClickedAndCopyTheWordsDragged) {
+TEST_P(RightToLeftEditing, AFolderNameACardsTitleAndFieldTakeLettersInTheWordClickedAndCopyTheWordsDragged) {
   Session s(GetParam());
   auto& d = s.driver();
   Ref<trovDocument> doc = studyOf(s);
@@ -184,6 +189,17 @@ TEST_P(RightToLeftEditing, ACardsTitleAndFieldTakeLettersInTheWordClickedAndCopy
   ASSERT_EQ(sub->content().objects()->spList.size(), 1u);
   auto card = cast<trovViewObject>(sub->content().objects()->spList[0]);
   ASSERT_TRUE(card);
+  {
+    SCOPED_TRACE("the folder's name");
+    ASSERT_TRUE(sub->myTitleEditor);
+    d.redraw();
+    const uiDriver::Found name = spriteOf(d, sub->myTitleEditor);
+    ASSERT_TRUE(name);
+    worksWhereDrawn(s, name, "rtl-folder-" + edition);
+  }
+  d.key("Escape");
+  s.runUntilIdle();
+  d.redraw();
   d.doubleClick(spriteOf(d, card));
   s.runUntilIdle();
   const auto parts = e2e::textParts(d);
@@ -194,7 +210,15 @@ TEST_P(RightToLeftEditing, ACardsTitleAndFieldTakeLettersInTheWordClickedAndCopy
   }
   {
     SCOPED_TRACE("the card's field");
-    worksWhereDrawn(s, parts[2], "rtl-field-" + edition);
+    // The field is the tallest part, under its caption.
+    size_t field = 2;
+    for (size_t i = 2; i < parts.size(); ++i)
+      if (parts[i].bounds.h > parts[field].bounds.h) field = i;
+    worksWhereDrawn(s, parts[field], "rtl-field-" + edition);
+  }
+  {
+    SCOPED_TRACE("the field's caption");
+    worksWhereDrawn(s, parts[2], "rtl-caption-" + edition);
   }
 }
 
