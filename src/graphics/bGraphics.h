@@ -8,6 +8,7 @@
 // back as exactly the colour of its object.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/CLKIDactivable.h"
@@ -21,6 +22,20 @@ class paintStyle;
 class bShape;
 class bBitmap;
 class textMetrics;
+
+// A one-line text as a surface draws it (see bGraphics::layOutDrawn): world units from where it is drawn,
+// 0-based character indexes.
+struct drawnLine {
+  LaidLine laid;
+  double zoom = 1;
+  double caretX(Integer index) const { return laid.caretX(index) / zoom; }
+  Integer indexAt(double x) const { return laid.indexAt(x * zoom); }
+  std::vector<std::pair<double, double>> spans(Integer from, Integer to) const {
+    std::vector<std::pair<double, double>> out = laid.spans(from, to);
+    for (auto& s : out) s = {s.first / zoom, s.second / zoom};
+    return out;
+  }
+};
 
 class bGraphics : public Object {
  public:
@@ -214,6 +229,15 @@ class bGraphics : public Object {
   // drawString(text, x, y, -999) on this very surface (never a kind's own), the platform's shaping of the
   // text kept in shaped for the next time.
   void drawStringShaped(const String& text, double x, double y, ShapedText& shaped);
+  // What drawString(text, x, y, -999) and drawStringShaped draw of a one-line text at the current size and
+  // zoom: the whole text, or the beginning that the surface shows of it.
+  String shownOnSurface(const String& text, double x);
+  // Whether a one-line text is laid out in an order of its own: it holds a character written right to left.
+  static bool holdsRightToLeft(const String& text) { return Graphics::HoldsRightToLeft(text); }
+  // The text as drawString(text, x, y, -999) lays it out at the current size and zoom, in world units from
+  // where it is drawn (the size is left at the drawing size); false, with nothing laid out, for a text
+  // holding control characters, which are drawn as pictures between stretches laid out apart.
+  bool layOutDrawn(const String& text, drawnLine& out);
   // One line with picture glyphs, cut to maxWidth; maxHeight clips nothing.
   virtual void drawStringCropped(const String& text, double x, double y, double maxWidth, double maxHeight);
   // Pixels at the platform's current settings, no zoom. Position of the first control character, or 0.

@@ -211,25 +211,42 @@ bool rightToLeft(char32_t c) {
 // A one-line text drawn from pixel x is shaped and drawn only as far as the surface shows it. A text of
 // more characters than the room to the surface's right edge could show (with two lines' height to spare for
 // the ink beyond a glyph's advance) is cut to that many characters, which reach past the edge as a cut to a
-// width takes it; nothing is measured. When they hold a stretch written right to left, which the platform
-// lays out from its end, they are cut to the width instead, so that the beginning of the text shows. True,
-// with the beginning in cut, when the text is to be cut.
+// width takes it; nothing is measured. A text holding a stretch written right to left, which the platform
+// lays out from its end, is cut instead to the beginning that ends two lines' height short of the edge,
+// clear of a scroll bar there, whenever it is wider than that: so that its beginning shows. True, with the
+// beginning in cut, when the text is to be cut.
 bool cutToSurface(bGraphics& s, const String& text, Integer x, String& cut) {
   constexpr size_t kAlwaysWhole = 256;
   if (text.size() <= kAlwaysWhole) return false;
-  const double room = double(std::max(s.width(), s.g->Width()) - x) + 2.0 * s.g->TextHeight();
+  const double line = s.g->TextHeight();
+  const double edge = double(std::max(s.width(), s.g->Width()) - x);
+  const double room = edge + 2.0 * line;
   const double en = std::max<Integer>(1, s.bStringENwidth());
   CharCursor at(text);
   bool leftToRight = true;
   for (Integer n = shownAtMost(std::max(0.0, room), en); n > 0 && !at.atEnd(); --n)
     if (rightToLeft(at.next())) leftToRight = false;
-  if (at.atEnd()) return false;
-  cut = text.substr(0, at.byte());
-  // Read from the right, the beginning stands a line's height clear of the edge and of a scroll bar there.
-  if (!leftToRight) cut = shownInPixels(s, cut, room - 3.0 * s.g->TextHeight());
+  if (leftToRight) {
+    if (at.atEnd()) return false;
+    cut = text.substr(0, at.byte());
+    return true;
+  }
+  const double readable = edge - 2.0 * line;
+  if (at.atEnd() && s.bStringWidth(text) < readable) return false;
+  cut = cutToWidth(s, at.atEnd() ? text : text.substr(0, at.byte()), readable);
   return true;
 }
 }  // namespace
+
+String bGraphics::shownOnSurface(const String& text, double x) {
+  if (!g) return text;
+  const Integer size = floorSize(privTextSize * z());
+  // Too small to be drawn: nothing is cut.
+  if (size < 2) return text;
+  g->setTextSize(size);
+  String cut;
+  return cutToSurface(*this, text, Round(pixX(x)), cut) ? cut : text;
+}
 
 void bGraphics::drawString(const String& text, double x, double y, double wrapWidth) {
   if (!g) return;
@@ -265,6 +282,14 @@ void bGraphics::drawStringCropped(const String& text, double x, double y, double
   g->setTextSize(size);
   String cut = cutToWidth(*this, text, maxW);
   if (!cut.empty()) bDrawString(cut, Round(px), Round(py));
+}
+
+bool bGraphics::layOutDrawn(const String& text, drawnLine& out) {
+  if (!g || bLocateLowAscii(text) != 0) return false;
+  g->setTextSize(floorSize(privTextSize * z()));
+  out.zoom = z() > 0 ? z() : 1.0;
+  out.laid = g->LayOutLine(text);
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------------

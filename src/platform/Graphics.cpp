@@ -25,6 +25,7 @@
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "platform/internal/DrawRecord.h"
+#include "platform/internal/GraphicsFont.h"
 #include "platform/internal/Native.h"
 
 namespace {
@@ -1464,4 +1465,12 @@ void replayDrawOp(Graphics& g, DrawOp& op) {
       break;
   }
   replayingOps = false;
+}
+
+const QFont& GraphicsFont::of(const Graphics& g) {
+  return g.font().font;
+}
+
+QPaintDevice* GraphicsFont::device(const Graphics& g) {
+  return g.target_->device();
 }

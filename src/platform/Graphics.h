@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
@@ -64,6 +66,32 @@ class ShapedText {
   std::shared_ptr<const Glyphs> glyphs_;
 };
 
+// One line of a text laid out as DrawString(text, x, y) lays it out, at the settings it was made at: where
+// the caret before each character stands, which character a click falls on, and what a range covers. A text
+// written right to left, or in both directions, is drawn in an order of its own, which the widths of its
+// first characters do not tell. Indexes are 0-based characters (code points); x counts from where the text
+// is drawn. Empty (every x 0) for an empty text.
+class LaidLine {
+ public:
+  LaidLine();
+  ~LaidLine();
+  LaidLine(const LaidLine&);
+  LaidLine& operator=(const LaidLine&);
+  Integer length() const;
+  // The caret before character index; at length, after the last character.
+  double caretX(Integer index) const;
+  // The caret place nearest x (0 .. length).
+  Integer indexAt(double x) const;
+  // The stretches, left to right and apart, that the characters from .. to - 1 cover.
+  std::vector<std::pair<double, double>> spans(Integer from, Integer to) const;
+  // The platform's layout, shared by copies.
+  struct Laid;
+
+ private:
+  friend class Graphics;
+  std::shared_ptr<const Laid> laid_;
+};
+
 // What a Graphics draws on: a picture, a canvas or a printer page (its Qt side is the platform's own).
 class GraphicsTarget;
 
@@ -117,6 +145,11 @@ class Graphics : public Object {
   // The slices of text at the current settings (see TextSlices); false, with out not exact, when the
   // text is not one that they can hold.
   bool MeasureSlices(const String& text, TextSlices& out) const;
+  // Whether the text holds a character written right to left (or a mark that turns it so): a scan of its
+  // bytes that decodes only those beyond the European scripts.
+  static bool HoldsRightToLeft(std::string_view text);
+  // The text as one line at the current settings (see LaidLine).
+  LaidLine LayOutLine(const String& text) const;
   // The same number for the same font at the same settings and resolution, another for any other.
   Integer FontIdentity() const;
   // Height of the text wrapped at wrapWidth pixels (0 or less: no wrapping); CR and LF break lines.
@@ -163,6 +196,7 @@ class Graphics : public Object {
 
  private:
   friend struct GraphicsPainter;
+  friend struct GraphicsFont;
   struct FontCache;
   const FontCache& font() const;
   // The current font's exact metrics and its table of advances, made on first need.

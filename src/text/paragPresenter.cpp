@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "foundation/bGContext.h"
 #include "foundation/mathAndGraphics.h"
@@ -151,6 +153,7 @@ void paragPresenter::drawOneLine(const Ref<bGraphics>& g, const Ref<paragObj>& p
     if (s == first) firstStyleColor = g->foreColor();
     if (maxWidth <= 0) {
       run->vDraw(g, x, y, from, count, false);
+      noteShown(*g, s, *run, from, count, x);
       x += run->lastSUBW;
       continue;
     }
@@ -171,6 +174,100 @@ void paragPresenter::drawOneLine(const Ref<bGraphics>& g, const Ref<paragObj>& p
     x += w;
     r -= w;
   }
+}
+
+double paragPresenter::lineLeft(const textPresenter& t, Integer align, double x0, double W, double dxFirst,
+                                Integer i) const {
+  const double w = size_t(i) < lnW.size() ? lnW[size_t(i)] : 0;
+  // A line wider than its room by more than any surface shows would have its middle or its end on the
+  // screen, neither readable nor cheap to find: it starts where a line aligned left does, so that its
+  // beginning shows.
+  if (align != 1 && textString::overflowsEveryScreen(w, W, t.ctx && t.ctx->z > 0 ? t.ctx->z : 1))
+    return x0 + (i == 0 ? dxFirst : 0);
+  if (align == 3) return x0 + (W - w);
+  if (align == 2) return x0 + (W - w) / 2;
+  return x0 + (i == 0 ? dxFirst : 0);
+}
+
+bool paragPresenter::lineSpans(const Ref<textPresenter>& text, const Ref<paragObj>& parag, Integer i,
+                               Integer from, Integer to, std::vector<std::pair<double, double>>& out,
+                               double& left, double& right) {
+  out.clear();
+  Integer first, last;
+  if (!text || !parag || !lineSegments(i, first, last) || to <= from) return false;
+  // The line's first position.
+  Integer start = 1;
+  for (Integer j = 0; j < i; ++j) {
+    Integer f, l;
+    lineSegments(j, f, l);
+    start += nbCharOneLine(f, l);
+  }
+  // From here 0-based within the line.
+  const Integer a = from - start, b = to - start;
+  // Only a line where the range touches a segment drawn in an order of its own is walked again.
+  bool ordered = false;
+  Integer at = 0;
+  for (Integer s = first; s <= last && !ordered; ++s) {
+    Integer f = 0, n = 0;
+    const Ref<textString>* found = segmentRun(parag, s, f, n);
+    if (!found) continue;
+    if (at < b && a < at + n) {
+      const Integer lo = std::max<Integer>(a, at) - at, hi = std::min<Integer>(b, at + n) - at;
+      String slice;
+      if (hi > lo) ordered = orderedSlice(s, **found, f, n, slice);
+    }
+    at += n;
+  }
+  if (!ordered) return false;
+
+  const textPresenter& t = *text;
+  Ref<paragStyle> made;
+  const Ref<paragStyle>* chosen = &parag->pStyle;
+  if (!*chosen) chosen = &t.defaultParagStyle;
+  if (!*chosen) chosen = &(made = textUtils::getDefaultParagStyle());
+  const Ref<paragStyle>& ps = *chosen;
+  Ref<textStyle> madeText;
+  const Ref<textStyle>& defStyle =
+      t.defaultTextStyle ? t.defaultTextStyle : (madeText = textUtils::getDefaultTextStyle());
+  const double W = std::max(0.0, t.width - ps->dxLeft - ps->dxRight);
+  const Integer align = W == 0 ? 1 : ps->align;
+  Ref<bGraphics> measure = mathAndGraphics::bGraphicsHelper();
+  if (measure->c != t.ctx) measure->useContext(t.ctx);
+  double x = lineLeft(t, align, whole(ps->dxLeft), W, ps->dxFirst, i);
+  left = x;
+  at = 0;
+  for (Integer s = first; s <= last; ++s) {
+    Integer f = 0, n = 0;
+    const Ref<textString>* found = segmentRun(parag, s, f, n);
+    if (!found) continue;
+    textString& run = **found;
+    (run.tStyle ? run.tStyle : defStyle)->applyTo(measure);
+    const double w = run.vSubstringWidth(measure, f, n);
+    const Integer lo = std::max<Integer>(a, at) - at, hi = std::min<Integer>(b, at + n) - at;
+    if (hi > lo) {
+      drawnLine laid;
+      if (laidOutSlice(*measure, s, run, f, n, laid)) {
+        for (const auto& span : laid.spans(lo, hi)) out.emplace_back(x + span.first, x + span.second);
+      } else {
+        const double left = lo > 0 ? run.vSubstringWidth(measure, f, lo) : 0.0;
+        const double right = hi < n ? run.vSubstringWidth(measure, f, hi) : w;
+        out.emplace_back(x + left, x + right);
+      }
+    }
+    x += w;
+    at += n;
+  }
+  right = x;
+  std::sort(out.begin(), out.end());
+  std::vector<std::pair<double, double>> merged;
+  for (const auto& span : out) {
+    if (!merged.empty() && span.first <= merged.back().second + 0.01)
+      merged.back().second = std::max(merged.back().second, span.second);
+    else
+      merged.push_back(span);
+  }
+  out = std::move(merged);
+  return true;
 }
 
 void paragPresenter::BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<textPresenter>& text,
@@ -227,19 +324,7 @@ void paragPresenter::BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<text
     const double h = lnH[size_t(i)];
     const double nextTop = top + h + spacing;
     const bool lastLine = i == lines - 1;
-    double lineX;
-    // A line wider than its room by more than any surface shows would have its middle or its end on the
-    // screen, neither readable nor cheap to find: it starts where a line aligned left does, so that its
-    // beginning shows.
-    if (align != 1 &&
-        textString::overflowsEveryScreen(lnW[size_t(i)], W, t.ctx && t.ctx->z > 0 ? t.ctx->z : 1))
-      lineX = x0 + (i == 0 ? ps->dxFirst : 0);
-    else if (align == 3)
-      lineX = x0 + (W - lnW[size_t(i)]);
-    else if (align == 2)
-      lineX = x0 + (W - lnW[size_t(i)]) / 2;
-    else
-      lineX = x0 + (i == 0 ? ps->dxFirst : 0);
+    const double lineX = lineLeft(t, align, x0, W, ps->dxFirst, i);
 
     switch (purpose) {
       case DRAW:

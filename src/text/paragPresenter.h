@@ -12,12 +12,14 @@
 // in the pixels of the run's kept widths (segPXAt[s] -1: none), divided by segWZoom. They are written
 // with the other arrays, for the measuring surface and zoom of that layout, and hold only for those.
 
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
 #include "text/paragObj.h"
 
 class bGraphics;
+struct drawnLine;
 class hyperHelper;
 class textLocator;
 class textPresenter;
@@ -42,6 +44,14 @@ class paragPresenter : public Object {
   Ref<bGraphics> segWSurface;
   double segWZoom = 0;
   Color firstStyleColor{0};
+  // The segments the last drawing cut to what its surface showed of them (see bGraphics::shownOnSurface):
+  // the run and slice as they were, and the characters drawn. A click on such a segment written right to
+  // left is placed in what was drawn of it.
+  struct shownCut {
+    const textString* run = nullptr;
+    Integer seg = 0, from = 0, count = 0, shown = 0;
+  };
+  std::vector<shownCut> segCut;
   // Lent by the text for the time of one draw.
   Ref<hyperHelper> hyperSpy;
   // Paragraph layouts made so far (recalc calls), for tests that count what a change costs.
@@ -101,6 +111,14 @@ class paragPresenter : public Object {
   virtual void drawInto(const Ref<bGraphics>& g, const Ref<textPresenter>& text, const Ref<paragObj>& parag,
                         double x, double y, double room, const Ref<textLocator>& loc);
 
+  // The stretches (left x, right x, as the text at x = 0 draws them) that the positions from .. to - 1 of
+  // the paragraph cover on line i, when a segment there that they touch is drawn in an order of its own
+  // (it holds text written right to left); false, with out empty, when none is: a range is then the one
+  // stretch between the places of its ends.
+  // left and right are then where the line starts and ends.
+  bool lineSpans(const Ref<textPresenter>& text, const Ref<paragObj>& parag, Integer i, Integer from,
+                 Integer to, std::vector<std::pair<double, double>>& out, double& left, double& right);
+
   // The number of lines, and whether line i's segments (first..last, possibly none) fit the arrays.
   Integer lineCount() const { return Integer(lnWRAP.size()); }
   bool lineSegments(Integer i, Integer& first, Integer& last) const;
@@ -111,6 +129,21 @@ class paragPresenter : public Object {
   // fit or the run is nil. The walks ask for it per segment: no reference is counted.
   const Ref<textString>* segmentRun(const Ref<paragObj>& parag, Integer s, Integer& from,
                                     Integer& count) const;
+  // The platform's own layout of segment s's slice of run (styled on g), when that slice is drawn in an
+  // order of its own; false when it is not, or is too long for it (see the definition).
+  // The longest slice, in characters and in bytes, laid out so: drawing cuts a longer one-line text to
+  // what the surface shows, and its places keep the widths of its beginnings.
+  static constexpr Integer kLaidOutAtMost = 1024;
+  bool laidOutSlice(bGraphics& g, Integer s, textString& run, Integer from, Integer count,
+                    drawnLine& out) const;
+  // The text of segment s that the platform lays out in one call when it is drawn in an order of its own:
+  // the slice, or what the last drawing showed of it; false when it is not so drawn.
+  bool orderedSlice(Integer s, textString& run, Integer from, Integer count, String& text) const;
+  // Notes what drawing segment s at x on g showed of it (its slice is the run's lastTSUB).
+  void noteShown(bGraphics& g, Integer s, textString& run, Integer from, Integer count, double x);
+  // The left of line i of a paragraph whose lines start at x0 in a room W wide (see BigLoopManyPurposes).
+  double lineLeft(const textPresenter& t, Integer align, double x0, double W, double dxFirst,
+                  Integer i) const;
   // Whether the kept widths belong to the segment arrays as they stand and to g's surface and zoom.
   bool keptWidthsFit(const bGraphics& g) const;
   // Segment s's kept width of its first k characters (1 <= k <= its length), as measureSlice gives it on

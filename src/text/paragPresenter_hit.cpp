@@ -8,6 +8,7 @@
 #include "text/paragPresenter.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
+#include "text/textString.h"
 
 void paragPresenter::loc2char(const Ref<textPresenter>& text, const Ref<paragObj>& parag, double x, double y,
                               double clickX, double clickY, const Ref<textLocator>& loc) {
@@ -50,6 +51,16 @@ void paragPresenter::loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj
       if (rem >= w) {
         p = count + 1;
       } else if (rem > 0) {
+        drawnLine laid;
+        if (laidOutSlice(*g, s, *run, from, count, laid)) {
+          // Drawn in an order of its own: the place under the click and its caret are the platform's.
+          const Integer i = laid.indexAt(rem);
+          positions.push_back(before + i + 1);
+          xs.push_back(x + laid.caretX(i));
+          // At the run's start, the style of the run before it, as a position placed there takes.
+          if (i == 0 && k > 0) styles.back() = styles[k - 1];
+          break;
+        }
         p = std::max<Integer>(1, run->vLoc2Char(g, rem, from, count, true, false));
         w = run->lastSUBW;
       } else {
@@ -73,6 +84,16 @@ void paragPresenter::loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj
     loc->ch = before + 1;
     loc->x = x;
     loc->peekTxStyle = styles.empty() ? defStyle : styles.back();
+    // Left of the line: its first position, whose caret stands where its first segment draws it.
+    for (Integer s = first; positions.empty() && s <= last; ++s) {
+      Integer from = 0, count = 0;
+      const Ref<textString>* found = segmentRun(parag, s, from, count);
+      if (!found) continue;
+      (*found)->tStyle ? (*found)->vApplyStyle(g) : defStyle->applyTo(g);
+      drawnLine laid;
+      if (laidOutSlice(*g, s, **found, from, count, laid)) loc->x = lineX + laid.caretX(0);
+      break;
+    }
   } else {
     loc->ch = positions[k];
     loc->x = xs[k];
@@ -110,6 +131,7 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
     seen = run;
     if (E <= count || (lastLine && s == last)) {
       applyStyle(run);
+      const double segX = x;
       if (E > 1) {
         const double w = kept ? keptPrefixWidth(s, E - 1) : std::nan("");
         if (std::isnan(w)) {
@@ -123,6 +145,8 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
           x += w;
         }
       }
+      drawnLine laid;
+      if (laidOutSlice(*g, s, *run, from, count, laid)) x = segX + laid.caretX(E - 1);
       break;
     }
     E -= count;
@@ -142,4 +166,49 @@ void paragPresenter::char2locOneLine(const Ref<bGraphics>& g, const Ref<paragObj
   loc->x = x;
   // At the start of a run, the style of the run before it (the paragraph's default before the first).
   loc->peekTxStyle = E > 1 ? styleOf(seen) : styleOf(before);
+}
+
+bool paragPresenter::orderedSlice(Integer s, textString& run, Integer from, Integer count,
+                                  String& text) const {
+  if (count <= 0) return false;
+  for (const shownCut& c : segCut) {
+    if (c.seg == s && c.run == &run && c.from == from && c.count == count) {
+      text = run.slice(from, c.shown);
+      return bGraphics::holdsRightToLeft(text);
+    }
+  }
+  if (count > kLaidOutAtMost) return false;
+  text = run.slice(from, count);
+  return text.size() <= size_t(kLaidOutAtMost) && bGraphics::holdsRightToLeft(text);
+}
+
+bool paragPresenter::laidOutSlice(bGraphics& g, Integer s, textString& run, Integer from, Integer count,
+                                  drawnLine& out) const {
+  String text;
+  return orderedSlice(s, run, from, count, text) && g.layOutDrawn(text, out);
+}
+
+void paragPresenter::noteShown(bGraphics& g, Integer s, textString& run, Integer from, Integer count,
+                               double x) {
+  // A slice no longer than the surface always draws whole is drawn whole.
+  constexpr size_t kAlwaysWhole = 256;
+  auto kept = std::find_if(segCut.begin(), segCut.end(), [&](const shownCut& c) { return c.seg == s; });
+  const String& drawn = run.lastTSUB;
+  if (drawn.size() > kAlwaysWhole) {
+    const String shown = g.shownOnSurface(drawn, x);
+    // Only a cut text read from the right is placed otherwise than by its widths.
+    if (shown.size() < drawn.size() && bGraphics::holdsRightToLeft(shown)) {
+      const shownCut c{&run, s, from, count, Len(shown)};
+      if (kept != segCut.end()) {
+        *kept = c;
+      } else {
+        // A view shows a few lines cut so; a page of many keeps the last ones.
+        constexpr size_t kMost = 64;
+        if (segCut.size() >= kMost) segCut.erase(segCut.begin());
+        segCut.push_back(c);
+      }
+      return;
+    }
+  }
+  if (kept != segCut.end()) segCut.erase(kept);
 }

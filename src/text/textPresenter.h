@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/bGContext.h"
@@ -186,6 +187,10 @@ class textPresenter : public textObj {
   // them read through std::as_const.
   layoutFigures& figures();
   const layoutFigures& figures() const;
+  // The stretches that the positions from .. to - 1 cover on the line of at, with where that line starts
+  // and ends, when that line is drawn in an order of its own there (see paragPresenter::lineSpans).
+  using Spans = std::vector<std::pair<double, double>>;
+  bool orderedSpans(const textLocator& at, Integer from, Integer to, Spans& out, double& left, double& right);
   // Whole tops and starts, from whichever form holds them.
   Integer topOf(size_t i) const;
   Integer startOf(size_t i) const { return Integer(figures().lenSum.sum(i)); }

@@ -14,6 +14,9 @@
 #include "text/textPresenter.h"
 
 namespace {
+// A position past the end of any line, for a range that runs to its line's end.
+constexpr Integer kToLineEnd = Integer(1) << 30;
+
 bool isChapter(const Ref<paragObj>& p) {
   return p->pStyle && sameText(p->pStyle->name, "chapitre");
 }
@@ -139,17 +142,63 @@ void textPresenter::drawSelection(const Ref<bGraphics>& g, double x, double y, d
   const textLocator& first = b->ch < a->ch ? *b : *a;
   const textLocator& last = b->ch < a->ch ? *a : *b;
   g->setForeColor(c);
-  if (first.pgiNo == last.pgiNo && first.wrapLine == last.wrapLine) {
+  const bool oneLine = first.pgiNo == last.pgiNo && first.wrapLine == last.wrapLine;
+  // An end on a line drawn in an order of its own (text written right to left there) is highlighted by
+  // what the characters selected on that line cover, which may be several stretches; any other end by the
+  // stretch from its place.
+  Spans firstSpans, lastSpans;
+  double firstLeft = 0, firstRight = 0, lastLeft = 0, lastRight = 0;
+  const bool firstOrdered =
+      orderedSpans(first, first.ch, oneLine ? last.ch : kToLineEnd, firstSpans, firstLeft, firstRight);
+  if (oneLine) {
+    if (firstOrdered) {
+      for (const auto& s : firstSpans) {
+        const double right = std::min(s.second, w);
+        if (right > s.first)
+          g->fillRect(x + s.first - 1, y + first.y - 1, right - s.first + 2, first.h + 2, 0, false);
+      }
+      return;
+    }
     g->fillRect(x + first.x - 1, y + first.y - 1, std::min(last.x, w) - first.x + 2, first.h + 2, 0, false);
     return;
   }
+  const bool lastOrdered = orderedSpans(last, -kToLineEnd, last.ch, lastSpans, lastLeft, lastRight);
   const double t1 = y + first.y - 1;
   const double h1 = first.h + 1;
-  g->fillRect(x + first.x - 1, t1, w - first.x + 2, h1, 0, false);
+  if (firstOrdered) {
+    for (const auto& s : firstSpans) g->fillRect(x + s.first - 1, t1, s.second - s.first + 2, h1, 0, false);
+    if (w > firstRight) g->fillRect(x + firstRight - 1, t1, w - firstRight + 2, h1, 0, false);
+  } else {
+    g->fillRect(x + first.x - 1, t1, w - first.x + 2, h1, 0, false);
+  }
   const double t2 = t1 + h1 - 1;
   const double h2 = last.y - (first.y + first.h) + 2;
   g->fillRect(x - 1, t2, w + 2, h2, 0, false);
-  g->fillRect(x - 1, t2 + h2 - 1, last.x + 2, last.h + 2, 0, false);
+  if (lastOrdered) {
+    if (lastLeft > 0) g->fillRect(x - 1, t2 + h2 - 1, lastLeft + 2, last.h + 2, 0, false);
+    for (const auto& s : lastSpans)
+      g->fillRect(x + s.first - 1, t2 + h2 - 1, s.second - s.first + 2, last.h + 2, 0, false);
+  } else {
+    g->fillRect(x - 1, t2 + h2 - 1, last.x + 2, last.h + 2, 0, false);
+  }
+}
+
+bool textPresenter::orderedSpans(const textLocator& at, Integer from, Integer to, Spans& out, double& left,
+                                 double& right) {
+  const Integer i = at.pgiNo;
+  if (i < 0 || size_t(i) >= chops.size()) return false;
+  const Ref<paragObj>& p = chops[size_t(i)];
+  Ref<paragPresenter> pp = presenterOf(p);
+  if (!pp) return false;
+  // The positions of the paragraph count from its start.
+  Integer start = 0;
+  if (indexFresh()) {
+    start = startOf(size_t(i));
+  } else {
+    for (Integer j = 0; j < i; ++j) start += chops[size_t(j)] ? chops[size_t(j)]->length() : 0;
+  }
+  return pp->lineSpans(selfRef(this), p, at.wrapLine, std::max<Integer>(from - start, -1),
+                       std::min<Integer>(to - start, kToLineEnd), out, left, right);
 }
 
 void textPresenter::drawSelection(const Ref<bGraphics>& g, double x, double y, Color c,

@@ -609,6 +609,31 @@ TEST_F(ScalePagesOnCanvas, ZonesAreAddedResizedMovedAndDeletedEndToEndEachUndone
 }
 
 // Copying the line is refused at the clipboard (ScalePageCopies); a copy of the whole page copies it.
+TEST_F(ScalePagesOnCanvas, ALongNameWrittenRightToLeftShowsItsBeginningClearOfTheScrollBar) {
+  // Names read from the right, of a few lengths, in every zone: what the canvas shows of each ends short
+  // of the scroll bar at the window's right, so that the name's beginning shows.
+  open("dlSZ");
+  auto seg = cast<trovSegmentView>(page);
+  ASSERT_TRUE(seg);
+  const Integer width = d->theCanvas()->Width();
+  for (size_t words : {60u, 300u, 3000u, 30000u}) {
+    SCOPED_TRACE(words);
+    const String name = testSupport::repeated("\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8 ", words);
+    for (const Ref<trovSegmentZone>& z : seg->zones()) z->namePart->changeSrcData(name);
+    page->layoutScale();
+    Integer right = 0, drawn = 0;
+    auto before = drawnTexts::watch([&](const DrawnText& t) {
+      if (t.text.size() < 100 || t.right <= t.left) return;
+      ++drawn;
+      right = std::max(right, t.right);
+    });
+    pupil->redraw();
+    drawnTexts::watch(before);
+    ASSERT_GT(drawn, 0);
+    EXPECT_LE(right, width - 15);
+  }
+}
+
 TEST_F(ScalePagesOnCanvas, TheLineIsNotDeleted) {
   open("dlSN");
   takeSelectTool();

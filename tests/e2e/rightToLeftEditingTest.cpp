@@ -1,0 +1,227 @@
+// A folder's name and a card's title and field written right to left, or in both directions, worked through
+// Qt's events on the canvas as a pupil works it: a click on each word the canvas shows puts the letters typed
+// next in that word, and a drag over two words copies those words. The words are found in the canvas's pixels
+// and told apart by the width of their ink drawn alone.
+#include <gtest/gtest.h>
+
+#include "e2e/e2eSupport.h"
+#include "editing/bClipboard.h"
+#include "editing/uiEditUtils.h"
+#include "editing/uiTextEditor.h"
+#include "foundation/mathAndGraphics.h"
+#include "graphics/bGraphics.h"
+#include "platform/Picture.h"
+#include "study/document/trovDocument.h"
+#include "study/pages/trovGroupView.h"
+#include "study/pages/trovViewObject.h"
+#include "text/textLocator.h"
+#include "text/textPresenter.h"
+
+using appSession::Edition;
+using appSession::Session;
+using e2e::spriteOf;
+using e2e::studyOf;
+
+namespace {
+class RightToLeftEditing : public ::testing::TestWithParam<Edition> {};
+
+struct Ink {
+  Integer left = 0, right = 0;
+  Integer centre() const { return (left + right) / 2; }
+  Integer width() const { return right - left + 1; }
+};
+
+// The stretches of columns of the box that show something besides its ground and the caret, apart by at
+// least gap columns that show nothing.
+std::vector<Ink> inkIn(uiDriver::Driver& d, const uiDriver::Box& box, Color caret, Integer gap) {
+  const uiDriver::Pixels px = d.pixels(box);
+  const Color ground = d.probe(box).dominant();
+  std::vector<Ink> out;
+  Integer blank = gap;
+  for (Integer x = box.x; x < box.right(); ++x) {
+    bool ink = false;
+    for (Integer y = box.y; y < box.bottom() && !ink; ++y) {
+      const Color c = px.at(x, y);
+      ink = c != ground && c != caret;
+    }
+    if (!ink) {
+      ++blank;
+      continue;
+    }
+    if (blank >= gap || out.empty())
+      out.push_back({x, x});
+    else
+      out.back().right = x;
+    blank = 0;
+  }
+  return out;
+}
+
+// The width of the ink of a word drawn alone in a style.
+Integer inkWidthAlone(const String& word, const Ref<textStyle>& style) {
+  Ref<Picture> pic = Picture::create(800, 80);
+  mathAndGraphics::fillWithColor(pic, Color(0xFFFFFF));
+  Ref<bGraphics> g = make<bGraphics>(pic->Graphics(), make<bGContext>());
+  style->applyTo(g);
+  g->drawString(word, 10, 50, -999);
+  Integer left = -1, right = -1;
+  for (Integer x = 0; x < pic->Width(); ++x)
+    for (Integer y = 0; y < pic->Height(); ++y)
+      if (pic->Graphics()->Pixel(x, y) != Color(0xFFFFFF)) {
+        if (left < 0) left = x;
+        right = x;
+        break;
+      }
+  return left < 0 ? 0 : right - left + 1;
+}
+
+std::vector<String> wordsOf(const String& text) {
+  std::vector<String> out;
+  for (const String& w : Split(text, " "))
+    if (!w.empty()) out.push_back(w);
+  return out;
+}
+
+String joined(const std::vector<String>& words) {
+  String all;
+  for (size_t i = 0; i < words.size(); ++i) all += (i ? "   " : "") + words[i];
+  return all;
+}
+
+const std::vector<std::pair<const char*, std::vector<String>>>& lines() {
+  static const std::vector<std::pair<const char*, std::vector<String>>> all = {
+      {"Hebrew", {"ו", "ספר", "מחברות", "התלמידים"}},
+      {"pointed Hebrew", {"וְ", "סֵפֶר", "מַחְבָּרוֹת", "הַתַּלְמִידִים"}},
+      {"Arabic", {"و", "كتب", "المدرسة", "والمعلمون"}},
+      {"mixed", {"ספר", "notebook", "מחברות", "12"}},
+  };
+  return all;
+}
+
+// Each line typed into the text part, then a click on each word the canvas shows and ten letters typed
+// (taken back after), then a drag from the middle of the word drawn first to the middle of the next and
+// Ctrl+C: the letters land in the word clicked, the copy holds parts of the two words dragged over.
+void worksWhereDrawn(Session& s, const uiDriver::Found& part, const String& look) {
+  auto& d = s.driver();
+  const Ref<uiSprite> sprite = part.sprite;
+  auto editor = cast<uiTextEditor>(sprite);
+  ASSERT_TRUE(editor);
+  // A name that is not being edited opens at a double click, as a pupil opens it.
+  if (s.canvas()->theEditor.get() != static_cast<focusABLE*>(editor.get())) {
+    d.doubleClick(part);
+    s.runUntilIdle();
+  }
+  for (size_t line = 0; line < lines().size(); ++line) {
+    const auto& [name, words] = lines()[line];
+    SCOPED_TRACE(name);
+    d.clickSeen(part);
+    s.runUntilIdle();
+    d.chord("Ctrl+A");
+    d.type(joined(words));
+    s.runUntilIdle();
+    ASSERT_EQ(editor->text(), joined(words));
+    Ref<textStyle> style = editor->src->defaultTextStyle;
+    if (!editor->src->chops.empty() && !editor->src->chops[0]->tString.empty() &&
+        editor->src->chops[0]->tString[0]->tStyle)
+      style = editor->src->chops[0]->tString[0]->tStyle;
+    ASSERT_TRUE(style);
+    d.redraw();
+    // Inside the frame that the finder takes round the text, on its first line.
+    uiDriver::Box box = d.boundsOf(sprite).inset(4);
+    Ref<textLocator> first = make<textLocator>();
+    editor->src->char2Loc(1, first);
+    box.h = std::min<Integer>(box.h, Integer(first->h) + 2);
+    const std::vector<Ink> ink = inkIn(d, box, editor->colorCaret, 9);
+    String widths;
+    for (const Ink& k : ink) widths += " " + std::to_string(k.left) + "+" + std::to_string(k.width());
+    ASSERT_EQ(ink.size(), words.size()) << widths;
+    std::vector<int> drawn;
+    for (const Ink& k : ink) {
+      int found = -1;
+      for (size_t i = 0; i < words.size(); ++i)
+        if (std::abs(inkWidthAlone(words[i], style) - k.width()) <= 2) found = found == -1 ? int(i) : -2;
+      ASSERT_GE(found, 0) << "each word's ink is told apart by its width";
+      drawn.push_back(found);
+    }
+    for (size_t k = 0; k < ink.size(); ++k) {
+      d.click(ink[k].centre(), box.centreY());
+      d.type("abcdefghij");
+      s.runUntilIdle();
+      const std::vector<String> now = wordsOf(editor->text());
+      ASSERT_EQ(now.size(), words.size());
+      EXPECT_NE(now[size_t(drawn[k])].find("abcdefghij"), String::npos) << editor->text();
+      // For a look ($E2E_LOOK_DIR): the letters typed into the word drawn at the right.
+      if (k + 1 == ink.size()) {
+        d.redraw();
+        s.look(look + "-typed-" + std::to_string(line));
+      }
+      for (int i = 0; i < 10; ++i) d.key("Backspace");
+      s.runUntilIdle();
+      d.redraw();
+    }
+    d.drag(ink[0].centre(), box.centreY(), ink[1].centre(), box.centreY());
+    s.runUntilIdle();
+    d.chord("Ctrl+C");
+    s.runUntilIdle();
+    const Ref<bClipboard> clip = uiEditUtils::theClipboard();
+    ASSERT_TRUE(clip && clip->cText);
+    const std::vector<String> copied = wordsOf(clip->cText->xtractData(""));
+    ASSERT_EQ(copied.size(), 2u) << clip->cText->xtractData("");
+    for (const String& fragment : copied)
+      EXPECT_TRUE(words[size_t(drawn[0])].find(fragment) != String::npos ||
+                  words[size_t(drawn[1])].find(fragment) != String::npos)
+          << fragment;
+  }
+}
+
+TEST_P(RightToLeftEditing, AFolderNameACardsTitleAndFieldTakeLettersInTheWordClickedAndCopyTheWordsDragged) {
+  Session s(GetParam());
+  auto& d = s.driver();
+  Ref<trovDocument> doc = studyOf(s);
+  ASSERT_TRUE(doc);
+  const String edition = e2e::editionName(GetParam());
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  d.click(d.byCommand("dIRC"));
+  s.runUntilIdle();
+  auto sub = cast<trovGroupView>(s.canvas()->theWorld);
+  ASSERT_TRUE(sub);
+  ASSERT_EQ(sub->content().objects()->spList.size(), 1u);
+  auto card = cast<trovViewObject>(sub->content().objects()->spList[0]);
+  ASSERT_TRUE(card);
+  {
+    SCOPED_TRACE("the folder's name");
+    ASSERT_TRUE(sub->myTitleEditor);
+    d.redraw();
+    const uiDriver::Found name = spriteOf(d, sub->myTitleEditor);
+    ASSERT_TRUE(name);
+    worksWhereDrawn(s, name, "rtl-folder-" + edition);
+  }
+  d.key("Escape");
+  s.runUntilIdle();
+  d.redraw();
+  d.doubleClick(spriteOf(d, card));
+  s.runUntilIdle();
+  const auto parts = e2e::textParts(d);
+  ASSERT_GE(parts.size(), 3u);
+  {
+    SCOPED_TRACE("the card's title");
+    worksWhereDrawn(s, parts[1], "rtl-title-" + edition);
+  }
+  {
+    SCOPED_TRACE("the card's field");
+    // The field is the tallest part, under its caption.
+    size_t field = 2;
+    for (size_t i = 2; i < parts.size(); ++i)
+      if (parts[i].bounds.h > parts[field].bounds.h) field = i;
+    worksWhereDrawn(s, parts[field], "rtl-field-" + edition);
+  }
+  {
+    SCOPED_TRACE("the field's caption");
+    worksWhereDrawn(s, parts[2], "rtl-caption-" + edition);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pupil, RightToLeftEditing, ::testing::Values(Edition::English, Edition::French),
+                         e2e::editionParamName);
+}  // namespace
