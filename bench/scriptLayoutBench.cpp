@@ -1,5 +1,5 @@
 // One long paragraph laid out at a card field's width, in French, Cyrillic, Hebrew and emoji families
-// joined by zero-width joiners, for a thousand to a hundred thousand characters: our line breaking beside
+// joined by zero-width joiners, for a thousand to a million characters: our line breaking beside
 // QTextLayout breaking the same text at the same width and font. Each grows with the text, not with its
 // square.
 #include <QFont>
@@ -67,7 +67,7 @@ void scriptLayoutRun() {
       {"Hebrew", "שלום עולם, מה שלומך היום? "},
       {"emoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "}};
   for (const auto& [script, unit] : scripts)
-    for (long n : bench::sizes<long>({1000, 10000, 100000})) {
+    for (long n : bench::sizes<long>({1000, 10000, 100000, 1000000})) {
       const String text = repeated(unit, n);
       const QString theirText = QString::fromStdString(text);
       Integer lines = 0;
