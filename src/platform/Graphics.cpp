@@ -578,6 +578,7 @@ Integer Graphics::FontIdentity() const {
 bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   bytesMeasured += text.size();
   out.exact_ = false;
+  out.far_ = false;
   out.en_ = 0;
   out.sum_.clear();
   out.tie_.clear();
@@ -630,12 +631,31 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
     out.tie_.clear();
     return false;
   }
+  out.far_ = farChars;
   out.longest_ = farChars ? Integer(kSpan) : Integer(n);
   TextSlices en;
   en.sum_ = {0, t.width(fm, 'n')};
   en.tie_ = {0};
   out.en_ = en.width(0, 1);
   out.exact_ = true;
+  return true;
+}
+
+bool Graphics::ExtendSlices(const String& text, Integer overlap, TextSlices& out) const {
+  const size_t n = out.tie_.size();
+  if (!out.exact_ || overlap < 1 || size_t(overlap) > n) return false;
+  TextSlices more;
+  if (!MeasureSlices(text, more) || more.tie_.size() < size_t(overlap)) return false;
+  // The characters shared keep their places; from the last one on, the widths are those of the text
+  // added, which measured the pair across the join.
+  const size_t at = n - size_t(overlap), m = more.tie_.size();
+  const int64_t offset = out.sum_[at];
+  out.sum_.resize(at + m + 1);
+  out.tie_.resize(at + m);
+  for (size_t j = size_t(overlap) - 1; j <= m; ++j) out.sum_[at + j] = offset + more.sum_[j];
+  for (size_t j = size_t(overlap) - 1; j < m; ++j) out.tie_[at + j] = more.tie_[j];
+  out.far_ = out.far_ || more.far_;
+  out.longest_ = out.far_ ? std::min(out.longest_, more.longest_) : Integer(out.tie_.size());
   return true;
 }
 

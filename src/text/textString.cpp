@@ -193,9 +193,9 @@ void textString::pasteStyle(const Ref<someParams>& params) {
   lastW = 0;
 }
 
-const TextSlices* textString::widthsAt(bGraphics& g, Integer start0, Integer count) {
+bool textString::keptFor(bGraphics& g) {
   // A surface of another kind may measure in its own way: it is asked every time.
-  if (!g.g || typeid(g) != typeid(bGraphics)) return nullptr;
+  if (!g.g || typeid(g) != typeid(bGraphics)) return false;
   // The platform size and the division by the zoom, as stringWidth does them.
   const bool zoomed = g.c && g.c->z != 1;
   const double z = zoomed ? g.c->z : 1;
@@ -206,24 +206,45 @@ const TextSlices* textString::widthsAt(bGraphics& g, Integer start0, Integer cou
   if (k.font != font || k.zoom != z) {
     k.font = font;
     k.zoom = z;
+    k.en = -1;
     k.base = k.count = 0;
     k.exact = false;
   }
+  return true;
+}
+
+const TextSlices* textString::widthsAt(bGraphics& g, Integer start0, Integer count) {
+  if (!keptFor(g)) return nullptr;
+  keptWidths& k = *kept_;
   const int64_t end = int64_t(start0) + std::max<Integer>(0, count);
   if (k.count > 0 && start0 >= k.base && end <= int64_t(k.base) + k.count)
     return k.exact ? &k.slices : nullptr;
   // A text of a few thousand characters is kept whole. A longer one keeps a window from a little before the
-  // slice asked for: a few thousand characters at first, twice as many each time the slices asked for go
-  // on past its end, as when a paragraph is laid out, so that each character is measured about once and
-  // a key typed measures only what the lines around it ask for. A long slice outside the window is measured
+  // slice asked for: a few thousand characters at first, lengthened by as much again each time the slices
+  // asked for go on past its end, as when a paragraph is laid out, its new part only measured; past a
+  // million characters it starts again from the slice. Each character is then measured about once, and a
+  // key typed measures only what the lines around it ask for. A long slice outside the window is measured
   // on its own rather than making a window as long.
-  constexpr Integer kKeptWhole = 1 << 12, kKeptAtMost = 1 << 17, kBefore = 256;
+  constexpr Integer kKeptWhole = 1 << 12, kKeptAtMost = 1 << 20, kBefore = 256, kOverlap = 16;
+  if (len_ > kKeptWhole && count > kKeptWhole / 2) return nullptr;
+  const Integer keptEnd = k.base + k.count;
+  if (len_ > kKeptWhole && k.exact && start0 >= k.base && start0 <= keptEnd && k.count < kKeptAtMost) {
+    int64_t to = std::max<int64_t>(end, int64_t(keptEnd) + std::max(kKeptWhole, k.count));
+    to = std::min<int64_t>({to, int64_t(k.base) + kKeptAtMost, len_});
+    if (len_ - to < std::max(kKeptWhole, k.count) / 2 && len_ - k.base <= kKeptAtMost) to = len_;
+    if (to >= end) {
+      const Integer from = keptEnd - std::min(kOverlap, k.count);
+      const size_t b1 = byteOf(from);
+      if (g.g->ExtendSlices(tData_.substr(b1, byteOf(Integer(to)) - b1), keptEnd - from, k.slices)) {
+        k.count = Integer(to) - k.base;
+        return &k.slices;
+      }
+    }
+  }
   Integer from = 0, size = len_;
   if (len_ > kKeptWhole) {
-    if (count > kKeptWhole / 2) return nullptr;
-    const bool onwards = k.count > 0 && start0 >= k.base && start0 <= k.base + k.count;
     from = start0 - std::min(start0, kBefore);
-    size = std::min(len_ - from, onwards ? std::min(kKeptAtMost, k.count * 2) : kKeptWhole);
+    size = std::min(len_ - from, kKeptWhole);
     // No short window is left over at the end.
     if (len_ - from - size < size / 2) size = len_ - from;
   }
@@ -283,7 +304,9 @@ double textString::enWidth(const Ref<bGraphics>& g) {
   if (!g) return 0;
   // Measured on its own whatever is kept, so that the first guesses, and the beginnings a long slice is
   // measured by, do not depend on which window of the text was measured last.
-  return g->stringWidth("n", true);
+  if (!keptFor(*g)) return g->stringWidth("n", true);
+  if (kept_->en < 0) kept_->en = g->stringWidth("n", true);
+  return kept_->en;
 }
 
 bool textString::slicePixels(const Ref<bGraphics>& g, Integer from, Integer count, std::vector<Integer>& out,

@@ -138,6 +138,8 @@ class textString : public Object {
   struct keptWidths {
     Integer font = 0;
     double zoom = 0;
+    // The width of an "n" at that font, once measured.
+    double en = -1;
     bool exact = false;
     // The slices cover count characters from the 0-based base on.
     Integer base = 0;
@@ -152,6 +154,8 @@ class textString : public Object {
   // window holding the count characters from the 0-based start0, measured when none is kept and the slice
   // is short enough; nil when they must be measured slice by slice. Their slices count from kept_->base.
   const TextSlices* widthsAt(bGraphics& g, Integer start0, Integer count);
+  // Whether widths are kept for g: then kept_ is at g's current font and zoom (made anew for another).
+  bool keptFor(bGraphics& g);
   // The width of the count characters from the 0-based start0 as g.stringWidth gives it: kept, or
   // measured.
   double widthOf(bGraphics& g, Integer start0, Integer count);
