@@ -654,8 +654,10 @@ bool Graphics::ExtendSlices(const String& text, Integer overlap, TextSlices& out
   out.tie_.resize(at + m);
   for (size_t j = size_t(overlap) - 1; j <= m; ++j) out.sum_[at + j] = offset + more.sum_[j];
   for (size_t j = size_t(overlap) - 1; j < m; ++j) out.tie_[at + j] = more.tie_[j];
+  // Characters outside the first plane on either side: slices are held as long as a span.
+  const Integer span = more.far_ ? more.longest_ : out.longest_;
   out.far_ = out.far_ || more.far_;
-  out.longest_ = out.far_ ? std::min(out.longest_, more.longest_) : Integer(out.tie_.size());
+  out.longest_ = out.far_ ? span : Integer(out.tie_.size());
   return true;
 }
 
