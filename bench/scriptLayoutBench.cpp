@@ -31,13 +31,13 @@ String repeated(const String& unit, long n) {
   return text;
 }
 
-Integer ourLines(const String& text) {
+Integer ourLines(const String& text, double width = fieldWidth) {
   auto style = make<textStyle>();
   style->set(fontName, fontSize, false, false, false, Color(0));
   auto t = make<textPresenter>();
   t->defaultTextStyle = style;
-  t->wrap = true;
-  t->width = fieldWidth;
+  t->wrap = width > 0;
+  t->width = width;
   // The context first: set on a text already laid out, it would lay it out once more.
   t->setCtx(make<bGContext>());
   t->addQuickStr(t->addPrep(nullptr), text, style);
@@ -81,4 +81,47 @@ void scriptLayoutRun() {
 }
 }  // namespace
 
+// Thirty marks stacked on each letter, as pasted jokes do.
+String stacked(const String& word) {
+  String out;
+  for (char c : word) {
+    out += c;
+    for (int m = 0; m < 30; ++m) out += (m % 2) ? "\xCC\x81" : "\xCC\xA3";
+  }
+  return out;
+}
+
+// Texts beginning with marks that take no room, laid out beside the same texts without the marks: the
+// same lines, at about the same cost.
+void marksFirstRun() {
+  const String prose = repeated("Une phrase ordinaire, puis une autre qui la suit. ", 100000);
+  const String far = repeated("ligne de texte latin ", 30000) + repeated("שלום עולם ", 20000) +
+                     repeated("日本語の文章", 20000);
+  const String marks300 = repeated("\xCC\x81", 300), marks400 = repeated("\xCC\x81", 400);
+  const struct {
+    const char* what;
+    String marked, plain;
+    double width;
+  } cases[] = {
+      {"a record field: a word of stacked letters, 1,700 more",
+       stacked("Incroyable") + " " + prose.substr(0, 1700), "Incroyable " + prose.substr(0, 1700),
+       fieldWidth},
+      {"a question: a word of stacked letters, 690 more", stacked("Pourquoi??") + " " + prose.substr(0, 690),
+       "Pourquoi?? " + prose.substr(0, 690), 400},
+      {"300 marks, then 99,700 characters", marks300 + prose.substr(0, 99700), prose.substr(0, 99700),
+       fieldWidth},
+      {"a one-line name: 400 marks, Latin, Hebrew, ideographs", marks400 + far, far, 0},
+  };
+  for (const auto& c : cases) {
+    Integer lines = 0, plainLines = 0;
+    const double ours = bench::seconds([&] { lines = ourLines(c.marked, c.width); });
+    const double plain = bench::seconds([&] { plainLines = ourLines(c.plain, c.width); });
+    if (lines != plainLines)
+      bench::fail(std::string(c.what) + ": not the lines of the text without the marks");
+    bench::row(std::string("lay out ") + c.what, bench::characters(Len(c.marked)), ours, "without the marks",
+               plain);
+  }
+}
+
 bench::Group scriptLayoutBenchGroup("script layout", scriptLayoutRun);
+bench::Group marksFirstBenchGroup("marks first", marksFirstRun);
