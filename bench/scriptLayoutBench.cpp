@@ -1,7 +1,7 @@
-// One long paragraph laid out at a card field's width, in French, Cyrillic, Hebrew and emoji families
-// joined by zero-width joiners, for a thousand to a million characters: our line breaking beside
-// QTextLayout breaking the same text at the same width and font. Each grows with the text, not with its
-// square.
+// One long paragraph laid out at a card field's width, in French, Cyrillic, Hebrew, emoji families joined
+// by zero-width joiners, Arabic, Thai and ideographs, for a thousand to a million characters: our line
+// breaking beside QTextLayout breaking the same text at the same width and font. Each grows with the text,
+// not with its square.
 #include <QFont>
 #include <QString>
 #include <QTextLayout>
@@ -65,7 +65,10 @@ void scriptLayoutRun() {
       {"French", "Le chat dort sous la table et rêve de souris bleues. "},
       {"Cyrillic", "Привет мир, как дела? Сегодня хорошая погода. "},
       {"Hebrew", "שלום עולם, מה שלומך היום? "},
-      {"emoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "}};
+      {"emoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "},
+      {"Arabic", "مرحبا بالعالم، كيف حالك اليوم؟ "},
+      {"Thai, without spaces", "สวัสดีชาวโลกวันนี้อากาศดีมาก"},
+      {"ideographs", "日本語の文章を欄の幅に合わせて折り返す。"}};
   for (const auto& [script, unit] : scripts)
     for (long n : bench::sizes<long>({1000, 10000, 100000, 1000000})) {
       const String text = repeated(unit, n);
