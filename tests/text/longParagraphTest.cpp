@@ -9,10 +9,12 @@
 
 #include "../support/testSupport.h"
 #include "foundation/bGContext.h"
+#include "foundation/mathAndGraphics.h"
 #include "graphics/bGraphics.h"
 #include "platform/Graphics.h"
 #include "platform/Strings.h"
 #include "text/paragPresenter.h"
+#include "text/textLocator.h"
 #include "text/textPresenter.h"
 
 namespace longParagraphTest {
@@ -23,14 +25,16 @@ Ref<textStyle> serif() {
   return s;
 }
 
-// One paragraph of the text in one run, laid out at the width (0: on one line).
-Ref<textPresenter> paragraph(const String& text, double width) {
+// One paragraph of the text in one run, laid out at the width (0: on one line) and the zoom.
+Ref<textPresenter> paragraph(const String& text, double width, double zoom = 1) {
   const Ref<textStyle> st = serif();
   Ref<textPresenter> t = make<textPresenter>();
   t->defaultTextStyle = st;
   t->wrap = width > 0;
   t->width = width;
-  t->setCtx(make<bGContext>());
+  Ref<bGContext> ctx = make<bGContext>();
+  ctx->z = zoom;
+  t->setCtx(ctx);
   Ref<textString> r = make<textString>();
   r->setTData(text);
   r->tStyle = st;
@@ -108,6 +112,47 @@ TEST(LongParagraph, MeasuresEachCharacterAboutOnceWithTheLinesOfAFreshLayout) {
       EXPECT_EQ(fresh[0].count, l.count);
       EXPECT_EQ(fresh[0].width, l.width);
     }
+  }
+}
+
+// A surface that measures through the platform like any other, but is not a plain bGraphics: runs
+// measure every slice on it one by one instead of keeping widths.
+class measuringGraphics : public bGraphics {};
+
+// The lines and where positions and places on a grid land.
+struct Laid {
+  std::vector<Integer> at, lon, wrap;
+  std::vector<double> widths, hits;
+  bool operator==(const Laid&) const = default;
+};
+
+Laid laidOutWithHits(const Ref<textPresenter>& t) {
+  const Ref<paragPresenter> p = laidOut(t);
+  Laid out{p->segAT, p->segLON, p->lnWRAP, p->lnW, {}};
+  Ref<textLocator> loc = make<textLocator>();
+  for (Integer ch = 0; ch <= t->length() + 1; ch += 97) {
+    t->char2Loc(ch, loc);
+    out.hits.insert(out.hits.end(), {double(loc->wrapLine), loc->x, loc->y});
+  }
+  for (double y = 3; y < t->height; y += 53)
+    for (double x = -3; x < t->width + 20; x += 17) {
+      t->loc2char(x, y, loc);
+      out.hits.insert(out.hits.end(), {double(loc->ch), double(loc->wrapLine), loc->x});
+    }
+  return out;
+}
+
+TEST(LongParagraph, LinesAndHitsAcrossTheKeptWindowsAreThoseOfMeasuringEachSlice) {
+  const String text = testSupport::repeated(
+      "Le chat dort, \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC "
+      "WAVE AVATAR l\xE2\x80\x99\xC3\xA9t\xC3\xA9 ; ",
+      800);
+  for (double zoom : {1.0, 1.5}) {
+    SCOPED_TRACE(zoom);
+    const Laid kept = laidOutWithHits(paragraph(text, 476, zoom));
+    Ref<bGraphics> measuring = make<measuringGraphics>();
+    testSupport::Restore<Ref<bGraphics>> guard(mathAndGraphics::PRIVbGraphics, measuring);
+    EXPECT_TRUE(laidOutWithHits(paragraph(text, 476, zoom)) == kept);
   }
 }
 
