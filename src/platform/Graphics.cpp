@@ -575,6 +575,11 @@ Integer Graphics::FontIdentity() const {
   return font_->advances->id;
 }
 
+namespace {
+// The most characters whose room the measures keep from one call to the next.
+constexpr size_t kScratchHeld = size_t(1) << 18;
+}  // namespace
+
 bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   bytesMeasured += text.size();
   out.exact_ = false;
@@ -583,7 +588,16 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   out.sum_.clear();
   out.tie_.clear();
   // The characters as the text counts them, one each, whatever their size in the platform's string.
-  std::u32string chars;
+  // Kept from call to call: a long text measured window by window would otherwise allocate as much anew
+  // each time.
+  static thread_local std::u32string chars;
+  // What a very long text needed is not held on to.
+  struct release {
+    ~release() {
+      if (chars.capacity() > kScratchHeld) std::u32string().swap(chars);
+    }
+  } released;
+  chars.clear();
   chars.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     const size_t at = i;
@@ -644,7 +658,7 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
 bool Graphics::ExtendSlices(const String& text, Integer overlap, TextSlices& out) const {
   const size_t n = out.tie_.size();
   if (!out.exact_ || overlap < 1 || size_t(overlap) > n) return false;
-  TextSlices more;
+  static thread_local TextSlices more;
   if (!MeasureSlices(text, more) || more.tie_.size() < size_t(overlap)) return false;
   // The characters shared keep their places; from the last one on, the widths are those of the text
   // added, which measured the pair across the join.
@@ -658,6 +672,7 @@ bool Graphics::ExtendSlices(const String& text, Integer overlap, TextSlices& out
   const Integer span = more.far_ ? more.longest_ : out.longest_;
   out.far_ = out.far_ || more.far_;
   out.longest_ = out.far_ ? span : Integer(out.tie_.size());
+  if (m > kScratchHeld) more = TextSlices();
   return true;
 }
 
