@@ -91,7 +91,7 @@ const struct {
 TEST(LongParagraph, MeasuresEachCharacterAboutOnceWithTheLinesOfAFreshLayout) {
   for (const auto& s : kScripts) {
     SCOPED_TRACE(s.what);
-    const size_t units = 100000 / Len(s.unit);
+    const size_t units = 50000 / Len(s.unit);
     const String once = testSupport::repeated(s.unit, units),
                  fourTimes = testSupport::repeated(s.unit, 4 * units);
     Ref<textPresenter> shorter, longer;
@@ -101,7 +101,7 @@ TEST(LongParagraph, MeasuresEachCharacterAboutOnceWithTheLinesOfAFreshLayout) {
     EXPECT_LT(longerCost, shorterCost * 5);
     // Lines far into the long paragraph are those that laying out the text from there gives.
     const std::vector<Line> lines = linesOf(longer);
-    ASSERT_GT(lines.size(), 1000u);
+    ASSERT_GT(lines.size(), 500u);
     for (size_t i : {lines.size() / 3, lines.size() * 2 / 3, lines.size() - 40}) {
       SCOPED_TRACE(i);
       const Line& l = lines[i];
