@@ -269,10 +269,13 @@ double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
   const bool whole = start0 <= 0 && count >= len_;
   // A long slice is measured beginning by beginning: first a few hundred characters, then twice as many as
   // letters "n" fill the widest line, twice as many at each step, until one is wider than that line or the
-  // slice is reached, and the rest is taken at that beginning's rate. A beginning holding as many
-  // characters as a line drawn on its own ever shows (sixteen times as many as letters "n" fill it) and
-  // still narrower is mostly marks that take no room: what lies past it is never shown, and is taken at
-  // its rate too. A shorter beginning of marks says nothing of what follows it.
+  // slice is reached, and the rest is taken at that beginning's rate. In a slice longer than that, as only
+  // a text drawn on one line has, a beginning narrower than a sixteenth of an "n" a character is mostly
+  // marks that take no room, which the platform shapes in a time that grows with the square of their
+  // number, and which say nothing of what follows them: the measure goes on a few hundred characters at a
+  // time, their widths added, until they pass the widest line or hold as many characters as a line drawn on
+  // its own ever shows (sixteen times as many as letters "n" fill it), and what lies past them is taken at
+  // their rate.
   constexpr Integer kFirstFew = 256;
   if (count > kFirstFew) {
     const double z = g.c && g.c->z != 1 ? g.c->z : 1;
@@ -280,14 +283,25 @@ double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
     const double perLine = en > 0 ? std::floor(widest / en) : double(count);
     const Integer first = Integer(std::min<double>(count, perLine * 2 + 16));
     const Integer most = Integer(std::min<double>(count, perLine * 16 + 16));
+    auto rated = [&](double w, Integer k) {
+      const double r = k >= count ? w : w * (double(count) / double(k));
+      g.stringWidthZed = g.stringWidthPlain = r;
+      return r;
+    };
     for (Integer k = std::min(kFirstFew, first); k < count;
          k = k < first ? first : Integer(std::min<int64_t>(count, int64_t(k) * 2))) {
-      const double w = g.stringWidth(slice(start0 + 1, k), true);
-      if (w >= widest || k >= most) {
-        const double rated = w * (double(count) / double(k));
-        g.stringWidthZed = g.stringWidthPlain = rated;
-        return rated;
+      double w = g.stringWidth(slice(start0 + 1, k), true);
+      if (w >= widest) return rated(w, k);
+      if (first < count && w * 16 < en * k) {
+        Integer at = k;
+        while (at < most && w < widest) {
+          const Integer piece = std::min(kFirstFew, count - at);
+          w += g.stringWidth(slice(start0 + at + 1, piece), true);
+          at += piece;
+        }
+        return rated(w, at);
       }
+      if (k >= most) return rated(w, k);
     }
   }
   return g.stringWidth(whole ? tData_ : slice(start0 + 1, count), true);
