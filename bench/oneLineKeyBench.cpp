@@ -16,7 +16,7 @@
 #include "text/textPresenter.h"
 
 namespace {
-String repeatedTo(const String& unit, long n) {
+String oneLineKeyText(const String& unit, long n) {
   const long unitLength = Len(unit);
   String text;
   for (long count = 0; count < n; count += unitLength) text += unit;
@@ -34,10 +34,14 @@ void oneLineKeyRun() {
   const struct {
     const char* script;
     String unit;
-  } scripts[] = {{"Latin, Cyrillic and Hebrew in turn", "a\xD0\xB1\xD7\x90"},
-                 {"Arabic", "\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8 \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 "},
-                 {"pointed Hebrew", "\xD7\xA9\xD6\xB8\xD7\x81\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D "},
-                 {"French", "\xC3\xA9l\xC3\xA8ve du coll\xC3\xA8ge "}};
+    // What comes before the unit repeated.
+    String lead;
+  } scripts[] = {{"Latin, Cyrillic and Hebrew in turn", "a\xD0\xB1\xD7\x90", ""},
+                 {"Arabic", "\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8 \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 ", ""},
+                 {"pointed Hebrew", "\xD7\xA9\xD6\xB8\xD7\x81\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D ", ""},
+                 {"French", "\xC3\xA9l\xC3\xA8ve du coll\xC3\xA8ge ", ""},
+                 {"lone marks", "\xCC\x81", ""},
+                 {"300 letters, then marks", "\xCC\x81", oneLineKeyText("abc ", 300)}};
   for (const auto& s : scripts) {
     for (long n : bench::sizes<long>({10000, 100000, 1000000})) {
       auto style = make<textStyle>();
@@ -45,7 +49,7 @@ void oneLineKeyRun() {
       auto t = make<textPresenter>();
       t->defaultTextStyle = style;
       t->setWrapAndWidth(1200, false);
-      t->becomesWith(repeatedTo(s.unit, n), nullptr);
+      t->becomesWith(s.lead + oneLineKeyText(s.unit, n - Len(s.lead)), nullptr);
       auto ed = make<uiTextEditor>(t, make<bPoint>(10, 30), 0);
       auto ev = make<uiEvent>(canvas);
       ed->selectCaretAtEnd(ev);

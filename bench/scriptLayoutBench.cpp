@@ -85,7 +85,7 @@ void scriptLayoutRun() {
 }  // namespace
 
 // Thirty marks stacked on each letter, as pasted jokes do.
-String stacked(const String& word) {
+String scriptLayoutStacked(const String& word) {
   String out;
   for (char c : word) {
     out += c;
@@ -107,10 +107,11 @@ void marksFirstRun() {
     double width;
   } cases[] = {
       {"a record field: a word of stacked letters, 1,700 more",
-       stacked("Incroyable") + " " + prose.substr(0, 1700), "Incroyable " + prose.substr(0, 1700),
+       scriptLayoutStacked("Incroyable") + " " + prose.substr(0, 1700), "Incroyable " + prose.substr(0, 1700),
        fieldWidth},
-      {"a question: a word of stacked letters, 690 more", stacked("Pourquoi??") + " " + prose.substr(0, 690),
-       "Pourquoi?? " + prose.substr(0, 690), 400},
+      {"a question: a word of stacked letters, 690 more",
+       scriptLayoutStacked("Pourquoi??") + " " + prose.substr(0, 690), "Pourquoi?? " + prose.substr(0, 690),
+       400},
       {"300 marks, then 99,700 characters", marks300 + prose.substr(0, 99700), prose.substr(0, 99700),
        fieldWidth},
       {"a one-line name: 400 marks, Latin, Hebrew, ideographs", marks400 + far, far, 0},
