@@ -68,5 +68,39 @@ void cardPageBenchRun() {
                budget);
   }
 }
+
+// A card whose one field holds a paragraph of 10^5 and 10^6 characters of emoji families, opened: the page
+// made, laid out and drawn at 1920 x 1080, beside a goal of 0.6 s.
+void longFieldCardRun() {
+  bench::initRecordValues();
+  Ref<Picture> screen = Picture::create(1920, 1080, 32);
+  Ref<Picture> finderPicture = Picture::create(1920, 1080, 32);
+  auto ctx = make<bGContext>();
+  auto g = make<bGraphics>(screen->Graphics(), ctx);
+  auto finder = make<bGraphics>(finderPicture->Graphics(), ctx);
+  auto canvas = make<uiCanvas>();
+  canvas->setBounds(0, 0, 1920, 1080);
+  auto ev = make<uiEvent>(canvas);
+  const String unit = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 ";
+  for (long n : bench::sizes<long>({100000, 1000000})) {
+    String text;
+    for (long count = 0; count < n; count += 6) text += unit;
+    auto doc = qelDocument::createWindowless<cardPageBenchDocument>(Integer(1));
+    const double open = bench::seconds([&] {
+      Ref<trovRecordView> page = trovRecordView::create(doc->depot->asIDsystem(), "dIRC", "Card");
+      page->ConstructName("bench");
+      Ref<qelFldText> f = page->addCreateNewField();
+      f->setLabel("Notes");
+      f->setValue(text);
+      page->content().objects()->add(f);
+      page->recalcBounds();
+      page->drawPlainCard(ev, g, finder);
+      page->content().objects()->draw(ev, g, finder);
+    });
+    bench::row("open a card of one field of emoji families", bench::characters(n), open, "0.6 s", 0.6);
+  }
+}
+bench::Group longFieldCardGroup("long field card", longFieldCardRun);
+
 bench::Group cardPageBenchGroup("cardpage", cardPageBenchRun);
 }  // namespace

@@ -1,7 +1,7 @@
-// One long paragraph laid out at a card field's width, in French, Cyrillic, Hebrew and emoji families
-// joined by zero-width joiners, for a thousand to a hundred thousand characters: our line breaking beside
-// QTextLayout breaking the same text at the same width and font. Each grows with the text, not with its
-// square.
+// One long paragraph laid out at a card field's width, in French, Cyrillic, Hebrew, emoji families joined
+// by zero-width joiners, Arabic, Thai and ideographs, for a thousand to a million characters: our line
+// breaking beside QTextLayout breaking the same text at the same width and font. Each grows with the text,
+// not with its square.
 #include <QFont>
 #include <QString>
 #include <QTextLayout>
@@ -31,13 +31,13 @@ String repeated(const String& unit, long n) {
   return text;
 }
 
-Integer ourLines(const String& text) {
+Integer ourLines(const String& text, double width = fieldWidth) {
   auto style = make<textStyle>();
   style->set(fontName, fontSize, false, false, false, Color(0));
   auto t = make<textPresenter>();
   t->defaultTextStyle = style;
-  t->wrap = true;
-  t->width = fieldWidth;
+  t->wrap = width > 0;
+  t->width = width;
   // The context first: set on a text already laid out, it would lay it out once more.
   t->setCtx(make<bGContext>());
   t->addQuickStr(t->addPrep(nullptr), text, style);
@@ -65,9 +65,12 @@ void scriptLayoutRun() {
       {"French", "Le chat dort sous la table et rêve de souris bleues. "},
       {"Cyrillic", "Привет мир, как дела? Сегодня хорошая погода. "},
       {"Hebrew", "שלום עולם, מה שלומך היום? "},
-      {"emoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "}};
+      {"emoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "},
+      {"Arabic", "مرحبا بالعالم، كيف حالك اليوم؟ "},
+      {"Thai, without spaces", "สวัสดีชาวโลกวันนี้อากาศดีมาก"},
+      {"ideographs", "日本語の文章を欄の幅に合わせて折り返す。"}};
   for (const auto& [script, unit] : scripts)
-    for (long n : bench::sizes<long>({1000, 10000, 100000})) {
+    for (long n : bench::sizes<long>({1000, 10000, 100000, 1000000})) {
       const String text = repeated(unit, n);
       const QString theirText = QString::fromStdString(text);
       Integer lines = 0;
@@ -81,4 +84,48 @@ void scriptLayoutRun() {
 }
 }  // namespace
 
+// Thirty marks stacked on each letter, as pasted jokes do.
+String scriptLayoutStacked(const String& word) {
+  String out;
+  for (char c : word) {
+    out += c;
+    for (int m = 0; m < 30; ++m) out += (m % 2) ? "\xCC\x81" : "\xCC\xA3";
+  }
+  return out;
+}
+
+// Texts beginning with marks that take no room, laid out beside the same texts without the marks: the
+// same lines, at about the same cost.
+void marksFirstRun() {
+  const String prose = repeated("Une phrase ordinaire, puis une autre qui la suit. ", 100000);
+  const String far = repeated("ligne de texte latin ", 30000) + repeated("שלום עולם ", 20000) +
+                     repeated("日本語の文章", 20000);
+  const String marks300 = repeated("\xCC\x81", 300), marks400 = repeated("\xCC\x81", 400);
+  const struct {
+    const char* what;
+    String marked, plain;
+    double width;
+  } cases[] = {
+      {"a record field: a word of stacked letters, 1,700 more",
+       scriptLayoutStacked("Incroyable") + " " + prose.substr(0, 1700), "Incroyable " + prose.substr(0, 1700),
+       fieldWidth},
+      {"a question: a word of stacked letters, 690 more",
+       scriptLayoutStacked("Pourquoi??") + " " + prose.substr(0, 690), "Pourquoi?? " + prose.substr(0, 690),
+       400},
+      {"300 marks, then 99,700 characters", marks300 + prose.substr(0, 99700), prose.substr(0, 99700),
+       fieldWidth},
+      {"a one-line name: 400 marks, Latin, Hebrew, ideographs", marks400 + far, far, 0},
+  };
+  for (const auto& c : cases) {
+    Integer lines = 0, plainLines = 0;
+    const double ours = bench::seconds([&] { lines = ourLines(c.marked, c.width); });
+    const double plain = bench::seconds([&] { plainLines = ourLines(c.plain, c.width); });
+    if (lines != plainLines)
+      bench::fail(std::string(c.what) + ": not the lines of the text without the marks");
+    bench::row(std::string("lay out ") + c.what, bench::characters(Len(c.marked)), ours, "without the marks",
+               plain);
+  }
+}
+
 bench::Group scriptLayoutBenchGroup("script layout", scriptLayoutRun);
+bench::Group marksFirstBenchGroup("marks first", marksFirstRun);

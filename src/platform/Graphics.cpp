@@ -576,14 +576,29 @@ Integer Graphics::FontIdentity() const {
   return font_->advances->id;
 }
 
+namespace {
+// The most characters whose room the measures keep from one call to the next.
+constexpr size_t kScratchHeld = size_t(1) << 18;
+}  // namespace
+
 bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   bytesMeasured += text.size();
   out.exact_ = false;
+  out.far_ = false;
   out.en_ = 0;
   out.sum_.clear();
   out.tie_.clear();
   // The characters as the text counts them, one each, whatever their size in the platform's string.
-  std::u32string chars;
+  // Kept from call to call: a long text measured window by window would otherwise allocate as much anew
+  // each time.
+  static thread_local std::u32string chars;
+  // What a very long text needed is not held on to.
+  struct release {
+    ~release() {
+      if (chars.capacity() > kScratchHeld) std::u32string().swap(chars);
+    }
+  } released;
+  chars.clear();
   chars.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     const size_t at = i;
@@ -631,12 +646,34 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
     out.tie_.clear();
     return false;
   }
+  out.far_ = farChars;
   out.longest_ = farChars ? Integer(kSpan) : Integer(n);
   TextSlices en;
   en.sum_ = {0, t.width(fm, 'n')};
   en.tie_ = {0};
   out.en_ = en.width(0, 1);
   out.exact_ = true;
+  return true;
+}
+
+bool Graphics::ExtendSlices(const String& text, Integer overlap, TextSlices& out) const {
+  const size_t n = out.tie_.size();
+  if (!out.exact_ || overlap < 1 || size_t(overlap) > n) return false;
+  static thread_local TextSlices more;
+  if (!MeasureSlices(text, more) || more.tie_.size() < size_t(overlap)) return false;
+  // The characters shared keep their places; from the last one on, the widths are those of the text
+  // added, which measured the pair across the join.
+  const size_t at = n - size_t(overlap), m = more.tie_.size();
+  const int64_t offset = out.sum_[at];
+  out.sum_.resize(at + m + 1);
+  out.tie_.resize(at + m);
+  for (size_t j = size_t(overlap) - 1; j <= m; ++j) out.sum_[at + j] = offset + more.sum_[j];
+  for (size_t j = size_t(overlap) - 1; j < m; ++j) out.tie_[at + j] = more.tie_[j];
+  // Characters outside the first plane on either side: slices are held as long as a span.
+  const Integer span = more.far_ ? more.longest_ : out.longest_;
+  out.far_ = out.far_ || more.far_;
+  out.longest_ = out.far_ ? span : Integer(out.tie_.size());
+  if (m > kScratchHeld) more = TextSlices();
   return true;
 }
 

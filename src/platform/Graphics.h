@@ -42,6 +42,8 @@ class TextSlices {
  private:
   friend class Graphics;
   bool exact_ = false;
+  // Whether the text holds characters outside the first plane (its slices are then held up to a span).
+  bool far_ = false;
   Integer en_ = 0;
   Integer longest_ = 0;
   // In 64ths of a pixel: the advances before each character as it stands in the text, and the part of
@@ -150,6 +152,10 @@ class Graphics : public Object {
   static bool HoldsRightToLeft(std::string_view text);
   // The text as one line at the current settings (see LaidLine).
   LaidLine LayOutLine(const String& text) const;
+  // Adds to exact slices those of the text that follows them, given from `overlap` characters before their
+  // end (at least one, so that the pair across the join is measured too), measured as MeasureSlices
+  // measures it; false, leaving the slices as they were, when that text is not one they can hold.
+  bool ExtendSlices(const String& text, Integer overlap, TextSlices& out) const;
   // The same number for the same font at the same settings and resolution, another for any other.
   Integer FontIdentity() const;
   // Height of the text wrapped at wrapWidth pixels (0 or less: no wrapping); CR and LF break lines.

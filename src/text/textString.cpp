@@ -193,33 +193,75 @@ void textString::pasteStyle(const Ref<someParams>& params) {
   lastW = 0;
 }
 
-const TextSlices* textString::widthsAt(bGraphics& g) {
+bool textString::keptFor(bGraphics& g) {
   // A surface of another kind may measure in its own way: it is asked every time.
-  if (!g.g || typeid(g) != typeid(bGraphics)) return nullptr;
+  if (!g.g || typeid(g) != typeid(bGraphics)) return false;
   // The platform size and the division by the zoom, as stringWidth does them.
   const bool zoomed = g.c && g.c->z != 1;
   const double z = zoomed ? g.c->z : 1;
   g.g->setTextSize(toInteger(std::floor(zoomed ? g.privTextSize * z : g.privTextSize)));
   const Integer font = g.g->FontIdentity();
-  if (!kept_ || kept_->font != font || kept_->zoom != z) {
-    if (!kept_) kept_ = std::make_unique<keptWidths>();
-    kept_->font = font;
-    kept_->zoom = z;
-    // The widths are made again after every change: a longer text keeps those of its beginning only, so
-    // that a key typed in a line of a million characters does not measure all of it.
-    constexpr Integer kKeptAtMost = 1 << 17;
-    kept_->count = std::min(len_, kKeptAtMost);
-    kept_->exact = kept_->count == len_
-                       ? g.g->MeasureSlices(tData_, kept_->slices)
-                       : g.g->MeasureSlices(tData_.substr(0, byteOf(kept_->count)), kept_->slices);
+  if (!kept_) kept_ = std::make_unique<keptWidths>();
+  keptWidths& k = *kept_;
+  if (k.font != font || k.zoom != z) {
+    k.font = font;
+    k.zoom = z;
+    k.en = -1;
+    k.base = k.count = 0;
+    k.exact = false;
   }
-  return kept_->exact ? &kept_->slices : nullptr;
+  return true;
+}
+
+const TextSlices* textString::widthsAt(bGraphics& g, Integer start0, Integer count) {
+  if (!keptFor(g)) return nullptr;
+  keptWidths& k = *kept_;
+  const int64_t end = int64_t(start0) + std::max<Integer>(0, count);
+  if (k.count > 0 && start0 >= k.base && end <= int64_t(k.base) + k.count)
+    return k.exact ? &k.slices : nullptr;
+  // A text of a few thousand characters is kept whole. A longer one keeps a window from a little before the
+  // slice asked for: a few thousand characters at first, lengthened by as much again each time the slices
+  // asked for go on past its end, as when a paragraph is laid out, its new part only measured; past a
+  // million characters it starts again from the slice. Each character is then measured about once, and a
+  // key typed measures only what the lines around it ask for. A long slice outside the window is measured
+  // on its own rather than making a window as long.
+  constexpr Integer kKeptWhole = 1 << 12, kKeptAtMost = 1 << 20, kBefore = 256, kOverlap = 16;
+  if (len_ > kKeptWhole && count > kKeptWhole / 2) return nullptr;
+  const Integer keptEnd = k.base + k.count;
+  if (len_ > kKeptWhole && k.exact && start0 >= k.base && start0 <= keptEnd && k.count < kKeptAtMost) {
+    int64_t to = std::max<int64_t>(end, int64_t(keptEnd) + std::max(kKeptWhole, k.count));
+    to = std::min<int64_t>({to, int64_t(k.base) + kKeptAtMost, len_});
+    if (len_ - to < std::max(kKeptWhole, k.count) / 2 && len_ - k.base <= kKeptAtMost) to = len_;
+    if (to >= end) {
+      const Integer from = keptEnd - std::min(kOverlap, k.count);
+      const size_t b1 = byteOf(from);
+      if (g.g->ExtendSlices(tData_.substr(b1, byteOf(Integer(to)) - b1), keptEnd - from, k.slices)) {
+        k.count = Integer(to) - k.base;
+        return &k.slices;
+      }
+    }
+  }
+  Integer from = 0, size = len_;
+  if (len_ > kKeptWhole) {
+    from = start0 - std::min(start0, kBefore);
+    size = std::min(len_ - from, kKeptWhole);
+    // No short window is left over at the end.
+    if (len_ - from - size < size / 2) size = len_ - from;
+  }
+  k.base = from;
+  k.count = size;
+  if (from == 0 && size == len_) {
+    k.exact = g.g->MeasureSlices(tData_, k.slices);
+  } else {
+    const size_t b1 = byteOf(from);
+    k.exact = g.g->MeasureSlices(tData_.substr(b1, byteOf(from + size) - b1), k.slices);
+  }
+  return k.exact ? &k.slices : nullptr;
 }
 
 double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
-  if (const TextSlices* p = widthsAt(g);
-      p && count <= p->longest() && int64_t(start0) + count <= kept_->count) {
-    const Integer px = p->width(start0, count);
+  if (const TextSlices* p = widthsAt(g, start0, count); p && count <= p->longest()) {
+    const Integer px = p->width(start0 - kept_->base, count);
     const double w = kept_->zoom != 1 ? px / kept_->zoom : double(px);
     g.stringWidthZed = g.stringWidthPlain = w;
     return w;
@@ -227,22 +269,39 @@ double textString::widthOf(bGraphics& g, Integer start0, Integer count) {
   const bool whole = start0 <= 0 && count >= len_;
   // A long slice is measured beginning by beginning: first a few hundred characters, then twice as many as
   // letters "n" fill the widest line, twice as many at each step, until one is wider than that line or the
-  // slice is reached. A beginning narrower than a sixteenth of an "n" a character is mostly marks that take
-  // no room: at that rate the rest would not reach the widest line within the characters it can show, and
-  // is not measured either.
+  // slice is reached, and the rest is taken at that beginning's rate. In a slice longer than that, as only
+  // a text drawn on one line has, a beginning narrower than a sixteenth of an "n" a character is mostly
+  // marks that take no room, which the platform shapes in a time that grows with the square of their
+  // number, and which say nothing of what follows them: the measure goes on a few hundred characters at a
+  // time, their widths added, until they pass the widest line or hold as many characters as a line drawn on
+  // its own ever shows (sixteen times as many as letters "n" fill it), and what lies past them is taken at
+  // their rate.
   constexpr Integer kFirstFew = 256;
   if (count > kFirstFew) {
     const double z = g.c && g.c->z != 1 ? g.c->z : 1;
     const double widest = widestShown / z, en = enWidth(selfRef(&g));
-    const Integer first = en > 0 ? Integer(std::min<double>(count, std::floor(widest / en) * 2 + 16)) : count;
+    const double perLine = en > 0 ? std::floor(widest / en) : double(count);
+    const Integer first = Integer(std::min<double>(count, perLine * 2 + 16));
+    const Integer most = Integer(std::min<double>(count, perLine * 16 + 16));
+    auto rated = [&](double w, Integer k) {
+      const double r = k >= count ? w : w * (double(count) / double(k));
+      g.stringWidthZed = g.stringWidthPlain = r;
+      return r;
+    };
     for (Integer k = std::min(kFirstFew, first); k < count;
          k = k < first ? first : Integer(std::min<int64_t>(count, int64_t(k) * 2))) {
-      const double w = g.stringWidth(slice(start0 + 1, k), true);
-      if (w >= widest || w * 16 < en * k) {
-        const double rated = w * (double(count) / double(k));
-        g.stringWidthZed = g.stringWidthPlain = rated;
-        return rated;
+      double w = g.stringWidth(slice(start0 + 1, k), true);
+      if (w >= widest) return rated(w, k);
+      if (first < count && w * 16 < en * k) {
+        Integer at = k;
+        while (at < most && w < widest) {
+          const Integer piece = std::min(kFirstFew, count - at);
+          w += g.stringWidth(slice(start0 + at + 1, piece), true);
+          at += piece;
+        }
+        return rated(w, at);
       }
+      if (k >= most) return rated(w, k);
     }
   }
   return g.stringWidth(whole ? tData_ : slice(start0 + 1, count), true);
@@ -257,24 +316,25 @@ double textString::measureSlice(const Ref<bGraphics>& g, Integer from, Integer c
 
 double textString::enWidth(const Ref<bGraphics>& g) {
   if (!g) return 0;
-  if (const TextSlices* p = widthsAt(*g)) {
-    const Integer px = p->enWidth();
-    return kept_->zoom != 1 ? px / kept_->zoom : double(px);
-  }
-  return g->stringWidth("n", true);
+  // Measured on its own whatever is kept, so that the first guesses, and the beginnings a long slice is
+  // measured by, do not depend on which window of the text was measured last.
+  if (!keptFor(*g)) return g->stringWidth("n", true);
+  if (kept_->en < 0) kept_->en = g->stringWidth("n", true);
+  return kept_->en;
 }
 
 bool textString::slicePixels(const Ref<bGraphics>& g, Integer from, Integer count, std::vector<Integer>& out,
                              double& zoom) {
   if (!g) return false;
-  const TextSlices* p = widthsAt(*g);
-  if (!p) return false;
   // Only a slice that lies in the run: its prefixes are then the very slices measureSlice measures.
   Integer s0, n;
   span(from, count, s0, n);
-  if (count < 0 || n != count || count > p->longest() || int64_t(s0) + count > kept_->count) return false;
+  if (count < 0 || n != count) return false;
+  const TextSlices* p = widthsAt(*g, s0, count);
+  if (!p || count > p->longest()) return false;
   zoom = kept_->zoom;
-  for (Integer k = 1; k <= count; ++k) out.push_back(p->width(s0, k));
+  const Integer at = s0 - kept_->base;
+  for (Integer k = 1; k <= count; ++k) out.push_back(p->width(at, k));
   return true;
 }
 
@@ -377,13 +437,6 @@ Integer textString::vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, I
   span(from, count, s0, n);
   // Prefix widths come from the kept widths of the run, or are measured one by one. The user's cancel
   // request is not honoured here: a cut-short search would leave the caret at a wrong place.
-  const bool kept = widthsAt(surface) != nullptr;
-  auto prefix = [&](Integer k) { return slice(s0 + 1, k); };
-  auto widthOf = [&](Integer k) {
-    Wait::backgroundYield();
-    if (k == 0) return 0.0;
-    return kept ? this->widthOf(surface, s0, k) : surface.stringWidth(prefix(k), nearest);
-  };
   // A first guess from the width of an "n"; the answer is then the longest prefix narrower than x
   // (or none). Widths grow with the prefix, so it is found by halving between the guess and an end.
   double wn = enWidth(g);
@@ -392,6 +445,15 @@ Integer textString::vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, I
     k = toInteger(std::max(0.0, std::min(double(n), x / wn)));
   else
     k = x > 0 ? n : 0;
+  // The search measures prefixes up to a few times the guess: the window kept is asked for that far.
+  const Integer reach = Integer(std::min<int64_t>(n, int64_t(k) * 2 + 64));
+  const bool kept = widthsAt(surface, s0, reach) != nullptr;
+  auto prefix = [&](Integer k) { return slice(s0 + 1, k); };
+  auto widthOf = [&](Integer k) {
+    Wait::backgroundYield();
+    if (k == 0) return 0.0;
+    return kept ? this->widthOf(surface, s0, k) : surface.stringWidth(prefix(k), nearest);
+  };
   double w = 0;
   double next = 0;  // the width one character further, when the search measured it
   if (k != 0) {

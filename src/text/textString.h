@@ -129,14 +129,20 @@ class textString : public Object {
   mutable size_t curByte_ = 0;
   mutable Integer curIndex_ = 0;
 
-  // The widths of every slice of the text, or of its beginning when it is very long, at the font it was
-  // last measured in (one measure of all they cover), so that line breaking and hit testing measure nothing
-  // again. Dropped when the text changes; made again for another font or zoom.
+  // The widths of every slice of a stretch of the text (the whole of a short one) at the font it was last
+  // measured in (one measure of all they cover), so that line breaking and hit testing measure nothing
+  // again. A long text keeps those of a window around where they were last asked for: a key typed in a
+  // line of a million characters measures a few thousand, and a paragraph laid out from its beginning to
+  // its end measures each character about once. Dropped when the text changes; made again for another font
+  // or zoom.
   struct keptWidths {
     Integer font = 0;
     double zoom = 0;
+    // The width of an "n" at that font, once measured.
+    double en = -1;
     bool exact = false;
-    // The slices cover the first count characters.
+    // The slices cover count characters from the 0-based base on.
+    Integer base = 0;
     Integer count = 0;
     TextSlices slices;
     // The slices drawn, by 0-based start and count, each shaped at the font it was last drawn in.
@@ -144,9 +150,12 @@ class textString : public Object {
   };
   std::unique_ptr<keptWidths> kept_;
   void dropWidths() { kept_.reset(); }
-  // The kept widths at g's current settings and zoom (the platform size set as stringWidth sets it),
-  // nil when the text cannot be kept so and must be measured slice by slice.
-  const TextSlices* widthsAt(bGraphics& g);
+  // The kept widths at g's current settings and zoom (the platform size set as stringWidth sets it) of a
+  // window holding the count characters from the 0-based start0, measured when none is kept and the slice
+  // is short enough; nil when they must be measured slice by slice. Their slices count from kept_->base.
+  const TextSlices* widthsAt(bGraphics& g, Integer start0, Integer count);
+  // Whether widths are kept for g: then kept_ is at g's current font and zoom (made anew for another).
+  bool keptFor(bGraphics& g);
   // The width of the count characters from the 0-based start0 as g.stringWidth gives it: kept, or
   // measured.
   double widthOf(bGraphics& g, Integer start0, Integer count);

@@ -722,6 +722,51 @@ TEST(Graphics, SlicesMeasureAsEachSliceAlone) {
   EXPECT_GE(checked, 160);
 }
 
+// Slices lengthened by the text that follows them, given from a few characters before their end, are
+// those of one measure of the whole text; a following text they cannot hold leaves them as they were.
+TEST(Graphics, SlicesExtendedByWhatFollowsAreThoseOfOneMeasure) {
+  PictureSurface c;
+  c.g->setTextFont("Verdana");
+  c.g->setTextSize(14);
+  const String texts[] = {
+      "Le petit chat \xC2\xAB dort \xC2\xBB sous l\xE2\x80\x99\xC3\xA9t\xC3\xA9 ; AVATAR, WAVE, Tr. Vo LT",
+      "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC "
+      "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D a\xD0\xB1\xD7\x90",
+      testSupport::repeated("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9 \xF0\x9F\x98\x80", 12),
+  };
+  auto bytesTo = [](const String& text, Integer index) {
+    CharCursor at(text);
+    at.seek(index);
+    return at.byte();
+  };
+  for (const String& text : texts) {
+    SCOPED_TRACE(text);
+    TextSlices whole;
+    ASSERT_TRUE(c.g->MeasureSlices(text, whole));
+    const Integer n = whole.length();
+    for (Integer cut : {Integer(1), Integer(7), n / 2, n - 1}) {
+      for (Integer overlap : {Integer(1), Integer(3)}) {
+        if (overlap > cut) continue;
+        SCOPED_TRACE(testing::Message() << cut << " " << overlap);
+        TextSlices pieces;
+        ASSERT_TRUE(c.g->MeasureSlices(text.substr(0, bytesTo(text, cut)), pieces));
+        ASSERT_TRUE(c.g->ExtendSlices(text.substr(bytesTo(text, cut - overlap)), overlap, pieces));
+        ASSERT_EQ(pieces.length(), n);
+        EXPECT_EQ(pieces.longest(), whole.longest());
+        for (Integer s = 0; s < n; ++s)
+          for (Integer k = 1; s + k <= n; k += 3)
+            EXPECT_EQ(pieces.width(s, k), whole.width(s, k)) << s << " " << k;
+      }
+    }
+    // A text with a combining accent cannot be held: the slices stay those measured.
+    TextSlices pieces;
+    ASSERT_TRUE(c.g->MeasureSlices(text, pieces));
+    EXPECT_FALSE(c.g->ExtendSlices(Right(text, 2) + "e\xCC\x81t\xC3\xA9", 2, pieces));
+    ASSERT_EQ(pieces.length(), n);
+    EXPECT_EQ(pieces.width(0, n), whole.width(0, n));
+  }
+}
+
 // A long text of emoji is confirmed a span at a time, and only its slices as long as a span are held: the
 // platform shapes a long text in runs it cuts where it likes, between the halves of an emoji too.
 TEST(Graphics, SlicesOfALongTextOfEmojiAreHeldAsLongAsASpan) {

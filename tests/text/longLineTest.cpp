@@ -82,3 +82,25 @@ TEST(LongLine, CostsWhatTheWidestScreenShowsInEveryScript) {
     EXPECT_LT(fourTimes.longestDrawn, 60000u);
   }
 }
+
+TEST(LongLine, AKeyMeasuresAsMuchInATextOfTwentyFiveThousandCharactersAsInOneFourTimesLonger) {
+  const struct {
+    const char* what;
+    String unit;
+  } scripts[] = {
+      {"Latin, Cyrillic and Hebrew letters in turn", "a\xD0\xB1\xD7\x90"},
+      {"Arabic", "\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8 \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 "},
+      {"pointed Hebrew", "\xD7\xA9\xD6\xB8\xD7\x81\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D "},
+      {"French", "\xC3\xA9t\xC3\xA9 "},
+      {"Cyrillic", "\xD0\xBC\xD0\xB8\xD1\x80 "},
+  };
+  for (const auto& s : scripts) {
+    SCOPED_TRACE(s.what);
+    const size_t units = 25000 / Len(s.unit);
+    const lineCost once = costOf(testSupport::repeated(s.unit, units));
+    const lineCost fourTimes = costOf(testSupport::repeated(s.unit, 4 * units));
+    // Past a few thousand characters a key measures what the lines around it ask for, not the text.
+    EXPECT_LT(fourTimes.typed, once.typed * 3 / 2 + 4096);
+    EXPECT_LT(fourTimes.laidOut, once.laidOut * 3 / 2 + 4096);
+  }
+}
