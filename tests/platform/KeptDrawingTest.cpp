@@ -602,3 +602,36 @@ TEST(KeptDrawing, AGroundUnderLargeFillsShowsWhatFillingItFirstShows) {
     }
   }
 }
+
+// A line that begins with a word written right to left reads from the right, with a word written left to
+// right inside it: recorded and put down, it shows in the order drawing it at once shows it.
+TEST(KeptDrawing, AMixedLineReadFromTheRightIsPutDownInTheOrderItIsDrawn) {
+  const std::vector<String> lines = {"שלום abc עולם", "مرحبا 2027 بالعالم", "abc שלום def"};
+  for (const String& text : lines) {
+    SCOPED_TRACE(text);
+    auto draw = [&](Graphics& g) {
+      g.ClearRect(0, 0, kW, kH);
+      g.setForeColor(Color(0));
+      g.setTextSize(16);
+      ShapedText shaped;
+      g.DrawShaped(text, 20, 40, shaped);
+    };
+    const Ref<Picture> plain = Picture::create(kW, kH, 32);
+    draw(*plain->Graphics());
+    const Ref<Picture> kept = Picture::create(kW, kH, 32);
+    KeptDrawing drawing;
+    const Ref<Graphics> g = kept->Graphics();
+    g->ClearRect(0, 0, kW, kH);
+    ASSERT_TRUE(drawing.begin(*g));
+    draw(*g);
+    drawing.end();
+    Integer differ = 0, inked = 0;
+    for (Integer y = 0; y < kH; ++y)
+      for (Integer x = 0; x < kW; ++x) {
+        if (plain->Graphics()->Pixel(x, y) != Color(0xFFFFFF)) ++inked;
+        if (plain->Graphics()->Pixel(x, y) != kept->Graphics()->Pixel(x, y)) ++differ;
+      }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(differ, 0);
+  }
+}
