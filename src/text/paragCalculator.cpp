@@ -487,29 +487,31 @@ bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
     c.height += c.lnH[i] + dyL;
   }
 
-  // Kept widths: those of the other runs' old segments as they were; the edited run's are taken again,
-  // as the edit may have changed whether its widths can be kept (a character measured on its own, a
-  // slice moved past the kept beginning), and the new lines' are measured.
+  // Kept widths: those of the other runs' old segments as they were, and those of the new lines measured.
+  // The edited run's other segments keep none: the edit may have changed whether its widths can be kept
+  // (a character measured on its own, a slice moved past the kept beginning), and taking them again would
+  // measure the whole run at every key. A segment without kept widths is measured when it is placed.
   const size_t total = c.segTS.size();
   c.segW.assign(total, std::nan(""));
   c.segPXAt.assign(total, -1);
   c.segPX.clear();
   c.segPX.reserve(oPX.size() + size_t(std::max<int64_t>(0, delta)));
-  // The segment's index in the old arrays when it is kept from them untouched, else -1.
+  // The segment's index in the old arrays when it is kept from them, else -1.
   const auto keptAs = [&](size_t s) -> int64_t {
-    const int64_t o = s < f ? int64_t(s) : (keptFrom > 0 && s >= made ? int64_t(s - made + tail) : -1);
-    return o >= 0 && c.segTS[s] != r ? o : -1;
+    return s < f ? int64_t(s) : (keptFrom > 0 && s >= made ? int64_t(s - made + tail) : -1);
   };
   for (size_t s = 0; s < total;) {
     const int64_t o = keptAs(s);
     if (o >= 0) {
-      c.segW[s] = oSegW[size_t(o)];
-      const Integer from = oPXAt[size_t(o)], n = std::max<Integer>(0, oLON[size_t(o)]);
-      if (from >= 0 && size_t(from) + size_t(n) <= oPX.size()) {
-        c.segPXAt[s] = Integer(c.segPX.size());
-        c.segPX.insert(c.segPX.end(), oPX.begin() + from, oPX.begin() + from + n);
-      } else {
-        c.segW[s] = std::nan("");
+      if (c.segTS[s] != r) {
+        c.segW[s] = oSegW[size_t(o)];
+        const Integer from = oPXAt[size_t(o)], n = std::max<Integer>(0, oLON[size_t(o)]);
+        if (from >= 0 && size_t(from) + size_t(n) <= oPX.size()) {
+          c.segPXAt[s] = Integer(c.segPX.size());
+          c.segPX.insert(c.segPX.end(), oPX.begin() + from, oPX.begin() + from + n);
+        } else {
+          c.segW[s] = std::nan("");
+        }
       }
       ++s;
       continue;

@@ -10,6 +10,7 @@
 
 #include "../editing/editorSupport.h"
 #include "../support/testSupport.h"
+#include "platform/Graphics.h"
 #include "platform/Strings.h"
 #include "text/paragCalculator.h"
 #include "text/paragPresenter.h"
@@ -38,22 +39,58 @@ Ref<textPresenter> paragraph(const String& text, double width, const Ref<paragSt
   return t;
 }
 
+// The lines and figures of a paragraph, with its kept widths segment by segment (none: empty, and -1).
 struct Layout {
-  std::vector<Integer> ts, at, lon, wrap, pxAt, px;
-  std::vector<double> w, h, asc, segW;
+  std::vector<Integer> ts, at, lon, wrap;
+  std::vector<double> w, h, asc;
   double height = 0, widthUnwrap = 0, textHeight = 0;
-  bool operator==(const Layout&) const = default;
+  std::vector<double> segW;
+  std::vector<std::vector<Integer>> px;
+  bool withWidths = true;
 };
 
-Layout layoutOf(const Ref<textPresenter>& t) {
-  Ref<paragPresenter> p = textPresenter::presenterOf(t->chops.at(0));
+Layout layoutOf(const Ref<paragPresenter>& p, double textHeight, bool withWidths = true) {
   if (!p) return {};
-  Layout l{p->segTS, p->segAT, p->segLON, p->lnWRAP, p->segPXAt,     p->segPX, p->lnW,
-           p->lnH,   p->lnASC, p->segW,   p->height, p->widthUnwrap, t->height};
+  Layout l{p->segTS, p->segAT, p->segLON, p->lnWRAP, p->lnW, p->lnH, p->lnASC, p->height, p->widthUnwrap,
+           textHeight, {}, {}};
+  l.withWidths = withWidths;
+  if (!withWidths) return l;
+  l.segW = p->segW;
   // Widths not kept are NaN, which compares unequal to itself.
   for (double& v : l.segW)
     if (std::isnan(v)) v = -1;
+  for (size_t s = 0; s < p->segPXAt.size() && s < p->segLON.size(); ++s) {
+    const Integer from = p->segPXAt[s], n = p->segLON[s];
+    std::vector<Integer> one;
+    if (from >= 0 && n > 0 && size_t(from) + size_t(n) <= p->segPX.size())
+      one.assign(p->segPX.begin() + from, p->segPX.begin() + from + n);
+    l.px.push_back(one);
+  }
   return l;
+}
+
+Layout layoutOf(const Ref<textPresenter>& t) {
+  return layoutOf(textPresenter::presenterOf(t->chops.at(0)), t->height);
+}
+
+// An edit gives the lines and figures of a whole layout, and of its kept widths those it keeps: a segment
+// whose widths an edit did not take again is measured when it is placed.
+bool operator==(const Layout& edited, const Layout& whole) {
+  if (edited.ts != whole.ts || edited.at != whole.at || edited.lon != whole.lon || edited.wrap != whole.wrap ||
+      edited.w != whole.w || edited.h != whole.h || edited.asc != whole.asc || edited.height != whole.height ||
+      edited.widthUnwrap != whole.widthUnwrap || edited.textHeight != whole.textHeight)
+    return false;
+  if (!edited.withWidths || !whole.withWidths) return true;
+  if (edited.segW.size() != whole.segW.size() || edited.px.size() != whole.px.size()) return false;
+  for (size_t s = 0; s < edited.segW.size(); ++s)
+    if (edited.segW[s] != -1 && edited.segW[s] != whole.segW[s]) return false;
+  for (size_t s = 0; s < edited.px.size(); ++s)
+    if (!edited.px[s].empty() && edited.px[s] != whole.px[s]) return false;
+  return true;
+}
+
+void PrintTo(const Layout& l, std::ostream* os) {
+  *os << l.wrap.size() << " lines, " << l.ts.size() << " segments, height " << l.height;
 }
 
 Integer charsOf(const Ref<textPresenter>& t) {
@@ -235,6 +272,29 @@ TEST(EditedLines, AKeyLaysOutLinesThatDoNotGrowWithTheParagraph) {
   }
 }
 
+// A key measures what the lines it moves hold, wherever it is typed: not the rest of its run again, which
+// a paragraph of one run would have measured whole at every key.
+// Scripts written without spaces are cut anywhere, so that a key moves every line after it; a text mostly of
+// marks measures each line's rest up to a bound that these lengths do not reach.
+TEST(EditedLines, AKeyMeasuresNoMoreInAParagraphFourTimesLonger) {
+  for (const Script& s : kScripts) {
+    if (!s.spaced || s.what == std::string("a letter under many marks")) continue;
+    SCOPED_TRACE(s.what);
+    auto measured = [&](size_t chars) {
+      Ref<textPresenter> t = paragraph(textOf(s, chars), 476);
+      const uint64_t before = Graphics::BytesMeasured();
+      for (Integer at : {200, 600, 1000, Integer(chars / 2)}) {
+        t->paste(at, 0, "x", nullptr);
+        t->clear(at + 3, 1);
+      }
+      return Graphics::BytesMeasured() - before;
+    };
+    const uint64_t small = measured(10000), large = measured(40000);
+    EXPECT_LT(large, 2 * small + 4096) << small << " bytes measured for 10,000 characters, " << large
+                                       << " for 40,000";
+  }
+}
+
 TEST(EditedLines, AnEditInALaterParagraphFollowsItsOwnCharacters) {
   const Script& french = kScripts[0];
   Ref<textPresenter> t = make<textPresenter>();
@@ -250,20 +310,7 @@ TEST(EditedLines, AnEditInALaterParagraphFollowsItsOwnCharacters) {
     std::vector<Layout> all;
     for (const Ref<paragObj>& p : t->chops) {
       Ref<paragPresenter> pp = textPresenter::presenterOf(p);
-      all.push_back(pp ? Layout{pp->segTS,
-                                pp->segAT,
-                                pp->segLON,
-                                pp->lnWRAP,
-                                pp->segPXAt,
-                                pp->segPX,
-                                pp->lnW,
-                                pp->lnH,
-                                pp->lnASC,
-                                {},
-                                pp->height,
-                                pp->widthUnwrap,
-                                0}
-                       : Layout{});
+      all.push_back(layoutOf(pp, 0, false));
     }
     return all;
   };
