@@ -51,8 +51,8 @@ struct Layout {
 
 Layout layoutOf(const Ref<paragPresenter>& p, double textHeight, bool withWidths = true) {
   if (!p) return {};
-  Layout l{p->segTS, p->segAT, p->segLON, p->lnWRAP, p->lnW, p->lnH, p->lnASC, p->height, p->widthUnwrap,
-           textHeight, {}, {}};
+  Layout l{p->segTS, p->segAT,  p->segLON,      p->lnWRAP,  p->lnW, p->lnH,
+           p->lnASC, p->height, p->widthUnwrap, textHeight, {},     {}};
   l.withWidths = withWidths;
   if (!withWidths) return l;
   l.segW = p->segW;
@@ -76,9 +76,10 @@ Layout layoutOf(const Ref<textPresenter>& t) {
 // An edit gives the lines and figures of a whole layout, and of its kept widths those it keeps: a segment
 // whose widths an edit did not take again is measured when it is placed.
 bool operator==(const Layout& edited, const Layout& whole) {
-  if (edited.ts != whole.ts || edited.at != whole.at || edited.lon != whole.lon || edited.wrap != whole.wrap ||
-      edited.w != whole.w || edited.h != whole.h || edited.asc != whole.asc || edited.height != whole.height ||
-      edited.widthUnwrap != whole.widthUnwrap || edited.textHeight != whole.textHeight)
+  if (edited.ts != whole.ts || edited.at != whole.at || edited.lon != whole.lon ||
+      edited.wrap != whole.wrap || edited.w != whole.w || edited.h != whole.h || edited.asc != whole.asc ||
+      edited.height != whole.height || edited.widthUnwrap != whole.widthUnwrap ||
+      edited.textHeight != whole.textHeight)
     return false;
   if (!edited.withWidths || !whole.withWidths) return true;
   if (edited.segW.size() != whole.segW.size() || edited.px.size() != whole.px.size()) return false;
@@ -290,8 +291,8 @@ TEST(EditedLines, AKeyMeasuresNoMoreInAParagraphFourTimesLonger) {
       return Graphics::BytesMeasured() - before;
     };
     const uint64_t small = measured(10000), large = measured(40000);
-    EXPECT_LT(large, 2 * small + 4096) << small << " bytes measured for 10,000 characters, " << large
-                                       << " for 40,000";
+    EXPECT_LT(large, 2 * small + 4096)
+        << small << " bytes measured for 10,000 characters, " << large << " for 40,000";
   }
 }
 
