@@ -147,7 +147,10 @@ if [[ -n "$program" ]]; then
   real fail "a run whose filter selects no test" 'No test ran: the filter "NoSuchSuite.NoSuchTest" selects none'
   args=(--gtest_filter=NoSuchSuite.NoSuchTest --gtest_list_tests)
   real pass "a listing that selects no test" ""
-  first=$(env -u GTEST_FILTER "$program" --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1; exit }')
+  # awk reads the whole listing: leaving early would end the program on a broken pipe, which pipefail takes
+  # for a failure.
+  first=$(env -u GTEST_FILTER "$program" --gtest_list_tests |
+    awk '/^[^ ]/ { suite = $1 } /^  / && !found { print suite $1; found = 1 }')
   args=(--gtest_filter="$first")
   real fail "an empty shard" "in its shard 1 of 2 (a shard is empty when it has fewer tests than shards)" \
     GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=1
