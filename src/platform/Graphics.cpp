@@ -194,15 +194,27 @@ QString installedFamilyFor(const QString& family) {
   return drawn;
 }
 
+// The ideographs, the kana and the Hangul syllables: each stands in a square of its own, whose advance
+// does not change with its neighbours of the same kind, so no pair of two of them is measured (there
+// would be far too many to keep). A pair with a character of another kind is measured as any other.
+bool alone(char32_t c) {
+  return (c >= 0x4E00 && c < 0xA000) || (c >= 0x3400 && c < 0x4DC0) || (c >= 0xF900 && c < 0xFB00) ||
+         (c >= 0x3041 && c < 0x3097) || (c >= 0x30A1 && c < 0x30FB) || (c >= 0xAC00 && c < 0xD7A4);
+}
+
 // Characters whose advance depends on their next neighbour at most: the Latin script with the common
 // punctuation, the Greek, Cyrillic, Armenian, Georgian and Hebrew letters, spaces, symbols and arrows,
-// and the emoji with the joiner that binds them. Marks, controls, the scripts whose letters join or
-// reorder, and the ideographs (too many pairs to keep) are measured as a whole. A text of these is held
-// only once a measure of the whole text agrees with its pairs: where the next script starts a new run
-// of shaping, or emoji joined by the joiner are drawn as one picture, it does not, and the text is not
-// held.
+// the emoji with the joiner that binds them, and the characters above with the punctuation and the
+// long vowel sign written among them. Marks, controls and the scripts whose letters join or reorder are
+// measured as a whole. A text of these is held only once a measure of the whole text agrees with its
+// pairs: where the next script starts a new run of shaping, or emoji joined by the joiner are drawn as
+// one picture, or a font does kern its ideographs, it does not, and the text is not held.
 bool pairwise(char32_t c) {
   if (c < 0x20) return false;
+  if (alone(c)) return true;
+  if (c >= 0x3000 && c < 0x302A) return true;   // ideographic space, punctuation and brackets (marks follow)
+  if (c == 0x30FB || c == 0x30FC) return true;  // the middle dot, the long vowel sign
+  if (c >= 0xFF01 && c < 0xFF61) return true;   // the full-width forms of ASCII
   if (c < 0x7F) return true;
   if (c < 0xA0 || c == 0xAD) return false;     // controls; the soft hyphen shows only at a line end
   if (c < 0x0250) return true;                 // Latin-1, Latin Extended A and B
@@ -257,6 +269,7 @@ struct AdvanceTable {
   }
   // What a follows b adds to the pair's width.
   int32_t tie(const QFontMetricsF& fm, char32_t a, char32_t b) {
+    if (alone(a) && alone(b)) return 0;
     if (a < 256 && b < 256) {
       if (pairNear.empty()) pairNear.assign(256 * 256, kUnknownPair);
       int16_t& t = pairNear[a * 256 + b];

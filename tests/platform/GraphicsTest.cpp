@@ -799,14 +799,14 @@ TEST(Graphics, SlicesRefuseTextsWhoseShapingReachesFurther) {
   const String refused[] = {
       "e\xCC\x81t\xC3\xA9",  // a combining accent
       "a\xE2\x80\x8B"
-      "b",                                     // a zero-width space
-      "soft\xC2\xADhyphen",                    // shown only at a line end
-      "tab\there",                             // a control character
-      "stray \xE9 byte",                       // not UTF-8
-      "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",      // a script whose letters join
-      "\xD7\xA9\xD6\xB8\xD7\x9C",              // Hebrew with its points
-      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",  // ideographs
-      "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",      // a flag: letters paired two by two
+      "b",                                 // a zero-width space
+      "soft\xC2\xADhyphen",                // shown only at a line end
+      "tab\there",                         // a control character
+      "stray \xE9 byte",                   // not UTF-8
+      "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",  // a script whose letters join
+      "\xD7\xA9\xD6\xB8\xD7\x9C",          // Hebrew with its points
+      "\xE3\x81\x8B\xE3\x82\x99",          // kana with a combining voicing mark
+      "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",  // a flag: letters paired two by two
   };
   for (const String& text : refused) {
     TextSlices slices;
