@@ -722,6 +722,41 @@ TEST(Graphics, SlicesMeasureAsEachSliceAlone) {
   EXPECT_GE(checked, 160);
 }
 
+// Ideographs, kana and Hangul syllables are held by their single widths: every slice of a text of them,
+// alone or among Latin letters, digits and punctuation, measures what the slice measured alone gives.
+TEST(Graphics, SlicesOfIdeographsAndKanaMeasureAsEachSliceAlone) {
+  PictureSurface c;
+  const String texts[] = {
+      "日本語の文章を欄の幅に合わせて折り返す漢字",
+      "ひらがなとカタカナとかんじ、それからコーヒー。",
+      "한국어 문장을 줄의 폭에 맞추어 나눈다",
+      "東京 Tokyo 2024年3月15日 (金) «mot» 「かぎ」、終わり。",
+      "中文，标点！问号？ 数字123 和 ABC；冒号：结束。",
+      "Lettres latines 漢字 puis 한글 et ひらがな, fin — 終.",
+      "丂丄丅丆万丈三上下丌不与丏丐丑丒专且丕世丗丘丙业丛东丝丞丟丠両丢丣两严並丧丨丩个丫",
+  };
+  int checked = 0;
+  for (const char* font : {"Verdana", "DejaVu Serif"}) {
+    for (Integer size : {9, 18, 33}) {
+      for (int style : {0, 3}) {
+        c.g->setTextFont(font);
+        c.g->setTextSize(size);
+        c.g->setBold(style & 1);
+        c.g->setItalic(style & 2);
+        for (const String& text : texts) {
+          SCOPED_TRACE(testing::Message() << font << " " << size << " " << style << " " << text);
+          TextSlices slices;
+          ASSERT_TRUE(c.g->MeasureSlices(text, slices));
+          ++checked;
+          EXPECT_EQ(slices.length(), Len(text));
+          EXPECT_EQ(slicesDisagreeing(*c.g, text, slices), 0);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 2 * 3 * 2 * 7);
+}
+
 // Slices lengthened by the text that follows them, given from a few characters before their end, are
 // those of one measure of the whole text; a following text they cannot hold leaves them as they were.
 TEST(Graphics, SlicesExtendedByWhatFollowsAreThoseOfOneMeasure) {

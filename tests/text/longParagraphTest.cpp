@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <random>
 #include <vector>
 
 #include "../support/testSupport.h"
@@ -113,6 +115,53 @@ TEST(LongParagraph, MeasuresEachCharacterAboutOnceWithTheLinesOfAFreshLayout) {
       EXPECT_EQ(fresh[0].width, l.width);
     }
   }
+}
+
+// A paragraph of ideographs and kana in no repeating order, written without spaces.
+String ideographs(size_t n) {
+  const String words[] = {"日本語の", "文章を",   "欄の幅に", "漢字",
+                          "東京",     "ひらがな", "カタカナ", "合わせて"};
+  std::mt19937 rnd(5);
+  String text;
+  for (size_t chars = 0; chars < n;) {
+    const String& w = words[rnd() % std::size(words)];
+    text += w;
+    chars += size_t(Len(w));
+  }
+  return text;
+}
+
+// Ideographs are held by their widths like the scripts above: laying out four times the characters
+// measures about four times as much, and a key in the middle, after which every line moves (there is no
+// space to stop at), measures each character after it a few times at most, not slice by slice for each
+// line; the lines are those of a fresh layout.
+TEST(LongParagraph, AKeyAmongIdeographsMeasuresWhatFollowsItAFewTimesAtMost) {
+  uint64_t layoutCost[2] = {};
+  const size_t sizes[2] = {50000, 200000};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(sizes[k]);
+    const String text = ideographs(sizes[k]);
+    Ref<textPresenter> t;
+    layoutCost[k] = measured([&] { t = paragraph(text, 476); });
+    const Integer middle = Len(text) / 2;
+    const uint64_t keyCost = measured([&] { t->paste(middle + 1, 0, "字", nullptr); });
+    CharCursor at(text);
+    at.seek(middle);
+    const uint64_t after = text.size() - at.byte();
+    EXPECT_LT(keyCost, 6 * after);
+    const std::vector<Line> lines = linesOf(t),
+                            fresh =
+                                linesOf(paragraph(Left(text, middle) + "字" + Mid(text, middle + 1), 476));
+    ASSERT_GT(lines.size(), sizes[k] / 40);
+    ASSERT_EQ(lines.size(), fresh.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(lines[i].start0, fresh[i].start0);
+      EXPECT_EQ(lines[i].count, fresh[i].count);
+      EXPECT_EQ(lines[i].width, fresh[i].width);
+    }
+  }
+  EXPECT_LT(layoutCost[1], layoutCost[0] * 5);
 }
 
 // A surface that measures through the platform like any other, but is not a plain bGraphics: runs
