@@ -592,6 +592,9 @@ Integer Graphics::FontIdentity() const {
 namespace {
 // The most characters whose room the measures keep from one call to the next.
 constexpr size_t kScratchHeld = size_t(1) << 18;
+// The spans a long text of ideographs is confirmed in: cut between two characters one time in 512, but
+// never shorter than the first bound nor longer than the second.
+constexpr size_t kCutAtLeast = 64, kCutAtMost = 2048;
 }  // namespace
 
 bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
@@ -613,11 +616,13 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   } released;
   chars.clear();
   chars.reserve(text.size());
+  bool someAlone = false;
   for (size_t i = 0; i < text.size();) {
     const size_t at = i;
     const char32_t ch = decodeUTF8(text, i);
     // A stray byte reads as its own value but is shown as a replacement character.
     if (!pairwise(ch) || (ch >= 0x80 && i - at == 1)) return false;
+    someAlone = someAlone || alone(ch);
     chars.push_back(ch);
   }
   const QString q = QString::fromUcs4(chars.data(), qsizetype(chars.size()));
@@ -644,7 +649,21 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   const bool farChars = qsizetype(n) != q.size();
   constexpr size_t kSpan = 1024, kStep = 1000;
   bool confirmed = true;
-  if (!farChars) {
+  if (!farChars && n > kCutAtMost && someAlone) {
+    // A long text of ideographs is confirmed in spans cut where its own characters say, each sharing its
+    // first character with the last one's end, so that every pair lies inside one: after a key, only the
+    // spans around it are new, and the others are found among the measures kept.
+    size_t from = 0;
+    for (size_t i = 1; confirmed && i < n; ++i) {
+      const uint32_t h = uint32_t(chars[i - 1]) * 0x9E3779B1u ^ uint32_t(chars[i]) * 0x85EBCA77u;
+      const bool cut = i + 1 == n || i - from >= kCutAtMost || (i - from >= kCutAtLeast && (h >> 23) == 0);
+      if (!cut) continue;
+      const size_t e = i + 1;
+      const int64_t span = out.sum_[e] - out.sum_[from] - out.tie_[e - 1];
+      confirmed = wholeWidth(t, fm, QString::fromUcs4(chars.data() + from, qsizetype(e - from))) == span;
+      from = i;
+    }
+  } else if (!farChars) {
     confirmed = n < 2 || wholeWidth(t, fm, q) == sum;
   } else {
     for (size_t s = 0; confirmed && s + 1 < n; s += kStep) {
