@@ -757,6 +757,34 @@ TEST(Graphics, SlicesOfIdeographsAndKanaMeasureAsEachSliceAlone) {
   EXPECT_EQ(checked, 2 * 3 * 2 * 7);
 }
 
+// A long text of ideographs is confirmed a span at a time; its slices, short and long, across the spans'
+// ends too, are still those of the text measured alone.
+TEST(Graphics, SlicesOfALongTextOfIdeographsMeasureAsEachSliceAlone) {
+  PictureSurface c;
+  c.g->setTextFont("DejaVu Serif");
+  c.g->setTextSize(18);
+  const String units[] = {"日本語の文章を", "欄の幅に",   "合わせて",
+                          "한국어 문장",    "カタカナ、", "Tokyo 2024年"};
+  String text;
+  for (size_t i = 0; Len(text) < 9000; i = (i * 7 + 3) % std::size(units)) text += units[i];
+  TextSlices slices;
+  ASSERT_TRUE(c.g->MeasureSlices(text, slices));
+  ASSERT_EQ(slices.length(), Len(text));
+  EXPECT_EQ(slices.longest(), slices.length());
+  CharCursor at(text);
+  for (Integer start = 0; start < slices.length(); start += 389) {
+    at.seek(start);
+    const size_t from = at.byte();
+    for (Integer count : {Integer(1), Integer(2), Integer(31), Integer(700), Integer(2500)}) {
+      if (start + count > slices.length()) continue;
+      at.seek(start + count);
+      EXPECT_EQ(slices.width(start, count), c.g->StringWidth(text.substr(from, at.byte() - from)))
+          << start << " " << count;
+    }
+  }
+  EXPECT_EQ(slices.width(0, slices.length()), c.g->StringWidth(text));
+}
+
 // Slices lengthened by the text that follows them, given from a few characters before their end, are
 // those of one measure of the whole text; a following text they cannot hold leaves them as they were.
 TEST(Graphics, SlicesExtendedByWhatFollowsAreThoseOfOneMeasure) {

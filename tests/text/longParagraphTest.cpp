@@ -192,17 +192,18 @@ Laid laidOutWithHits(const Ref<textPresenter>& t) {
 }
 
 TEST(LongParagraph, LinesAndHitsAcrossTheKeptWindowsAreThoseOfMeasuringEachSlice) {
-  const String text = testSupport::repeated(
+  const String latin = testSupport::repeated(
       "Le chat dort, \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC "
       "WAVE AVATAR l\xE2\x80\x99\xC3\xA9t\xC3\xA9 ; ",
       800);
-  for (double zoom : {1.0, 1.5}) {
-    SCOPED_TRACE(zoom);
-    const Laid kept = laidOutWithHits(paragraph(text, 476, zoom));
-    Ref<bGraphics> measuring = make<measuringGraphics>();
-    testSupport::Restore<Ref<bGraphics>> guard(mathAndGraphics::PRIVbGraphics, measuring);
-    EXPECT_TRUE(laidOutWithHits(paragraph(text, 476, zoom)) == kept);
-  }
+  for (const String& text : {latin, ideographs(12000)})
+    for (double zoom : {1.0, 1.5}) {
+      SCOPED_TRACE(zoom);
+      const Laid kept = laidOutWithHits(paragraph(text, 476, zoom));
+      Ref<bGraphics> measuring = make<measuringGraphics>();
+      testSupport::Restore<Ref<bGraphics>> guard(mathAndGraphics::PRIVbGraphics, measuring);
+      EXPECT_TRUE(laidOutWithHits(paragraph(text, 476, zoom)) == kept);
+    }
 }
 
 // Thirty marks above and below, as pasted jokes stack them.
