@@ -194,15 +194,27 @@ QString installedFamilyFor(const QString& family) {
   return drawn;
 }
 
+// The ideographs, the kana and the Hangul syllables: each stands in a square of its own, whose advance
+// does not change with its neighbours of the same kind, so no pair of two of them is measured (there
+// would be far too many to keep). A pair with a character of another kind is measured as any other.
+bool alone(char32_t c) {
+  return (c >= 0x4E00 && c < 0xA000) || (c >= 0x3400 && c < 0x4DC0) || (c >= 0xF900 && c < 0xFB00) ||
+         (c >= 0x3041 && c < 0x3097) || (c >= 0x30A1 && c < 0x30FB) || (c >= 0xAC00 && c < 0xD7A4);
+}
+
 // Characters whose advance depends on their next neighbour at most: the Latin script with the common
 // punctuation, the Greek, Cyrillic, Armenian, Georgian and Hebrew letters, spaces, symbols and arrows,
-// and the emoji with the joiner that binds them. Marks, controls, the scripts whose letters join or
-// reorder, and the ideographs (too many pairs to keep) are measured as a whole. A text of these is held
-// only once a measure of the whole text agrees with its pairs: where the next script starts a new run
-// of shaping, or emoji joined by the joiner are drawn as one picture, it does not, and the text is not
-// held.
+// the emoji with the joiner that binds them, and the characters above with the punctuation and the
+// long vowel sign written among them. Marks, controls and the scripts whose letters join or reorder are
+// measured as a whole. A text of these is held only once a measure of the whole text agrees with its
+// pairs: where the next script starts a new run of shaping, or emoji joined by the joiner are drawn as
+// one picture, or a font does kern its ideographs, it does not, and the text is not held.
 bool pairwise(char32_t c) {
   if (c < 0x20) return false;
+  if (alone(c)) return true;
+  if (c >= 0x3000 && c < 0x302A) return true;   // ideographic space, punctuation and brackets (marks follow)
+  if (c == 0x30FB || c == 0x30FC) return true;  // the middle dot, the long vowel sign
+  if (c >= 0xFF01 && c < 0xFF61) return true;   // the full-width forms of ASCII
   if (c < 0x7F) return true;
   if (c < 0xA0 || c == 0xAD) return false;     // controls; the soft hyphen shows only at a line end
   if (c < 0x0250) return true;                 // Latin-1, Latin Extended A and B
@@ -257,6 +269,7 @@ struct AdvanceTable {
   }
   // What a follows b adds to the pair's width.
   int32_t tie(const QFontMetricsF& fm, char32_t a, char32_t b) {
+    if (alone(a) && alone(b)) return 0;
     if (a < 256 && b < 256) {
       if (pairNear.empty()) pairNear.assign(256 * 256, kUnknownPair);
       int16_t& t = pairNear[a * 256 + b];
@@ -579,6 +592,9 @@ Integer Graphics::FontIdentity() const {
 namespace {
 // The most characters whose room the measures keep from one call to the next.
 constexpr size_t kScratchHeld = size_t(1) << 18;
+// The spans a long text of ideographs is confirmed in: cut between two characters one time in 512, but
+// never shorter than the first bound nor longer than the second.
+constexpr size_t kCutAtLeast = 64, kCutAtMost = 2048;
 }  // namespace
 
 bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
@@ -600,11 +616,13 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   } released;
   chars.clear();
   chars.reserve(text.size());
+  bool someAlone = false;
   for (size_t i = 0; i < text.size();) {
     const size_t at = i;
     const char32_t ch = decodeUTF8(text, i);
     // A stray byte reads as its own value but is shown as a replacement character.
     if (!pairwise(ch) || (ch >= 0x80 && i - at == 1)) return false;
+    someAlone = someAlone || alone(ch);
     chars.push_back(ch);
   }
   const QString q = QString::fromUcs4(chars.data(), qsizetype(chars.size()));
@@ -631,7 +649,21 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   const bool farChars = qsizetype(n) != q.size();
   constexpr size_t kSpan = 1024, kStep = 1000;
   bool confirmed = true;
-  if (!farChars) {
+  if (!farChars && n > kCutAtMost && someAlone) {
+    // A long text of ideographs is confirmed in spans cut where its own characters say, each sharing its
+    // first character with the last one's end, so that every pair lies inside one: after a key, only the
+    // spans around it are new, and the others are found among the measures kept.
+    size_t from = 0;
+    for (size_t i = 1; confirmed && i < n; ++i) {
+      const uint32_t h = uint32_t(chars[i - 1]) * 0x9E3779B1u ^ uint32_t(chars[i]) * 0x85EBCA77u;
+      const bool cut = i + 1 == n || i - from >= kCutAtMost || (i - from >= kCutAtLeast && (h >> 23) == 0);
+      if (!cut) continue;
+      const size_t e = i + 1;
+      const int64_t span = out.sum_[e] - out.sum_[from] - out.tie_[e - 1];
+      confirmed = wholeWidth(t, fm, QString::fromUcs4(chars.data() + from, qsizetype(e - from))) == span;
+      from = i;
+    }
+  } else if (!farChars) {
     confirmed = n < 2 || wholeWidth(t, fm, q) == sum;
   } else {
     for (size_t s = 0; confirmed && s + 1 < n; s += kStep) {

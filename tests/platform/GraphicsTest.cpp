@@ -722,6 +722,69 @@ TEST(Graphics, SlicesMeasureAsEachSliceAlone) {
   EXPECT_GE(checked, 160);
 }
 
+// Ideographs, kana and Hangul syllables are held by their single widths: every slice of a text of them,
+// alone or among Latin letters, digits and punctuation, measures what the slice measured alone gives.
+TEST(Graphics, SlicesOfIdeographsAndKanaMeasureAsEachSliceAlone) {
+  PictureSurface c;
+  const String texts[] = {
+      "日本語の文章を欄の幅に合わせて折り返す漢字",
+      "ひらがなとカタカナとかんじ、それからコーヒー。",
+      "한국어 문장을 줄의 폭에 맞추어 나눈다",
+      "東京 Tokyo 2024年3月15日 (金) «mot» 「かぎ」、終わり。",
+      "中文，标点！问号？ 数字123 和 ABC；冒号：结束。",
+      "Lettres latines 漢字 puis 한글 et ひらがな, fin — 終.",
+      "丂丄丅丆万丈三上下丌不与丏丐丑丒专且丕世丗丘丙业丛东丝丞丟丠両丢丣两严並丧丨丩个丫",
+  };
+  int checked = 0;
+  for (const char* font : {"Verdana", "DejaVu Serif"}) {
+    for (Integer size : {9, 18, 33}) {
+      for (int style : {0, 3}) {
+        c.g->setTextFont(font);
+        c.g->setTextSize(size);
+        c.g->setBold(style & 1);
+        c.g->setItalic(style & 2);
+        for (const String& text : texts) {
+          SCOPED_TRACE(testing::Message() << font << " " << size << " " << style << " " << text);
+          TextSlices slices;
+          ASSERT_TRUE(c.g->MeasureSlices(text, slices));
+          ++checked;
+          EXPECT_EQ(slices.length(), Len(text));
+          EXPECT_EQ(slicesDisagreeing(*c.g, text, slices), 0);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 2 * 3 * 2 * 7);
+}
+
+// A long text of ideographs is confirmed a span at a time; its slices, short and long, across the spans'
+// ends too, are still those of the text measured alone.
+TEST(Graphics, SlicesOfALongTextOfIdeographsMeasureAsEachSliceAlone) {
+  PictureSurface c;
+  c.g->setTextFont("DejaVu Serif");
+  c.g->setTextSize(18);
+  const String units[] = {"日本語の文章を", "欄の幅に",   "合わせて",
+                          "한국어 문장",    "カタカナ、", "Tokyo 2024年"};
+  String text;
+  for (size_t i = 0; Len(text) < 9000; i = (i * 7 + 3) % std::size(units)) text += units[i];
+  TextSlices slices;
+  ASSERT_TRUE(c.g->MeasureSlices(text, slices));
+  ASSERT_EQ(slices.length(), Len(text));
+  EXPECT_EQ(slices.longest(), slices.length());
+  CharCursor at(text);
+  for (Integer start = 0; start < slices.length(); start += 389) {
+    at.seek(start);
+    const size_t from = at.byte();
+    for (Integer count : {Integer(1), Integer(2), Integer(31), Integer(700), Integer(2500)}) {
+      if (start + count > slices.length()) continue;
+      at.seek(start + count);
+      EXPECT_EQ(slices.width(start, count), c.g->StringWidth(text.substr(from, at.byte() - from)))
+          << start << " " << count;
+    }
+  }
+  EXPECT_EQ(slices.width(0, slices.length()), c.g->StringWidth(text));
+}
+
 // Slices lengthened by the text that follows them, given from a few characters before their end, are
 // those of one measure of the whole text; a following text they cannot hold leaves them as they were.
 TEST(Graphics, SlicesExtendedByWhatFollowsAreThoseOfOneMeasure) {
@@ -799,14 +862,14 @@ TEST(Graphics, SlicesRefuseTextsWhoseShapingReachesFurther) {
   const String refused[] = {
       "e\xCC\x81t\xC3\xA9",  // a combining accent
       "a\xE2\x80\x8B"
-      "b",                                     // a zero-width space
-      "soft\xC2\xADhyphen",                    // shown only at a line end
-      "tab\there",                             // a control character
-      "stray \xE9 byte",                       // not UTF-8
-      "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",      // a script whose letters join
-      "\xD7\xA9\xD6\xB8\xD7\x9C",              // Hebrew with its points
-      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",  // ideographs
-      "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",      // a flag: letters paired two by two
+      "b",                                 // a zero-width space
+      "soft\xC2\xADhyphen",                // shown only at a line end
+      "tab\there",                         // a control character
+      "stray \xE9 byte",                   // not UTF-8
+      "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",  // a script whose letters join
+      "\xD7\xA9\xD6\xB8\xD7\x9C",          // Hebrew with its points
+      "\xE3\x81\x8B\xE3\x82\x99",          // kana with a combining voicing mark
+      "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",  // a flag: letters paired two by two
   };
   for (const String& text : refused) {
     TextSlices slices;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <random>
 #include <vector>
 
 #include "../support/testSupport.h"
@@ -115,6 +117,53 @@ TEST(LongParagraph, MeasuresEachCharacterAboutOnceWithTheLinesOfAFreshLayout) {
   }
 }
 
+// A paragraph of ideographs and kana in no repeating order, written without spaces.
+String ideographs(size_t n) {
+  const String words[] = {"日本語の", "文章を",   "欄の幅に", "漢字",
+                          "東京",     "ひらがな", "カタカナ", "合わせて"};
+  std::mt19937 rnd(5);
+  String text;
+  for (size_t chars = 0; chars < n;) {
+    const String& w = words[rnd() % std::size(words)];
+    text += w;
+    chars += size_t(Len(w));
+  }
+  return text;
+}
+
+// Ideographs are held by their widths like the scripts above: laying out four times the characters
+// measures about four times as much, and a key in the middle, after which every line moves (there is no
+// space to stop at), measures each character after it a few times at most, not slice by slice for each
+// line; the lines are those of a fresh layout.
+TEST(LongParagraph, AKeyAmongIdeographsMeasuresWhatFollowsItAFewTimesAtMost) {
+  uint64_t layoutCost[2] = {};
+  const size_t sizes[2] = {50000, 200000};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(sizes[k]);
+    const String text = ideographs(sizes[k]);
+    Ref<textPresenter> t;
+    layoutCost[k] = measured([&] { t = paragraph(text, 476); });
+    const Integer middle = Len(text) / 2;
+    const uint64_t keyCost = measured([&] { t->paste(middle + 1, 0, "字", nullptr); });
+    CharCursor at(text);
+    at.seek(middle);
+    const uint64_t after = text.size() - at.byte();
+    EXPECT_LT(keyCost, 6 * after);
+    const std::vector<Line> lines = linesOf(t),
+                            fresh =
+                                linesOf(paragraph(Left(text, middle) + "字" + Mid(text, middle + 1), 476));
+    ASSERT_GT(lines.size(), sizes[k] / 40);
+    ASSERT_EQ(lines.size(), fresh.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(lines[i].start0, fresh[i].start0);
+      EXPECT_EQ(lines[i].count, fresh[i].count);
+      EXPECT_EQ(lines[i].width, fresh[i].width);
+    }
+  }
+  EXPECT_LT(layoutCost[1], layoutCost[0] * 5);
+}
+
 // A surface that measures through the platform like any other, but is not a plain bGraphics: runs
 // measure every slice on it one by one instead of keeping widths.
 class measuringGraphics : public bGraphics {};
@@ -143,17 +192,18 @@ Laid laidOutWithHits(const Ref<textPresenter>& t) {
 }
 
 TEST(LongParagraph, LinesAndHitsAcrossTheKeptWindowsAreThoseOfMeasuringEachSlice) {
-  const String text = testSupport::repeated(
+  const String latin = testSupport::repeated(
       "Le chat dort, \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC "
       "WAVE AVATAR l\xE2\x80\x99\xC3\xA9t\xC3\xA9 ; ",
       800);
-  for (double zoom : {1.0, 1.5}) {
-    SCOPED_TRACE(zoom);
-    const Laid kept = laidOutWithHits(paragraph(text, 476, zoom));
-    Ref<bGraphics> measuring = make<measuringGraphics>();
-    testSupport::Restore<Ref<bGraphics>> guard(mathAndGraphics::PRIVbGraphics, measuring);
-    EXPECT_TRUE(laidOutWithHits(paragraph(text, 476, zoom)) == kept);
-  }
+  for (const String& text : {latin, ideographs(12000)})
+    for (double zoom : {1.0, 1.5}) {
+      SCOPED_TRACE(zoom);
+      const Laid kept = laidOutWithHits(paragraph(text, 476, zoom));
+      Ref<bGraphics> measuring = make<measuringGraphics>();
+      testSupport::Restore<Ref<bGraphics>> guard(mathAndGraphics::PRIVbGraphics, measuring);
+      EXPECT_TRUE(laidOutWithHits(paragraph(text, 476, zoom)) == kept);
+    }
 }
 
 // Thirty marks above and below, as pasted jokes stack them.
