@@ -23,6 +23,14 @@ namespace {
 Integer whole(double v) {
   return toInteger(v);
 }
+
+// The paragraph's style, else the text's default, else a default one made in made: looked at, not kept, so
+// that no reference is counted on the walks of every click.
+const Ref<paragStyle>& styleOf(const paragObj& parag, const textPresenter& t, Ref<paragStyle>& made) {
+  if (parag.pStyle) return parag.pStyle;
+  if (t.defaultParagStyle) return t.defaultParagStyle;
+  return made = textUtils::getDefaultParagStyle();
+}
 }  // namespace
 
 bool paragPresenter::lineSegments(Integer i, Integer& first, Integer& last) const {
@@ -222,10 +230,7 @@ bool paragPresenter::lineSpans(const Ref<textPresenter>& text, const Ref<paragOb
 
   const textPresenter& t = *text;
   Ref<paragStyle> made;
-  const Ref<paragStyle>* chosen = &parag->pStyle;
-  if (!*chosen) chosen = &t.defaultParagStyle;
-  if (!*chosen) chosen = &(made = textUtils::getDefaultParagStyle());
-  const Ref<paragStyle>& ps = *chosen;
+  const Ref<paragStyle>& ps = styleOf(*parag, t, made);
   Ref<textStyle> madeText;
   const Ref<textStyle>& defStyle =
       t.defaultTextStyle ? t.defaultTextStyle : (madeText = textUtils::getDefaultTextStyle());
@@ -276,10 +281,7 @@ void paragPresenter::BigLoopManyPurposes(const Ref<bGraphics>& g, const Ref<text
   const textPresenter& t = *text;
   // The styles are looked at, not kept: no reference is counted on the walks of every click.
   Ref<paragStyle> made;
-  const Ref<paragStyle>* chosen = &parag->pStyle;
-  if (!*chosen) chosen = &t.defaultParagStyle;
-  if (!*chosen) chosen = &(made = textUtils::getDefaultParagStyle());
-  const Ref<paragStyle>& ps = *chosen;
+  const Ref<paragStyle>& ps = styleOf(*parag, t, made);
   const Integer before = whole(ps->dyBefore);
   const Integer spacing = whole(ps->dyLine);
   const Integer after = whole(ps->dyAfter);

@@ -14,6 +14,7 @@
 #include "study/document/trovDocument.h"
 #include "study/pages/trovGroupView.h"
 #include "study/pages/trovViewObject.h"
+#include "support/testSupport.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
 
@@ -25,36 +26,20 @@ using e2e::studyOf;
 namespace {
 class RightToLeftEditing : public ::testing::TestWithParam<Edition> {};
 
-struct Ink {
-  Integer left = 0, right = 0;
-  Integer centre() const { return (left + right) / 2; }
-  Integer width() const { return right - left + 1; }
-};
+using testSupport::Ink;
 
 // The stretches of columns of the box that show something besides its ground and the caret, apart by at
 // least gap columns that show nothing.
 std::vector<Ink> inkIn(uiDriver::Driver& d, const uiDriver::Box& box, Color caret, Integer gap) {
   const uiDriver::Pixels px = d.pixels(box);
   const Color ground = d.probe(box).dominant();
-  std::vector<Ink> out;
-  Integer blank = gap;
-  for (Integer x = box.x; x < box.right(); ++x) {
-    bool ink = false;
-    for (Integer y = box.y; y < box.bottom() && !ink; ++y) {
+  return testSupport::inkStretches(box.x, box.right(), gap, [&](int x) {
+    for (Integer y = box.y; y < box.bottom(); ++y) {
       const Color c = px.at(x, y);
-      ink = c != ground && c != caret;
+      if (c != ground && c != caret) return true;
     }
-    if (!ink) {
-      ++blank;
-      continue;
-    }
-    if (blank >= gap || out.empty())
-      out.push_back({x, x});
-    else
-      out.back().right = x;
-    blank = 0;
-  }
-  return out;
+    return false;
+  });
 }
 
 // The width of the ink of a word drawn alone in a style.

@@ -5,35 +5,21 @@
 #include "editorSupport.h"
 #include "platform/Input.h"
 #include "platform/testing/platformTesting.h"
+#include "support/testSupport.h"
 
 using namespace editorTest;
 
 namespace {
 
-struct Ink {
-  int left = 0, right = 0;
-  double centre() const { return (left + right + 1) / 2.0; }
-  int width() const { return right - left + 1; }
-};
+using testSupport::Ink;
 
 std::vector<Ink> inkStretches(const Ref<Picture>& pic, int gap) {
   Ref<Graphics> g = pic->Graphics();
-  std::vector<Ink> out;
-  int blank = gap;
-  for (int x = 0; x < g->Width(); ++x) {
-    bool ink = false;
-    for (int y = 0; y < g->Height() && !ink; ++y) ink = g->Pixel(x, y) != Color(0xFFFFFF);
-    if (!ink) {
-      ++blank;
-      continue;
-    }
-    if (blank >= gap || out.empty())
-      out.push_back({x, x});
-    else
-      out.back().right = x;
-    blank = 0;
-  }
-  return out;
+  return testSupport::inkStretches(0, g->Width(), gap, [&](int x) {
+    for (int y = 0; y < g->Height(); ++y)
+      if (g->Pixel(x, y) != Color(0xFFFFFF)) return true;
+    return false;
+  });
 }
 
 // The ink of a text drawn by its presenter at (0, 0) on a white picture.

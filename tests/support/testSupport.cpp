@@ -145,3 +145,21 @@ void testSupport::writeBytes(const Ref<FolderItem>& f, const String& bytes) {
   s->Write(bytes);
   ASSERT_TRUE(s->Close());
 }
+
+std::vector<testSupport::Ink> testSupport::inkStretches(int from, int to, int gap,
+                                                        const std::function<bool(int)>& inked) {
+  std::vector<Ink> out;
+  int blank = gap;
+  for (int x = from; x < to; ++x) {
+    if (!inked(x)) {
+      ++blank;
+      continue;
+    }
+    if (blank >= gap || out.empty())
+      out.push_back({x, x});
+    else
+      out.back().right = x;
+    blank = 0;
+  }
+  return out;
+}

@@ -74,6 +74,16 @@ class RecordedOpener {
   RecordedOpener(const RecordedOpener&) = delete;
   RecordedOpener& operator=(const RecordedOpener&) = delete;
 };
+// A stretch of columns that show ink, from left to right included.
+struct Ink {
+  int left = 0, right = 0;
+  double centre() const { return (left + right + 1) / 2.0; }
+  int width() const { return right - left + 1; }
+};
+// The stretches of the columns from..to-1 that inked(x) says show ink, those apart by fewer than gap columns
+// that show none taken as one.
+std::vector<Ink> inkStretches(int from, int to, int gap, const std::function<bool(int)>& inked);
+
 }  // namespace testSupport
 
 // Base of tests that touch files: each test gets its own folder, and the application, preferences,

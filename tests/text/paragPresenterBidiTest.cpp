@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "platform/testing/platformTesting.h"
+#include "support/testSupport.h"
 #include "text/paragPresenter.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
@@ -24,11 +25,7 @@ Ref<textStyle> body(Color c = Color(0x000000)) {
   return s;
 }
 
-struct Ink {
-  int left = 0, right = 0;
-  double centre() const { return (left + right + 1) / 2.0; }
-  int width() const { return right - left + 1; }
-};
+using testSupport::Ink;
 
 bool inked(Graphics& g, int x, Color paper) {
   for (int y = 0; y < g.Height(); ++y)
@@ -38,20 +35,7 @@ bool inked(Graphics& g, int x, Color paper) {
 
 // The stretches of columns with ink, apart by at least `gap` blank columns.
 std::vector<Ink> inkStretches(Graphics& g, int gap, Color paper = Color(0xFFFFFF)) {
-  std::vector<Ink> out;
-  int blank = gap;
-  for (int x = 0; x < g.Width(); ++x) {
-    if (!inked(g, x, paper)) {
-      ++blank;
-      continue;
-    }
-    if (blank >= gap || out.empty())
-      out.push_back({x, x});
-    else
-      out.back().right = x;
-    blank = 0;
-  }
-  return out;
+  return testSupport::inkStretches(0, g.Width(), gap, [&](int x) { return inked(g, x, paper); });
 }
 
 // The width of a word's ink drawn alone in the text's style.
