@@ -209,9 +209,21 @@ bool alone(char32_t c) {
 // measured as a whole. A text of these is held only once a measure of the whole text agrees with its
 // pairs: where the next script starts a new run of shaping, or emoji joined by the joiner are drawn as
 // one picture, or a font does kern its ideographs, it does not, and the text is not held.
+// The Thai letters, vowels, tone marks and digits. Their marks stand over or under the letter before them
+// and add nothing to its advance, so a pair tells what a mark takes off its lone picture.
+bool thai(char32_t c) {
+  return (c >= 0x0E01 && c < 0x0E3B) || (c >= 0x0E3F && c < 0x0E5C);
+}
+
+// A Thai character that the platform shapes with the letter before it (its marks, and the vowel AM whose
+// circle it moves over a tone mark): no span of a long text starts at one.
+bool thaiClinging(char32_t c) {
+  return c == 0x0E31 || c == 0x0E33 || (c >= 0x0E34 && c < 0x0E3B) || (c >= 0x0E47 && c < 0x0E4F);
+}
+
 bool pairwise(char32_t c) {
   if (c < 0x20) return false;
-  if (alone(c)) return true;
+  if (alone(c) || thai(c)) return true;
   if (c >= 0x3000 && c < 0x302A) return true;   // ideographic space, punctuation and brackets (marks follow)
   if (c == 0x30FB || c == 0x30FC) return true;  // the middle dot, the long vowel sign
   if (c >= 0xFF01 && c < 0xFF61) return true;   // the full-width forms of ASCII
@@ -622,7 +634,7 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
     const char32_t ch = decodeUTF8(text, i);
     // A stray byte reads as its own value but is shown as a replacement character.
     if (!pairwise(ch) || (ch >= 0x80 && i - at == 1)) return false;
-    someAlone = someAlone || alone(ch);
+    someAlone = someAlone || alone(ch) || thai(ch);
     chars.push_back(ch);
   }
   const QString q = QString::fromUcs4(chars.data(), qsizetype(chars.size()));
@@ -650,13 +662,16 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   constexpr size_t kSpan = 1024, kStep = 1000;
   bool confirmed = true;
   if (!farChars && n > kCutAtMost && someAlone) {
-    // A long text of ideographs is confirmed in spans cut where its own characters say, each sharing its
-    // first character with the last one's end, so that every pair lies inside one: after a key, only the
+    // A long text of ideographs or Thai is confirmed in spans cut where its own characters say, each sharing
+    // its first character with the last one's end, so that every pair lies inside one: after a key, only the
     // spans around it are new, and the others are found among the measures kept.
     size_t from = 0;
     for (size_t i = 1; confirmed && i < n; ++i) {
       const uint32_t h = uint32_t(chars[i - 1]) * 0x9E3779B1u ^ uint32_t(chars[i]) * 0x85EBCA77u;
-      const bool cut = i + 1 == n || i - from >= kCutAtMost || (i - from >= kCutAtLeast && (h >> 23) == 0);
+      // Not within a Thai letter's marks, so that what the platform shapes together lies in one span.
+      const bool clings = i + 1 < n && (thaiClinging(chars[i]) || thaiClinging(chars[i + 1]));
+      const bool cut = i + 1 == n || (i - from >= kCutAtMost && (!clings || i - from >= kCutAtMost + 16)) ||
+                       (i - from >= kCutAtLeast && (h >> 23) == 0 && !clings);
       if (!cut) continue;
       const size_t e = i + 1;
       const int64_t span = out.sum_[e] - out.sum_[from] - out.tie_[e - 1];

@@ -757,6 +757,34 @@ TEST(Graphics, SlicesOfIdeographsAndKanaMeasureAsEachSliceAlone) {
   EXPECT_EQ(checked, 2 * 3 * 2 * 7);
 }
 
+// Thai is held by its pairs: a mark over or under a letter takes off its lone picture what it adds, and the
+// vowel AM after a tone mark is shaped with both. Held or not, a slice measures what it measures alone.
+TEST(Graphics, SlicesOfThaiMeasureAsEachSliceAlone) {
+  PictureSurface c;
+  const String texts[] = {
+      "ภาษาไทยเขียนติดกันไม่เว้นวรรค",
+      "น้ำ ก่ำ ที่นี่ เด็กๆ ๑๒๓ ฿100",
+      "สวัสดีชาวโลก Hello ชาวโลก 2027",
+      "กี่ปี่ผู้ใหญ่ไม่รู้สึกตัวเลยหรือ",
+  };
+  int held = 0;
+  for (const char* font : {"Verdana", "DejaVu Serif"}) {
+    for (Integer size : {9, 18, 33}) {
+      c.g->setTextFont(font);
+      c.g->setTextSize(size);
+      for (const String& text : texts) {
+        SCOPED_TRACE(testing::Message() << font << " " << size << " " << text);
+        TextSlices slices;
+        if (!c.g->MeasureSlices(text, slices)) continue;
+        ++held;
+        EXPECT_EQ(slices.length(), Len(text));
+        EXPECT_EQ(slicesDisagreeing(*c.g, text, slices), 0);
+      }
+    }
+  }
+  RecordProperty("held", held);
+}
+
 // A long text of ideographs is confirmed a span at a time; its slices, short and long, across the spans'
 // ends too, are still those of the text measured alone.
 TEST(Graphics, SlicesOfALongTextOfIdeographsMeasureAsEachSliceAlone) {
@@ -769,6 +797,32 @@ TEST(Graphics, SlicesOfALongTextOfIdeographsMeasureAsEachSliceAlone) {
   for (size_t i = 0; Len(text) < 9000; i = (i * 7 + 3) % std::size(units)) text += units[i];
   TextSlices slices;
   ASSERT_TRUE(c.g->MeasureSlices(text, slices));
+  ASSERT_EQ(slices.length(), Len(text));
+  EXPECT_EQ(slices.longest(), slices.length());
+  CharCursor at(text);
+  for (Integer start = 0; start < slices.length(); start += 389) {
+    at.seek(start);
+    const size_t from = at.byte();
+    for (Integer count : {Integer(1), Integer(2), Integer(31), Integer(700), Integer(2500)}) {
+      if (start + count > slices.length()) continue;
+      at.seek(start + count);
+      EXPECT_EQ(slices.width(start, count), c.g->StringWidth(text.substr(from, at.byte() - from)))
+          << start << " " << count;
+    }
+  }
+  EXPECT_EQ(slices.width(0, slices.length()), c.g->StringWidth(text));
+}
+
+// A long Thai text is confirmed a span at a time, never cut among a letter's marks.
+TEST(Graphics, SlicesOfALongTextOfThaiMeasureAsEachSliceAlone) {
+  PictureSurface c;
+  c.g->setTextFont("DejaVu Serif");
+  c.g->setTextSize(18);
+  const String units[] = {"ภาษาไทย", "เขียนติดกัน", "น้ำใจ", "ผู้ใหญ่", "ไม่เว้นวรรค", "ก่ำ ๑๒๓"};
+  String text;
+  for (size_t i = 0; Len(text) < 9000; i = (i * 7 + 3) % std::size(units)) text += units[i];
+  TextSlices slices;
+  if (!c.g->MeasureSlices(text, slices)) GTEST_SKIP() << "no font here shapes Thai as its pairs say";
   ASSERT_EQ(slices.length(), Len(text));
   EXPECT_EQ(slices.longest(), slices.length());
   CharCursor at(text);
