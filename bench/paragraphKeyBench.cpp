@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "benchSupport.h"
+#include "fieldLayoutBenchSupport.h"
 #include "foundation/textStyle.h"
 #include "platform/Strings.h"
 #include "text/paragPresenter.h"
@@ -19,41 +20,7 @@
 
 // A namespace of its own: the bench files are compiled together in one unit.
 namespace paragraphKeyBench {
-constexpr double fieldWidth = 476;
-constexpr int fontSize = 18;
-const char* const fontName = "DejaVu Serif";
-
-String repeated(const String& unit, long n) {
-  const long unitLength = Len(unit);
-  String text;
-  for (long count = 0; count < n; count += unitLength) text += unit;
-  return text;
-}
-
-Ref<textPresenter> ourParagraph(const String& text) {
-  auto style = make<textStyle>();
-  style->set(fontName, fontSize, false, false, false, Color(0));
-  auto t = make<textPresenter>();
-  t->defaultTextStyle = style;
-  t->wrap = true;
-  t->width = fieldWidth;
-  t->setCtx(make<bGContext>());
-  t->addQuickStr(t->addPrep(nullptr), text, style);
-  t->recalcAfter(true);
-  return t;
-}
-
-int theirLines(const QString& text, const QFont& font) {
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  while (true) {
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) break;
-    line.setLineWidth(fieldWidth);
-  }
-  layout.endLayout();
-  return layout.lineCount();
-}
+using namespace fieldLayout;
 
 void paragraphKeyRun() {
   QFont font(fontName);
@@ -76,7 +43,7 @@ void paragraphKeyRun() {
       for (int run = 0; run < (bench::smoke() ? 1 : 3); ++run) {
         text = repeated(rotated, n);
         rotated = Mid(rotated, 2) + Left(rotated, 1);
-        t = ourParagraph(text);
+        t = paragraph(text);
         const Integer middle = t->length() / 2;
         ours = std::min(ours, bench::seconds([&] { t->paste(middle, 0, "x", nullptr); }, 1));
       }

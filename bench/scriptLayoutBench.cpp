@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "benchSupport.h"
+#include "fieldLayoutBenchSupport.h"
 #include "foundation/textStyle.h"
 #include "graphics/bGraphics.h"
 #include "platform/Strings.h"
@@ -18,44 +19,11 @@
 #include "text/textPresenter.h"
 
 namespace {
-// A card field's width and its text's font.
-constexpr double fieldWidth = 476;
-constexpr int fontSize = 18;
-const char* const fontName = "DejaVu Serif";
-
-// The unit repeated until the text holds n characters.
-String repeated(const String& unit, long n) {
-  const long unitLength = Len(unit);
-  String text;
-  for (long count = 0; count < n; count += unitLength) text += unit;
-  return text;
-}
+using namespace fieldLayout;
 
 Integer ourLines(const String& text, double width = fieldWidth) {
-  auto style = make<textStyle>();
-  style->set(fontName, fontSize, false, false, false, Color(0));
-  auto t = make<textPresenter>();
-  t->defaultTextStyle = style;
-  t->wrap = width > 0;
-  t->width = width;
-  // The context first: set on a text already laid out, it would lay it out once more.
-  t->setCtx(make<bGContext>());
-  t->addQuickStr(t->addPrep(nullptr), text, style);
-  t->recalcAfter(true);
-  Ref<paragPresenter> laid = textPresenter::presenterOf(t->chops[0]);
+  Ref<paragPresenter> laid = textPresenter::presenterOf(paragraph(text, width)->chops[0]);
   return laid ? laid->lineCount() : 0;
-}
-
-int theirLines(const QString& text, const QFont& font) {
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  while (true) {
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) break;
-    line.setLineWidth(fieldWidth);
-  }
-  layout.endLayout();
-  return layout.lineCount();
 }
 
 void scriptLayoutRun() {

@@ -785,6 +785,25 @@ TEST(Graphics, SlicesOfThaiMeasureAsEachSliceAlone) {
   RecordProperty("held", held);
 }
 
+// The slices of a long text, short and long, across the spans it is confirmed in too, are those of each
+// slice measured alone.
+static void expectLongSlicesAlone(Graphics& g, const String& text, const TextSlices& slices) {
+  ASSERT_EQ(slices.length(), Len(text));
+  EXPECT_EQ(slices.longest(), slices.length());
+  CharCursor at(text);
+  for (Integer start = 0; start < slices.length(); start += 389) {
+    at.seek(start);
+    const size_t from = at.byte();
+    for (Integer count : {Integer(1), Integer(2), Integer(31), Integer(700), Integer(2500)}) {
+      if (start + count > slices.length()) continue;
+      at.seek(start + count);
+      EXPECT_EQ(slices.width(start, count), g.StringWidth(text.substr(from, at.byte() - from)))
+          << start << " " << count;
+    }
+  }
+  EXPECT_EQ(slices.width(0, slices.length()), g.StringWidth(text));
+}
+
 // A long text of ideographs is confirmed a span at a time; its slices, short and long, across the spans'
 // ends too, are still those of the text measured alone.
 TEST(Graphics, SlicesOfALongTextOfIdeographsMeasureAsEachSliceAlone) {
@@ -797,20 +816,7 @@ TEST(Graphics, SlicesOfALongTextOfIdeographsMeasureAsEachSliceAlone) {
   for (size_t i = 0; Len(text) < 9000; i = (i * 7 + 3) % std::size(units)) text += units[i];
   TextSlices slices;
   ASSERT_TRUE(c.g->MeasureSlices(text, slices));
-  ASSERT_EQ(slices.length(), Len(text));
-  EXPECT_EQ(slices.longest(), slices.length());
-  CharCursor at(text);
-  for (Integer start = 0; start < slices.length(); start += 389) {
-    at.seek(start);
-    const size_t from = at.byte();
-    for (Integer count : {Integer(1), Integer(2), Integer(31), Integer(700), Integer(2500)}) {
-      if (start + count > slices.length()) continue;
-      at.seek(start + count);
-      EXPECT_EQ(slices.width(start, count), c.g->StringWidth(text.substr(from, at.byte() - from)))
-          << start << " " << count;
-    }
-  }
-  EXPECT_EQ(slices.width(0, slices.length()), c.g->StringWidth(text));
+  expectLongSlicesAlone(*c.g, text, slices);
 }
 
 // A long Thai text is confirmed a span at a time, never cut among a letter's marks.
@@ -823,20 +829,7 @@ TEST(Graphics, SlicesOfALongTextOfThaiMeasureAsEachSliceAlone) {
   for (size_t i = 0; Len(text) < 9000; i = (i * 7 + 3) % std::size(units)) text += units[i];
   TextSlices slices;
   if (!c.g->MeasureSlices(text, slices)) GTEST_SKIP() << "no font here shapes Thai as its pairs say";
-  ASSERT_EQ(slices.length(), Len(text));
-  EXPECT_EQ(slices.longest(), slices.length());
-  CharCursor at(text);
-  for (Integer start = 0; start < slices.length(); start += 389) {
-    at.seek(start);
-    const size_t from = at.byte();
-    for (Integer count : {Integer(1), Integer(2), Integer(31), Integer(700), Integer(2500)}) {
-      if (start + count > slices.length()) continue;
-      at.seek(start + count);
-      EXPECT_EQ(slices.width(start, count), c.g->StringWidth(text.substr(from, at.byte() - from)))
-          << start << " " << count;
-    }
-  }
-  EXPECT_EQ(slices.width(0, slices.length()), c.g->StringWidth(text));
+  expectLongSlicesAlone(*c.g, text, slices);
 }
 
 // Slices lengthened by the text that follows them, given from a few characters before their end, are
