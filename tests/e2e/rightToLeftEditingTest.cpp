@@ -73,14 +73,14 @@ String joined(const std::vector<String>& words) {
   return all;
 }
 
-const std::vector<std::pair<const char*, std::vector<String>>>& lines() {
-  static const std::vector<std::pair<const char*, std::vector<String>>> all = {
-      {"Hebrew", {"ו", "ספר", "מחברות", "התלמידים"}},
-      {"pointed Hebrew", {"וְ", "סֵפֶר", "מַחְבָּרוֹת", "הַתַּלְמִידִים"}},
-      {"Arabic", {"و", "كتب", "المدرسة", "والمعلمون"}},
-      {"mixed", {"ספר", "notebook", "מחברות", "12"}},
-  };
-  return all;
+// The lines read from the right, Latin among Hebrew the last of them (the line mostly Latin is left to the
+// editor's tests).
+const std::vector<testSupport::WordsLine>& lines() {
+  static const std::vector<testSupport::WordsLine> read = [] {
+    const std::vector<testSupport::WordsLine>& all = testSupport::rightToLeftLines();
+    return std::vector<testSupport::WordsLine>(all.begin(), all.begin() + 4);
+  }();
+  return read;
 }
 
 // Each line typed into the text part, then a click on each word the canvas shows and ten letters typed

@@ -66,24 +66,13 @@ Ref<uiEvent> atX(Fixture& f, double x, const Ref<uiEvent>& e) {
   return e;
 }
 
-const std::vector<std::pair<const char*, std::vector<String>>>& lines() {
-  static const std::vector<std::pair<const char*, std::vector<String>>> all = {
-      {"Hebrew", {"ו", "ספר", "מחברות", "התלמידים"}},
-      {"pointed Hebrew", {"וְ", "סֵפֶר", "מַחְבָּרוֹת", "הַתַּלְמִידִים"}},
-      {"Arabic", {"و", "كتب", "المدرسة", "والمعلمون"}},
-      {"mixed", {"ספר", "notebook", "מחברות", "12"}},
-      {"Hebrew in Latin", {"the", "מחברות", "notebook", "ו"}},
-  };
-  return all;
-}
-
 class EditorBidi : public ::testing::Test {
  protected:
   void SetUp() override { platformTesting::useInstalledFonts(); }
 };
 
 TEST_F(EditorBidi, LettersTypedAfterAClickOnAWordLandInThatWord) {
-  for (const auto& [name, words] : lines()) {
+  for (const auto& [name, words] : testSupport::rightToLeftLines()) {
     SCOPED_TRACE(name);
     const std::vector<Ink> ink = inkOf(textOf(joined(words)), 6);
     ASSERT_EQ(ink.size(), words.size());
@@ -105,7 +94,7 @@ TEST_F(EditorBidi, LettersTypedAfterAClickOnAWordLandInThatWord) {
 }
 
 TEST_F(EditorBidi, ADragCopiesTheWordsDrawnUnderIt) {
-  for (const auto& [name, words] : lines()) {
+  for (const auto& [name, words] : testSupport::rightToLeftLines()) {
     SCOPED_TRACE(name);
     const std::vector<Ink> ink = inkOf(textOf(joined(words)), 6);
     ASSERT_EQ(ink.size(), words.size());

@@ -163,3 +163,14 @@ std::vector<testSupport::Ink> testSupport::inkStretches(int from, int to, int ga
   }
   return out;
 }
+
+const std::vector<testSupport::WordsLine>& testSupport::rightToLeftLines() {
+  static const std::vector<WordsLine> all = {
+      {"Hebrew", {"ו", "ספר", "מחברות", "התלמידים"}},
+      {"pointed Hebrew", {"וְ", "סֵפֶר", "מַחְבָּרוֹת", "הַתַּלְמִידִים"}},
+      {"Arabic", {"و", "كتب", "المدرسة", "والمعلمون"}},
+      {"Latin and digits in Hebrew", {"ספר", "notebook", "מחברות", "12"}},
+      {"Hebrew in Latin", {"the", "מחברות", "notebook", "ו"}},
+  };
+  return all;
+}

@@ -84,6 +84,14 @@ struct Ink {
 // that show none taken as one.
 std::vector<Ink> inkStretches(int from, int to, int gap, const std::function<bool(int)>& inked);
 
+// Lines of words written right to left, or in both directions, each with its name: the tests of text read
+// from the right click, type into and copy each word.
+struct WordsLine {
+  const char* name;
+  std::vector<String> words;
+};
+const std::vector<WordsLine>& rightToLeftLines();
+
 }  // namespace testSupport
 
 // Base of tests that touch files: each test gets its own folder, and the application, preferences,

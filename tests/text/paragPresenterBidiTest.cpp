@@ -95,29 +95,13 @@ struct Line {
   }
 };
 
-struct Sample {
-  const char* name;
-  std::vector<String> words;
-};
-
-const std::vector<Sample>& samples() {
-  static const std::vector<Sample> all = {
-      {"Hebrew", {"ו", "ספר", "מחברות", "התלמידים"}},
-      {"pointed Hebrew", {"וְ", "סֵפֶר", "מַחְבָּרוֹת", "הַתַּלְמִידִים"}},
-      {"Arabic", {"و", "كتب", "المدرسة", "والمعلمون"}},
-      {"Latin and digits in Hebrew", {"ספר", "notebook", "מחברות", "12"}},
-      {"Hebrew in Latin", {"the", "מחברות", "notebook", "ו"}},
-  };
-  return all;
-}
-
 class BidiHit : public ::testing::Test {
  protected:
   void SetUp() override { platformTesting::useInstalledFonts(); }
 };
 
 TEST_F(BidiHit, AClickOnEachWordPutsTheCaretInsideTheWordDrawnThere) {
-  for (const Sample& s : samples()) {
+  for (const testSupport::WordsLine& s : testSupport::rightToLeftLines()) {
     SCOPED_TRACE(s.name);
     Line line(s.words);
     std::vector<Ink> ink = inkStretches(*line.pic->Graphics(), 9);
@@ -145,7 +129,7 @@ TEST_F(BidiHit, AClickOnEachWordPutsTheCaretInsideTheWordDrawnThere) {
 
 TEST_F(BidiHit, TheHighlightOfAWordCoversItsInkAndNoOther) {
   const Color mark(0xB4D5FF);
-  for (const Sample& s : samples()) {
+  for (const testSupport::WordsLine& s : testSupport::rightToLeftLines()) {
     SCOPED_TRACE(s.name);
     Line line(s.words);
     std::vector<Ink> ink = inkStretches(*line.pic->Graphics(), 9);
