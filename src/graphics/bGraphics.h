@@ -30,6 +30,7 @@ struct drawnLine {
   double zoom = 1;
   double caretX(Integer index) const { return laid.caretX(index) / zoom; }
   Integer indexAt(double x) const { return laid.indexAt(x * zoom); }
+  double caretNear(Integer index, double x) const { return laid.caretNear(index, x * zoom) / zoom; }
   std::vector<std::pair<double, double>> spans(Integer from, Integer to) const {
     std::vector<std::pair<double, double>> out = laid.spans(from, to);
     for (auto& s : out) s = {s.first / zoom, s.second / zoom};

@@ -82,8 +82,11 @@ class LaidLine {
   Integer length() const;
   // The caret before character index; at length, after the last character.
   double caretX(Integer index) const;
-  // The caret place nearest x (0 .. length).
+  // The caret place nearest x (0 .. length); beyond either end of the line, the place drawn at that end.
   Integer indexAt(double x) const;
+  // Where the caret of index is drawn nearest x: its caret, or the end of the line when index is the place
+  // drawn there (a place between text of two directions stands at both sides of it).
+  double caretNear(Integer index, double x) const;
   // The stretches, left to right and apart, that the characters from .. to - 1 cover.
   std::vector<std::pair<double, double>> spans(Integer from, Integer to) const;
   // The platform's layout, shared by copies.

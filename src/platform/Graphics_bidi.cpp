@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -70,13 +71,29 @@ double LaidLine::caretX(Integer index) const {
   return laid_->line.cursorToX(&at, QTextLine::Leading);
 }
 
+namespace {
+// How far inside an end of a line a place beyond it is looked for: the character drawn at that end tells
+// which of its sides is there, as the line's direction alone does not when it holds both.
+constexpr double kInsideEnd = 0.125;
+}  // namespace
+
 Integer LaidLine::indexAt(double x) const {
   if (!laid_ || !laid_->line.isValid()) return 0;
+  const double w = laid_->line.naturalTextWidth();
+  if (w > 2 * kInsideEnd) x = std::clamp(x, kInsideEnd, w - kInsideEnd);
   const int unit = laid_->line.xToCursor(x, QTextLine::CursorBetweenCharacters);
   const auto& u = laid_->units;
   // A place inside a character of two units (never given between characters) goes to its start.
   const auto it = std::upper_bound(u.begin(), u.end(), unit);
   return std::max<Integer>(0, Integer(it - u.begin()) - 1);
+}
+
+double LaidLine::caretNear(Integer index, double x) const {
+  const double caret = caretX(index);
+  if (!laid_ || !laid_->line.isValid()) return caret;
+  for (const double end : {0.0, laid_->line.naturalTextWidth()})
+    if (std::abs(x - end) < std::abs(x - caret) && indexAt(end) == index) return end;
+  return caret;
 }
 
 std::vector<std::pair<double, double>> LaidLine::spans(Integer from, Integer to) const {

@@ -34,6 +34,11 @@ void paragPresenter::loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj
   std::vector<double> xs;
   std::vector<Ref<textStyle>> styles;
   if (rem > 0) {
+    // The segment drawn at the line's right end, where a click beyond the line falls when it is drawn
+    // in an order of its own.
+    Integer rightmost = last;
+    for (Integer from = 0, count = 0; rightmost >= first; --rightmost)
+      if (segmentRun(parag, rightmost, from, count) && count > 0) break;
     for (Integer s = first; s <= last; ++s) {
       Integer from = 0, count = 0;
       const Ref<textString>* found = segmentRun(parag, s, from, count);
@@ -47,20 +52,21 @@ void paragPresenter::loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj
         run->vApplyStyle(g);
       }
       double w = run->vSubstringWidth(g, from, count);
+      drawnLine laid;
+      if (rem > 0 && (rem < w || s == rightmost) && laidOutSlice(*g, s, *run, from, count, laid)) {
+        // Drawn in an order of its own: the place under the click and its caret are the platform's, and
+        // beyond the line's end the place drawn at that end, whichever end of the text it is.
+        const Integer i = laid.indexAt(rem);
+        positions.push_back(before + i + 1);
+        xs.push_back(x + laid.caretNear(i, rem));
+        // At the run's start, the style of the run before it, as a position placed there takes.
+        if (i == 0 && k > 0) styles.back() = styles[k - 1];
+        break;
+      }
       Integer p;
       if (rem >= w) {
         p = count + 1;
       } else if (rem > 0) {
-        drawnLine laid;
-        if (laidOutSlice(*g, s, *run, from, count, laid)) {
-          // Drawn in an order of its own: the place under the click and its caret are the platform's.
-          const Integer i = laid.indexAt(rem);
-          positions.push_back(before + i + 1);
-          xs.push_back(x + laid.caretX(i));
-          // At the run's start, the style of the run before it, as a position placed there takes.
-          if (i == 0 && k > 0) styles.back() = styles[k - 1];
-          break;
-        }
         p = std::max<Integer>(1, run->vLoc2Char(g, rem, from, count, true, false));
         w = run->lastSUBW;
       } else {
@@ -84,14 +90,22 @@ void paragPresenter::loc2charOneLine(const Ref<bGraphics>& g, const Ref<paragObj
     loc->ch = before + 1;
     loc->x = x;
     loc->peekTxStyle = styles.empty() ? defStyle : styles.back();
-    // Left of the line: its first position, whose caret stands where its first segment draws it.
+    // Left of the line, when its first segment is drawn in an order of its own: the place drawn at the
+    // line's left end, whichever end of the text it is.
     for (Integer s = first; positions.empty() && s <= last; ++s) {
       Integer from = 0, count = 0;
       const Ref<textString>* found = segmentRun(parag, s, from, count);
-      if (!found) continue;
-      (*found)->tStyle ? (*found)->vApplyStyle(g) : defStyle->applyTo(g);
+      if (!found || count <= 0) continue;
+      const Ref<textString>& run = *found;
+      run->tStyle ? run->vApplyStyle(g) : defStyle->applyTo(g);
       drawnLine laid;
-      if (laidOutSlice(*g, s, **found, from, count, laid)) loc->x = lineX + laid.caretX(0);
+      if (laidOutSlice(*g, s, *run, from, count, laid)) {
+        const Integer i = laid.indexAt(rem);
+        loc->ch = i + 1;
+        loc->x = lineX + laid.caretNear(i, rem);
+        // Past the line's first position, the style of the run it falls in.
+        if (i > 0 && run->tStyle) loc->peekTxStyle = run->tStyle;
+      }
       break;
     }
   } else {

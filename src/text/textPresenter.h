@@ -198,6 +198,9 @@ class textPresenter : public textObj {
   // (the count when none does).
   size_t paragraphBelow(double y) const;
   size_t paragraphEndingAt(Integer position) const;
+  // Fills loc with the end of paragraph i (its layout pp, its top, the positions before it): where a
+  // click below the text puts the caret.
+  void placeAtEnd(paragPresenter& pp, size_t i, Integer top, Integer start, const Ref<textLocator>& loc);
   // Lays out what the last edit's window holds and splices it into the index; false when the index
   // cannot be brought up to date that way (it is walked whole then).
   bool recalcWindow();

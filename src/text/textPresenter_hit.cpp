@@ -19,13 +19,21 @@ void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) 
     emptyStyler->loc2char(self, emptyParag, 0, 0, mx, my, loc);
     return;
   }
-  double hx = my < 0 ? -1 : mx;
+  // Above the text, its first place; below it, its end: the text's own ends, whichever way its lines
+  // are drawn.
+  if (my < 0) {
+    char2Loc(1, loc);
+    return;
+  }
   if (indexFresh()) {
     // The first paragraph whose bottom is at or below the click (the last one takes what lies below).
     const size_t n = chops.size();
     const size_t i = std::min(paragraphBelow(my), n - 1);
-    if (i + 1 == n && my > topOf(n)) hx = width + 1;
-    fig.parLayout[i]->loc2char(self, chops[i], 0, topOf(i), hx, my, loc);
+    if (i + 1 == n && my > topOf(n)) {
+      placeAtEnd(*fig.parLayout[i], i, topOf(i), startOf(i), loc);
+      return;
+    }
+    fig.parLayout[i]->loc2char(self, chops[i], 0, topOf(i), mx, my, loc);
     loc->src = self;
     loc->ch += startOf(i);
     loc->pgiNo = Integer(i);
@@ -41,8 +49,11 @@ void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) 
     const Integer bottom = toInteger(top + pp->height);
     const bool isLast = i + 1 == n;
     if ((i == 0 || top < my) && (isLast || my <= bottom)) {
-      if (isLast && my > bottom) hx = width + 1;
-      pp->loc2char(self, p, 0, top, hx, my, loc);
+      if (isLast && my > bottom) {
+        placeAtEnd(*pp, i, top, base, loc);
+        return;
+      }
+      pp->loc2char(self, p, 0, top, mx, my, loc);
       loc->src = self;
       loc->ch += base;
       loc->pgiNo = Integer(i);
@@ -52,7 +63,18 @@ void textPresenter::loc2char(double mx, double my, const Ref<textLocator>& loc) 
     top = bottom;
     Wait::backgroundYield();
   }
-  trace::put("char2Loc() --> CHLOC was not initializd! mx,my=" + Str(hx) + "," + Str(my));
+  trace::put("char2Loc() --> CHLOC was not initializd! mx,my=" + Str(mx) + "," + Str(my));
+}
+
+void textPresenter::placeAtEnd(paragPresenter& pp, size_t i, Integer top, Integer start,
+                               const Ref<textLocator>& loc) {
+  const Ref<paragObj>& p = chops[i];
+  // Its characters and one: a paragraph without runs still has its one place.
+  const Integer end = std::max<Integer>(1, p->length());
+  pp.char2loc(selfRef(this), p, 0, top, end, loc);
+  loc->src = selfRef(this);
+  loc->ch = start + end;
+  loc->pgiNo = Integer(i);
 }
 
 Integer textPresenter::clampPosition(Integer ch) const {

@@ -12,6 +12,7 @@
 #include "platform/testing/platformTesting.h"
 #include "support/testSupport.h"
 #include "text/paragPresenter.h"
+#include "text/paragStyle.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
 
@@ -56,10 +57,14 @@ struct Line {
   Ref<Picture> pic = Picture::create(kWidth, kHeight);
   Ref<bGraphics> g;
 
-  explicit Line(std::vector<String> w, bool wrapped = true) : words(std::move(w)) {
+  explicit Line(std::vector<String> w, bool wrapped = true, Integer align = 1) : words(std::move(w)) {
     String all;
     for (size_t i = 0; i < words.size(); ++i) all += (i ? "  " : "") + words[i];
     t->defaultTextStyle = body();
+    if (align != 1) {
+      t->defaultParagStyle = make<paragStyle>();
+      t->defaultParagStyle->align = align;
+    }
     t->wrap = wrapped;
     t->width = wrapped ? kWidth - 2 * kLeft : 0;
     t->chopInParags(all, nullptr, body());
@@ -118,12 +123,60 @@ TEST_F(BidiHit, AClickOnEachWordPutsTheCaretInsideTheWordDrawnThere) {
       line.t->char2Loc(loc->ch, placed);
       EXPECT_NEAR(placed->x, loc->x, 0.5);
     }
-    // Left of the line: its first place, where that place's caret is drawn.
+    // Beside the line: the place drawn at that end, at the side of the word drawn there.
     Ref<textLocator> left = line.click(kLeft - 5);
-    Ref<textLocator> placed = make<textLocator>();
-    line.t->char2Loc(left->ch, placed);
-    EXPECT_EQ(left->ch, 1);
-    EXPECT_NEAR(left->x, placed->x, 0.5);
+    EXPECT_EQ(line.wordAt(left->ch), line.wordOfInk(ink.front())) << "caret at " << left->ch;
+    EXPECT_NEAR(left->x + kLeft, ink.front().left, 3);
+    Ref<textLocator> right = line.click(ink.back().right + 7);
+    EXPECT_EQ(line.wordAt(right->ch), line.wordOfInk(ink.back())) << "caret at " << right->ch;
+    EXPECT_NEAR(right->x + kLeft, ink.back().right + 1, 3);
+  }
+}
+
+TEST_F(BidiHit, AClickBesideALineOrOnItsOuterLettersPutsTheCaretAtThePlaceDrawnAtThatEnd) {
+  // A line read from the right ends at its left: a click beyond its right end takes its first place and
+  // one beyond its left end its last, whether the paragraph is aligned left or right. In a line of both
+  // directions the place at an end is the side of the word drawn there.
+  struct Case {
+    const char* name;
+    std::vector<String> words;
+    Integer align;
+    // The places drawn at the left end and at the right end of the line.
+    Integer left, right;
+  };
+  const std::vector<Case> cases = {
+      {"Hebrew", {"ספר", "מחברות"}, 1, 12, 1},
+      {"Hebrew aligned right", {"ספר", "מחברות"}, 3, 12, 1},
+      {"Arabic", {"كتب", "المدرسة"}, 1, 13, 1},
+      {"Hebrew then Latin", {"ספר", "notebook"}, 1, 6, 1},
+      {"Latin then Hebrew", {"notebook", "ספר"}, 1, 1, 11},
+      {"Latin", {"notebook", "desk"}, 1, 1, 15},
+      {"Latin aligned right", {"notebook", "desk"}, 3, 1, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line line(c.words, true, c.align);
+    std::vector<Ink> ink = inkStretches(*line.pic->Graphics(), 1000);
+    ASSERT_EQ(ink.size(), 1u);
+    const struct {
+      const char* where;
+      double x;
+      bool right;
+    } clicks[] = {
+        {"200 px right of the ink", ink[0].right + 200.0, true},
+        {"7 px right of the ink", ink[0].right + 7.0, true},
+        {"on the right of the rightmost letter", ink[0].right - 1.0, true},
+        {"on the left of the leftmost letter", ink[0].left + 1.0, false},
+        {"7 px left of the ink", ink[0].left - 7.0, false},
+        {"200 px left of the ink", ink[0].left - 200.0, false},
+    };
+    for (const auto& k : clicks) {
+      SCOPED_TRACE(k.where);
+      Ref<textLocator> loc = line.click(k.x);
+      EXPECT_EQ(loc->ch, k.right ? c.right : c.left) << "clicked at " << k.x;
+      // The caret stands at that end of the ink.
+      EXPECT_NEAR(loc->x + kLeft, k.right ? ink[0].right + 1 : ink[0].left, 3);
+    }
   }
 }
 
