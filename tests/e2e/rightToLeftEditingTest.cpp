@@ -207,6 +207,77 @@ TEST_P(RightToLeftEditing, AFolderNameACardsTitleAndFieldTakeLettersInTheWordCli
   }
 }
 
+TEST_P(RightToLeftEditing, AClickBesideALineOfACardsFieldPutsTheLettersTypedAtThatEndOfIt) {
+  Session s(GetParam());
+  auto& d = s.driver();
+  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
+  s.runUntilIdle();
+  d.click(d.byCommand("dIRC"));
+  s.runUntilIdle();
+  auto sub = cast<trovGroupView>(s.canvas()->theWorld);
+  ASSERT_TRUE(sub);
+  ASSERT_EQ(sub->content().objects()->spList.size(), 1u);
+  d.redraw();
+  d.doubleClick(spriteOf(d, sub->content().objects()->spList[0]));
+  s.runUntilIdle();
+  const auto parts = e2e::textParts(d);
+  ASSERT_GE(parts.size(), 3u);
+  // The field is the tallest part, under its caption.
+  size_t field = 2;
+  for (size_t i = 2; i < parts.size(); ++i)
+    if (parts[i].bounds.h > parts[field].bounds.h) field = i;
+  const uiDriver::Found& part = parts[field];
+  auto editor = cast<uiTextEditor>(part.sprite);
+  ASSERT_TRUE(editor);
+  // The line, where the click is made, and what the text is once "xyz" is typed after it: a line read
+  // from the right ends at its left, and in a line of both directions the letters go to the side of the
+  // word drawn at that end.
+  struct Case {
+    const char* name;
+    String line;
+    Integer beyond;
+    String typed;
+  };
+  const Integer right = 1, farRight = 2, left = -1;
+  const std::vector<Case> cases = {
+      {"Hebrew, just right of it", "ספר   מחברות", right, "xyzספר   מחברות"},
+      {"Hebrew, far right of it", "ספר   מחברות", farRight, "xyzספר   מחברות"},
+      {"Hebrew, left of it", "ספר   מחברות", left, "ספר   מחברותxyz"},
+      {"Arabic, right of it", "كتب   المدرسة", right, "xyzكتب   المدرسة"},
+      {"Hebrew then Latin, left of it", "ספר   notebook", left, "ספר   xyznotebook"},
+      {"Latin then Hebrew, right of it", "notebook   ספר", right, "notebook   xyzספר"},
+      {"Latin, right of it", "notebook   desk", farRight, "notebook   deskxyz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    d.clickSeen(part);
+    s.runUntilIdle();
+    d.chord("Ctrl+A");
+    d.type(c.line);
+    s.runUntilIdle();
+    ASSERT_EQ(editor->text(), c.line);
+    d.redraw();
+    // Inside the frame that the finder takes round the text, on its first line.
+    uiDriver::Box box = d.boundsOf(part.sprite).inset(4);
+    Ref<textLocator> first = make<textLocator>();
+    editor->src->char2Loc(1, first);
+    box.h = std::min<Integer>(box.h, Integer(first->h) + 2);
+    const std::vector<Ink> ink = inkIn(d, box, editor->colorCaret, 1000);
+    ASSERT_EQ(ink.size(), 1u);
+    const Integer x = c.beyond == left ? ink[0].left - 3 : ink[0].right + (c.beyond == farRight ? 200 : 7);
+    if (c.beyond == left) {
+      ASSERT_LT(x, ink[0].left);
+    } else {
+      ASSERT_GT(x, ink[0].right);
+      ASSERT_LT(x, box.right());
+    }
+    d.click(x, box.centreY());
+    d.type("xyz");
+    s.runUntilIdle();
+    EXPECT_EQ(editor->text(), c.typed);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pupil, RightToLeftEditing, ::testing::Values(Edition::English, Edition::French),
                          e2e::editionParamName);
 }  // namespace
