@@ -212,7 +212,8 @@ void uiTextEditor::moveCaret(const Ref<uiEvent>& ev, const Ref<textLocator>& at)
     chEnd->inactive = true;
   } else {
     if (!chBegin->src.lock()) {
-      src->loc2char(0, 0, chBegin);
+      // The text's first place, wherever its line draws it.
+      src->char2Loc(1, chBegin);
       chEnd->setCH(chBegin->ch);
       chEnd->inactive = true;
     }

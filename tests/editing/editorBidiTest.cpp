@@ -93,6 +93,19 @@ TEST_F(EditorBidi, LettersTypedAfterAClickOnAWordLandInThatWord) {
   }
 }
 
+TEST_F(EditorBidi, AnEditorOpenedWithoutAPlaceStartsAtTheTextsFirstPlace) {
+  // Its first place is drawn at the right of a line read from the right, not where the line's left is.
+  for (const auto& [name, words] : testSupport::rightToLeftLines()) {
+    SCOPED_TRACE(name);
+    Fixture f(joined(words));
+    f.ed->moveCaret(f.ev, nullptr);
+    EXPECT_EQ(f.ed->chBegin->ch, 1);
+    Ref<textLocator> first = make<textLocator>();
+    f.ed->src->char2Loc(1, first);
+    EXPECT_EQ(f.ed->chBegin->x, first->x);
+  }
+}
+
 TEST_F(EditorBidi, ADragCopiesTheWordsDrawnUnderIt) {
   for (const auto& [name, words] : testSupport::rightToLeftLines()) {
     SCOPED_TRACE(name);
