@@ -177,6 +177,15 @@ TEST_F(BidiHit, AClickBesideALineOrOnItsOuterLettersPutsTheCaretAtThePlaceDrawnA
       // The caret stands at that end of the ink.
       EXPECT_NEAR(loc->x + kLeft, k.right ? ink[0].right + 1 : ink[0].left, 3);
     }
+    // Above the text its first place, below it its end, whatever the click's x.
+    const Integer end = Len(line.t->xtractData("")) + 1;
+    for (const double x : {ink[0].left - 7.0, ink[0].centre(), ink[0].right + 7.0}) {
+      Ref<textLocator> above = make<textLocator>(), below = make<textLocator>();
+      line.t->loc2char(x - kLeft, -5, above);
+      line.t->loc2char(x - kLeft, line.t->height + 5, below);
+      EXPECT_EQ(above->ch, 1) << x;
+      EXPECT_EQ(below->ch, end) << x;
+    }
   }
 }
 
