@@ -3,7 +3,10 @@
 # peer of the store's benchmarks, which the tests run once at their smallest sizes).
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make qt6-base-dev libgtest-dev libsqlite3-dev clang-format fonts-dejavu-core fonts-liberation2 ccache lld xvfb locales
+packages=(g++ cmake ninja-build make qt6-base-dev libgtest-dev libsqlite3-dev clang-format ccache lld xvfb locales
+          # The fonts the program draws in and the tests lay out with (tests/CMakeLists.txt), ideographs and kana
+          # included.
+          fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-droid-fallback
           breeze-icon-theme qt6-svg-dev desktop-file-utils libxml2-utils w3c-sgml-lib
           # Qt's own dialogs in French, and the desktop's tools that the install and its check use.
           qt6-translations-l10n appstream shared-mime-info xdg-utils libglib2.0-bin strace)

@@ -1,5 +1,5 @@
 // Every test program runs with one QApplication made before anything else, headless (or on E2E_DISPLAY),
-// and with the special folders pointed away from the user's home.
+// with the special folders pointed away from the user's home, and with fonts of their own.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The tests' own fonts and fontconfig settings (tests/CMakeLists.txt), whatever the machine has, unless
+  // the run is to see the machine's fonts.
+  if (const char* desktop = std::getenv("ZIB_DESKTOP_FONTS"); !desktop || !*desktop)
+    setenv("FONTCONFIG_FILE", ZIB_TEST_FONTS, 1);
   if (!SpecialFolder::keepWithin(testSupport::makeTempFolder("zibhome"))) return 2;
   Application app(argc, argv);
   // The edition follows the build, whatever language the machine running the tests has.
