@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <unordered_set>
 
 #include "foundation/progress.h"
 #include "foundation/trace.h"
@@ -72,9 +73,30 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount)
       highestWritten = std::max(highestWritten, _no[r]);
     }
   }
+  // A name issued while the program runs goes into the file when a record written names it: one that
+  // only hidden or deleted records name (a page that only the history holds) is left out, so that the
+  // file holds what the document shows. A name the file held is written again, used or not.
+  std::vector<bool> slotNamed(ids_.size(), false);
+  std::unordered_set<const ddID*> valuesNamed;
+  for (size_t r = 1; r < _no.size(); ++r) {
+    if (_no[r] <= deletedNO || _dead[r]) continue;
+    slotNamed[_obj[r]] = true;
+    slotNamed[_prp[r]] = true;
+    if (const auto* id = dynamic_cast<const ddID*>(_vlu.objects()[r].get())) valuesNamed.insert(id);
+  }
+  auto nameWritten = [&](const ddID* id) {
+    if (!id || id->readFromFile_ || id == countObject.get() || id == countProperty.get()) return true;
+    const bool inRows =
+        id->rowSlot_ < ids_.size() && ids_[id->rowSlot_].get() == id && slotNamed[id->rowSlot_];
+    return inRows || valuesNamed.count(id) > 0;
+  };
+  std::vector<Integer> namesWritten;
+  namesWritten.reserve(size_t(nm2id->Count()));
+  for (Integer i = 0; i < nm2id->Count(); ++i)
+    if (nameWritten(nm2id->valueAt(i).objectAs<ddID>().get())) namesWritten.push_back(i);
   file->writeToken(magic, 1);
-  file->writeNumber(nm2id->Count(), 4);
-  for (Integer i = 0; i < nm2id->Count(); ++i) {
+  file->writeNumber(Integer(namesWritten.size()), 4);
+  for (Integer i : namesWritten) {
     auto id = nm2id->valueAt(i).objectAs<ddID>();
     file->writeToken(nm2id->Key(i).stringValue(), 1);
     file->writeNumber(id ? id->no : 0, 4);
@@ -191,7 +213,9 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     String name = file->readToken(1, BinaryFile::Encoding::utf8);
     Integer number = file->readNumber(4);
     if (file->damaged()) return fail();
-    if (!fileReadUniqID(number, name)) {
+    if (Ref<ddID> id = fileReadUniqID(number, name)) {
+      id->readFromFile_ = true;
+    } else {
       trace::put("ERREUR id=nil AT i:" + Str(i) + "  nm=" + name + "  no=" + Str(number));
     }
   }

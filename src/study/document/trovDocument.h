@@ -108,6 +108,13 @@ class trovDocument : public plixDocument,
   // --- Page counters, index path and page activation
   // The next page number of the kind (1 for the first), kept in the document's record.
   virtual Integer nextNumber(const String& kind);
+  // The counter of the kind, made (empty) when missing and asked to; nil otherwise.
+  Ref<pPlainString> counterOf(const String& kind, bool made);
+  // The counter back below the number when it stands at it, the counter's record gone with its last
+  // number, so that a page that left the document leaves the counter as it was before the page came;
+  // true then. The number taken again raises the counter to it.
+  bool giveBackNumber(const String& kind, Integer number);
+  void takeNumberAgain(const String& kind, Integer number);
   // The page of the identifier, found from the top pages down; the index path, the registry position,
   // the navigation buttons and the folder panel follow it.
   Ref<qelView> viewSelect(Integer pageID) override;
@@ -147,6 +154,10 @@ class trovDocument : public plixDocument,
   Ref<qelView> studyProjectView() override;
   Ref<trovGroupView> studyContentIndex() override { return AllGroupView; }
   Integer studyNextNumber(const String& kind) override { return nextNumber(kind); }
+  bool studyGiveBackNumber(const String& kind, Integer number) override {
+    return giveBackNumber(kind, number);
+  }
+  void studyTakeNumberAgain(const String& kind, Integer number) override { takeNumberAgain(kind, number); }
 
   Ref<Object> studyNewPageDialog() override { return newPageDialog; }
   void setStudyNewPageDialog(const Ref<Object>& dialog) override { newPageDialog = dialog; }
