@@ -19,12 +19,23 @@ class UndoneCardBytes : public ::testing::TestWithParam<Edition> {};
 const String fileName = "notes.vyx";
 const String word = "Basalt";
 
-// The pages of the content index the new document holds.
-size_t contentPages(Session& s) {
+// The content index the new document holds, and its pages.
+Ref<trovGroupView> contentIndex(Session& s) {
   Ref<trovDocument> doc = e2e::studyOf(s);
   auto row = cast<trovViewObject>(doc->AllGroupView->content().objects()->getObjBlindly(0));
-  auto index = row ? cast<trovGroupView>(row->cocoonedView) : nullptr;
+  return row ? cast<trovGroupView>(row->cocoonedView) : nullptr;
+}
+
+size_t contentPages(Session& s) {
+  Ref<trovGroupView> index = contentIndex(s);
   return index ? size_t(index->content().objects()->uBound() + 1) : 0;
+}
+
+// The row of the index's one page.
+uiDriver::Found onlyRow(Session& s) {
+  Ref<trovGroupView> index = contentIndex(s);
+  if (!index || index->content().objects()->uBound() != 0) return {};
+  return e2e::spriteOf(s.driver(), index->content().objects()->spList[0]);
 }
 
 bool holds(const String& bytes, const String& text) {
@@ -40,7 +51,10 @@ void chord(Session& s, const char* keys) {
 // shown again with the card's row selected.
 void addCardWithWord(Session& s) {
   auto& d = s.driver();
-  e2e::openNewCard(s, d);
+  ASSERT_TRUE(d.click(d.byCommand("dIRC")));
+  s.runUntilIdle();
+  ASSERT_TRUE(d.doubleClick(onlyRow(s)));
+  s.runUntilIdle();
   const auto parts = e2e::textParts(d);
   ASSERT_GE(parts.size(), 4u) << e2e::describe(d);
   d.clickSeen(parts[3]);
@@ -49,14 +63,12 @@ void addCardWithWord(Session& s) {
   d.click(d.byTip(s.say("Up to index", "Monter à l'index")));
   s.runUntilIdle();
   ASSERT_TRUE(cast<trovGroupView>(s.canvas()->theWorld));
-  ASSERT_TRUE(d.click(d.byText(s.say("Card 001", "Fiche 001"))));
+  ASSERT_TRUE(d.click(onlyRow(s)));
   s.runUntilIdle();
 }
 
 TEST_P(UndoneCardBytes, ACardTheDocumentNoLongerShowsLeavesTheFileAsItWasBeforeTheCard) {
   Session s(GetParam());
-  // The index's rows tell their titles, so that the card's row is found.
-  e2e::TextParts texts;
   auto& d = s.driver();
   d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
   s.runUntilIdle();
@@ -112,7 +124,7 @@ TEST_P(UndoneCardBytes, ACardTheDocumentNoLongerShowsLeavesTheFileAsItWasBeforeT
   const String redone = e2e::saveAsInHome(s, fileName);
   EXPECT_TRUE(holds(redone, word));
   EXPECT_FALSE(redone == before);
-  ASSERT_TRUE(d.click(d.byText(s.say("Card 001", "Fiche 001"))));
+  ASSERT_TRUE(d.click(onlyRow(s)));
   s.runUntilIdle();
   chord(s, "Cmd+X");
   EXPECT_TRUE(e2e::saveAsInHome(s, fileName) == before) << "cut again";
