@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <climits>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "foundation/progress.h"
 #include "foundation/trace.h"
@@ -73,22 +73,25 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount)
       highestWritten = std::max(highestWritten, _no[r]);
     }
   }
-  // A name issued while the program runs goes into the file when a record written names it: one that
-  // only hidden or deleted records name (a page that only the history holds) is left out, so that the
-  // file holds what the document shows. A name the file held is written again, used or not.
-  std::vector<bool> slotNamed(ids_.size(), false);
-  std::unordered_set<const ddID*> valuesNamed;
+  // A name issued while the program runs that only hidden records name (those of a page that only the
+  // history holds) is left out with them, so that the file holds what the document shows. A name that
+  // the file held, or that a record written names, or none at all, is written.
+  enum : uint8_t { inHidden = 1, inWritten = 2 };
+  std::vector<uint8_t> slotNamedIn(ids_.size(), 0);
+  std::unordered_map<const ddID*, uint8_t> valueNamedIn;
   for (size_t r = 1; r < _no.size(); ++r) {
-    if (_no[r] <= deletedNO || _dead[r]) continue;
-    slotNamed[_obj[r]] = true;
-    slotNamed[_prp[r]] = true;
-    if (const auto* id = dynamic_cast<const ddID*>(_vlu.objects()[r].get())) valuesNamed.insert(id);
+    if (_no[r] <= deletedNO) continue;
+    const uint8_t in = _dead[r] ? inHidden : inWritten;
+    slotNamedIn[_obj[r]] |= in;
+    slotNamedIn[_prp[r]] |= in;
+    if (const auto* id = dynamic_cast<const ddID*>(_vlu.objects()[r].get())) valueNamedIn[id] |= in;
   }
   auto nameWritten = [&](const ddID* id) {
-    if (!id || id->readFromFile_ || id == countObject.get() || id == countProperty.get()) return true;
-    const bool inRows =
-        id->rowSlot_ < ids_.size() && ids_[id->rowSlot_].get() == id && slotNamed[id->rowSlot_];
-    return inRows || valuesNamed.count(id) > 0;
+    if (!id || id->readFromFile_) return true;
+    uint8_t in = 0;
+    if (id->rowSlot_ < ids_.size() && ids_[id->rowSlot_].get() == id) in |= slotNamedIn[id->rowSlot_];
+    if (auto v = valueNamedIn.find(id); v != valueNamedIn.end()) in |= v->second;
+    return in != inHidden;
   };
   std::vector<Integer> namesWritten;
   namesWritten.reserve(size_t(nm2id->Count()));

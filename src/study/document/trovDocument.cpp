@@ -237,6 +237,7 @@ Ref<pPlainString> trovDocument::counterOf(const String& kind, bool made) {
 }
 
 Integer trovDocument::nextNumber(const String& kind) {
+  showCounter(kind);
   Ref<pPlainString> counter = counterOf(kind, true);
   const Integer n = counted(counter) + 1;
   counter->text = Str(n);
@@ -250,14 +251,28 @@ bool trovDocument::giveBackNumber(const String& kind, Integer number) {
     counter->text = Str(number - 1);
     return true;
   }
-  // A missing counter counts as 0: the document is as it was before its first page of the kind.
-  stuff->remove("counter_" + kind);
-  viewObjCounters->Remove(Variant(kind));
+  // Back to none: the counter's record is hidden from the saves, as the document was before its first
+  // page of the kind, until a number is taken again.
+  counter->text = String();
+  const Ref<ddID> property = stuff->propertyID("counter_" + kind);
+  const Integer row = property && stuff->owner ? depot->newestRecord(stuff->owner->no, property->no) : -1;
+  if (row > 0) {
+    depot->setDead(row, true);
+    hiddenCounters_[kind] = row;
+  }
   return true;
+}
+
+void trovDocument::showCounter(const String& kind) {
+  auto hidden = hiddenCounters_.find(kind);
+  if (hidden == hiddenCounters_.end()) return;
+  depot->setDead(hidden->second, false);
+  hiddenCounters_.erase(hidden);
 }
 
 void trovDocument::takeNumberAgain(const String& kind, Integer number) {
   if (number <= 0 || counted(counterOf(kind, false)) >= number) return;
+  showCounter(kind);
   counterOf(kind, true)->text = Str(number);
 }
 

@@ -8,6 +8,7 @@
 // the chrome, the linking of the store and the window with this class's steps.
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/makerTable.h"
@@ -110,6 +111,8 @@ class trovDocument : public plixDocument,
   virtual Integer nextNumber(const String& kind);
   // The counter of the kind, made (empty) when missing and asked to; nil otherwise.
   Ref<pPlainString> counterOf(const String& kind, bool made);
+  // A counter given back to none is saved again.
+  void showCounter(const String& kind);
   // The counter back below the number when it stands at it, the counter's record gone with its last
   // number, so that a page that left the document leaves the counter as it was before the page came;
   // true then. The number taken again raises the counter to it.
@@ -199,4 +202,6 @@ class trovDocument : public plixDocument,
   Ref<pPlainString> linkText(const String& key, const Ref<pPlainString>& fallback);
   // The identifier of a top page's record; one already taken by another top page gets a new one.
   Ref<ddID> topPageID(const String& key, const std::vector<Ref<ddID>>& taken);
+  // The rows of the counters given back to none, hidden from the saves, by kind.
+  std::unordered_map<String, Integer> hiddenCounters_;
 };
