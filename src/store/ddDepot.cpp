@@ -273,6 +273,21 @@ void ddDepot::setDead(Integer index, bool dead) {
   addNewest(index_, index);
 }
 
+std::vector<Integer> ddDepot::hideRowsOf(Integer objectNo) {
+  std::vector<Integer> hidden;
+  // Gathered first: hiding a row changes the index being walked.
+  eachRowNewestFirst(objectNo, [&](Integer r) {
+    if (!_dead[size_t(r)] && _no[size_t(r)] > deletedNO) hidden.push_back(r);
+  });
+  for (Integer r : hidden) setDead(r, true);
+  return hidden;
+}
+
+void ddDepot::showRows(const std::vector<Integer>& rows) {
+  for (Integer r : rows)
+    if (liveRange(r) && _no[size_t(r)] > deletedNO) setDead(r, false);
+}
+
 bool ddDepot::indexMatchesRows() const {
   return buildIndex(index_.hasNewest) == index_;
 }

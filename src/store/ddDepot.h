@@ -158,6 +158,10 @@ class ddDepot : public Object {
   Integer newestRecord(Integer objectNo, Integer propertyNo) const;
   // Hides or shows a row without a new stamp and without clearing it (cursors mark their records so).
   void setDead(Integer index, bool dead);
+  // Hides every live row of the object so, and answers the rows hidden; showRows shows them again, but
+  // for a row deleted since. Rows hidden are neither saved nor searched, and come back as they were.
+  std::vector<Integer> hideRowsOf(Integer objectNo);
+  void showRows(const std::vector<Integer>& rows);
   // Rebuilds the index from the rows and answers whether it equals the one kept (a check for tests).
   bool indexMatchesRows() const;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 #include "foundation/progress.h"
 #include "foundation/trace.h"
@@ -72,9 +73,33 @@ Integer ddDepot::fileWriteBin(const Ref<BinaryFile>& file, bool withRecordCount)
       highestWritten = std::max(highestWritten, _no[r]);
     }
   }
+  // A name issued while the program runs that only hidden records name (those of a page that only the
+  // history holds) is left out with them, so that the file holds what the document shows. A name that
+  // the file held, or that a record written names, or none at all, is written.
+  enum : uint8_t { inHidden = 1, inWritten = 2 };
+  std::vector<uint8_t> slotNamedIn(ids_.size(), 0);
+  std::unordered_map<const ddID*, uint8_t> valueNamedIn;
+  for (size_t r = 1; r < _no.size(); ++r) {
+    if (_no[r] <= deletedNO) continue;
+    const uint8_t in = _dead[r] ? inHidden : inWritten;
+    slotNamedIn[_obj[r]] |= in;
+    slotNamedIn[_prp[r]] |= in;
+    if (const auto* id = dynamic_cast<const ddID*>(_vlu.objects()[r].get())) valueNamedIn[id] |= in;
+  }
+  auto nameWritten = [&](const ddID* id) {
+    if (!id || id->readFromFile_) return true;
+    uint8_t in = 0;
+    if (id->rowSlot_ < ids_.size() && ids_[id->rowSlot_].get() == id) in |= slotNamedIn[id->rowSlot_];
+    if (auto v = valueNamedIn.find(id); v != valueNamedIn.end()) in |= v->second;
+    return in != inHidden;
+  };
+  std::vector<Integer> namesWritten;
+  namesWritten.reserve(size_t(nm2id->Count()));
+  for (Integer i = 0; i < nm2id->Count(); ++i)
+    if (nameWritten(nm2id->valueAt(i).objectAs<ddID>().get())) namesWritten.push_back(i);
   file->writeToken(magic, 1);
-  file->writeNumber(nm2id->Count(), 4);
-  for (Integer i = 0; i < nm2id->Count(); ++i) {
+  file->writeNumber(Integer(namesWritten.size()), 4);
+  for (Integer i : namesWritten) {
     auto id = nm2id->valueAt(i).objectAs<ddID>();
     file->writeToken(nm2id->Key(i).stringValue(), 1);
     file->writeNumber(id ? id->no : 0, 4);
@@ -191,7 +216,9 @@ Integer ddDepot::fileReadBin(const Ref<BinaryFile>& file) {
     String name = file->readToken(1, BinaryFile::Encoding::utf8);
     Integer number = file->readNumber(4);
     if (file->damaged()) return fail();
-    if (!fileReadUniqID(number, name)) {
+    if (Ref<ddID> id = fileReadUniqID(number, name)) {
+      id->readFromFile_ = true;
+    } else {
       trace::put("ERREUR id=nil AT i:" + Str(i) + "  nm=" + name + "  no=" + Str(number));
     }
   }

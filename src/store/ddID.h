@@ -65,4 +65,6 @@ class ddID : public Object, public ddSerializable {
   // Its place in its store's table of the identifiers that rows name (0: none yet); the store checks it
   // against the table, so a place left from a store emptied since is taken again.
   uint32_t rowSlot_ = 0;
+  // Read from a file's name table: the store writes the name again, whether a record names it or not.
+  bool readFromFile_ = false;
 };

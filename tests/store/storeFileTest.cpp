@@ -329,6 +329,57 @@ TEST_F(StoreFile, IdentifiersIssuedAfterAReadAreFoundByNumber) {
   EXPECT_FALSE(d->hasRows(-1));
 }
 
+TEST_F(StoreFile, HiddenRowsAndTheNamesOnlyTheyUseStayOutOfTheFileUntilShown) {
+  // A page's rows added to the worked example: under a name of their own and under •A, with the page's
+  // field named by a value.
+  auto d = workedStore();
+  const String before = storeTest::written(d);
+  auto page = d->asIDsystem();
+  auto field = d->asIDsystem();
+  d->directAdd(page, d->asIDsystem("Own"), "secret");
+  d->directAdd(page, d->asIDsystem("A"), field);
+  d->directAdd(field, d->asIDsystem("Value"), "typed");
+  const String shown = storeTest::written(d);
+  ASSERT_NE(shown.find("secret"), String::npos);
+
+  // Hidden, they leave the file as it was, their names with them; shown, they come back as they were.
+  std::vector<Integer> hidden = d->hideRowsOf(page->no);
+  const std::vector<Integer> fieldRows = d->hideRowsOf(field->no);
+  hidden.insert(hidden.end(), fieldRows.begin(), fieldRows.end());
+  EXPECT_EQ(hidden.size(), 3u);
+  EXPECT_TRUE(d->hideRowsOf(page->no).empty()) << "rows hidden twice";
+  EXPECT_TRUE(storeTest::written(d) == before);
+  EXPECT_TRUE(d->indexMatchesRows());
+  d->showRows(hidden);
+  EXPECT_TRUE(storeTest::written(d) == shown);
+  EXPECT_TRUE(d->indexMatchesRows());
+
+  // A row deleted while hidden stays deleted when the others are shown.
+  hidden = d->hideRowsOf(field->no);
+  ASSERT_EQ(hidden.size(), 1u);
+  ASSERT_TRUE(d->directDelete(hidden[0]));
+  d->showRows(hidden);
+  EXPECT_EQ(d->getN(hidden[0]), ddDepot::deletedNO);
+  EXPECT_TRUE(d->isDead(hidden[0]));
+
+  // A name that no row names is written as before, and so is one the file held, whatever names it now.
+  auto kept = make<ddDepot>();
+  kept->asIDsystem("Kept");
+  EXPECT_NE(storeTest::written(kept).find("Kept"), String::npos);
+  ASSERT_GT(save(d), 0);
+  auto back = make<ddDepot>();
+  ASSERT_GT(load(back), 0);
+  const String read = storeTest::written(back);
+  Ref<ddID> readPage = back->toID(page->no);
+  ASSERT_TRUE(readPage);
+  back->hideRowsOf(readPage->no);
+  const String readHidden = storeTest::written(back);
+  EXPECT_EQ(readHidden.find("secret"), String::npos);
+  EXPECT_NE(readHidden.find(fileBullet + "Own"), String::npos);
+  // The text record (head, code, length, six bytes) and the identifier record (head, code, number) less.
+  EXPECT_EQ(readHidden.size(), read.size() - (12 + 8 + 6) - (12 + 8)) << "the names all kept";
+}
+
 TEST_F(StoreFile, WrongMagicLeavesTheStoreAlone) {
   putBytes(path(), unhex("10 54 55 4C 4D 45 4B 64 64 46 69 6C 65 20 30 2E 32 00 00 00 00"));
   auto d = workedStore();

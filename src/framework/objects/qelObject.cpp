@@ -120,6 +120,10 @@ void qelObject::linkMarkDead(bool dead) {
   if (stuff) stuff->markDead(dead);
 }
 
+void qelObject::heldRecords(std::vector<Ref<ddID>>& ids) {
+  if (privID) ids.push_back(privID);
+}
+
 String qelObject::myName() {
   return privID ? "<" + Str(privID->no) + ">" : String("<>");
 }

@@ -69,6 +69,8 @@ class qelObject : public uiSprite, public styleABLE, public focusABLE, public dd
   virtual bool isTouchedBy(const Ref<bPoint>& p);
   // Dead rows are not written when the document is saved.
   virtual void linkMarkDead(bool dead);
+  // The identifiers of the records the object keeps: its own, then those of the objects it holds.
+  virtual void heldRecords(std::vector<Ref<ddID>>& ids);
   // "<" identifier number ">"; "<>" while unbound.
   virtual String myName();
   virtual void orderToFront(const Ref<qelList>& list);

@@ -157,6 +157,10 @@ class studyPagesABLE {
   virtual Ref<trovGroupView> studyContentIndex() = 0;
   // The counter of the kind, advanced.
   virtual Integer studyNextNumber(const String& kind) = 0;
+  // A page that took the number left the document (only the history holds it): the counter goes back
+  // below it when no later page took one; true then. Brought back, the page takes its number again.
+  virtual bool studyGiveBackNumber(const String&, Integer) { return false; }
+  virtual void studyTakeNumberAgain(const String&, Integer) {}
 };
 // The last index directly in the content index of the event's study document; nil when none.
 Ref<trovGroupView> getDestinationIndexForNewPage(const Ref<uiEvent>& ev);

@@ -213,24 +213,67 @@ void trovDocument::firstViewActivation() {
 
 // --- page counters
 
-Integer trovDocument::nextNumber(const String& kind) {
+namespace {
+// A text holding no number, or a negative one, counts as 0.
+Integer counted(const Ref<pPlainString>& counter) {
+  const double held = counter ? Val(counter->text) : 0;
+  return held > 0 && held < 2e9 ? Integer(held) : 0;
+}
+}  // namespace
+
+Ref<pPlainString> trovDocument::counterOf(const String& kind, bool made) {
   Ref<pPlainString> counter = viewObjCounters->Lookup(Variant(kind), Variant()).objectAs<pPlainString>();
+  if (counter) return counter;
+  const String key = "counter_" + kind;
+  const Variant stored = stuff->at(key);
+  counter = stored.objectAs<pPlainString>();
   if (!counter) {
-    const String key = "counter_" + kind;
-    const Variant stored = stuff->at(key);
-    counter = stored.objectAs<pPlainString>();
-    if (!counter) {
-      counter = make<pPlainString>(stored.isNil() ? String() : stored.stringValue());
-      stuff->setAt(key, Variant(counter));
-    }
-    viewObjCounters->setValue(Variant(kind), Variant(counter));
+    if (!made && stored.isNil()) return nullptr;
+    counter = make<pPlainString>(stored.isNil() ? String() : stored.stringValue());
+    stuff->setAt(key, Variant(counter));
   }
-  // A text holding no number, or a negative one, counts as 0.
-  double held = Val(counter->text);
-  Integer n = held > 0 && held < 2e9 ? Integer(held) : 0;
-  ++n;
+  viewObjCounters->setValue(Variant(kind), Variant(counter));
+  return counter;
+}
+
+Integer trovDocument::nextNumber(const String& kind) {
+  showCounter(kind);
+  Ref<pPlainString> counter = counterOf(kind, true);
+  const Integer n = counted(counter) + 1;
   counter->text = Str(n);
   return n;
+}
+
+bool trovDocument::giveBackNumber(const String& kind, Integer number) {
+  Ref<pPlainString> counter = counterOf(kind, false);
+  if (number <= 0 || counted(counter) != number) return false;
+  if (number > 1) {
+    counter->text = Str(number - 1);
+    return true;
+  }
+  // Back to none: the counter's record is hidden from the saves, as the document was before its first
+  // page of the kind, until a number is taken again.
+  counter->text = String();
+  const Ref<ddID> property = stuff->propertyID("counter_" + kind);
+  const Integer row = property && stuff->owner ? depot->newestRecord(stuff->owner->no, property->no) : -1;
+  if (row > 0) {
+    depot->setDead(row, true);
+    hiddenCounters_[kind] = row;
+  }
+  return true;
+}
+
+void trovDocument::showCounter(const String& kind) {
+  auto hidden = hiddenCounters_.find(kind);
+  if (hidden == hiddenCounters_.end()) return;
+  depot->setDead(hidden->second, false);
+  hiddenCounters_.erase(hidden);
+}
+
+void trovDocument::takeNumberAgain(const String& kind, Integer number) {
+  if (number <= 0 || counted(counterOf(kind, false)) >= number) return;
+  showCounter(kind);
+  counterOf(kind, true)->text = Str(number);
 }
 
 // --- index path and activation

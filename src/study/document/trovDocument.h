@@ -8,6 +8,7 @@
 // the chrome, the linking of the store and the window with this class's steps.
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/makerTable.h"
@@ -108,6 +109,15 @@ class trovDocument : public plixDocument,
   // --- Page counters, index path and page activation
   // The next page number of the kind (1 for the first), kept in the document's record.
   virtual Integer nextNumber(const String& kind);
+  // The counter of the kind, made (empty) when missing and asked to; nil otherwise.
+  Ref<pPlainString> counterOf(const String& kind, bool made);
+  // A counter given back to none is saved again.
+  void showCounter(const String& kind);
+  // The counter back below the number when it stands at it, the counter's record gone with its last
+  // number, so that a page that left the document leaves the counter as it was before the page came;
+  // true then. The number taken again raises the counter to it.
+  bool giveBackNumber(const String& kind, Integer number);
+  void takeNumberAgain(const String& kind, Integer number);
   // The page of the identifier, found from the top pages down; the index path, the registry position,
   // the navigation buttons and the folder panel follow it.
   Ref<qelView> viewSelect(Integer pageID) override;
@@ -147,6 +157,10 @@ class trovDocument : public plixDocument,
   Ref<qelView> studyProjectView() override;
   Ref<trovGroupView> studyContentIndex() override { return AllGroupView; }
   Integer studyNextNumber(const String& kind) override { return nextNumber(kind); }
+  bool studyGiveBackNumber(const String& kind, Integer number) override {
+    return giveBackNumber(kind, number);
+  }
+  void studyTakeNumberAgain(const String& kind, Integer number) override { takeNumberAgain(kind, number); }
 
   Ref<Object> studyNewPageDialog() override { return newPageDialog; }
   void setStudyNewPageDialog(const Ref<Object>& dialog) override { newPageDialog = dialog; }
@@ -188,4 +202,6 @@ class trovDocument : public plixDocument,
   Ref<pPlainString> linkText(const String& key, const Ref<pPlainString>& fallback);
   // The identifier of a top page's record; one already taken by another top page gets a new one.
   Ref<ddID> topPageID(const String& key, const std::vector<Ref<ddID>>& taken);
+  // The rows of the counters given back to none, hidden from the saves, by kind.
+  std::unordered_map<String, Integer> hiddenCounters_;
 };

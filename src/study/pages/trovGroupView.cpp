@@ -24,6 +24,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "foundation/readAhead.h"
 #include "foundation/trace.h"
+#include "framework/documents/docManagement.h"
 #include "framework/documents/qelDocument.h"
 #include "framework/documents/qelInterface.h"
 #include "framework/documents/winFactory.h"
@@ -168,6 +169,46 @@ void trovGroupView::contentPostProcessing(const std::vector<Ref<qelObject>>& obj
   }
   recalcCatalog();
   if (inserted) contentReplaceInGrid();
+}
+
+namespace {
+// The study pages of the document whose store holds the index's records.
+globTROV::studyPagesABLE* pagesOfStore(const Ref<ddID>& id) {
+  Ref<ddDepot> store = id ? id->dd.lock() : nullptr;
+  if (!store) return nullptr;
+  for (const Ref<qelDocument>& doc : docManagement::documentList)
+    if (doc && doc->depot == store) return dynamic_cast<globTROV::studyPagesABLE*>(doc.get());
+  return nullptr;
+}
+
+String kindOf(const Ref<trovViewObject>& page) {
+  Ref<pClassID> code = page->myKind();
+  return code ? code->k4 : String();
+}
+}  // namespace
+
+void trovGroupView::contentObjectRemovePreProcessing(const Ref<qelObject>& obj) {
+  trovView::contentObjectRemovePreProcessing(obj);
+  auto page = cast<trovViewObject>(obj);
+  if (!page || page->recordsTakenOut()) return;
+  Ref<qelView> home = page->myView.lock();
+  if (home && home.get() != this) return;
+  page->takeRecordsOut();
+  // The number a page made in this session took goes back with it.
+  if (page->templateUnnamedNumber > 0)
+    if (globTROV::studyPagesABLE* pages = pagesOfStore(privID))
+      page->numberGivenBack = pages->studyGiveBackNumber(kindOf(page), page->templateUnnamedNumber);
+}
+
+void trovGroupView::contentObjectInsertPostProcessing(const Ref<qelObject>& obj, Integer index) {
+  trovView::contentObjectInsertPostProcessing(obj, index);
+  auto page = cast<trovViewObject>(obj);
+  if (!page || !page->recordsTakenOut()) return;
+  page->putRecordsBack();
+  if (!page->numberGivenBack) return;
+  page->numberGivenBack = false;
+  if (globTROV::studyPagesABLE* pages = pagesOfStore(privID))
+    pages->studyTakeNumberAgain(kindOf(page), page->templateUnnamedNumber);
 }
 
 Ref<trovViewObject> trovGroupView::getSubViewToActivate() {

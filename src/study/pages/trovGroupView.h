@@ -118,6 +118,10 @@ class trovGroupView : public trovView, public menuPopupTriggable {
   void selectionToFront(const Ref<qelList>&) override {}
   void loadContent() override;
   void contentPostProcessing(const std::vector<Ref<qelObject>>& objects, bool inserted) override;
+  // A page leaving the index leaves the file with all it holds, unless another index took it first (a
+  // move); a page coming in is saved again.
+  void contentObjectRemovePreProcessing(const Ref<qelObject>& obj) override;
+  void contentObjectInsertPostProcessing(const Ref<qelObject>& obj, Integer index) override;
   Ref<qelObject> newAnyObject(const Ref<pClassID>& kind) override;
   Ref<uiEditor> getNextEditor(const Ref<uiEvent>& ev, const Ref<uiEditor>& current) override;
   // The stored title; the top index's is the given name at every opening.

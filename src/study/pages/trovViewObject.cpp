@@ -16,6 +16,8 @@
 #include "framework/view/qelView.h"
 #include "graphics/lowASCII.h"
 #include "platform/Strings.h"
+#include "platform/Wait.h"
+#include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/pPlainString.h"
 #include "study/document/globTROV.h"
@@ -142,6 +144,39 @@ Ref<qelObject> trovViewObject::clone() {
 
 Integer trovViewObject::insideID() const {
   return cocoonedView ? cocoonedView->pID() : 0;
+}
+
+void trovViewObject::heldRecords(std::vector<Ref<ddID>>& ids) {
+  qelObject::heldRecords(ids);
+  if (!cocoonedView) return;
+  if (cocoonedView->privID && (!privID || cocoonedView->privID->no != privID->no))
+    ids.push_back(cocoonedView->privID);
+  const Ref<qelList>& objects = cocoonedView->content().objects();
+  for (Integer i = 0; i <= objects->uBound(); ++i) {
+    if (Ref<qelObject> o = objects->getObj(i); o && o.get() != this) o->heldRecords(ids);
+    Wait::backgroundYield();
+  }
+}
+
+void trovViewObject::takeRecordsOut() {
+  if (recordsOut_) return;
+  Ref<ddDepot> store = privID ? privID->dd.lock() : nullptr;
+  if (!store) return;
+  std::vector<Ref<ddID>> ids;
+  heldRecords(ids);
+  for (const Ref<ddID>& id : ids) {
+    if (!id || !id->belongsTo(store.get())) continue;
+    const std::vector<Integer> rows = store->hideRowsOf(id->no);
+    hiddenRows_.insert(hiddenRows_.end(), rows.begin(), rows.end());
+  }
+  recordsOut_ = true;
+}
+
+void trovViewObject::putRecordsBack() {
+  if (!recordsOut_) return;
+  recordsOut_ = false;
+  if (Ref<ddDepot> store = privID ? privID->dd.lock() : nullptr) store->showRows(hiddenRows_);
+  hiddenRows_.clear();
 }
 
 void trovViewObject::becomes(const Ref<trovViewObject>& source) {

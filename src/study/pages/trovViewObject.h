@@ -7,6 +7,7 @@
 // Its row is drawn by the index.
 
 #include <functional>
+#include <vector>
 
 #include "canvas/undoABLE.h"
 #include "framework/objects/qelObject.h"
@@ -81,6 +82,17 @@ class trovViewObject : public qelObject, public undoABLE {
 
   // The identifier number of the page view; 0 without one.
   Integer insideID() const;
+  // Its record, its page's and the records of everything the page holds; a page whose objects are not
+  // built yet is built.
+  void heldRecords(std::vector<Ref<ddID>>& ids) override;
+  // A page taken out of its index by a change the history keeps (an undone addition, a cut) is still held
+  // there, to come back: its records and all its page holds are hidden from the saves meanwhile, and shown
+  // again, as they were, when it comes back.
+  void takeRecordsOut();
+  void putRecordsBack();
+  bool recordsTakenOut() const { return recordsOut_; }
+  // Its number was given back to the document's counter when it was taken out.
+  bool numberGivenBack = false;
   using qelObject::becomes;
   // Makes this unbound page object a copy of the source page; the number is left to prepareCreation.
   virtual void becomes(const Ref<trovViewObject>& source);
@@ -90,4 +102,8 @@ class trovViewObject : public qelObject, public undoABLE {
   // title stored in the record and no glyph.
   String rowTitle();
   String rowGlyph() const;
+
+ private:
+  bool recordsOut_ = false;
+  std::vector<Integer> hiddenRows_;
 };

@@ -186,6 +186,14 @@ Ref<qelRecord> qelRecord::cloneTemplate() {
 
 // ---- container chain and dump
 
+void qelRecord::heldRecords(std::vector<Ref<ddID>>& ids) {
+  qelObject::heldRecords(ids);
+  for (Integer i = 0; i <= content->uBound(); ++i) {
+    if (Ref<qelObject> member = content->getObj(i); member && member.get() != this) member->heldRecords(ids);
+    Wait::backgroundYield();
+  }
+}
+
 void qelRecord::setContainer(const Ref<qelObject>& c) {
   if (c.get() == this) return;
   myContainer = c;

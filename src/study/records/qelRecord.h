@@ -50,6 +50,8 @@ class qelRecord : public qelObject {
   Ref<qelObject> clone() override;
   // =container: unless given itself, takes it and becomes its fields' container.
   void setContainer(const Ref<qelObject>& c) override;
+  // Its own record and its members'.
+  void heldRecords(std::vector<Ref<ddID>>& ids) override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;
 
   // The binding that records and stacks share: binds "CONTENT" of the owner's record and appends a member

@@ -68,6 +68,14 @@ void qelStack::startSession(const Ref<uiEvent>& ev) {
   }
 }
 
+void qelStack::heldRecords(std::vector<Ref<ddID>>& ids) {
+  qelObject::heldRecords(ids);
+  for (Integer i = 0; i <= content->uBound(); ++i) {
+    if (Ref<qelObject> member = content->getObj(i); member && member.get() != this) member->heldRecords(ids);
+    Wait::backgroundYield();
+  }
+}
+
 void qelStack::setContainer(const Ref<qelObject>& c) {
   myContainer.reset();
   if (c.get() == this) return;

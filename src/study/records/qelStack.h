@@ -33,5 +33,7 @@ class qelStack : public qelObject {
   Ref<uiEditor> hasEditor() override { return nullptr; }
   // =container: the stack keeps none; unless given itself, it becomes its records' container.
   void setContainer(const Ref<qelObject>& c) override;
+  // Its own record and its members'.
+  void heldRecords(std::vector<Ref<ddID>>& ids) override;
   void prepareSerialize(const Ref<ddSerializable>& value) override;
 };
