@@ -324,6 +324,42 @@ TEST_F(StudyDocuments, TheKnowledgeBaseSwitchIsStoredAndMarksTheDocumentChanged)
   EXPECT_TRUE(openDocument(file)->isKnowledgeBase());
 }
 
+TEST_F(StudyDocuments, AnAuthoringKeyMarksTheDocumentOnlyWhenItChangesWhatTheFileHolds) {
+  Restore<bool> unlock{generalUtils::APPfullUnlockEdit, false};
+  struct Case {
+    const char* what;
+    bool knowledgeBase;  // the document as saved
+    std::vector<const char*> keys;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"n on a normal project", false, {"n"}, false}, {"m on a knowledge base", true, {"M"}, false},
+      {"the unlock twice", false, {"0", "0"}, false}, {"c with nothing selected", false, {"c"}, false},
+      {"m on a normal project", false, {"m"}, true},  {"n on a knowledge base", true, {"n"}, true},
+  };
+  Integer n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = newDocument();
+    if (c.knowledgeBase) d->setAsKnowledgeBase(true);
+    d->setChanged(true);
+    Ref<FolderItem> file = saveAs(d, "keys" + Str(++n) + ".vyx");
+    const String before = testSupport::readBytes(file);
+    ASSERT_FALSE(d->changed());
+    for (const char* k : c.keys) EXPECT_TRUE(globTROV::keyDownSpecial(eventOf(d), k));
+    EXPECT_EQ(d->changed(), c.changes);
+    dialogs->asked.clear();
+    dialogs->answer("Cancel");
+    EXPECT_EQ(d->winCancelClose(eventOf(d)), c.changes) << "closing asks only about a change";
+    EXPECT_EQ(dialogs->asked.size(), c.changes ? 1u : 0u);
+    // Saved all the same, the file gets other bytes only for a change.
+    d->setChanged(true);
+    ASSERT_TRUE(d->save());
+    EXPECT_EQ(testSupport::readBytes(file) != before, c.changes);
+    EXPECT_EQ(openDocument(file)->isKnowledgeBase(), c.knowledgeBase != c.changes);
+  }
+}
+
 TEST_F(StudyDocuments, ThePlannerIsToldOfWrittenFilesOnlyAndForgottenAtClosing) {
   auto agenda = make<recordingAgenda>();
   auto work = make<recordingWork>();
