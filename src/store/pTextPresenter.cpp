@@ -29,8 +29,13 @@ String pTextPresenter::serializeDUMP() {
 String pTextPresenter::encoded(const Ref<ddDepot>& store) {
   auto out = BinaryStream::fromBytes(String());
   out->WriteInt32(101);
-  textSerializUtils::writeAll_v100(selfRef<textPresenter>(this), store, out, 101, true);
+  textSerializUtils::writeAll_v100(selfRef<textPresenter>(this), store, out, 101, true, widthToWrite());
   return out->bytes();
+}
+
+std::optional<double> pTextPresenter::widthToWrite() const {
+  if (widthKept_ && wrap && width == widthKept_->read) return widthKept_->stored;
+  return std::nullopt;
 }
 
 void pTextPresenter::serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryStream>& stream) {
@@ -41,7 +46,8 @@ void pTextPresenter::serializeWRITE(const Ref<ddDepot>& store, const Ref<BinaryS
   // A version the codec does not know has nothing to write its text with: the text goes as 101.
   if (!known(writeVersion)) writeVersion = 101;
   stream->WriteInt32(writeVersion);
-  textSerializUtils::writeAll_v100(selfRef<textPresenter>(this), store, stream, writeVersion, true);
+  textSerializUtils::writeAll_v100(selfRef<textPresenter>(this), store, stream, writeVersion, true,
+                                   widthToWrite());
 }
 
 void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
@@ -68,6 +74,9 @@ void pTextPresenter::serializeREAD(const Ref<ddDepot>& store, Integer record,
   const double widthRead = width;
   recalcAfter(false);
   if (whole_ && !wrap && widthRead >= 0) width = widthRead;
+  widthKept_.reset();
+  if (whole_ && wrap && widthRead < width && widthRead > -textSerializUtils::measureLimit)
+    widthKept_ = widthKept{widthRead, width};
   if (!whole_ && record >= 0) {
     if (!kept_) kept_ = std::make_unique<textSerializUtils::keptPayload>();
     kept_->keep(stream, start, encoded(store), settingsBytes);

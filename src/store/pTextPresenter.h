@@ -8,6 +8,7 @@
 // owner's layout) is not an edit.
 
 #include <memory>
+#include <optional>
 
 #include "store/ddReadChecked.h"
 #include "store/ddSerializable.h"
@@ -45,4 +46,14 @@ class pTextPresenter : public textPresenter, public ddSerializable, public ddRea
   bool read_ = false;
   // Only a payload read in part has bytes to keep.
   std::unique_ptr<textSerializUtils::keptPayload> kept_;
+  // A wrapped width stored below the least the text takes (a negative one an earlier layout wrote) reads
+  // as that least, which lays the text out alike: the stored one is written back while the text stays
+  // wrapped at the width it read as, so that a text saved unchanged keeps its bytes. A damaged one, past
+  // the bound of stored measures, is written as the text holds it.
+  struct widthKept {
+    double stored;
+    double read;
+  };
+  std::optional<widthKept> widthKept_;
+  std::optional<double> widthToWrite() const;
 };

@@ -38,11 +38,6 @@ bool readDouble(const Ref<BinaryStream>& s, double& v) {
   return true;
 }
 
-// A wrapped text's width (the one its lines are cut at) and a paragraph's indents and spacings, as stored:
-// far beyond any page, and kept there so that the layout's sums and whole numbers stay in range. A value
-// that is not a number reads as 0.
-constexpr double measureLimit = 100000;
-
 // An unwrapped text's width is the widest line its last layout measured, which a long line takes past any
 // page (a hundred thousand pasted characters measure some 460,000): it reads as stored, so that the width
 // the text holds is the one it writes back, up to the farthest a stored place reads, near enough that a
@@ -105,10 +100,10 @@ Ref<textString> asLinkWhenEncoded(const Ref<textString>& run) {
 }  // namespace
 
 void writeAll_v100(const Ref<textPresenter>& text, const Ref<ddDepot>& depot, const Ref<BinaryStream>& stream,
-                   Integer version, bool links) {
+                   Integer version, bool links, std::optional<double> width) {
   stream->WriteBoolean(text->wrap);
   stream->WriteBoolean(text->singleLineOnly);
-  stream->WriteDouble(text->width);
+  stream->WriteDouble(width.value_or(text->width));
   stream->WriteInt32(Integer(text->chops.size()) - 1);
   for (const Ref<paragObj>& p : text->chops) {
     writeParagObj(depot, stream, p ? p : make<paragObj>(), version, links);

@@ -8,6 +8,8 @@
 // (a count or length past its end, an attached value of an unknown kind); the objects then hold what was
 // read before the damage.
 
+#include <optional>
+
 #include "platform/BinaryStream.h"
 #include "store/ddDepot.h"
 #include "text/hyperString.h"
@@ -15,8 +17,14 @@
 #include "text/textPresenter.h"
 
 namespace textSerializUtils {
+// A wrapped text's width (the one its lines are cut at) and a paragraph's indents and spacings, as stored:
+// far beyond any page, and kept there so that the layout's sums and whole numbers stay in range. A value
+// that is not a number reads as 0.
+inline constexpr double measureLimit = 100000;
+
+// The text's width is written, or `width` when given (a stored width the text keeps to write back).
 void writeAll_v100(const Ref<textPresenter>& text, const Ref<ddDepot>& depot, const Ref<BinaryStream>& stream,
-                   Integer version, bool links);
+                   Integer version, bool links, std::optional<double> width = std::nullopt);
 bool readAll_v100(const Ref<textPresenter>& text, const Ref<ddDepot>& depot, Integer record,
                   const Ref<BinaryStream>& stream, Integer version, bool links);
 void writeParagObj(const Ref<ddDepot>& depot, const Ref<BinaryStream>& stream, const Ref<paragObj>& paragraph,

@@ -28,6 +28,7 @@
 #include "scales/undoScaleLine.h"
 #include "store/ddDepot.h"
 #include "store/pClassID.h"
+#include "store/pGContext.h"
 #include "store/pPlainString.h"
 #include "store/pTextPresenter.h"
 #include "store/storeTestSupport.h"
@@ -430,6 +431,58 @@ TEST_F(ScalePageFiles, TextsWiderThanAHundredThousandPointsAreSavedUnchangedAsTh
   again->setChanged(true);
   ASSERT_TRUE(again->save());
   EXPECT_TRUE(testSupport::readBytes(file) == bytes) << "the file changed once the pages were shown";
+}
+
+TEST_F(ScalePageFiles, AScrollFarDownThePageIsSavedUnchangedAndReopensThere) {
+  // A segmented timeline whose names run to a million characters is placed a million and a half pixels
+  // down its page: that scroll is the program's own, read and written back as it stands.
+  Restore<Variant> chosen{globTROV::chosenViewKind, Variant()};
+  auto dialog = make<scaleAnsweringDialog>();
+  Ref<trovDocument> d = newDocument();
+  d->newPageDialog = dialog;
+  Ref<trovSegmentView> segmented = cast<trovSegmentView>(newScalePage(eventOf(d), d, dialog, "dlSZ"));
+  ASSERT_TRUE(segmented);
+  segmented->zones().at(1)->namePart->changeSrcData(
+      "\xD0\xA1\xD1\x80\xD0\xB5\xD0\xB4\xD0\xBD\xD0\xB8\xD0\xB5 "
+      "\xD0\xB2\xD0\xB5\xD0\xBA\xD0\xB0");
+  d->theCanvas()->deliverPaint();
+  segmented->scrollTo(eventOf(d), -40, 1500000, false);
+  const Integer segmentedNo = segmented->pID();
+  Ref<trovGroupView> index = cast<trovGroupView>(
+      cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
+  d->viewActivate(index->pID(), nullptr, nullptr, nullptr);
+  Ref<FolderItem> file = saveAs(d, "scrolled.vyx");
+  const String bytes = testSupport::readBytes(file);
+  d->theWindow()->CloseForQuit();
+  auto storedScroll = [&] {
+    Ref<ddDepot> store = readStore(file);
+    auto page = make<ddStuff>();
+    page->setGather(store->toID(Variant(segmentedNo)));
+    auto context = page->at("GCONTEXT").objectAs<pGContext>();
+    return context ? std::pair<Integer, Integer>{context->sx, context->sy} : std::pair<Integer, Integer>{};
+  };
+  ASSERT_EQ(storedScroll(), (std::pair<Integer, Integer>{-40, 1500000}));
+
+  // Opened, the page shown and left, and saved unchanged: the file keeps its bytes.
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "not shown");
+    Ref<trovDocument> again = openDocument(file);
+    ASSERT_TRUE(again && !again->errorReadingDoc);
+    again->viewActivate(segmentedNo, nullptr, nullptr, nullptr);
+    auto page = cast<trovSegmentView>(again->currentView);
+    ASSERT_TRUE(page);
+    // The window places the page as it opens it; the page keeps the scroll it read to write it back.
+    auto context = cast<pGContext>(page->ctx);
+    ASSERT_TRUE(context && context->offsetsRead);
+    EXPECT_EQ(*context->offsetsRead, (std::pair<Integer, Integer>{-40, 1500000}));
+    if (shown) again->theCanvas()->deliverPaint();
+    again->viewActivate(index->pID(), nullptr, nullptr, nullptr);
+    again->setChanged(true);
+    ASSERT_TRUE(again->save());
+    EXPECT_TRUE(testSupport::readBytes(file) == bytes) << "the file changed";
+    EXPECT_EQ(storedScroll(), (std::pair<Integer, Integer>{-40, 1500000}));
+    again->theWindow()->CloseForQuit();
+  }
 }
 
 TEST_F(ScalePageFiles, UnwrappedWidthsFarBeyondAnyLayoutOpenWithinRangeAndThePagesDrawAndSaveWhatTheyHold) {

@@ -337,6 +337,37 @@ TEST(StoredStyledText, AWidthALayoutMeasuredReadsAsStoredAndADamagedOneAsTheWidt
   }
 }
 
+TEST(StoredStyledText, AWrappedWidthStoredBelowNoneIsLaidOutAtNoneAndWrittenBackUntilTheTextTakesAnother) {
+  Factories factories;
+  // Earlier layouts gave a field's value beside a wide label a width below none, which cuts no line.
+  auto widthIn = [](const String& bytes) {
+    auto s = payload(bytes);
+    s->ReadInt32();
+    s->ReadUInt8();
+    s->ReadUInt8();
+    return s->ReadDouble();
+  };
+  for (double stored : {-176.0, -2261.0, -0.5}) {
+    SCOPED_TRACE(Str(stored));
+    auto t = textOf({paragraph({run("Card\tvalue", styled("Verdana", 12, false, 0))})});
+    t->wrap = true;
+    t->width = stored;
+    const String bytes = written(t);
+    auto read = as<pTextPresenter>(readAs(13, bytes));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 0);
+    EXPECT_EQ(written(read), bytes);
+    // Its owner's layout giving it none again changes nothing; another width or no wrap is written as held.
+    read->setWrapAndWidth(0, true);
+    EXPECT_EQ(written(read), bytes);
+    read->setWrapAndWidth(300, true);
+    EXPECT_EQ(widthIn(written(read)), 300);
+    read->setWrapAndWidth(0, true);
+    read->setWrap(false);
+    EXPECT_EQ(widthIn(written(read)), read->width);
+  }
+}
+
 TEST(StoredStyles, AlwaysCarryTheVersion101Items) {
   Factories factories;
   auto ts = make<pTextStyle>();

@@ -27,6 +27,7 @@
 #include "store/ddDepot.h"
 #include "store/pGContext.h"
 #include "store/pPlainString.h"
+#include "store/pPoint.h"
 
 // The content reaches its page through these: the page's own steps stay the page kinds' to override.
 class qelView::contentHost final : public pageContentHost {
@@ -86,8 +87,10 @@ void qelView::construct(const Ref<ddID>& id) {
       ctx->z = 1;
     else
       ctx->z = std::clamp(ctx->z, zoomScale.front(), zoomScale.back());
-    // So is a scroll beyond the farthest page position: a press would land out of every page's reach.
-    const double reach = farthestPosition * ctx->z;
+    // A scroll reads as stored as far as the program can place a page: its content lies where stored
+    // places read, and reaches as far again by its sizes. Beyond that (a damaged file: no number, the
+    // ends of the Integer range) it is bounded there, and the page's bars still reach back to its content.
+    const double reach = 2 * pPoint::farthest * ctx->z;
     ctx->sx = Integer(std::clamp(double(ctx->sx), -reach, reach));
     ctx->sy = Integer(std::clamp(double(ctx->sy), -reach, reach));
     stored->offsetsRead = stored->offsetsNow();

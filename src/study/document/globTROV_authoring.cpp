@@ -95,8 +95,11 @@ bool keyDownSpecial(const Ref<uiEvent>& ev, const String& key) {
     Ref<qelDocument> document = window ? window->theDocument.lock() : nullptr;
     auto* study = document ? dynamic_cast<trovDocumentABLE*>(document.get()) : nullptr;
     if (!study) return true;
-    study->setAsKnowledgeBase(code == "m");
-    traceFlag("isKnowledgeBase", code == "m");
+    // Asked for the state the document already has, the file would hold the same.
+    const bool knowledgeBase = code == "m";
+    documentChanged = study->isKnowledgeBase() != knowledgeBase;
+    study->setAsKnowledgeBase(knowledgeBase);
+    traceFlag("isKnowledgeBase", knowledgeBase);
   } else if (code == "c") {
     toggle(object->dontQuestion, "dontQuestion");
   } else if (code == "7") {
@@ -118,7 +121,9 @@ bool keyDownSpecial(const Ref<uiEvent>& ev, const String& key) {
     toggle(field->sideLabel, "sideLabel");
   } else if (code == "!" || code == "@" || code == "#" || code == "$" || code == ")") {
     const String codes = ")!@#$";
-    field->decorationCode = Integer(codes.find(code));
+    const Integer look = Integer(codes.find(code));
+    documentChanged = field->decorationCode != look;
+    field->decorationCode = look;
     trace::put("keyDownSpecial: decorationCode = " + Str(field->decorationCode));
   } else if (code == "e") {
     // An empty placeholder counts as none: taking it would only wipe the text.

@@ -36,6 +36,9 @@ double moveAndResizeTextEditor(const Ref<uiTextEditor>& editor, double x, double
   if (height == 0) height = double(editor->heightMinimum());
   editor->loc->becomes(x, y);
   editor->setHeightMinimum(Integer(height));
+  // A column narrower than nothing (a side label wider than the card) leaves the text no width, never
+  // less: the width is its least width too, and the text writes it.
+  if (!(width > 0)) width = 0;
   if (!editor->src) {
     trace::put("moveAndResizeTextEditor() BUT textPresenter == NIL !!!");
   } else if (editor->src->width != width) {

@@ -44,9 +44,12 @@ bool keyDown(const Ref<uiEvent>& ev, const String& key) {
   Ref<uiEditor> editor = canvas ? cast<uiEditor>(canvas->theEditor) : nullptr;
   Ref<qelObject> object = currentObject(page, editor);
   Ref<qelField> field = cast<qelField>(object);
+  // What the file holds marks the document; the unlock is the run's.
+  bool acted = true;
   bool changed = true;
   if (key == "0") {
     flip(generalUtils::APPfullUnlockEdit, "APPfullUnlockEdit");
+    changed = false;
   } else if (sameText(key, "c") && object) {
     flip(object->dontQuestion, "dontQuestion");
   } else if (key == "7" && object) {
@@ -67,16 +70,18 @@ bool keyDown(const Ref<uiEvent>& ev, const String& key) {
     flip(field->sideLabel, "sideLabel");
   } else if (field && (key == "!" || key == "@" || key == "#" || key == "$" || key == ")")) {
     const String codes = ")!@#$";
-    field->decorationCode = InStr(codes, key) - 1;
+    const Integer look = InStr(codes, key) - 1;
+    changed = field->decorationCode != look;
+    field->decorationCode = look;
     trace::put("decorationCode = " + Str(field->decorationCode));
   } else {
     // The knowledge-base state and the placeholder texts wait for the study layer's handler.
     if (sameText(key, "m") || sameText(key, "n") || sameText(key, "e") || sameText(key, "x"))
       trace::put("authoring key " + key + " needs the study layer");
-    changed = false;
+    acted = false;
   }
-  if (!changed) return true;
-  undos::doChangedWithoutStep(ev);
+  if (!acted) return true;
+  if (changed) undos::doChangedWithoutStep(ev);
   if (page) page->mustRedraw(ev, 1);
   return true;
 }

@@ -103,10 +103,13 @@ TEST_F(DamagedContext, AStoredScrollBeyondThePagesReachIsBoundedOnOpening) {
     double z;
     Integer openedX, openedY;
   };
-  for (const Case& c :
-       {Case{-2000000000, 2000000000, 1, -1000000, 1000000},
-        Case{least, greatest, 4.0 / 3.0, -1333333, 1333333}, Case{greatest, least, 0.75, 750000, -750000},
-        Case{-999999, 999999, 1, -999999, 999999}, Case{40, -50, 1, 40, -50}}) {
+  for (const Case& c : {Case{-2000000000, 2000000000, 1, -200000000, 200000000},
+                        Case{least, greatest, 4.0 / 3.0, -266666666, 266666666},
+                        Case{greatest, least, 0.75, 150000000, -150000000},
+                        Case{-199999999, 199999999, 1, -199999999, 199999999},
+                        // Where the program places a page whose texts run far: read as stored.
+                        Case{-40, 1500000, 1, -40, 1500000},
+                        Case{-2200000, 2200000, 4.0 / 3.0, -2200000, 2200000}, Case{40, -50, 1, 40, -50}}) {
     SCOPED_TRACE(std::to_string(c.sx) + "," + std::to_string(c.sy));
     auto page = pageStoredWith(doc->depot, c.sx, c.sy, c.z);
     EXPECT_EQ(page->ctx->sx, c.openedX);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "canvas/uiCanvas.h"
 #include "editing/uiTextEditor.h"
 #include "framework/objects/qelList.h"
@@ -98,6 +100,25 @@ TEST_F(AuthoringKeys, KeysOutsideTheTableOrWithoutATargetChangeNothing) {
   EXPECT_TRUE(key("3"));
   EXPECT_TRUE(field->dontShowLabel);
   EXPECT_TRUE(page->needDecoration);
+}
+
+TEST_F(AuthoringKeys, ALookKeyOnAFieldThatHasThatLookMarksNothing) {
+  struct Case {
+    const char* key;
+    Integer had;
+    bool changes;
+  };
+  for (const Case& c : {Case{"$", 4, false}, Case{")", 0, false}, Case{"!", 1, false}, Case{"@", 1, true},
+                        Case{")", 4, true}}) {
+    SCOPED_TRACE(std::string(c.key) + " on " + std::to_string(c.had));
+    fresh();
+    field->decorationCode = c.had;
+    focus(field->valueEditor());
+    work->hasChanged = false;
+    EXPECT_TRUE(key(c.key));
+    EXPECT_EQ(field->decorationCode, Integer(String(")!@#$").find(c.key)));
+    EXPECT_EQ(work->changed(), c.changes);
+  }
 }
 
 TEST_F(AuthoringKeys, OneUnlocksALockedValueAndItsLabelTogether) {

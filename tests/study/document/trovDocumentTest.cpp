@@ -15,10 +15,13 @@
 #include "store/ddArray.h"
 #include "store/ddID.h"
 #include "store/pClassID.h"
+#include "store/pTextPresenter.h"
 #include "study/cards/trovGameMasterView.h"
+#include "study/cards/trovRecordView.h"
 #include "study/document/studyDocumentSupport.h"
 #include "study/pages/trovProjectView.h"
 #include "study/pages/trovViewObject.h"
+#include "study/records/qelFldText.h"
 
 using namespace studyDocumentTest;
 
@@ -324,6 +327,42 @@ TEST_F(StudyDocuments, TheKnowledgeBaseSwitchIsStoredAndMarksTheDocumentChanged)
   EXPECT_TRUE(openDocument(file)->isKnowledgeBase());
 }
 
+TEST_F(StudyDocuments, AnAuthoringKeyMarksTheDocumentOnlyWhenItChangesWhatTheFileHolds) {
+  Restore<bool> unlock{generalUtils::APPfullUnlockEdit, false};
+  struct Case {
+    const char* what;
+    bool knowledgeBase;  // the document as saved
+    std::vector<const char*> keys;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"n on a normal project", false, {"n"}, false}, {"m on a knowledge base", true, {"M"}, false},
+      {"the unlock twice", false, {"0", "0"}, false}, {"c with nothing selected", false, {"c"}, false},
+      {"m on a normal project", false, {"m"}, true},  {"n on a knowledge base", true, {"n"}, true},
+  };
+  Integer n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = newDocument();
+    if (c.knowledgeBase) d->setAsKnowledgeBase(true);
+    d->setChanged(true);
+    Ref<FolderItem> file = saveAs(d, "keys" + Str(++n) + ".vyx");
+    const String before = testSupport::readBytes(file);
+    ASSERT_FALSE(d->changed());
+    for (const char* k : c.keys) EXPECT_TRUE(globTROV::keyDownSpecial(eventOf(d), k));
+    EXPECT_EQ(d->changed(), c.changes);
+    dialogs->asked.clear();
+    dialogs->answer("Cancel");
+    EXPECT_EQ(d->winCancelClose(eventOf(d)), c.changes) << "closing asks only about a change";
+    EXPECT_EQ(dialogs->asked.size(), c.changes ? 1u : 0u);
+    // Saved all the same, the file gets other bytes only for a change.
+    d->setChanged(true);
+    ASSERT_TRUE(d->save());
+    EXPECT_EQ(testSupport::readBytes(file) != before, c.changes);
+    EXPECT_EQ(openDocument(file)->isKnowledgeBase(), c.knowledgeBase != c.changes);
+  }
+}
+
 TEST_F(StudyDocuments, ThePlannerIsToldOfWrittenFilesOnlyAndForgottenAtClosing) {
   auto agenda = make<recordingAgenda>();
   auto work = make<recordingWork>();
@@ -409,5 +448,93 @@ TEST_F(StudyDocuments, DamagedFilesOpenWithTheirThreeTopPagesDrawAndSave) {
     auto again = openDocument(file);
     ASSERT_TRUE(again && !again->errorReadingDoc);
     EXPECT_TRUE(again->AllGroupView->isTopFolder);
+  }
+}
+
+namespace {
+// A label of tabs in Latin, Cyrillic, Thai and Hebrew letters, wider than a card's paper, and a value of
+// tabs and mixed scripts.
+const char* const wideLabel =
+    "Titre\t"
+    "\xD0\x9A\xD0\xB8\xD1\x80\xD0\xB8\xD0\xBB\xD0\xBB\xD0\xB8\xD1\x86\xD0\xB0\t"
+    "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2\t"
+    "\xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA\t\t"
+    "and a long name in Latin letters to end it";
+const char* const valueWithTabs =
+    "Valeur\tvalue\t"
+    "\xD0\xB7\xD0\xBD\xD0\xB0\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5\t"
+    "\xE0\xB8\x84\xE0\xB9\x88\xE0\xB8\xB2";
+
+// The wrapped texts of a store that hold a tab, in the order of its records.
+std::vector<Ref<pTextPresenter>> wrappedTextsWithTabs(const Ref<ddDepot>& store) {
+  std::vector<Ref<pTextPresenter>> out;
+  for (Integer r = 1; r <= store->rowCount(); ++r)
+    if (auto t = store->getV(r).objectAs<pTextPresenter>();
+        t && t->wrap && t->xtractData("\r").find('\t') != String::npos)
+      out.push_back(t);
+  return out;
+}
+}  // namespace
+
+TEST_F(StudyDocuments, ACardValueBesideALabelWiderThanThePaperIsSavedUnchangedByteForByte) {
+  // A card's title labelled, beside its value, with a label of tabs and mixed scripts wider than the paper.
+  auto d = newDocument();
+  Ref<trovGroupView> index = cast<trovGroupView>(
+      cast<trovViewObject>(d->AllGroupView->content().objects()->getObjBlindly(0))->cocoonedView);
+  auto object = trovViewObject::create(make<pClassID>("dIRC"), d->AllGroupView->groupClassID);
+  object->prepareCreation(d->nextNumber("dIRC"));
+  index->contentObjectInsert(object, -1);
+  auto card = cast<trovRecordView>(object->cocoonedView);
+  ASSERT_TRUE(card);
+  auto title = cast<qelFldText>(card->content().objects()->getBlindly(0));
+  ASSERT_TRUE(title && title->sideLabel);
+  title->setLabel(wideLabel);
+  title->setValue(valueWithTabs);
+  d->viewActivate(card->pID(), nullptr, nullptr, nullptr);
+  d->theCanvas()->deliverPaint();
+  ASSERT_GT(title->myLabel->src->biggestWidth, 540);
+  const Integer cardNo = card->pID();
+  d->viewActivate(index->pID(), nullptr, nullptr, nullptr);
+  d->setChanged(true);
+  Ref<FolderItem> file = saveAs(d, "wide label.vyx");
+  d->theWindow()->CloseForQuit();
+  // The value has no room beside the label: it holds none, never less, and the file reads back as it was
+  // written.
+  ASSERT_EQ(wrappedTextsWithTabs(readStore(file)).size(), 1u);
+  {
+    const String bytes = testSupport::readBytes(file);
+    Ref<trovDocument> again = openDocument(file);
+    again->setChanged(true);
+    ASSERT_TRUE(again->save());
+    EXPECT_TRUE(testSupport::readBytes(file) == bytes) << "the file changed";
+    again->theWindow()->CloseForQuit();
+  }
+
+  // A file an earlier version wrote with a width below none: opened, shown or not, and saved unchanged,
+  // it keeps its bytes, and the value is laid out as before, with none.
+  Ref<ddDepot> store = readStore(file);
+  for (const Ref<pTextPresenter>& t : wrappedTextsWithTabs(store)) t->width = -176;
+  // Written over the file, whose name the document holds.
+  Ref<FolderItem> earlier = file;
+  writeStore(store, earlier);
+  const String bytes = testSupport::readBytes(earlier);
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "not shown");
+    Ref<trovDocument> again = openDocument(earlier);
+    ASSERT_TRUE(again && !again->errorReadingDoc);
+    if (shown) {
+      again->viewActivate(cardNo, nullptr, nullptr, nullptr);
+      again->theCanvas()->deliverPaint();
+      auto reopened = cast<trovRecordView>(again->currentView);
+      ASSERT_TRUE(reopened);
+      auto value = cast<qelFldText>(reopened->content().objects()->getBlindly(0));
+      ASSERT_TRUE(value);
+      EXPECT_EQ(value->myValue->src->width, 0);
+      again->viewActivate(index->pID(), nullptr, nullptr, nullptr);
+    }
+    again->setChanged(true);
+    ASSERT_TRUE(again->save());
+    EXPECT_TRUE(testSupport::readBytes(earlier) == bytes) << "the file changed";
+    again->theWindow()->CloseForQuit();
   }
 }

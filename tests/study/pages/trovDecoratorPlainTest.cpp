@@ -197,6 +197,34 @@ TEST_F(CardDecorator, ASideLabelOfWidthZeroCountsAHundredAndTheTitleSpansThePape
   EXPECT_NEAR(picture->loc->y, field->loc->y, 30);
 }
 
+TEST_F(CardDecorator, ASideLabelWiderThanThePaperLeavesItsValueNoWidthAndNeverLess) {
+  // A label of tabs and mixed scripts measures past the paper's 540: the value beside it has no room.
+  title->setLabel(
+      "Titre\t"
+      "\xD0\x9A\xD0\xB8\xD1\x80\xD0\xB8\xD0\xBB\xD0\xBB\xD0\xB8\xD1\x86\xD0\xB0\t"
+      "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2\t"
+      "\xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA\t\t"
+      "and a long name in Latin letters to end it");
+  title->myValue->changeSrcData(
+      "Valeur\tvalue\t"
+      "\xD0\xB7\xD0\xBD\xD0\xB0\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5");
+  arrange();
+  ASSERT_GT(title->myLabel->src->biggestWidth, 540);
+  EXPECT_EQ(title->myValue->src->width, 0);
+  EXPECT_EQ(title->myValue->src->widthMinimum, 0);
+  // Laid out again as the card shows it, the value keeps that width.
+  arrange();
+  title->myValue->src->recalcAfter(true);
+  EXPECT_EQ(title->myValue->src->width, 0);
+  // Its lines are those a width below none gave: neither cuts them.
+  const Ref<textPresenter> text = title->myValue->src;
+  const std::vector<double> laidOut{text->height, text->biggestWidth};
+  text->widthMinimum = -191;
+  text->setWrapAndWidth(-191, true);
+  ASSERT_EQ(text->width, -191);
+  EXPECT_EQ((std::vector<double>{text->height, text->biggestWidth}), laidOut);
+}
+
 TEST_F(StudyDecorators, AListPageWithoutTabsMovesNothingAndItsPaperNeverShrinks) {
   Ref<trovDecoratorPlain> deco = trovDecoratorPlain::create(page, page->paperZone, 10);
   page->navigators = nullptr;

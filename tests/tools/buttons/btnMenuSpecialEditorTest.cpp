@@ -50,7 +50,7 @@ class AuthoringMenu : public Buttons {
 TEST_F(AuthoringMenu, SuperEditModeTwiceRestoresTheUnlockAndTheSelectToolComesBack) {
   choose("Super Edit Mode");
   EXPECT_TRUE(generalUtils::APPfullUnlockEdit);
-  EXPECT_TRUE(doc->changed());
+  EXPECT_FALSE(doc->changed()) << "the unlock is the run's, not the document's";
   EXPECT_EQ(theTools::curTool(), theTools::theToolSelecting);
   choose("Super Edit Mode");
   EXPECT_FALSE(generalUtils::APPfullUnlockEdit);
@@ -92,8 +92,14 @@ TEST_F(AuthoringMenu, FieldLookNoneSetsTheDecorationCodeToZero) {
   view->content().selection->addBlindly(field);
   EXPECT_TRUE(authoringKeys::keyDown(canvas->eventDraw, ")"));
   EXPECT_EQ(field->decorationCode, 0);
+  EXPECT_TRUE(doc->changed());
+  // The look the field already has changes nothing the file holds.
+  doc->setChanged(false);
+  EXPECT_TRUE(authoringKeys::keyDown(canvas->eventDraw, ")"));
+  EXPECT_FALSE(doc->changed());
   EXPECT_TRUE(authoringKeys::keyDown(canvas->eventDraw, "$"));
   EXPECT_EQ(field->decorationCode, 4);
+  EXPECT_TRUE(doc->changed());
   EXPECT_TRUE(authoringKeys::keyDown(canvas->eventDraw, "5"));
   EXPECT_TRUE(field->hidden);
   EXPECT_FALSE(authoringKeys::keyDown(canvas->eventDraw, "q"));
