@@ -26,13 +26,12 @@ void bEContext::apply(const Ref<uiTextEditor>& editor) {
   if (!editor) return;
   editor->chBegin->becomes(chBegin);
   editor->chEnd->becomes(chEnd);
-  // The text may have shrunk since the snapshot: an end past it is held at the end and placed again.
+  // The text may have shrunk since the snapshot: an end past it is held at the end. Either end is placed
+  // again from its position: the snapshot's places are those of the lines as they were when it was taken.
   if (Ref<textPresenter> text = editor->src) {
     const Integer last = text->length() + 1;
-    for (const Ref<textLocator>& l : {editor->chBegin, editor->chEnd}) {
-      const Integer clamped = std::clamp<Integer>(l->ch, 1, last);
-      if (clamped != l->ch) l->setCH(clamped);
-    }
+    for (const Ref<textLocator>& l : {editor->chBegin, editor->chEnd})
+      l->setCH(std::clamp<Integer>(l->ch, 1, last));
   }
 }
 

@@ -179,9 +179,6 @@ void uiTextEditor::styleForce(const Ref<uiEvent>& ev, const Ref<someParams>& sty
   chEnd->pleaseRefresh = 1;
   cancelPrepare(ev, start);
   cancelSetDeleted(ev, src->copy(start, length));
-  // Runs made from a plain string hold the text's default character style itself; the default takes
-  // the style in place, so it is detached first or every paragraph would follow it.
-  if (src->defaultTextStyle) src->defaultTextStyle = make<textStyle>(src->defaultTextStyle);
   src->wholeStyle(start, first, last, style);
   cancelSetInserted(ev, src->copy(start, length));
   cancelClose(ev, 6);

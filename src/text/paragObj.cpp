@@ -268,7 +268,16 @@ void paragObj::styleFromSome(const Ref<someParams>& params) {
 void paragObj::styleRestrict(const Ref<paragStyle>& ps, const Ref<textStyle>& ts,
                              const Ref<someParams>& restrictions) {
   if (!restrictions) return;
-  if (pStyle) pStyle = pStyle->restrict(ps, restrictions);
-  for (const Ref<textString>& r : tString)
-    if (r->tStyle) r->pasteStyle(r->tStyle->restrict(ts, restrictions));
+  if (pStyle) {
+    Ref<paragStyle> restricted = pStyle->restrict(ps, restrictions);
+    if (restricted != pStyle) dirtyAt = 1;
+    pStyle = restricted;
+  }
+  for (const Ref<textString>& r : tString) {
+    if (!r->tStyle) continue;
+    Ref<textStyle> restricted = r->tStyle->restrict(ts, restrictions);
+    if (restricted == r->tStyle) continue;
+    r->pasteStyle(restricted);
+    dirtyAt = 1;
+  }
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "foundation/generalUtils.h"
+#include "foundation/textUtils.h"
 #include "foundation/trace.h"
 #include "platform/Strings.h"
 #include "text/textUtils_parag.h"
@@ -141,18 +142,56 @@ void textObj::dump(const String&) {
 
 void textObj::defaultStyle(const Ref<paragStyle>& p, const Ref<textStyle>& t,
                            const Ref<someParams>& restrictions) {
-  // A new paragraph style rather than a change of the one held, which a text read from a file may share
-  // with other texts (paragraphs take copies of it).
+  // New styles rather than changes of the ones held: a text read from a file may share its default
+  // paragraph style with other texts, and runs made from plain strings, pastes and Returns, in this text,
+  // its copies and its undo steps, hold its default character style.
   if (p) {
     Ref<paragStyle> mine = defaultParagStyle ? defaultParagStyle->wholeCopy() : make<paragStyle>();
     mine->becomes(p);
-    defaultParagStyle = mine;
+    takeDefaultParagStyle(mine);
   }
   if (t) {
-    if (!defaultTextStyle) defaultTextStyle = make<textStyle>();
-    defaultTextStyle->becomes(t);
+    Ref<textStyle> mine = defaultTextStyle ? defaultTextStyle->wholeCopy() : make<textStyle>();
+    mine->becomes(t);
+    takeDefaultTextStyle(mine);
   }
   styleRestrictions = restrictions;
+}
+
+namespace {
+bool sameLook(const Ref<textStyle>& a, const Ref<textStyle>& b) {
+  if (!a || !b) return a == b;
+  return a->isSameAs(b);
+}
+
+bool sameLook(const Ref<paragStyle>& a, const Ref<paragStyle>& b) {
+  if (!a || !b) return a == b;
+  return a->dxLeft == b->dxLeft && a->dxRight == b->dxRight && a->dxFirst == b->dxFirst &&
+         a->dyBefore == b->dyBefore && a->dyAfter == b->dyAfter && a->dyLine == b->dyLine &&
+         a->align == b->align && a->name == b->name && a->tabsX == b->tabsX && a->tabsI == b->tabsI &&
+         a->pageFeed == b->pageFeed;
+}
+}  // namespace
+
+void textObj::takeDefaultTextStyle(const Ref<textStyle>& t) {
+  const bool changed = !sameLook(defaultTextStyle, t);
+  defaultTextStyle = t;
+  if (!changed) return;
+  // A run without a style of its own is laid out in the default one.
+  for (const Ref<paragObj>& p : chops) {
+    if (!p) continue;
+    bool shows = p->tString.empty();
+    for (const Ref<textString>& r : p->tString) shows = shows || !r->tStyle;
+    if (shows) markForLayout(p);
+  }
+}
+
+void textObj::takeDefaultParagStyle(const Ref<paragStyle>& p) {
+  const bool changed = !sameLook(defaultParagStyle, p);
+  defaultParagStyle = p;
+  if (!changed) return;
+  for (const Ref<paragObj>& para : chops)
+    if (para && !para->pStyle) markForLayout(para);
 }
 
 bool textObj::firstCharStyles(Ref<paragStyle>& p, Ref<textStyle>& t) const {
@@ -176,7 +215,7 @@ void textObj::defaultStyleLikeFirstChar() {
 void textObj::becomesStyle(const Ref<someParams>& style) {
   if (!style) return;
   defaultParagStyleTakes(style, styleRestrictions);
-  defaultTextStyle = textUtils::someParams2textStyle(style, styleRestrictions, nullptr, defaultTextStyle);
+  defaultTextStyleTakes(style, styleRestrictions);
 }
 
 void textObj::defaultParagStyleTakes(const Ref<someParams>& style, const Ref<someParams>& restrictions) {
@@ -184,7 +223,14 @@ void textObj::defaultParagStyleTakes(const Ref<someParams>& style, const Ref<som
   // paragraph style with other texts.
   Ref<paragStyle> into = defaultParagStyle;
   if (into && textUtils::holdsParagKeys(*style)) into = into->wholeCopy();
-  defaultParagStyle = textUtils::someParams2paragStyle(style, restrictions, nullptr, into);
+  takeDefaultParagStyle(textUtils::someParams2paragStyle(style, restrictions, nullptr, into));
+}
+
+void textObj::defaultTextStyleTakes(const Ref<someParams>& style, const Ref<someParams>& restrictions) {
+  // Likewise for the character keys: runs of this text and of its copies hold the default style.
+  Ref<textStyle> into = defaultTextStyle;
+  if (into && textUtils::holdsTextKeys(*style)) into = into->wholeCopy();
+  takeDefaultTextStyle(textUtils::someParams2textStyle(style, restrictions, nullptr, into));
 }
 
 void textObj::becomesWith(const String& text, const Ref<someParams>& style) {

@@ -137,6 +137,12 @@ class textObj : public Object {
   // The default paragraph style with what the bag gives it and the restrictions leave (see
   // textUtils::someParams2paragStyle); the style held is not changed.
   void defaultParagStyleTakes(const Ref<someParams>& style, const Ref<someParams>& restrictions);
+  // The same for the default character style.
+  void defaultTextStyleTakes(const Ref<someParams>& style, const Ref<someParams>& restrictions);
+  // The default style becomes the one given, which no other holder may change; when its look differs,
+  // the paragraphs it shows in (runs without a style, paragraphs without a paragraph style) are marked.
+  void takeDefaultTextStyle(const Ref<textStyle>& t);
+  void takeDefaultParagStyle(const Ref<paragStyle>& p);
   // An edit of the text by its own operations: the index is brought up to date for the paragraphs the
   // edit reports instead of being rebuilt. Edits nest; the outermost one finishes the update.
   class editScope {
@@ -158,6 +164,9 @@ class textObj : public Object {
   // Prefix sum of the paragraph lengths before paragraph i (i up to the count).
   int64_t startOf(size_t i) const;
 
+  // The paragraph's runs without a style of their own take the default style they are shown in, before
+  // they join the runs of another paragraph of the text.
+  void keepLookOf(paragObj& p) const;
   // Marks a paragraph put into the list for layout.
   static void markForLayout(const Ref<paragObj>& p);
   // The paragraph holding a position (its index, and the offset in it, at least 1); nil without any.

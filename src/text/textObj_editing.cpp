@@ -17,6 +17,14 @@ Ref<paragObj> textObj::paragraphAt(Integer& offset, Integer& index) const {
   return index < 0 ? Ref<paragObj>() : chops[size_t(index)];
 }
 
+void textObj::keepLookOf(paragObj& p) const {
+  // A run without a style of its own shows the default style; joined to a styled run it would take that
+  // run's style instead.
+  if (!defaultTextStyle) return;
+  for (const Ref<textString>& r : p.tString)
+    if (!r->tStyle) r->pasteStyle(defaultTextStyle);
+}
+
 Ref<textObj> textObj::copy(Integer start, Integer length) {
   return internCopy(start, length);
 }
@@ -95,6 +103,7 @@ void textObj::internClear(Integer start, Integer length) {
     return;
   }
   S->clear(Integer(so), Integer(L - so), false);
+  keepLookOf(*E);
   S->merge(E);
   chops.erase(chops.begin() + long(si) + 1, chops.begin() + long(ei) + 1);
   indexReplaced(si, ei - si + 1, 1);
@@ -130,7 +139,9 @@ void textObj::internPaste(Integer start, Integer length, Ref<textObj> t, bool un
   // At the end of p the tail holds no character; its empty run would only stay behind as an empty run
   // of another style, so a paragraph that has runs does not take it.
   auto takeTail = [&](const Ref<paragObj>& into) {
-    if (tail && (tail->length() > 1 || into->tString.empty())) into->merge(tail);
+    if (!tail || (tail->length() <= 1 && !into->tString.empty())) return;
+    keepLookOf(*tail);
+    into->merge(tail);
   };
   Ref<textStyle> inserting;
   if (unstyled) inserting = first->tString.empty() ? defaultTextStyle : first->tString.back()->tStyle;

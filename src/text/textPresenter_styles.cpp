@@ -11,15 +11,31 @@ void textPresenter::pasteStyle(Integer start, Integer length, const Ref<somePara
   if (!style) return;
   const Integer len = this->length();
   if (len > 0 && start <= 1 && length >= len && paragraphsGivenBack::holds(this)) {
-    // They were laid out when they came back; only what the style gives besides them is left to do.
-    if (start < 1) becomesStyle(style);
+    // They were laid out when they came back; only what the style gives besides them is left to do:
+    // the paragraphs a new look of the default styles shows in.
+    if (start < 1) {
+      becomesStyle(style);
+      if (std::any_of(chops.begin(), chops.end(), [](const Ref<paragObj>& p) { return p && p->dirtyAt > 0; }))
+        recalcAfter(false);
+    }
     return;
   }
   if (len == 0) {
     // A style given to characters changes them whatever the text's restrictions and style lock; an empty
     // text has no characters yet, so its default styles take the style as its first characters would.
+    // They become new styles: the characters cut or copied from the text, and its undo steps, keep theirs.
+    const Ref<textStyle> was = defaultTextStyle;
     defaultParagStyleTakes(style, nullptr);
-    defaultTextStyle = textUtils::someParams2textStyle(style, nullptr, nullptr, defaultTextStyle);
+    defaultTextStyleTakes(style, nullptr);
+    // The empty run that held the default style takes the new one, as the next character typed would.
+    for (const Ref<paragObj>& p : chops) {
+      if (!p || !was || was == defaultTextStyle) continue;
+      for (const Ref<textString>& r : p->tString) {
+        if (r->tStyle != was) continue;
+        r->pasteStyle(defaultTextStyle);
+        p->dirtyAt = 1;
+      }
+    }
   } else if (start < 1 && length >= len) {
     wholeStyle(0, -1, -1, style);
   } else {
