@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QLocale>
 #include <QString>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -463,6 +464,51 @@ String fromCodePoints(const std::vector<char32_t>& cps) {
   String out;
   for (char32_t c : cps) appendUTF8(out, c);
   return out;
+}
+
+namespace {
+// The text for the platform, each character as Len counts it (a stray byte as the character of its value),
+// with where each character starts in it and where it ends.
+struct Units {
+  QString text;
+  std::vector<qsizetype> start;
+  explicit Units(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+      start.push_back(text.size());
+      const char32_t c = decodeUTF8(s, i);
+      if (c > 0xFFFF)
+        text += QString::fromUcs4(&c, 1);
+      else
+        text += QChar(char16_t(c));
+    }
+    start.push_back(text.size());
+  }
+  // The character that starts at unit u, or the one holding it.
+  Integer characterAt(qsizetype u) const {
+    return Integer(std::upper_bound(start.begin(), start.end(), u) - start.begin()) - 1;
+  }
+};
+}  // namespace
+
+Integer clusterCutBefore(std::string_view s, Integer count) {
+  if (count <= 0) return 0;
+  const Units u(s);
+  const Integer n = Integer(u.start.size()) - 1;
+  if (count >= n) return n;
+  QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, u.text);
+  f.setPosition(u.start[size_t(count)]);
+  if (f.isAtBoundary()) return count;
+  const qsizetype before = f.toPreviousBoundary();
+  return before < 0 ? 0 : u.characterAt(before);
+}
+
+Integer firstClusterLength(std::string_view s) {
+  if (s.empty()) return 0;
+  const Units u(s);
+  QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, u.text);
+  const qsizetype after = f.toNextBoundary();
+  const Integer n = Integer(u.start.size()) - 1;
+  return after < 0 ? n : std::clamp<Integer>(u.characterAt(after), 1, n);
 }
 
 std::vector<String> characters(std::string_view s) {

@@ -87,6 +87,15 @@ String fromCodePoints(const std::vector<char32_t>& cps);
 // The characters of a text as separate strings (an invalid byte stays one raw byte).
 std::vector<String> characters(std::string_view s);
 
+// Clusters: what a reader takes for one character, as the platform finds them (a letter with its marks, a
+// Thai consonant with its vowel signs and tone marks, an emoji sequence with its joiners). A text may be cut
+// only between two clusters. Both cost what the text holds.
+// The greatest cut at or before count characters into s (0 when the first cluster is longer). Whether count
+// itself is one depends on the character after it: s should hold it when there is one.
+Integer clusterCutBefore(std::string_view s, Integer count);
+// The characters of the first cluster of s (0 for the empty text; all of s when it holds no cut).
+Integer firstClusterLength(std::string_view s);
+
 // Case-blind search: the position of find in s from start, 0 when absent or when find is empty. Walks to
 // start (O(start)), then scans to the match; a search that goes on from its last hit uses findText.
 Integer InStr(std::string_view s, std::string_view find);

@@ -159,18 +159,43 @@ void paragCalculator::phaz12_noChopNeeded() {
   ++iSeg;
 }
 
+Integer paragCalculator::firstCluster(const Ref<textString>& run, Integer at, Integer lon) const {
+  // A cluster may hold many characters (an emoji family, a letter under a pile of marks): the text looked
+  // at grows until the cluster ends inside it.
+  for (Integer look = std::min<Integer>(lon, 16);;
+       look = Integer(std::min<int64_t>(lon, int64_t(look) * 2))) {
+    const Integer n = firstClusterLength(run->slice(at, look));
+    if (n < look || look >= lon) return n;
+  }
+}
+
 void paragCalculator::phaz12_findWhereToChop() {
   Integer k = Integer(essSEG.size()) - 1;
   const Integer at = essAT[size_t(k)];
   const Integer lon0 = essLON[size_t(k)];
   Ref<textString> run = pgo->tString[size_t(essSEG[size_t(k)])];
   if (!run->tStyle) defsty->applyTo(gHelp);
-  Integer n = run->vLoc2Char(gHelp, wReste, at, lon0, false, true);
-  String s = run->lastTSUB;
+  // The characters narrower than the free width.
+  const Integer fit =
+      std::min(lon0, std::max<Integer>(0, run->vLoc2Char(gHelp, wReste, at, lon0, false, true) - 1));
+  const double fitW = run->lastSUBW;
+  String s = run->slice(at, fit);
+  // The forced cut, used when no break character is found: the whole clusters among the characters that
+  // fit, and their width, which is what drawing them shows. The character after them tells whether they
+  // end a cluster.
+  const String after = fit < lon0 ? run->slice(at + fit, 1) : String();
+  Integer kept = clusterCutBefore(after.empty() ? s : s + after, fit);
+  bool placed = false;
+  for (Integer i = 0; i < k && !placed; ++i) placed = essLON[size_t(i)] > 0;
+  // A line must move on: with nothing on it yet, it takes one cluster even when that does not fit.
+  if (kept == 0 && !placed && lon0 > 0) kept = firstCluster(run, at, lon0);
+  essW[size_t(k)] = kept == fit ? fitW : (kept > 0 ? run->measureSlice(gHelp, at, kept) : 0.0);
+  // A space just after them draws nothing: the line ends with it, as at a break character. Another
+  // character there would be drawn past the line's end.
+  if (kept == fit && after == " ") ++kept;
+  essLON[size_t(k)] = kept;
   // Every text tried below is the slice of the run from this character on.
   Integer from = at;
-  essLON[size_t(k)] = n;
-  essW[size_t(k)] = run->lastSUBW;
   Integer p = 0;
   while (true) {
     double w = 0;
@@ -208,6 +233,13 @@ void paragCalculator::phaz12_findWhereToChop() {
     // No break character on the line: the forced cut stands.
     k = Integer(essSEG.size()) - 1;
     break;
+  }
+  if (k > 0 && essLON[size_t(k)] == 0) {
+    // Not one cluster of the overflowing run fits after what the line holds: the run starts the next line.
+    totEss = k - 1;
+    iSeg = essSEG[size_t(k)];
+    firstChop = essAT[size_t(k)];
+    return;
   }
   totEss = k;
   if (k == 0)

@@ -86,6 +86,8 @@ class paragCalculator : public Object {
   // The slice's width when it fits the free width; otherwise a width above it (of a prefix, for a long
   // run), which is all that the overflow test needs.
   double sliceWidth(const Ref<textString>& run, Integer at, Integer lon);
+  // The characters of the first cluster of the run's lon characters from at on.
+  Integer firstCluster(const Ref<textString>& run, Integer at, Integer lon) const;
   // After a cut: true when it took the paragraph's last character (only empty runs, if any, follow).
   bool cutEndsTheText() const;
   // The empty runs after the cut's run join its line as empty segments, so that the paragraph ends there.

@@ -1,6 +1,8 @@
 // Line layout: how a paragraph is broken into lines and segments, with what widths and heights.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "layoutSupport.h"
 #include "text/paragCalculator.h"
 #include "textSupport.h"
@@ -112,27 +114,47 @@ TEST(ParagCalculator, BreaksLines) {
   std::vector<Case> cases = {
       {"everything fits, trailing space counted", {"hello world "}, 200, {{0, 1, 12}}, {0}, {120}},
       {"cut after the last space that fits", {"hello world"}, 75, {{0, 1, 6}, {0, 7, 5}}, {0, 1}, {50, 50}},
-      // hello fits, hello with its space does not: no break in the fitting part, the forced cut keeps
-      // the characters that fit and the one after them.
+      // hello fits, hello with its space does not: no break in the fitting part; the cut keeps the
+      // characters that fit and the space after them, which draws nothing.
       {"space at the edge", {"hello world"}, 55, {{0, 1, 6}, {0, 7, 5}}, {0, 1}, {50, 50}},
+      // A cut without a break character holds only the characters that fit.
       {"word longer than the line",
        {"abcdefghij"},
        35,
-       {{0, 1, 4}, {0, 5, 4}, {0, 9, 2}},
-       {0, 1, 2},
-       {30, 30, 20}},
-      // A cut that takes the text's last character ends the paragraph: no empty line follows.
-      {"room for no character", {"abc"}, 5, {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}}, {0, 1, 2}, {0, 0, 0}},
-      {"the forced cut takes the last character", {"abcd"}, 35, {{0, 1, 4}}, {0}, {30}},
-      {"the last character is the break", {"abc "}, 35, {{0, 1, 4}}, {0}, {30}},
+       {{0, 1, 3}, {0, 4, 3}, {0, 7, 3}, {0, 10, 1}},
+       {0, 1, 2, 3},
+       {30, 30, 30, 10}},
+      {"a cut never holds a character that does not fit",
+       {"abcd"},
+       35,
+       {{0, 1, 3}, {0, 4, 1}},
+       {0, 1},
+       {30, 10}},
+      // A cut that takes the text's last character ends the paragraph: no empty line follows. With room
+      // for none, each line holds one character, and its width is that character's.
+      {"room for no character", {"abc"}, 5, {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}}, {0, 1, 2}, {10, 10, 10}},
+      {"the last character is the space after what fits", {"abc "}, 35, {{0, 1, 4}}, {0}, {30}},
       {"empty runs after the cut join its line",
-       {"ab", "cd", ""},
+       {"ab", "c ", ""},
        35,
        {{0, 1, 2}, {1, 1, 2}, {2, 1, 0}},
        {2},
        {30}},
-      {"a cut before the last run", {"abcd", "ef"}, 35, {{0, 1, 4}, {0, 5, 0}, {1, 1, 2}}, {0, 2}, {30, 20}},
-      {"a space before ! is no break", {"ab !cd"}, 45, {{0, 1, 5}, {0, 6, 1}}, {0, 1}, {40, 10}},
+      {"a cut inside a run before the last",
+       {"abcd", "ef"},
+       35,
+       {{0, 1, 3}, {0, 4, 1}, {1, 1, 2}},
+       {0, 2},
+       {30, 30}},
+      {"a cut before the last run", {"abc ", "ef"}, 35, {{0, 1, 4}, {0, 5, 0}, {1, 1, 2}}, {0, 2}, {30, 20}},
+      // Nothing of the overflowing run fits after the first: it starts the next line whole.
+      {"no character of the next run fits",
+       {"abc", "defg"},
+       35,
+       {{0, 1, 3}, {1, 1, 3}, {1, 4, 1}},
+       {0, 1, 2},
+       {30, 30, 10}},
+      {"a space before ! is no break", {"ab !cd"}, 45, {{0, 1, 4}, {0, 5, 2}}, {0, 1}, {40, 20}},
       {"a run exactly as wide as the line stays", {"abcd", "ef"}, 60, {{0, 1, 4}, {1, 1, 2}}, {1}, {60}},
       {"break in an earlier run", {"ab ", "cdefgh"}, 65, {{0, 1, 3}, {0, 4, 0}, {1, 1, 6}}, {0, 2}, {20, 60}},
   };
@@ -148,6 +170,57 @@ TEST(ParagCalculator, BreaksLines) {
     double sum = 0;
     for (double w : pp->lnW) sum += w;
     EXPECT_EQ(pp->widthUnwrap, sum);
+  }
+}
+
+TEST(ParagCalculator, ACutWithoutBreakKeepsWholeClustersThatFit) {
+  layoutSurface s;
+  // Texts given cluster by cluster: every character is 10 wide on this surface, marks and joiners too.
+  struct Case {
+    const char* what;
+    std::vector<String> clusters;
+  };
+  const std::vector<Case> cases = {
+      {"letters with marks", {"e\xCC\x81", "a", "o\xCC\x88\xCC\x81", "e\xCC\x81", "u", "e\xCC\x80"}},
+      {"Thai",
+       {"\xE0\xB8\x97\xE0\xB8\xB5\xE0\xB9\x88", "\xE0\xB8\x81", "\xE0\xB8\x99\xE0\xB9\x89\xE0\xB8\xB3",
+        "\xE0\xB8\xA1", "\xE0\xB8\x81\xE0\xB8\xB1"}},
+      {"emoji joined and flags",
+       {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7",
+        "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", "\xF0\x9F\x98\x80", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    String text;
+    std::vector<Integer> cuts{0};
+    for (int i = 0; i < 4; ++i)
+      for (const String& cl : c.clusters) {
+        text += cl;
+        cuts.push_back(cuts.back() + Len(cl));
+      }
+    for (double width : {5.0, 25.0, 35.0, 55.0, 75.0}) {
+      SCOPED_TRACE(width);
+      Ref<paragObj> p = parag({run(text, sized(12))});
+      Ref<paragPresenter> pp = layout(p, width);
+      expectCoverage(p, *pp);
+      Integer start = 0;
+      for (Integer i = 0; i < pp->lineCount(); ++i) {
+        Integer first, last;
+        ASSERT_TRUE(pp->lineSegments(i, first, last));
+        const Integer n = pp->nbCharOneLine(first, last), end = start + n;
+        EXPECT_NE(std::find(cuts.begin(), cuts.end(), end), cuts.end())
+            << "line " << i << " ends inside a cluster";
+        // What the line holds is what it measures; it fits, unless it is the one cluster a line must hold.
+        EXPECT_EQ(pp->lnW[size_t(i)], 10.0 * n);
+        const bool oneCluster = std::upper_bound(cuts.begin(), cuts.end(), start)[0] == end;
+        if (!oneCluster) {
+          EXPECT_LT(pp->lnW[size_t(i)], width) << "line " << i;
+        }
+        EXPECT_GT(n, 0);
+        start = end;
+      }
+      EXPECT_EQ(start, Len(text));
+    }
   }
 }
 
@@ -175,18 +248,18 @@ TEST(ParagCalculator, FirstLineIndent) {
     double dxFirst;
     std::vector<Integer> firstLon;
   };
-  for (const Case& c : std::vector<Case>{{20, {8, 1}}, {0, {9}}, {-20, {9}}}) {
+  for (const Case& c : std::vector<Case>{{20, {7, 2}}, {0, {9}}, {-20, {9}}}) {
     SCOPED_TRACE(c.dxFirst);
     Ref<paragStyle> ps = make<paragStyle>();
     ps->dxFirst = c.dxFirst;
     Ref<paragPresenter> pp = layout(parag({run("aaaaaaaaa", sized(12))}), 100, true, ps);
     EXPECT_EQ(pp->segLON, c.firstLon);
   }
-  // Later lines have the whole width: 7 characters on the first line (80 - 10 free), 10 on the next.
+  // Later lines have the whole width: 7 characters on the first line (80 free), 10 on the next.
   Ref<paragStyle> ps = make<paragStyle>();
   ps->dxFirst = 25;
   Ref<paragPresenter> pp = layout(parag({run(String(20, 'a'), sized(12))}), 105, true, ps);
-  EXPECT_EQ(pp->segLON, (std::vector<Integer>{8, 11, 1}));
+  EXPECT_EQ(pp->segLON, (std::vector<Integer>{7, 10, 3}));
 }
 
 TEST(ParagCalculator, IndentsWiderThanTheTextGiveOneCharacterPerLine) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/testSupport.h"
+#include "foundation/mathAndGraphics.h"
 #include "graphics/bGraphics.h"
 #include "platform/Graphics.h"
 #include "platform/Strings.h"
@@ -145,6 +146,51 @@ TEST(ScriptLines, LinesAndClicksAreThoseOfSteppingOneCharacterAtATime) {
     const Ref<textPresenter> line = paragraph<textString>(text, st, 300, false);
     if (s.monotone) {
       EXPECT_EQ(clicksOf(line), clicksOf(paragraph<steppingRun>(text, st, 300, false)));
+    }
+  }
+}
+
+TEST(ScriptLines, ALineMeasuresWhatItHoldsAndHoldsWhatFits) {
+  const Ref<textStyle> st = font("DejaVu Serif", 18);
+  Ref<bGraphics> g = mathAndGraphics::bGraphicsHelper();
+  std::vector<Script> scripts(std::begin(kScripts), std::end(kScripts));
+  scripts.push_back({"Thai", "นักเรียนวางย่อหน้าที่นี่น้ำใจกำลังสำคัญ"});
+  for (const Script& s : scripts) {
+    SCOPED_TRACE(s.what);
+    const String text = testSupport::repeated(s.unit, 8);
+    for (double width : {9.0, 60.0, 150.0, 476.0}) {
+      SCOPED_TRACE(width);
+      const Ref<textPresenter> t = paragraph<textString>(text, st, width);
+      const Ref<paragObj>& p = t->chops.at(0);
+      Ref<paragPresenter> pp = textPresenter::presenterOf(p);
+      g->useContext(t->ctx);
+      st->applyTo(g);
+      for (Integer i = 0; i < pp->lineCount(); ++i) {
+        SCOPED_TRACE(i);
+        Integer first, last;
+        ASSERT_TRUE(pp->lineSegments(i, first, last));
+        ASSERT_EQ(first, last);
+        String held = p->tString[0]->slice(pp->segAT[size_t(first)], pp->segLON[size_t(first)]);
+        // A break character ending a cut line is left out of its width, and so is a space after the
+        // characters that fit; the last line, not cut, counts all it holds.
+        const Integer n = Len(held);
+        const String end = Right(held, 1);
+        if (i + 1 < pp->lineCount() && n > 1 && (end == " " || end == "-" || end == "/"))
+          held = Left(held, n - 1);
+        EXPECT_EQ(pp->lnW[size_t(i)], g->stringWidth(held, true)) << held;
+        // More than one cluster is never wider than the line.
+        if (firstClusterLength(held) < Len(held)) {
+          EXPECT_LT(pp->lnW[size_t(i)], width) << held;
+        }
+        // The next line starts with a cluster of its own: no mark or joiner is cut from its letter.
+        if (i + 1 < pp->lineCount()) {
+          const Integer next = pp->segAT[size_t(last + 1)];
+          const String around =
+              p->tString[0]->slice(pp->segAT[size_t(first)], next - pp->segAT[size_t(first)] + 1);
+          EXPECT_EQ(clusterCutBefore(around, next - pp->segAT[size_t(first)]),
+                    next - pp->segAT[size_t(first)]);
+        }
+      }
     }
   }
 }

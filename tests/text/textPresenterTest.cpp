@@ -336,10 +336,11 @@ TEST(TextPresenterHit, PlacesSortedLocatorsInOnePass) {
 
 TEST(TextPresenterHit, TheCaretAfterACutOfTheLastCharacterStaysOnItsLine) {
   layoutSurface s;
-  for (const char* text : {"abcd", "abc"}) {
+  for (const char* text : {"abc ", "abc"}) {
     SCOPED_TRACE(text);
     const Integer n = Len(String(text));
-    // Room for three characters, or for none: the cut lines hold one more than fits.
+    // Room for three characters, or for none: the last cut takes the space after what fits, or the one
+    // character a line with room for none holds.
     Ref<textPresenter> t = presenter(n == 4 ? 35 : 5);
     t->chopInParags(text);
     t->recalcAfter(true);
