@@ -346,6 +346,10 @@ Integer textPresenter::editAt(Integer position) {
   // The calculator holds the paragraph it laid out last; the text's position index would take that
   // paragraph for one shared with another text, and walk every paragraph after the edit.
   if (pCalculator) pCalculator->pgo = nullptr;
+  // A change to any other text since the last layout leaves the index stale though every paragraph here
+  // keeps its lines: it is brought up to date (a walk of the paragraphs, none laid out), or the edit would
+  // lay its whole paragraph out again.
+  if (!indexFresh()) ensureIndex();
   if (!indexFresh()) return -1;
   const Integer p = std::max<Integer>(1, position);
   return Integer(std::min(paragraphEndingAt(p), parOf_.size() - 1));

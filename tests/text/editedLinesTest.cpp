@@ -322,6 +322,12 @@ TEST(EditedLines, AnEditInALaterParagraphFollowsItsOwnCharacters) {
       {"Backspace near the third paragraph's end", [&] { t->clear(third + 1800, 1); }},
       {"a word at the text's end", [&] { t->paste(t->length() + 1, 0, " mot", nullptr); }},
       {"a key near the first paragraph's end", [&] { t->paste(1400, 0, "y", nullptr); }},
+      // Any change to the characters of another text, as the undo record of the key before makes.
+      {"a key after another text changed",
+       [&] {
+         make<textObj>()->chopInParags("ailleurs", nullptr, nullptr);
+         t->paste(second + 2310, 0, "z", nullptr);
+       }},
   };
   for (const auto& [name, apply] : edits) {
     SCOPED_TRACE(name);
