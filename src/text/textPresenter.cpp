@@ -386,8 +386,8 @@ textPresenter::splitEdit textPresenter::noteSplit(Integer at, Integer position, 
   const Integer chars = std::max<Integer>(0, p->length() - 1);
   const Integer local =
       Integer(std::clamp<int64_t>(int64_t(position) - startOf(size_t(at)), 1, int64_t(chars) + 1));
-  // Only what is cleared within the paragraph: a range over several leaves no old paragraph to follow.
-  if (int64_t(local) - 1 + removed > chars) return {};
+  // Nothing cleared before: the old lines then stand for the old paragraph as it was.
+  if (removed > 0 || local > chars + 1) return {};
   return {p, lines, paragCalculator::looksOf(*p), local, removed, chars};
 }
 

@@ -388,8 +388,6 @@ TEST(EditedLines, APasteOrAReturnLaysOutOnlyTheLinesAroundIt) {
          [&](Integer at) { t->paste(at, 0, lines); }},
         {"a text of the same style pasted", [] { return 1500; }, 0,
          [&](Integer at) { t->paste(at, 0, plain); }},
-        {"a selection replaced by paragraphs", [&] { return t->length() - 700; }, 30,
-         [&](Integer at) { t->paste(at, 30, lines); }},
         {"a Return near the end", [&] { return t->length() - 200; }, 0,
          [&](Integer at) { t->paste(at, 0, "\r", nullptr); }},
     };
