@@ -1,5 +1,5 @@
 // One long paragraph laid out at a card field's width, in French, Cyrillic, Hebrew, emoji families joined
-// by zero-width joiners, Arabic, Thai and ideographs, for a thousand to a million characters: our line
+// by zero-width joiners, Arabic, flags, Thai and ideographs, for a thousand to a million characters: our line
 // breaking beside QTextLayout breaking the same text at the same width and font. Each grows with the text,
 // not with its square.
 #include <QFont>
@@ -35,6 +35,8 @@ void scriptLayoutRun() {
       {"Hebrew", "שלום עולם, מה שלומך היום? "},
       {"emoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7 "},
       {"Arabic", "مرحبا بالعالم، كيف حالك اليوم؟ "},
+      {"flags",
+       "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5 "},
       {"Thai, without spaces", "สวัสดีชาวโลกวันนี้อากาศดีมาก"},
       {"ideographs", "日本語の文章を欄の幅に合わせて折り返す。"}};
   for (const auto& [script, unit] : scripts)

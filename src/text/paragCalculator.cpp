@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "foundation/generalUtils.h"
 #include "foundation/mathAndGraphics.h"
@@ -370,7 +371,19 @@ void paragCalculator::phazALL() {
   pgi->keepSegmentWidths(gHelp, pgo, defsty);
 }
 
+std::vector<paragCalculator::runLook> paragCalculator::looksOf(const paragObj& p) {
+  std::vector<runLook> looks;
+  looks.reserve(p.tString.size());
+  for (const Ref<textString>& run : p.tString) looks.push_back({run->tStyle.get(), &typeid(*run)});
+  return looks;
+}
+
 bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
+  return pgo && phazEdit(at, removed, inserted, looksOf(*pgo));
+}
+
+bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted,
+                               const std::vector<runLook>& was) {
   Ref<textPresenter> text = src.lock();
   if (!text || !pgo || !pgi || !(text->width > 0 && text->wrap) || removed < 0 || inserted < 0) return false;
   paragPresenter& c = *pgi;
@@ -384,12 +397,12 @@ bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
     if (!same) return false;
   }
   const size_t nSeg = c.segTS.size(), nLines = c.lnWRAP.size();
-  if (tot < 0 || nSeg == 0 || nLines == 0 || c.lnW.size() != nLines || c.lnH.size() != nLines ||
-      c.lnASC.size() != nLines || c.lnWRAP.back() != Integer(nSeg) - 1)
+  if (tot < 0 || was.empty() || nSeg == 0 || nLines == 0 || c.lnW.size() != nLines ||
+      c.lnH.size() != nLines || c.lnASC.size() != nLines || c.lnWRAP.back() != Integer(nSeg) - 1)
     return false;
 
   // The old runs' lengths from the segments, which cover every run in order, each from its first character.
-  const size_t runs = size_t(tot) + 1;
+  const size_t runs = was.size(), newRuns = size_t(tot) + 1;
   std::vector<int64_t> oldLen(runs, 0);
   for (size_t s = 0, prev = 0; s < nSeg; ++s) {
     const Integer r = c.segTS[s];
@@ -400,13 +413,17 @@ bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
     prev = size_t(r);
     if (s + 1 == nSeg && size_t(r) != runs - 1) return false;
   }
-  // Where each old run and each old line starts in the paragraph, counted from 0.
-  std::vector<int64_t> runStart(runs, 0);
+  // Where each old and each new run, and each old line, starts in the paragraph, counted from 0.
+  std::vector<int64_t> runStart(runs, 0), newStart(newRuns, 0), newLen(newRuns, 0);
   int64_t oldChars = 0, newChars = 0;
   for (size_t i = 0; i < runs; ++i) {
     runStart[i] = oldChars;
     oldChars += oldLen[i];
-    newChars += pgo->tString[i]->length();
+  }
+  for (size_t i = 0; i < newRuns; ++i) {
+    newStart[i] = newChars;
+    newLen[i] = pgo->tString[i]->length();
+    newChars += newLen[i];
   }
   std::vector<int64_t> lineStart(nLines);
   for (size_t i = 0; i < nLines; ++i) {
@@ -416,32 +433,38 @@ bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
     if (i > 0 && lineStart[i] <= lineStart[i - 1]) return false;
   }
 
-  // The edit: characters [at, at + gone) of the old text became inserted ones, all in run r, which holds a
-  // character before and after it.
+  // The edit: characters [e, oldEnd) of the old text became [e, newEnd) of the new one.
   if (at < 1 || at > oldChars + 1) return false;
   const int64_t gone = std::min<int64_t>(removed, oldChars + 1 - at);
   const int64_t delta = int64_t(inserted) - gone;
   if (newChars - oldChars != delta) return false;
-  Integer r = -1;
-  for (size_t i = 0; i < runs; ++i) {
-    if (pgo->tString[i]->length() == oldLen[i]) continue;
-    if (r >= 0) return false;
-    r = Integer(i);
+  const int64_t e = int64_t(at) - 1, oldEnd = e + gone, newEnd = e + inserted;
+  const auto same = [&](size_t i, size_t j) {
+    const textString& run = *pgo->tString[j];
+    return was[i].style == run.tStyle.get() && was[i].kind == &typeid(run);
+  };
+  // The runs before the change are the old ones as far as it, the runs after it the old ones moved; the
+  // old run i after it is the new run i + dr.
+  for (size_t i = 0; i < runs && runStart[i] < e; ++i)
+    if (i >= newRuns || newStart[i] != runStart[i] || !same(i, i) ||
+        std::min(runStart[i] + oldLen[i], e) != std::min(newStart[i] + newLen[i], e))
+      return false;
+  const int64_t dr = int64_t(newRuns) - int64_t(runs);
+  size_t tailFrom = runs;
+  for (size_t i = runs; i-- > 0 && runStart[i] + oldLen[i] > oldEnd;) {
+    const int64_t j = int64_t(i) + dr;
+    if (j < 0 || !same(i, size_t(j)) ||
+        runStart[i] + oldLen[i] + delta != newStart[size_t(j)] + newLen[size_t(j)] ||
+        std::max(runStart[i], oldEnd) + delta != std::max(newStart[size_t(j)], newEnd))
+      return false;
+    tailFrom = i;
   }
-  if (r < 0) {
-    for (size_t i = 0; i < runs && r < 0; ++i)
-      if (runStart[i] < at && at <= runStart[i] + oldLen[i]) r = Integer(i);
-    if (r < 0) return false;
-  }
-  const size_t ru = size_t(r);
-  if (pgo->tString[ru]->length() - oldLen[ru] != delta || oldLen[ru] == 0 ||
-      pgo->tString[ru]->length() == 0 || at <= runStart[ru] || at + gone > runStart[ru] + oldLen[ru] + 1)
-    return false;
+  // How far an old run's characters after the change moved within their run.
+  const auto shiftIn = [&](size_t o) { return runStart[o] + delta - newStart[size_t(int64_t(o) + dr)]; };
 
   // From the line before the one holding the change: a change can pull a word back onto it. A first line
   // wider than the others (a negative first indent) reaches over as many lines as its extra width fills.
-  const Integer L =
-      Integer(std::upper_bound(lineStart.begin(), lineStart.end(), int64_t(at) - 1) - lineStart.begin()) - 1;
+  const Integer L = Integer(std::upper_bound(lineStart.begin(), lineStart.end(), e) - lineStart.begin()) - 1;
   Integer R = std::max<Integer>(0, L - 1);
   if (dxF < 0 && (width <= 0 || R <= std::ceil(-dxF / width) + 1)) R = 0;
   const size_t f = R == 0 ? 0 : size_t(c.lnWRAP[size_t(R - 1)] + 1);
@@ -477,19 +500,17 @@ bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
   head(c.lnASC, oASC, size_t(R));
 
   // New lines until one ends where an old one ended, past the change, with the same cursor.
-  std::vector<int64_t> newStart(runStart);
-  for (size_t i = ru + 1; i < runs; ++i) newStart[i] += delta;
-  const int64_t changeEnd = int64_t(at) - 1 + inserted;
   size_t j = size_t(R) + 1, keptFrom = 0;
   while (!layOneLine()) {
     if (--guard < 0) break;
     if (iSeg < 0 || iSeg > tot) continue;
     const int64_t next = newStart[size_t(iSeg)] + firstChop - 1;
-    if (next < changeEnd) continue;
+    if (next < newEnd) continue;
     while (j < nLines && lineStart[j] < next - delta) ++j;
     if (j >= nLines || lineStart[j] != next - delta) continue;
     const size_t of = size_t(oWRAP[j - 1] + 1);
-    if (oTS[of] == iSeg && oAT[of] + (iSeg == r ? delta : 0) == firstChop) {
+    const size_t o = size_t(oTS[of]);
+    if (o >= tailFrom && int64_t(o) + dr == iSeg && oAT[of] + shiftIn(o) == firstChop) {
       keptFrom = j;
       break;
     }
@@ -497,10 +518,11 @@ bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
   const size_t made = c.segTS.size();
   const size_t tail = keptFrom > 0 ? size_t(oWRAP[keptFrom - 1] + 1) : nSeg;
   if (keptFrom > 0) {
-    // The lines after it are the old ones, their segments of run r moved by the edit.
+    // The lines after it are the old ones, their segments moved by the edit.
     for (size_t s = tail; s < nSeg; ++s) {
-      c.segTS.push_back(oTS[s]);
-      c.segAT.push_back(oTS[s] == r ? Integer(oAT[s] + delta) : oAT[s]);
+      const size_t o = size_t(oTS[s]);
+      c.segTS.push_back(Integer(int64_t(o) + dr));
+      c.segAT.push_back(Integer(oAT[s] + shiftIn(o)));
       c.segLON.push_back(oLON[s]);
     }
     const int64_t moved = int64_t(made) - int64_t(tail);
@@ -519,39 +541,52 @@ bool paragCalculator::phazEdit(Integer at, Integer removed, Integer inserted) {
     c.height += c.lnH[i] + dyL;
   }
 
-  // Kept widths: those of the other runs' old segments as they were, and those of the new lines measured.
-  // The edited run's other segments keep none: the edit may have changed whether its widths can be kept
-  // (a character measured on its own, a slice moved past the kept beginning), and taking them again would
-  // measure the whole run at every key. A segment without kept widths is measured when it is placed.
+  // Kept widths: those of the old segments of runs the edit left as they were, and those of the new lines
+  // measured. A run the change lies in may have changed whether its widths can be kept (a character
+  // measured on its own, a slice moved past the kept beginning): its other segments are measured again
+  // when it is short, which measures it whole once; a long one keeps none, as measuring it would cost its
+  // length at every key, and such a segment is measured when it is placed.
+  constexpr int64_t kMeasuredWhole = 1 << 12;
+  const auto unchanged = [&](size_t r) {
+    if (runStart[r] + oldLen[r] <= e) return newLen[r] == oldLen[r];
+    return r >= tailFrom && runStart[r] >= oldEnd && newLen[size_t(int64_t(r) + dr)] == oldLen[r];
+  };
   const size_t total = c.segTS.size();
   c.segW.assign(total, std::nan(""));
   c.segPXAt.assign(total, -1);
   c.segPX.clear();
   c.segPX.reserve(oPX.size() + size_t(std::max<int64_t>(0, delta)));
-  // The segment's index in the old arrays when it is kept from them, else -1.
+  // The segment's index in the old arrays when its widths are kept from them, -1 when they are measured,
+  // -2 when it keeps none.
   const auto keptAs = [&](size_t s) -> int64_t {
-    return s < f ? int64_t(s) : (keptFrom > 0 && s >= made ? int64_t(s - made + tail) : -1);
+    const int64_t o = s < f ? int64_t(s) : (keptFrom > 0 && s >= made ? int64_t(s - made + tail) : -1);
+    if (o < 0) return -1;
+    const size_t r = size_t(oTS[size_t(o)]);
+    if (unchanged(r)) return o;
+    return newLen[size_t(c.segTS[s])] <= kMeasuredWhole ? -1 : -2;
   };
   for (size_t s = 0; s < total;) {
     const int64_t o = keptAs(s);
+    if (o == -2) {
+      ++s;
+      continue;
+    }
     if (o >= 0) {
-      if (c.segTS[s] != r) {
-        c.segW[s] = oSegW[size_t(o)];
-        const Integer from = oPXAt[size_t(o)], n = std::max<Integer>(0, oLON[size_t(o)]);
-        if (from >= 0 && size_t(from) + size_t(n) <= oPX.size()) {
-          c.segPXAt[s] = Integer(c.segPX.size());
-          c.segPX.insert(c.segPX.end(), oPX.begin() + from, oPX.begin() + from + n);
-        } else {
-          c.segW[s] = std::nan("");
-        }
+      c.segW[s] = oSegW[size_t(o)];
+      const Integer from = oPXAt[size_t(o)], n = std::max<Integer>(0, oLON[size_t(o)]);
+      if (from >= 0 && size_t(from) + size_t(n) <= oPX.size()) {
+        c.segPXAt[s] = Integer(c.segPX.size());
+        c.segPX.insert(c.segPX.end(), oPX.begin() + from, oPX.begin() + from + n);
+      } else {
+        c.segW[s] = std::nan("");
       }
       ++s;
       continue;
     }
-    size_t e = s + 1;
-    while (e < total && keptAs(e) < 0) ++e;
-    c.keepSegmentWidths(gHelp, pgo, defsty, s, e);
-    s = e;
+    size_t e2 = s + 1;
+    while (e2 < total && keptAs(e2) == -1) ++e2;
+    c.keepSegmentWidths(gHelp, pgo, defsty, s, e2);
+    s = e2;
   }
   return true;
 }

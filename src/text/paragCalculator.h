@@ -12,6 +12,7 @@
 // inserted or removed, with the same cursor; the old lines after it are kept. A line's cut depends only on
 // the text from its start on, as far as it reaches, so the lines are those of a whole layout.
 
+#include <typeinfo>
 #include <vector>
 
 #include "text/paragObj.h"
@@ -64,6 +65,17 @@ class paragCalculator : public Object {
   // False, the cache untouched, when the edit or the cache is not one it can follow (anything but an edit
   // of the characters of one run, other settings than those of the cache's layout); phazALL is then due.
   virtual bool phazEdit(Integer at, Integer removed, Integer inserted);
+  // What a run was laid out as: its style and its kind (a link or plain).
+  struct runLook {
+    const textStyle* style = nullptr;
+    const std::type_info* kind = nullptr;
+    bool operator==(const runLook&) const = default;
+  };
+  static std::vector<runLook> looksOf(const paragObj& p);
+  // The same for a paragraph whose runs were `was` when the cache was laid out, as a paragraph made of the
+  // parts of another (a paste of several paragraphs, a paragraph break): the runs before the change and
+  // those after it must be the same, in the same styles, and what lies between may be anything.
+  bool phazEdit(Integer at, Integer removed, Integer inserted, const std::vector<runLook>& was);
   // Lines written by the layouts so far, for tests that count what a change costs.
   static inline uint64_t linesWritten = 0;
   // The height and first ascent that phazALL gives the empty paragraph of an empty text (its default

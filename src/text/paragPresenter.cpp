@@ -127,10 +127,11 @@ void paragPresenter::recalc(const Ref<textPresenter>& text, const Ref<paragObj>&
 }
 
 void paragPresenter::recalcEdit(const Ref<textPresenter>& text, const Ref<paragObj>& parag, Integer at,
-                                Integer removed, Integer inserted) {
+                                Integer removed, Integer inserted,
+                                const std::vector<paragCalculator::runLook>& was) {
   ++layoutsMade;
   Ref<paragCalculator> calc = text->getCalculator(parag, selfRef(this));
-  if (!calc->phazEdit(at, removed, inserted)) calc->phazALL();
+  if (!calc->phazEdit(at, removed, inserted, was)) calc->phazALL();
 }
 
 void paragPresenter::draw(const Ref<bGraphics>& g, const Ref<textPresenter>& text, const Ref<paragObj>& parag,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "text/paragCalculator.h"
 #include "text/paragObj.h"
 
 class bGraphics;
@@ -96,7 +97,7 @@ class paragPresenter : public Object {
   // As recalc after an edit of the paragraph's characters (see paragCalculator::phazEdit): only the lines
   // it changed are laid out again when the edit allows it, all of them otherwise.
   void recalcEdit(const Ref<textPresenter>& text, const Ref<paragObj>& parag, Integer at, Integer removed,
-                  Integer inserted);
+                  Integer inserted, const std::vector<paragCalculator::runLook>& was);
   virtual void dumpSEG(Integer paragNo);
   // The lines, segments, figures and kept widths of other, for a copy of its paragraph (the same runs
   // with the same styles) in a text of the same width, wrap, context and default styles.

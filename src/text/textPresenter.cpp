@@ -181,7 +181,7 @@ bool textPresenter::recalcWindow() {
 
 void textPresenter::recalcAfter(bool force) {
   // A forced layout lays every paragraph out whole.
-  if (force) charsEdit_ = charsEdit();
+  if (force) charsEdit_ = tailEdit_ = charsEdit();
   // Lines let go: no paragraph holds a layout the index could lend, so each one is laid out for its
   // figures and let go again below.
   if (linesReleased_) needIndex_ = true;
@@ -301,7 +301,7 @@ void textPresenter::recalcAfter(bool force) {
   }
   windowLo_ = windowHi_ = -1;
   shift_ = 0;
-  charsEdit_ = charsEdit();
+  charsEdit_ = tailEdit_ = charsEdit();
   width = wrap ? std::max(widthMinimum, width) : std::max(widthMinimum, biggestWidth);
   needRedraw = true;
   if (linesReleased_) dropLines();
@@ -346,6 +346,10 @@ Integer textPresenter::editAt(Integer position) {
   // The calculator holds the paragraph it laid out last; the text's position index would take that
   // paragraph for one shared with another text, and walk every paragraph after the edit.
   if (pCalculator) pCalculator->pgo = nullptr;
+  // A change to any other text since the last layout leaves the index stale though every paragraph here
+  // keeps its lines: it is brought up to date (a walk of the paragraphs, none laid out), or the edit would
+  // lay its whole paragraph out again.
+  if (!indexFresh()) ensureIndex();
   if (!indexFresh()) return -1;
   const Integer p = std::max<Integer>(1, position);
   return Integer(std::min(paragraphEndingAt(p), parOf_.size() - 1));
@@ -370,7 +374,47 @@ void textPresenter::noteCharsEdit(Integer at, Integer position, Integer removed,
   // As the edit finds it: the offset in the paragraph that the index gives, clamped to its characters.
   const Integer local =
       Integer(std::clamp<int64_t>(int64_t(position) - startOf(size_t(at)), 1, int64_t(chars) + 1));
-  charsEdit_ = {p.get(), local, removed, inserted};
+  charsEdit_ = {p.get(), local, removed, inserted, paragCalculator::looksOf(*p)};
+}
+
+textPresenter::splitEdit textPresenter::noteSplit(Integer at, Integer position, Integer removed) {
+  charsEdit_ = tailEdit_ = charsEdit();
+  if (at < 0 || size_t(at) >= chops.size() || removed < 0) return {};
+  const Ref<paragObj>& p = chops[size_t(at)];
+  Ref<paragPresenter> lines = p ? presenterOf(p) : Ref<paragPresenter>();
+  if (!lines || p->dirtyAt > 0) return {};
+  const Integer chars = std::max<Integer>(0, p->length() - 1);
+  const Integer local =
+      Integer(std::clamp<int64_t>(int64_t(position) - startOf(size_t(at)), 1, int64_t(chars) + 1));
+  // Nothing cleared before: the old lines then stand for the old paragraph as it was.
+  if (removed > 0 || local > chars + 1) return {};
+  return {p, lines, paragCalculator::looksOf(*p), local, removed, chars};
+}
+
+void textPresenter::takeSplit(Integer at, size_t countBefore, const splitEdit& split) {
+  charsEdit_ = tailEdit_ = charsEdit();
+  if (!split.old || at < 0 || chops.size() < countBefore) return;
+  const size_t added = chops.size() - countBefore;
+  if (size_t(at) + added >= chops.size()) return;
+  const Ref<paragObj>& first = chops[size_t(at)];
+  const Ref<paragObj>& last = chops[size_t(at) + added];
+  if (!first || !last || first == split.old || last == split.old) return;
+  // The characters kept before the change and after it.
+  const int64_t before = split.local - 1, after = int64_t(split.chars) - before - split.removed;
+  auto give = [&](const Ref<paragObj>& p, charsEdit& edit, Integer local, int64_t removed, int64_t kept) {
+    const int64_t inserted = int64_t(std::max<Integer>(0, p->length() - 1)) - kept;
+    if (p->dirtyAt < 1 || presenterOf(p) || inserted < 0) return;
+    Ref<paragPresenter> lines = make<paragPresenter>();
+    lines->takeLinesOf(*split.lines);
+    p->presenterData = Variant(lines);
+    edit = {p.get(), local, Integer(removed), Integer(inserted), split.was};
+  };
+  if (added == 0) {
+    give(first, charsEdit_, split.local, split.removed, before + after);
+    return;
+  }
+  give(first, charsEdit_, split.local, split.chars - before, before);
+  give(last, tailEdit_, 1, before + split.removed, after);
 }
 
 void textPresenter::keepCharsEdit(Integer at) {
@@ -427,9 +471,13 @@ void textPresenter::rebuildIndex() {
 
 Ref<paragPresenter> textPresenter::paragRecalc(const Ref<paragObj>& p) {
   Ref<paragPresenter> pp = presenterOf(p);
-  const bool edited = pp && charsEdit_.parag == p.get();
-  const charsEdit edit = charsEdit_;
-  if (edited) charsEdit_ = charsEdit();
+  const bool tailEdited = pp && tailEdit_.parag == p.get();
+  const bool edited = tailEdited || (pp && charsEdit_.parag == p.get());
+  charsEdit edit;
+  if (tailEdited)
+    std::swap(edit, tailEdit_);
+  else if (edited)
+    std::swap(edit, charsEdit_);
   if (!pp) {
     pp = make<paragPresenter>();
     p->presenterData = Variant(pp);
@@ -442,7 +490,7 @@ Ref<paragPresenter> textPresenter::paragRecalc(const Ref<paragObj>& p) {
     p->presenterData = Variant(pp);
   }
   if (edited)
-    pp->recalcEdit(selfRef(this), p, edit.at, edit.removed, edit.inserted);
+    pp->recalcEdit(selfRef(this), p, edit.at, edit.removed, edit.inserted, edit.was);
   else
     pp->recalc(selfRef(this), p);
   p->dirtyAt = 0;
@@ -618,32 +666,41 @@ void textPresenter::paste(Integer start, Integer length, const String& text, con
   recalcBefore(start, length, Len(text), false);
   const Integer at = editAt(start);
   // Plain characters go into the run at the place; styled ones or paragraph breaks make new paragraphs.
-  if (!style && text.find('\r') == String::npos)
+  const bool plain = !style && text.find('\r') == String::npos;
+  splitEdit split;
+  if (plain)
     noteCharsEdit(at, start, length, Len(text));
   else
-    charsEdit_ = charsEdit();
+    split = noteSplit(at, start, length);
   const size_t before = chops.size();
   textObj::paste(start, length, text, style);
   editDone(at, before);
-  keepCharsEdit(at);
+  if (plain)
+    keepCharsEdit(at);
+  else
+    takeSplit(at, before, split);
   recalcAfter(false);
 }
 
 void textPresenter::paste(Integer start, Integer length, const Ref<textObj>& t) {
   recalcBefore(start, length, t ? t->length() : 0, false);
   const Integer at = editAt(start);
+  const splitEdit split = noteSplit(at, start, length);
   const size_t before = chops.size();
   textObj::paste(start, length, t);
   editDone(at, before);
+  takeSplit(at, before, split);
   recalcAfter(false);
 }
 
 void textPresenter::pasteSpecial(Integer start, Integer length, const Ref<textObj>& t) {
   recalcBefore(start, length, t ? t->length() : 0, false);
   const Integer at = editAt(start);
+  const splitEdit split = noteSplit(at, start, length);
   const size_t before = chops.size();
   textObj::pasteSpecial(start, length, t);
   editDone(at, before);
+  takeSplit(at, before, split);
   recalcAfter(false);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/bGContext.h"
+#include "text/paragCalculator.h"
 #include "text/sumTree.h"
 #include "text/textObj.h"
 
@@ -230,10 +231,25 @@ class textPresenter : public textObj {
   struct charsEdit {
     const paragObj* parag = nullptr;
     Integer at = 0, removed = 0, inserted = 0;
+    // The runs as they were laid out.
+    std::vector<paragCalculator::runLook> was;
   };
   charsEdit charsEdit_;
   void noteCharsEdit(Integer at, Integer position, Integer removed, Integer inserted);
   void keepCharsEdit(Integer at);
+  // An edit that makes new paragraphs of the parts of one (a paste of several paragraphs, or of a text in
+  // other styles, a paragraph break): the first new paragraph begins as the old one did and the last ends
+  // as it did. Each is given a copy of the old lines and laid out from them as an edit of the old
+  // paragraph (tailEdit_ is the last one's, charsEdit_ the first one's).
+  struct splitEdit {
+    Ref<paragObj> old;
+    Ref<paragPresenter> lines;
+    std::vector<paragCalculator::runLook> was;
+    Integer local = 0, removed = 0, chars = 0;
+  };
+  charsEdit tailEdit_;
+  splitEdit noteSplit(Integer at, Integer position, Integer removed);
+  void takeSplit(Integer at, size_t countBefore, const splitEdit& split);
   // What the last layout was made with; valid once a layout finished.
   struct layoutSettings {
     bool valid = false;

@@ -322,6 +322,12 @@ TEST(EditedLines, AnEditInALaterParagraphFollowsItsOwnCharacters) {
       {"Backspace near the third paragraph's end", [&] { t->clear(third + 1800, 1); }},
       {"a word at the text's end", [&] { t->paste(t->length() + 1, 0, " mot", nullptr); }},
       {"a key near the first paragraph's end", [&] { t->paste(1400, 0, "y", nullptr); }},
+      // Any change to the characters of another text, as the undo record of the key before makes.
+      {"a key after another text changed",
+       [&] {
+         make<textObj>()->chopInParags("ailleurs", nullptr, nullptr);
+         t->paste(second + 2310, 0, "z", nullptr);
+       }},
   };
   for (const auto& [name, apply] : edits) {
     SCOPED_TRACE(name);
@@ -334,6 +340,78 @@ TEST(EditedLines, AnEditInALaterParagraphFollowsItsOwnCharacters) {
     EXPECT_EQ(edited, layouts());
     EXPECT_EQ(height, t->height);
     EXPECT_LT(written, 10u);
+  }
+}
+
+// Where each line of the text starts, counted from 1 in the text (a paragraph's break counts one).
+std::vector<Integer> textLineStarts(const Ref<textPresenter>& t) {
+  std::vector<Integer> starts;
+  Integer from = 0;
+  for (const Ref<paragObj>& p : t->chops) {
+    Ref<paragPresenter> pp = textPresenter::presenterOf(p);
+    Integer first, last, chars = 1;
+    for (Integer i = 0; pp->lineSegments(i, first, last); ++i) {
+      starts.push_back(from + chars);
+      chars += pp->nbCharOneLine(first, last);
+    }
+    from += p->length();
+  }
+  return starts;
+}
+
+// A paragraph break, or a paste that brings paragraphs or runs in another style, makes new paragraphs of
+// the parts of the old one: each keeps the old lines it holds, and only those around the change are laid
+// out again, in every script.
+TEST(EditedLines, APasteOrAReturnLaysOutOnlyTheLinesAroundIt) {
+  Ref<textObj> bold = make<textObj>();
+  bold->chopInParags("mot gras ajouté", nullptr, font("DejaVu Sans", 16));
+  Ref<textObj> lines = make<textObj>();
+  lines->chopInParags("une ligne\rune autre ligne\rla fin", nullptr, nullptr);
+  Ref<textObj> plain = make<textObj>();
+  plain->chopInParags("collé là ", nullptr, nullptr);
+  for (const Script& s : kScripts) {
+    SCOPED_TRACE(s.what);
+    Ref<textPresenter> t = paragraph(textOf(s, 8000), 476);
+    plain->chops[0]->tString[0]->tStyle = t->defaultTextStyle;
+    struct Edit {
+      const char* name;
+      std::function<Integer()> at;
+      Integer removed;
+      std::function<void(Integer)> apply;
+    };
+    const std::vector<Edit> edits = {
+        {"a Return in the middle", [] { return 3000; }, 0,
+         [&](Integer at) { t->paste(at, 0, "\r", nullptr); }},
+        {"a text of another style pasted", [&] { return t->length() - 2500; }, 0,
+         [&](Integer at) { t->paste(at, 0, bold); }},
+        {"three paragraphs pasted", [&] { return t->length() - 1500; }, 0,
+         [&](Integer at) { t->paste(at, 0, lines); }},
+        {"a text of the same style pasted", [] { return 1500; }, 0,
+         [&](Integer at) { t->paste(at, 0, plain); }},
+        {"a Return near the end", [&] { return t->length() - 200; }, 0,
+         [&](Integer at) { t->paste(at, 0, "\r", nullptr); }},
+    };
+    for (const Edit& e : edits) {
+      SCOPED_TRACE(e.name);
+      const std::vector<Integer> before = textLineStarts(t);
+      const Integer at = e.at(), length = t->length();
+      const uint64_t linesBefore = paragCalculator::linesWritten;
+      e.apply(at);
+      const uint64_t written = paragCalculator::linesWritten - linesBefore;
+      std::vector<Layout> edited;
+      for (const Ref<paragObj>& p : t->chops) edited.push_back(layoutOf(textPresenter::presenterOf(p), 0));
+      const double height = t->height;
+      t->recalcAfter(true);
+      std::vector<Layout> whole;
+      for (const Ref<paragObj>& p : t->chops) whole.push_back(layoutOf(textPresenter::presenterOf(p), 0));
+      EXPECT_EQ(edited, whole);
+      EXPECT_EQ(height, t->height);
+      // The lines it moved, and for each of the two parts the line before and the first that ends where an
+      // old one ended; laid out whole, the parts would be all the paragraph's lines.
+      const Integer inserted = t->length() - length + e.removed;
+      const size_t moved = movedLines(before, textLineStarts(t), at, e.removed, inserted);
+      EXPECT_LE(written, moved + 6);
+    }
   }
 }
 
