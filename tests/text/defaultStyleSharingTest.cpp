@@ -11,6 +11,7 @@
 #include "platform/Strings.h"
 #include "store/pTextPresenter.h"
 #include "store/textSerializUtils.h"
+#include "support/freshText.h"
 #include "text/paragPresenter.h"
 #include "text/textPresenter.h"
 
@@ -48,28 +49,6 @@ String lines(const Ref<textPresenter>& t) {
     out += pp ? Str(Integer(pp->lnWRAP.size())) + "/" + Str(Integer(pp->height)) + " " : String("none ");
   }
   return out + "= " + Str(Integer(t->height));
-}
-
-// The same runs and styles, every style a new object of the same values, laid out afresh.
-Ref<textPresenter> fresh(const Ref<textPresenter>& t) {
-  Ref<textPresenter> f = make<textPresenter>();
-  if (t->defaultTextStyle) f->defaultTextStyle = t->defaultTextStyle->wholeCopy();
-  if (t->defaultParagStyle) f->defaultParagStyle = t->defaultParagStyle->wholeCopy();
-  for (const Ref<paragObj>& p : t->chops) {
-    const Integer i = f->addPrep(nullptr);
-    if (p->pStyle) f->chops[size_t(i)]->pStyle = p->pStyle->wholeCopy();
-    for (const Ref<textString>& r : p->tString) {
-      Ref<textString> run = make<textString>();
-      run->setTData(r->tData());
-      run->tStyle = r->tStyle ? r->tStyle->wholeCopy() : nullptr;
-      f->addQuickTxt(i, run);
-    }
-  }
-  f->wrap = t->wrap;
-  f->width = t->width;
-  f->setCtx(make<bGContext>());
-  f->recalcAfter(true);
-  return f;
 }
 
 // A field's text as a record card makes it (no paragraph yet, default styles from a bag), typed into:
@@ -169,7 +148,7 @@ TEST(DefaultStyleSharing, AStyleChangesTheCharactersItIsGivenAlone) {
     c.act(t, kept);
     EXPECT_EQ(looks(t), c.text);
     for (size_t k = 0; k < keptLooks.size(); ++k) EXPECT_EQ(looks(kept[k]), keptLooks[k]) << "copy " << k;
-    EXPECT_EQ(lines(t), lines(fresh(t)));
+    EXPECT_EQ(lines(t), lines(freshLayout(t)));
 
     // Saved and read back, the same looks and lines.
     auto stream = BinaryStream::fromBytes(String());
@@ -191,7 +170,7 @@ TEST(DefaultStyleSharing, AStyleAtTheCaretOfAnEmptiedTextLaysItsLineOutAgain) {
   const String before = lines(t);
   t->pasteStyle(1, 0, bag("size", Variant(Integer(30))));
   EXPECT_NE(lines(t), before);
-  EXPECT_EQ(lines(t), lines(fresh(t)));
+  EXPECT_EQ(lines(t), lines(freshLayout(t)));
   t->paste(1, 0, "x", nullptr);
   EXPECT_EQ(looks(t), "[30]x");
 }

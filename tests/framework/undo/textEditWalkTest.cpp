@@ -9,6 +9,7 @@
 #include "framework/objects/qelTextEditor.h"
 #include "framework/undo/undoSupport.h"
 #include "platform/Strings.h"
+#include "support/freshText.h"
 #include "text/paragPresenter.h"
 
 namespace textEditWalkTest {
@@ -89,29 +90,6 @@ void PrintTo(const Flat& f, std::ostream* os) {
     last = f.looks[i];
     *os << f.chars[i];
   }
-}
-
-// An independent copy of the text, every style a new object of the same values, laid out whole.
-Ref<textPresenter> freshLayout(const Ref<textPresenter>& t) {
-  Ref<textPresenter> f = make<textPresenter>();
-  if (t->defaultTextStyle) f->defaultTextStyle = t->defaultTextStyle->wholeCopy();
-  if (t->defaultParagStyle) f->defaultParagStyle = t->defaultParagStyle->wholeCopy();
-  for (const Ref<paragObj>& p : t->chops) {
-    const Integer i = f->addPrep(nullptr);
-    if (p->pStyle) f->chops[size_t(i)]->pStyle = p->pStyle->wholeCopy();
-    for (const Ref<textString>& r : p->tString) {
-      Ref<textString> run = make<textString>();
-      run->setTData(r->tData());
-      run->tStyle = r->tStyle ? r->tStyle->wholeCopy() : nullptr;
-      f->addQuickTxt(i, run);
-    }
-  }
-  f->wrap = t->wrap;
-  f->width = t->width;
-  f->widthMinimum = t->widthMinimum;
-  if (t->ctx) f->setCtx(t->ctx);
-  f->recalcAfter(true);
-  return f;
 }
 
 // The lines of every paragraph, as their figures.
