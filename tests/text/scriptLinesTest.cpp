@@ -114,6 +114,21 @@ struct Script {
   // and only the lines are compared.
   bool monotone = true;
 };
+
+// Whether no beginning of the text is narrower than a shorter one at the style. A font may draw the
+// members of an emoji family as one picture, narrower than the first two side by side: the family is then
+// as the joined letters.
+bool beginningsGrow(const String& text, const Ref<textStyle>& st) {
+  Ref<bGraphics> g = mathAndGraphics::bGraphicsHelper();
+  st->applyTo(g);
+  double last = 0;
+  for (Integer k = 1; k <= Len(text); ++k) {
+    const double w = g->stringWidth(Left(text, k), true);
+    if (w < last) return false;
+    last = w;
+  }
+  return true;
+}
 const Script kScripts[] = {
     {"French with an arrow and a narrow no-break space", "le chat \xE2\x86\x92 dort\xE2\x80\xAF; "},
     {"Cyrillic", "Привет мир, как дела? "},
@@ -133,18 +148,19 @@ TEST(ScriptLines, LinesAndClicksAreThoseOfSteppingOneCharacterAtATime) {
   for (const Script& s : kScripts) {
     SCOPED_TRACE(s.what);
     const String text = testSupport::repeated(s.unit, 8);
+    const bool monotone = s.monotone && beginningsGrow(testSupport::repeated(s.unit, 2), st);
     for (double width : {9.0, 60.0, 150.0, 476.0}) {
       SCOPED_TRACE(width);
       const Ref<textPresenter> ours = paragraph<textString>(text, st, width);
       const Ref<textPresenter> stepped = paragraph<steppingRun>(text, st, width);
       EXPECT_TRUE(linesOf(ours) == linesOf(stepped));
-      if (s.monotone) {
+      if (monotone) {
         EXPECT_EQ(clicksOf(ours), clicksOf(stepped));
       }
     }
     // A text on one line: the click searches the whole run.
     const Ref<textPresenter> line = paragraph<textString>(text, st, 300, false);
-    if (s.monotone) {
+    if (monotone) {
       EXPECT_EQ(clicksOf(line), clicksOf(paragraph<steppingRun>(text, st, 300, false)));
     }
   }
