@@ -177,15 +177,39 @@ void paragCalculator::phaz12_findWhereToChop() {
   Ref<textString> run = pgo->tString[size_t(essSEG[size_t(k)])];
   if (!run->tStyle) defsty->applyTo(gHelp);
   // The characters narrower than the free width.
-  const Integer fit =
+  Integer fit =
       std::min(lon0, std::max<Integer>(0, run->vLoc2Char(gHelp, wReste, at, lon0, false, true) - 1));
-  const double fitW = run->lastSUBW;
+  double fitW = run->lastSUBW;
   String s = run->slice(at, fit);
   // The forced cut, used when no break character is found: the whole clusters among the characters that
   // fit, and their width, which is what drawing them shows. The character after them tells whether they
   // end a cluster.
-  const String after = fit < lon0 ? run->slice(at + fit, 1) : String();
+  String after = fit < lon0 ? run->slice(at + fit, 1) : String();
   Integer kept = clusterCutBefore(after.empty() ? s : s + after, fit);
+  {
+    // Inside a cluster a longer beginning may be narrower (emoji a joiner draws as one picture), so the
+    // search may stop inside a cluster, or before one, that fits whole. The line takes the whole clusters
+    // that fit, whichever beginnings the search measured, and looks for breaks among them only: the cut
+    // is then the same wherever the line was measured from.
+    double keptW = 0;
+    bool moved = kept < fit;
+    while (kept < lon0) {
+      const Integer n = firstCluster(run, at + kept, lon0 - kept);
+      // A cluster of one character after those that fit was measured by the search.
+      if (n <= 1 && kept == fit) break;
+      const double w = run->measureSlice(gHelp, at, kept + n);
+      if (w >= wReste) break;
+      kept += n;
+      keptW = w;
+      moved = true;
+    }
+    if (moved) {
+      fit = kept;
+      fitW = kept > 0 ? (keptW > 0 ? keptW : run->measureSlice(gHelp, at, kept)) : 0.0;
+      s = run->slice(at, fit);
+      after = fit < lon0 ? run->slice(at + fit, 1) : String();
+    }
+  }
   bool placed = false;
   for (Integer i = 0; i < k && !placed; ++i) placed = essLON[size_t(i)] > 0;
   // A line must move on: with nothing on it yet, it takes one cluster even when that does not fit.

@@ -59,6 +59,24 @@ class steppingRun : public textString {
   }
 };
 
+// A run whose search for the characters that fit stops one character short when they end with a cluster
+// of several, as a search does when a beginning inside the cluster is wider than the whole (an emoji
+// family that the font draws as one picture).
+class shortRun : public textString {
+ public:
+  Integer vLoc2Char(const Ref<bGraphics>& g, double x, Integer from, Integer count, bool nearest,
+                    bool applyStyle) override {
+    const Integer r = textString::vLoc2Char(g, x, from, count, nearest, applyStyle);
+    const Integer k = r - 1;
+    if (nearest || k < 2) return r;
+    const String around = slice(from, k + 1);
+    if (clusterCutBefore(around, k) != k || clusterCutBefore(around, k - 1) == k - 1) return r;
+    lastTSUB = slice(from, k - 1);
+    lastSUBW = g->stringWidth(lastTSUB, true);
+    return k;
+  }
+};
+
 // One paragraph of the text in one run of the style, laid out at the width.
 template <class Run>
 Ref<textPresenter> paragraph(const String& text, const Ref<textStyle>& st, double width, bool wrap = true) {
@@ -114,6 +132,21 @@ struct Script {
   // and only the lines are compared.
   bool monotone = true;
 };
+
+// Whether no beginning of the text is narrower than a shorter one at the style. A font may draw the
+// members of an emoji family as one picture, narrower than the first two side by side: the family is then
+// as the joined letters.
+bool beginningsGrow(const String& text, const Ref<textStyle>& st) {
+  Ref<bGraphics> g = mathAndGraphics::bGraphicsHelper();
+  st->applyTo(g);
+  double last = 0;
+  for (Integer k = 1; k <= Len(text); ++k) {
+    const double w = g->stringWidth(Left(text, k), true);
+    if (w < last) return false;
+    last = w;
+  }
+  return true;
+}
 const Script kScripts[] = {
     {"French with an arrow and a narrow no-break space", "le chat \xE2\x86\x92 dort\xE2\x80\xAF; "},
     {"Cyrillic", "Привет мир, как дела? "},
@@ -133,19 +166,38 @@ TEST(ScriptLines, LinesAndClicksAreThoseOfSteppingOneCharacterAtATime) {
   for (const Script& s : kScripts) {
     SCOPED_TRACE(s.what);
     const String text = testSupport::repeated(s.unit, 8);
+    const bool monotone = s.monotone && beginningsGrow(testSupport::repeated(s.unit, 2), st);
     for (double width : {9.0, 60.0, 150.0, 476.0}) {
       SCOPED_TRACE(width);
       const Ref<textPresenter> ours = paragraph<textString>(text, st, width);
       const Ref<textPresenter> stepped = paragraph<steppingRun>(text, st, width);
       EXPECT_TRUE(linesOf(ours) == linesOf(stepped));
-      if (s.monotone) {
+      if (monotone) {
         EXPECT_EQ(clicksOf(ours), clicksOf(stepped));
       }
     }
     // A text on one line: the click searches the whole run.
     const Ref<textPresenter> line = paragraph<textString>(text, st, 300, false);
-    if (s.monotone) {
+    if (monotone) {
       EXPECT_EQ(clicksOf(line), clicksOf(paragraph<steppingRun>(text, st, 300, false)));
+    }
+  }
+}
+
+TEST(ScriptLines, ALineTakesTheWholeClustersThatFitWhereverTheSearchStopped) {
+  const Ref<textStyle> st = font("DejaVu Serif", 18);
+  std::vector<Script> scripts(std::begin(kScripts), std::end(kScripts));
+  scripts.push_back({"a letter under many marks", "e\xCC\x81\xCC\x80\xCC\x82\xCC\x83 "});
+  scripts.push_back({"letters with marks, without spaces",
+                     "e\xCC\x81"
+                     "a\xCC\x8A"});
+  for (const Script& s : scripts) {
+    SCOPED_TRACE(s.what);
+    const String text = testSupport::repeated(s.unit, 8);
+    for (double width : {9.0, 60.0, 150.0, 476.0}) {
+      SCOPED_TRACE(width);
+      EXPECT_TRUE(linesOf(paragraph<textString>(text, st, width)) ==
+                  linesOf(paragraph<shortRun>(text, st, width)));
     }
   }
 }
