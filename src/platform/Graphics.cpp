@@ -208,6 +208,27 @@ bool kana(char32_t c) {
   return (c >= 0x3041 && c < 0x3097) || (c >= 0x30A1 && c < 0x30FB);
 }
 
+// The punctuation written among ideographs, kana or Hangul (the ideographic and full-width forms) belongs
+// to no script: the platform draws it in the font of the script before it (after it at the start), which
+// need not be the font it has alone. Its pairs are measured after a character of that script.
+char32_t writtenAmong(char32_t c) {
+  switch (QChar::script(c)) {
+    case QChar::Script_Han:
+      return 0x4E00;
+    case QChar::Script_Hiragana:
+      return 0x3042;
+    case QChar::Script_Katakana:
+      return 0x30A2;
+    case QChar::Script_Hangul:
+      return 0xAC00;
+    default:
+      return 0;
+  }
+}
+bool noScript(char32_t c) {
+  return c >= 0x2E80 && QChar::script(c) == QChar::Script_Common;
+}
+
 // Characters whose advance depends on their next neighbour at most: the Latin script with the common
 // punctuation, the Greek, Cyrillic, Armenian, Georgian and Hebrew letters, spaces, symbols and arrows,
 // the emoji with the joiner that binds them, and the characters above with the punctuation and the
@@ -310,6 +331,20 @@ struct AdvanceTable {
     // measured again rather than kept.
     if (pairFar.size() >= kFarPairs) pairFar.clear();
     pairFar.emplace(uint64_t(a) << 32 | b, v);
+    return v;
+  }
+  // What b adds after a, a character of no script, drawn after `among` (0: alone).
+  std::unordered_map<uint64_t, int32_t> pairAmong;
+  int32_t tieAmong(const QFontMetricsF& fm, char32_t among, char32_t a, char32_t b) {
+    if (!among) return tie(fm, a, b);
+    const uint64_t k = uint64_t(among) << 42 | uint64_t(a) << 21 | b;
+    auto it = pairAmong.find(k);
+    if (it != pairAmong.end()) return it->second;
+    const char32_t three[3] = {among, a, b};
+    const int32_t v =
+        measure(fm, QString::fromUcs4(three, 3)) - measure(fm, QString::fromUcs4(three, 2)) - width(fm, b);
+    if (pairAmong.size() >= kFarPairs) pairAmong.clear();
+    pairAmong.emplace(k, v);
     return v;
   }
   int32_t pairWidth(const QFontMetricsF& fm, char32_t a, char32_t b) {
@@ -666,9 +701,20 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
     out.sum_.resize(n + 1);
     out.tie_.resize(n);
     int64_t sum = 0;
+    // The script the characters of none are drawn in: that of the last one before them, or at the start
+    // that of the first one.
+    char32_t among = 0;
+    for (size_t i = 0; i < n && !among; ++i)
+      if (!noScript(chars[i]) && QChar::script(chars[i]) != QChar::Script_Common)
+        among = writtenAmong(chars[i]);
     for (size_t i = 0; i < n; ++i) {
       const char32_t a = chars[i];
-      const int32_t tie = i + 1 < n ? t.tie(fm, a, chars[i + 1]) : 0;
+      if (!noScript(a) && QChar::script(a) != QChar::Script_Common &&
+          QChar::script(a) != QChar::Script_Inherited)
+        among = writtenAmong(a);
+      const int32_t tie = i + 1 >= n    ? 0
+                          : noScript(a) ? t.tieAmong(fm, among, a, chars[i + 1])
+                                        : t.tie(fm, a, chars[i + 1]);
       out.sum_[size_t(i)] = sum;
       out.tie_[size_t(i)] = tie;
       sum += t.width(fm, a) + tie;
