@@ -202,6 +202,33 @@ bool alone(char32_t c) {
          (c >= 0x3041 && c < 0x3097) || (c >= 0x30A1 && c < 0x30FB) || (c >= 0xAC00 && c < 0xD7A4);
 }
 
+// The kana: some fonts kern a few of their pairs (two katakana, or a kana by an ideograph), which the
+// ideographs and Hangul syllables among themselves are not.
+bool kana(char32_t c) {
+  return (c >= 0x3041 && c < 0x3097) || (c >= 0x30A1 && c < 0x30FB);
+}
+
+// The punctuation written among ideographs, kana or Hangul (the ideographic and full-width forms) belongs
+// to no script: the platform draws it in the font of the script before it (after it at the start), which
+// need not be the font it has alone. Its pairs are measured after a character of that script.
+char32_t writtenAmong(char32_t c) {
+  switch (QChar::script(c)) {
+    case QChar::Script_Han:
+      return 0x4E00;
+    case QChar::Script_Hiragana:
+      return 0x3042;
+    case QChar::Script_Katakana:
+      return 0x30A2;
+    case QChar::Script_Hangul:
+      return 0xAC00;
+    default:
+      return 0;
+  }
+}
+bool noScript(char32_t c) {
+  return c >= 0x2E80 && QChar::script(c) == QChar::Script_Common;
+}
+
 // Characters whose advance depends on their next neighbour at most: the Latin script with the common
 // punctuation, the Greek, Cyrillic, Armenian, Georgian and Hebrew letters, spaces, symbols and arrows,
 // the emoji with the joiner that binds them, and the characters above with the punctuation and the
@@ -258,6 +285,9 @@ struct AdvanceTable {
   static constexpr char32_t kNear = 0x2100;
   static constexpr size_t kFarPairs = size_t(1) << 18;
   Integer id = 0;
+  // Set once a text of kana did not measure as its single widths: from then on, at this font, the pairs
+  // with a kana are measured and kept like any others.
+  bool kernsKana = false;
   std::vector<int32_t> single = std::vector<int32_t>(kNear, kUnknown);
   // Pairs of characters below 256 in a flat table, made on first need; the others in a map.
   std::vector<int16_t> pairNear;
@@ -281,7 +311,7 @@ struct AdvanceTable {
   }
   // What a follows b adds to the pair's width.
   int32_t tie(const QFontMetricsF& fm, char32_t a, char32_t b) {
-    if (alone(a) && alone(b)) return 0;
+    if (alone(a) && alone(b) && !(kernsKana && (kana(a) || kana(b)))) return 0;
     if (a < 256 && b < 256) {
       if (pairNear.empty()) pairNear.assign(256 * 256, kUnknownPair);
       int16_t& t = pairNear[a * 256 + b];
@@ -301,6 +331,20 @@ struct AdvanceTable {
     // measured again rather than kept.
     if (pairFar.size() >= kFarPairs) pairFar.clear();
     pairFar.emplace(uint64_t(a) << 32 | b, v);
+    return v;
+  }
+  // What b adds after a, a character of no script, drawn after `among` (0: alone).
+  std::unordered_map<uint64_t, int32_t> pairAmong;
+  int32_t tieAmong(const QFontMetricsF& fm, char32_t among, char32_t a, char32_t b) {
+    if (!among) return tie(fm, a, b);
+    const uint64_t k = uint64_t(among) << 42 | uint64_t(a) << 21 | b;
+    auto it = pairAmong.find(k);
+    if (it != pairAmong.end()) return it->second;
+    const char32_t three[3] = {among, a, b};
+    const int32_t v =
+        measure(fm, QString::fromUcs4(three, 3)) - measure(fm, QString::fromUcs4(three, 2)) - width(fm, b);
+    if (pairAmong.size() >= kFarPairs) pairAmong.clear();
+    pairAmong.emplace(k, v);
     return v;
   }
   int32_t pairWidth(const QFontMetricsF& fm, char32_t a, char32_t b) {
@@ -628,13 +672,14 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   } released;
   chars.clear();
   chars.reserve(text.size());
-  bool someAlone = false;
+  bool someAlone = false, someKana = false;
   for (size_t i = 0; i < text.size();) {
     const size_t at = i;
     const char32_t ch = decodeUTF8(text, i);
     // A stray byte reads as its own value but is shown as a replacement character.
     if (!pairwise(ch) || (ch >= 0x80 && i - at == 1)) return false;
     someAlone = someAlone || alone(ch) || thai(ch);
+    someKana = someKana || kana(ch);
     chars.push_back(ch);
   }
   const QString q = QString::fromUcs4(chars.data(), qsizetype(chars.size()));
@@ -643,17 +688,6 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   AdvanceTable& t = *c.advances;
   const QFontMetricsF& fm = *c.exactMetrics;
   const size_t n = chars.size();
-  out.sum_.resize(n + 1);
-  out.tie_.resize(n);
-  int64_t sum = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const char32_t a = chars[i];
-    const int32_t tie = i + 1 < n ? t.tie(fm, a, chars[i + 1]) : 0;
-    out.sum_[size_t(i)] = sum;
-    out.tie_[size_t(i)] = tie;
-    sum += t.width(fm, a) + tie;
-  }
-  out.sum_[size_t(n)] = sum;
   // One measure of the whole text confirms that it shapes as its pairs say. A text with characters
   // outside the first plane is confirmed a span at a time instead, the spans overlapping so that every
   // pair lies inside one, and only its slices as long as a span are held: the platform shapes a long
@@ -661,32 +695,61 @@ bool Graphics::MeasureSlices(const String& text, TextSlices& out) const {
   const bool farChars = qsizetype(n) != q.size();
   constexpr size_t kSpan = 1024, kStep = 1000;
   bool confirmed = true;
-  if (!farChars && n > kCutAtMost && someAlone) {
-    // A long text of ideographs or Thai is confirmed in spans cut where its own characters say, each sharing
-    // its first character with the last one's end, so that every pair lies inside one: after a key, only the
-    // spans around it are new, and the others are found among the measures kept.
-    size_t from = 0;
-    for (size_t i = 1; confirmed && i < n; ++i) {
-      const uint32_t h = uint32_t(chars[i - 1]) * 0x9E3779B1u ^ uint32_t(chars[i]) * 0x85EBCA77u;
-      // Not within a Thai letter's marks, so that what the platform shapes together lies in one span.
-      const bool clings = i + 1 < n && (thaiClinging(chars[i]) || thaiClinging(chars[i + 1]));
-      const bool cut = i + 1 == n || (i - from >= kCutAtMost && (!clings || i - from >= kCutAtMost + 16)) ||
-                       (i - from >= kCutAtLeast && (h >> 23) == 0 && !clings);
-      if (!cut) continue;
-      const size_t e = i + 1;
-      const int64_t span = out.sum_[e] - out.sum_[from] - out.tie_[e - 1];
-      confirmed = wholeWidth(t, fm, QString::fromUcs4(chars.data() + from, qsizetype(e - from))) == span;
-      from = i;
+  // A text of kana that does not confirm at a font not yet known to kern them is measured again with
+  // their pairs.
+  for (;;) {
+    out.sum_.resize(n + 1);
+    out.tie_.resize(n);
+    int64_t sum = 0;
+    // The script the characters of none are drawn in: that of the last one before them, or at the start
+    // that of the first one.
+    char32_t among = 0;
+    for (size_t i = 0; i < n && !among; ++i)
+      if (!noScript(chars[i]) && QChar::script(chars[i]) != QChar::Script_Common)
+        among = writtenAmong(chars[i]);
+    for (size_t i = 0; i < n; ++i) {
+      const char32_t a = chars[i];
+      if (!noScript(a) && QChar::script(a) != QChar::Script_Common &&
+          QChar::script(a) != QChar::Script_Inherited)
+        among = writtenAmong(a);
+      const int32_t tie = i + 1 >= n    ? 0
+                          : noScript(a) ? t.tieAmong(fm, among, a, chars[i + 1])
+                                        : t.tie(fm, a, chars[i + 1]);
+      out.sum_[size_t(i)] = sum;
+      out.tie_[size_t(i)] = tie;
+      sum += t.width(fm, a) + tie;
     }
-  } else if (!farChars) {
-    confirmed = n < 2 || wholeWidth(t, fm, q) == sum;
-  } else {
-    for (size_t s = 0; confirmed && s + 1 < n; s += kStep) {
-      const size_t e = std::min(n, s + kSpan);
-      const int64_t span = out.sum_[e] - out.sum_[s] - out.tie_[e - 1];
-      confirmed = wholeWidth(t, fm, QString::fromUcs4(chars.data() + s, qsizetype(e - s))) == span;
-      if (e == n) break;
+    out.sum_[size_t(n)] = sum;
+    confirmed = true;
+    if (!farChars && n > kCutAtMost && someAlone) {
+      // A long text of ideographs or Thai is confirmed in spans cut where its own characters say, each
+      // sharing its first character with the last one's end, so that every pair lies inside one: after a key,
+      // only the spans around it are new, and the others are found among the measures kept.
+      size_t from = 0;
+      for (size_t i = 1; confirmed && i < n; ++i) {
+        const uint32_t h = uint32_t(chars[i - 1]) * 0x9E3779B1u ^ uint32_t(chars[i]) * 0x85EBCA77u;
+        // Not within a Thai letter's marks, so that what the platform shapes together lies in one span.
+        const bool clings = i + 1 < n && (thaiClinging(chars[i]) || thaiClinging(chars[i + 1]));
+        const bool cut = i + 1 == n || (i - from >= kCutAtMost && (!clings || i - from >= kCutAtMost + 16)) ||
+                         (i - from >= kCutAtLeast && (h >> 23) == 0 && !clings);
+        if (!cut) continue;
+        const size_t e = i + 1;
+        const int64_t span = out.sum_[e] - out.sum_[from] - out.tie_[e - 1];
+        confirmed = wholeWidth(t, fm, QString::fromUcs4(chars.data() + from, qsizetype(e - from))) == span;
+        from = i;
+      }
+    } else if (!farChars) {
+      confirmed = n < 2 || wholeWidth(t, fm, q) == sum;
+    } else {
+      for (size_t s = 0; confirmed && s + 1 < n; s += kStep) {
+        const size_t e = std::min(n, s + kSpan);
+        const int64_t span = out.sum_[e] - out.sum_[s] - out.tie_[e - 1];
+        confirmed = wholeWidth(t, fm, QString::fromUcs4(chars.data() + s, qsizetype(e - s))) == span;
+        if (e == n) break;
+      }
     }
+    if (confirmed || !someKana || t.kernsKana) break;
+    t.kernsKana = true;
   }
   if (!confirmed) {
     out.sum_.clear();
