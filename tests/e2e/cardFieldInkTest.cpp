@@ -55,10 +55,7 @@ String upTo(const String& unit, Integer n) {
 // The field of a new record card, open for editing.
 Ref<uiTextEditor> cardField(Session& s) {
   auto& d = s.driver();
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  d.click(d.byCommand("dIRC"));
-  s.runUntilIdle();
+  e2e::addContentPages(s, "dIRC", 1);
   auto sub = cast<trovGroupView>(s.canvas()->theWorld);
   if (!sub || sub->content().objects()->spList.empty()) return nullptr;
   auto card = cast<trovViewObject>(sub->content().objects()->spList[0]);

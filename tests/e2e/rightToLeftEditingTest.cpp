@@ -210,10 +210,7 @@ TEST_P(RightToLeftEditing, AFolderNameACardsTitleAndFieldTakeLettersInTheWordCli
 TEST_P(RightToLeftEditing, AClickBesideALineOfACardsFieldPutsTheLettersTypedAtThatEndOfIt) {
   Session s(GetParam());
   auto& d = s.driver();
-  d.click(d.byTip(s.say("Content Pages", "Pages de contenu")));
-  s.runUntilIdle();
-  d.click(d.byCommand("dIRC"));
-  s.runUntilIdle();
+  e2e::addContentPages(s, "dIRC", 1);
   auto sub = cast<trovGroupView>(s.canvas()->theWorld);
   ASSERT_TRUE(sub);
   ASSERT_EQ(sub->content().objects()->spList.size(), 1u);
